@@ -12,7 +12,7 @@ namespace runtime {
 
 // The bytes that arrived since the last data event, all of them.
 class SocketDataEvent : public EventOf<SocketDataEvent> {
-public:
+  public:
     static constexpr const char* SOCKET_DATA = "socketData";
     SocketDataEvent(std::string type, std::string bytes)
         : EventOf(std::move(type)), bytes(std::move(bytes)) {}
@@ -24,9 +24,10 @@ public:
 // SocketDataEvent; IOErrorEvent when an attempt fails (refused, unresolvable, time-out) or the
 // open connection fails; SecurityErrorEvent is never raised on the desktop.
 // connect() may be called again on the same object after a failure or a close; a new attempt
-// drops any earlier pending attempt or open connection silently.
+// drops any earlier pending attempt or open connection silently. Events always come from the
+// loop, never from inside connect(), flush() or close(). Listeners may destroy the Socket.
 class Socket : public EventDispatcher {
-public:
+  public:
     Socket();
     ~Socket() override;
 
@@ -36,17 +37,19 @@ public:
 
     void connect(const std::string& host, int port);
     bool connected() const;
-    // Closes without an event; throws std::logic_error when not connected.
+    // Closes without an event; throws std::logic_error when not connected. A pending attempt
+    // is dropped too (and still throws, as nothing was connected).
     void close();
 
-    // Writes are buffered until flush().
+    // Writes are buffered until flush(), which hands them to the system at once, in order.
+    // Writing or flushing when not connected throws std::logic_error.
     void writeUnsignedInt(uint32_t value);  // big-endian
     void writeByte(int value);              // low 8 bits
     void writeBytes(std::string_view bytes);
     void writeUTFBytes(std::string_view utf8);
     void flush();
 
-private:
+  private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };
