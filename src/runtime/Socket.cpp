@@ -3,10 +3,10 @@
 #include <array>
 #include <asio.hpp>
 #include <cmath>
-#include <exception>
 #include <stdexcept>
 
 #include "runtime/ByteOrder.h"
+#include "runtime/GuardedDispatch.h"
 #include "runtime/Log.h"
 #include "runtime/Loop.h"
 
@@ -120,13 +120,7 @@ template <class E>
 void SocketConn::raise(E& event) {
     auto impl = owner.lock();
     if (!impl || !impl->self) return;
-    try {
-        impl->self->dispatchEvent(event);
-    } catch (const std::exception& e) {
-        log::error(std::string("socket listener failed: ") + e.what());
-    } catch (...) {
-        log::error("socket listener failed");
-    }
+    dispatchGuarded(*impl->self, event, "socket");
 }
 
 void SocketConn::cancelTimer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,17 +22,19 @@ struct FormPart {
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 struct URLRequest {
-    // http, https or file:// address; a relative path is a packaged file under assets/.
+    // http, https or file:// address; a relative path is a packaged file under assets/ (its
+    // "?" query, such as a cache-buster, is ignored; a path leaving assets/ is a bad address).
     std::string url;
     std::string method = "GET";  // "GET" or "POST"
     std::vector<std::pair<std::string, std::string>> headers;
+    // Header names and values must not hold line breaks (the load fails with an I/O error).
     // POST body: form fields (sent application/x-www-form-urlencoded, each name and value
     // percent-encoded whole), or a raw body with its content type, or multipart parts.
     FormFields form;
     std::string body;
     std::string contentType;
-    std::vector<FormPart> multipart;
-    double timeoutMs = 30000;  // on the loop's clock
+    std::vector<FormPart> multipart;  // first of the three that is set wins
+    double timeoutMs = 30000;         // on the loop's clock
 };
 
 // Percent-encodes one form value or name (RFC 3986 unreserved characters kept).
@@ -39,12 +42,14 @@ std::string urlEncodeComponent(std::string_view text);
 // "a=1&b=2" with every name and value encoded whole.
 std::string urlEncodeForm(const FormFields& fields);
 
-// Loads one address at a time through the loop's HTTP driver.
+// Loads one address at a time through the loop's HTTP driver; a new load() drops the running
+// one. Events always come from the loop, never from inside load(); listeners may destroy the
+// loader. GET with form fields sends them as the query.
 // Events: Event::COMPLETE (data() holds the body), ProgressEvent::PROGRESS, HTTPStatusEvent,
 // IOErrorEvent (refused, 404 and other statuses >= 400, time-out, bad address, I/O). Exactly one
 // of COMPLETE or IO_ERROR ends every load() that is not closed first.
 class URLLoader : public EventDispatcher {
-public:
+  public:
     URLLoader();
     ~URLLoader() override;
 
@@ -56,7 +61,10 @@ public:
     const std::string& data() const;  // the body, as bytes (text is UTF-8)
     int status() const;               // HTTP status of the last load, 0 for file:// or none
 
-private:
+    // Where relative addresses are looked up; empty restores paths::assetsDir(). For tests.
+    static void setPackagedFolder(const std::filesystem::path& folder);
+
+  private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };
