@@ -109,6 +109,7 @@ struct LoaderState {
     std::shared_ptr<Transfer> current;
     std::string data;
     int status = 0;
+    uint64_t generation = 0;  // moves on every load() and close()
 };
 
 // One load: the easy handle and everything it points into.
@@ -268,8 +269,11 @@ void Transfer::finish(CURLcode code) {
     state->status = static_cast<int>(status);
     state->data = std::move(body);
     if (status > 0) {
+        const uint64_t generation = state->generation;
         HTTPStatusEvent event(HTTPStatusEvent::HTTP_STATUS, static_cast<int>(status));
         raise(event);
+        // Closed or loading anew from the status listener: this load says no more.
+        if (state->generation != generation) return;
     }
     if (code != CURLE_OK) {
         IOErrorEvent event(IOErrorEvent::IO_ERROR, kindOf(code), curl_easy_strerror(code));
@@ -437,6 +441,7 @@ void URLLoader::load(const URLRequest& request) {
 }
 
 void URLLoader::close() {
+    ++impl_->generation;
     if (auto t = std::move(impl_->current)) t->stop();
 }
 

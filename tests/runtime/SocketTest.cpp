@@ -124,9 +124,11 @@ TEST_F(SocketTest, ConnectToClosedPortIsRefusedAndTheSameSocketConnectsAfterward
     socket.addEventListener(IOErrorEvent::IO_ERROR, [&](Event&) {
         if (retried) return;
         retried = true;
+        server.listenAgain();
         socket.connect("localhost", server.port());
     });
-    socket.connect("127.0.0.1", support::unusedPort());
+    server.stopListening();
+    socket.connect("127.0.0.1", server.port());
     ASSERT_TRUE(loop.runUntil([&] { return probe.events.size() == 2; }));
     EXPECT_EQ(probe.events, (std::vector<std::string>{"error:refused", "connect"}));
     EXPECT_TRUE(socket.connected());

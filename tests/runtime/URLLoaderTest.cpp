@@ -249,8 +249,19 @@ TEST_F(URLLoaderTest, CloseAndDestructionStopATransferSilently) {
     loop.advance(60000);
     EXPECT_TRUE(probe.events.empty());
 
-    // A new load on the same loader after a close, started from a listener of another one.
+    // Closed from its status listener: the load ends there.
     server.reply("/next", 200, "next");
+    {
+        URLLoader early;
+        Probe seen(early);
+        early.addEventListener(HTTPStatusEvent::HTTP_STATUS, [&](Event&) { early.close(); });
+        early.load(get("/next"));
+        ASSERT_TRUE(loop.runUntil([&] { return !seen.events.empty(); }));
+        loop.advance(60000);
+        EXPECT_EQ(seen.events, Events{"status:200"});
+    }
+
+    // A new load on the same loader after a close, started from a listener of another one.
     URLLoader first;
     first.addEventListener(Event::COMPLETE, [&](Event&) { loader.load(get("/next")); });
     first.load(get("/next"));
@@ -260,7 +271,7 @@ TEST_F(URLLoaderTest, CloseAndDestructionStopATransferSilently) {
 
     auto doomed = std::make_unique<URLLoader>();
     doomed->load(get("/slow"));
-    ASSERT_TRUE(loop.runUntil([&] { return server.requestCount() == 4; }));
+    ASSERT_TRUE(loop.runUntil([&] { return server.requestCount() == 5; }));
     doomed.reset();
     loop.advance(60000);
 

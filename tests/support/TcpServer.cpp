@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <asio.hpp>
+#include <exception>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -33,6 +35,8 @@ struct Conn {
 
 struct TcpServer::Impl {
     asio::io_context io;
+    // Keeps the thread serving while nothing is pending (not listening, no connection).
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     tcp::acceptor acceptor{io};
     int port = 0;
     std::thread thread;
@@ -84,6 +88,29 @@ struct TcpServer::Impl {
                                    });
     }
 
+    void listen(const tcp::endpoint& endpoint) {
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen();
+        if (port == 0) port = acceptor.local_endpoint().port();
+        accept();
+    }
+
+    // Runs fn on the server's thread and waits for it: the change holds once the call returns.
+    void runThere(std::function<void()> fn) {
+        std::promise<void> done;
+        asio::post(io, [&] {
+            try {
+                fn();
+                done.set_value();
+            } catch (...) {
+                done.set_exception(std::current_exception());
+            }
+        });
+        done.get_future().get();
+    }
+
     std::shared_ptr<Conn> at(size_t index) const {
         std::lock_guard lock(mutex);
         return index < conns.size() ? conns[index] : nullptr;
@@ -91,13 +118,7 @@ struct TcpServer::Impl {
 };
 
 TcpServer::TcpServer() : impl_(std::make_shared<Impl>()) {
-    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    impl_->acceptor.open(endpoint.protocol());
-    impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
-    impl_->acceptor.bind(endpoint);
-    impl_->acceptor.listen();
-    impl_->port = impl_->acceptor.local_endpoint().port();
-    impl_->accept();
+    impl_->listen(tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
     impl_->thread = std::thread([impl = impl_.get()] { impl->io.run(); });
 }
 
@@ -108,6 +129,7 @@ TcpServer::~TcpServer() {
         std::lock_guard lock(impl->mutex);
         for (auto& c : impl->conns)
             c->sock.close(ignored);
+        impl->work.reset();
     });
     // Handlers of closed sockets still run once; then run() returns by itself.
     impl_->thread.join();
@@ -164,14 +186,18 @@ void TcpServer::close(size_t conn) {
 }
 
 void TcpServer::stopListening() {
-    std::promise<void> done;
-    asio::post(impl_->io, [impl = impl_.get(), &done] {
+    impl_->runThere([impl = impl_.get()] {
         std::error_code ignored;
         impl->acceptor.close(ignored);
-        done.set_value();
     });
-    // The caller may connect right after: the port must be closed on return.
-    done.get_future().wait();
+}
+
+void TcpServer::listenAgain() {
+    impl_->runThere([impl = impl_.get()] {
+        if (impl->acceptor.is_open()) return;
+        impl->listen(tcp::endpoint(asio::ip::make_address("127.0.0.1"),
+                                   static_cast<unsigned short>(impl->port)));
+    });
 }
 
 void TcpServer::onAccept(std::function<void(size_t)> handler) {

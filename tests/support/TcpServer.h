@@ -32,6 +32,8 @@ class TcpServer {
     void close(size_t conn);
     // New connection attempts are refused from now on; open connections stay.
     void stopListening();
+    // Listens on the same port again (a server that comes back).
+    void listenAgain();
 
     // Called on the server's thread, for scripted peers; may call send() and close().
     void onAccept(std::function<void(size_t conn)> handler);
