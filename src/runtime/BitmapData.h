@@ -13,7 +13,7 @@ namespace runtime {
 // A picture in memory: width x height pixels, row-major, each 0xAARRGGBB, not premultiplied.
 // Opaque pictures keep alpha 0xFF. The renderer re-uploads a picture whose version() changed.
 class BitmapData {
-public:
+  public:
     BitmapData(int width, int height, bool transparent = true, uint32_t fillArgb = 0xFFFFFFFF);
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
@@ -47,7 +47,7 @@ public:
     void dispose();
     bool disposed() const { return disposed_; }
 
-private:
+  private:
     int width_;
     int height_;
     bool transparent_;

@@ -55,8 +55,8 @@ struct Matrix {
 
     // this applied first, then m (the order of concatenating a child's matrix with its parent's).
     Matrix then(const Matrix& m) const {
-        return {a * m.a + b * m.c,          a * m.b + b * m.d,          c * m.a + d * m.c,
-                c * m.b + d * m.d,          tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+        return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+                c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
     }
     void translate(double x, double y) {
         tx += x;
@@ -70,7 +70,8 @@ struct Matrix {
     Matrix inverted() const {
         double det = determinant();
         if (det == 0 || !std::isfinite(det)) return {};
-        return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+        return {
+            d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
 
     // The bounding box of r after the transform.

@@ -20,7 +20,7 @@ enum class NetError {
 const char* toString(NetError kind);
 
 class IOErrorEvent : public EventOf<IOErrorEvent> {
-public:
+  public:
     static constexpr const char* IO_ERROR = "ioError";
     IOErrorEvent(std::string type, NetError kind, std::string text)
         : EventOf(std::move(type)), kind(kind), text(std::move(text)) {}
@@ -30,7 +30,7 @@ public:
 
 // Refusal for reasons of access. The desktop never raises it, but listeners may exist.
 class SecurityErrorEvent : public EventOf<SecurityErrorEvent> {
-public:
+  public:
     static constexpr const char* SECURITY_ERROR = "securityError";
     SecurityErrorEvent(std::string type, std::string text)
         : EventOf(std::move(type)), text(std::move(text)) {}
@@ -38,7 +38,7 @@ public:
 };
 
 class ProgressEvent : public EventOf<ProgressEvent> {
-public:
+  public:
     static constexpr const char* PROGRESS = "progress";
     ProgressEvent(std::string type, uint64_t loaded, uint64_t total)
         : EventOf(std::move(type)), bytesLoaded(loaded), bytesTotal(total) {}
@@ -47,7 +47,7 @@ public:
 };
 
 class HTTPStatusEvent : public EventOf<HTTPStatusEvent> {
-public:
+  public:
     static constexpr const char* HTTP_STATUS = "httpStatus";
     HTTPStatusEvent(std::string type, int status) : EventOf(std::move(type)), status(status) {}
     int status;

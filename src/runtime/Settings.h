@@ -12,7 +12,7 @@ namespace runtime {
 // user's config folder. Keys are dotted paths into the JSON ("socket.payloadKey").
 // Values of secrets (keys, passwords) are never printed or logged by this class.
 class Settings {
-public:
+  public:
     Settings() = default;
     explicit Settings(nlohmann::json values);
 
@@ -42,7 +42,7 @@ public:
 
     const nlohmann::json& all() const { return values_; }
 
-private:
+  private:
     nlohmann::json values_ = nlohmann::json::object();
 };
 

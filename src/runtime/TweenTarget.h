@@ -8,7 +8,7 @@ namespace runtime {
 // What a tween animates: numeric properties by name ("x", "y", "alpha", "scaleX", ...).
 // A tween whose target is gone stops by itself.
 class TweenTarget {
-public:
+  public:
     TweenTarget() = default;
     TweenTarget(const TweenTarget&) = delete;
     TweenTarget& operator=(const TweenTarget&) = delete;
@@ -20,7 +20,7 @@ public:
 
     std::weak_ptr<void> tweenToken() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 

@@ -1,0 +1,44 @@
+#include "runtime/ExtensionContext.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace runtime {
+
+namespace {
+std::map<std::string, ExtensionContext::Factory>& natives() {
+    static std::map<std::string, ExtensionContext::Factory> table;
+    return table;
+}
+}  // namespace
+
+std::shared_ptr<ExtensionContext> ExtensionContext::createExtensionContext(
+    const std::string& extensionId, const std::string&) {
+    const auto it = natives().find(extensionId);
+    if (it == natives().end()) return nullptr;
+    auto native = it->second();
+    if (!native) return nullptr;
+    return std::make_shared<ExtensionContext>(std::move(native));
+}
+
+void ExtensionContext::installNative(const std::string& extensionId, Factory factory) {
+    if (factory)
+        natives()[extensionId] = std::move(factory);
+    else
+        natives().erase(extensionId);
+}
+
+ExtensionContext::ExtensionContext(std::unique_ptr<NativeExtension> native)
+    : native_(std::move(native)) {}
+
+nlohmann::json ExtensionContext::call(const std::string& function,
+                                      const std::vector<nlohmann::json>& args) {
+    if (!native_) throw std::runtime_error("the extension context is disposed");
+    return native_->call(*this, function, args);
+}
+
+void ExtensionContext::dispose() {
+    native_.reset();
+}
+
+}  // namespace runtime

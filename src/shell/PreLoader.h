@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/URLGamePath.h"
+#include "shell/WebServiceControler.h"
+#include "shell/WebserviceInfo.h"
+#include "shell/model/LoginInfo.h"
+#include "shell/utils/PreloaderAPI.h"
+
+namespace shell {
+
+// The shell's entry object, one for the whole run. Here: the game table, the web-service
+// configuration and its "config" call, the device bridge, the login record and token, and the
+// operations that wait for a token.
+class PreLoader {
+  public:
+    PreLoader();  // throws std::logic_error while another one exists
+    PreLoader(const PreLoader&) = delete;
+    PreLoader& operator=(const PreLoader&) = delete;
+    ~PreLoader();
+
+    static PreLoader* getInstance() { return instance_; }
+
+    static inline std::string VERSION = "2.0";
+
+    // The platform's manufacturer text holds "iOS" or "Android".
+    static bool isMobile();
+    static bool isIOS();
+    static bool isAndroid();
+    // The socket library's choice of cipher path.
+    bool isMobileDevice() const;
+
+    URLGamePath urlGamePath;
+    WebserviceInfo webserviceInfo;
+    PreloaderAPI api{*this};
+    std::optional<LoginInfo> loginInfo;
+
+    // The web-service login token; setting a non-empty one stores it on the device and runs
+    // the operations that waited for it.
+    const std::string& loginToken() const { return loginToken_; }
+    void setLoginToken(const std::string& token = "");
+    std::string getUserLoginID() const;
+    // The command that renews the token, empty when it cannot be made.
+    WsCommand getInfoReToken() const;
+    // False (and methodName queued, once) while no token is held.
+    bool checkValidCallWS(const std::string& methodName);
+    const std::vector<std::string>& listWSCallAfterLogin() const { return listWSCallAfterLogin_; }
+    // The operations that the token queue can call by name.
+    void defineOperation(const std::string& name, std::function<void()> operation);
+
+    std::string getUniqueId() const;
+
+    // Web-service configuration: (re)load it and, when it arrives, ask for the live settings.
+    void loadWebserviceConfig();
+    void onCompleteLoadWebConfig(const std::string& reply);
+
+    // Switches of the live settings.
+    int messageRepeat = 0;
+    bool isOnOrOffTask = false;
+    bool isOnOrOffGameKhac = false;
+    bool isShowTournament = false;
+    bool isOpenNapGoldInWeb = false;
+    bool isActiveTichSao = false;
+    bool isActiveDoiSao = false;
+    bool isShowPopUpEvent = false;
+    bool IsEnableNapGold() const { return isOpenNapGold_; }
+    bool IsCloseNapGoldForIOs() const { return isCloseNapGoldForIOs_; }
+    std::string coTuongResourcePath;
+
+    // Where the shell's notices go, and who follows a taken-in "config" reply (the menu's
+    // buttons, analytics, push registration).
+    std::function<void(const std::string&)> onNotify;
+    std::function<void()> onConfigApplied;
+    void showNotify(const std::string& text);
+
+    static constexpr const char* CANNOT_LOAD_WS = "Không thể tải thông tin.";
+    static constexpr const char* LOAD_DATA_PROBLEM =
+        "Có vấn đề xảy ra trong quá trình nạp dữ liệu. Vui lòng xem lại kết nối";
+
+  private:
+    void installWebServiceHooks();
+    void callWSAfterHaveToKen();
+    void onLoadConfigWS();
+
+    static inline PreLoader* instance_ = nullptr;
+    std::string loginToken_;
+    std::vector<std::string> listWSCallAfterLogin_;
+    std::map<std::string, std::function<void()>> operations_;
+    bool configHandlersRegistered_ = false;
+    bool isOpenNapGold_ = false;
+    bool isCloseNapGoldForIOs_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace shell

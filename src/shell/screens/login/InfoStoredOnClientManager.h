@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/model/LoginInfo.h"
+
+namespace shell {
+
+// The login data of the last user on the device: the local store "InfoLoginByEmailAndPass",
+// every text enciphered with the shell's cipher. The only code that reads or writes it; each
+// write is on disk when it returns. Nothing read or written here is ever logged.
+class InfoStoredOnClientManager {
+  public:
+    static void saveInfoLoginByEmailAndPass(const LoginInfo& info);
+    // nullopt unless both "email" and "pass" are stored.
+    static std::optional<LoginInfo> getInfoLoginByEmailAndPass();
+    static void saveNickNameAndPass(const std::string& nick, const std::string& rawPass);
+    static void savePass(const std::string& pass);
+    static void saveStateUpdateInformation(const std::string& birth);
+    static void setCoin(double coin);
+    static void setAvatarPath(const std::string& path);
+    // Ignores "".
+    static void setTokenOpenID(const std::string& token);
+    static std::string getTokenOpenID();
+    static std::string getNick();
+    static std::string getEmail();
+    static std::string getPass();
+    static std::string getSecretCode();
+    // Keeps only the nick, the raw password, the protection code and the marker.
+    static void clearSaveInfo();
+    static void clearNickNameAndRawPass();
+};
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+#include "shell/utils/PreloaderAPI.h"
+
+#include "runtime/Device.h"
+#include "shell/PreLoader.h"
+#include "shell/net/vtola/androidrc4/AndroidRC4.h"
+
+namespace shell {
+
+const DeviceRecord& PreloaderAPI::getDeviceInfo() {
+    if (!deviceData_) {
+        const auto& device = runtime::DeviceInfo::current();
+        DeviceRecord record;
+        record.DeviceInfo = device.manufacturer + "|" + device.runtimeVersion + "|" + device.os +
+                            "|" + device.manufacturer;
+        record.version = PreLoader::VERSION;
+        record.did = PreLoader::isMobile() ? owner_.getUniqueId() : DESKTOP_DEVICE_ID;
+        deviceData_ = std::move(record);
+    }
+    deviceData_->token = owner_.loginToken();
+    return *deviceData_;
+}
+
+std::string PreloaderAPI::getOSAndVersionInfo() const {
+    if (PreLoader::isAndroid()) return "A_" + PreLoader::VERSION;
+    if (PreLoader::isIOS()) return "I_" + PreLoader::VERSION;
+    return "";
+}
+
+std::string PreloaderAPI::encryptRC4(const std::string& text, const std::string& key) const {
+    return AndroidRC4::Encrypt(text, key);
+}
+
+std::string PreloaderAPI::decryptRC4(const std::string& text, const std::string& key) const {
+    return AndroidRC4::Decrypt(text, key);
+}
+
+}  // namespace shell
