@@ -1,0 +1,233 @@
+#include "WebStandin.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+
+#include <deque>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace standin {
+
+namespace {
+
+std::string md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < size; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+// The body of an application/x-www-form-urlencoded post, in order.
+std::vector<std::pair<std::string, std::string>> formFields(const std::string& body) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::stringstream in(body);
+    for (std::string piece; std::getline(in, piece, '&');) {
+        if (piece.empty()) continue;
+        const size_t eq = piece.find('=');
+        const std::string name = piece.substr(0, eq);
+        const std::string value = eq == std::string::npos ? "" : piece.substr(eq + 1);
+        fields.emplace_back(httplib::detail::decode_url(name, true),
+                            httplib::detail::decode_url(value, true));
+    }
+    return fields;
+}
+
+// Commands the client signs without its token.
+bool exempt(const std::string& apiName, size_t pieces) {
+    if (apiName.rfind("config", 0) == 0) return true;
+    const bool prefixed =
+        apiName == "register" || apiName == "quickregister" || apiName == "guidegame";
+    return prefixed && pieces > 0;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void replaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size()) {
+        text.replace(at, what.size(), with);
+    }
+}
+
+std::string statusReply(int status, const std::string& message) {
+    return "{\"status\":" + std::to_string(status) + ",\"message\":\"" + message +
+           "\",\"data\":[]}";
+}
+
+}  // namespace
+
+bool WebStandin::Request::has(const std::string& name) const {
+    for (const auto& f : fields)
+        if (f.first == name) return true;
+    return false;
+}
+
+std::string WebStandin::Request::field(const std::string& name) const {
+    for (const auto& f : fields)
+        if (f.first == name) return f.second;
+    return "";
+}
+
+struct WebStandin::Impl {
+    Options options;
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+
+    mutable std::mutex mutex;
+    std::vector<Request> requests;
+    std::map<std::string, std::deque<int>> queued;
+    std::set<std::string> issued;
+    std::set<std::string> valid;
+    uint64_t tokenSerial = 0;
+
+    std::string base() const { return "http://" + options.host + ":" + std::to_string(port); }
+
+    void serveFile(const httplib::Request& req, httplib::Response& res) {
+        const std::string name = req.matches[1];
+        const std::string text = readFile(options.dataDir / name);
+        if (text.empty()) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            return;
+        }
+        std::string body = text;
+        replaceAll(body, "${BASE_URL}", base());
+        res.set_content(body, "text/plain; charset=utf-8");
+    }
+
+    void answer(const httplib::Request& req, httplib::Response& res) {
+        Request r;
+        r.fields = formFields(req.body);
+        r.apiName = r.field("apiName");
+        r.deviceInfo = req.get_header_value("DeviceInfo");
+        const std::string sign = r.field("sign");
+        std::string input;
+        size_t pieces = 0;
+        for (const auto& [name, value] : r.fields) {
+            if (name == "sign") continue;
+            input += value;
+            if (name != "apiName" && name != "version" && name != "did") ++pieces;
+        }
+        std::lock_guard lock(mutex);
+        std::vector<std::string> candidates = {""};
+        if (!exempt(r.apiName, pieces))
+            candidates.insert(candidates.end(), issued.begin(), issued.end());
+        for (const auto& token : candidates) {
+            if (md5Hex(input + token + options.signSecret) == sign) {
+                r.signValid = true;
+                r.token = token;
+                break;
+            }
+        }
+        requests.push_back(r);
+        res.set_header("Content-Type", "application/json; charset=utf-8");
+        if (!r.signValid) {
+            res.status = 403;
+            res.body = statusReply(403, "sign");
+            return;
+        }
+        if (auto& q = queued[r.apiName]; !q.empty()) {
+            const int status = q.front();
+            q.pop_front();
+            res.body = statusReply(status, "Yêu cầu bị từ chối.");
+            return;
+        }
+        if (!r.token.empty() && !valid.count(r.token)) {
+            res.body = statusReply(1002, "Phiên đăng nhập đã hết hạn.");
+            return;
+        }
+        std::string body = readFile(options.dataDir / "replies" / (r.apiName + ".json"));
+        if (body.empty() || r.apiName.find_first_of("/\\.") != std::string::npos) {
+            res.body = statusReply(0, "Lệnh không được hỗ trợ.");
+            return;
+        }
+        replaceAll(body, "${BASE_URL}", base());
+        if (body.find("${TOKEN}") != std::string::npos) {
+            const std::string serial = std::to_string(++tokenSerial);
+            const std::string token = "tk" + serial + md5Hex(serial).substr(0, 12);
+            issued.insert(token);
+            valid.insert(token);
+            replaceAll(body, "${TOKEN}", token);
+        }
+        res.body = body;
+    }
+};
+
+WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    auto* impl = impl_.get();
+    impl->server.Get(
+        R"(/([A-Za-z0-9_-][A-Za-z0-9_.-]*))",
+        [impl](const httplib::Request& req, httplib::Response& res) { impl->serveFile(req, res); });
+    impl->server.Post(
+        impl->options.apiPath,
+        [impl](const httplib::Request& req, httplib::Response& res) { impl->answer(req, res); });
+    if (impl->options.port == 0) {
+        impl->port = impl->server.bind_to_any_port(impl->options.host);
+    } else if (impl->server.bind_to_port(impl->options.host, impl->options.port)) {
+        impl->port = impl->options.port;
+    } else {
+        impl->port = -1;
+    }
+    if (impl->port <= 0)
+        throw std::runtime_error("the web-service stand-in cannot listen on " + impl->options.host);
+    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+}
+
+WebStandin::~WebStandin() {
+    stop();
+}
+
+int WebStandin::port() const {
+    return impl_->port;
+}
+
+std::string WebStandin::baseUrl() const {
+    return impl_->base();
+}
+
+void WebStandin::queueStatus(const std::string& apiName, int status, int times) {
+    std::lock_guard lock(impl_->mutex);
+    for (int i = 0; i < times; ++i)
+        impl_->queued[apiName].push_back(status);
+}
+
+void WebStandin::expireTokens() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->valid.clear();
+}
+
+std::vector<WebStandin::Request> WebStandin::requests() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->requests;
+}
+
+size_t WebStandin::requestCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->requests.size();
+}
+
+void WebStandin::stop() {
+    impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+}  // namespace standin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace standin {
+
+// A loopback stand-in of the web service and the configuration host, on cpp-httplib.
+//
+// GET /<name> serves a file of the data folder ("apiconfig.txt", "glconfig.txt").
+// POST <apiPath> answers a web-service command: the form's MD5 "sign" is checked with the
+// client's rules (field values in order, then the token unless the command is exempt, then
+// the signing secret); a wrong one is answered 403. The reply is replies/<apiName>.json of the
+// data folder, or {"status":0,...} when there is none. In served texts "${BASE_URL}" becomes
+// this server's address and, in replies, "${TOKEN}" a fresh login token.
+// A request signed with a token that was issued but is no longer valid gets status 1002.
+class WebStandin {
+  public:
+    struct Options {
+        std::filesystem::path dataDir;
+        std::string signSecret;
+        std::string host = "127.0.0.1";
+        int port = 0;  // 0: a free port
+        std::string apiPath = "/mobile/api";
+    };
+
+    // A command as the stand-in saw it.
+    struct Request {
+        std::string apiName;
+        std::vector<std::pair<std::string, std::string>> fields;  // in body order, "sign" last
+        std::string deviceInfo;                                   // the "DeviceInfo" header
+        bool signValid = false;
+        std::string token;  // the token the signature used, "" for none
+
+        bool has(const std::string& name) const;
+        std::string field(const std::string& name) const;  // "" when absent
+    };
+
+    // Throws std::runtime_error when the port cannot be bound.
+    explicit WebStandin(Options options);
+    WebStandin(const WebStandin&) = delete;
+    WebStandin& operator=(const WebStandin&) = delete;
+    ~WebStandin();
+
+    int port() const;
+    std::string baseUrl() const;  // "http://127.0.0.1:<port>"
+
+    // The next `times` commands of apiName are answered with this status (and no data).
+    void queueStatus(const std::string& apiName, int status, int times = 1);
+    // Every token issued so far stops being valid.
+    void expireTokens();
+    std::vector<Request> requests() const;
+    size_t requestCount() const;
+
+    void stop();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace standin

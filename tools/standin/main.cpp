@@ -1,0 +1,45 @@
+// vtola-standin-web: the loopback web service and configuration host for `make run`.
+// Listens on the port of the setting configHost.baseUrl; data beside the program in standin/web.
+#include <signal.h>
+
+#include <cstdio>
+#include <exception>
+#include <regex>
+#include <string>
+
+#include "WebStandin.h"
+#include "runtime/Paths.h"
+#include "runtime/Settings.h"
+
+int main() {
+    try {
+        const auto& settings = runtime::Settings::current();
+        const std::string base = settings.text("configHost.baseUrl", "http://127.0.0.1:18080");
+        std::smatch m;
+        const std::regex address(R"(^https?://([^/:]+):(\d+))");
+        if (!std::regex_search(base, m, address)) {
+            std::fprintf(stderr, "vtola-standin-web: configHost.baseUrl has no host and port\n");
+            return 1;
+        }
+        sigset_t stopSignals;
+        sigemptyset(&stopSignals);
+        sigaddset(&stopSignals, SIGINT);
+        sigaddset(&stopSignals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // the server's threads inherit the mask
+
+        standin::WebStandin::Options options;
+        options.dataDir = runtime::paths::programDir() / "standin" / "web";
+        options.signSecret = settings.text("webService.signSecret");
+        options.host = m[1];
+        options.port = std::stoi(m[2]);
+        standin::WebStandin server(options);
+        std::fprintf(stderr, "vtola-standin-web: serving %s\n", server.baseUrl().c_str());
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.stop();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vtola-standin-web: %s\n", e.what());
+        return 1;
+    }
+}
