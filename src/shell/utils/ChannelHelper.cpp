@@ -1,0 +1,44 @@
+#include "shell/utils/ChannelHelper.h"
+
+#include <string>
+
+#include "runtime/NetEvents.h"
+#include "runtime/URLLoader.h"
+#include "shell/utils/JsonValues.h"
+
+namespace shell {
+
+void ChannelHelper::loadChannelConfig() {
+    auto loader = std::make_shared<runtime::URLLoader>();
+    // The listeners hold the loader until its load ends (listeners may destroy their loader).
+    auto done = [loader](runtime::Event&) {
+        --loading_;
+        loader->removeAllEventListeners();
+    };
+    loader->addEventListener(runtime::Event::COMPLETE, [loader, done](runtime::Event& e) {
+        std::string text = loader->data();
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        if (const auto file = jsonv::parse(text)) {
+            channel_ = static_cast<int32_t>(jsonv::toInt(jsonv::member(*file, "channel")));
+            subChannel_ = static_cast<int32_t>(jsonv::toInt(jsonv::member(*file, "subchannel")));
+        }
+        done(e);
+    });
+    loader->addEventListener(runtime::IOErrorEvent::IO_ERROR, done);
+    runtime::URLRequest request;
+    request.url = "channel.txt";
+    ++loading_;
+    loader->load(request);
+}
+
+int32_t ChannelHelper::channel() {
+    if (channel_ == 0) loadChannelConfig();
+    return channel_;
+}
+
+int32_t ChannelHelper::subChannel() {
+    if (subChannel_ == 0) loadChannelConfig();
+    return subChannel_;
+}
+
+}  // namespace shell

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace runtime {
+class URLLoader;
+}
+
+namespace shell {
+
+// The build's distribution channel, read from the packaged "channel.txt" ({channel,
+// subchannel}, UTF-8 with a byte-order mark). Both read 0 until the file has arrived, and each
+// read of a 0 starts another load.
+class ChannelHelper {
+  public:
+    static void loadChannelConfig();
+    static int32_t channel();
+    static int32_t subChannel();
+    // Some load of the file has not ended yet.
+    static bool isLoading() { return loading_ > 0; }
+
+  private:
+    static inline int loading_ = 0;
+    static inline int32_t channel_ = 0;
+    static inline int32_t subChannel_ = 0;
+};
+
+}  // namespace shell

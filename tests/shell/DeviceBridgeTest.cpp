@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "runtime/Codec.h"
+#include "runtime/Device.h"
+#include "runtime/ExtensionContext.h"
+#include "shell/GoogleAnalyticExtension.h"
+#include "shell/PreLoader.h"
+#include "shell/net/vtola/VTolaPhoneProviderName.h"
+#include "shell/net/vtola/androidrc4/AndroidRC4.h"
+#include "shell/net/vtola/googleaccountlogin/GoogleAccountLogin.h"
+
+using shell::AndroidRC4;
+using shell::PreLoader;
+using shell::VTolaPhoneProviderName;
+
+namespace {
+
+struct DeviceBridge : shelltest::ShellEnv {
+    PreLoader preloader;
+};
+
+// A phone's native side for the tests of the phone paths.
+struct FakePhone : runtime::NativeExtension {
+    static inline std::vector<std::string> calls;
+    static inline std::string deviceName = "OPPO A5";
+    nlohmann::json call(runtime::ExtensionContext&, const std::string& fn,
+                        const std::vector<nlohmann::json>&) override {
+        calls.push_back(fn);
+        if (fn == "VtolaGetDeviceName") return deviceName;
+        if (fn == "VtolaGetPhoneProviderName") return "45204";
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(DeviceBridge, DesktopAnswersWithTheFixedReplacementValues) {
+    auto& record = preloader.api.getDeviceInfo();
+    EXPECT_EQ(record.did, "55555555555555555555555555555555555889");
+    EXPECT_EQ(record.version, "2.0");
+    EXPECT_EQ(record.token, "");
+    preloader.setLoginToken("T");
+    EXPECT_EQ(preloader.api.getDeviceInfo().token, "T") << "the token is read afresh";
+    EXPECT_EQ(&preloader.api.getDeviceInfo(), &record);
+    EXPECT_EQ(preloader.api.getOSAndVersionInfo(), "");
+    EXPECT_TRUE(preloader.api.getIsActiveSao());
+    EXPECT_FALSE(PreLoader::isMobile());
+    EXPECT_TRUE(preloader.isMobileDevice()) << "Linux takes the native RC4 path";
+
+    EXPECT_THROW(shell::GoogleAccountLogin::getInstance(), std::runtime_error);
+    EXPECT_FALSE(shell::GoogleAccountLogin::isSupported());
+    EXPECT_THROW(VTolaPhoneProviderName::getInstance(), std::runtime_error);
+    shell::GoogleAnalyticExtension analytics;
+    EXPECT_THROW(analytics.viewBuild("menu", "UA-1"), std::runtime_error);
+}
+
+TEST_F(DeviceBridge, NativeRC4GivesWhatTheSocketCipherGives) {
+    const std::string key = "VTolaSorv2026";
+    const std::string json = R"({"c":"g","p":{"cmd":2,"t":"Tiến"}})";
+    const std::string cipher = preloader.api.encryptRC4(json, key);
+    EXPECT_EQ(cipher, runtime::codec::base64Encode(runtime::codec::rc4(key, json)));
+    EXPECT_EQ(preloader.api.decryptRC4(cipher, key), json);
+    EXPECT_THROW(preloader.api.decryptRC4("***", key), std::runtime_error);
+
+    struct Case {
+        const char* manufacturer;
+        const char* os;
+        bool supported;
+    };
+    for (const Case& c :
+         {Case{"VTola Linux", "Linux 6.1", true}, Case{"Adobe Windows", "Windows 10", false},
+          Case{"Adobe iOS", "iPhone OS 16", false}, Case{"Android Linux", "Linux 4.4", true}}) {
+        runtime::DeviceInfo::setCurrent(device(c.manufacturer, c.os));
+        EXPECT_EQ(AndroidRC4::isSupported(), c.supported) << c.os;
+    }
+}
+
+TEST_F(DeviceBridge, CarrierCodesMapToNames) {
+    struct Case {
+        const char* code;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{"45201", "MOBIFONE"}, Case{"45202", "VINAPHONE"}, Case{"45204", "VIETTEL"},
+          Case{"45205", ""}, Case{"45404", ""}, Case{"", ""}}) {
+        EXPECT_EQ(VTolaPhoneProviderName::changetoProviderName(c.code), c.name) << c.code;
+    }
+}
+
+TEST_F(DeviceBridge, AndroidPathsUseTheNativeSide) {
+    runtime::DeviceInfo::setCurrent(device("Android Linux", "Linux 4.4"));
+    runtime::ExtensionContext::installNative(VTolaPhoneProviderName::EXTENSION_ID,
+                                             [] { return std::make_unique<FakePhone>(); });
+    std::vector<std::string> opened;
+    runtime::setURLOpener([&](const std::string& url) { opened.push_back(url); });
+    FakePhone::calls.clear();
+    EXPECT_EQ(preloader.api.getOSAndVersionInfo(), "A_2.0");
+    auto phone = VTolaPhoneProviderName::getInstance();
+    EXPECT_THROW(VTolaPhoneProviderName(), std::runtime_error) << "a singleton";
+    EXPECT_EQ(phone->VtolaGetPhoneProviderName(), "VIETTEL");
+    phone->VtolaSendSMS("8077", "NAP 42");
+    EXPECT_EQ(FakePhone::calls.back(), "VtolaSendSMS") << "an oppo device sends natively";
+    FakePhone::deviceName = "Pixel";
+    phone->VtolaSendSMS("8077", "NAP 42");
+    EXPECT_EQ(opened, (std::vector<std::string>{"sms:8077?body=NAP 42"}));
+    runtime::ExtensionContext::installNative(VTolaPhoneProviderName::EXTENSION_ID, {});
+    runtime::setURLOpener({});
+}
+
+TEST_F(DeviceBridge, GoogleAccountAnswerReachesTheCallbackOnce) {
+    struct Account : runtime::NativeExtension {
+        nlohmann::json call(runtime::ExtensionContext& ctx, const std::string&,
+                            const std::vector<nlohmann::json>&) override {
+            ctx.dispatchEvent(
+                runtime::StatusEvent(runtime::StatusEvent::STATUS, "Email_Token", "OK|a@b.vn|tok"));
+            return nullptr;
+        }
+    };
+    runtime::DeviceInfo::setCurrent(device("Android Linux", "Linux 4.4"));
+    runtime::ExtensionContext::installNative(shell::GoogleAccountLogin::EXTENSION_ID,
+                                             [] { return std::make_unique<Account>(); });
+    std::vector<std::string> answers;
+    auto first = shell::GoogleAccountLogin::getInstance();
+    first->GooglePlusLogin([&](const std::string& level) { answers.push_back(level); });
+    EXPECT_EQ(answers, (std::vector<std::string>{"OK|a@b.vn|tok"}));
+    EXPECT_NE(shell::GoogleAccountLogin::getInstance(), first)
+        << "a status report drops the shared object";
+    runtime::ExtensionContext::installNative(shell::GoogleAccountLogin::EXTENSION_ID, {});
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "ShellFixture.h"
+#include "runtime/LocalStorage.h"
+#include "shell/keys/ShareObjectKeys.h"
+#include "shell/model/LoginInfo.h"
+#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/utils/OpenIDDomain.h"
+#include "shell/utils/RC4.h"
+#include "shell/utils/StringUtils.h"
+
+using nlohmann::json;
+using shell::InfoStoredOnClientManager;
+using shell::LoginInfo;
+
+namespace {
+
+struct LoginData : shelltest::ShellEnv {
+    runtime::SharedObject store =
+        runtime::SharedObject::getLocal(shell::ShareObjectKeys::INFO_LOGIN_BY_EMAILANDPASS);
+
+    std::string stored(const char* key) const {
+        const auto v = store.get(key);
+        return v && v->is_string() ? v->get<std::string>() : "<absent>";
+    }
+    static std::string enc(const std::string& text) { return shell::RC4().encrypt(text, "k736"); }
+};
+
+LoginInfo sample() {
+    return LoginInfo::parse(json{{"uid", "42"},
+                                 {"nick", "Rồng Vàng"},
+                                 {"pass", "srv"},
+                                 {"email", "a@b.vn"},
+                                 {"avatar", "x.png"},
+                                 {"coin", "2.000"},
+                                 {"assid", 7},
+                                 {"assname", "Bang Hội Đẹp"},
+                                 {"messunread", "3"},
+                                 {"isowner", "1"},
+                                 {"isregister", 1},
+                                 {"rawPass", "pw"},
+                                 {"isShowForcePassword", "1"},
+                                 {"message", json::array({{{"mess", "hi"}}})}});
+}
+
+}  // namespace
+
+TEST(LoginInfoParse, ReadsNumbersAndTextsInterchangeably) {
+    const LoginInfo info = sample();
+    EXPECT_EQ(info.userId, 42);
+    EXPECT_EQ(info.coin, 2000);
+    EXPECT_EQ(info.associationId, 7);
+    EXPECT_EQ(info.messageUnread, 3);
+    EXPECT_TRUE(info.isOwner);
+    EXPECT_TRUE(info.isRegister);
+    EXPECT_TRUE(info.isShowForcePassword);
+    EXPECT_FALSE(info.isShowProtectAccount);
+    EXPECT_EQ(info.message, R"([{"mess":"hi"}])");
+    EXPECT_EQ(info.isLoginWithOpenID, "0");
+    const LoginInfo empty =
+        LoginInfo::parse(json{{"uid", "abc"}, {"coin", nullptr}, {"nick", 5}}, "1", "google");
+    EXPECT_EQ(empty.userId, 0);
+    EXPECT_EQ(empty.coin, 0);
+    EXPECT_EQ(empty.nickName, "5");
+    EXPECT_EQ(empty.openIDDomain, "google");
+    EXPECT_EQ(LoginInfo::parse(json("not an object")).userId, 0);
+    EXPECT_EQ(shell::OpenIDDomain::getDomainByID(1), "facebook");
+    EXPECT_EQ(shell::OpenIDDomain::getDomainByID(2), "google");
+    EXPECT_EQ(shell::OpenIDDomain::getDomainByID(5), "google");
+}
+
+TEST_F(LoginData, FullSaveEnciphersEveryFieldAndRebuildsTheRecord) {
+    LoginInfo info = sample();
+    info.secretCode = "code";
+    info.birth = "1990";
+    InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(info);
+    EXPECT_EQ(stored("email"), enc("a@b.vn"));
+    EXPECT_EQ(stored("coin"), enc("2000"));
+    EXPECT_EQ(stored("nickName"), enc(shell::StringUtils::encodeToByteString("Rồng Vàng")));
+    EXPECT_EQ(stored("isOwner"), enc("1"));
+    EXPECT_EQ(store.get("IsUpdateNewVersion"), json(true));
+    EXPECT_EQ(stored("tokenopenid"), "<absent>");
+
+    const auto back = InfoStoredOnClientManager::getInfoLoginByEmailAndPass();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->userId, 42);
+    EXPECT_EQ(back->nickName, "Rồng Vàng");
+    EXPECT_EQ(back->associationName, "Bang Hội Đẹp") << "a text above code 255 survives";
+    EXPECT_EQ(back->coin, 2000);
+    EXPECT_EQ(back->rawPass, "pw");
+    EXPECT_EQ(back->birth, "1990");
+    EXPECT_TRUE(back->isOwner);
+    EXPECT_EQ(back->secretCode, "") << "the protection code is read through getSecretCode only";
+    EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "code");
+
+    // A later save of the rebuilt record keeps the stored protection code.
+    InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(*back);
+    EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "code");
+}
+
+TEST_F(LoginData, LogOutKeepsWhatTheLoginPanelNeeds) {
+    InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(sample());
+    InfoStoredOnClientManager::setTokenOpenID("T1");
+    InfoStoredOnClientManager::setTokenOpenID("");
+    EXPECT_EQ(InfoStoredOnClientManager::getTokenOpenID(), "T1");
+    InfoStoredOnClientManager::clearSaveInfo();
+    EXPECT_FALSE(InfoStoredOnClientManager::getInfoLoginByEmailAndPass());
+    EXPECT_EQ(InfoStoredOnClientManager::getNick(), "Rồng Vàng");
+    EXPECT_EQ(InfoStoredOnClientManager::getPass(), "pw");
+    EXPECT_EQ(InfoStoredOnClientManager::getTokenOpenID(), "");
+    InfoStoredOnClientManager::clearNickNameAndRawPass();
+    EXPECT_EQ(InfoStoredOnClientManager::getNick(), "");
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"IsUpdateNewVersion"}));
+}
+
+TEST_F(LoginData, NickRuleAndSingleFieldWriters) {
+    // An old record holds the enciphered nick itself and no marker.
+    store.set("nickName", enc("old_nick"));
+    EXPECT_EQ(InfoStoredOnClientManager::getNick(), "old_nick");
+    InfoStoredOnClientManager::saveNickNameAndPass("Tuấn", "pw2");
+    EXPECT_EQ(stored("nickName"), enc("84,117,225,186,165,110"));
+    EXPECT_EQ(InfoStoredOnClientManager::getNick(), "Tuấn");
+    EXPECT_FALSE(InfoStoredOnClientManager::getInfoLoginByEmailAndPass())
+        << "no e-mail or pass stored yet";
+    store.set("email", "");
+    InfoStoredOnClientManager::savePass("p");
+    const auto info = InfoStoredOnClientManager::getInfoLoginByEmailAndPass();
+    ASSERT_TRUE(info) << "an empty stored e-mail still counts as present";
+    InfoStoredOnClientManager::setCoin(1234567);
+    InfoStoredOnClientManager::setAvatarPath("images/Avatar/b.png");
+    InfoStoredOnClientManager::saveStateUpdateInformation("2000");
+    EXPECT_EQ(stored("coin"), enc("1234567"));
+    EXPECT_EQ(InfoStoredOnClientManager::getInfoLoginByEmailAndPass()->avatarPath,
+              "images/Avatar/b.png");
+    EXPECT_EQ(InfoStoredOnClientManager::getInfoLoginByEmailAndPass()->birth, "2000");
+    store.set("isOwner", enc("yes"));
+    EXPECT_FALSE(InfoStoredOnClientManager::getInfoLoginByEmailAndPass()->isOwner);
+}
+
+TEST_F(LoginData, StorageFileIsPrivate) {
+    InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(sample());
+    const auto file = std::filesystem::status(dir / "store.db").permissions();
+    EXPECT_EQ(file & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
