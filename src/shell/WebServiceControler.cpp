@@ -5,7 +5,6 @@
 
 #include "runtime/Codec.h"
 #include "runtime/Log.h"
-#include "runtime/Loop.h"
 #include "runtime/NetEvents.h"
 #include "runtime/Settings.h"
 #include "shell/utils/JsonValues.h"
@@ -264,11 +263,7 @@ void WebServiceControler::destroy() {
     listeners_.removeAll();
     if (loader_) {
         loader_->close();
-        // The loader may be dispatching the event that brought us here: let it finish first.
-        if (auto* loop = runtime::Loop::currentOrNull()) {
-            loop->setTimeout([done = std::move(loader_)] {}, 0);
-        }
-        loader_.reset();
+        loader_.reset();  // listeners may destroy their loader
     }
     self_.reset();
 }

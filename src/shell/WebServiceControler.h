@@ -91,7 +91,6 @@ class WebServiceControler : public std::enable_shared_from_this<WebServiceContro
     void onReNewTokenComplete(const std::string& text);
     void complete(const std::string& reply);
     void fail(const std::string& error, const std::string& playerMessage);
-    void release();
 
     std::string wsFullPath_;
     WsCommand strValue_;

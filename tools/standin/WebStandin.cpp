@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 
+#include <atomic>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -90,6 +91,7 @@ struct WebStandin::Impl {
     httplib::Server server;
     int port = 0;
     std::thread thread;
+    std::atomic<bool> finished{false};
 
     mutable std::mutex mutex;
     std::vector<Request> requests;
@@ -189,7 +191,12 @@ WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
     }
     if (impl->port <= 0)
         throw std::runtime_error("the web-service stand-in cannot listen on " + impl->options.host);
-    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    // One request per connection: a stop never waits for an idle keep-alive connection.
+    impl->server.set_keep_alive_max_count(1);
+    impl->thread = std::thread([impl] {
+        impl->server.listen_after_bind();
+        impl->finished = true;
+    });
 }
 
 WebStandin::~WebStandin() {
@@ -226,6 +233,9 @@ size_t WebStandin::requestCount() const {
 }
 
 void WebStandin::stop() {
+    // A stop before the server runs would be lost and leave it listening.
+    while (!impl_->server.is_running() && !impl_->finished)
+        std::this_thread::yield();
     impl_->server.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
 }
