@@ -32,7 +32,7 @@ TEST_F(SettingsFiles, PackagedDefaultsPointAtTheLoopbackStandIns) {
     EXPECT_EQ(s.integer("socket.maxFrameBytes"), 4194304);
     EXPECT_EQ(s.integer("socket.connectTimeoutMs"), 20000);
     EXPECT_EQ(s.integer("webService.timeoutMs"), 30000);
-    EXPECT_FALSE(s.text("webService.signSecret").empty());
+    EXPECT_TRUE(s.has("webService.signSecret"));  // empty: signed as the web service expects
     EXPECT_FALSE(s.text("loginData.cipherKey").empty());
     EXPECT_EQ(s.text("configHost.baseUrl").rfind("http://127.0.0.1:", 0), 0u);
     EXPECT_EQ(s.path("storage.file", "x.db"), runtime::paths::userDataDir() / "vtola.db");

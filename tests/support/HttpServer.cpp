@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <strings.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -45,6 +46,7 @@ struct HttpServer::Impl {
     httplib::Server server;
     int port = 0;
     std::thread thread;
+    std::atomic<bool> finished{false};
 
     mutable std::mutex mutex;
     std::condition_variable released;
@@ -86,7 +88,10 @@ HttpServer::HttpServer() : impl_(std::make_unique<Impl>()) {
     impl->server.set_keep_alive_max_count(1);
     impl->port = impl->server.bind_to_any_port("127.0.0.1");
     if (impl->port <= 0) throw std::runtime_error("HttpServer: cannot bind 127.0.0.1");
-    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    impl->thread = std::thread([impl] {
+        impl->server.listen_after_bind();
+        impl->finished = true;
+    });
 }
 
 HttpServer::~HttpServer() {
@@ -146,6 +151,10 @@ void HttpServer::stop() {
         impl_->stopping = true;
     }
     impl_->released.notify_all();
+    // A stop before the listening thread has started would be lost and the thread would listen
+    // for ever.
+    while (!impl_->server.is_running() && !impl_->finished)
+        std::this_thread::yield();
     impl_->server.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
 }
