@@ -1,0 +1,32 @@
+#include "sorv/SF.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <random>
+
+#include "runtime/Log.h"
+
+namespace sorv {
+
+void SF::showLog(const std::string& text, bool) {
+    if (!isShowLog) return;
+    runtime::log::info(getCurrentTime() + ": " + text);
+}
+
+std::string SF::getCurrentTime() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%H:%M:%S", &local);
+    return buf;
+}
+
+int SF::randomMinMax(int min, int max) {
+    static std::mt19937 engine{std::random_device{}()};
+    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+    return static_cast<int>(std::floor(min + (max - min) * r + 0.5));
+}
+
+}  // namespace sorv

@@ -1,0 +1,37 @@
+#include "sorv/utils/RC4.h"
+
+#include <stdexcept>
+
+#include "runtime/Codec.h"
+#include "runtime/Settings.h"
+#include "sorv/SorvClient.h"
+
+namespace sorv {
+
+std::string RC4::key() {
+    return runtime::Settings::current().text(KEY_SETTING);
+}
+
+std::string RC4::encrypt(std::string_view text) {
+    return runtime::codec::base64Encode(runtime::codec::rc4(key(), text));
+}
+
+std::string RC4::decrypt(std::string_view text) {
+    auto bytes = runtime::codec::base64Decode(text);
+    if (!bytes) throw std::runtime_error("payload is not Base64");
+    return runtime::codec::rc4(key(), *bytes);
+}
+
+std::string RC4::encipherPayload(std::string_view text) {
+    if (auto* p = SorvClient::preloader; p && p->isMobileDevice())
+        return p->encryptRC4(text, key());
+    return encrypt(text);
+}
+
+std::string RC4::decipherPayload(std::string_view text) {
+    if (auto* p = SorvClient::preloader; p && p->isMobileDevice())
+        return p->decryptRC4(text, key());
+    return decrypt(text);
+}
+
+}  // namespace sorv
