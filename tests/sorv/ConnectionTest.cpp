@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "SorvFixture.h"
+#include "runtime/Log.h"
+#include "sorv/SF.h"
+#include "sorv/SorvServerSocket.h"
+#include "support/GameServer.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace sorv;
+using support::GameServer;
+
+const json kEmpty = json::object();
+
+class ConnectionTest : public sorvtest::SorvFixture {
+  protected:
+    ConnectionTest() : key(server.socketKey()) { client->defaultSocket = key; }
+
+    bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000); }
+    bool waitFrames(size_t conn, size_t n) {
+        return waitFor([&] { return server.frameCount(conn) >= n; });
+    }
+    bool waitEvent(const char* type, size_t n = 1) {
+        return waitFor([&] { return count(type) >= n; });
+    }
+    support::GameFrame frame(size_t conn, size_t i) { return server.frames(conn).at(i); }
+
+    // Connects as the game host does, logging in from inside CONNECTED on a first connection.
+    void connectAsHost() {
+        listeners += client->addEventListener<SorvServerEvent>(
+            SorvServerEvent::CONNECTED, [this](SorvServerEvent& e) {
+                if (!e.data.isReconnected)
+                    client->login("7", "s3cret-pw", "VTola", {{"device", "secret-ld"}});
+            });
+        client->connectSocket(key, 3000, 100, 30000);
+        ASSERT_TRUE(waitFrames(0, 2));
+    }
+    // Server hands out a token and the client has read it.
+    void handshake(size_t conn, const std::string& token, std::optional<bool> rs = {}) {
+        const size_t before = count(SorvServerEvent::RECEIVE_SERVER_DATA);
+        server.sendHandshake(conn, token, key, rs);
+        ASSERT_TRUE(waitEvent(SorvServerEvent::RECEIVE_SERVER_DATA, before + 1));
+    }
+    void dropByServer(size_t conn) {
+        const size_t before = count(SorvServerEvent::CONNECTION_CLOSE);
+        server.close(conn);
+        ASSERT_TRUE(waitEvent(SorvServerEvent::CONNECTION_CLOSE, before + 1));
+    }
+
+    GameServer server;
+    std::string key;
+};
+
+TEST_F(ConnectionTest, FirstConnectionSendsTheLoginBeforeTheHandshake) {
+    std::vector<std::string> logged;
+    runtime::log::setSink([&](runtime::log::Level, std::string_view t) { logged.emplace_back(t); });
+    SF::isShowLog = true;
+    connectAsHost();
+    handshake(0, "tok-secret");
+    SF::isShowLog = false;
+    runtime::log::setSink({});
+
+    const auto* connected = last(SorvServerEvent::CONNECTED);
+    ASSERT_NE(connected, nullptr);
+    EXPECT_FALSE(connected->data.isReconnected);
+    EXPECT_EQ(connected->data.hostName, "127.0.0.1");
+    EXPECT_EQ(connected->data.port, server.port());
+
+    auto login = frame(0, 0);
+    EXPECT_EQ(login.controllerId, 0);
+    EXPECT_EQ(login.requestId, 1);
+    EXPECT_EQ(
+        login.content,
+        (json{
+            {"un", "7"}, {"pw", "s3cret-pw"}, {"zn", "VTola"}, {"ld", {{"device", "secret-ld"}}}}));
+    auto hs = frame(0, 1);
+    EXPECT_EQ(hs.requestId, 49);
+    EXPECT_EQ(hs.content, kEmpty);
+    EXPECT_EQ(hs.payload.size() + 6, 10u);  // length 6, two ids, 4 Base64 characters
+    EXPECT_TRUE(client->isConnected(key));
+
+    // Neither the password, the token nor the login data reach a trace or the log.
+    for (const auto& t : traces()) {
+        EXPECT_EQ(t.find("s3cret"), std::string::npos) << t;
+        EXPECT_EQ(t.find("tok-secret"), std::string::npos) << t;
+        EXPECT_EQ(t.find("secret-ld"), std::string::npos) << t;
+    }
+    EXPECT_FALSE(logged.empty());
+    for (const auto& t : logged)
+        EXPECT_EQ(t.find("secret"), std::string::npos) << t;
+}
+
+TEST_F(ConnectionTest, AServerDropReconnectsOnScheduleAndPresentsTheToken) {
+    connectAsHost();
+    handshake(0, "tok1");
+    dropByServer(0);
+
+    loop.advance(2999);
+    EXPECT_EQ(server.connectionCount(), 1u);
+    loop.advance(1);
+    ASSERT_TRUE(waitFrames(1, 1));
+    const auto* connected = last(SorvServerEvent::CONNECTED);
+    EXPECT_TRUE(connected->data.isReconnected);
+    EXPECT_EQ(frame(1, 0).requestId, 49);
+    EXPECT_EQ(frame(1, 0).content, (json{{"rt", "tok1"}}));
+    EXPECT_EQ(server.frameCount(1), 1u);  // no second login
+
+    // The server resumes the session; a later first-time handshake carries no token again.
+    handshake(1, "tok2", true);
+    ASSERT_NE(last(SorvServerEvent::RECONNECT), nullptr);
+    EXPECT_TRUE(last(SorvServerEvent::RECONNECT)->data.result);
+    loop.advance(9000);
+    EXPECT_EQ(server.connectionCount(), 2u);  // the timer stopped once connected
+}
+
+TEST_F(ConnectionTest, AReconnectRefusedByTheServerEndsLaterReconnects) {
+    connectAsHost();
+    handshake(0, "tok1");
+    dropByServer(0);
+    loop.advance(3000);
+    ASSERT_TRUE(waitFrames(1, 1));
+    handshake(1, "tok1", false);
+    EXPECT_FALSE(last(SorvServerEvent::RECONNECT)->data.result);
+    EXPECT_TRUE(client->isConnected(key));  // the connection stays open
+
+    events.clear();
+    dropByServer(1);
+    loop.advance(30000);
+    EXPECT_FALSE(traced("onReconnect"));
+}
+
+TEST_F(ConnectionTest, ReconnectsThatRunOutAreReportedOnce) {
+    connectAsHost();
+    server.refuseConnections();
+    dropByServer(0);
+    for (size_t tick = 1; tick <= 100; ++tick) {
+        loop.advance(3000);
+        ASSERT_TRUE(waitEvent(SorvServerEvent::CONNECTION_ERROR, tick)) << tick;
+        if (tick < 100) EXPECT_EQ(count(SorvServerEvent::RECONNECT_FAILED), 0u) << tick;
+    }
+    ASSERT_TRUE(waitEvent(SorvServerEvent::RECONNECT_FAILED));
+    const auto* failed = last(SorvServerEvent::RECONNECT_FAILED);
+    EXPECT_EQ(failed->data.hostName, "127.0.0.1");
+    EXPECT_EQ(failed->data.port, server.port());
+    EXPECT_TRUE(traced("onReconnect: 100"));
+
+    loop.advance(60000);
+    EXPECT_EQ(count(SorvServerEvent::CONNECTION_ERROR), 100u);
+    EXPECT_EQ(count(SorvServerEvent::RECONNECT_FAILED), 1u);
+}
+
+TEST_F(ConnectionTest, CloseByTheClientRaisesOneCloseAndNeverReconnects) {
+    connectAsHost();
+    client->closeSocket(key);
+    EXPECT_EQ(count(SorvServerEvent::CONNECTION_CLOSE), 1u);
+    ASSERT_TRUE(waitFor([&] { return server.peerClosed(0); }));
+    loop.advance(30000);
+    EXPECT_FALSE(traced("onReconnect"));
+    EXPECT_EQ(count(SorvServerEvent::CONNECTION_CLOSE), 1u);
+
+    // Closing while a reconnect is under way stops it too.
+    client->disconnectToReconnect(key, 0);  // not open: only the reconnect is started
+    loop.advance(1);
+    client->closeSocket(key);
+    loop.advance(30000);
+    EXPECT_FALSE(traced("onReconnect"));
+}
+
+TEST_F(ConnectionTest, DisconnectToReconnectWaitsThenReconnectsWithTheToken) {
+    connectAsHost();
+    handshake(0, "tok1");
+    client->disconnectToReconnect(key, 3000);
+    EXPECT_EQ(count(SorvServerEvent::CONNECTION_CLOSE), 1u);
+    loop.advance(5999);
+    EXPECT_EQ(server.connectionCount(), 1u);
+    loop.advance(1);
+    ASSERT_TRUE(waitFrames(1, 1));
+    EXPECT_EQ(frame(1, 0).content, (json{{"rt", "tok1"}}));
+}
+
+TEST_F(ConnectionTest, ASecondConnectSocketClosesTheOldConnectionFirst) {
+    connectAsHost();
+    client->connectSocket(key, 3000);
+    EXPECT_EQ(count(SorvServerEvent::CONNECTION_CLOSE), 1u);
+    // The new connection logs in and shakes hands; the old one is gone.
+    ASSERT_TRUE(waitFor([&] { return server.peerClosed(0) && server.frameCount(1) >= 2; }));
+    client->sendRequest(RequestCommand("g", {{"cmd", 2}}));
+    ASSERT_TRUE(waitFrames(1, 3));
+    EXPECT_EQ(frame(1, 2).controllerId, 1);
+    EXPECT_EQ(frame(1, 2).requestId, 0);
+    EXPECT_EQ(frame(1, 2).content, (json{{"c", "g"}, {"p", {{"cmd", 2}}}}));
+    loop.advance(30000);
+    EXPECT_FALSE(traced("onReconnect"));
+}
+
+TEST_F(ConnectionTest, AHandshakeNamingAnotherKeyStoresTheTokenOnItsOwnSocket) {
+    connectAsHost();
+    server.sendHandshake(0, "tok-by-address", "10.0.0.1:" + std::to_string(server.port()));
+    ASSERT_TRUE(waitEvent(SorvServerEvent::RECEIVE_SERVER_DATA));
+    dropByServer(0);
+    loop.advance(3000);
+    ASSERT_TRUE(waitFrames(1, 1));
+    EXPECT_EQ(frame(1, 0).content, (json{{"rt", "tok-by-address"}}));
+}
+
+TEST_F(ConnectionTest, ABadFrameLengthClosesTheConnectionAndReconnects) {
+    connectAsHost();
+    handshake(0, "tok1");
+    server.sendBytes(0, std::string("\x7f\xff\xff\xff\x01\x00", 6));  // ~2 GiB announced
+    ASSERT_TRUE(waitEvent(SorvServerEvent::CONNECTION_CLOSE));
+    EXPECT_TRUE(traced("bad frame length"));
+    ASSERT_TRUE(waitFor([&] { return server.peerClosed(0); }));
+    loop.advance(3000);
+    ASSERT_TRUE(waitFrames(1, 1));
+    EXPECT_EQ(frame(1, 0).content, (json{{"rt", "tok1"}}));
+}
+
+TEST_F(ConnectionTest, FramesSplitAcrossWritesOrJoinedInOneArriveWhole) {
+    connectAsHost();
+    const std::string one = server.frame(1, 0, {{"c", "pm"}, {"p", {{"cmd", 1}}}});
+    server.sendBytes(0, one, {1, 4, 5, 6, one.size() - 1});
+    ASSERT_TRUE(waitEvent(SorvServerEvent::RECEIVE_EXTENSION_DATA));
+    server.sendBytes(
+        0, server.frame(1, 0, {{"c", "a"}, {"p", 1}}) + server.frame(1, 0, {{"c", "b"}, {"p", 2}}));
+    ASSERT_TRUE(waitEvent(SorvServerEvent::RECEIVE_EXTENSION_DATA, 3));
+    std::vector<std::string> commands;
+    for (const auto& e : events)
+        if (e.type() == SorvServerEvent::RECEIVE_EXTENSION_DATA)
+            commands.push_back(e.data.command.command);
+    EXPECT_EQ(commands, (std::vector<std::string>{"pm", "a", "b"}));
+}
+
+TEST_F(ConnectionTest, SendsWithoutAUsableSocketAreTracedOrRefused) {
+    client->defaultSocket = "";
+    try {
+        client->sendRequest(RequestCommand("g", kEmpty));
+        FAIL() << "no key, no default";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), SorvClient::EMPTY_KEY_ERROR);
+    }
+    client->login("7", "pw", "VTola", kEmpty, key);  // not connected yet
+    EXPECT_TRUE(traced(key + " don't connect yet."));
+
+    client->defaultSocket = key;
+    connectAsHost();
+    client->sendMessage(Message(0, 14, nullptr));  // absent content: nothing at all
+    client->sendMessage(Message(0, 50, kEmpty));
+    ASSERT_TRUE(waitFrames(0, 3));
+    EXPECT_EQ(frame(0, 2).requestId, 50);
+
+    dropByServer(0);
+    const size_t before = traces().size();
+    client->joinGroup("g1");
+    EXPECT_TRUE(traced(key + " don't connect."));
+    EXPECT_TRUE(traced("messageID: 50"));
+    EXPECT_EQ(traces().size(), before + 2);
+}
+
+TEST_F(ConnectionTest, AFailedFirstAttemptIsNotRetried) {
+    client->connectSocket("127.0.0.1:" + std::to_string(support::unusedPort()), 3000, 100);
+    ASSERT_TRUE(waitEvent(SorvServerEvent::CONNECTION_ERROR));
+    loop.advance(30000);
+    EXPECT_FALSE(traced("onReconnect"));
+    EXPECT_FALSE(traced("onTimerTryConnect"));
+    EXPECT_EQ(count(SorvServerEvent::CONNECTION_ERROR), 1u);
+    EXPECT_EQ(count(SorvServerEvent::RECONNECT_FAILED), 0u);
+}
+
+TEST(SorvClientSingleton, ASecondConstructionFails) {
+    runtime::Loop loop(runtime::Loop::ClockMode::Manual);
+    SorvClient::destroyInstanceForTests();
+    auto& first = SorvClient::getInstance();
+    EXPECT_EQ(&first, &SorvClient::getInstance());
+    try {
+        SorvClient again;
+        FAIL();
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "SorvClient is a singleton class. Just can be instantiated once.");
+    }
+    SorvClient::destroyInstanceForTests();
+}
+
+}  // namespace
