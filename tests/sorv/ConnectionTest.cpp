@@ -141,7 +141,9 @@ TEST_F(ConnectionTest, ReconnectsThatRunOutAreReportedOnce) {
     for (size_t tick = 1; tick <= 100; ++tick) {
         loop.advance(3000);
         ASSERT_TRUE(waitEvent(SorvServerEvent::CONNECTION_ERROR, tick)) << tick;
-        if (tick < 100) EXPECT_EQ(count(SorvServerEvent::RECONNECT_FAILED), 0u) << tick;
+        if (tick < 100) {
+            EXPECT_EQ(count(SorvServerEvent::RECONNECT_FAILED), 0u) << tick;
+        }
     }
     ASSERT_TRUE(waitEvent(SorvServerEvent::RECONNECT_FAILED));
     const auto* failed = last(SorvServerEvent::RECONNECT_FAILED);

@@ -22,7 +22,7 @@ std::string frameOf(int controllerId, int requestId, const json& content) {
 std::string lengthOnly(int32_t length) {
     std::string out;
     runtime::bytes::appendU32(out, static_cast<uint32_t>(length));
-    return out + "\x01\x00";
+    return out + std::string("\x01\x00", 2);
 }
 
 class MessageFilterTest : public sorvtest::SorvFixture {
@@ -30,6 +30,9 @@ class MessageFilterTest : public sorvtest::SorvFixture {
     MessageFilterTest() { reset(); }
 
     void reset(size_t cap = MessageFilter::DEFAULT_MAX_FRAME_BYTES) {
+        got.clear();
+        traced.clear();
+        protocolErrors = 0;
         MessageFilter::Handlers h;
         h.decipher = [](std::string_view p) { return RC4::decrypt(p); };
         h.deliver = [this](Message& m) {
@@ -87,7 +90,7 @@ TEST_F(MessageFilterTest, ABadPayloadIsDroppedAndTheNextFrameIsStillRead) {
     auto raw = [](const std::string& payload) {
         std::string out;
         runtime::bytes::appendU32(out, static_cast<uint32_t>(payload.size() + 2));
-        return out + "\x00\x01" + payload;
+        return out + std::string("\x00\x01", 2) + payload;
     };
     onDeliver = [](Message& m) {
         if (m.content.contains("boom")) throw std::runtime_error("handler failed");
@@ -104,8 +107,6 @@ TEST_F(MessageFilterTest, ABadPayloadIsDroppedAndTheNextFrameIsStillRead) {
 TEST_F(MessageFilterTest, ALengthBelowTwoOrAboveTheCapIsAProtocolError) {
     for (int32_t length : {0, 1, -1, -2147483647 - 1, 4097}) {
         reset(4096);
-        got.clear();
-        traced.clear();
         filter->receive(frameOf(0, 1, {{"before", 1}}) + lengthOnly(length) +
                         frameOf(0, 1, {{"after", 1}}));
         EXPECT_EQ(got.size(), 1u) << length;  // what came before the bad length was read

@@ -29,7 +29,7 @@ json userArray(double id, int playerId) {
 // Logged in as user 7; lobby 1 holds 5, 6 and 7; board 2 (owner 5) holds 5 (seat 0), 6 (seat 1)
 // and 7 (spectator).
 class NoticesTest : public sorvtest::SorvFixture {
-  protected:
+  public:
     NoticesTest() {
         deliver(0, 1, {{"id", 7}, {"un", "u7"}, {"zn", "VTola"}, {"gl", {"g1"}}, {"ste", 1}});
         deliver(

@@ -17,7 +17,7 @@ inline constexpr const char* kKey = "TestKey123456";  // 13 characters, as the s
 
 // A fresh client on a manual-clock loop, recording every event it raises.
 class SorvFixture : public ::testing::Test {
-  protected:
+  public:
     SorvFixture() {
         runtime::Settings settings;
         settings.set("socket.payloadKey", kKey);
