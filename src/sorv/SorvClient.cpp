@@ -73,7 +73,7 @@ void SorvClient::init() {
 }
 
 void SorvClient::onReceiveServerData(SorvServerEvent& event) {
-    const Message& message = event.data.message;
+    Message& message = event.data.message;
     auto it = listControllers_.find(message.controllerId);
     if (it == listControllers_.end()) {
         trace("==> There is no class with controllerId = " + std::to_string(message.controllerId));

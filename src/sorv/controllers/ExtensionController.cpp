@@ -7,10 +7,14 @@ namespace sorv {
 
 ExtensionController::ExtensionController() : client_(SorvClient::getInstance()) {}
 
-void ExtensionController::handleMessage(const Message& message) {
-    const auto* p = wire::at(message.content, "p");
+void ExtensionController::handleMessage(Message& message) {
     SorvEventData data;
-    data.command = RequestCommand(wire::text(message.content, "c"), p ? *p : nullptr);
+    data.command.command = wire::text(message.content, "c");
+    if (message.content.is_object()) {
+        // The body can be large: moved, not copied.
+        if (auto p = message.content.find("p"); p != message.content.end())
+            data.command.content = std::move(*p);
+    }
     client_.raise(SorvServerEvent::RECEIVE_EXTENSION_DATA, std::move(data));
 }
 

@@ -12,7 +12,7 @@ class ExtensionController : public IController {
     ExtensionController();
     int32_t id() const override { return id_; }
     void setId(int32_t id) override { id_ = id; }
-    void handleMessage(const Message& message) override;
+    void handleMessage(Message& message) override;
 
   private:
     int32_t id_ = -1;

@@ -11,7 +11,10 @@ class IController {
     virtual ~IController() = default;
     virtual int32_t id() const = 0;
     virtual void setId(int32_t id) = 0;
-    virtual void handleMessage(const Message& message) = 0;
+    // May take parts of the message over (the extension controller moves the command's body
+    // out): the client routes each received message to one controller, and nothing else reads
+    // it afterwards.
+    virtual void handleMessage(Message& message) = 0;
 };
 
 }  // namespace sorv

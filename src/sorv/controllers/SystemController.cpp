@@ -41,7 +41,7 @@ SystemController::SystemController() : client_(SorvClient::getInstance()) {
     };
 }
 
-void SystemController::handleMessage(const Message& message) {
+void SystemController::handleMessage(Message& message) {
     auto cls = listSystemClasses.find(message.requestId);
     if (cls == listSystemClasses.end()) {
         client_.trace("==> There is no class with requestId = " +

@@ -18,7 +18,7 @@ class SystemController : public IController {
     SystemController();
     int32_t id() const override { return id_; }
     void setId(int32_t id) override { id_ = id; }
-    void handleMessage(const Message& message) override;
+    void handleMessage(Message& message) override;
 
     // Drops the game rooms, then reads and registers each room array in order.
     void populateRoomList(const nlohmann::json& rooms);

@@ -268,8 +268,8 @@ void LobbyUpdateHandler::handleResponse(const Message& message, IController& con
         }
         // One bad element does not cost the others.
         try {
-            controller.handleMessage(
-                Message(SorvKeys::CORE_SYSTEM_CONTROLLER_ID, requestId, element));
+            Message notice(SorvKeys::CORE_SYSTEM_CONTROLLER_ID, requestId, element);
+            controller.handleMessage(notice);
         } catch (const std::exception& e) {
             client.trace(std::string("LobbyUpdateHandler: element dropped: ") + e.what());
         }
