@@ -196,11 +196,16 @@ const NoticeCase kCases[] = {
      [](NoticesTest& t) { EXPECT_EQ(t.user(2, 8), nullptr); }},
     {"BatchInsideABatchIsNotOpened",
      48,
-     {{"ul", {{{"a", 48}, {"ul", {{{"a", 47}, {"r", 2}, {"u", 6}}}}}, {{"a", 42}, {"r", 2}}, 5}}},
+     {{"ul",
+       {{{"a", 48}, {"ul", {{{"a", 47}, {"r", 2}, {"u", 6}}}}},
+        {{"a", 4}},
+        {{"a", 42}, {"r", 2}},
+        5}}},
      {"ROOM_COUNT_CHANGE"},
      [](NoticesTest& t) {
          EXPECT_EQ(t.room(2)->getOwnerId(), 5);
          EXPECT_TRUE(t.traced("batch inside a batch"));
+         EXPECT_TRUE(t.traced("element dropped"));  // a failing element costs only itself
      }},
     {"JoinRoomErrorOnlyTraces",
      4,
