@@ -34,8 +34,6 @@ class Room : public std::enable_shared_from_this<Room> {
     double getOwnerId() const { return ownerId_; }
 
     void setName(std::string name) { name_ = std::move(name); }
-    void setGame(bool v) { isGame_ = v; }
-    void setHidden(bool v) { isHidden_ = v; }
     void setPasswordProtected(bool v) { isPasswordProtected_ = v; }
     void setMaxUser(int32_t v) { maxUser_ = v; }
     void setMaxSpectator(int32_t v) { maxSpectator_ = v; }
