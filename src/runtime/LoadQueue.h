@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/EventDispatcher.h"
+#include "runtime/URLLoader.h"
+
+namespace runtime {
+
+class BitmapData;
+
+// What one finished load gives its callbacks.
+struct LoadResult {
+    std::string name;
+    std::string url;
+    std::string data;                     // the body, as bytes
+    std::shared_ptr<BitmapData> picture;  // picture loads: the decoded picture
+    std::string error;                    // failures: a developer's description
+};
+using LoadCallback = std::function<void(const LoadResult&)>;
+
+struct LoadItem {
+    URLRequest request;
+    // Decode the body as a picture (PNG, JPEG or GIF only); anything else is a failure.
+    bool picture = false;
+    std::string name;  // the caller's own label, handed back in the result
+    LoadCallback onComplete;
+    LoadCallback onError;
+
+    static LoadItem pictureAt(std::string url, LoadCallback onComplete = {},
+                              LoadCallback onError = {});
+    static LoadItem dataAt(std::string url, LoadCallback onComplete = {},
+                           LoadCallback onError = {});
+};
+
+// Several loads with an overall progress: items load in the order appended, a few at a time,
+// each calling its own callback; "complete" comes once every item has finished, failed ones
+// included. Items appended while the queue runs (a fallback picture from an onError, say) join
+// the run; after "complete", load() again loads the ones appended since. "progress" (a
+// ProgressEvent with the bytes so far) comes as data arrives. Events and callbacks always come from
+// the loop, never from inside load() or append(); callbacks may append, cancel or destroy the
+// queue. Destroying the queue cancels what it still loads.
+class LoadQueue : public EventDispatcher {
+  public:
+    explicit LoadQueue(int maxConnections = 2);
+    ~LoadQueue() override;
+
+    // Items appended while the queue runs start as soon as a connection is free.
+    LoadQueue& append(LoadItem item);
+    void load();
+    // Stops the running loads (they start over at the next load()); no callbacks for them.
+    void cancel();
+
+    bool loading() const { return running_; }
+    // 0 to 1: finished items count whole, running ones by their share of bytes.
+    double progress() const;
+    size_t size() const { return entries_.size(); }
+    size_t failedCount() const;
+
+  private:
+    struct Entry;
+    void startMore();
+    void finish(Entry& e, bool ok, std::string error);
+    void completeIfDone();
+    void dispatchProgress();
+
+    int maxConnections_;
+    bool running_ = false;
+    uint32_t pendingComplete_ = 0;  // the loop call that reports an empty run
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace runtime
