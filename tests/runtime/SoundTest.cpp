@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -259,4 +260,15 @@ TEST(SoundWithoutDevice, EverythingWorksSilentlyWithOneLogLine) {
     sound::shutdown();
     sound::setMasterVolume(1);
     unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST_F(SoundDevice, ClosingAfterTheProgramHasShutSdlDownIsHarmless) {
+    // main() ends with SDL_Quit, before the mixer's own clean-up at exit.
+    auto s = Sound::decode(wav(500, 1000));
+    ASSERT_TRUE(s);
+    auto ch = s->play(-1);
+    SDL_Quit();
+    ch->stop();
+    sound::shutdown();
+    EXPECT_FALSE(ch->playing());
 }
