@@ -1,11 +1,12 @@
 #include "runtime/LoadQueue.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "runtime/Bitmap.h"
 #include "runtime/BitmapData.h"
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/Guarded.h"
 #include "runtime/GuardedDispatch.h"
-#include "runtime/Log.h"
 #include "runtime/Loop.h"
 #include "runtime/NetEvents.h"
 
@@ -30,17 +31,6 @@ LoadItem makeItem(std::string url, bool picture, LoadCallback onComplete, LoadCa
     item.onComplete = std::move(onComplete);
     item.onError = std::move(onError);
     return item;
-}
-
-void callGuarded(const LoadCallback& fn, const LoadResult& result) {
-    if (!fn) return;
-    try {
-        fn(result);
-    } catch (const std::exception& e) {
-        log::error(std::string("load callback failed: ") + e.what());
-    } catch (...) {
-        log::error("load callback failed");
-    }
 }
 
 }  // namespace
@@ -151,6 +141,13 @@ void LoadQueue::finish(Entry& e, bool ok, std::string error) {
         if (!r.picture) {
             ok = false;
             error = "not a picture";
+        } else if (auto container = e.item.container.lock()) {
+            r.bitmap = std::make_shared<Bitmap>(r.picture, true);
+            r.bitmap->setX(e.item.x);
+            r.bitmap->setY(e.item.y);
+            if (e.item.width > 0) r.bitmap->setWidth(e.item.width);
+            if (e.item.height > 0) r.bitmap->setHeight(e.item.height);
+            container->addChild(r.bitmap);
         }
     }
     r.error = std::move(error);
@@ -158,7 +155,8 @@ void LoadQueue::finish(Entry& e, bool ok, std::string error) {
     e.total = e.loaded = r.data.size();
     // Freed after this event; the loader allows it from its own listener.
     e.loader.reset();
-    callGuarded(ok ? e.item.onComplete : e.item.onError, r);
+    const LoadCallback& callback = ok ? e.item.onComplete : e.item.onError;
+    if (callback) guarded("load callback", [&] { callback(r); });
     if (alive.expired()) return;
     dispatchProgress();
     if (alive.expired()) return;

@@ -11,7 +11,9 @@
 
 namespace runtime {
 
+class Bitmap;
 class BitmapData;
+class DisplayObjectContainer;
 
 // What one finished load gives its callbacks.
 struct LoadResult {
@@ -19,6 +21,7 @@ struct LoadResult {
     std::string url;
     std::string data;                     // the body, as bytes
     std::shared_ptr<BitmapData> picture;  // picture loads: the decoded picture
+    std::shared_ptr<Bitmap> bitmap;       // and the picture object placed in the container
     std::string error;                    // failures: a developer's description
 };
 using LoadCallback = std::function<void(const LoadResult&)>;
@@ -28,6 +31,11 @@ struct LoadItem {
     // Decode the body as a picture (PNG, JPEG or GIF only); anything else is a failure.
     bool picture = false;
     std::string name;  // the caller's own label, handed back in the result
+    // Picture loads: the container the picture is added to (on top, smoothed) before
+    // onComplete, at (x, y) and scaled to width x height (0 keeps the picture's own size). A
+    // container gone by then gets nothing; the callbacks still come.
+    std::weak_ptr<DisplayObjectContainer> container;
+    double x = 0, y = 0, width = 0, height = 0;
     LoadCallback onComplete;
     LoadCallback onError;
 

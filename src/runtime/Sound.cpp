@@ -13,6 +13,8 @@
 #include <map>
 #include <vector>
 
+#include "runtime/Guarded.h"
+#include "runtime/GuardedDispatch.h"
 #include "runtime/Log.h"
 #include "runtime/Loop.h"
 #include "runtime/Paths.h"
@@ -231,11 +233,7 @@ class Mixer : public IoSource {
             auto owner = st->owner.lock();
             if (!owner) continue;
             Event e(SoundChannel::SOUND_COMPLETE);
-            try {
-                owner->dispatchEvent(e);
-            } catch (const std::exception& ex) {
-                log::error(std::string("sound completion listener failed: ") + ex.what());
-            }
+            dispatchGuarded(*owner, e, "sound completion");
         }
         if (!anyPlaying() && finished_.empty()) detach();
     }
@@ -377,12 +375,9 @@ namespace sound {
 std::shared_ptr<SoundChannel> playNamed(const std::string& name) {
     Mixer& m = mixer();
     if (m.hook) {
-        try {
-            if (auto ch = m.hook(name)) return ch;
-        } catch (const std::exception& e) {
-            log::error(std::string("sound hook failed: ") + e.what());
-        }
-        return silentChannel();
+        std::shared_ptr<SoundChannel> ch;
+        guarded("sound hook", [&] { ch = m.hook(name); });
+        return ch ? ch : silentChannel();
     }
     if (!safeName(name)) {
         log::warn("refused sound name " + name);

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <numbers>
 
-#include "runtime/Log.h"
+#include "runtime/Guarded.h"
 #include "runtime/Loop.h"
 
 namespace runtime {
@@ -141,15 +140,8 @@ double bounceInOut(double t) {
 
 namespace {
 
-void guarded(const std::function<void()>& fn, const char* what) {
-    if (!fn) return;
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        log::error(std::string("tween ") + what + " callback failed: " + e.what());
-    } catch (...) {
-        log::error(std::string("tween ") + what + " callback failed");
-    }
+void callback(const std::function<void()>& fn, const char* what) {
+    if (fn) guarded(what, fn);
 }
 
 // Frame times and end times come from different sums; this much apart they are the same moment.
@@ -298,7 +290,7 @@ void Tween::advance(double nowMs, bool toEnd) {
     if (!toEnd && nowMs + kSameMs < startMs_) return;
     if (!started_) {
         begin();
-        guarded(options_.onStart, "start");
+        callback(options_.onStart, "tween start callback");
         if (done_ || targetGone()) {
             done_ = true;
             return;
@@ -315,14 +307,14 @@ void Tween::advance(double nowMs, bool toEnd) {
         }
     }
     apply(fraction);
-    guarded(options_.onUpdate, "update");
+    callback(options_.onUpdate, "tween update callback");
     if (done_ || targetGone()) {
         done_ = true;
         return;
     }
     if (finished) {
         done_ = true;
-        guarded(options_.onComplete, "completion");
+        callback(options_.onComplete, "tween completion callback");
     }
 }
 

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Bitmap.h"
 #include "runtime/BitmapData.h"
 #include "runtime/LoadQueue.h"
 #include "runtime/Loop.h"
 #include "runtime/NetEvents.h"
+#include "runtime/Sprite.h"
 #include "support/HttpServer.h"
 
 using runtime::LoadItem;
@@ -92,19 +94,47 @@ TEST_F(LoadQueues, APictureLoadRefusesWhatIsNotAPicture) {
     EXPECT_EQ(why, "not a picture");
 }
 
-TEST_F(LoadQueues, AFailedAvatarFallsBackToTheGuestPictureInTheSameRun) {
+TEST_F(LoadQueues, AFailedAvatarFallsBackToTheGuestPictureInTheSameContainer) {
     LoadQueue q;
-    std::shared_ptr<runtime::BitmapData> shown;
-    const std::string avatar = server.url("/avatars/77.png");
-    q.append(LoadItem::pictureAt(avatar, {}, [&](const LoadResult& r) {
+    auto holder = std::make_shared<runtime::Sprite>();
+    auto avatar = [&](std::string url, runtime::LoadCallback onError) {
+        LoadItem item = LoadItem::pictureAt(std::move(url), {}, std::move(onError));
+        item.container = holder;
+        item.x = 5;
+        item.y = 6;
+        item.width = item.height = 130;
+        return item;
+    };
+    q.append(avatar(server.url("/avatars/77.png"), [&](const LoadResult& r) {
+        EXPECT_EQ(holder->numChildren(), 0) << "a failed load places nothing";
         std::string guest = r.url.substr(0, r.url.rfind('/'));
-        guest = guest.substr(0, guest.rfind('/')) + "/guestavatar.gif";
-        q.append(LoadItem::pictureAt(guest, [&](const LoadResult& g) { shown = g.picture; }));
+        q.append(avatar(guest.substr(0, guest.rfind('/')) + "/guestavatar.gif", {}));
     }));
     ASSERT_EQ(runToCompletion(q), 1);
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->width(), 3);
     EXPECT_EQ(q.size(), 2u);
+    ASSERT_EQ(holder->numChildren(), 1);
+    auto shown = std::dynamic_pointer_cast<runtime::Bitmap>(holder->getChildAt(0));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->smoothing());
+    EXPECT_EQ(shown->bitmapData()->width(), 3);
+    EXPECT_DOUBLE_EQ(shown->x(), 5);
+    EXPECT_DOUBLE_EQ(shown->y(), 6);
+    EXPECT_NEAR(shown->width(), 130, 1e-9);
+    EXPECT_NEAR(shown->height(), 130, 1e-9);
+
+    // A container gone before the picture arrives gets nothing; the callback still comes.
+    auto gone = std::make_shared<runtime::Sprite>();
+    bool served = false;
+    LoadItem late = LoadItem::pictureAt(server.url("/a.png"), [&](const LoadResult& r) {
+        served = true;
+        EXPECT_TRUE(r.picture);
+        EXPECT_FALSE(r.bitmap);
+    });
+    late.container = gone;
+    gone.reset();
+    q.append(std::move(late));
+    ASSERT_EQ(runToCompletion(q), 1);
+    EXPECT_TRUE(served);
 }
 
 TEST_F(LoadQueues, EmptyQueueCompletesFromTheLoopAndLoadingAgainTakesNewItems) {
