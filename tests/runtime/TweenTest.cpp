@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Loop.h"
+#include "runtime/Sprite.h"
 #include "runtime/Tween.h"
 
 using runtime::Loop;
@@ -360,4 +361,20 @@ TEST_F(Tweens, EmptyTimelineCompletesAndADestroyedOneStops) {
     EXPECT_FALSE(Tween::isTweening(box));
     at(2000);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(Tweens, DisplayObjectsAreTargets) {
+    auto sprite = std::make_shared<runtime::Sprite>();
+    TweenOptions o;
+    o.ease = ease::linear;
+    auto t =
+        Tween::to(*sprite, 1.0, {{"x", 200}, {"alpha", 0}, {"scaleX", 3}, {"rotation", 90}}, o);
+    at(500);
+    EXPECT_NEAR(sprite->x(), 100, 1e-6);
+    EXPECT_NEAR(sprite->alpha(), 0.5, 1e-6);
+    EXPECT_NEAR(sprite->scaleX(), 2, 1e-6);
+    EXPECT_NEAR(sprite->rotation(), 45, 1e-6);
+    sprite.reset();
+    at(520);
+    EXPECT_FALSE(t->active());
 }
