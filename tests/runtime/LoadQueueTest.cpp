@@ -163,13 +163,15 @@ TEST_F(LoadQueues, CancelAndDestructionStopWithoutCallbacks) {
     loop.advance(60000);
     EXPECT_EQ(calls, 0);
 
-    // A callback may destroy its own queue.
+    // A callback may destroy its own queue while the other load is still in flight; which of
+    // the two ends first is up to the server.
     auto own = std::make_unique<LoadQueue>();
-    own->append(LoadItem::dataAt(server.url("/big.txt"), [&](const LoadResult&) {
+    auto destroy = [&](const LoadResult&) {
         ++calls;
         own.reset();
-    }));
-    own->append(LoadItem::dataAt(server.url("/big.txt"), [&](const LoadResult&) { ++calls; }));
+    };
+    own->append(LoadItem::dataAt(server.url("/big.txt"), destroy));
+    own->append(LoadItem::dataAt(server.url("/big.txt"), destroy));
     own->load();
     ASSERT_TRUE(loop.runUntil([&] { return calls > 0; }));
     // Another load of the same file to its end: the dropped one would have answered by now.
