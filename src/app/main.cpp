@@ -1,49 +1,78 @@
-// The desktop program: one window on the design grid, driven by the loop.
-#include <SDL.h>
-
+// The desktop program: the stage in a window on the design grid, driven by the loop.
+//
+//   vtola                                    a 1280 x 720 window
+//   vtola --headless [--frames N] [--snapshot FILE]
+//                                            no window and no display: runs N frames (60 by
+//                                            default), writes the stage as PNG, and ends
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
 #include <string>
 
 #include "runtime/Log.h"
 #include "runtime/Loop.h"
+#include "runtime/Stage.h"
 
 namespace {
 
-class WindowEvents : public runtime::IoSource {
-  public:
-    explicit WindowEvents(runtime::Loop& loop) : loop_(loop) {}
-    void poll() override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) loop_.quit();
+struct Options {
+    bool headless = false;
+    int frames = 60;
+    std::string snapshot;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            long n = std::strtol(argv[++i], &end, 10);
+            if (*end || n < 1 || n > 1000000) return false;
+            o.frames = static_cast<int>(n);
+        } else if (a == "--snapshot" && i + 1 < argc) {
+            o.snapshot = argv[++i];
+        } else {
+            return false;
         }
     }
-    bool busy() const override { return false; }
-
-  private:
-    runtime::Loop& loop_;
-};
+    return o.headless || o.snapshot.empty();
+}
 
 }  // namespace
 
-int main() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        runtime::log::error(std::string("cannot open the window: ") + SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("VTola", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          1280, 720, SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        runtime::log::error(std::string("cannot open the window: ") + SDL_GetError());
-        SDL_Quit();
-        return 1;
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cerr << "usage: vtola [--headless [--frames N] [--snapshot FILE]]\n";
+        return 2;
     }
     runtime::Loop loop;
-    WindowEvents events(loop);
-    loop.addSource(&events);
-    loop.addFrameHandler([](double) {});
+    std::shared_ptr<runtime::Stage> stage;
+    try {
+        runtime::Stage::Options so;
+        so.headless = options.headless;
+        stage = runtime::Stage::create(so);
+    } catch (const std::exception& e) {
+        runtime::log::error(std::string(e.what()) +
+                            "; to draw without a display, run: vtola --headless --snapshot FILE");
+        return 1;
+    }
+
+    int framesLeft = options.frames;
+    uint32_t counter = 0;
+    bool written = true;
+    if (options.headless) {
+        counter = loop.addFrameHandler([&](double) {
+            if (--framesLeft > 0) return;
+            if (!options.snapshot.empty()) written = stage->saveSnapshot(options.snapshot);
+            loop.quit();
+        });
+    }
     loop.run();
-    loop.removeSource(&events);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    if (counter) loop.removeFrameHandler(counter);
+    stage.reset();
+    return written ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Guarded.h"
 #include "runtime/Loop.h"
+#include "runtime/MovieClip.h"
 #include "runtime/Renderer.h"
 #include "runtime/Stage.h"
 
@@ -48,7 +49,7 @@ double normalizedDegrees(double d) {
 }
 
 // Frames reach display objects through one frame handler per loop, whether a stage exists or
-// not.
+// not: playing clips move on, then every enter-frame listener runs.
 struct FrameDriver {
     Loop* loop = nullptr;
     std::weak_ptr<void> alive;
@@ -56,6 +57,7 @@ struct FrameDriver {
 thread_local FrameDriver gDriver;
 
 void displayFrame() {
+    MovieClip::advancePlaying();
     Event frame(DisplayEvent::ENTER_FRAME);
     broadcastDisplayEvent(frame);
 }
@@ -352,21 +354,36 @@ bool DisplayObject::dispatchEvent(Event& event) {
 }
 
 bool DisplayObject::tweenGet(std::string_view p, double& v) const {
-    if (p == "x") v = x();
-    else if (p == "y") v = y();
-    else if (p == "alpha") v = alpha_;
-    else if (p == "scaleX") v = scaleX();
-    else if (p == "scaleY") v = scaleY();
-    else if (p == "rotation") v = rotation();
-    else if (p == "width") v = width();
-    else if (p == "height") v = height();
-    else if (p == "a") v = matrix_.a;
-    else if (p == "b") v = matrix_.b;
-    else if (p == "c") v = matrix_.c;
-    else if (p == "d") v = matrix_.d;
-    else if (p == "tx") v = matrix_.tx;
-    else if (p == "ty") v = matrix_.ty;
-    else return false;
+    if (p == "x")
+        v = x();
+    else if (p == "y")
+        v = y();
+    else if (p == "alpha")
+        v = alpha_;
+    else if (p == "scaleX")
+        v = scaleX();
+    else if (p == "scaleY")
+        v = scaleY();
+    else if (p == "rotation")
+        v = rotation();
+    else if (p == "width")
+        v = width();
+    else if (p == "height")
+        v = height();
+    else if (p == "a")
+        v = matrix_.a;
+    else if (p == "b")
+        v = matrix_.b;
+    else if (p == "c")
+        v = matrix_.c;
+    else if (p == "d")
+        v = matrix_.d;
+    else if (p == "tx")
+        v = matrix_.tx;
+    else if (p == "ty")
+        v = matrix_.ty;
+    else
+        return false;
     return true;
 }
 
@@ -377,20 +394,34 @@ void DisplayObject::tweenSet(std::string_view p, double v) {
         m.*field = v;
         setMatrix(m);
     };
-    if (p == "x") setX(v);
-    else if (p == "y") setY(v);
-    else if (p == "alpha") setAlpha(v);
-    else if (p == "scaleX") setScaleX(v);
-    else if (p == "scaleY") setScaleY(v);
-    else if (p == "rotation") setRotation(v);
-    else if (p == "width") setWidth(v);
-    else if (p == "height") setHeight(v);
-    else if (p == "a") entry(&Matrix::a);
-    else if (p == "b") entry(&Matrix::b);
-    else if (p == "c") entry(&Matrix::c);
-    else if (p == "d") entry(&Matrix::d);
-    else if (p == "tx") entry(&Matrix::tx);
-    else if (p == "ty") entry(&Matrix::ty);
+    if (p == "x")
+        setX(v);
+    else if (p == "y")
+        setY(v);
+    else if (p == "alpha")
+        setAlpha(v);
+    else if (p == "scaleX")
+        setScaleX(v);
+    else if (p == "scaleY")
+        setScaleY(v);
+    else if (p == "rotation")
+        setRotation(v);
+    else if (p == "width")
+        setWidth(v);
+    else if (p == "height")
+        setHeight(v);
+    else if (p == "a")
+        entry(&Matrix::a);
+    else if (p == "b")
+        entry(&Matrix::b);
+    else if (p == "c")
+        entry(&Matrix::c);
+    else if (p == "d")
+        entry(&Matrix::d);
+    else if (p == "tx")
+        entry(&Matrix::tx);
+    else if (p == "ty")
+        entry(&Matrix::ty);
 }
 
 DisplayObject::PointerHit InteractiveObject::pointerHit(Point parentPoint) {

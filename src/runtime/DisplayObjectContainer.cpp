@@ -138,11 +138,14 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 
 void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
     int from = indexOf(child);
-    if (from < 0) throw std::invalid_argument("the display object is not a child of this container");
+    if (from < 0)
+        throw std::invalid_argument("the display object is not a child of this container");
     checkIndex(index, numChildren() - 1);
     auto first = children_.begin();
-    if (from < index) std::rotate(first + from, first + from + 1, first + index + 1);
-    else if (from > index) std::rotate(first + index, first + from, first + from + 1);
+    if (from < index)
+        std::rotate(first + from, first + from + 1, first + index + 1);
+    else if (from > index)
+        std::rotate(first + index, first + from, first + from + 1);
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {

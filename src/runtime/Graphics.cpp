@@ -52,8 +52,10 @@ void fillEvenOdd(const std::vector<std::vector<Point>>& contours, std::vector<Po
                 continue;
             ys.push_back(p.y);
             if (p.y == q.y) continue;
-            if (p.y < q.y) edges.push_back({p.x, p.y, q.x, q.y});
-            else edges.push_back({q.x, q.y, p.x, p.y});
+            if (p.y < q.y)
+                edges.push_back({p.x, p.y, q.x, q.y});
+            else
+                edges.push_back({q.x, q.y, p.x, p.y});
         }
     }
     if (edges.size() < 2) return;
@@ -132,13 +134,13 @@ bool insideTriangle(Point p, Point a, Point b, Point c) {
         return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
     };
     double d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 
 // Keeps the part of a convex polygon inside [x0, x1] x [y0, y1].
-int clipToCell(const std::array<Point, 16>& in, int n, double x0, double y0, double x1,
-               double y1, std::array<Point, 16>& out) {
+int clipToCell(const std::array<Point, 16>& in, int n, double x0, double y0, double x1, double y1,
+               std::array<Point, 16>& out) {
     std::array<Point, 16> buf = in;
     auto pass = [&](auto inside, auto cross) {
         std::array<Point, 16> res;
@@ -362,8 +364,7 @@ void Graphics::curveTo(double cx, double cy, double ax, double ay) {
     }
 }
 
-void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax,
-                            double ay) {
+void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
     Point p0 = pen_;
     double len = std::hypot(c1x - p0.x, c1y - p0.y) + std::hypot(c2x - c1x, c2y - c1y) +
                  std::hypot(ax - c2x, ay - c2y);
@@ -381,7 +382,8 @@ void Graphics::drawRect(double x, double y, double w, double h) {
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
     if (std::isnan(eh)) eh = ew;
-    double rx = std::clamp(ew / 2, 0.0, std::abs(w) / 2), ry = std::clamp(eh / 2, 0.0, std::abs(h) / 2);
+    double rx = std::clamp(ew / 2, 0.0, std::abs(w) / 2),
+           ry = std::clamp(eh / 2, 0.0, std::abs(h) / 2);
     if (!(rx > 0) || !(ry > 0)) {
         drawRect(x, y, w, h);
         return;
@@ -395,7 +397,8 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
         double start = -std::numbers::pi / 2 + corner * std::numbers::pi / 2;
         for (int i = 0; i <= n; ++i) {
             double a = start + (std::numbers::pi / 2) * i / n;
-            pts.push_back({centres[corner].x + rx * std::cos(a), centres[corner].y + ry * std::sin(a)});
+            pts.push_back(
+                {centres[corner].x + rx * std::cos(a), centres[corner].y + ry * std::sin(a)});
         }
     }
     addClosedShape(pts, false);

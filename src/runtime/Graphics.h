@@ -29,8 +29,8 @@ class Graphics {
                          bool repeat = true, bool smooth = false);
     void endFill();
     // NaN thickness: no line. Thickness 0 draws a hairline of one unit.
-    void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(),
-                   uint32_t color = 0, double alpha = 1.0);
+    void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(), uint32_t color = 0,
+                   double alpha = 1.0);
 
     void moveTo(double x, double y);
     void lineTo(double x, double y);

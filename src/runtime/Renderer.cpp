@@ -68,7 +68,8 @@ struct Renderer::Impl {
         if (slot.texture && slot.width == w && slot.height == h) return true;
         if (slot.texture) SDL_DestroyTexture(slot.texture);
         slot = Slot{};
-        slot.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        slot.texture =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!slot.texture) {
             if (!warned) log::warn(std::string("cannot make a texture: ") + SDL_GetError());
             warned = true;
@@ -129,12 +130,12 @@ struct Renderer::Impl {
         SDL_Texture* tex = texture(bitmap, false);
         if (!tex) return;
         const int w = bitmap->width(), h = bitmap->height();
-        SDL_SetTextureScaleMode(tex, smooth || smoothing ? SDL_ScaleModeLinear
-                                                         : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(tex,
+                                smooth || smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         if (axisAligned(m) && m.a > 0 && m.d > 0) {
             SDL_SetTextureAlphaMod(tex, a);
-            SDL_SetTextureBlendMode(tex, a == 255 && !bitmap->transparent() ? SDL_BLENDMODE_NONE
-                                                                             : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(
+                tex, a == 255 && !bitmap->transparent() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             if (m.a == 1 && m.d == 1) {
                 // Whole pixels: the renderer would otherwise cut the fraction off.
                 SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), w, h};
@@ -167,8 +168,8 @@ struct Renderer::Impl {
                 tex = texture(batch.bitmap, batch.tiled);
                 if (!tex) continue;
                 a = alpha8(alpha);
-                SDL_SetTextureScaleMode(tex, batch.smooth || smoothing ? SDL_ScaleModeLinear
-                                                                       : SDL_ScaleModeNearest);
+                SDL_SetTextureScaleMode(
+                    tex, batch.smooth || smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
                 SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             } else {
                 a = alpha8((batch.argb >> 24) / 255.0 * alpha);
@@ -179,7 +180,8 @@ struct Renderer::Impl {
             if (batch.isRect && axisAligned(m)) {
                 Rectangle r = m.transformRect(batch.rect);
                 SDL_FRect fr{float(r.x), float(r.y), float(r.width), float(r.height)};
-                SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(sdl,
+                                           a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
                 SDL_RenderFillRectF(sdl, &fr);
                 continue;

@@ -23,40 +23,63 @@ uint32_t keyCodeOf(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return Keyboard::NUMBER_0 + uint32_t(k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return Keyboard::F1 + uint32_t(k - SDLK_F1);
     switch (k) {
-        case SDLK_BACKSPACE: return Keyboard::BACKSPACE;
-        case SDLK_TAB: return Keyboard::TAB;
+        case SDLK_BACKSPACE:
+            return Keyboard::BACKSPACE;
+        case SDLK_TAB:
+            return Keyboard::TAB;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Keyboard::ENTER;
+        case SDLK_KP_ENTER:
+            return Keyboard::ENTER;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return Keyboard::SHIFT;
+        case SDLK_RSHIFT:
+            return Keyboard::SHIFT;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return Keyboard::CONTROL;
+        case SDLK_RCTRL:
+            return Keyboard::CONTROL;
         case SDLK_LALT:
-        case SDLK_RALT: return Keyboard::ALTERNATE;
+        case SDLK_RALT:
+            return Keyboard::ALTERNATE;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Keyboard::BACK;
-        case SDLK_SPACE: return Keyboard::SPACE;
-        case SDLK_PAGEUP: return Keyboard::PAGE_UP;
-        case SDLK_PAGEDOWN: return Keyboard::PAGE_DOWN;
-        case SDLK_END: return Keyboard::END;
-        case SDLK_HOME: return Keyboard::HOME;
-        case SDLK_LEFT: return Keyboard::LEFT;
-        case SDLK_UP: return Keyboard::UP;
-        case SDLK_RIGHT: return Keyboard::RIGHT;
-        case SDLK_DOWN: return Keyboard::DOWN;
-        case SDLK_DELETE: return Keyboard::DELETE;
-        default: return k > 0 && k < 128 ? uint32_t(std::toupper(k)) : 0;
+        case SDLK_AC_BACK:
+            return Keyboard::BACK;
+        case SDLK_SPACE:
+            return Keyboard::SPACE;
+        case SDLK_PAGEUP:
+            return Keyboard::PAGE_UP;
+        case SDLK_PAGEDOWN:
+            return Keyboard::PAGE_DOWN;
+        case SDLK_END:
+            return Keyboard::END;
+        case SDLK_HOME:
+            return Keyboard::HOME;
+        case SDLK_LEFT:
+            return Keyboard::LEFT;
+        case SDLK_UP:
+            return Keyboard::UP;
+        case SDLK_RIGHT:
+            return Keyboard::RIGHT;
+        case SDLK_DOWN:
+            return Keyboard::DOWN;
+        case SDLK_DELETE:
+            return Keyboard::DELETE;
+        default:
+            return k > 0 && k < 128 ? uint32_t(std::toupper(k)) : 0;
     }
 }
 
 uint32_t charCodeOf(SDL_Keycode k, Uint16 mod) {
     switch (k) {
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_ESCAPE: return 27;
-        default: break;
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_ESCAPE:
+            return 27;
+        default:
+            break;
     }
     if (k < 32 || k >= 127) return 0;
     if ((mod & KMOD_SHIFT) && k >= 'a' && k <= 'z') return uint32_t(k - 'a' + 'A');
@@ -124,6 +147,11 @@ struct Stage::Impl : IoSource {
             throw std::runtime_error(std::string("cannot open the window (no display?): ") +
                                      SDL_GetError());
         videoStarted = true;
+        // Without a display SDL falls back to drivers that show nothing; unless asked for by
+        // SDL_VIDEODRIVER, that is no window at all.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+            throw std::runtime_error("cannot open the window: no display was found");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE);
@@ -135,9 +163,8 @@ struct Stage::Impl : IoSource {
         hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         SDL_StopTextInput();  // only while a text input has the focus
         loop->addSource(this);
-        frameHandler = loop->addFrameHandler([this](double) {
-            guarded("drawing the frame", [this] { stage->drawFrame(true); });
-        });
+        frameHandler = loop->addFrameHandler(
+            [this](double) { guarded("drawing the frame", [this] { stage->drawFrame(true); }); });
     }
 
     // Window input, on the loop's thread.
@@ -285,8 +312,10 @@ void Stage::setFocus(const std::shared_ptr<InteractiveObject>& object) {
     if (old == object) return;
     impl_->focus = object;
     if (impl_->window) {
-        if (object && object->focusable()) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (object && object->focusable())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     if (old && old->stage() == this) {
         FocusEvent out(FocusEvent::FOCUS_OUT);
@@ -385,7 +414,8 @@ void Stage::updateCursor() {
     }
     if (hand == impl_->handShown) return;
     impl_->handShown = hand;
-    if (impl_->window && impl_->hand && impl_->arrow) SDL_SetCursor(hand ? impl_->hand : impl_->arrow);
+    if (impl_->window && impl_->hand && impl_->arrow)
+        SDL_SetCursor(hand ? impl_->hand : impl_->arrow);
 }
 
 void Stage::pointerMove(double x, double y) {
@@ -455,11 +485,15 @@ void Stage::keyDown(uint32_t keyCode, uint32_t charCode) {
     KeyboardEvent e(KeyboardEvent::KEY_DOWN, keyCode, charCode);
     if (app.isDefaultPrevented()) e.preventDefault();
     std::shared_ptr<InteractiveObject> target = focus();
-    if (target) target->dispatchEvent(e);
-    else dispatchEvent(e);
+    if (target)
+        target->dispatchEvent(e);
+    else
+        dispatchEvent(e);
     if (keyCode == Keyboard::BACK && !e.isDefaultPrevented()) {
-        if (impl_->backAction) impl_->backAction();
-        else if (impl_->window) SDL_MinimizeWindow(impl_->window);
+        if (impl_->backAction)
+            impl_->backAction();
+        else if (impl_->window)
+            SDL_MinimizeWindow(impl_->window);
     }
 }
 
@@ -468,8 +502,10 @@ void Stage::keyUp(uint32_t keyCode, uint32_t charCode) {
     NativeApplication::nativeApplication().dispatchEvent(app);
     KeyboardEvent e(KeyboardEvent::KEY_UP, keyCode, charCode);
     std::shared_ptr<InteractiveObject> target = focus();
-    if (target) target->dispatchEvent(e);
-    else dispatchEvent(e);
+    if (target)
+        target->dispatchEvent(e);
+    else
+        dispatchEvent(e);
 }
 
 void Stage::textInput(const std::string& text) {
@@ -520,8 +556,10 @@ void Stage::drawFrame(bool present) {
                            Uint8(impl_->color), 255);
     SDL_RenderClear(sdl);
     impl_->renderer->render(*this);
-    if (present) SDL_RenderPresent(sdl);
-    else SDL_RenderFlush(sdl);
+    if (present)
+        SDL_RenderPresent(sdl);
+    else
+        SDL_RenderFlush(sdl);
 }
 
 void Stage::render() {
@@ -534,7 +572,8 @@ std::shared_ptr<BitmapData> Stage::snapshot() {
     if (impl_->surface) {
         const auto* src = static_cast<const uint8_t*>(impl_->surface->pixels);
         for (int y = 0; y < impl_->height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(src + size_t(y) * impl_->surface->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(src + size_t(y) * impl_->surface->pitch);
             uint32_t* dst = picture->pixels() + size_t(y) * impl_->width;
             for (int x = 0; x < impl_->width; ++x)
                 dst[x] = row[x] | 0xFF000000;

@@ -89,8 +89,8 @@ class Stage : public DisplayObjectContainer {
     void updateOver(InteractiveObject* target);
     void refreshPointerState(InteractiveObject* object);
     void updateCursor();
-    void dispatchMouse(InteractiveObject& target, const char* type, bool bubbles,
-                       int delta = 0, InteractiveObject* related = nullptr);
+    void dispatchMouse(InteractiveObject& target, const char* type, bool bubbles, int delta = 0,
+                       InteractiveObject* related = nullptr);
     void drawFrame(bool present);
 
     std::unique_ptr<Impl> impl_;

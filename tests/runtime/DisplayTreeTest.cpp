@@ -45,8 +45,9 @@ TEST_F(DisplayTree, EventTravelsCaptureTargetBubble) {
     a->addChild(b);
     b->addChild(c);
     Trace t;
-    for (DisplayObject* o : {static_cast<DisplayObject*>(stage.get()), static_cast<DisplayObject*>(a.get()),
-                             static_cast<DisplayObject*>(b.get()), static_cast<DisplayObject*>(c.get())}) {
+    for (DisplayObject* o :
+         {static_cast<DisplayObject*>(stage.get()), static_cast<DisplayObject*>(a.get()),
+          static_cast<DisplayObject*>(b.get()), static_cast<DisplayObject*>(c.get())}) {
         t.listen(*o, "ping", true);
         t.listen(*o, "ping", false);
     }
@@ -58,8 +59,8 @@ TEST_F(DisplayTree, EventTravelsCaptureTargetBubble) {
 
     t.calls.clear();
     c->dispatchEvent(Event("ping", false));  // no bubbling: capture and target only
-    EXPECT_EQ(t.calls, (std::vector<std::string>{"stage:capture1", "a:capture1", "b:capture1",
-                                                 "c:2"}));
+    EXPECT_EQ(t.calls,
+              (std::vector<std::string>{"stage:capture1", "a:capture1", "b:capture1", "c:2"}));
 }
 
 TEST_F(DisplayTree, StopPropagationFinishesTheCurrentObjectStopImmediateDoesNot) {
@@ -90,7 +91,8 @@ TEST_F(DisplayTree, StopPropagationFinishesTheCurrentObjectStopImmediateDoesNot)
 
     // A capture listener that stops the event keeps it from the target.
     calls.clear();
-    a->addEventListener("tap", [&](Event& e) { e.stopPropagation(); }, true);
+    a->addEventListener(
+        "tap", [&](Event& e) { e.stopPropagation(); }, true);
     b->addEventListener("tap", [&](Event&) { calls.push_back("b"); });
     b->dispatchEvent(Event("tap", true));
     EXPECT_TRUE(calls.empty());

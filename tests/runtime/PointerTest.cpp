@@ -53,16 +53,16 @@ TEST_F(Pointer, HitTestingHonoursTransformsMasksVisibilityAndFlags) {
         {"plain miss", [](Sprite&, Sprite&) {}, 250, 120, "stage"},
         {"rotated 90 degrees: the box now runs down from (100, 100)",
          [](Sprite& t, Sprite&) { t.setRotation(90); }, 80, 180, "target"},
-        {"rotated: the old place is empty", [](Sprite& t, Sprite&) { t.setRotation(90); }, 150,
-         120, "stage"},
+        {"rotated: the old place is empty", [](Sprite& t, Sprite&) { t.setRotation(90); }, 150, 120,
+         "stage"},
         {"scaled by 2 (and non-uniformly)",
          [](Sprite& t, Sprite&) {
              t.setScaleX(2);
              t.setScaleY(0.5);
          },
          290, 110, "target"},
-        {"scaled: below the squashed box", [](Sprite& t, Sprite&) { t.setScaleY(0.5); }, 150,
-         125, "stage"},
+        {"scaled: below the squashed box", [](Sprite& t, Sprite&) { t.setScaleY(0.5); }, 150, 125,
+         "stage"},
         {"invisible", [](Sprite& t, Sprite&) { t.setVisible(false); }, 150, 120, "stage"},
         {"invisible parent", [](Sprite&, Sprite& p) { p.setVisible(false); }, 150, 120, "stage"},
         {"alpha 0 still takes presses", [](Sprite& t, Sprite&) { t.setAlpha(0); }, 150, 120,
@@ -120,9 +120,9 @@ TEST_F(Pointer, PressReleaseGivesDownUpClickOrReleaseOutside) {
     stage->addChild(other);
     std::vector<std::string> seen;
     for (auto& o : {button, other}) {
-        for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
-                                 MouseEvent::RELEASE_OUTSIDE, MouseEvent::ROLL_OVER,
-                                 MouseEvent::ROLL_OUT})
+        for (const char* type :
+             {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
+              MouseEvent::RELEASE_OUTSIDE, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
             o->addEventListener<MouseEvent>(type, [&seen, o = o.get()](MouseEvent& e) {
                 seen.push_back(o->name() + " " + e.type() + " " + std::to_string(int(e.localX)));
             });
@@ -208,7 +208,8 @@ TEST_F(Pointer, ActivateAndDeactivateReachTheApplicationAndDisplayObjects) {
     ListenerGroup group;
     auto& app = NativeApplication::nativeApplication();
     group += app.addEventListener(DisplayEvent::ACTIVATE, [&](Event&) { seen.push_back("app+"); });
-    group += app.addEventListener(DisplayEvent::DEACTIVATE, [&](Event&) { seen.push_back("app-"); });
+    group +=
+        app.addEventListener(DisplayEvent::DEACTIVATE, [&](Event&) { seen.push_back("app-"); });
     auto offStage = std::make_shared<Sprite>();
     offStage->addEventListener(DisplayEvent::ACTIVATE, [&](Event&) { seen.push_back("sprite+"); });
     stage->setActive(true);

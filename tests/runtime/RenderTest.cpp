@@ -11,8 +11,8 @@
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
-#include "support/TempDir.h"
 #include "support/StageFixture.h"
+#include "support/TempDir.h"
 
 using namespace runtime;
 
@@ -35,8 +35,8 @@ bool sameColour(uint32_t a, uint32_t b) {
     return true;
 }
 
-#define EXPECT_PIXEL(pic, x, y, colour)                                                 \
-    EXPECT_PRED2(sameColour, (pic).getPixel32(x, y), colour)                                  \
+#define EXPECT_PIXEL(pic, x, y, colour)                      \
+    EXPECT_PRED2(sameColour, (pic).getPixel32(x, y), colour) \
         << "at (" << (x) << ", " << (y) << ") got " << std::hex << (pic).getPixel32(x, y)
 
 class Render : public support::StageFixture {
@@ -211,4 +211,31 @@ TEST_F(Render, DrawIntoAPictureWithAMatrix) {
     auto second = stage->snapshot();
     EXPECT_PIXEL(*first, 12, 2, WHITE);
     EXPECT_PIXEL(*second, 12, 2, BLUE);
+}
+
+TEST(WindowStage, DrawsOnTheLoopsFrames) {
+    // SDL's dummy video driver stands in for a display: the window path, minus a screen.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct Unset {
+        ~Unset() { ::unsetenv("SDL_VIDEODRIVER"); }
+    } unset;
+    Loop loop(Loop::ClockMode::Manual);
+    Stage::Options options;
+    options.width = 64;
+    options.height = 48;
+    std::shared_ptr<Stage> stage;
+    try {
+        stage = Stage::create(options);
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << e.what();
+    }
+    EXPECT_FALSE(stage->headless());
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0x00FF00);
+    s->graphics().drawRect(0, 0, 32, 48);
+    stage->addChild(s);
+    loop.advance(100);  // a few frames drawn and shown
+    auto pic = stage->snapshot();
+    EXPECT_PIXEL(*pic, 10, 10, GREEN);
+    EXPECT_PIXEL(*pic, 50, 10, BLACK);
 }

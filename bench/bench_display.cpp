@@ -1,0 +1,95 @@
+// Drawing a table's worth of pictures headless, and a bubbling pointer event through a deep tree.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "runtime/Bitmap.h"
+#include "runtime/BitmapData.h"
+#include "runtime/Loop.h"
+#include "runtime/Sprite.h"
+#include "runtime/Stage.h"
+
+using namespace runtime;
+
+namespace {
+
+// Card-like pictures: opaque faces with transparent corners.
+std::vector<std::shared_ptr<BitmapData>> cardPictures(int count) {
+    std::vector<std::shared_ptr<BitmapData>> cards;
+    for (int i = 0; i < count; ++i) {
+        auto card = std::make_shared<BitmapData>(60, 84, true, 0xFFFFFFFF);
+        card->fillRect({4, 4, 52, 76}, 0xFF000000u | uint32_t(i * 4901) % 0xFFFFFF);
+        for (int c = 0; c < 3; ++c) {
+            card->setPixel32(c, 0, 0), card->setPixel32(59 - c, 0, 0);
+            card->setPixel32(c, 83, 0), card->setPixel32(59 - c, 83, 0);
+        }
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+void BM_HeadlessFrameOf500Bitmaps(benchmark::State& state) {
+    Loop loop(Loop::ClockMode::Manual);
+    auto stage = Stage::createHeadless(1280, 720);
+    auto cards = cardPictures(52);
+    for (int i = 0; i < 500; ++i) {
+        auto b = std::make_shared<Bitmap>(cards[i % cards.size()]);
+        b->setX((i * 37) % 1220);
+        b->setY((i * 53) % 636);
+        stage->addChild(b);
+    }
+    stage->render();  // textures made once, as the first frame of a scene would
+    for (auto _ : state)
+        stage->render();
+}
+BENCHMARK(BM_HeadlessFrameOf500Bitmaps)->Unit(benchmark::kMillisecond);
+
+// A chain of 20 nested sprites, each listening to the press as it bubbles.
+std::shared_ptr<Sprite> deepChain(Stage& stage, int depth, int& heard) {
+    std::shared_ptr<Sprite> parent;
+    std::shared_ptr<Sprite> leaf;
+    for (int i = 0; i < depth; ++i) {
+        auto s = std::make_shared<Sprite>();
+        s->addEventListener(MouseEvent::MOUSE_DOWN, [&heard](Event&) { ++heard; });
+        if (parent)
+            parent->addChild(s);
+        else
+            stage.addChild(s);
+        parent = leaf = s;
+    }
+    leaf->graphics().beginFill(0);
+    leaf->graphics().drawRect(0, 0, 10, 10);
+    return leaf;
+}
+
+void BM_BubblingPointerEvent20Deep(benchmark::State& state) {
+    Loop loop(Loop::ClockMode::Manual);
+    auto stage = Stage::createHeadless(1280, 720);
+    int heard = 0;
+    auto leaf = deepChain(*stage, 20, heard);
+    for (auto _ : state) {
+        MouseEvent e(MouseEvent::MOUSE_DOWN);
+        leaf->dispatchEvent(e);
+    }
+    benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(BM_BubblingPointerEvent20Deep)->Unit(benchmark::kMicrosecond);
+
+// The same press from the stage: finding the target through the 20 levels, then dispatching.
+void BM_StagePress20Deep(benchmark::State& state) {
+    Loop loop(Loop::ClockMode::Manual);
+    auto stage = Stage::createHeadless(1280, 720);
+    int heard = 0;
+    deepChain(*stage, 20, heard);
+    for (auto _ : state) {
+        stage->pointerPress(5, 5);
+        stage->pointerRelease(5, 5);
+    }
+    benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(BM_StagePress20Deep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,371 @@
+#include "runtime/ClipLibrary.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "runtime/Bitmap.h"
+#include "runtime/BitmapData.h"
+#include "runtime/Log.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Paths.h"
+#include "runtime/Shape.h"
+#include "runtime/SimpleButton.h"
+
+namespace runtime {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMaxNesting = 16;
+// What a frame may change on a child that stays; any other change makes the child anew.
+constexpr const char* kPlacement[] = {"name",   "x",       "y",           "width",
+                                      "height", "scaleX",  "scaleY",      "rotation",
+                                      "alpha",  "visible", "mouseEnabled"};
+constexpr int kMaxFrames = 100000;
+
+struct Kind {
+    ClipLibrary::Factory factory;
+    bool sizesItself = false;
+};
+
+struct Library {
+    std::map<std::string, Kind> kinds;
+    std::map<std::string, std::shared_ptr<const ClipLayout>> layouts;
+    std::optional<std::filesystem::path> directory;
+    ClipLibrary::PictureResolver resolver;
+    std::map<std::string, std::shared_ptr<BitmapData>> files;  // the default resolver's pictures
+    std::set<std::string> unknownKinds;
+    int nesting = 0;
+};
+
+std::runtime_error failure(const std::string& what) {
+    return std::runtime_error(what);
+}
+
+const json* field(const json& spec, const char* key) {
+    auto it = spec.find(key);
+    return it == spec.end() || it->is_null() ? nullptr : &*it;
+}
+
+double number(const json& spec, const char* key, double fallback) {
+    const json* v = field(spec, key);
+    if (!v) return fallback;
+    if (!v->is_number()) throw failure(std::string("\"") + key + "\" must be a number");
+    double d = v->get<double>();
+    if (!std::isfinite(d)) throw failure(std::string("\"") + key + "\" must be finite");
+    return d;
+}
+
+bool flag(const json& spec, const char* key, bool fallback) {
+    const json* v = field(spec, key);
+    if (!v) return fallback;
+    if (!v->is_boolean()) throw failure(std::string("\"") + key + "\" must be true or false");
+    return v->get<bool>();
+}
+
+std::string text(const json& spec, const char* key, const std::string& fallback = "") {
+    const json* v = field(spec, key);
+    if (!v) return fallback;
+    if (!v->is_string()) throw failure(std::string("\"") + key + "\" must be a text");
+    return v->get<std::string>();
+}
+
+// 0xRRGGBB as a number, or a text "#RRGGBB".
+uint32_t colour(const json& spec, const char* key, uint32_t fallback) {
+    const json* v = field(spec, key);
+    if (!v) return fallback;
+    if (v->is_number_unsigned()) return v->get<uint32_t>() & 0xFFFFFF;
+    if (v->is_string()) {
+        const std::string& s = v->get_ref<const std::string&>();
+        if (s.size() == 7 && s[0] == '#' &&
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
+            return std::stoul(s.substr(1), nullptr, 16);
+    }
+    throw failure(std::string("\"") + key + "\" must be a colour like \"#RRGGBB\"");
+}
+
+// The key of a child without a name: its place in the frame's list.
+std::string unnamedKey(size_t position) {
+    std::string key = std::to_string(position);
+    key.insert(key.begin(), '#');
+    return key;
+}
+
+bool safeRelativePath(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+        name.find(':') != std::string::npos)
+        return false;
+    for (const auto& part : std::filesystem::path(name))
+        if (part == "..") return false;
+    return true;
+}
+
+std::shared_ptr<DisplayObject> drawnShape(const json& spec, bool ellipse) {
+    auto shape = std::make_shared<Shape>();
+    Graphics& g = shape->graphics();
+    double w = number(spec, "width", 0), h = number(spec, "height", 0);
+    if (field(spec, "lineWidth"))
+        g.lineStyle(number(spec, "lineWidth", 1), colour(spec, "lineColor", 0));
+    g.beginFill(colour(spec, "color", 0), number(spec, "fillAlpha", 1));
+    double corner = number(spec, "corner", 0);
+    if (ellipse)
+        g.drawEllipse(0, 0, w, h);
+    else if (corner > 0)
+        g.drawRoundRect(0, 0, w, h, corner);
+    else
+        g.drawRect(0, 0, w, h);
+    g.endFill();
+    return shape;
+}
+
+std::shared_ptr<DisplayObject> stateOf(const json& spec, const char* key) {
+    const json* v = field(spec, key);
+    return v ? ClipLibrary::buildChild(*v) : nullptr;
+}
+
+void addBuiltInKinds(Library& lib) {
+    lib.kinds["rect"] = {[](const json& s) { return drawnShape(s, false); }, true};
+    lib.kinds["ellipse"] = {[](const json& s) { return drawnShape(s, true); }, true};
+    lib.kinds["picture"] = {[](const json& s) -> std::shared_ptr<DisplayObject> {
+                                return std::make_shared<Bitmap>(
+                                    ClipLibrary::picture(text(s, "picture")),
+                                    flag(s, "smoothing", false));
+                            },
+                            false};
+    lib.kinds["clip"] = {[](const json& s) -> std::shared_ptr<DisplayObject> {
+                             auto clip = ClipLibrary::create(text(s, "clip"));
+                             if (field(s, "frame")) clip->gotoAndStop(int(number(s, "frame", 1)));
+                             return clip;
+                         },
+                         false};
+    lib.kinds["sprite"] = {[](const json& s) -> std::shared_ptr<DisplayObject> {
+                               auto sprite = std::make_shared<Sprite>();
+                               if (const json* children = field(s, "children")) {
+                                   if (!children->is_array())
+                                       throw failure("\"children\" must be a list");
+                                   for (const json& c : *children)
+                                       sprite->addChild(ClipLibrary::buildChild(c));
+                               }
+                               return sprite;
+                           },
+                           false};
+    lib.kinds["button"] = {[](const json& s) -> std::shared_ptr<DisplayObject> {
+                               auto up = stateOf(s, "up");
+                               return std::make_shared<SimpleButton>(
+                                   up, stateOf(s, "over"), stateOf(s, "down"), stateOf(s, "hit"));
+                           },
+                           false};
+}
+
+Library& library() {
+    static Library lib = [] {
+        Library l;
+        addBuiltInKinds(l);
+        return l;
+    }();
+    return lib;
+}
+
+std::shared_ptr<BitmapData> loadPackagedPicture(const std::string& name) {
+    Library& lib = library();
+    auto found = lib.files.find(name);
+    if (found != lib.files.end()) return found->second;
+    std::shared_ptr<BitmapData> picture;
+    if (!safeRelativePath(name))
+        log::warn("picture name \"" + name + "\" is not a relative path");
+    else if (!(picture = BitmapData::load((paths::assetsDir() / name).string())))
+        log::warn("picture \"" + name + "\" cannot be read");
+    lib.files[name] = picture;
+    return picture;
+}
+
+std::shared_ptr<const ClipLayout> parseLayout(const std::string& name, const json& doc) {
+    if (!doc.is_object()) throw failure("a layout must be an object");
+    const json* frames = field(doc, "frames");
+    if (!frames || !frames->is_array() || frames->empty())
+        throw failure("\"frames\" must be a list of at least one frame");
+    const json* shared = field(doc, "library");
+    if (shared && !shared->is_object()) throw failure("\"library\" must be an object");
+
+    auto layout = std::make_shared<ClipLayout>();
+    layout->name = name;
+    layout->width = number(doc, "width", 0);
+    layout->height = number(doc, "height", 0);
+    std::map<std::string, std::shared_ptr<const json>> last;  // by key, as last given
+    auto current = std::make_shared<const std::vector<ClipLayout::Child>>();
+    for (const json& f : *frames) {
+        const std::string where = "frame " + std::to_string(layout->frames.size() + 1);
+        if (!f.is_object()) throw failure(where + " must be an object");
+        try {
+            if (const json* children = field(f, "children")) {
+                if (!children->is_array()) throw failure("\"children\" must be a list");
+                auto list = std::make_shared<std::vector<ClipLayout::Child>>();
+                for (size_t i = 0; i < children->size(); ++i) {
+                    const json& c = (*children)[i];
+                    if (!c.is_object()) throw failure("a child must be an object");
+                    const json* childName = field(c, "name");
+                    if (childName && !childName->is_string())
+                        throw failure("\"name\" must be a text");
+                    std::string key = childName ? childName->get<std::string>() : unnamedKey(i);
+                    // A child given again starts from what it was; one with a kind starts anew.
+                    json spec = json::object();
+                    if (!field(c, "kind") && last.count(key))
+                        spec = *last[key];
+                    else if (childName && shared && shared->contains(key))
+                        spec = (*shared)[key];
+                    spec.update(c);
+                    if (!field(spec, "kind")) throw failure("child \"" + key + "\" has no kind");
+                    text(spec, "kind");
+                    auto ptr = std::make_shared<const json>(std::move(spec));
+                    last[key] = ptr;
+                    list->push_back({key, ptr});
+                }
+                current = list;
+            }
+            const int count = int(number(f, "count", 1));
+            if (count < 1 || layout->frames.size() + count > size_t(kMaxFrames))
+                throw failure("\"count\" must be from 1 to " + std::to_string(kMaxFrames));
+            ClipLayout::Frame frame{current, text(f, "sound"), flag(f, "stop", false), 0};
+            const int next = int(number(f, "next", 0));
+            for (int k = 0; k < count; ++k) {
+                layout->frames.push_back(frame);
+                frame.sound.clear();  // a held frame sounds and stops once, when it begins
+                frame.stop = false;
+            }
+            layout->frames.back().next = next;
+        } catch (const std::runtime_error& e) {
+            throw failure(where + ": " + e.what());
+        }
+    }
+    for (const auto& frame : layout->frames)
+        if (frame.next < 0 || frame.next > int(layout->frames.size()))
+            throw failure("\"next\" must name a frame from 1 to " +
+                          std::to_string(layout->frames.size()));
+    return layout;
+}
+
+}  // namespace
+
+void ClipLibrary::registerKind(const std::string& kind, Factory factory, bool sizesItself) {
+    library().kinds[kind] = {std::move(factory), sizesItself};
+}
+
+std::filesystem::path ClipLibrary::directory() {
+    Library& lib = library();
+    return lib.directory ? *lib.directory : paths::assetsDir() / "clips";
+}
+
+void ClipLibrary::setDirectory(std::filesystem::path directory) {
+    library().directory = std::move(directory);
+    clearCache();
+}
+
+void ClipLibrary::clearCache() {
+    library().layouts.clear();
+}
+
+bool ClipLibrary::has(const std::string& name) {
+    return library().layouts.count(name) ||
+           (safeRelativePath(name) &&
+            std::filesystem::is_regular_file(directory() / (name + ".json")));
+}
+
+std::shared_ptr<const ClipLayout> ClipLibrary::layout(const std::string& name) {
+    Library& lib = library();
+    auto found = lib.layouts.find(name);
+    if (found != lib.layouts.end()) return found->second;
+    if (!safeRelativePath(name) || name.find('/') != std::string::npos)
+        throw failure("\"" + name + "\" is not a clip name");
+    const std::filesystem::path file = directory() / (name + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw failure("clip layout " + file.string() + " cannot be read");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::shared_ptr<const ClipLayout> layout;
+    try {
+        layout = parseLayout(name, json::parse(bytes));
+    } catch (const std::exception& e) {
+        throw failure("clip layout " + file.string() + ": " + e.what());
+    }
+    lib.layouts[name] = layout;
+    return layout;
+}
+
+std::shared_ptr<MovieClip> ClipLibrary::create(const std::string& name) {
+    Library& lib = library();
+    if (lib.nesting >= kMaxNesting) throw failure("clip layouts nest too deeply at " + name);
+    auto shape = layout(name);
+    ++lib.nesting;
+    struct Unnest {
+        ~Unnest() { --library().nesting; }
+    } unnest;
+    try {
+        return std::make_shared<MovieClip>(shape);
+    } catch (const std::exception& e) {
+        if (lib.nesting > 1) throw;  // the outermost clip names the file
+        throw failure("clip " + name + ": " + e.what());
+    }
+}
+
+void ClipLibrary::setPictureResolver(PictureResolver resolver) {
+    library().resolver = std::move(resolver);
+}
+
+std::shared_ptr<BitmapData> ClipLibrary::picture(const std::string& name) {
+    Library& lib = library();
+    return lib.resolver ? lib.resolver(name) : loadPackagedPicture(name);
+}
+
+std::shared_ptr<DisplayObject> ClipLibrary::buildChild(const json& spec) {
+    if (!spec.is_object()) throw failure("a child must be an object");
+    Library& lib = library();
+    const std::string kind = text(spec, "kind");
+    std::shared_ptr<DisplayObject> object;
+    bool sized = false;
+    auto found = lib.kinds.find(kind);
+    if (found != lib.kinds.end()) {
+        object = found->second.factory(spec);
+        sized = found->second.sizesItself;
+    } else if (lib.unknownKinds.insert(kind).second) {
+        log::warn("clip child kind \"" + kind + "\" is unknown; an empty sprite stands in");
+    }
+    if (!object) object = std::make_shared<Sprite>();
+    const std::string name = text(spec, "name");
+    if (!name.empty()) object->setName(name);
+    applyProperties(*object, spec, sized);
+    return object;
+}
+
+void ClipLibrary::applyProperties(DisplayObject& o, const json& spec, bool sized) {
+    if (field(spec, "x")) o.setX(number(spec, "x", 0));
+    if (field(spec, "y")) o.setY(number(spec, "y", 0));
+    if (field(spec, "scaleX")) o.setScaleX(number(spec, "scaleX", 1));
+    if (field(spec, "scaleY")) o.setScaleY(number(spec, "scaleY", 1));
+    if (field(spec, "rotation")) o.setRotation(number(spec, "rotation", 0));
+    if (field(spec, "alpha")) o.setAlpha(number(spec, "alpha", 1));
+    if (field(spec, "visible")) o.setVisible(flag(spec, "visible", true));
+    if (auto* io = dynamic_cast<InteractiveObject*>(&o); io && field(spec, "mouseEnabled"))
+        io->setMouseEnabled(flag(spec, "mouseEnabled", true));
+    if (!sized) {
+        if (field(spec, "width")) o.setWidth(number(spec, "width", 0));
+        if (field(spec, "height")) o.setHeight(number(spec, "height", 0));
+    }
+}
+
+bool ClipLibrary::sameContent(const json& a, const json& b) {
+    auto content = [](const json& spec) {
+        json rest = spec;
+        for (const char* key : kPlacement)
+            rest.erase(key);
+        return rest;
+    };
+    return content(a) == content(b);
+}
+
+}  // namespace runtime

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+class BitmapData;
+class DisplayObject;
+class MovieClip;
+
+// A clip layout read from its file (the format is in assets/clips/README.md).
+struct ClipLayout {
+    struct Child {
+        std::string key;  // the name, or "#<position>" for a child without one
+        std::shared_ptr<const nlohmann::json> spec;  // with what earlier frames gave it
+    };
+    struct Frame {
+        std::shared_ptr<const std::vector<Child>> children;  // shared by frames that keep them
+        std::string sound;
+        bool stop = false;
+        int next = 0;
+    };
+    std::string name;
+    double width = 0;
+    double height = 0;
+    std::vector<Frame> frames;
+};
+
+// Builds drawn clips from the layout files <directory>/<name>.json. Child kinds are made by
+// factories registered by kind name; "rect", "ellipse", "picture", "clip", "sprite" and "button"
+// are built in, and other modules add theirs ("text").
+class ClipLibrary {
+  public:
+    // Makes the display object of one child from its spec. Place and common properties are set
+    // by the library afterwards; a factory that sizes itself reads "width" and "height" itself,
+    // otherwise the library scales the result to them.
+    using Factory = std::function<std::shared_ptr<DisplayObject>(const nlohmann::json& spec)>;
+    static void registerKind(const std::string& kind, Factory factory, bool sizesItself = false);
+
+    // A new clip of that layout. Throws std::runtime_error naming the file when it is missing
+    // or malformed.
+    static std::shared_ptr<MovieClip> create(const std::string& name);
+    static bool has(const std::string& name);
+    static std::shared_ptr<const ClipLayout> layout(const std::string& name);
+
+    // Where layouts are read from; the packaged assets/clips by default.
+    static void setDirectory(std::filesystem::path directory);
+    static std::filesystem::path directory();
+
+    // Pictures named by layouts ("picture": "..."). The default reads files below the assets
+    // folder (relative paths only); the atlas module installs its own lookup.
+    using PictureResolver = std::function<std::shared_ptr<BitmapData>(const std::string& name)>;
+    static void setPictureResolver(PictureResolver resolver);
+    static std::shared_ptr<BitmapData> picture(const std::string& name);
+
+    // One child from its spec, with its placement set: x, y, width, height, scaleX, scaleY,
+    // rotation, alpha, visible, mouseEnabled. A later frame that changes only those moves the
+    // same child (applyProperties); one that changes anything else makes it anew.
+    static std::shared_ptr<DisplayObject> buildChild(const nlohmann::json& spec);
+    static void applyProperties(DisplayObject& object, const nlohmann::json& spec, bool sized);
+    static bool sameContent(const nlohmann::json& a, const nlohmann::json& b);
+
+    // Forgets the layouts read so far (they are read again when next asked for).
+    static void clearCache();
+};
+
+}  // namespace runtime
