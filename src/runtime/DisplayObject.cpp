@@ -15,9 +15,10 @@ namespace runtime {
 
 namespace {
 
+// Never destroyed: display objects held by statics may go after it at exit.
 std::vector<DisplayObject*>& liveObjects() {
-    static std::vector<DisplayObject*> live;
-    return live;
+    static auto* live = new std::vector<DisplayObject*>();
+    return *live;
 }
 
 uint64_t gInstanceCounter = 0;
@@ -198,6 +199,7 @@ void DisplayObject::setAlpha(double v) {
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
+    if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) return;
     matrix_ = m;
     decomposed_ = false;
 }

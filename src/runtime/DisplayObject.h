@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,8 +40,12 @@ class DisplayObject : public EventDispatcher,
 
     double x() const { return matrix_.tx; }
     double y() const { return matrix_.ty; }
-    void setX(double v) { matrix_.tx = v; }
-    void setY(double v) { matrix_.ty = v; }
+    void setX(double v) {
+        if (std::isfinite(v)) matrix_.tx = v;
+    }
+    void setY(double v) {
+        if (std::isfinite(v)) matrix_.ty = v;
+    }
     double scaleX() const;
     double scaleY() const;
     void setScaleX(double v);
@@ -59,7 +64,8 @@ class DisplayObject : public EventDispatcher,
     void setWidth(double w);
     void setHeight(double h);
 
-    // The whole placement in the parent (a, b, c, d, tx, ty).
+    // The whole placement in the parent (a, b, c, d, tx, ty); one with a non-finite entry is
+    // ignored.
     const Matrix& matrix() const { return matrix_; }
     void setMatrix(const Matrix& m);
     // Local to global.
@@ -142,7 +148,7 @@ class DisplayObject : public EventDispatcher,
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
     Matrix matrix_;
-    // Flash-style decomposition, kept so scale and rotation survive each other exactly.
+    // Scale and skew kept beside the matrix, so that scale and rotation survive each other.
     mutable double scaleX_ = 1, scaleY_ = 1, skewX_ = 0, skewY_ = 0;  // skews in degrees
     mutable bool decomposed_ = true;
     double alpha_ = 1;

@@ -15,9 +15,10 @@ std::function<void(const std::string&)>& soundHook() {
     return hook;
 }
 
+// Never destroyed: clips held by statics may go after it at exit.
 std::vector<MovieClip*>& playingClips() {
-    static std::vector<MovieClip*> clips;
-    return clips;
+    static auto* clips = new std::vector<MovieClip*>();
+    return *clips;
 }
 
 }  // namespace

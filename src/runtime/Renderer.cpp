@@ -123,13 +123,20 @@ struct Renderer::Impl {
     }
 
     void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, const Matrix& m, double alpha,
-                    bool smooth) {
+                    bool smooth, const Rectangle* source) {
         if (!bitmap) return;
         const Uint8 a = alpha8(alpha);
         if (a == 0) return;
         SDL_Texture* tex = texture(bitmap, false);
         if (!tex) return;
-        const int w = bitmap->width(), h = bitmap->height();
+        const int bw = bitmap->width(), bh = bitmap->height();
+        SDL_Rect src{0, 0, bw, bh};
+        if (source) {
+            SDL_Rect wanted{int(std::lround(source->x)), int(std::lround(source->y)),
+                            int(std::lround(source->width)), int(std::lround(source->height))};
+            if (!SDL_IntersectRect(&wanted, &src, &src)) return;
+        }
+        const int w = src.w, h = src.h;
         SDL_SetTextureScaleMode(tex,
                                 smooth || smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         if (axisAligned(m) && m.a > 0 && m.d > 0) {
@@ -139,10 +146,10 @@ struct Renderer::Impl {
             if (m.a == 1 && m.d == 1) {
                 // Whole pixels: the renderer would otherwise cut the fraction off.
                 SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), w, h};
-                SDL_RenderCopy(sdl, tex, nullptr, &dst);
+                SDL_RenderCopy(sdl, tex, &src, &dst);
             } else {
                 SDL_FRect dst{float(m.tx), float(m.ty), float(w * m.a), float(h * m.d)};
-                SDL_RenderCopyF(sdl, tex, nullptr, &dst);
+                SDL_RenderCopyF(sdl, tex, &src, &dst);
             }
             return;
         }
@@ -151,7 +158,9 @@ struct Renderer::Impl {
         const Point corners[4] = {m.transformPoint({0, 0}), m.transformPoint({double(w), 0}),
                                   m.transformPoint({double(w), double(h)}),
                                   m.transformPoint({0, double(h)})};
-        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const float u0 = float(src.x) / bw, v0 = float(src.y) / bh;
+        const float u1 = float(src.x + w) / bw, v1 = float(src.y + h) / bh;
+        const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         SDL_Vertex quad[4];
         for (int i = 0; i < 4; ++i)
             quad[i] = {{float(corners[i].x), float(corners[i].y)}, white, {uv[i][0], uv[i][1]}};
@@ -232,8 +241,8 @@ void Renderer::render(const DisplayObject& root, const Matrix& base, bool smooth
 }
 
 void RenderContext::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing,
-                               const Matrix& local) {
-    renderer_.impl_->drawBitmap(bitmap, local.then(matrix_), alpha_, smoothing);
+                               const Matrix& local, const Rectangle* source) {
+    renderer_.impl_->drawBitmap(bitmap, local.then(matrix_), alpha_, smoothing, source);
 }
 
 void RenderContext::drawGraphics(const Graphics& graphics) {

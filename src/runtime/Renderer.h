@@ -20,10 +20,10 @@ class RenderContext {
     const Matrix& matrix() const { return matrix_; }
     double alpha() const { return alpha_; }
 
-    // The picture at (0, 0), placed further by local. Textures are kept per picture and
-    // uploaded again only when its version() changes.
+    // The picture (or its source region) at (0, 0), placed further by local. Textures are kept
+    // per picture and uploaded again only when its version() changes.
     void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing = false,
-                    const Matrix& local = {});
+                    const Matrix& local = {}, const Rectangle* source = nullptr);
     void drawGraphics(const Graphics& graphics);
     // Another object inside this one, with its own placement, alpha, visibility and mask.
     void drawChild(const DisplayObject& child);

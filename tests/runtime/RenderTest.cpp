@@ -213,6 +213,44 @@ TEST_F(Render, DrawIntoAPictureWithAMatrix) {
     EXPECT_PIXEL(*second, 12, 2, BLUE);
 }
 
+namespace {
+
+// A display object with a picture of its own, as text fields draw theirs: here the right,
+// blue half of the halves picture, and beside it the whole picture.
+class OwnPicture : public DisplayObject {
+  public:
+    void draw(RenderContext& context) const override {
+        const Rectangle right{2, 0, 2, 4};
+        context.drawBitmap(picture, false, {}, &right);
+        context.drawBitmap(picture, false, Matrix::translation(3, 0));
+    }
+    std::shared_ptr<BitmapData> picture = halves();
+};
+
+}  // namespace
+
+TEST_F(Render, AnyDisplayObjectDrawsItselfThroughTheContext) {
+    auto flat = std::make_shared<OwnPicture>();
+    flat->setScaleX(10);
+    flat->setScaleY(10);
+    stage->addChild(flat);
+    auto turned = std::make_shared<OwnPicture>();
+    turned->setX(80);
+    turned->setY(60);
+    turned->setScaleX(10);
+    turned->setScaleY(10);
+    turned->setRotation(90);  // the region's left column now lies at the top
+    turned->setAlpha(0.5);
+    stage->addChild(turned);
+    auto pic = stage->snapshot();
+    EXPECT_PIXEL(*pic, 5, 20, BLUE);  // region: blue only
+    EXPECT_PIXEL(*pic, 15, 20, BLUE);
+    EXPECT_PIXEL(*pic, 35, 20, RED);  // the whole picture from x = 30
+    EXPECT_PIXEL(*pic, 55, 20, BLUE);
+    EXPECT_PIXEL(*pic, 70, 65, 0xFF000080u);  // half blue
+    EXPECT_PIXEL(*pic, 70, 95, 0xFF800000u);  // the whole picture's red half, below
+}
+
 TEST(WindowStage, DrawsOnTheLoopsFrames) {
     // SDL's dummy video driver stands in for a display: the window path, minus a screen.
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
