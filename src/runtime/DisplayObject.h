@@ -58,11 +58,12 @@ class DisplayObject : public EventDispatcher,
     bool visible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
 
-    // Size of the bounds in the parent's coordinates; setting one changes the scale.
+    // Size of the bounds in the parent's coordinates; setting one changes the scale (text
+    // fields and components size their box instead).
     double width() const;
     double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     // The whole placement in the parent (a, b, c, d, tx, ty); one with a non-finite entry is
     // ignored.
