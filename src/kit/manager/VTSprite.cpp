@@ -1,0 +1,8 @@
+#include "kit/manager/VTSprite.h"
+
+namespace kit {
+
+VTSprite::VTSprite() = default;
+VTSprite::~VTSprite() = default;
+
+}  // namespace kit
