@@ -56,7 +56,8 @@ class DisplayObject : public EventDispatcher,
     double alpha() const { return alpha_; }
     void setAlpha(double v);
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    // Virtual: popups act when they are hidden.
+    virtual void setVisible(bool v) { visible_ = v; }
 
     // Size of the bounds in the parent's coordinates; setting one changes the scale (text
     // fields and components size their box instead).

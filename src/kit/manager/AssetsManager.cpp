@@ -79,8 +79,7 @@ runtime::ListenerHandle AssetsManager::addEventListener(runtime::EventDispatcher
 }
 
 void AssetsManager::addEventListener(runtime::EventDispatcher& dispatcher, const std::string& type,
-                                     const runtime::ListenerHandle& subscription,
-                                     bool useCapture) {
+                                     const runtime::ListenerHandle& subscription, bool useCapture) {
     const bool known = std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& r) {
         return r.dispatcher == &dispatcher && r.subscription.id() == subscription.id();
     });
