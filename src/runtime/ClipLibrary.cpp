@@ -49,13 +49,13 @@ std::runtime_error failure(const std::string& what) {
     return std::runtime_error(what);
 }
 
-const json* field(const json& spec, const char* key) {
-    auto it = spec.find(key);
-    return it == spec.end() || it->is_null() ? nullptr : &*it;
+const json* field(const json& entry, const char* key) {
+    auto it = entry.find(key);
+    return it == entry.end() || it->is_null() ? nullptr : &*it;
 }
 
-double number(const json& spec, const char* key, double fallback) {
-    const json* v = field(spec, key);
+double number(const json& entry, const char* key, double fallback) {
+    const json* v = field(entry, key);
     if (!v) return fallback;
     if (!v->is_number()) throw failure(std::string("\"") + key + "\" must be a number");
     double d = v->get<double>();
@@ -63,23 +63,23 @@ double number(const json& spec, const char* key, double fallback) {
     return d;
 }
 
-bool flag(const json& spec, const char* key, bool fallback) {
-    const json* v = field(spec, key);
+bool flag(const json& entry, const char* key, bool fallback) {
+    const json* v = field(entry, key);
     if (!v) return fallback;
     if (!v->is_boolean()) throw failure(std::string("\"") + key + "\" must be true or false");
     return v->get<bool>();
 }
 
-std::string text(const json& spec, const char* key, const std::string& fallback = "") {
-    const json* v = field(spec, key);
+std::string text(const json& entry, const char* key, const std::string& fallback = "") {
+    const json* v = field(entry, key);
     if (!v) return fallback;
     if (!v->is_string()) throw failure(std::string("\"") + key + "\" must be a text");
     return v->get<std::string>();
 }
 
 // 0xRRGGBB as a number, or a text "#RRGGBB".
-uint32_t colour(const json& spec, const char* key, uint32_t fallback) {
-    const json* v = field(spec, key);
+uint32_t colour(const json& entry, const char* key, uint32_t fallback) {
+    const json* v = field(entry, key);
     if (!v) return fallback;
     if (v->is_number_unsigned()) return v->get<uint32_t>() & 0xFFFFFF;
     if (v->is_string()) {
@@ -107,14 +107,14 @@ bool safeRelativePath(const std::string& name) {
     return true;
 }
 
-std::shared_ptr<DisplayObject> drawnShape(const json& spec, bool ellipse) {
+std::shared_ptr<DisplayObject> drawnShape(const json& entry, bool ellipse) {
     auto shape = std::make_shared<Shape>();
     Graphics& g = shape->graphics();
-    double w = number(spec, "width", 0), h = number(spec, "height", 0);
-    if (field(spec, "lineWidth"))
-        g.lineStyle(number(spec, "lineWidth", 1), colour(spec, "lineColor", 0));
-    g.beginFill(colour(spec, "color", 0), number(spec, "fillAlpha", 1));
-    double corner = number(spec, "corner", 0);
+    double w = number(entry, "width", 0), h = number(entry, "height", 0);
+    if (field(entry, "lineWidth"))
+        g.lineStyle(number(entry, "lineWidth", 1), colour(entry, "lineColor", 0));
+    g.beginFill(colour(entry, "color", 0), number(entry, "fillAlpha", 1));
+    double corner = number(entry, "corner", 0);
     if (ellipse)
         g.drawEllipse(0, 0, w, h);
     else if (corner > 0)
@@ -125,8 +125,8 @@ std::shared_ptr<DisplayObject> drawnShape(const json& spec, bool ellipse) {
     return shape;
 }
 
-std::shared_ptr<DisplayObject> stateOf(const json& spec, const char* key) {
-    const json* v = field(spec, key);
+std::shared_ptr<DisplayObject> stateOf(const json& entry, const char* key) {
+    const json* v = field(entry, key);
     return v ? ClipLibrary::buildChild(*v) : nullptr;
 }
 
@@ -215,15 +215,15 @@ std::shared_ptr<const ClipLayout> parseLayout(const std::string& name, const jso
                         throw failure("\"name\" must be a text");
                     std::string key = childName ? childName->get<std::string>() : unnamedKey(i);
                     // A child given again starts from what it was; one with a kind starts anew.
-                    json spec = json::object();
+                    json entry = json::object();
                     if (!field(c, "kind") && last.count(key))
-                        spec = *last[key];
+                        entry = *last[key];
                     else if (childName && shared && shared->contains(key))
-                        spec = (*shared)[key];
-                    spec.update(c);
-                    if (!field(spec, "kind")) throw failure("child \"" + key + "\" has no kind");
-                    text(spec, "kind");
-                    auto ptr = std::make_shared<const json>(std::move(spec));
+                        entry = (*shared)[key];
+                    entry.update(c);
+                    if (!field(entry, "kind")) throw failure("child \"" + key + "\" has no kind");
+                    text(entry, "kind");
+                    auto ptr = std::make_shared<const json>(std::move(entry));
                     last[key] = ptr;
                     list->push_back({key, ptr});
                 }
@@ -305,12 +305,7 @@ std::shared_ptr<MovieClip> ClipLibrary::create(const std::string& name) {
     struct Unnest {
         ~Unnest() { --library().nesting; }
     } unnest;
-    try {
-        return std::make_shared<MovieClip>(shape);
-    } catch (const std::exception& e) {
-        if (lib.nesting > 1) throw;  // the outermost clip names the file
-        throw failure("clip " + name + ": " + e.what());
-    }
+    return std::make_shared<MovieClip>(shape);
 }
 
 void ClipLibrary::setPictureResolver(PictureResolver resolver) {
@@ -322,45 +317,45 @@ std::shared_ptr<BitmapData> ClipLibrary::picture(const std::string& name) {
     return lib.resolver ? lib.resolver(name) : loadPackagedPicture(name);
 }
 
-std::shared_ptr<DisplayObject> ClipLibrary::buildChild(const json& spec) {
-    if (!spec.is_object()) throw failure("a child must be an object");
+std::shared_ptr<DisplayObject> ClipLibrary::buildChild(const json& entry) {
+    if (!entry.is_object()) throw failure("a child must be an object");
     Library& lib = library();
-    const std::string kind = text(spec, "kind");
+    const std::string kind = text(entry, "kind");
     std::shared_ptr<DisplayObject> object;
     bool sized = false;
     auto found = lib.kinds.find(kind);
     if (found != lib.kinds.end()) {
-        object = found->second.factory(spec);
+        object = found->second.factory(entry);
         sized = found->second.sizesItself;
     } else if (lib.unknownKinds.insert(kind).second) {
         log::warn("clip child kind \"" + kind + "\" is unknown; an empty sprite stands in");
     }
     if (!object) object = std::make_shared<Sprite>();
-    const std::string name = text(spec, "name");
+    const std::string name = text(entry, "name");
     if (!name.empty()) object->setName(name);
-    applyProperties(*object, spec, sized);
+    applyProperties(*object, entry, sized);
     return object;
 }
 
-void ClipLibrary::applyProperties(DisplayObject& o, const json& spec, bool sized) {
-    if (field(spec, "x")) o.setX(number(spec, "x", 0));
-    if (field(spec, "y")) o.setY(number(spec, "y", 0));
-    if (field(spec, "scaleX")) o.setScaleX(number(spec, "scaleX", 1));
-    if (field(spec, "scaleY")) o.setScaleY(number(spec, "scaleY", 1));
-    if (field(spec, "rotation")) o.setRotation(number(spec, "rotation", 0));
-    if (field(spec, "alpha")) o.setAlpha(number(spec, "alpha", 1));
-    if (field(spec, "visible")) o.setVisible(flag(spec, "visible", true));
-    if (auto* io = dynamic_cast<InteractiveObject*>(&o); io && field(spec, "mouseEnabled"))
-        io->setMouseEnabled(flag(spec, "mouseEnabled", true));
+void ClipLibrary::applyProperties(DisplayObject& o, const json& entry, bool sized) {
+    if (field(entry, "x")) o.setX(number(entry, "x", 0));
+    if (field(entry, "y")) o.setY(number(entry, "y", 0));
+    if (field(entry, "scaleX")) o.setScaleX(number(entry, "scaleX", 1));
+    if (field(entry, "scaleY")) o.setScaleY(number(entry, "scaleY", 1));
+    if (field(entry, "rotation")) o.setRotation(number(entry, "rotation", 0));
+    if (field(entry, "alpha")) o.setAlpha(number(entry, "alpha", 1));
+    if (field(entry, "visible")) o.setVisible(flag(entry, "visible", true));
+    if (auto* io = dynamic_cast<InteractiveObject*>(&o); io && field(entry, "mouseEnabled"))
+        io->setMouseEnabled(flag(entry, "mouseEnabled", true));
     if (!sized) {
-        if (field(spec, "width")) o.setWidth(number(spec, "width", 0));
-        if (field(spec, "height")) o.setHeight(number(spec, "height", 0));
+        if (field(entry, "width")) o.setWidth(number(entry, "width", 0));
+        if (field(entry, "height")) o.setHeight(number(entry, "height", 0));
     }
 }
 
 bool ClipLibrary::sameContent(const json& a, const json& b) {
-    auto content = [](const json& spec) {
-        json rest = spec;
+    auto content = [](const json& entry) {
+        json rest = entry;
         for (const char* key : kPlacement)
             rest.erase(key);
         return rest;

@@ -17,7 +17,7 @@ class MovieClip;
 struct ClipLayout {
     struct Child {
         std::string key;  // the name, or "#<position>" for a child without one
-        std::shared_ptr<const nlohmann::json> spec;  // with what earlier frames gave it
+        std::shared_ptr<const nlohmann::json> entry;  // with what earlier frames gave it
     };
     struct Frame {
         std::shared_ptr<const std::vector<Child>> children;  // shared by frames that keep them
@@ -36,14 +36,15 @@ struct ClipLayout {
 // are built in, and other modules add theirs ("text").
 class ClipLibrary {
   public:
-    // Makes the display object of one child from its spec. Place and common properties are set
+    // Makes the display object of one child from its entry. Place and common properties are set
     // by the library afterwards; a factory that sizes itself reads "width" and "height" itself,
     // otherwise the library scales the result to them.
-    using Factory = std::function<std::shared_ptr<DisplayObject>(const nlohmann::json& spec)>;
+    using Factory = std::function<std::shared_ptr<DisplayObject>(const nlohmann::json& entry)>;
     static void registerKind(const std::string& kind, Factory factory, bool sizesItself = false);
 
-    // A new clip of that layout. Throws std::runtime_error naming the file when it is missing
-    // or malformed.
+    // A new clip of that layout. Throws std::runtime_error naming the clip when its file is
+    // missing or malformed. A class of its own derived from MovieClip is made from layout(name)
+    // (std::make_shared<Notify_mc>(ClipLibrary::layout("Notify_mc"))).
     static std::shared_ptr<MovieClip> create(const std::string& name);
     static bool has(const std::string& name);
     static std::shared_ptr<const ClipLayout> layout(const std::string& name);
@@ -58,11 +59,11 @@ class ClipLibrary {
     static void setPictureResolver(PictureResolver resolver);
     static std::shared_ptr<BitmapData> picture(const std::string& name);
 
-    // One child from its spec, with its placement set: x, y, width, height, scaleX, scaleY,
+    // One child from its entry, with its placement set: x, y, width, height, scaleX, scaleY,
     // rotation, alpha, visible, mouseEnabled. A later frame that changes only those moves the
     // same child (applyProperties); one that changes anything else makes it anew.
-    static std::shared_ptr<DisplayObject> buildChild(const nlohmann::json& spec);
-    static void applyProperties(DisplayObject& object, const nlohmann::json& spec, bool sized);
+    static std::shared_ptr<DisplayObject> buildChild(const nlohmann::json& entry);
+    static void applyProperties(DisplayObject& object, const nlohmann::json& entry, bool sized);
     static bool sameContent(const nlohmann::json& a, const nlohmann::json& b);
 
     // Forgets the layouts read so far (they are read again when next asked for).

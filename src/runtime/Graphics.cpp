@@ -15,8 +15,9 @@ namespace {
 constexpr double kEps = 1e-9;
 // Past this many edges crossings are not looked for (the fill may then show gaps).
 constexpr size_t kMaxCrossingEdges = 2000;
-// A bitmap fill tiled finer than this many vertices is cut short.
+// A bitmap fill tiled finer than this is cut short.
 constexpr size_t kMaxTileVertices = 600000;
+constexpr size_t kMaxTileCells = 250000;
 
 int segmentsFor(double length, int lo, int hi) {
     if (!std::isfinite(length)) return lo;
@@ -190,6 +191,7 @@ void mapBitmapFill(const std::vector<Point>& tris, const std::shared_ptr<BitmapD
     const double cw = repeat ? double(bw) * Graphics::tileRepeat(bw) : bw;
     const double ch = repeat ? double(bh) * Graphics::tileRepeat(bh) : bh;
     batch.tiled = repeat;
+    size_t cells = 0;
     std::array<Point, 16> poly, clipped;
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
@@ -207,7 +209,7 @@ void mapBitmapFill(const std::vector<Point>& tris, const std::shared_ptr<BitmapD
         }
         for (double i = i0; i <= i1; ++i) {
             for (double j = j0; j <= j1; ++j) {
-                if (batch.vertices.size() > kMaxTileVertices) {
+                if (batch.vertices.size() > kMaxTileVertices || ++cells > kMaxTileCells) {
                     log::warn("bitmap fill tiled too finely; the rest is left out");
                     return;
                 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "runtime/ClipLibrary.h"
 #include "runtime/Guarded.h"
@@ -110,7 +111,12 @@ void MovieClip::enter(int frame) {
     current_ = frame;
     next_ = 0;
     if (layout_) {
-        placeChildren(frame);
+        try {
+            placeChildren(frame);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("clip " + layout_->name + ", frame " + std::to_string(frame) +
+                                     ": " + e.what());
+        }
         const ClipLayout::Frame& f = layout_->frames[frame - 1];
         if (f.stop) setPlaying(false);
         next_ = f.next;
@@ -144,20 +150,20 @@ void MovieClip::placeChildren(int frame) {
     for (const ClipLayout::Child& c : children) {
         auto found = made_.find(c.key);
         std::shared_ptr<DisplayObject> object;
-        if (found == made_.end() || !ClipLibrary::sameContent(*found->second.spec, *c.spec)) {
+        if (found == made_.end() || !ClipLibrary::sameContent(*found->second.entry, *c.entry)) {
             if (found != made_.end() && found->second.object->parent() == this)
                 removeChild(found->second.object.get());
-            object = ClipLibrary::buildChild(*c.spec);
-            made_[c.key] = {object, c.spec};
+            object = ClipLibrary::buildChild(*c.entry);
+            made_[c.key] = {object, c.entry};
         } else {
             object = found->second.object;
             bool wasShown = std::any_of(previous.begin(), previous.end(),
                                         [&](const auto& p) { return p.second == object; });
             // A child coming back, or one the layout changes, takes the layout's values; one
             // that stays as it was keeps what code did to it.
-            if (!wasShown || *found->second.spec != *c.spec)
-                ClipLibrary::applyProperties(*object, *c.spec, false);
-            found->second.spec = c.spec;
+            if (!wasShown || *found->second.entry != *c.entry)
+                ClipLibrary::applyProperties(*object, *c.entry, false);
+            found->second.entry = c.entry;
         }
         if (object->parent() != this) {
             int index = below ? getChildIndex(below) + 1 : 0;

@@ -59,7 +59,7 @@ class MovieClip : public Sprite {
     // Children the layout made, by their key, and the ones its current frame shows.
     struct Made {
         std::shared_ptr<DisplayObject> object;
-        std::shared_ptr<const nlohmann::json> spec;  // what it was last given
+        std::shared_ptr<const nlohmann::json> entry;  // what it was last given
     };
     std::map<std::string, Made> made_;
     std::vector<std::pair<std::string, std::shared_ptr<DisplayObject>>> shown_;

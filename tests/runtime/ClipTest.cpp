@@ -27,9 +27,9 @@ class Clips : public support::StageFixture {
   protected:
     Clips() {
         ClipLibrary::setDirectory(std::filesystem::path(VTOLA_SOURCE_DIR) / "tests/runtime/clips");
-        ClipLibrary::registerKind("label", [](const nlohmann::json& spec) {
+        ClipLibrary::registerKind("label", [](const nlohmann::json& entry) {
             auto l = std::make_shared<Label>();
-            l->text = spec.value("text", "");
+            l->text = entry.value("text", "");
             return l;
         });
         ClipLibrary::setPictureResolver([](const std::string& name) {

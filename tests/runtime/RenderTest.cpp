@@ -213,6 +213,23 @@ TEST_F(Render, DrawIntoAPictureWithAMatrix) {
     EXPECT_PIXEL(*second, 12, 2, BLUE);
 }
 
+TEST_F(Render, ResizeChangesTheFullScreenSizeAndTheSnapshot) {
+    int resized = 0;
+    stage->addEventListener(DisplayEvent::RESIZE, [&](Event&) { ++resized; });
+    stage->resize(320, 180);
+    stage->resize(320, 180);
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(stage->fullScreenWidth(), 320);
+    EXPECT_EQ(stage->fullScreenHeight(), 180);
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0xFFFFFF);
+    s->graphics().drawRect(300, 170, 20, 10);
+    stage->addChild(s);
+    auto pic = stage->snapshot();
+    EXPECT_EQ(pic->width(), 320);
+    EXPECT_PIXEL(*pic, 310, 175, WHITE);
+}
+
 namespace {
 
 // A display object with a picture of its own, as text fields draw theirs: here the right,
