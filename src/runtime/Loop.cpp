@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Guarded.h"
 #include "runtime/Log.h"
 
 namespace runtime {
@@ -38,17 +39,6 @@ struct FrameHandler {
     uint32_t id;
     std::shared_ptr<std::function<void(double)>> fn;
 };
-
-void runGuarded(const std::function<void()>& fn, const char* what) {
-    // A failing callback must not take the loop down with it.
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        log::error(std::string(what) + " failed: " + e.what());
-    } catch (...) {
-        log::error(std::string(what) + " failed");
-    }
-}
 
 }  // namespace
 
@@ -113,7 +103,7 @@ struct Loop::Impl {
         } else {
             tasks.erase(it);
         }
-        runGuarded(*fn, "delayed call");
+        guarded("delayed call", *fn);
     }
 
     void runDue() {
@@ -135,7 +125,7 @@ struct Loop::Impl {
         auto snapshot = sources;
         for (IoSource* s : snapshot) {
             if (std::find(sources.begin(), sources.end(), s) == sources.end()) continue;
-            runGuarded([s] { s->poll(); }, "I/O source");
+            guarded("I/O source", [s] { s->poll(); });
         }
     }
 
@@ -163,7 +153,7 @@ struct Loop::Impl {
             bool stillThere = std::any_of(frameHandlers.begin(), frameHandlers.end(),
                                           [&](const FrameHandler& f) { return f.id == h.id; });
             if (!stillThere) continue;
-            runGuarded([&] { (*h.fn)(elapsed); }, "frame handler");
+            guarded("frame handler", [&] { (*h.fn)(elapsed); });
         }
     }
 
