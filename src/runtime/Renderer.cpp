@@ -201,6 +201,9 @@ struct Renderer::Impl {
                 Point p = m.transformPoint({v.x, v.y});
                 vertices[i] = {{float(p.x), float(p.y)}, color, {v.u, v.v}};
             }
+            // Untextured geometry blends by the draw blend mode, which starts as none.
+            if (!tex)
+                SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(sdl, tex, vertices.data(), int(vertices.size()), nullptr, 0);
         }
     }

@@ -125,8 +125,16 @@ TEST_F(Render, AlphaVisibilityAndMasks) {
     stage->addChild(window);  // a mask on the list is not drawn
     masked->setMask(window);
 
+    // A see-through fill that is not a rectangle blends too.
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xFFFFFF, 0.5);
+    disc->graphics().drawCircle(130, 20, 15);
+    stage->addChild(disc);
+
     auto pic = stage->snapshot();
     EXPECT_PIXEL(*pic, 10, 10, 0xFF808080u);
+    EXPECT_PIXEL(*pic, 130, 20, 0xFF808080u);
+    EXPECT_PIXEL(*pic, 130, 8, 0xFF808080u);
     EXPECT_PIXEL(*pic, 80, 10, BLACK);
     EXPECT_PIXEL(*pic, 60, 80, GREEN);
     EXPECT_PIXEL(*pic, 40, 80, BLACK);
