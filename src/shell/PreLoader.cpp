@@ -5,6 +5,7 @@
 
 #include "runtime/Device.h"
 #include "runtime/Log.h"
+#include "shell/keys/ResourceName.h"
 #include "shell/net/vtola/androidrc4/AndroidRC4.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/utils/JsonValues.h"
@@ -203,6 +204,18 @@ void PreLoader::onCompleteLoadWebConfig(const std::string& text) {
     isActiveDoiSao = webserviceInfo.isActiveDoiSao();
     isShowPopUpEvent = webserviceInfo.isShowPopUpEvents();
     if (onConfigApplied) onConfigApplied();
+}
+
+std::vector<PreLoader::GameIconTexture> PreLoader::getTexturesOfGameIcon(
+    const std::vector<URLGamePath::GameIcon>& list) const {
+    std::vector<GameIconTexture> out;
+    out.reserve(list.size());
+    for (const auto& tile : list)
+        out.push_back(
+            {tile.gameId,
+             getBitmapDataTextureOfAtlas(tile.imagePath, 0, ResourceName::ATLAS_ICON_MENU),
+             tile.isOpen});
+    return out;
 }
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "shell/URLGamePath.h"
 #include "shell/WebServiceControler.h"
 #include "shell/WebserviceInfo.h"
+#include "shell/assets/AssetsLoader.h"
 #include "shell/model/LoginInfo.h"
 #include "shell/utils/PreloaderAPI.h"
 
@@ -55,6 +56,43 @@ class PreLoader {
     void defineOperation(const std::string& name, std::function<void()> operation);
 
     std::string getUniqueId() const;
+
+    // Atlas operations, passed on unchanged (game id 0: the shared set; the argument orders
+    // differ and callers rely on them).
+    std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(
+        const std::string& name, int gameId, const std::string& atlasName) const {
+        return AssetsLoader::getBitmapDataTextureOfAtlas(name, gameId, atlasName);
+    }
+    std::shared_ptr<runtime::BitmapData> getBitmapDataOfAtlas(const std::string& atlasName,
+                                                              int gameId) const {
+        return AssetsLoader::getBitmapDataOfAtlas(atlasName, gameId);
+    }
+    std::optional<runtime::Rectangle> getRegionOfAtlas(const std::string& name,
+                                                       const std::string& atlasName,
+                                                       int gameId) const {
+        return AssetsLoader::getRegionOfAtlas(name, atlasName, gameId);
+    }
+    std::vector<std::string> getNamesOfAtlas(const std::string& atlasName,
+                                             const std::string& prefix, int gameId) const {
+        return AssetsLoader::getNamesOfAtlas(atlasName, prefix, gameId);
+    }
+    void drawTextureOfAtlas(const std::string& name, runtime::DisplayObject* target, int gameId,
+                            const std::string& atlasName, int x = 0, int y = 0,
+                            int angleRotation = 0) const {
+        AssetsLoader::drawTextureOfAtlas(name, target, gameId, atlasName, x, y, angleRotation);
+    }
+    void drawBitmap(const std::string& atlasName, runtime::DisplayObject* target, int gameId,
+                    int x = 0, int y = 0) const {
+        AssetsLoader::drawBitmap(atlasName, target, gameId, x, y);
+    }
+    // The game tiles with their pictures from the shared atlas "atlasIconMenu", in order.
+    struct GameIconTexture {
+        int gameId;
+        std::shared_ptr<runtime::BitmapData> imagePath;  // nullptr when missing
+        bool isOpen;
+    };
+    std::vector<GameIconTexture> getTexturesOfGameIcon(
+        const std::vector<URLGamePath::GameIcon>& list) const;
 
     // Web-service configuration: (re)load it and, when it arrives, ask for the live settings.
     void loadWebserviceConfig();

@@ -4,13 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "runtime/BitmapData.h"
+#include "runtime/Paths.h"
+#include "runtime/Settings.h"
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
+#include "shell/PreLoader.h"
 #include "shell/assets/AssetsLoader.h"
 #include "shell/assets/DynamicAssetsManager.h"
+#include "shell/utils/DecryptConfig.h"
+#include "support/LogCapture.h"
 #include "support/StageFixture.h"
 
 using nlohmann::json;
@@ -25,15 +31,11 @@ class GeneratedAtlases : public support::StageFixture {
   protected:
     GeneratedAtlases() : StageFixture(560, 150) {
         DynamicAssetsManager::reset();
-        std::ifstream in(std::filesystem::path(VTOLA_SOURCE_DIR) / "tools/atlasgen/atlases.json");
-        const json manifest = json::parse(in);
-        std::string resource;
-        for (const auto& atlas : manifest.at("atlases")) {
-            const std::string name = atlas.at("name");
-            resource += name + ".png," + name + ".xml,";
-        }
-        DynamicAssetsManager::initialize(
-            json::array({{{"ID", "0"}, {"data", json::array({{{"Resource", resource}}})}}}));
+        // The list the configuration stand-in serves, as the start-up hands it over.
+        std::ifstream in(std::filesystem::path(VTOLA_SOURCE_DIR) /
+                         "tools/standin/data/web/glconfig.txt");
+        served = json::parse(in).at("config").at("DynamicListResource");
+        DynamicAssetsManager::initialize(served);
         loaded = loop.runUntil([] { return !DynamicAssetsManager::loading(); });
     }
     ~GeneratedAtlases() override { DynamicAssetsManager::reset(); }
@@ -89,13 +91,28 @@ class GeneratedAtlases : public support::StageFixture {
         return {red, dark};
     }
 
+    json served;
     bool loaded = false;
+    support::LogCapture log;
 };
 
 }  // namespace
 
 TEST_F(GeneratedAtlases, HoldEveryRegionTheProgramLooksUp) {
     ASSERT_TRUE(loaded);
+    EXPECT_FALSE(log.contains("not loaded")) << log.text();
+    EXPECT_EQ(DynamicAssetsManager::atlasesOf("0")->size(),
+              DynamicAssetsManager::listNameDic().at("0").at("1.0").size());
+
+    // The packaged copy of the host settings lists the same atlases.
+    std::ifstream packaged(runtime::paths::assetsDir() / "config4.txt");
+    std::string cipher((std::istreambuf_iterator<char>(packaged)),
+                       std::istreambuf_iterator<char>());
+    const auto key = runtime::Settings::load(runtime::paths::assetsDir() / "settings.json", "")
+                         .text(shell::DecryptConfig::KEY_SETTING);
+    const json copy = json::parse(shell::DecryptConfig::decryptData(cipher, key));
+    EXPECT_EQ(copy.at("config").at("DynamicListResource"), served);
+
     std::vector<std::string> cards = {"BackGroundCard.png", "mat_sau.png", "Icon11", "Icon12",
                                       "Icon13"};
     for (int v = 1; v <= 13; ++v)
@@ -171,4 +188,25 @@ TEST_F(GeneratedAtlases, CardsShowRankAndSuit) {
     uint32_t back = pic->getPixel32(10 + 4 * 110 + 48, 10 + 5);
     EXPECT_GT(back & 0xFF, (back >> 16) & 0xFF) << std::hex << back;
     EXPECT_EQ(pic->getPixel32(10 + 100, 60), 0xFF2E7D32u);
+}
+
+TEST_F(GeneratedAtlases, GameTilesGetTheirPicturesInOrder) {
+    ASSERT_TRUE(loaded);
+    shell::PreLoader preloader;
+    auto tiles = preloader.urlGamePath.GameIconPath();
+    tiles.push_back({99, "Icon_99.png", false});
+    const auto pictures = preloader.getTexturesOfGameIcon(tiles);
+    ASSERT_EQ(pictures.size(), tiles.size());
+    for (size_t i = 0; i + 1 < tiles.size(); ++i) {
+        EXPECT_EQ(pictures[i].gameId, tiles[i].gameId);
+        EXPECT_EQ(pictures[i].isOpen, tiles[i].isOpen);
+        ASSERT_TRUE(pictures[i].imagePath) << tiles[i].imagePath;
+        EXPECT_EQ(pictures[i].imagePath->width(), 200);
+    }
+    // The two tiles of game 40 have different pictures.
+    EXPECT_NE(pictures[0].imagePath->getPixel32(100, 150),
+              pictures[8].imagePath->getPixel32(100, 150));
+    EXPECT_EQ(pictures.back().gameId, 99);
+    EXPECT_FALSE(pictures.back().imagePath);
+    EXPECT_FALSE(pictures.back().isOpen);
 }

@@ -1,11 +1,11 @@
 #include "shell/assets/DynamicAssetsManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "runtime/Guarded.h"
 #include "runtime/Log.h"
+#include "shell/utils/JsonValues.h"
 
 namespace shell {
 
@@ -42,17 +42,6 @@ void report(const std::function<void()>& fn, const char* what) {
 
 }  // namespace
 
-std::string gameIdText(const nlohmann::json& id) {
-    if (id.is_string()) return id.get<std::string>();
-    if (id.is_number_integer()) return id.dump();
-    if (id.is_number_float()) {
-        double v = id.get<double>();
-        if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
-            return std::to_string(static_cast<int64_t>(v));
-    }
-    return id.is_null() ? "" : id.dump();
-}
-
 DynamicAssetsManager::State& DynamicAssetsManager::state() {
     static State s;
     return s;
@@ -76,7 +65,7 @@ void DynamicAssetsManager::initialize(const nlohmann::json& list, const std::str
             // Every item uses the one version key, so the last item's list is the one kept.
             versions[VERSION_KEY] = atlasNames(item["Resource"].get<std::string>());
         }
-        names[gameIdText(entry.value("ID", nlohmann::json()))] = std::move(versions);
+        names[jsonv::toText(jsonv::member(entry, "ID"))] = std::move(versions);
     }
     if (!names.count("0"))
         throw std::runtime_error("Danh sách tài nguyên không có bộ hình dùng chung (ID 0).");

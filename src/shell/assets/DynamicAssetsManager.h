@@ -82,7 +82,4 @@ class DynamicAssetsManager {
     static void setComplete();
 };
 
-// The decimal text of a game id given as a number or a text ("40" for 40).
-std::string gameIdText(const nlohmann::json& id);
-
 }  // namespace shell
