@@ -10,6 +10,7 @@
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/utils/JsonValues.h"
 #include "shell/utils/StringUtils.h"
+#include "sorv/SorvClient.h"
 
 namespace shell {
 
@@ -40,11 +41,13 @@ PreLoader::PreLoader() {
     if (instance_)
         throw std::logic_error("PreLoader exists already: there is one for the whole run");
     instance_ = this;
+    sorv::SorvClient::preloader = this;
     installWebServiceHooks();
 }
 
 PreLoader::~PreLoader() {
     if (instance_ == this) instance_ = nullptr;
+    if (sorv::SorvClient::preloader == this) sorv::SorvClient::preloader = nullptr;
     WebServiceControler::getDeviceInfo = nullptr;
     WebServiceControler::getInfoReToken = nullptr;
     WebServiceControler::setLoginToken = nullptr;
@@ -65,6 +68,14 @@ bool PreLoader::isAndroid() {
 
 bool PreLoader::isMobileDevice() const {
     return AndroidRC4::isSupported();
+}
+
+std::string PreLoader::encryptRC4(std::string_view text, std::string_view key) const {
+    return api.encryptRC4(std::string(text), std::string(key));
+}
+
+std::string PreLoader::decryptRC4(std::string_view text, std::string_view key) const {
+    return api.decryptRC4(std::string(text), std::string(key));
 }
 
 void PreLoader::installWebServiceHooks() {

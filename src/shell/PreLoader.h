@@ -13,18 +13,19 @@
 #include "shell/assets/AssetsLoader.h"
 #include "shell/model/LoginInfo.h"
 #include "shell/utils/PreloaderAPI.h"
+#include "sorv/IPreloader.h"
 
 namespace shell {
 
 // The shell's entry object, one for the whole run. Here: the game table, the web-service
 // configuration and its "config" call, the device bridge, the login record and token, and the
 // operations that wait for a token.
-class PreLoader {
+class PreLoader : public sorv::IPreloader {
   public:
     PreLoader();  // throws std::logic_error while another one exists
     PreLoader(const PreLoader&) = delete;
     PreLoader& operator=(const PreLoader&) = delete;
-    ~PreLoader();
+    ~PreLoader() override;
 
     static PreLoader* getInstance() { return instance_; }
 
@@ -34,8 +35,10 @@ class PreLoader {
     static bool isMobile();
     static bool isIOS();
     static bool isAndroid();
-    // The socket library's choice of cipher path.
-    bool isMobileDevice() const;
+    // The socket library's choice of cipher path, and the native cipher it then uses.
+    bool isMobileDevice() const override;
+    std::string encryptRC4(std::string_view text, std::string_view key) const override;
+    std::string decryptRC4(std::string_view text, std::string_view key) const override;
 
     URLGamePath urlGamePath;
     WebserviceInfo webserviceInfo;

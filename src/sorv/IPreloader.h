@@ -10,9 +10,9 @@ namespace sorv {
 class IPreloader {
   public:
     virtual ~IPreloader() = default;
-    virtual bool isMobileDevice() = 0;
-    virtual std::string encryptRC4(std::string_view text, std::string_view key) = 0;
-    virtual std::string decryptRC4(std::string_view text, std::string_view key) = 0;
+    virtual bool isMobileDevice() const = 0;
+    virtual std::string encryptRC4(std::string_view text, std::string_view key) const = 0;
+    virtual std::string decryptRC4(std::string_view text, std::string_view key) const = 0;
 };
 
 }  // namespace sorv

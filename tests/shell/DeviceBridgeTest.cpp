@@ -13,6 +13,8 @@
 #include "shell/net/vtola/VTolaPhoneProviderName.h"
 #include "shell/net/vtola/androidrc4/AndroidRC4.h"
 #include "shell/net/vtola/googleaccountlogin/GoogleAccountLogin.h"
+#include "sorv/SorvClient.h"
+#include "sorv/utils/RC4.h"
 
 using shell::AndroidRC4;
 using shell::PreLoader;
@@ -78,6 +80,23 @@ TEST_F(DeviceBridge, NativeRC4GivesWhatTheSocketCipherGives) {
         runtime::DeviceInfo::setCurrent(device(c.manufacturer, c.os));
         EXPECT_EQ(AndroidRC4::isSupported(), c.supported) << c.os;
     }
+}
+
+TEST_F(DeviceBridge, SocketLibraryEnciphersThroughTheEntryObject) {
+    ASSERT_EQ(sorv::SorvClient::preloader, &preloader);
+    ASSERT_TRUE(preloader.isMobileDevice());
+    runtime::Settings::current().set("socket.payloadKey", "VTolaSorv2026");
+    const std::string json = R"({"c":"g","p":{"t":"Tiến"}})";
+    const std::string payload = sorv::RC4::encipherPayload(json);
+    EXPECT_EQ(payload, sorv::RC4::encrypt(json)) << "the server cannot tell the paths apart";
+    EXPECT_EQ(sorv::RC4::decipherPayload(payload), json);
+}
+
+struct PreLoaderLife : shelltest::ShellEnv {};
+
+TEST_F(PreLoaderLife, LeavesNoCipherBehind) {
+    { PreLoader preloader; }
+    EXPECT_EQ(sorv::SorvClient::preloader, nullptr);
 }
 
 TEST_F(DeviceBridge, CarrierCodesMapToNames) {

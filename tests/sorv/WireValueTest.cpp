@@ -81,15 +81,15 @@ TEST_F(RC4Test, EnciphersUtf8AndRestartsTheKeystreamForEveryMessage) {
 // The shell's native calls are used only when it says it is a mobile device.
 struct CountingPreloader : IPreloader {
     bool mobile = false;
-    int calls = 0;
-    std::string lastKey;
-    bool isMobileDevice() override { return mobile; }
-    std::string encryptRC4(std::string_view text, std::string_view key) override {
+    mutable int calls = 0;
+    mutable std::string lastKey;
+    bool isMobileDevice() const override { return mobile; }
+    std::string encryptRC4(std::string_view text, std::string_view key) const override {
         ++calls;
         lastKey = key;
         return RC4::encrypt(text);
     }
-    std::string decryptRC4(std::string_view text, std::string_view key) override {
+    std::string decryptRC4(std::string_view text, std::string_view key) const override {
         ++calls;
         lastKey = key;
         return RC4::decrypt(text);
