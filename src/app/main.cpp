@@ -12,6 +12,8 @@
 
 #include "runtime/Log.h"
 #include "runtime/Loop.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Sound.h"
 #include "runtime/Stage.h"
 
 namespace {
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     runtime::Loop loop;
+    // Clip frames that carry a sound play it through the packaged sounds.
+    runtime::MovieClip::setSoundHook(
+        [](const std::string& name) { runtime::sound::playNamed(name); });
     std::shared_ptr<runtime::Stage> stage;
     try {
         runtime::Stage::Options so;
