@@ -66,9 +66,8 @@ TEST_F(PopupQueue, MessagesComeFirstOneAfterTheOther) {
     message("Tin 2");
     EXPECT_EQ(shown.size(), 1u);
 
-    const std::vector<std::string> expected = {
-        "Bạn nhận được 5.000 Gold", "<b>Tin</b> 1", "Tin 2", "page:http://su-kien",
-        "agree:Đặt mật khẩu?"};
+    const std::vector<std::string> expected = {"Bạn nhận được 5.000 Gold", "<b>Tin</b> 1", "Tin 2",
+                                               "page:http://su-kien", "agree:Đặt mật khẩu?"};
     for (size_t i = 1; i < expected.size(); ++i) {
         (shown.back().starts_with("page:") ? events : notice)->close();
         ASSERT_EQ(shown.size(), i + 1);

@@ -7,8 +7,7 @@
 namespace shell {
 
 PopupItem PopupItem::createPopupItem(std::shared_ptr<kit::PopupItemSprite> target,
-                                     std::string methodName,
-                                     runtime::NamedOperations::Args args) {
+                                     std::string methodName, runtime::NamedOperations::Args args) {
     PopupItem item;
     item.target_ = std::move(target);
     item.methodName_ = std::move(methodName);
