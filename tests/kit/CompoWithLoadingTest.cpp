@@ -109,8 +109,8 @@ TEST_F(Loading, PressesStopAtTheOverlayEvenWhenItIsInvisible) {
     heard.clear();
     screen->endLoad();
     stage->pointerPress(10, 10);
-    EXPECT_EQ(heard, (std::vector<std::string>{"below:mouseDown", "screen:mouseDown",
-                                               "shell:mouseDown"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"below:mouseDown", "screen:mouseDown", "shell:mouseDown"}));
 }
 
 TEST_F(Loading, ChildIndexOutOfRangeIsTakenToTheNearestValidOne) {

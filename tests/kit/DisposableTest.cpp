@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "kit/manager/VTMovieClip.h"
+#include "kit/manager/VTSimpleButton.h"
 #include "kit/manager/VTSprite.h"
 #include "runtime/Bitmap.h"
+#include "runtime/ClipLibrary.h"
 #include "runtime/Loop.h"
+#include "runtime/MovieClip.h"
 #include "runtime/Sound.h"
 #include "runtime/Timer.h"
 #include "support/LogCapture.h"
@@ -253,4 +257,36 @@ TEST_F(Disposable, AnOwnerDestroyedWithoutDisposeIsNotCalledAnyMore) {
     loop.advance(200);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(board->hasEventListener("press"));
+}
+
+template <class T>
+concept RemovesChildren = requires(T& t) {
+    t.removeAllChild();
+};
+
+TEST_F(Disposable, ClipsStopWhereTheyAreAndButtonsReleaseToo) {
+    // The packaged loading bar plays from frame 2 on.
+    auto effect = std::make_shared<kit::VTMovieClip>(runtime::ClipLibrary::layout("Loading3_mc"));
+    auto inside = runtime::ClipLibrary::create("Loading3_mc");
+    effect->addChild(inside);
+    effect->gotoAndPlay(2);
+    inside->gotoAndPlay(2);
+    loop.advance(100);
+    const int frame = effect->currentFrame();
+    ASSERT_TRUE(effect->isPlaying());
+    effect->dispose();
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_FALSE(inside->isPlaying());
+    EXPECT_EQ(effect->currentFrame(), frame);
+    EXPECT_EQ(inside->parent(), nullptr);
+
+    static_assert(RemovesChildren<kit::VTSprite> && RemovesChildren<kit::VTMovieClip>);
+    static_assert(!RemovesChildren<kit::VTSimpleButton>);
+    auto up = std::make_shared<runtime::Sprite>();
+    auto button = std::make_shared<kit::VTSimpleButton>(up);
+    EXPECT_EQ(button->upState(), up);
+    button->addWeakEventListener(*board, "press", counter());
+    button->dispose();
+    raiseOnBoard("press");
+    EXPECT_EQ(heard, 0);
 }

@@ -7,6 +7,7 @@
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Log.h"
 #include "runtime/Loop.h"
+#include "runtime/MovieClip.h"
 #include "runtime/Sound.h"
 #include "runtime/Timer.h"
 
@@ -157,6 +158,7 @@ void AssetsManager::attempt(const char* what, const std::function<void()>& step)
 }
 
 void AssetsManager::releaseChild(const std::shared_ptr<runtime::DisplayObject>& child) {
+    if (auto* clip = dynamic_cast<runtime::MovieClip*>(child.get())) clip->stop();
     if (auto* bitmap = dynamic_cast<runtime::Bitmap*>(child.get())) {
         if (const auto& pixels = bitmap->bitmapData(); pixels && !pixels->disposed())
             pixels->dispose();
@@ -173,7 +175,9 @@ void AssetsManager::cleanUpChildren() {
         releaseChild(container->removeChildAt(0));
 }
 
-void AssetsManager::cleanUpTarget() {}
+void AssetsManager::cleanUpTarget() {
+    if (auto* clip = dynamic_cast<runtime::MovieClip*>(target_)) clip->stop();
+}
 
 void AssetsManager::cleanUp() {
     cleanUpIntervalIDs();
