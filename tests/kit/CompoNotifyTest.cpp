@@ -142,6 +142,7 @@ TEST_F(Notify, AHiddenPopupNeverHidesAgainLater) {
     loop.advance(1000);
     tap("btnAgree");
     loop.advance(10000);
+    EXPECT_DOUBLE_EQ(popup->alpha(), 1) << "no fade runs on the hidden popup";
     popup->Hide();
     popup->setVisible(false);
     EXPECT_EQ(events, (std::vector<std::string>{"click", "agree", "next"}));

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "kit/defaultcomponents/CompoNotify.h"
 #include "runtime/Device.h"
+#include "runtime/Loop.h"
+#include "runtime/MovieClip.h"
 #include "runtime/NamedOperations.h"
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 #include "shell/popup/PopupController.h"
 #include "sorv/SF.h"
 #include "support/LogCapture.h"
@@ -166,4 +170,50 @@ TEST_F(PopupQueue, AnOperationThePopupLacksIsLoggedAndTheNextShows) {
     EXPECT_FALSE(queue.isShowing());
     message("Tin");
     EXPECT_EQ(shown, std::vector<std::string>{"Tin"});
+}
+
+// The kit's real notice popup in the queue, on the manual clock.
+struct NoticeQueue : PopupQueue {
+    runtime::Loop loop{runtime::Loop::ClockMode::Manual};
+    std::shared_ptr<kit::CompoNotify> popup = [] {
+        auto p = std::make_shared<kit::CompoNotify>();
+        p->setName("_compoNotify");
+        return p;
+    }();
+    std::string shownText() {
+        return popup->mainMovie->getChildByName<runtime::TextField>("txt_Notify")->text();
+    }
+};
+
+TEST_F(NoticeQueue, ANoticeThatHidesItselfHandsOverToTheNext) {
+    queue.pushPopupItem(popup, "Show", {std::string("Tin 1")});
+    queue.pushPopupItem(popup, "ShowWithNoAutoOFF", {std::string("Tin 2")});
+    EXPECT_EQ(shownText(), "Tin 1");
+    loop.advance(5000 + 16 * 15);
+    EXPECT_TRUE(popup->visible());
+    EXPECT_EQ(shownText(), "Tin 2");
+    EXPECT_DOUBLE_EQ(popup->alpha(), 1);
+    loop.advance(60000);
+    EXPECT_TRUE(popup->visible()) << "the next notice does not fade";
+    EXPECT_TRUE(shade);
+}
+
+TEST_F(NoticeQueue, AnAnsweredNoticeLeavesTheNextPopupAlone) {
+    int agreed = 0;
+    queue.pushPopupItem(popup, "ShowWithAgreeAndCustomTitle",
+                        {std::string("Nhận quà"), std::function<void()>([&] { ++agreed; })}, -1, 1);
+    queue.pushPopupItem(events, "show", {std::string("http://su-kien")}, -1, 1);
+    queue.pushPopupItem(popup, "ShowWithNoAutoOFF", {std::string("Sau cùng")}, -1, 1);
+    loop.advance(1000);
+    popup->mainMovie->getChildByName("btnAgree")
+        ->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    EXPECT_EQ(agreed, 1);
+    EXPECT_EQ(shown, std::vector<std::string>{"page:http://su-kien"});
+    // The answered notice's auto-hide would have ended at 5 s and handed over again.
+    loop.advance(30000);
+    EXPECT_FALSE(popup->visible());
+    EXPECT_TRUE(shade);
+    events->close();
+    EXPECT_TRUE(popup->visible());
+    EXPECT_EQ(shownText(), "Sau cùng");
 }
