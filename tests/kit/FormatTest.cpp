@@ -47,6 +47,11 @@ TEST(Format, CoinGroupsEveryThreeCharactersFromTheRight) {
         {"12345.67", "12.345..67"},
         // A letter with diacritics is one character and is never cut.
         {"Đạt1234", "Đ.ạt1.234"},
+        // A byte that is no UTF-8 counts as one character and is kept.
+        {"\xff"
+         "1234",
+         "\xff"
+         "1.234"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Format::Coin(c.in), c.out) << c.in;
@@ -176,6 +181,7 @@ TEST(StringFormat, ByteStringAndReplace) {
     EXPECT_EQ(StringFormat::replace("abc", "", "-"), "a-b-c");
     EXPECT_EQ(StringFormat::replace("Đạt", "", "|"), "Đ|ạ|t");
     EXPECT_EQ(StringFormat::replace("", "", "|"), "");
+    EXPECT_EQ(StringFormat::replace("a\xff", "", "|"), "a|\xff");
     EXPECT_EQ(StringFormat::replace("aaa", "aa", "b"), "ba");
     EXPECT_EQ(StringFormat::remove("1.000.000", "."), "1000000");
 
