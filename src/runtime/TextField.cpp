@@ -499,6 +499,13 @@ std::string TextField::getLineText(int lineIndex) const {
     return encode(std::u32string_view(chars_).substr(l.begin, l.end - l.begin));
 }
 
+TextLineMetrics TextField::getLineMetrics(int lineIndex) const {
+    ensureLayout();
+    if (lineIndex < 0 || size_t(lineIndex) >= lines_.size()) return {};
+    const Line& l = lines_[size_t(lineIndex)];
+    return {l.x, l.width, l.height(), l.ascent, l.descent, l.leading};
+}
+
 // ---- scrolling ----
 
 double TextField::visibleHeight() const {

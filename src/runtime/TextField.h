@@ -16,6 +16,12 @@ namespace runtime {
 class BitmapData;
 class Font;
 
+// Where a line of a text field stands and how tall it is (ascent and descent; leading comes
+// below it), in the field's coordinates.
+struct TextLineMetrics {
+    double x = 0, width = 0, height = 0, ascent = 0, descent = 0, leading = 0;
+};
+
 // A box of text: plain or from the HTML subset (parseHtmlText), on one line or several, wrapped
 // or not, aligned, in the fonts of fonts::fileFor. Like every text field of its kind, it keeps
 // a gutter of 2 pixels inside its box; textWidth/textHeight measure the text alone.
@@ -111,6 +117,9 @@ class TextField : public InteractiveObject {
     int numLines() const;
     // The text of a line, its break left out; empty for a line that does not exist.
     std::string getLineText(int lineIndex) const;
+    // An empty field has one line, as tall as its default format makes it. Zeros for a line
+    // that does not exist.
+    TextLineMetrics getLineMetrics(int lineIndex) const;
 
     // First line shown, from 1; maxScrollV is the highest that still fills the box.
     int scrollV() const;

@@ -232,9 +232,9 @@ TEST(TextFieldLayout, ScrollsByLines) {
 
 namespace {
 
-class TextInput : public support::StageFixture {
+class Typing : public support::StageFixture {
   protected:
-    TextInput() : StageFixture(400, 100) {
+    Typing() : StageFixture(400, 100) {
         input = std::make_shared<TextField>();
         input->setType(TextFieldType::Input);
         input->setWidth(300);
@@ -255,7 +255,7 @@ class TextInput : public support::StageFixture {
 
 }  // namespace
 
-TEST_F(TextInput, TypesAndEditsAtTheCaret) {
+TEST_F(Typing, TypesAndEditsAtTheCaret) {
     focus();
     stage->textInput("Ti");
     stage->textInput("\xE1\xBA\xBFn");  // "ến"
@@ -293,7 +293,7 @@ TEST_F(TextInput, TypesAndEditsAtTheCaret) {
     EXPECT_EQ(input->text(), "abc");
 }
 
-TEST_F(TextInput, MaxCharsCountsUnitsAndNeverSplits) {
+TEST_F(Typing, MaxCharsCountsUnitsAndNeverSplits) {
     struct Case {
         int maxChars;
         std::string typed;
@@ -326,7 +326,7 @@ TEST_F(TextInput, MaxCharsCountsUnitsAndNeverSplits) {
     EXPECT_EQ(input->text(), "abcdef");
 }
 
-TEST_F(TextInput, RestrictKeepsOnlyAllowedCharacters) {
+TEST_F(Typing, RestrictKeepsOnlyAllowedCharacters) {
     struct Case {
         std::optional<std::string> restrict;
         std::string typed;
@@ -351,7 +351,7 @@ TEST_F(TextInput, RestrictKeepsOnlyAllowedCharacters) {
     }
 }
 
-TEST_F(TextInput, FocusComesFromAPressOnlyWhenSelectable) {
+TEST_F(Typing, FocusComesFromAPressOnlyWhenSelectable) {
     input->setSelectable(false);
     stage->pointerPress(10, 10);
     stage->pointerRelease(10, 10);
@@ -366,7 +366,7 @@ TEST_F(TextInput, FocusComesFromAPressOnlyWhenSelectable) {
     EXPECT_EQ(input->numLines(), 2);
 }
 
-TEST_F(TextInput, PasswordShowsStarsOnly) {
+TEST_F(Typing, PasswordShowsStarsOnly) {
     input->setDisplayAsPassword(true);
     input->setText("iiii");
     auto a = picture(*input);
