@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/BitmapData.h"
+#include "runtime/ClipLibrary.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Paths.h"
 #include "runtime/Renderer.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -424,4 +428,59 @@ TEST_F(TextSnapshot, VietnameseIsDrawnWithItsDiacritics) {
         return support::inkCount(*shot, {f.x(), f.y(), f.width(), above}, WHITE);
     };
     EXPECT_GT(band(*viet), band(*bare) + 40);
+}
+
+TEST(TextFieldClip, LayoutsMakeTextChildren) {
+    support::TempDir dir;
+    ClipLibrary::setDirectory(dir.path());
+    std::ofstream(dir / "Notice_mc.json") << R"({"frames": [{"children": [
+        {"name": "title", "kind": "text", "x": 10, "y": 5, "width": 500, "height": 55,
+         "text": "C\u00c1C LO\u1ea0I JACKPOT", "font": "Arial", "size": 45, "bold": true,
+         "color": "#FFFFFF", "align": "center", "selectable": false, "mouseEnabled": false},
+        {"name": "coin", "kind": "text", "x": 0, "width": 300, "html": "<b>G </b>1.000",
+         "autoSize": "right"},
+        {"name": "pass", "kind": "text", "type": "input", "password": true, "maxChars": 12,
+         "restrict": "^&=", "border": "#999999", "width": 200, "height": 40}
+    ]}]})";
+    std::ofstream(dir / "Broken_mc.json")
+        << R"({"frames": [{"children": [{"kind": "text", "size": "big"}]}]})";
+
+    auto clip = ClipLibrary::create("Notice_mc");
+    auto title = clip->getChildByName<TextField>("title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(),
+              "C\xC3\x81"
+              "C LO\xE1\xBA\xA0I JACKPOT");  // "CÁC LOẠI JACKPOT"
+    EXPECT_EQ(title->x(), 10);
+    EXPECT_EQ(title->width(), 500);  // the box, not a scale
+    EXPECT_EQ(title->scaleX(), 1);
+    const TextFormat f = title->getTextFormat(0);
+    EXPECT_EQ(*f.size, 45);
+    EXPECT_TRUE(*f.bold);
+    EXPECT_EQ(*f.color, 0xFFFFFFu);
+    EXPECT_EQ(*f.align, TextFormatAlign::Center);
+    EXPECT_FALSE(title->selectable());
+    EXPECT_FALSE(title->mouseEnabled());
+
+    auto coin = clip->getChildByName<TextField>("coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->text(), "G 1.000");
+    EXPECT_TRUE(*coin->getTextFormat(0).bold);
+    EXPECT_DOUBLE_EQ(coin->x() + coin->width(), 300);  // grows to the left from the box's edge
+
+    auto pass = clip->getChildByName<TextField>("pass");
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->type(), TextFieldType::Input);
+    EXPECT_TRUE(pass->displayAsPassword());
+    EXPECT_EQ(pass->maxChars(), 12);
+    EXPECT_EQ(pass->restrict(), "^&=");
+    EXPECT_TRUE(pass->border());
+
+    try {
+        ClipLibrary::create("Broken_mc");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"size\""), std::string::npos) << e.what();
+    }
+    ClipLibrary::setDirectory(paths::assetsDir() / "clips");
 }
