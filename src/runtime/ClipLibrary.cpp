@@ -99,12 +99,7 @@ std::string unnamedKey(size_t position) {
 }
 
 bool safeRelativePath(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
-        name.find(':') != std::string::npos)
-        return false;
-    for (const auto& part : std::filesystem::path(name))
-        if (part == "..") return false;
-    return true;
+    return paths::isSafeRelative(name);
 }
 
 std::shared_ptr<DisplayObject> drawnShape(const json& entry, bool ellipse) {

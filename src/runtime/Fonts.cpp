@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -173,35 +174,13 @@ void Font::draw(BitmapData& target, std::string_view utf8, int x, int y, uint32_
         if (!converted) return;
         s = converted;
     }
-    const int x0 = std::max(0, -x), y0 = std::max(0, -y);
-    const int x1 = std::min(s->w, target.width() - x), y1 = std::min(s->h, target.height() - y);
-    uint32_t* dst = target.pixels();
-    for (int sy = y0; sy < y1; ++sy) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                            sy * s->pitch);
-        uint32_t* out = dst + size_t(y + sy) * target.width() + x;
-        for (int sx = x0; sx < x1; ++sx) {
-            const uint32_t src = row[sx];
-            const uint32_t sa = src >> 24;
-            if (sa == 0) continue;
-            const uint32_t d = out[sx];
-            const uint32_t da = d >> 24;
-            if (sa == 255 || da == 0) {
-                out[sx] = src;
-                continue;
-            }
-            // Over, not premultiplied.
-            const uint32_t keep = da * (255 - sa) / 255;
-            const uint32_t oa = sa + keep;
-            auto mix = [&](int shift) {
-                return ((((src >> shift) & 0xFF) * sa + ((d >> shift) & 0xFF) * keep) / oa)
-                       << shift;
-            };
-            out[sx] = (oa << 24) | mix(16) | mix(8) | mix(0);
-        }
-    }
+    BitmapData glyphs(s->w, s->h, true, 0);
+    for (int row = 0; row < s->h; ++row)
+        std::memcpy(glyphs.pixels() + size_t(row) * size_t(s->w),
+                    static_cast<const uint8_t*>(s->pixels) + size_t(row) * size_t(s->pitch),
+                    size_t(s->w) * 4);
+    target.copyPixels(glyphs, glyphs.rect(), {double(x), double(y)}, true);
     SDL_FreeSurface(s);
-    target.markChanged();
 }
 
 }  // namespace runtime

@@ -36,4 +36,13 @@ std::filesystem::path userConfigDir() {
     return xdg("XDG_CONFIG_HOME", ".config");
 }
 
+bool isSafeRelative(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+        name.find(':') != std::string::npos)
+        return false;
+    for (const auto& part : std::filesystem::path(name))
+        if (part == "..") return false;
+    return true;
+}
+
 }  // namespace runtime::paths

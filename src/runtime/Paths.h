@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace runtime::paths {
 
@@ -12,5 +13,9 @@ std::filesystem::path assetsDir();
 std::filesystem::path userDataDir();
 // $XDG_CONFIG_HOME/vtola or ~/.config/vtola (not created here).
 std::filesystem::path userConfigDir();
+
+// Whether a name read from a file can be taken below a folder: relative, without "..", "\\"
+// or a scheme's ":".
+bool isSafeRelative(const std::string& name);
 
 }  // namespace runtime::paths
