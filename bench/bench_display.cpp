@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/Bitmap.h"
@@ -9,6 +10,7 @@
 #include "runtime/Loop.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 
 using namespace runtime;
 
@@ -29,21 +31,80 @@ std::vector<std::shared_ptr<BitmapData>> cardPictures(int count) {
     return cards;
 }
 
-void BM_HeadlessFrameOf500Bitmaps(benchmark::State& state) {
-    Loop loop(Loop::ClockMode::Manual);
-    auto stage = Stage::createHeadless(1280, 720);
-    auto cards = cardPictures(52);
+// 500 card pictures spread over a 1280 x 720 stage.
+void addBitmaps(Stage& stage, const std::vector<std::shared_ptr<BitmapData>>& cards) {
     for (int i = 0; i < 500; ++i) {
         auto b = std::make_shared<Bitmap>(cards[i % cards.size()]);
         b->setX((i * 37) % 1220);
         b->setY((i * 53) % 636);
-        stage->addChild(b);
+        stage.addChild(b);
     }
+}
+
+// 50 labels of a table: names, coins and notices, some bold, some HTML, some wrapped.
+std::vector<std::shared_ptr<TextField>> addTexts(Stage& stage) {
+    std::vector<std::shared_ptr<TextField>> texts;
+    for (int i = 0; i < 50; ++i) {
+        auto t = std::make_shared<TextField>();
+        t->setDefaultTextFormat(
+            TextFormat{.size = double(18 + i % 4 * 4), .color = 0xFFEE00u, .bold = i % 3 == 0});
+        t->setWidth(220);
+        t->setWordWrap(i % 5 == 0);
+        t->setAutoSize(TextFieldAutoSize::Left);
+        if (i % 2)
+            t->setHtmlText("<b>Ng\xC6\xB0\xE1\xBB\x9Di ch\xC6\xA1i " + std::to_string(i) +
+                           "</b><br>1.250.000 Gold");
+        else
+            t->setText("Ti\xE1\xBA\xBFn l\xC3\xAAn mi\xE1\xBB\x81n Nam " + std::to_string(i));
+        t->setX((i * 97) % 1060);
+        t->setY((i * 61) % 660);
+        stage.addChild(t);
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+void BM_HeadlessFrameOf500Bitmaps(benchmark::State& state) {
+    Loop loop(Loop::ClockMode::Manual);
+    auto stage = Stage::createHeadless(1280, 720);
+    auto cards = cardPictures(52);
+    addBitmaps(*stage, cards);
     stage->render();  // textures made once, as the first frame of a scene would
     for (auto _ : state)
         stage->render();
 }
 BENCHMARK(BM_HeadlessFrameOf500Bitmaps)->Unit(benchmark::kMillisecond);
+
+// The same table with 50 text fields over it; their pictures are made on the first frame.
+void BM_HeadlessFrameOf500BitmapsAnd50Texts(benchmark::State& state) {
+    Loop loop(Loop::ClockMode::Manual);
+    auto stage = Stage::createHeadless(1280, 720);
+    auto cards = cardPictures(52);
+    addBitmaps(*stage, cards);
+    addTexts(*stage);
+    stage->render();
+    for (auto _ : state)
+        stage->render();
+}
+BENCHMARK(BM_HeadlessFrameOf500BitmapsAnd50Texts)->Unit(benchmark::kMillisecond);
+
+// The worst case: every one of the 50 texts changes before each frame (clocks, counters).
+void BM_HeadlessFrameWith50ChangingTexts(benchmark::State& state) {
+    Loop loop(Loop::ClockMode::Manual);
+    auto stage = Stage::createHeadless(1280, 720);
+    auto cards = cardPictures(52);
+    addBitmaps(*stage, cards);
+    auto texts = addTexts(*stage);
+    stage->render();
+    int tick = 0;
+    for (auto _ : state) {
+        ++tick;
+        for (auto& t : texts)
+            t->setText("00:" + std::to_string(tick % 60) + " - " + std::to_string(tick));
+        stage->render();
+    }
+}
+BENCHMARK(BM_HeadlessFrameWith50ChangingTexts)->Unit(benchmark::kMillisecond);
 
 // A chain of 20 nested sprites, each listening to the press as it bubbles.
 std::shared_ptr<Sprite> deepChain(Stage& stage, int depth, int& heard) {
