@@ -17,24 +17,24 @@ TextArea::TextArea()
     field_->setWordWrap(true);
     addChild(field_);
     addChild(thumb_);
-    field_->addEventListener(TextField::SCROLL, [this](Event&) { drawThumb(); });
-    field_->addEventListener(Event::CHANGE, [this](Event&) { drawThumb(); });
+    field_->addEventListener(TextField::SCROLL, [this](Event&) { thumbDirty_ = true; });
+    field_->addEventListener(Event::CHANGE, [this](Event&) { thumbDirty_ = true; });
     draw();
 }
 
 void TextArea::setText(std::string_view text) {
     field_->setText(text);
-    drawThumb();
+    thumbDirty_ = true;
 }
 
 void TextArea::setHtmlText(std::string_view html) {
     field_->setHtmlText(html);
-    drawThumb();
+    thumbDirty_ = true;
 }
 
 void TextArea::appendText(std::string_view text) {
     field_->appendText(text);
-    drawThumb();
+    thumbDirty_ = true;
 }
 
 void TextArea::setEditable(bool v) {
@@ -43,18 +43,35 @@ void TextArea::setEditable(bool v) {
 
 void TextArea::setWordWrap(bool v) {
     field_->setWordWrap(v);
-    drawThumb();
+    thumbDirty_ = true;
 }
 
 void TextArea::setTextFormat(const TextFormat& format) {
     field_->setDefaultTextFormat(format);
     field_->setTextFormat(format);
-    drawThumb();
+    thumbDirty_ = true;
+}
+
+int TextArea::scrollV() const {
+    applyPending();
+    return field_->scrollV();
+}
+
+void TextArea::scrollToEnd() {
+    toEnd_ = true;
+    thumbDirty_ = true;
+}
+
+void TextArea::applyPending() const {
+    if (!toEnd_) return;
+    toEnd_ = false;
+    field_->setScrollV(field_->maxScrollV());
 }
 
 void TextArea::setScrollV(int line) {
+    toEnd_ = false;
     field_->setScrollV(line);
-    drawThumb();
+    thumbDirty_ = true;
 }
 
 void TextArea::draw() {
@@ -69,10 +86,17 @@ void TextArea::draw() {
     field_->setWidth(std::max(0.0, width_ - 2 - THUMB_WIDTH));
     field_->setHeight(std::max(0.0, height_ - 2));
     field_->setSelectable(enabled());
-    drawThumb();
+    thumbDirty_ = true;
 }
 
-void TextArea::drawThumb() {
+void TextArea::draw(RenderContext& context) const {
+    applyPending();
+    if (thumbDirty_) drawThumb();
+    UIComponent::draw(context);
+}
+
+void TextArea::drawThumb() const {
+    thumbDirty_ = false;
     auto& g = thumb_->graphics();
     g.clear();
     const int lines = field_->numLines();

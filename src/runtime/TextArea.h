@@ -29,19 +29,26 @@ class TextArea : public UIComponent {
     void setTextFormat(const TextFormat& format);
 
     // Lines, from 1, as the text field counts them.
-    int scrollV() const { return field_->scrollV(); }
+    int scrollV() const;
     void setScrollV(int line);
     int maxScrollV() const { return field_->maxScrollV(); }
-    // Shows the last line.
-    void scrollToEnd() { setScrollV(field_->maxScrollV()); }
+    // Shows the last line (from the next frame, or the next read of scrollV, on).
+    void scrollToEnd();
 
     TextField& textField() { return *field_; }
+
+    // Brings the thumb up to date first: the text is laid out once per frame, however many
+    // lines were appended.
+    void draw(RenderContext& context) const override;
 
   protected:
     void draw() override;
 
   private:
-    void drawThumb();
+    void drawThumb() const;
+    void applyPending() const;
+    mutable bool thumbDirty_ = true;
+    mutable bool toEnd_ = false;
 
     std::shared_ptr<TextField> field_;
     std::shared_ptr<Shape> thumb_;

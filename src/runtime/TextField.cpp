@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "runtime/BitmapData.h"
 #include "runtime/Fonts.h"
@@ -575,7 +574,10 @@ size_t TextField::lineOfIndex(size_t pos) const {
 }
 
 double TextField::caretX(size_t pos) const {
-    const Line& line = lines_[lineOfIndex(pos)];
+    return xInLine(lines_[lineOfIndex(pos)], pos);
+}
+
+double TextField::xInLine(const Line& line, size_t pos) const {
     double x = line.x;
     for (const Piece& p : line.pieces) {
         if (p.end <= pos)
@@ -595,13 +597,17 @@ size_t TextField::indexAtPoint(double x, double y) const {
     for (size_t i = 0; i < lines_.size(); ++i)
         if (lines_[i].y <= y) li = i;
     const Line& line = lines_[li];
-    size_t best = line.begin;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (size_t i = line.begin; i <= line.end; ++i) {
-        const double d = std::abs(caretX(i) - x);
-        if (d < bestDistance) bestDistance = d, best = i;
+    // The first place at or right of x, then whichever of it and the one before is nearer.
+    size_t lo = line.begin, hi = line.end;
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (xInLine(line, mid) < x)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    return best;
+    if (lo > line.begin && x - xInLine(line, lo - 1) < xInLine(line, lo) - x) --lo;
+    return lo;
 }
 
 void TextField::scrollToCaret() {

@@ -187,6 +187,7 @@ class TextField : public InteractiveObject {
 
     size_t lineOfIndex(size_t pos) const;
     double caretX(size_t pos) const;
+    double xInLine(const Line& line, size_t pos) const;
     size_t indexAtPoint(double x, double y) const;
     void scrollToCaret();
     double visibleHeight() const;

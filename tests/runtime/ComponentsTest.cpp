@@ -121,6 +121,11 @@ TEST_F(Components, TextAreaAppendsAndScrollsToTheLastLine) {
 
     stage->wheel(50, 50, 3);  // towards the top
     EXPECT_EQ(area->scrollV(), area->maxScrollV() - 3);
+    // Scrolled to the end before a frame, it shows the last of what came before the frame.
+    area->scrollToEnd();
+    area->appendText("more\nand more\n");
+    stage->render();
+    EXPECT_EQ(f.scrollV(), f.maxScrollV());
 
     // Not editable: a press gives no focus, typing changes nothing.
     click(50, 50);

@@ -297,6 +297,22 @@ TEST_F(Typing, TypesAndEditsAtTheCaret) {
     EXPECT_EQ(input->text(), "abc");
 }
 
+TEST_F(Typing, APressPutsTheCaretAtTheNearestPlace) {
+    input->setText("aaaaaa");
+    const double w = input->textWidth();
+    stage->pointerPress(2 + w / 2 + 1, 10);  // just right of the middle
+    stage->pointerRelease(2 + w / 2 + 1, 10);
+    EXPECT_EQ(input->caretIndex(), 3);
+    stage->textInput("X");
+    EXPECT_EQ(input->text(), "aaaXaaa");
+    stage->pointerPress(1, 10);
+    stage->pointerRelease(1, 10);
+    EXPECT_EQ(input->caretIndex(), 0);
+    stage->pointerPress(290, 10);
+    stage->pointerRelease(290, 10);
+    EXPECT_EQ(input->caretIndex(), 7);
+}
+
 TEST_F(Typing, MaxCharsCountsUnitsAndNeverSplits) {
     struct Case {
         int maxChars;
