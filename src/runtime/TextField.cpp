@@ -82,14 +82,18 @@ void TextField::setHtmlText(std::string_view html) {
 }
 
 void TextField::replaceText(const std::vector<TextRun>& runs) {
-    chars_.clear();
+    std::u32string chars;
+    std::vector<Run> before = std::move(runs_);
     runs_.clear();
     for (const TextRun& r : runs) {
-        chars_ += decode(r.text);
-        if (runs_.empty() ? !chars_.empty() : chars_.size() > runs_.back().end)
-            runs_.push_back({chars_.size(), r.format.complete()});
+        chars += decode(r.text);
+        if (runs_.empty() ? !chars.empty() : chars.size() > runs_.back().end)
+            runs_.push_back({chars.size(), r.format.complete()});
     }
     joinRuns();
+    // The same text again (a clock set every frame) changes nothing: no layout, no drawing.
+    if (chars == chars_ && runs_ == before) return;
+    chars_ = std::move(chars);
     selBegin_ = selEnd_ = chars_.size();
     scrollH_ = 0;
     changed();

@@ -151,6 +151,7 @@ class TextField : public InteractiveObject {
     struct Run {
         size_t end;         // code point index where the run ends
         TextFormat format;  // complete
+        bool operator==(const Run&) const = default;
     };
     struct Piece {
         size_t begin, end;  // code points
