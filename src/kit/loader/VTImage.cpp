@@ -1,0 +1,122 @@
+#include "kit/loader/VTImage.h"
+
+#include <utility>
+
+#include "runtime/Bitmap.h"
+#include "runtime/BitmapData.h"
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/Guarded.h"
+#include "runtime/NetEvents.h"
+#include "runtime/URLLoader.h"
+
+namespace kit {
+
+VTImage::VTImage(bool weakRef) : weakRef_(weakRef) {}
+
+VTImage::~VTImage() = default;
+
+void VTImage::load(const std::string& url, const std::string& key, ImageRequest descriptor) {
+    if (status_ == LOADED) return serve(descriptor, false, resource_);
+    if (descriptor) containers_.push_back(std::move(descriptor));
+    if (status_ == LOADING && !failed_) return;
+    if (status_ == IDLE) {
+        url_ = url;
+        key_ = key;
+    }
+    status_ = LOADING;
+    failed_ = false;
+    startDownload();
+}
+
+void VTImage::loadImageByHashKey(const std::string&, ImageRequest descriptor) {
+    if (status_ == LOADED) serve(descriptor, false, resource_);
+}
+
+bool VTImage::inUse() const {
+    return (status_ == LOADING && !failed_) || (resource_ && resource_.use_count() > 1);
+}
+
+void VTImage::startDownload() {
+    loaderListeners_.removeAll();
+    loader_ = std::make_unique<runtime::URLLoader>();
+    std::weak_ptr<VTImage> weak = weak_from_this();
+    loaderListeners_ +=
+        loader_->addEventListener(runtime::Event::COMPLETE, [weak](runtime::Event&) {
+            if (auto self = weak.lock()) self->onLoaded();
+        });
+    loaderListeners_ +=
+        loader_->addEventListener(runtime::IOErrorEvent::IO_ERROR, [weak](runtime::Event&) {
+            if (auto self = weak.lock()) self->onFailed();
+        });
+    runtime::URLRequest request;
+    request.url = url_;
+    loader_->load(request);
+}
+
+void VTImage::onLoaded() {
+    auto keep = shared_from_this();  // a callback may remove the entry
+    // Pictures only: whatever else the address gave is never run or loaded as anything.
+    auto pixels = runtime::BitmapData::decode(loader_->data());
+    loaderListeners_.removeAll();
+    loader_.reset();
+    if (!pixels) {
+        failed_ = true;
+        return serveWaiting(true);
+    }
+    resource_ = std::move(pixels);
+    status_ = LOADED;
+    failed_ = false;
+    serveWaiting(false);
+}
+
+void VTImage::onFailed() {
+    auto keep = shared_from_this();
+    loaderListeners_.removeAll();
+    loader_.reset();
+    failed_ = true;
+    serveWaiting(true);
+}
+
+void VTImage::dispose() {
+    auto keep = weak_from_this().lock();
+    loaderListeners_.removeAll();
+    loader_.reset();
+    resource_.reset();
+    if (status_ == LOADING) failed_ = true;
+    serveWaiting(true);
+}
+
+void VTImage::serveWaiting(bool failed) {
+    // Taken whole first: each request is answered even when a callback removes the entry or
+    // asks for the same address again.
+    auto waiting = std::move(containers_);
+    containers_.clear();
+    const auto pixels = failed ? nullptr : resource_;
+    for (auto it = waiting.rbegin(); it != waiting.rend(); ++it)
+        serve(*it, failed, pixels);
+}
+
+void VTImage::serve(const ImageRequest& descriptor, bool failed,
+                    const std::shared_ptr<runtime::BitmapData>& pixels) {
+    if (!descriptor) return;
+    ImageDescriptor& d = *descriptor;
+    d.url = url_;
+    if (pixels) {
+        if (auto container = d.container.lock()) {
+            auto picture = std::make_shared<runtime::Bitmap>(pixels, true);
+            if (d.name) picture->setName(*d.name);
+            if (d.x) picture->setX(*d.x);
+            if (d.y) picture->setY(*d.y);
+            if (d.width) picture->setWidth(*d.width);
+            if (d.height) picture->setHeight(*d.height);
+            container->addChild(picture);
+        }
+    }
+    // A failing callback of one screen must not keep the others from their pictures.
+    runtime::guarded("image callback", [&] {
+        const auto& callback = failed ? d.onError : d.onComplete;
+        if (callback) callback(key_, d);
+    });
+}
+
+}  // namespace kit
