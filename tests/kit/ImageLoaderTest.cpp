@@ -200,6 +200,18 @@ TEST_F(ImageCache, RemovingAnEntryLeavesItsPicturesOnScreenAndDownloadsAgainLate
     cache.loadImagePath(url, request("again"));
     ASSERT_TRUE(waitFor(2));
     EXPECT_EQ(server.requestCount(), 2u);
+
+    // A screen's clean-up that frees a picture's pixels: the next request downloads them anew.
+    auto other = std::make_shared<Sprite>();
+    cache.loadImagePath(url, request("shown again", other));
+    pictureIn(*other)->bitmapData()->dispose();
+    cache.loadImageByHashKey(key, request("by key"));
+    auto fresh = std::make_shared<Sprite>();
+    cache.loadImagePath(url, request("fresh", fresh));
+    ASSERT_TRUE(waitFor(4));
+    EXPECT_EQ(events.back(), "fresh:complete");
+    EXPECT_EQ(server.requestCount(), 3u);
+    EXPECT_EQ(pictureIn(*fresh)->bitmapData()->width(), 4);
 }
 
 TEST_F(ImageCache, FullItEvictsTheLeastRecentlyUsedEntriesNoPictureShowsAndNoRequestAwaits) {

@@ -16,6 +16,12 @@ VTImage::VTImage(bool weakRef) : weakRef_(weakRef) {}
 VTImage::~VTImage() = default;
 
 void VTImage::load(const std::string& url, const std::string& key, ImageRequest descriptor) {
+    if (status_ == LOADED && resource_->disposed()) {
+        // A screen's clean-up freed the shared pixels: fetch them again rather than serve blank.
+        resource_.reset();
+        status_ = LOADING;
+        failed_ = true;
+    }
     if (status_ == LOADED) return serve(descriptor, false, resource_);
     if (descriptor) containers_.push_back(std::move(descriptor));
     if (status_ == LOADING && !failed_) return;
@@ -29,11 +35,12 @@ void VTImage::load(const std::string& url, const std::string& key, ImageRequest 
 }
 
 void VTImage::loadImageByHashKey(const std::string&, ImageRequest descriptor) {
-    if (status_ == LOADED) serve(descriptor, false, resource_);
+    if (status_ == LOADED && !resource_->disposed()) serve(descriptor, false, resource_);
 }
 
 bool VTImage::inUse() const {
-    return (status_ == LOADING && !failed_) || (resource_ && resource_.use_count() > 1);
+    return (status_ == LOADING && !failed_) ||
+           (resource_ && !resource_->disposed() && resource_.use_count() > 1);
 }
 
 void VTImage::startDownload() {

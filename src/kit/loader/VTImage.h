@@ -55,9 +55,10 @@ class VTImage : public std::enable_shared_from_this<VTImage> {
     const std::string& url() const { return url_; }
 
     // Idle: starts the download and queues the request. Loading: queues it (after a failure,
-    // downloads again). Loaded: serves it at once.
+    // downloads again). Loaded: serves it at once, unless someone freed the pixels, which are
+    // then downloaded again.
     void load(const std::string& url, const std::string& key, ImageRequest descriptor);
-    // Serves at once when loaded; otherwise does nothing.
+    // Serves at once when loaded (pixels not freed); otherwise does nothing.
     void loadImageByHashKey(const std::string& key, ImageRequest descriptor);
     // Stops the download and lets go of the pixels; requests still waiting get onError.
     void dispose();
