@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "kit/controllers/CheckBox.h"
+#include "kit/controllers/RadioButton.h"
 #include "kit/controllers/SSButton.h"
 #include "runtime/BitmapData.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Sprite.h"
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 #include "support/StageFixture.h"
 
 using runtime::BitmapData;
@@ -18,6 +23,14 @@ class SmallControls : public support::StageFixture {
     SmallControls() : StageFixture(400, 300) {}
 
     uint32_t pixel(int x, int y) { return stage->snapshot()->getPixel32(x, y) & 0xFFFFFF; }
+
+    // A press and a release on the control's clip.
+    void click(const runtime::DisplayObject& control) {
+        const runtime::Point at = control.localToGlobal({10, 10});
+        stage->pointerMove(at.x, at.y);
+        stage->pointerPress(at.x, at.y);
+        stage->pointerRelease(at.x, at.y);
+    }
 };
 
 }  // namespace
@@ -55,4 +68,98 @@ TEST_F(SmallControls, SSButtonShowsItsSecondPictureWhilePressed) {
     for (int y = 190; y < 230; ++y)
         for (int x = 190; x < 250; ++x)
             ASSERT_EQ(up->getPixel32(x, y), down->getPixel32(x, y)) << x << "," << y;
+}
+
+TEST_F(SmallControls, CheckBoxFlipsOnClickAndRaisesChangeOnEverySetting) {
+    auto box = std::make_shared<kit::CheckBox>();
+    box->setX(20);
+    box->setY(20);
+    stage->addChild(box);
+    std::vector<std::string> seen;
+    box->addEventListener(runtime::Event::CHANGE, [&](runtime::Event& e) {
+        seen.push_back(std::string("change ") + (box->selected() ? "on" : "off") +
+                       (e.bubbles() ? " bubbling" : ""));
+    });
+    // An owner's click listener, added after the box's own, reads the new state.
+    box->addEventListener(runtime::MouseEvent::CLICK, [&](runtime::Event&) {
+        seen.push_back(std::string("click ") + (box->selected() ? "on" : "off"));
+    });
+    EXPECT_FALSE(box->selected());
+    EXPECT_EQ(box->clip()->currentFrame(), 1);
+    click(*box);
+    EXPECT_EQ(seen, (std::vector<std::string>{"change on", "click on"}));
+    EXPECT_EQ(box->clip()->currentFrame(), 2);
+    seen.clear();
+    box->setSelected(true);
+    box->setSelected(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"change on", "change on"}));
+
+    seen.clear();
+    box->setEnabled(false);
+    EXPECT_EQ(box->alpha(), 0.5);
+    click(*box);
+    EXPECT_TRUE(box->selected());
+    EXPECT_TRUE(seen.empty());
+    box->setEnabled(true);
+    EXPECT_EQ(box->alpha(), 1);
+    click(*box);
+    EXPECT_FALSE(box->selected());
+
+    auto& label = *box->labelField();
+    box->setLabel("Đánh chặn");
+    box->setColor(0xFFCC00);
+    EXPECT_EQ(box->label(), "Đánh chặn");
+    EXPECT_EQ(label.textColor(), 0xFFCC00u);
+    EXPECT_EQ(label.x(), 50);
+    EXPECT_EQ(label.y(), -3);
+    EXPECT_EQ(label.getTextFormat().size, 28);
+    EXPECT_FALSE(label.selectable());
+    EXPECT_EQ(box->getChildIndex(box->clip().get()), 0);
+}
+
+TEST_F(SmallControls, RadioButtonsOfAGroupExcludeEachOtherAndTheirChangeBubbles) {
+    auto panel = std::make_shared<runtime::Sprite>();
+    stage->addChild(panel);
+    auto group = std::make_shared<kit::GroupRadio>();
+    std::vector<std::shared_ptr<kit::RadioButton>> buttons;
+    for (int i = 0; i < 3; ++i) {
+        auto b = std::make_shared<kit::RadioButton>(group);
+        b->setName("b" + std::to_string(i));
+        b->setY(50 * i);
+        panel->addChild(b);
+        buttons.push_back(b);
+    }
+    std::vector<std::string> changes;
+    panel->addEventListener(kit::RadioButton::EVENT_CHANGE, [&](runtime::Event& e) {
+        changes.push_back(static_cast<runtime::DisplayObject*>(e.target())->name());
+    });
+    auto chosen = [&] {
+        std::string s;
+        for (auto& b : buttons)
+            s += b->selected() ? "x" : "-";
+        return s;
+    };
+
+    click(*buttons[1]);
+    EXPECT_EQ(chosen(), "-x-");
+    buttons[0]->setSelected(true);
+    EXPECT_EQ(chosen(), "x--");
+    click(*buttons[0]);  // again: raised again
+    EXPECT_EQ(changes, (std::vector<std::string>{"b1", "b0", "b0"}));
+
+    buttons[0]->setSelected(false);  // no event; the group may be left with none chosen
+    EXPECT_EQ(chosen(), "---");
+    EXPECT_EQ(changes.size(), 3u);
+
+    buttons[2]->setEnabled(false);
+    click(*buttons[2]);
+    EXPECT_EQ(chosen(), "---");
+    EXPECT_EQ(buttons[2]->alpha(), 0.5);
+
+    // A button that goes leaves its group.
+    panel->removeChild(buttons[1].get());
+    buttons.erase(buttons.begin() + 1);
+    EXPECT_EQ(group->members().size(), 2u);
+    buttons[0]->setSelected(true);
+    EXPECT_EQ(chosen(), "x-");
 }
