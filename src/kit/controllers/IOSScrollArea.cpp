@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kit/controllers/IOSScrollThumb.h"
+#include "runtime/Guarded.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
 
@@ -140,7 +141,7 @@ int IOSScrollArea::halfTest(int axis) const {
 
 void IOSScrollArea::moveTo(int axis, double value) {
     if (axis == 0) {
-        if (onUpdate_) onUpdate_();
+        if (onUpdate_) runtime::guarded("scroll update callback", onUpdate_);
         item_->setX(value);
     } else {
         item_->setY(value);
@@ -291,7 +292,7 @@ void IOSScrollArea::tick(int axis) {
 void IOSScrollArea::stopRun(int axis) {
     runs_[axis].repeat.cancel();
     isPlaying = false;
-    if (onComplete_) onComplete_();
+    if (onComplete_) runtime::guarded("scroll complete callback", onComplete_);
 }
 
 void IOSScrollArea::halt() {
