@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/controllers/CheckBox.h"
+#include "kit/controllers/OnOffController.h"
 #include "kit/controllers/RadioButton.h"
 #include "kit/controllers/SSButton.h"
 #include "runtime/BitmapData.h"
@@ -162,4 +163,32 @@ TEST_F(SmallControls, RadioButtonsOfAGroupExcludeEachOtherAndTheirChangeBubbles)
     EXPECT_EQ(group->members().size(), 2u);
     buttons[0]->setSelected(true);
     EXPECT_EQ(chosen(), "x-");
+}
+
+TEST_F(SmallControls, OnOffSwitchFlipsOnClickThenRaisesItsBubblingChange) {
+    auto panel = std::make_shared<runtime::Sprite>();
+    stage->addChild(panel);
+    auto sound = std::make_shared<kit::OnOffController>("Âm thanh");
+    panel->addChild(sound);
+    std::vector<bool> seen;
+    panel->addEventListener(kit::OnOffController::EVENT_CHANGE,
+                            [&](runtime::Event&) { seen.push_back(sound->isON()); });
+    EXPECT_EQ(sound->labelField()->text(), "Âm thanh");
+    EXPECT_EQ(sound->labelField()->textColor(), 0x000000u);
+    EXPECT_FALSE(sound->labelField()->mouseEnabled());
+
+    const runtime::Point on = sound->control()->localToGlobal({20, 18});
+    stage->pointerMove(on.x, on.y);
+    EXPECT_TRUE(stage->handCursorShown());
+    click(*sound->control());
+    click(*sound->control());
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+
+    sound->setON(true);
+    EXPECT_TRUE(sound->isON());
+    EXPECT_EQ(sound->control()->currentFrame(), 2);
+    sound->setON(false);
+    EXPECT_EQ(seen.size(), 2u);
+    sound->setColor(0xFFFFFF);
+    EXPECT_EQ(sound->labelField()->textColor(), 0xFFFFFFu);
 }
