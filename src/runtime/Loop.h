@@ -67,8 +67,8 @@ class Loop {
     void advance(double ms);
 
     // Handles I/O (waiting in real time) and due tasks until pred holds or realTimeoutMs has
-    // passed. Manual time does not move. Returns pred().
-    bool runUntil(const std::function<bool()>& pred, double realTimeoutMs = 5000);
+    // passed (generous, for loaded test machines). Manual time does not move. Returns pred().
+    bool runUntil(const std::function<bool()>& pred, double realTimeoutMs = 30000);
 
     // One pass: poll I/O, run due tasks, wait up to maxWaitMs for I/O.
     void runOnce(double maxWaitMs = 0);

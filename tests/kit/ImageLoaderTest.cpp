@@ -50,7 +50,8 @@ struct ImageCache : ::testing::Test {
         return d;
     }
     bool waitFor(size_t count) {
-        return loop.runUntil([&] { return events.size() >= count; });
+        // Many real downloads: generous on a loaded machine, and it returns as soon as they are in.
+        return loop.runUntil([&] { return events.size() >= count; }, 60000);
     }
     static std::shared_ptr<Bitmap> pictureIn(const Sprite& container) {
         return container.numChildren() == 1
