@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/manager/VTSprite.h"
 #include "runtime/Bitmap.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Loop.h"
@@ -213,6 +214,27 @@ TEST_F(ImageCache, RemovingAnEntryLeavesItsPicturesOnScreenAndDownloadsAgainLate
     EXPECT_EQ(events.back(), "fresh:complete");
     EXPECT_EQ(server.requestCount(), 3u);
     EXPECT_EQ(pictureIn(*fresh)->bitmapData()->width(), 4);
+}
+
+TEST_F(ImageCache, AScreensCleanUpLeavesSharedPixelsToTheOtherScreens) {
+    auto closing = std::make_shared<kit::VTSprite>();
+    auto staying = std::make_shared<Sprite>();
+    const std::string url = server.url("/avatar.png");
+    cache.loadImagePath(url, request("closing", closing));
+    cache.loadImagePath(url, request("staying", staying));
+    ASSERT_TRUE(waitFor(2));
+    auto shown = pictureIn(*staying);
+    ASSERT_TRUE(shown);
+    closing->dispose();
+    EXPECT_EQ(closing->numChildren(), 0);
+    EXPECT_FALSE(shown->bitmapData()->disposed()) << "the other screen's avatar stays";
+    EXPECT_EQ(shown->bitmapData()->width(), 4);
+    // A picture of the screen's own is still freed by its clean-up.
+    auto own = std::make_shared<BitmapData>(2, 2);
+    auto screen = std::make_shared<kit::VTSprite>();
+    screen->addChild(std::make_shared<Bitmap>(own));
+    screen->dispose();
+    EXPECT_TRUE(own->disposed());
 }
 
 TEST_F(ImageCache, FullItEvictsTheLeastRecentlyUsedEntriesNoPictureShowsAndNoRequestAwaits) {

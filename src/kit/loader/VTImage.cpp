@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kit/loader/CachedPicture.h"
 #include "runtime/Bitmap.h"
 #include "runtime/BitmapData.h"
 #include "runtime/DisplayObjectContainer.h"
@@ -110,7 +111,7 @@ void VTImage::serve(const ImageRequest& descriptor, bool failed,
     d.url = url_;
     if (pixels) {
         if (auto container = d.container.lock()) {
-            auto picture = std::make_shared<runtime::Bitmap>(pixels, true);
+            auto picture = std::make_shared<CachedPicture>(pixels, true);
             if (d.name) picture->setName(*d.name);
             if (d.x) picture->setX(*d.x);
             if (d.y) picture->setY(*d.y);

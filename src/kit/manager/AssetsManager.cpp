@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "kit/loader/CachedPicture.h"
 #include "runtime/Bitmap.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Log.h"
@@ -159,7 +160,8 @@ void AssetsManager::attempt(const char* what, const std::function<void()>& step)
 
 void AssetsManager::releaseChild(const std::shared_ptr<runtime::DisplayObject>& child) {
     if (auto* clip = dynamic_cast<runtime::MovieClip*>(child.get())) clip->stop();
-    if (auto* bitmap = dynamic_cast<runtime::Bitmap*>(child.get())) {
+    auto* bitmap = dynamic_cast<runtime::Bitmap*>(child.get());
+    if (bitmap && !dynamic_cast<CachedPicture*>(bitmap)) {
         if (const auto& pixels = bitmap->bitmapData(); pixels && !pixels->disposed())
             pixels->dispose();
     }
