@@ -21,7 +21,7 @@ namespace {
 // The page area's background: it also makes a press between the icons a press on the content,
 // so a clear picture stands in when the packaged one is missing.
 std::shared_ptr<runtime::BitmapData> backgroundPicture() {
-    if (auto picture = runtime::ClipLibrary::picture("bgScroll")) return picture;
+    if (auto picture = runtime::ClipLibrary::picture("bgScroll.png")) return picture;
     return std::make_shared<runtime::BitmapData>(1, 1, true, 0x00FFFFFF);
 }
 
