@@ -1,5 +1,8 @@
 #include "WebStandin.h"
 
+// Many parallel requests (a screen of avatars) must not overflow the accept queue, where the
+// kernel drops connections and clients wait seconds for their retries.
+#define CPPHTTPLIB_LISTEN_BACKLOG 512
 #include <httplib.h>
 #include <openssl/evp.h>
 
