@@ -5,10 +5,10 @@
 
 #include "runtime/Device.h"
 #include "runtime/Log.h"
+#include "runtime/WireValue.h"
 #include "shell/keys/ResourceName.h"
 #include "shell/net/vtola/androidrc4/AndroidRC4.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
-#include "shell/utils/JsonValues.h"
 #include "shell/utils/StringUtils.h"
 #include "sorv/SorvClient.h"
 
@@ -32,7 +32,7 @@ std::vector<std::string> splitAtComma(const std::string& text) {
 
 std::string cacheBuster() {
     static std::mt19937_64 engine{std::random_device{}()};
-    return StringUtils::numberText(std::uniform_real_distribution<double>(0, 1)(engine));
+    return runtime::wire::numberText(std::uniform_real_distribution<double>(0, 1)(engine));
 }
 
 }  // namespace
@@ -181,34 +181,33 @@ void PreLoader::onLoadConfigWS() {
 }
 
 void PreLoader::onCompleteLoadWebConfig(const std::string& text) {
-    using namespace jsonv;
+    using namespace runtime::wire;
     const auto reply = parse(text);
-    if (text.empty() || !reply || toNumber(member(*reply, "status")) != 1 ||
+    if (text.empty() || !reply || numberFromAny(*reply, "status") != 1 ||
         !firstData(*reply).is_object()) {
         showNotify(CANNOT_LOAD_WS);
         return;
     }
     const auto& data = firstData(*reply);
-    const auto field = [&](const char* key) -> const nlohmann::json& { return member(data, key); };
-    webserviceInfo.setPhoneNumber(toText(field("PhoneNumber")));
-    webserviceInfo.setSupportLink(toText(field("SupportLink")));
-    webserviceInfo.setIsOpenNapGold(isOn(field("IsOpenNapGold")));
-    webserviceInfo.setGoogleAnalyticsId(toText(field("GoogleAnalyticsId")));
-    webserviceInfo.setIsShowPopUpEvents(isOn(field("IsShowPopUpEvents")));
-    if (!field("HotLine").is_null())
-        webserviceInfo.setHotline(splitAtComma(toText(field("HotLine"))));
-    webserviceInfo.setViber(toText(field("Viber")));
-    messageRepeat = static_cast<int>(static_cast<int32_t>(toInt(field("MessageRepeat"))));
-    urlGamePath.MessagePopupBanBe = toText(field("MessagePopupBanBe"));
-    urlGamePath.supportText = toText(field("SupportText"));
+    webserviceInfo.setPhoneNumber(textFromAny(data, "PhoneNumber"));
+    webserviceInfo.setSupportLink(textFromAny(data, "SupportLink"));
+    webserviceInfo.setIsOpenNapGold(switchOn(data, "IsOpenNapGold"));
+    webserviceInfo.setGoogleAnalyticsId(textFromAny(data, "GoogleAnalyticsId"));
+    webserviceInfo.setIsShowPopUpEvents(switchOn(data, "IsShowPopUpEvents"));
+    if (!member(data, "HotLine").is_null())
+        webserviceInfo.setHotline(splitAtComma(textFromAny(data, "HotLine")));
+    webserviceInfo.setViber(textFromAny(data, "Viber"));
+    messageRepeat = static_cast<int>(static_cast<int32_t>(int64FromAny(data, "MessageRepeat")));
+    urlGamePath.MessagePopupBanBe = textFromAny(data, "MessagePopupBanBe");
+    urlGamePath.supportText = textFromAny(data, "SupportText");
 
     urlGamePath.imagePath = webserviceInfo.imagePath();
     coTuongResourcePath = webserviceInfo.getCoTuongResource();
 
-    isOnOrOffTask = isOn(field("IsOnOrOffTask"));
-    isOnOrOffGameKhac = isOn(field("IsOnOrOffGameKhac"));
-    isShowTournament = isOn(field("IsShowTournament"));
-    isOpenNapGoldInWeb = isOn(field("IsOpenNapGoldWeb"));
+    isOnOrOffTask = switchOn(data, "IsOnOrOffTask");
+    isOnOrOffGameKhac = switchOn(data, "IsOnOrOffGameKhac");
+    isShowTournament = switchOn(data, "IsShowTournament");
+    isOpenNapGoldInWeb = switchOn(data, "IsOpenNapGoldWeb");
     isOpenNapGold_ = webserviceInfo.isOpenNapGold();
     isCloseNapGoldForIOs_ = webserviceInfo.getIsCloseNapGoldIOs(VERSION);
     isActiveTichSao = webserviceInfo.isActiveTichSao();

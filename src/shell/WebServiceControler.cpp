@@ -7,7 +7,7 @@
 #include "runtime/Log.h"
 #include "runtime/NetEvents.h"
 #include "runtime/Settings.h"
-#include "shell/utils/JsonValues.h"
+#include "runtime/WireValue.h"
 
 namespace shell {
 
@@ -54,7 +54,7 @@ DeviceRecord deviceRecord() {
 }
 
 double statusOf(const nlohmann::json& reply) {
-    return jsonv::toNumber(jsonv::member(reply, "status"));
+    return runtime::wire::numberFromAny(reply, "status");
 }
 
 std::string failureReply(const std::string& message) {
@@ -192,7 +192,7 @@ void WebServiceControler::onLoaded(const std::string& text, bool renewal) {
         complete(text);
         return;
     }
-    const auto reply = jsonv::parse(text);
+    const auto reply = runtime::wire::parse(text);
     if (!reply) {
         fail("the reply is not JSON", CANNOT_LOAD);
         return;
@@ -223,14 +223,14 @@ void WebServiceControler::reNewToken() {
 }
 
 void WebServiceControler::onReNewTokenComplete(const std::string& text) {
-    const auto reply = jsonv::parse(text);
+    const auto reply = runtime::wire::parse(text);
     if (!reply || statusOf(*reply) != 1) {
         fail("the login token renewal was refused", SESSION_ENDED);
         return;
     }
     destroy();
     if (setLoginToken)
-        setLoginToken(jsonv::toText(jsonv::member(jsonv::firstData(*reply), "token")));
+        setLoginToken(runtime::wire::textFromAny(runtime::wire::firstData(*reply), "token"));
     start();
 }
 

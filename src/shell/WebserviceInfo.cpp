@@ -5,7 +5,7 @@
 #include "runtime/Loop.h"
 #include "runtime/NetEvents.h"
 #include "runtime/Settings.h"
-#include "shell/utils/JsonValues.h"
+#include "runtime/WireValue.h"
 
 namespace shell {
 
@@ -153,16 +153,16 @@ WebserviceInfo& WebserviceInfo::getInstance() {
 }
 
 bool WebserviceInfo::isUsable(const nlohmann::json& config) {
-    const auto& path = jsonv::member(config, "APIWebServicePath");
+    const auto& path = runtime::wire::member(config, "APIWebServicePath");
     return path.is_string() && !path.get_ref<const std::string&>().empty() &&
-           jsonv::member(config, "APIServiceTemplate").is_object();
+           runtime::wire::member(config, "APIServiceTemplate").is_object();
 }
 
 void WebserviceInfo::init(const std::string& url) {
     auto store = runtime::SharedObject::getLocal(STORE_NAME);
     if (const auto stored = store.get(STORE_FIELD);
         stored && stored->is_string() && !stored->get_ref<const std::string&>().empty()) {
-        const auto parsed = jsonv::parse(stored->get_ref<const std::string&>());
+        const auto parsed = runtime::wire::parse(stored->get_ref<const std::string&>());
         if (parsed && isUsable(*parsed)) config_ = *parsed;
     }
     auto loader = std::make_shared<runtime::URLLoader>();
@@ -192,7 +192,7 @@ void WebserviceInfo::init(const std::string& url) {
 }
 
 void WebserviceInfo::onDownloaded(const std::string& text) {
-    const auto parsed = jsonv::parse(text);
+    const auto parsed = runtime::wire::parse(text);
     if (!parsed || !isUsable(*parsed)) {
         // Keeping the last good copy means one bad download cannot break the next start either.
         runtime::log::warn(
@@ -208,26 +208,26 @@ void WebserviceInfo::onDownloaded(const std::string& text) {
 
 std::vector<std::string> WebserviceInfo::hotline() const {
     std::vector<std::string> list;
-    const auto& value = jsonv::member(config_, "HotLine");
+    const auto& value = runtime::wire::member(config_, "HotLine");
     if (value.is_array()) {
         for (const auto& item : value)
-            list.push_back(jsonv::toText(item));
+            list.push_back(runtime::wire::textFromAny(item));
     } else if (!value.is_null()) {
-        list.push_back(jsonv::toText(value));
+        list.push_back(runtime::wire::textFromAny(value));
     }
     return list;
 }
 
 std::string WebserviceInfo::apiTemplate(const std::string& key) const {
-    return jsonv::toText(jsonv::member(jsonv::member(config_, "APIServiceTemplate"), key));
+    return runtime::wire::textFromAny(runtime::wire::member(config_, "APIServiceTemplate"), key);
 }
 
 std::string WebserviceInfo::text(const std::string& key) const {
-    return jsonv::toText(jsonv::member(config_, key));
+    return runtime::wire::textFromAny(config_, key);
 }
 
 bool WebserviceInfo::on(const std::string& key) const {
-    return jsonv::isOn(jsonv::member(config_, key));
+    return runtime::wire::switchOn(config_, key);
 }
 
 }  // namespace shell

@@ -126,7 +126,7 @@ void SorvClient::login(const std::string& userName, const std::string& password,
 
 void SorvClient::joinRoom(double roomId, const std::string& password, bool asSpectator,
                           const std::string& key) {
-    nlohmann::json content = {{"i", wire::fromNumber(roomId)},
+    nlohmann::json content = {{"i", runtime::wire::fromNumber(roomId)},
                               {JSONKeys::ROOM_PASSWORD, password},
                               {JSONKeys::IS_SPECTATOR, asSpectator}};
     sendMessage(systemMessage(SorvSystemControllerKeys::JOIN_ROOM, std::move(content)), key);
@@ -142,19 +142,19 @@ void SorvClient::createRoom(const std::string& name, int32_t maxUser, const std:
 }
 
 void SorvClient::leaveRoom(double roomId, const std::string& key) {
-    nlohmann::json content = {{JSONKeys::ROOM_ID, wire::fromNumber(roomId)}};
+    nlohmann::json content = {{JSONKeys::ROOM_ID, runtime::wire::fromNumber(roomId)}};
     sendMessage(systemMessage(SorvSystemControllerKeys::LEAVE_ROOM, std::move(content)), key);
 }
 
 void SorvClient::spectatorToPlayer(double userId, int32_t playerId, const std::string& key) {
-    nlohmann::json content = {{JSONKeys::USER_ID, wire::fromNumber(userId)},
+    nlohmann::json content = {{JSONKeys::USER_ID, runtime::wire::fromNumber(userId)},
                               {JSONKeys::PLAYER_ID, playerId}};
     sendMessage(systemMessage(SorvSystemControllerKeys::SPECTATOR_TO_PLAYER, std::move(content)),
                 key);
 }
 
 void SorvClient::playerToSpectator(double userId, const std::string& key) {
-    nlohmann::json content = {{JSONKeys::USER_ID, wire::fromNumber(userId)}};
+    nlohmann::json content = {{JSONKeys::USER_ID, runtime::wire::fromNumber(userId)}};
     sendMessage(systemMessage(SorvSystemControllerKeys::PLAYER_TO_SPECTATOR, std::move(content)),
                 key);
 }
@@ -220,7 +220,7 @@ void SorvClient::destroy(const std::string& key) {
 
 void SorvClient::setME(UserPtr user) {
     me_ = std::move(user);
-    myId_ = me_ ? me_->getId() : wire::NaN;
+    myId_ = me_ ? me_->getId() : runtime::wire::NaN;
 }
 
 void SorvClient::resetGroupInfo() {

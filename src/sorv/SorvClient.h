@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "runtime/EventDispatcher.h"
+#include "runtime/WireValue.h"
 #include "sorv/IPreloader.h"
 #include "sorv/controllers/IController.h"
 #include "sorv/data/Message.h"
 #include "sorv/data/RequestCommand.h"
 #include "sorv/entities/User.h"
 #include "sorv/events/SorvServerEvent.h"
-#include "sorv/utils/WireValue.h"
 
 namespace sorv {
 
@@ -45,7 +45,7 @@ class SorvClient : public runtime::EventDispatcher {
 
     std::string currentZone;
     std::string currentGroup;
-    double serverTimeLoginOk = wire::NaN;
+    double serverTimeLoginOk = runtime::wire::NaN;
     double lobbyRoomId = -1;
     std::string defaultSocket;
     std::vector<std::string> listGroups;
@@ -105,7 +105,7 @@ class SorvClient : public runtime::EventDispatcher {
 
     std::shared_ptr<RoomManager> roomManager_;
     UserPtr me_;
-    double myId_ = wire::NaN;
+    double myId_ = runtime::wire::NaN;
     std::map<int32_t, std::unique_ptr<IController>> listControllers_;
     std::map<std::string, std::shared_ptr<SorvServerSocket>> listSockets_;
     // The socket last made for each key, connected or not, so that a newer one can retire it.

@@ -8,8 +8,8 @@
 
 #include "runtime/ByteOrder.h"
 #include "runtime/Codec.h"
+#include "runtime/WireValue.h"
 #include "sorv/MessageFilter.h"
-#include "sorv/utils/WireValue.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ std::string decipher(std::string_view payload) {
 
 // Reads the content the way handlers do.
 void touch(const nlohmann::json& content) {
-    using namespace sorv::wire;
-    (void)number(content, "r");
-    (void)integer(content, "p");
-    (void)boolean(content, "ep");
-    (void)text(content, "c");
-    for (const auto& e : array(content, "ul"))
-        (void)number(e, 0), (void)integer(e, "a");
+    using namespace runtime::wire;
+    (void)numberOrNaN(content, "r");
+    (void)int32Wrapped(content, "p");
+    (void)truthy(content, "ep");
+    (void)textOnly(content, "c");
+    for (const auto& e : arrayOrEmpty(content, "ul"))
+        (void)numberOrNaN(e, 0), (void)int32Wrapped(e, "a");
 }
 
 }  // namespace

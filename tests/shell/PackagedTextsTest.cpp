@@ -7,10 +7,10 @@
 #include "ShellFixture.h"
 #include "runtime/Loop.h"
 #include "runtime/Paths.h"
+#include "runtime/WireValue.h"
 #include "shell/URLGamePath.h"
 #include "shell/utils/ChannelHelper.h"
 #include "shell/utils/DecryptConfig.h"
-#include "shell/utils/JsonValues.h"
 
 namespace {
 
@@ -34,14 +34,14 @@ TEST_F(PackagedTexts, ConfigurationTextsDecipherToJson) {
         const std::string cipher = packaged(file);
         ASSERT_FALSE(cipher.empty()) << file;
         EXPECT_EQ(cipher.find_first_not_of("0123456789abcdef"), std::string::npos) << file;
-        const auto config = shell::jsonv::parse(shell::DecryptConfig::decryptData(cipher));
+        const auto config = runtime::wire::parse(shell::DecryptConfig::decryptData(cipher));
         ASSERT_TRUE(config && config->is_object()) << file;
     }
-    const auto tlmn = shell::jsonv::parse(shell::DecryptConfig::decryptData(packaged("tlmn.txt")));
-    EXPECT_EQ(shell::jsonv::toText(shell::jsonv::member(*tlmn, "name")), "Tiến lên miền Nam");
+    const auto tlmn = runtime::wire::parse(shell::DecryptConfig::decryptData(packaged("tlmn.txt")));
+    EXPECT_EQ(runtime::wire::textFromAny(*tlmn, "name"), "Tiến lên miền Nam");
     const auto host =
-        shell::jsonv::parse(shell::DecryptConfig::decryptData(packaged("config4.txt")));
-    EXPECT_TRUE(shell::jsonv::member(*host, "config").is_object());
+        runtime::wire::parse(shell::DecryptConfig::decryptData(packaged("config4.txt")));
+    EXPECT_TRUE(runtime::wire::member(*host, "config").is_object());
 }
 
 TEST_F(PackagedTexts, ChannelFileIsReadPastItsByteOrderMark) {

@@ -7,10 +7,10 @@
 
 #include "ShellFixture.h"
 #include "runtime/Loop.h"
+#include "runtime/WireValue.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
-#include "shell/utils/JsonValues.h"
 #include "shell/utils/StringUtils.h"
 #include "support/WebServiceStandin.h"
 
@@ -26,14 +26,12 @@ struct Outcome {
     std::optional<std::string> errorUrl;
     bool done() const { return reply || errorUrl; }
     int status() const {
-        const auto parsed = shell::jsonv::parse(reply.value_or(""));
-        return parsed
-                   ? static_cast<int>(shell::jsonv::toInt(shell::jsonv::member(*parsed, "status")))
-                   : -999;
+        const auto parsed = runtime::wire::parse(reply.value_or(""));
+        return parsed ? static_cast<int>(runtime::wire::int64FromAny(*parsed, "status")) : -999;
     }
     std::string message() const {
-        const auto parsed = shell::jsonv::parse(reply.value_or(""));
-        return parsed ? shell::jsonv::toText(shell::jsonv::member(*parsed, "message")) : "";
+        const auto parsed = runtime::wire::parse(reply.value_or(""));
+        return parsed ? runtime::wire::textFromAny(*parsed, "message") : "";
     }
 };
 
@@ -76,10 +74,10 @@ struct WebService : shelltest::ShellEnv {
                                {shell::StringUtils::encodeToByteString("tester"),
                                 shell::StringUtils::encodeToByteString("secret&=1"), "0", ""}},
                               true, false);
-        const auto reply = shell::jsonv::parse(*out.reply);
-        preloader.loginInfo = shell::LoginInfo::parse(shell::jsonv::firstData(*reply));
+        const auto reply = runtime::wire::parse(*out.reply);
+        preloader.loginInfo = shell::LoginInfo::parse(runtime::wire::firstData(*reply));
         preloader.setLoginToken(
-            shell::jsonv::toText(shell::jsonv::member(shell::jsonv::firstData(*reply), "token")));
+            runtime::wire::textFromAny(runtime::wire::firstData(*reply), "token"));
         ASSERT_FALSE(preloader.loginToken().empty());
     }
 

@@ -58,7 +58,7 @@ TEST_F(RoomsTest, HostileArraysBuildWholeRoomsOrNone) {
     EXPECT_TRUE(r->IsGame());
     EXPECT_EQ(r->getMaxUser(), 2);
     EXPECT_TRUE(r->getVariables().empty());
-    EXPECT_EQ(rooms().getRoomById(wire::NaN), nullptr);  // no id is never found
+    EXPECT_EQ(rooms().getRoomById(runtime::wire::NaN), nullptr);  // no id is never found
     EXPECT_EQ(rooms().getRoomCount(), 0);
 
     auto u = User::fromJSONArray(json::array({7}));

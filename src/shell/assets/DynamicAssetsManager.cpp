@@ -5,7 +5,7 @@
 
 #include "runtime/Guarded.h"
 #include "runtime/Log.h"
-#include "shell/utils/JsonValues.h"
+#include "runtime/WireValue.h"
 
 namespace shell {
 
@@ -65,7 +65,7 @@ void DynamicAssetsManager::initialize(const nlohmann::json& list, const std::str
             // Every item uses the one version key, so the last item's list is the one kept.
             versions[VERSION_KEY] = atlasNames(item["Resource"].get<std::string>());
         }
-        names[jsonv::toText(jsonv::member(entry, "ID"))] = std::move(versions);
+        names[runtime::wire::textFromAny(entry, "ID")] = std::move(versions);
     }
     if (!names.count("0"))
         throw std::runtime_error("Danh sách tài nguyên không có bộ hình dùng chung (ID 0).");

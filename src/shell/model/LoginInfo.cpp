@@ -1,6 +1,6 @@
 #include "shell/model/LoginInfo.h"
 
-#include "shell/utils/JsonValues.h"
+#include "runtime/WireValue.h"
 
 namespace shell {
 
@@ -8,21 +8,21 @@ namespace {
 
 // The coin may come as a text with "." between groups of three digits.
 double coinValue(const nlohmann::json& value) {
-    if (!value.is_string()) return jsonv::toNumber(value);
+    if (!value.is_string()) return runtime::wire::numberFromAny(value);
     std::string digits;
     for (const char c : value.get_ref<const std::string&>()) {
         if (c != '.') digits += c;
     }
-    return jsonv::toNumber(digits);
+    return runtime::wire::numberFromAny(digits);
 }
 
 }  // namespace
 
 LoginInfo LoginInfo::parse(const nlohmann::json& data, const std::string& isLoginWithOpenID,
                            const std::string& openIDDomain) {
-    using namespace jsonv;
-    const auto text = [&](const char* key) { return toText(member(data, key)); };
-    const auto integer = [&](const char* key) { return toInt(member(data, key)); };
+    using namespace runtime::wire;
+    const auto text = [&](const char* key) { return textFromAny(data, key); };
+    const auto integer = [&](const char* key) { return int64FromAny(data, key); };
     LoginInfo info;
     info.userId = integer("uid");
     info.nickName = text("nick");
@@ -45,13 +45,13 @@ LoginInfo LoginInfo::parse(const nlohmann::json& data, const std::string& isLogi
     info.isLoginWithOpenID = isLoginWithOpenID;
     info.openIDDomain = openIDDomain;
     const auto& message = member(data, "message");
-    info.message = message.is_string() || message.is_null() ? toText(message) : message.dump();
+    info.message = message.is_string() || message.is_null() ? textFromAny(message) : message.dump();
     info.pub = static_cast<int32_t>(integer("pub"));
-    info.isOwner = isOne(member(data, "isowner"));
-    info.isSubOwner = isOne(member(data, "issubowner"));
+    info.isOwner = isOne(data, "isowner");
+    info.isSubOwner = isOne(data, "issubowner");
     info.messnotice = text("messnotice");
-    info.isShowForcePassword = isOne(member(data, "isShowForcePassword"));
-    info.isShowProtectAccount = isOne(member(data, "isShowProtectAccount"));
+    info.isShowForcePassword = isOne(data, "isShowForcePassword");
+    info.isShowProtectAccount = isOne(data, "isShowProtectAccount");
     return info;
 }
 

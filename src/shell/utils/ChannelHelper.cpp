@@ -4,7 +4,7 @@
 
 #include "runtime/NetEvents.h"
 #include "runtime/URLLoader.h"
-#include "shell/utils/JsonValues.h"
+#include "runtime/WireValue.h"
 
 namespace shell {
 
@@ -18,9 +18,9 @@ void ChannelHelper::loadChannelConfig() {
     loader->addEventListener(runtime::Event::COMPLETE, [loader, done](runtime::Event& e) {
         std::string text = loader->data();
         if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-        if (const auto file = jsonv::parse(text)) {
-            channel_ = static_cast<int32_t>(jsonv::toInt(jsonv::member(*file, "channel")));
-            subChannel_ = static_cast<int32_t>(jsonv::toInt(jsonv::member(*file, "subchannel")));
+        if (const auto file = runtime::wire::parse(text)) {
+            channel_ = static_cast<int32_t>(runtime::wire::int64FromAny(*file, "channel"));
+            subChannel_ = static_cast<int32_t>(runtime::wire::int64FromAny(*file, "subchannel"));
         }
         done(e);
     });

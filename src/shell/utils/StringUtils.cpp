@@ -3,7 +3,6 @@
 #include <utf8proc.h>
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 
 namespace shell {
@@ -183,14 +182,6 @@ std::string StringUtils::fromUtf16(std::u16string_view units) {
         appendCodePoint(out, cp);
     }
     return out;
-}
-
-std::string StringUtils::numberText(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
 }
 
 }  // namespace shell

@@ -31,9 +31,6 @@ class StringUtils {
     // UTF-16 units of a UTF-8 text (bad sequences become U+FFFD) and back (lone surrogates too).
     static std::u16string toUtf16(std::string_view text);
     static std::string fromUtf16(std::u16string_view units);
-
-    // A number as the original prints it: integers without a decimal point.
-    static std::string numberText(double value);
 };
 
 }  // namespace shell

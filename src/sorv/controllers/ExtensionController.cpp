@@ -1,7 +1,7 @@
 #include "sorv/controllers/ExtensionController.h"
 
+#include "runtime/WireValue.h"
 #include "sorv/SorvClient.h"
-#include "sorv/utils/WireValue.h"
 
 namespace sorv {
 
@@ -9,7 +9,7 @@ ExtensionController::ExtensionController() : client_(SorvClient::getInstance()) 
 
 void ExtensionController::handleMessage(Message& message) {
     SorvEventData data;
-    data.command.command = wire::text(message.content, "c");
+    data.command.command = runtime::wire::textOnly(message.content, "c");
     if (message.content.is_object()) {
         // The body can be large: moved, not copied.
         if (auto p = message.content.find("p"); p != message.content.end())

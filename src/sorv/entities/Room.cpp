@@ -16,16 +16,17 @@ Room::Room(double id, std::string name, std::string groupId)
 
 RoomPtr Room::fromJSON(const nlohmann::json& array) {
     if (!array.is_array()) throw std::invalid_argument("Room.fromJSON's data is null");
-    auto room =
-        std::make_shared<Room>(wire::number(array, 0), wire::text(array, 1), wire::text(array, 2));
-    room->isGame_ = wire::boolean(array, 3);
-    room->isHidden_ = wire::boolean(array, 4);
-    room->isPasswordProtected_ = wire::boolean(array, 5);
-    room->maxUser_ = wire::integer(array, 7);
-    room->setVariables(wire::array(array, 8));
+    auto room = std::make_shared<Room>(runtime::wire::numberOrNaN(array, 0),
+                                       runtime::wire::textOnly(array, 1),
+                                       runtime::wire::textOnly(array, 2));
+    room->isGame_ = runtime::wire::truthy(array, 3);
+    room->isHidden_ = runtime::wire::truthy(array, 4);
+    room->isPasswordProtected_ = runtime::wire::truthy(array, 5);
+    room->maxUser_ = runtime::wire::int32Wrapped(array, 7);
+    room->setVariables(runtime::wire::arrayOrEmpty(array, 8));
     if (room->isGame_) {
-        room->maxSpectator_ = wire::integer(array, 10);
-        room->ownerId_ = wire::number(array, 11);
+        room->maxSpectator_ = runtime::wire::int32Wrapped(array, 10);
+        room->ownerId_ = runtime::wire::numberOrNaN(array, 11);
     }
     SorvClient::getInstance().getRoomManager()->addRoom(room);
     return room;
@@ -84,7 +85,7 @@ void Room::setVariable(const std::string& name, nlohmann::json value) {
 }
 
 const nlohmann::json* Room::getVariable(const std::string& name) const {
-    return wire::at(variables_, name);
+    return runtime::wire::at(variables_, name);
 }
 
 void Room::setVariables(const nlohmann::json& triples) {

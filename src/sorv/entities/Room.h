@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/WireValue.h"
 #include "sorv/entities/User.h"
-#include "sorv/utils/WireValue.h"
 
 namespace sorv {
 
@@ -74,7 +74,7 @@ class Room : public std::enable_shared_from_this<Room> {
     bool isPasswordProtected_ = false;
     int32_t maxUser_ = 0;
     int32_t maxSpectator_ = 0;
-    double ownerId_ = wire::NaN;
+    double ownerId_ = runtime::wire::NaN;
     nlohmann::json variables_ = nlohmann::json::object();
     std::shared_ptr<UserManager> userManager_;
     std::weak_ptr<RoomManager> roomManager_;

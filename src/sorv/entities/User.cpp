@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "runtime/WireValue.h"
 #include "sorv/SorvClient.h"
 #include "sorv/entities/Room.h"
-#include "sorv/utils/WireValue.h"
 
 namespace sorv {
 
@@ -12,9 +12,9 @@ namespace detail {
 void applyVariables(nlohmann::json& table, const nlohmann::json& triples) {
     if (!triples.is_array()) return;
     for (const auto& triple : triples) {
-        const auto* name = wire::at(triple, 0);
+        const auto* name = runtime::wire::at(triple, 0);
         if (!name || !name->is_string()) continue;
-        const auto* value = wire::at(triple, 2);
+        const auto* value = runtime::wire::at(triple, 2);
         table[name->get<std::string>()] = value ? *value : nlohmann::json(nullptr);
     }
 }
@@ -25,13 +25,14 @@ User::User(double id, std::string name, bool isItMe)
 
 UserPtr User::fromJSONArray(const nlohmann::json& array) {
     if (!array.is_array()) throw std::invalid_argument("User.fromJSONArray's data is not an array");
-    auto user = std::make_shared<User>(wire::number(array, 0), wire::text(array, 1));
-    user->setPrivilegeId(wire::integer(array, 2));
-    user->setPlayerId(wire::integer(array, 3));
-    user->setVariables(wire::array(array, 4));
+    auto user = std::make_shared<User>(runtime::wire::numberOrNaN(array, 0),
+                                       runtime::wire::textOnly(array, 1));
+    user->setPrivilegeId(runtime::wire::int32Wrapped(array, 2));
+    user->setPlayerId(runtime::wire::int32Wrapped(array, 3));
+    user->setVariables(runtime::wire::arrayOrEmpty(array, 4));
     auto& client = SorvClient::getInstance();
     // Before any login there is no me, and so nobody is me.
-    if (auto me = client.getME(); me && wire::sameId(me->getId(), user->getId()))
+    if (auto me = client.getME(); me && runtime::wire::sameId(me->getId(), user->getId()))
         client.setME(user);
     return user;
 }
@@ -49,7 +50,7 @@ void User::setVariable(const std::string& name, nlohmann::json value) {
 }
 
 const nlohmann::json* User::getVariable(const std::string& name) const {
-    return wire::at(variables_, name);
+    return runtime::wire::at(variables_, name);
 }
 
 void User::setVariables(const nlohmann::json& triples) {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "runtime/Event.h"
+#include "runtime/WireValue.h"
 #include "sorv/data/Message.h"
 #include "sorv/data/RequestCommand.h"
 #include "sorv/entities/Room.h"
 #include "sorv/entities/User.h"
-#include "sorv/utils/WireValue.h"
 
 namespace sorv {
 
@@ -26,21 +26,21 @@ struct SorvEventData {
     bool result = false;
     // LOGIN_OK
     std::string zone;
-    double serverTime = wire::NaN;
+    double serverTime = runtime::wire::NaN;
     // RECEIVE_SERVER_DATA: the message itself; RECEIVE_EXTENSION_DATA: the command itself
     Message message;
     RequestCommand command;
     // room and user notices
     RoomPtr room;
     UserPtr user;
-    double roomId = wire::NaN;
-    double userId = wire::NaN;
+    double roomId = runtime::wire::NaN;
+    double userId = runtime::wire::NaN;
     std::string roomName;
     nlohmann::json listVariables;
     std::vector<RoomPtr> listRooms;
     int32_t previousPlayerId = 0;
-    double previousOwnerId = wire::NaN;
-    double newOwnerId = wire::NaN;
+    double previousOwnerId = runtime::wire::NaN;
+    double newOwnerId = runtime::wire::NaN;
     int32_t numberOfUsers = 0;
     int32_t numberOfSpectators = 0;
     // PUBLIC_MESSAGE: the chat text as it came

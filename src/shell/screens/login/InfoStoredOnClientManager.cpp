@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "runtime/LocalStorage.h"
+#include "runtime/WireValue.h"
 #include "shell/keys/ShareObjectKeys.h"
 #include "shell/utils/DecryptConfig.h"
-#include "shell/utils/JsonValues.h"
 #include "shell/utils/RC4.h"
 #include "shell/utils/StringUtils.h"
 
@@ -60,7 +60,7 @@ void InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(const LoginInfo& inf
            {"associationName", info.associationName},
            {"associationNameId", info.associationNameId},
            {"avatarPath", info.avatarPath},
-           {"coin", StringUtils::numberText(info.coin)},
+           {"coin", runtime::wire::numberText(info.coin)},
            {"email", info.email},
            {"goldKhuyenMai", info.goldKhuyenMai},
            {"goldLogin", info.goldLogin},
@@ -84,13 +84,15 @@ std::optional<LoginInfo> InfoStoredOnClientManager::getInfoLoginByEmailAndPass()
     const auto store = record();
     if (!store.has("email") || !store.has("pass")) return std::nullopt;
     const auto text = [&](const char* key) { return decipher(store, key); };
-    const auto integer = [&](const char* key) { return jsonv::toInt(nlohmann::json(text(key))); };
+    const auto integer = [&](const char* key) {
+        return runtime::wire::int64FromAny(nlohmann::json(text(key)));
+    };
     LoginInfo info;
     info.associationId = integer("associationId");
     info.associationName = text("associationName");
     info.associationNameId = text("associationNameId");
     info.avatarPath = text("avatarPath");
-    info.coin = jsonv::toNumber(nlohmann::json(text("coin")));
+    info.coin = runtime::wire::numberFromAny(nlohmann::json(text("coin")));
     info.email = text("email");
     info.goldKhuyenMai = text("goldKhuyenMai");
     info.goldLogin = text("goldLogin");
@@ -121,7 +123,7 @@ void InfoStoredOnClientManager::saveStateUpdateInformation(const std::string& bi
 }
 
 void InfoStoredOnClientManager::setCoin(double coin) {
-    write({{"coin", StringUtils::numberText(coin)}});
+    write({{"coin", runtime::wire::numberText(coin)}});
 }
 
 void InfoStoredOnClientManager::setAvatarPath(const std::string& path) {

@@ -7,7 +7,7 @@ namespace sorv {
 
 void HandShakeHandler::handleResponse(const Message& message, IController&, SorvClient& client) {
     const auto& c = message.content;
-    const std::string si = wire::text(c, JSONKeys::SOCKET_KEY);
+    const std::string si = runtime::wire::textOnly(c, JSONKeys::SOCKET_KEY);
     // The server writes one character before the key.
     const std::string key = si.empty() ? si : si.substr(1);
 
@@ -22,15 +22,15 @@ void HandShakeHandler::handleResponse(const Message& message, IController&, Sorv
         socket = arrival->weak_from_this().lock();
     }
 
-    const auto* rs = wire::at(c, JSONKeys::RECONNECT_RESULT);
+    const auto* rs = runtime::wire::at(c, JSONKeys::RECONNECT_RESULT);
     if (rs && !rs->is_null()) {
-        const bool result = wire::toBoolean(rs);
+        const bool result = runtime::wire::truthy(*rs);
         if (!result && socket) socket->stopReconnect();
         SorvEventData data;
         data.result = result;
         client.raise(SorvServerEvent::RECONNECT, std::move(data));
     }
-    if (socket) socket->updateSessionToken(wire::text(c, JSONKeys::SESSION_TOKEN));
+    if (socket) socket->updateSessionToken(runtime::wire::textOnly(c, JSONKeys::SESSION_TOKEN));
 }
 
 }  // namespace sorv

@@ -6,19 +6,19 @@ namespace sorv {
 
 void LoginHandler::handleResponse(const Message& message, IController&, SorvClient& client) {
     const auto& c = message.content;
-    if (wire::boolean(c, JSONKeys::ERROR)) {
+    if (runtime::wire::truthy(c, JSONKeys::ERROR)) {
         client.raise(SorvServerEvent::LOGIN_FAILED);
         return;
     }
-    auto user = std::make_shared<User>(wire::number(c, JSONKeys::USER_ID),
-                                       wire::text(c, JSONKeys::USER_NAME), true);
-    user->setPrivilegeId(wire::integer(c, JSONKeys::PRIVILEGE_ID));
+    auto user = std::make_shared<User>(runtime::wire::numberOrNaN(c, JSONKeys::USER_ID),
+                                       runtime::wire::textOnly(c, JSONKeys::USER_NAME), true);
+    user->setPrivilegeId(runtime::wire::int32Wrapped(c, JSONKeys::PRIVILEGE_ID));
     client.setME(user);
-    client.currentZone = wire::text(c, JSONKeys::ZONE);
-    client.serverTimeLoginOk = wire::number(c, JSONKeys::SERVER_TIME);
+    client.currentZone = runtime::wire::textOnly(c, JSONKeys::ZONE);
+    client.serverTimeLoginOk = runtime::wire::numberOrNaN(c, JSONKeys::SERVER_TIME);
     std::vector<std::string> groups;
-    for (const auto& g : wire::array(c, JSONKeys::GROUP_LIST))
-        groups.push_back(wire::toText(&g));
+    for (const auto& g : runtime::wire::arrayOrEmpty(c, JSONKeys::GROUP_LIST))
+        groups.push_back(runtime::wire::textOnly(g));
     client.listGroups = std::move(groups);
 
     SorvEventData data;

@@ -38,7 +38,7 @@ void ownerCheck(SorvClient& client, Room& room, double roomId, double newOwner) 
 
 const json& roomArray(const json& content) {
     static const json none;
-    const json* r = wire::at(content, K::ROOM_INFO);
+    const json* r = runtime::wire::at(content, K::ROOM_INFO);
     return r ? *r : none;
 }
 
@@ -54,19 +54,19 @@ void addUsers(SorvClient& client, Room& room, const json& userArrays) {
 
 // The user id of "u" in notices 43 and 45: element 0 of an array.
 double userIdOfArray(const json& content) {
-    return wire::number(wire::array(content, K::USER_INFO), 0);
+    return runtime::wire::numberOrNaN(runtime::wire::arrayOrEmpty(content, K::USER_INFO), 0);
 }
 
 }  // namespace
 
 void JoinRoomHandler::handleResponse(const Message& message, IController&, SorvClient& client) {
     const auto& c = message.content;
-    if (const json* ep = wire::at(c, K::ERROR); ep && !ep->is_null()) {
+    if (const json* ep = runtime::wire::at(c, K::ERROR); ep && !ep->is_null()) {
         client.trace(ep->is_string() ? ep->get<std::string>() : SorvJson::stringify(*ep));
         return;
     }
     auto room = Room::fromJSON(roomArray(c));
-    addUsers(client, *room, wire::array(c, K::USER_LIST));
+    addUsers(client, *room, runtime::wire::arrayOrEmpty(c, K::USER_LIST));
     if (!room->IsGame()) client.lobbyRoomId = room->getId();
     client.currentGroup = room->getGroupId();
     SorvEventData data;
@@ -85,10 +85,10 @@ void CreateRoomHandler::handleResponse(const Message& message, IController&, Sor
 void SetRoomVariablesHandler::handleResponse(const Message& message, IController&,
                                              SorvClient& client) {
     const auto& c = message.content;
-    const double roomId = wire::number(c, K::ROOM_ID);
+    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
     auto room = heldRoom(client, roomId);
     if (!room) return;
-    room->setVariables(wire::array(c, K::VAR_LIST));
+    room->setVariables(runtime::wire::arrayOrEmpty(c, K::VAR_LIST));
     SorvEventData data;
     data.roomId = roomId;
     data.listVariables = room->getVariables();
@@ -98,8 +98,8 @@ void SetRoomVariablesHandler::handleResponse(const Message& message, IController
 void SetUserVariablesHandler::handleResponse(const Message& message, IController&,
                                              SorvClient& client) {
     const auto& c = message.content;
-    const double roomId = wire::number(c, K::ROOM_ID);
-    const double userId = wire::number(c, K::USER_INFO);
+    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
+    const double userId = runtime::wire::numberOrNaN(c, K::USER_INFO);
     UserPtr user;
     if (auto room = heldRoom(client, roomId)) {
         user = room->getUserById(userId);
@@ -107,7 +107,7 @@ void SetUserVariablesHandler::handleResponse(const Message& message, IController
         user = me;
     }
     if (!user) return;
-    user->setVariables(wire::array(c, K::VAR_LIST));
+    user->setVariables(runtime::wire::arrayOrEmpty(c, K::VAR_LIST));
     SorvEventData data;
     data.roomId = roomId;
     data.userId = userId;
@@ -118,7 +118,7 @@ void SetUserVariablesHandler::handleResponse(const Message& message, IController
 void SubscribeLobbyHandler::handleResponse(const Message& message, IController& controller,
                                            SorvClient& client) {
     dynamic_cast<SystemController&>(controller)
-        .populateRoomList(wire::array(message.content, K::ROOM_LIST));
+        .populateRoomList(runtime::wire::arrayOrEmpty(message.content, K::ROOM_LIST));
     SorvEventData data;
     data.listRooms = client.getRoomManager()->getRoomList();
     client.raise(SorvServerEvent::SUBSCRIBE_LOBBY, std::move(data));
@@ -127,14 +127,14 @@ void SubscribeLobbyHandler::handleResponse(const Message& message, IController& 
 void SpectatorToPlayerHandler::handleResponse(const Message& message, IController&,
                                               SorvClient& client) {
     const auto& c = message.content;
-    const double roomId = wire::number(c, K::ROOM_ID);
-    const double userId = wire::number(c, K::USER_INFO);
+    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
+    const double userId = runtime::wire::numberOrNaN(c, K::USER_INFO);
     auto room = heldRoom(client, roomId);
     if (!room) return;
-    ownerCheck(client, *room, roomId, wire::number(c, K::ROOM_OWNER_ID));
+    ownerCheck(client, *room, roomId, runtime::wire::numberOrNaN(c, K::ROOM_OWNER_ID));
     auto user = room->getUserById(userId);
     if (!user) return;
-    user->setPlayerId(wire::integer(c, K::PLAYER_ID));
+    user->setPlayerId(runtime::wire::int32Wrapped(c, K::PLAYER_ID));
     SorvEventData data;
     data.userId = userId;
     data.roomId = roomId;
@@ -144,18 +144,18 @@ void SpectatorToPlayerHandler::handleResponse(const Message& message, IControlle
 void PlayerToSpectatorHandler::handleResponse(const Message& message, IController&,
                                               SorvClient& client) {
     const auto& c = message.content;
-    const double roomId = wire::number(c, K::ROOM_ID);
-    const double userId = wire::number(c, K::USER_INFO);
+    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
+    const double userId = runtime::wire::numberOrNaN(c, K::USER_INFO);
     auto room = heldRoom(client, roomId);
     if (!room) return;
-    ownerCheck(client, *room, roomId, wire::number(c, K::ROOM_OWNER_ID));
+    ownerCheck(client, *room, roomId, runtime::wire::numberOrNaN(c, K::ROOM_OWNER_ID));
     auto user = room->getUserById(userId);
     if (!user) return;
     user->setPlayerId(-1);
     SorvEventData data;
     data.userId = userId;
     data.roomId = roomId;
-    data.previousPlayerId = wire::integer(c, K::PLAYER_ID);
+    data.previousPlayerId = runtime::wire::int32Wrapped(c, K::PLAYER_ID);
     client.raise(SorvServerEvent::PLAYER_TO_SPECTATOR, std::move(data));
 }
 
@@ -163,22 +163,23 @@ void PublicMessageHandler::handleResponse(const Message& message, IController&,
                                           SorvClient& client) {
     const auto& c = message.content;
     SorvEventData data;
-    data.userId = wire::number(c, "u");
-    data.roomId = wire::number(c, "r");
-    if (const json* m = wire::at(c, "m")) data.msg = *m;
+    data.userId = runtime::wire::numberOrNaN(c, "u");
+    data.roomId = runtime::wire::numberOrNaN(c, "r");
+    if (const json* m = runtime::wire::at(c, "m")) data.msg = *m;
     client.raise(SorvServerEvent::PUBLIC_MESSAGE, std::move(data));
 }
 
 void UserEnterRoomHandler::handleResponse(const Message& message, IController&,
                                           SorvClient& client) {
     const auto& c = message.content;
-    const double roomId = wire::number(c, K::ROOM_ID);
+    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
     auto room = heldRoom(client, roomId);
     if (!room) return;
-    const json* u = wire::at(c, K::USER_INFO);
+    const json* u = runtime::wire::at(c, K::USER_INFO);
     // Checked before anything changes, so a bad notice leaves the room as it was.
     if (!u || !u->is_array()) throw std::invalid_argument("USER_ENTER_ROOM without a user array");
-    if (room->IsGame()) ownerCheck(client, *room, roomId, wire::number(c, K::ROOM_OWNER_ID));
+    if (room->IsGame())
+        ownerCheck(client, *room, roomId, runtime::wire::numberOrNaN(c, K::ROOM_OWNER_ID));
     auto user = User::fromJSONArray(*u);
     room->addUser(user);
     SorvEventData data;
@@ -191,9 +192,9 @@ void RoomCountChangeHandler::handleResponse(const Message& message, IController&
                                             SorvClient& client) {
     const auto& c = message.content;
     SorvEventData data;
-    data.roomId = wire::number(c, K::ROOM_ID);
-    data.numberOfUsers = wire::integer(c, K::USER_COUNT);
-    data.numberOfSpectators = wire::integer(c, K::SPECTATOR_COUNT);
+    data.roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
+    data.numberOfUsers = runtime::wire::int32Wrapped(c, K::USER_COUNT);
+    data.numberOfSpectators = runtime::wire::int32Wrapped(c, K::SPECTATOR_COUNT);
     client.raise(SorvServerEvent::ROOM_COUNT_CHANGE, std::move(data));
 }
 
@@ -208,23 +209,23 @@ void UserLostHandler::handleResponse(const Message& message, IController&, SorvC
         client.raise(SorvServerEvent::USER_LOST, std::move(data));
         room->removeUser(*user);
     };
-    const json* ljr = wire::at(c, K::LIST_JOINED_ROOM);
+    const json* ljr = runtime::wire::at(c, K::LIST_JOINED_ROOM);
     if (!ljr || !ljr->is_array()) {
         if (auto lobby = heldRoom(client, client.lobbyRoomId)) lose(lobby);
         return;
     }
-    const json& lro = wire::array(c, K::LIST_ROOM_OWNER_ID);
+    const json& lro = runtime::wire::arrayOrEmpty(c, K::LIST_ROOM_OWNER_ID);
     for (size_t i = 0; i < ljr->size(); ++i) {
-        const double roomId = wire::number(*ljr, i);
+        const double roomId = runtime::wire::numberOrNaN(*ljr, i);
         auto room = heldRoom(client, roomId);
         if (!room) continue;
-        if (room->IsGame()) ownerCheck(client, *room, roomId, wire::number(lro, i));
+        if (room->IsGame()) ownerCheck(client, *room, roomId, runtime::wire::numberOrNaN(lro, i));
         lose(room);
     }
 }
 
 void RoomLostHandler::handleResponse(const Message& message, IController&, SorvClient& client) {
-    const double roomId = wire::number(message.content, K::ROOM_ID);
+    const double roomId = runtime::wire::numberOrNaN(message.content, K::ROOM_ID);
     auto room = heldRoom(client, roomId);
     if (!room) return;
     client.getRoomManager()->removeRoomById(roomId);
@@ -236,10 +237,11 @@ void RoomLostHandler::handleResponse(const Message& message, IController&, SorvC
 
 void UserExitRoomHandler::handleResponse(const Message& message, IController&, SorvClient& client) {
     const auto& c = message.content;
-    const double roomId = wire::number(c, K::ROOM_ID);
+    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
     auto room = heldRoom(client, roomId);
     if (!room) return;
-    if (room->IsGame()) ownerCheck(client, *room, roomId, wire::number(c, K::ROOM_OWNER_ID));
+    if (room->IsGame())
+        ownerCheck(client, *room, roomId, runtime::wire::numberOrNaN(c, K::ROOM_OWNER_ID));
     auto user = room->getUserById(userIdOfArray(c));
     if (!user) return;
     SorvEventData data;
@@ -252,15 +254,15 @@ void UserExitRoomHandler::handleResponse(const Message& message, IController&, S
 void RoomOwnerChangeHandler::handleResponse(const Message& message, IController&,
                                             SorvClient& client) {
     const auto& c = message.content;
-    const double roomId = wire::number(c, K::ROOM_ID);
+    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
     if (auto room = heldRoom(client, roomId))
-        ownerCheck(client, *room, roomId, wire::number(c, K::USER_INFO));
+        ownerCheck(client, *room, roomId, runtime::wire::numberOrNaN(c, K::USER_INFO));
 }
 
 void LobbyUpdateHandler::handleResponse(const Message& message, IController& controller,
                                         SorvClient& client) {
-    for (const auto& element : wire::array(message.content, K::USER_LIST)) {
-        const int32_t requestId = wire::integer(element, "a");
+    for (const auto& element : runtime::wire::arrayOrEmpty(message.content, K::USER_LIST)) {
+        const int32_t requestId = runtime::wire::int32Wrapped(element, "a");
         // Server data must not drive recursion: a batch inside a batch is not opened.
         if (requestId == SorvSystemControllerKeys::LOBBY_UPDATE) {
             client.trace("LobbyUpdateHandler: a batch inside a batch is skipped");
@@ -281,7 +283,7 @@ void UpdateRoomDataHandler::handleResponse(const Message& message, IController&,
     const auto& c = message.content;
     client.trace("UpdateRoomDataHandler: " + SorvJson::stringify(c));
     auto room = Room::fromJSON(roomArray(c));
-    addUsers(client, *room, wire::array(c, K::USER_LIST));
+    addUsers(client, *room, runtime::wire::arrayOrEmpty(c, K::USER_LIST));
 }
 
 }  // namespace sorv
