@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace runtime::utf16 {
 
@@ -30,6 +31,14 @@ std::string_view prefix(std::string_view text, size_t count);
 // The characters whose units all lie in [begin, end) (clamped to the text): a pair cut by
 // begin or by end is left out.
 std::string_view slice(std::string_view text, size_t begin, size_t end = std::string_view::npos);
+
+// The text cut into its characters (code points), in order; a malformed byte stands alone.
+std::vector<std::string_view> characters(std::string_view text);
+
+// The 16-bit units themselves (a malformed byte as U+FFFD), for the algorithms that work on
+// them, and back to UTF-8: a pair becomes its character, a lone surrogate U+FFFD.
+std::u16string toUnits(std::string_view text);
+std::string fromUnits(std::u16string_view units);
 
 }  // namespace runtime::utf16
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/TextUnits.h"
 
@@ -59,4 +61,22 @@ TEST(TextUnits, DecodesAndEncodesCodePoints) {
     for (char32_t c : std::u32string(U"Ti\u1EBFn\U0001F600"))
         utf16::append(back, c);
     EXPECT_EQ(back, VIET + EMOJI);
+}
+
+TEST(TextUnits, CutsIntoCharacters) {
+    const std::string text = "a" + EMOJI + VIET + "\xFF";
+    const std::vector<std::string_view> expected = {"a", EMOJI, "T", "i", "\xE1\xBA\xBF",
+                                                    "n", "\xFF"};
+    EXPECT_EQ(utf16::characters(text), expected);
+    EXPECT_TRUE(utf16::characters("").empty());
+}
+
+TEST(TextUnits, ConvertsToUnitsAndBack) {
+    EXPECT_EQ(utf16::toUnits("a" + EMOJI + VIET), u"a\U0001F600Ti\u1EBFn");
+    EXPECT_EQ(utf16::toUnits("\xFF\xE1\xBA"), u"\uFFFD\uFFFD\uFFFD") << "one unit a bad byte";
+    EXPECT_EQ(utf16::fromUnits(u"a\U0001F600Ti\u1EBFn"), "a" + EMOJI + VIET);
+    // A lone surrogate, high or low, has no UTF-8 form.
+    const std::u16string lone = {u'x', char16_t(0xD83D), u'y', char16_t(0xDE00)};
+    EXPECT_EQ(utf16::fromUnits(lone), "x\xEF\xBF\xBDy\xEF\xBF\xBD");
+    EXPECT_EQ(utf16::fromUnits(std::u16string(1, char16_t(0xE9))), "\xC3\xA9");
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/TextUnits.h"
 #include "shell/utils/DecryptConfig.h"
 #include "shell/utils/RC4.h"
 #include "shell/utils/StringUtils.h"
@@ -86,7 +87,7 @@ TEST(RC4Variant, DecipheringAcceptsPrefixCaseAndRoundTrips) {
     EXPECT_EQ(rc4.encrypt("abc", "k736"), rc4.encrypt("abc", "k736")) << "no state carries over";
     std::string latin1;
     for (int c = 1; c < 256; ++c)
-        latin1 += StringUtils::fromUtf16(std::u16string(1, static_cast<char16_t>(c)));
+        latin1 += runtime::utf16::fromUnits(std::u16string(1, static_cast<char16_t>(c)));
     const std::string cipher = rc4.encrypt(latin1, "k736");
     EXPECT_EQ(cipher.size(), 2u * 255);
     EXPECT_EQ(cipher.find_first_not_of("0123456789abcdef"), std::string::npos);

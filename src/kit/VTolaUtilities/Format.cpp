@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "kit/VTolaUtilities/CodePoints.h"
+#include "runtime/TextUnits.h"
 
 namespace kit {
 
 std::string Format::Coin(std::string_view text) {
-    const auto chars = detail::codePointSpans(text);
+    const auto chars = runtime::utf16::characters(text);
     std::string out;
     out.reserve(text.size() + text.size() / 3);
     // Built from the right; each span is written reversed and the whole is turned at the end.

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "kit/VTolaUtilities/CodePoints.h"
+#include "runtime/TextUnits.h"
 
 namespace kit {
 
@@ -117,7 +117,7 @@ std::string StringFormat::replace(std::string_view text, std::string_view part,
                                   std::string_view replacement) {
     std::string out;
     if (part.empty()) {
-        const auto chars = detail::codePointSpans(text);
+        const auto chars = runtime::utf16::characters(text);
         for (size_t i = 0; i < chars.size(); ++i) {
             if (i > 0) out += replacement;
             out += chars[i];

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "shell/utils/StringUtils.h"
+#include "runtime/TextUnits.h"
 
 namespace shell {
 
@@ -29,7 +29,7 @@ int hexNumber(std::string_view digits) {
 }  // namespace
 
 void RC4::schedule(std::string_view key) {
-    const std::u16string units = StringUtils::toUtf16(key);
+    const std::u16string units = runtime::utf16::toUnits(key);
     if (units.empty()) throw std::invalid_argument("RC4 key is empty");
     for (int i = 0; i < N; ++i) {
         k_[i] = units[static_cast<size_t>(i) % units.size()];
@@ -55,7 +55,7 @@ std::string RC4::encrypt(std::string_view plain, std::string_view key) {
     if (plain.empty()) return {};
     schedule(key);
     std::string out;
-    for (const char16_t unit : StringUtils::toUtf16(plain)) {
+    for (const char16_t unit : runtime::utf16::toUnits(plain)) {
         const int v = unit ^ next();
         if (v < 256) {
             out += kDigits[v >> 4];
@@ -86,7 +86,7 @@ std::string RC4::decrypt(std::string_view cipherText, std::string_view key) {
         }
         units += static_cast<char16_t>(v ^ next());
     }
-    return StringUtils::fromUtf16(units);
+    return runtime::utf16::fromUnits(units);
 }
 
 }  // namespace shell

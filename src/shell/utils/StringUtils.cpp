@@ -1,19 +1,13 @@
 #include "shell/utils/StringUtils.h"
 
-#include <utf8proc.h>
-
 #include <charconv>
 #include <cstdio>
+
+#include "runtime/TextUnits.h"
 
 namespace shell {
 
 namespace {
-
-void appendCodePoint(std::string& out, int32_t cp) {
-    uint8_t buf[4];
-    const auto n = utf8proc_encode_char(cp, buf);
-    out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(n));
-}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -78,7 +72,7 @@ std::string StringUtils::decodeByteToString(std::string_view byteString) {
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
-    return fromUtf16(toUtf16(bytes));
+    return runtime::utf16::fromUnits(runtime::utf16::toUnits(bytes));
 }
 
 std::string StringUtils::getByteStringFromByteArray(std::string_view bytes) {
@@ -91,7 +85,7 @@ std::string StringUtils::getByteStringFromByteArray(std::string_view bytes) {
 }
 
 bool StringUtils::checkUnicode(std::string_view text) {
-    for (const char16_t unit : toUtf16(text)) {
+    for (const char16_t unit : runtime::utf16::toUnits(text)) {
         if (unit > 191) return true;
     }
     return false;
@@ -101,7 +95,7 @@ std::string StringUtils::escape(std::string_view text) {
     static const std::string_view kept = "@*_+-./";
     std::string out;
     char buf[8];
-    for (const char16_t unit : toUtf16(text)) {
+    for (const char16_t unit : runtime::utf16::toUnits(text)) {
         const bool plain =
             (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
             (unit >= u'0' && unit <= u'9') ||
@@ -120,7 +114,7 @@ std::string StringUtils::escape(std::string_view text) {
 }
 
 std::string StringUtils::unescape(std::string_view text) {
-    const std::u16string units = toUtf16(text);
+    const std::u16string units = runtime::utf16::toUnits(text);
     std::u16string out;
     for (size_t i = 0; i < units.size(); ++i) {
         if (units[i] == u'%') {
@@ -139,49 +133,7 @@ std::string StringUtils::unescape(std::string_view text) {
         }
         out += units[i];
     }
-    return fromUtf16(out);
-}
-
-std::u16string StringUtils::toUtf16(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(text.size());
-    while (left > 0) {
-        utf8proc_int32_t cp;
-        utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
-        if (n <= 0) {  // a bad byte stands for itself as one replacement character
-            cp = 0xFFFD;
-            n = 1;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        p += n;
-        left -= n;
-    }
-    return out;
-}
-
-std::string StringUtils::fromUtf16(std::u16string_view units) {
-    std::string out;
-    out.reserve(units.size());
-    for (size_t i = 0; i < units.size(); ++i) {
-        int32_t cp = units[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp < 0xE000) {
-            cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
-        }
-        appendCodePoint(out, cp);
-    }
-    return out;
+    return runtime::utf16::fromUnits(out);
 }
 
 }  // namespace shell

@@ -27,10 +27,6 @@ class StringUtils {
     // escape() and unescape() of ECMAScript (ECMA-262 annex B), over 16-bit units.
     static std::string escape(std::string_view text);
     static std::string unescape(std::string_view text);
-
-    // UTF-16 units of a UTF-8 text (bad sequences become U+FFFD) and back (lone surrogates too).
-    static std::u16string toUtf16(std::string_view text);
-    static std::string fromUtf16(std::u16string_view units);
 };
 
 }  // namespace shell
