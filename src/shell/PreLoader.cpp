@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "kit/VTolaEvents/CustomEvent.h"
 #include "runtime/Device.h"
 #include "runtime/Log.h"
 #include "runtime/WireValue.h"
@@ -160,9 +161,9 @@ void PreLoader::showNotify(const std::string& text) {
 void PreLoader::loadWebserviceConfig() {
     if (!configHandlersRegistered_) {
         configHandlersRegistered_ = true;
-        webserviceInfo.addEventListener(WebserviceInfo::LOAD_CONFIG_WS,
+        webserviceInfo.addEventListener(kit::CustomEvent::LOAD_CONFIG_WS,
                                         [this](runtime::Event&) { onLoadConfigWS(); });
-        webserviceInfo.addEventListener(WebserviceInfo::REMOVE_GAME_BY_DISCONNECT,
+        webserviceInfo.addEventListener(kit::CustomEvent::REMOVE_GAME_BY_DISCONNECT,
                                         [this](runtime::Event&) { showNotify(LOAD_DATA_PROBLEM); });
     }
     webserviceInfo.init(urlGamePath.apiConfig + "?" + cacheBuster());

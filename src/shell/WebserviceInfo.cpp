@@ -1,5 +1,6 @@
 #include "shell/WebserviceInfo.h"
 
+#include "kit/VTolaEvents/CustomEvent.h"
 #include "runtime/LocalStorage.h"
 #include "runtime/Log.h"
 #include "runtime/Loop.h"
@@ -180,7 +181,8 @@ void WebserviceInfo::init(const std::string& url) {
         });
     const auto failed = [this, finish](runtime::Event&) {
         finish();
-        dispatchEvent(runtime::Event(REMOVE_GAME_BY_DISCONNECT));
+        dispatchEvent(kit::CustomEvent(kit::CustomEvent::REMOVE_GAME_BY_DISCONNECT,
+                                       nlohmann::json::object()));
     };
     listeners_ += loader->addEventListener(runtime::IOErrorEvent::IO_ERROR, failed);
     listeners_ += loader->addEventListener(runtime::SecurityErrorEvent::SECURITY_ERROR, failed);
@@ -203,7 +205,7 @@ void WebserviceInfo::onDownloaded(const std::string& text) {
     auto store = runtime::SharedObject::getLocal(STORE_NAME);
     store.set(STORE_FIELD, text);
     store.flush();
-    dispatchEvent(runtime::Event(LOAD_CONFIG_WS));
+    dispatchEvent(kit::CustomEvent(kit::CustomEvent::LOAD_CONFIG_WS, nlohmann::json::object()));
 }
 
 std::vector<std::string> WebserviceInfo::hotline() const {

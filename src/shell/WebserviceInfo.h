@@ -14,12 +14,10 @@ namespace shell {
 // table of command templates. It starts from built-in defaults, takes the copy stored by the
 // last run and is replaced whole by each valid "apiconfig.txt" downloaded.
 //
-// Events (plain events of these types): "LOAD_CONFIG_WS" after a download was taken in,
-// "REMOVE_GAME_BY_DISCONNECT" when the download failed.
+// Events (kit::CustomEvent with an empty data object): LOAD_CONFIG_WS after a download was
+// taken in, REMOVE_GAME_BY_DISCONNECT when the download failed.
 class WebserviceInfo : public runtime::EventDispatcher {
   public:
-    static constexpr const char* LOAD_CONFIG_WS = "LOAD_CONFIG_WS";
-    static constexpr const char* REMOVE_GAME_BY_DISCONNECT = "REMOVE_GAME_BY_DISCONNECT";
     static constexpr const char* STORE_NAME = "apiConfig";
     static constexpr const char* STORE_FIELD = "apiConfig";
 

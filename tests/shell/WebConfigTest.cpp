@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "kit/VTolaEvents/CustomEvent.h"
 #include "runtime/LocalStorage.h"
 #include "runtime/Loop.h"
 #include "shell/PreLoader.h"
@@ -30,13 +31,24 @@ struct WebConfig : shelltest::ShellEnv {
     WebConfig() {
         preloader.onNotify = [this](const std::string& text) { notices.push_back(text); };
         preloader.onConfigApplied = [this] { ++applied; };
-        preloader.webserviceInfo.addEventListener(WebserviceInfo::LOAD_CONFIG_WS,
-                                                  [this](runtime::Event&) { ++loaded; });
-        preloader.webserviceInfo.addEventListener(WebserviceInfo::REMOVE_GAME_BY_DISCONNECT,
-                                                  [this](runtime::Event&) { ++failed; });
+        preloader.webserviceInfo.addEventListener(kit::CustomEvent::LOAD_CONFIG_WS,
+                                                  [this](runtime::Event& e) {
+                                                      ++loaded;
+                                                      EXPECT_TRUE(emptyCustomEvent(e));
+                                                  });
+        preloader.webserviceInfo.addEventListener(kit::CustomEvent::REMOVE_GAME_BY_DISCONNECT,
+                                                  [this](runtime::Event& e) {
+                                                      ++failed;
+                                                      EXPECT_TRUE(emptyCustomEvent(e));
+                                                  });
         preloader.urlGamePath.apiConfig = server->baseUrl() + "/apiconfig.txt";
     }
 
+    // Both are the kit's shared event, with an empty data object.
+    static bool emptyCustomEvent(runtime::Event& e) {
+        auto* custom = dynamic_cast<kit::CustomEvent*>(&e);
+        return custom && custom->data() == nlohmann::json::object();
+    }
     runtime::SharedObject store() const { return runtime::SharedObject::getLocal("apiConfig"); }
     size_t configCalls() const {
         size_t n = 0;
