@@ -1,5 +1,7 @@
 #include "runtime/ClipLibrary.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -49,48 +51,6 @@ std::runtime_error failure(const std::string& what) {
     return std::runtime_error(what);
 }
 
-const json* field(const json& entry, const char* key) {
-    auto it = entry.find(key);
-    return it == entry.end() || it->is_null() ? nullptr : &*it;
-}
-
-double number(const json& entry, const char* key, double fallback) {
-    const json* v = field(entry, key);
-    if (!v) return fallback;
-    if (!v->is_number()) throw failure(std::string("\"") + key + "\" must be a number");
-    double d = v->get<double>();
-    if (!std::isfinite(d)) throw failure(std::string("\"") + key + "\" must be finite");
-    return d;
-}
-
-bool flag(const json& entry, const char* key, bool fallback) {
-    const json* v = field(entry, key);
-    if (!v) return fallback;
-    if (!v->is_boolean()) throw failure(std::string("\"") + key + "\" must be true or false");
-    return v->get<bool>();
-}
-
-std::string text(const json& entry, const char* key, const std::string& fallback = "") {
-    const json* v = field(entry, key);
-    if (!v) return fallback;
-    if (!v->is_string()) throw failure(std::string("\"") + key + "\" must be a text");
-    return v->get<std::string>();
-}
-
-// 0xRRGGBB as a number, or a text "#RRGGBB".
-uint32_t colour(const json& entry, const char* key, uint32_t fallback) {
-    const json* v = field(entry, key);
-    if (!v) return fallback;
-    if (v->is_number_unsigned()) return v->get<uint32_t>() & 0xFFFFFF;
-    if (v->is_string()) {
-        const std::string& s = v->get_ref<const std::string&>();
-        if (s.size() == 7 && s[0] == '#' &&
-            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
-            return std::stoul(s.substr(1), nullptr, 16);
-    }
-    throw failure(std::string("\"") + key + "\" must be a colour like \"#RRGGBB\"");
-}
-
 // The key of a child without a name: its place in the frame's list.
 std::string unnamedKey(size_t position) {
     std::string key = std::to_string(position);
@@ -105,11 +65,13 @@ bool safeRelativePath(const std::string& name) {
 std::shared_ptr<DisplayObject> drawnShape(const json& entry, bool ellipse) {
     auto shape = std::make_shared<Shape>();
     Graphics& g = shape->graphics();
-    double w = number(entry, "width", 0), h = number(entry, "height", 0);
-    if (field(entry, "lineWidth"))
-        g.lineStyle(number(entry, "lineWidth", 1), colour(entry, "lineColor", 0));
-    g.beginFill(colour(entry, "color", 0), number(entry, "fillAlpha", 1));
-    double corner = number(entry, "corner", 0);
+    const double w = clipfield::number(entry, "width").value_or(0);
+    const double h = clipfield::number(entry, "height").value_or(0);
+    if (auto line = clipfield::number(entry, "lineWidth"))
+        g.lineStyle(*line, clipfield::colour(entry, "lineColor").value_or(0));
+    g.beginFill(clipfield::colour(entry, "color").value_or(0),
+                clipfield::number(entry, "fillAlpha").value_or(1));
+    const double corner = clipfield::number(entry, "corner").value_or(0);
     if (ellipse)
         g.drawEllipse(0, 0, w, h);
     else if (corner > 0)
@@ -121,28 +83,31 @@ std::shared_ptr<DisplayObject> drawnShape(const json& entry, bool ellipse) {
 }
 
 std::shared_ptr<DisplayObject> stateOf(const json& entry, const char* key) {
-    const json* v = field(entry, key);
+    const json* v = clipfield::find(entry, key);
     return v ? ClipLibrary::buildChild(*v) : nullptr;
 }
 
 void addBuiltInKinds(Library& lib) {
     lib.kinds["rect"] = {[](const json& s) { return drawnShape(s, false); }, true};
     lib.kinds["ellipse"] = {[](const json& s) { return drawnShape(s, true); }, true};
-    lib.kinds["picture"] = {[](const json& s) -> std::shared_ptr<DisplayObject> {
-                                return std::make_shared<Bitmap>(
-                                    ClipLibrary::picture(text(s, "picture")),
-                                    flag(s, "smoothing", false));
-                            },
-                            false};
+    lib.kinds["picture"] = {
+        [](const json& s) -> std::shared_ptr<DisplayObject> {
+            return std::make_shared<Bitmap>(
+                ClipLibrary::picture(clipfield::text(s, "picture").value_or("")),
+                clipfield::flag(s, "smoothing").value_or(false));
+        },
+        false};
     lib.kinds["clip"] = {[](const json& s) -> std::shared_ptr<DisplayObject> {
-                             auto clip = ClipLibrary::create(text(s, "clip"));
-                             if (field(s, "frame")) clip->gotoAndStop(int(number(s, "frame", 1)));
+                             auto clip =
+                                 ClipLibrary::create(clipfield::text(s, "clip").value_or(""));
+                             if (auto frame = clipfield::whole(s, "frame"))
+                                 clip->gotoAndStop(*frame);
                              return clip;
                          },
                          false};
     lib.kinds["sprite"] = {[](const json& s) -> std::shared_ptr<DisplayObject> {
                                auto sprite = std::make_shared<Sprite>();
-                               if (const json* children = field(s, "children")) {
+                               if (const json* children = clipfield::find(s, "children")) {
                                    if (!children->is_array())
                                        throw failure("\"children\" must be a list");
                                    for (const json& c : *children)
@@ -183,52 +148,53 @@ std::shared_ptr<BitmapData> loadPackagedPicture(const std::string& name) {
 
 std::shared_ptr<const ClipLayout> parseLayout(const std::string& name, const json& doc) {
     if (!doc.is_object()) throw failure("a layout must be an object");
-    const json* frames = field(doc, "frames");
+    const json* frames = clipfield::find(doc, "frames");
     if (!frames || !frames->is_array() || frames->empty())
         throw failure("\"frames\" must be a list of at least one frame");
-    const json* shared = field(doc, "library");
+    const json* shared = clipfield::find(doc, "library");
     if (shared && !shared->is_object()) throw failure("\"library\" must be an object");
 
     auto layout = std::make_shared<ClipLayout>();
     layout->name = name;
-    layout->width = number(doc, "width", 0);
-    layout->height = number(doc, "height", 0);
+    layout->width = clipfield::number(doc, "width").value_or(0);
+    layout->height = clipfield::number(doc, "height").value_or(0);
     std::map<std::string, std::shared_ptr<const json>> last;  // by key, as last given
     auto current = std::make_shared<const std::vector<ClipLayout::Child>>();
     for (const json& f : *frames) {
         const std::string where = "frame " + std::to_string(layout->frames.size() + 1);
         if (!f.is_object()) throw failure(where + " must be an object");
         try {
-            if (const json* children = field(f, "children")) {
+            if (const json* children = clipfield::find(f, "children")) {
                 if (!children->is_array()) throw failure("\"children\" must be a list");
                 auto list = std::make_shared<std::vector<ClipLayout::Child>>();
                 for (size_t i = 0; i < children->size(); ++i) {
                     const json& c = (*children)[i];
                     if (!c.is_object()) throw failure("a child must be an object");
-                    const json* childName = field(c, "name");
+                    const json* childName = clipfield::find(c, "name");
                     if (childName && !childName->is_string())
                         throw failure("\"name\" must be a text");
                     std::string key = childName ? childName->get<std::string>() : unnamedKey(i);
                     // A child given again starts from what it was; one with a kind starts anew.
                     json entry = json::object();
-                    if (!field(c, "kind") && last.count(key))
+                    if (!clipfield::find(c, "kind") && last.count(key))
                         entry = *last[key];
                     else if (childName && shared && shared->contains(key))
                         entry = (*shared)[key];
                     entry.update(c);
-                    if (!field(entry, "kind")) throw failure("child \"" + key + "\" has no kind");
-                    text(entry, "kind");
+                    if (!clipfield::text(entry, "kind"))
+                        throw failure("child \"" + key + "\" has no kind");
                     auto ptr = std::make_shared<const json>(std::move(entry));
                     last[key] = ptr;
                     list->push_back({key, ptr});
                 }
                 current = list;
             }
-            const int count = int(number(f, "count", 1));
+            const int count = clipfield::whole(f, "count").value_or(1);
             if (count < 1 || layout->frames.size() + count > size_t(kMaxFrames))
                 throw failure("\"count\" must be from 1 to " + std::to_string(kMaxFrames));
-            ClipLayout::Frame frame{current, text(f, "sound"), flag(f, "stop", false), 0};
-            const int next = int(number(f, "next", 0));
+            ClipLayout::Frame frame{current, clipfield::text(f, "sound").value_or(""),
+                                    clipfield::flag(f, "stop").value_or(false), 0};
+            const int next = clipfield::whole(f, "next").value_or(0);
             for (int k = 0; k < count; ++k) {
                 layout->frames.push_back(frame);
                 frame.sound.clear();  // a held frame sounds and stops once, when it begins
@@ -315,7 +281,7 @@ std::shared_ptr<BitmapData> ClipLibrary::picture(const std::string& name) {
 std::shared_ptr<DisplayObject> ClipLibrary::buildChild(const json& entry) {
     if (!entry.is_object()) throw failure("a child must be an object");
     Library& lib = library();
-    const std::string kind = text(entry, "kind");
+    const std::string kind = clipfield::text(entry, "kind").value_or("");
     std::shared_ptr<DisplayObject> object;
     bool sized = false;
     auto found = lib.kinds.find(kind);
@@ -326,25 +292,26 @@ std::shared_ptr<DisplayObject> ClipLibrary::buildChild(const json& entry) {
         log::warn("clip child kind \"" + kind + "\" is unknown; an empty sprite stands in");
     }
     if (!object) object = std::make_shared<Sprite>();
-    const std::string name = text(entry, "name");
+    const std::string name = clipfield::text(entry, "name").value_or("");
     if (!name.empty()) object->setName(name);
     applyProperties(*object, entry, sized);
     return object;
 }
 
 void ClipLibrary::applyProperties(DisplayObject& o, const json& entry, bool sized) {
-    if (field(entry, "x")) o.setX(number(entry, "x", 0));
-    if (field(entry, "y")) o.setY(number(entry, "y", 0));
-    if (field(entry, "scaleX")) o.setScaleX(number(entry, "scaleX", 1));
-    if (field(entry, "scaleY")) o.setScaleY(number(entry, "scaleY", 1));
-    if (field(entry, "rotation")) o.setRotation(number(entry, "rotation", 0));
-    if (field(entry, "alpha")) o.setAlpha(number(entry, "alpha", 1));
-    if (field(entry, "visible")) o.setVisible(flag(entry, "visible", true));
-    if (auto* io = dynamic_cast<InteractiveObject*>(&o); io && field(entry, "mouseEnabled"))
-        io->setMouseEnabled(flag(entry, "mouseEnabled", true));
+    using clipfield::number;
+    if (auto v = number(entry, "x")) o.setX(*v);
+    if (auto v = number(entry, "y")) o.setY(*v);
+    if (auto v = number(entry, "scaleX")) o.setScaleX(*v);
+    if (auto v = number(entry, "scaleY")) o.setScaleY(*v);
+    if (auto v = number(entry, "rotation")) o.setRotation(*v);
+    if (auto v = number(entry, "alpha")) o.setAlpha(*v);
+    if (auto v = clipfield::flag(entry, "visible")) o.setVisible(*v);
+    if (auto* io = dynamic_cast<InteractiveObject*>(&o))
+        if (auto v = clipfield::flag(entry, "mouseEnabled")) io->setMouseEnabled(*v);
     if (!sized) {
-        if (field(entry, "width")) o.setWidth(number(entry, "width", 0));
-        if (field(entry, "height")) o.setHeight(number(entry, "height", 0));
+        if (auto v = number(entry, "width")) o.setWidth(*v);
+        if (auto v = number(entry, "height")) o.setHeight(*v);
     }
 }
 
@@ -357,5 +324,64 @@ bool ClipLibrary::sameContent(const json& a, const json& b) {
     };
     return content(a) == content(b);
 }
+
+namespace clipfield {
+
+namespace {
+
+std::runtime_error wrong(const char* key, const char* what) {
+    return std::runtime_error(std::string("\"") + key + "\" must be " + what);
+}
+
+}  // namespace
+
+const json* find(const json& entry, const char* key) {
+    auto it = entry.find(key);
+    return it == entry.end() || it->is_null() ? nullptr : &*it;
+}
+
+std::optional<double> number(const json& entry, const char* key) {
+    const json* v = find(entry, key);
+    if (!v) return std::nullopt;
+    if (!v->is_number()) throw wrong(key, "a number");
+    const double d = v->get<double>();
+    if (!std::isfinite(d)) throw wrong(key, "finite");
+    return d;
+}
+
+std::optional<int> whole(const json& entry, const char* key) {
+    const auto d = number(entry, key);
+    if (!d) return std::nullopt;
+    return static_cast<int>(std::clamp(std::trunc(*d), double(INT_MIN), double(INT_MAX)));
+}
+
+std::optional<bool> flag(const json& entry, const char* key) {
+    const json* v = find(entry, key);
+    if (!v) return std::nullopt;
+    if (!v->is_boolean()) throw wrong(key, "true or false");
+    return v->get<bool>();
+}
+
+std::optional<std::string> text(const json& entry, const char* key) {
+    const json* v = find(entry, key);
+    if (!v) return std::nullopt;
+    if (!v->is_string()) throw wrong(key, "a text");
+    return v->get<std::string>();
+}
+
+std::optional<uint32_t> colour(const json& entry, const char* key) {
+    const json* v = find(entry, key);
+    if (!v) return std::nullopt;
+    if (v->is_number_unsigned()) return v->get<uint32_t>() & 0xFFFFFF;
+    if (v->is_string()) {
+        const std::string& s = v->get_ref<const std::string&>();
+        if (s.size() == 7 && s[0] == '#' &&
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
+            return uint32_t(std::stoul(s.substr(1), nullptr, 16));
+    }
+    throw wrong(key, "a colour like \"#RRGGBB\"");
+}
+
+}  // namespace clipfield
 
 }  // namespace runtime

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,5 +71,22 @@ class ClipLibrary {
     // Forgets the layouts read so far (they are read again when next asked for).
     static void clearCache();
 };
+
+// Readers of the fields of a layout entry, for the library and for the kinds other modules add:
+// an absent or null field gives nullopt; a field of another type throws std::runtime_error
+// naming it (layouts are packaged files: a wrong one is a fault to report, not to read around).
+namespace clipfield {
+
+const nlohmann::json* find(const nlohmann::json& entry, const char* key);
+// A finite number.
+std::optional<double> number(const nlohmann::json& entry, const char* key);
+// A number cut toward zero and held to the range of int.
+std::optional<int> whole(const nlohmann::json& entry, const char* key);
+std::optional<bool> flag(const nlohmann::json& entry, const char* key);
+std::optional<std::string> text(const nlohmann::json& entry, const char* key);
+// 0xRRGGBB as a number, or a text "#RRGGBB".
+std::optional<uint32_t> colour(const nlohmann::json& entry, const char* key);
+
+}  // namespace clipfield
 
 }  // namespace runtime

@@ -3,7 +3,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 
 #include "runtime/ClipLibrary.h"
 #include "runtime/TextField.h"
@@ -14,60 +13,25 @@ namespace {
 
 using nlohmann::json;
 
-const json* field(const json& spec, const char* key) {
-    auto it = spec.find(key);
-    return it == spec.end() || it->is_null() ? nullptr : &*it;
-}
-
-std::runtime_error wrong(const char* key, const char* what) {
-    return std::runtime_error(std::string("\"") + key + "\" must be " + what);
-}
-
-template <class T>
-std::optional<T> get(const json& spec, const char* key) {
-    const json* v = field(spec, key);
-    if (!v) return std::nullopt;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!v->is_boolean()) throw wrong(key, "true or false");
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!v->is_string()) throw wrong(key, "a text");
-    } else {
-        if (!v->is_number()) throw wrong(key, "a number");
-    }
-    return v->get<T>();
-}
-
-std::optional<uint32_t> colour(const json& spec, const char* key) {
-    const json* v = field(spec, key);
-    if (!v) return std::nullopt;
-    if (v->is_number_unsigned()) return v->get<uint32_t>() & 0xFFFFFF;
-    if (v->is_string()) {
-        const std::string& s = v->get_ref<const std::string&>();
-        if (s.size() == 7 && s[0] == '#' &&
-            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
-            return uint32_t(std::stoul(s.substr(1), nullptr, 16));
-    }
-    throw wrong(key, "a colour like \"#RRGGBB\"");
-}
-
 template <class E>
 std::optional<E> choice(const json& spec, const char* key,
                         std::initializer_list<std::pair<const char*, E>> names, const char* what) {
-    auto name = get<std::string>(spec, key);
+    auto name = clipfield::text(spec, key);
     if (!name) return std::nullopt;
     for (auto& [n, e] : names)
         if (*name == n) return e;
-    throw wrong(key, what);
+    throw std::runtime_error(std::string("\"") + key + "\" must be " + what);
 }
 
 std::shared_ptr<DisplayObject> makeText(const json& spec) {
+    using namespace clipfield;
     auto f = std::make_shared<TextField>();
     TextFormat format;
-    format.font = get<std::string>(spec, "font");
-    format.size = get<double>(spec, "size");
+    format.font = text(spec, "font");
+    format.size = number(spec, "size");
     format.color = colour(spec, "color");
-    format.bold = get<bool>(spec, "bold");
-    format.leading = get<double>(spec, "leading");
+    format.bold = flag(spec, "bold");
+    format.leading = number(spec, "leading");
     format.align = choice<TextFormatAlign>(spec, "align",
                                            {{"left", TextFormatAlign::Left},
                                             {"center", TextFormatAlign::Center},
@@ -78,12 +42,12 @@ std::shared_ptr<DisplayObject> makeText(const json& spec) {
             spec, "type", {{"dynamic", TextFieldType::Dynamic}, {"input", TextFieldType::Input}},
             "\"dynamic\" or \"input\""))
         f->setType(*type);
-    if (auto v = get<bool>(spec, "multiline")) f->setMultiline(*v);
-    if (auto v = get<bool>(spec, "wordWrap")) f->setWordWrap(*v);
-    if (auto v = get<bool>(spec, "selectable")) f->setSelectable(*v);
-    if (auto v = get<bool>(spec, "password")) f->setDisplayAsPassword(*v);
-    if (auto v = get<int>(spec, "maxChars")) f->setMaxChars(*v);
-    if (auto v = get<std::string>(spec, "restrict")) f->setRestrict(*v);
+    if (auto v = flag(spec, "multiline")) f->setMultiline(*v);
+    if (auto v = flag(spec, "wordWrap")) f->setWordWrap(*v);
+    if (auto v = flag(spec, "selectable")) f->setSelectable(*v);
+    if (auto v = flag(spec, "password")) f->setDisplayAsPassword(*v);
+    if (auto v = whole(spec, "maxChars")) f->setMaxChars(*v);
+    if (auto v = text(spec, "restrict")) f->setRestrict(*v);
     if (auto v = colour(spec, "background")) {
         f->setBackground(true);
         f->setBackgroundColor(*v);
@@ -92,10 +56,10 @@ std::shared_ptr<DisplayObject> makeText(const json& spec) {
         f->setBorder(true);
         f->setBorderColor(*v);
     }
-    if (auto html = get<std::string>(spec, "html"))
+    if (auto html = text(spec, "html"))
         f->setHtmlText(*html);
     else
-        f->setText(get<std::string>(spec, "text").value_or(""));
+        f->setText(text(spec, "text").value_or(""));
     if (auto a = choice<TextFieldAutoSize>(spec, "autoSize",
                                            {{"none", TextFieldAutoSize::None},
                                             {"left", TextFieldAutoSize::Left},

@@ -135,6 +135,7 @@ TEST_F(Clips, MalformedLayoutsFailWithTheirFileName) {
         {"NoKind", R"({"frames": [{"children": [{"name": "a"}]}]})"},
         {"BadNext", R"({"frames": [{"next": 5}]})"},
         {"BadCount", R"({"frames": [{"count": 0}]})"},
+        {"HugeCount", R"({"frames": [{"count": 1e300}]})"},
         {"BadNumber", R"({"frames": [{"children": [{"kind": "rect", "x": "ten"}]}]})"},
         {"BadColour", R"({"frames": [{"children": [{"kind": "rect", "color": "red"}]}]})"},
         {"SelfNested", R"({"frames": [{"children": [{"kind": "clip", "clip": "SelfNested"}]}]})"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -456,7 +457,8 @@ TEST(TextFieldClip, LayoutsMakeTextChildren) {
         {"name": "coin", "kind": "text", "x": 0, "width": 300, "html": "<b>G </b>1.000",
          "autoSize": "right"},
         {"name": "pass", "kind": "text", "type": "input", "password": true, "maxChars": 12,
-         "restrict": "^&=", "border": "#999999", "width": 200, "height": 40}
+         "restrict": "^&=", "border": "#999999", "width": 200, "height": 40},
+        {"name": "note", "kind": "text", "type": "input", "maxChars": 1e12}
     ]}]})";
     std::ofstream(dir / "Broken_mc.json")
         << R"({"frames": [{"children": [{"kind": "text", "size": "big"}]}]})";
@@ -491,6 +493,8 @@ TEST(TextFieldClip, LayoutsMakeTextChildren) {
     EXPECT_EQ(pass->maxChars(), 12);
     EXPECT_EQ(pass->restrict(), "^&=");
     EXPECT_TRUE(pass->border());
+    EXPECT_EQ(clip->getChildByName<TextField>("note")->maxChars(), INT_MAX)
+        << "held to the range of int";
 
     try {
         ClipLibrary::create("Broken_mc");
