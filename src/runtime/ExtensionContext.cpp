@@ -21,6 +21,14 @@ std::shared_ptr<ExtensionContext> ExtensionContext::createExtensionContext(
     return std::make_shared<ExtensionContext>(std::move(native));
 }
 
+std::shared_ptr<ExtensionContext> ExtensionContext::requireExtensionContext(
+    const std::string& extensionId, const std::string& contextType) {
+    auto context = createExtensionContext(extensionId, contextType);
+    if (!context)
+        throw std::runtime_error("the extension context of " + extensionId + " is missing");
+    return context;
+}
+
 void ExtensionContext::installNative(const std::string& extensionId, Factory factory) {
     if (factory)
         natives()[extensionId] = std::move(factory);

@@ -40,6 +40,9 @@ class ExtensionContext : public EventDispatcher {
 
     static std::shared_ptr<ExtensionContext> createExtensionContext(const std::string& extensionId,
                                                                     const std::string& contextType);
+    // The same, or std::runtime_error naming the id where no native side is installed.
+    static std::shared_ptr<ExtensionContext> requireExtensionContext(
+        const std::string& extensionId, const std::string& contextType = "");
     // Installs (or, with an empty factory, removes) the native side of an extension id.
     static void installNative(const std::string& extensionId, Factory factory);
 

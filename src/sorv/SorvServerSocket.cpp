@@ -257,15 +257,17 @@ void SorvServerSocket::onData(const std::string& bytes) {
     if (auto filter = messageFilter_) filter->receive(bytes);
 }
 
+std::unique_ptr<runtime::Timer> SorvServerSocket::retryTimer(void (SorvServerSocket::*tick)()) {
+    auto timer = std::make_unique<runtime::Timer>(timeDelayToReconnect_, numRepeatReconnect_);
+    timer->addEventListener(runtime::TimerEvent::TIMER, [this, tick](runtime::Event&) {
+        auto keep = weak_from_this().lock();
+        (this->*tick)();
+    });
+    return timer;
+}
+
 void SorvServerSocket::startReconnectTimer() {
-    if (!timerToReconnect_) {
-        timerToReconnect_ =
-            std::make_unique<runtime::Timer>(timeDelayToReconnect_, numRepeatReconnect_);
-        timerToReconnect_->addEventListener(runtime::TimerEvent::TIMER, [this](runtime::Event&) {
-            auto keep = weak_from_this().lock();
-            onReconnectTick();
-        });
-    }
+    if (!timerToReconnect_) timerToReconnect_ = retryTimer(&SorvServerSocket::onReconnectTick);
     timerToReconnect_->reset();
     timerToReconnect_->start();
 }
@@ -299,14 +301,7 @@ void SorvServerSocket::onSecurityError(const std::string& text) {
     raiseWithAddress(SorvServerEvent::SECURITY_ERROR);
     if (firstTimeConnect_) return;
     firstTimeConnect_ = true;
-    if (!timerToTryConnect_) {
-        timerToTryConnect_ =
-            std::make_unique<runtime::Timer>(timeDelayToReconnect_, numRepeatReconnect_);
-        timerToTryConnect_->addEventListener(runtime::TimerEvent::TIMER, [this](runtime::Event&) {
-            auto keep = weak_from_this().lock();
-            onTryConnectTick();
-        });
-    }
+    if (!timerToTryConnect_) timerToTryConnect_ = retryTimer(&SorvServerSocket::onTryConnectTick);
     timerToTryConnect_->start();
 }
 

@@ -53,6 +53,8 @@ class SorvServerSocket : public runtime::EventDispatcher,
     void onIoError(const std::string& text);
     void onSecurityError(const std::string& text);
     void onProtocolError();
+    // A timer of the retry delay and count whose ticks keep this socket alive while they run.
+    std::unique_ptr<runtime::Timer> retryTimer(void (SorvServerSocket::*tick)());
     void startReconnectTimer();
     void onReconnectTick();
     void onTryConnectTick();

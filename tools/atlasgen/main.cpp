@@ -18,6 +18,7 @@
 #include "Paint.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Renderer.h"
+#include "runtime/TextFormat.h"
 
 namespace {
 
@@ -38,29 +39,6 @@ json readJson(const std::filesystem::path& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path.string());
     return json::parse(in);
-}
-
-std::string xmlEscaped(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 // The regions of one atlas; an entry with "frames": n stands for <name>_000.png ... in order.
@@ -178,10 +156,10 @@ void generate(const json& atlas, const atlasgen::Painter& painter,
         if (png.empty()) throw std::runtime_error("PNG encoding failed");
         std::ostringstream xml;
         xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\""
-            << xmlEscaped(name) << ".png\">\n";
+            << runtime::escapeHtmlText(name) << ".png\">\n";
         for (const auto& r : regions)
-            xml << "  <SubTexture name=\"" << xmlEscaped(r.name) << "\" x=\"" << r.x << "\" y=\""
-                << r.y << "\" width=\"" << r.w << "\" height=\"" << r.h << "\"/>\n";
+            xml << "  <SubTexture name=\"" << runtime::escapeHtmlText(r.name) << "\" x=\"" << r.x
+                << "\" y=\"" << r.y << "\" width=\"" << r.w << "\" height=\"" << r.h << "\"/>\n";
         xml << "</TextureAtlas>\n";
         writeFile(outDir / (name + ".png"), png);
         writeFile(outDir / (name + ".xml"), xml.str());

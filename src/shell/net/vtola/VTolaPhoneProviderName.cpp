@@ -20,10 +20,7 @@ VTolaPhoneProviderName::VTolaPhoneProviderName() {
     if (shared())
         throw std::runtime_error(
             "This is a singleton, use getInstance(), do not call the constructor directly.");
-    context_ = runtime::ExtensionContext::createExtensionContext(EXTENSION_ID, "");
-    if (!context_)
-        throw std::runtime_error(std::string("the extension context of ") + EXTENSION_ID +
-                                 " is missing");
+    context_ = runtime::ExtensionContext::requireExtensionContext(EXTENSION_ID);
 }
 
 std::shared_ptr<VTolaPhoneProviderName> VTolaPhoneProviderName::getInstance() {

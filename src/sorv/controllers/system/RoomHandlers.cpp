@@ -2,6 +2,7 @@
 // in the order a listener relies on (owner change first, user still in the room while it
 // leaves, room already gone when it is lost).
 #include <exception>
+#include <optional>
 
 #include "sorv/SorvClient.h"
 #include "sorv/SorvJson.h"
@@ -36,12 +37,6 @@ void ownerCheck(SorvClient& client, Room& room, double roomId, double newOwner) 
     client.raise(SorvServerEvent::ROOM_CHANGE_OWNER, std::move(data));
 }
 
-const json& roomArray(const json& content) {
-    static const json none;
-    const json* r = runtime::wire::at(content, K::ROOM_INFO);
-    return r ? *r : none;
-}
-
 void addUsers(SorvClient& client, Room& room, const json& userArrays) {
     for (const auto& array : userArrays) {
         if (!array.is_array()) {
@@ -57,6 +52,31 @@ double userIdOfArray(const json& content) {
     return runtime::wire::numberOrNaN(runtime::wire::arrayOrEmpty(content, K::USER_INFO), 0);
 }
 
+// A user who changes between player and spectator, found after the owner check of the room;
+// nullopt when the room or the user is not held.
+struct Switch {
+    double roomId;
+    double userId;
+    UserPtr user;
+    SorvEventData data() const {
+        SorvEventData d;
+        d.userId = userId;
+        d.roomId = roomId;
+        return d;
+    }
+};
+
+std::optional<Switch> switchingUser(SorvClient& client, const json& c) {
+    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
+    const double userId = runtime::wire::numberOrNaN(c, K::USER_INFO);
+    auto room = heldRoom(client, roomId);
+    if (!room) return std::nullopt;
+    ownerCheck(client, *room, roomId, runtime::wire::numberOrNaN(c, K::ROOM_OWNER_ID));
+    auto user = room->getUserById(userId);
+    if (!user) return std::nullopt;
+    return Switch{roomId, userId, std::move(user)};
+}
+
 }  // namespace
 
 void JoinRoomHandler::handleResponse(const Message& message, IController&, SorvClient& client) {
@@ -65,7 +85,7 @@ void JoinRoomHandler::handleResponse(const Message& message, IController&, SorvC
         client.trace(ep->is_string() ? ep->get<std::string>() : SorvJson::stringify(*ep));
         return;
     }
-    auto room = Room::fromJSON(roomArray(c));
+    auto room = Room::fromJSON(runtime::wire::member(c, K::ROOM_INFO));
     addUsers(client, *room, runtime::wire::arrayOrEmpty(c, K::USER_LIST));
     if (!room->IsGame()) client.lobbyRoomId = room->getId();
     client.currentGroup = room->getGroupId();
@@ -75,7 +95,7 @@ void JoinRoomHandler::handleResponse(const Message& message, IController&, SorvC
 }
 
 void CreateRoomHandler::handleResponse(const Message& message, IController&, SorvClient& client) {
-    auto room = Room::fromJSON(roomArray(message.content));
+    auto room = Room::fromJSON(runtime::wire::member(message.content, K::ROOM_INFO));
     if (const auto& me = client.getME(); me && room->getOwnerId() == me->getId()) room->addUser(me);
     SorvEventData data;
     data.room = room;
@@ -126,36 +146,19 @@ void SubscribeLobbyHandler::handleResponse(const Message& message, IController& 
 
 void SpectatorToPlayerHandler::handleResponse(const Message& message, IController&,
                                               SorvClient& client) {
-    const auto& c = message.content;
-    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
-    const double userId = runtime::wire::numberOrNaN(c, K::USER_INFO);
-    auto room = heldRoom(client, roomId);
-    if (!room) return;
-    ownerCheck(client, *room, roomId, runtime::wire::numberOrNaN(c, K::ROOM_OWNER_ID));
-    auto user = room->getUserById(userId);
-    if (!user) return;
-    user->setPlayerId(runtime::wire::int32Wrapped(c, K::PLAYER_ID));
-    SorvEventData data;
-    data.userId = userId;
-    data.roomId = roomId;
-    client.raise(SorvServerEvent::SPECTATOR_TO_PLAYER, std::move(data));
+    const auto s = switchingUser(client, message.content);
+    if (!s) return;
+    s->user->setPlayerId(runtime::wire::int32Wrapped(message.content, K::PLAYER_ID));
+    client.raise(SorvServerEvent::SPECTATOR_TO_PLAYER, s->data());
 }
 
 void PlayerToSpectatorHandler::handleResponse(const Message& message, IController&,
                                               SorvClient& client) {
-    const auto& c = message.content;
-    const double roomId = runtime::wire::numberOrNaN(c, K::ROOM_ID);
-    const double userId = runtime::wire::numberOrNaN(c, K::USER_INFO);
-    auto room = heldRoom(client, roomId);
-    if (!room) return;
-    ownerCheck(client, *room, roomId, runtime::wire::numberOrNaN(c, K::ROOM_OWNER_ID));
-    auto user = room->getUserById(userId);
-    if (!user) return;
-    user->setPlayerId(-1);
-    SorvEventData data;
-    data.userId = userId;
-    data.roomId = roomId;
-    data.previousPlayerId = runtime::wire::int32Wrapped(c, K::PLAYER_ID);
+    const auto s = switchingUser(client, message.content);
+    if (!s) return;
+    s->user->setPlayerId(-1);
+    SorvEventData data = s->data();
+    data.previousPlayerId = runtime::wire::int32Wrapped(message.content, K::PLAYER_ID);
     client.raise(SorvServerEvent::PLAYER_TO_SPECTATOR, std::move(data));
 }
 
@@ -282,7 +285,7 @@ void UpdateRoomDataHandler::handleResponse(const Message& message, IController&,
                                            SorvClient& client) {
     const auto& c = message.content;
     client.trace("UpdateRoomDataHandler: " + SorvJson::stringify(c));
-    auto room = Room::fromJSON(roomArray(c));
+    auto room = Room::fromJSON(runtime::wire::member(c, K::ROOM_INFO));
     addUsers(client, *room, runtime::wire::arrayOrEmpty(c, K::USER_LIST));
 }
 

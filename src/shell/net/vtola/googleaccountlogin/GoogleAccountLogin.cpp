@@ -17,10 +17,7 @@ GoogleAccountLogin::GoogleAccountLogin() {
     if (shared())
         throw std::runtime_error(
             "This is a singleton, use getInstance(), do not call the constructor directly.");
-    context_ = runtime::ExtensionContext::createExtensionContext(EXTENSION_ID, "");
-    if (!context_)
-        throw std::runtime_error(std::string("the extension context of ") + EXTENSION_ID +
-                                 " is missing");
+    context_ = runtime::ExtensionContext::requireExtensionContext(EXTENSION_ID);
     listeners_ += context_->addEventListener<runtime::StatusEvent>(
         runtime::StatusEvent::STATUS, [this](runtime::StatusEvent& e) { onStatus(e); });
 }
