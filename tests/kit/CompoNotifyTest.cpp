@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "kit/defaultcomponents/CompoNotify.h"
+#include "runtime/BitmapData.h"
 #include "runtime/MovieClip.h"
 #include "runtime/NamedOperations.h"
+#include "runtime/SimpleButton.h"
 #include "runtime/Sound.h"
 #include "runtime/TextField.h"
 #include "support/StageFixture.h"
@@ -172,4 +174,64 @@ TEST_F(Notify, ShowsByNameAsTheQueueCallsThem) {
               runtime::CallResult::Status::BadArguments);
     EXPECT_TRUE(popup->callOperation("Hide").ok());
     EXPECT_FALSE(popup->visible());
+}
+
+namespace {
+
+// Near-white pixels: the labels are white on coloured faces with darker borders.
+int whitePixels(const runtime::BitmapData& pic, const runtime::Rectangle& area) {
+    int n = 0;
+    for (int y = int(area.y); y < int(area.bottom()); ++y)
+        for (int x = int(area.x); x < int(area.right()); ++x) {
+            const uint32_t p = pic.getPixel32(x, y);
+            n += ((p >> 16) & 0xFF) >= 230 && ((p >> 8) & 0xFF) >= 230 && (p & 0xFF) >= 230;
+        }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Notify, EveryButtonShowsItsWordUpAndDown) {
+    struct Case {
+        const char* show;
+        std::vector<std::pair<const char*, std::string>> buttons;
+    };
+    const Case cases[] = {
+        {"Show", {{"btnClose", "Đóng"}}},
+        {"ShowWithAgree", {{"btnAgree", "Đồng Ý"}}},
+        {"ShowWithArgreeAndNoAgree", {{"btnAgree", "Đồng Ý"}, {"btnNotAgree", "Không"}}},
+        {"ShowWithConfirm", {{"btnAgree", "Đồng Ý"}, {"btnClose", "Đóng"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.show);
+        ASSERT_TRUE(popup->callOperation(c.show, {std::string("Bạn có muốn tiếp tục?")}).ok());
+        for (const auto& [name, word] : c.buttons) {
+            SCOPED_TRACE(name);
+            auto button = std::dynamic_pointer_cast<runtime::SimpleButton>(child(name));
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(button->visible());
+            for (const auto& state : {button->upState(), button->downState()}) {
+                auto face = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(state);
+                ASSERT_TRUE(face);
+                auto label = face->getChildByName<runtime::TextField>("label");
+                ASSERT_TRUE(label);
+                EXPECT_EQ(label->text(), word);
+                EXPECT_LE(label->textWidth(), label->width()) << "the word fits its button";
+            }
+            // Drawn on the stage inside the button, where the player sees it.
+            const auto& up = button->upState();
+            const auto label =
+                std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(up)->getChildByName(
+                    "label");
+            const auto local = label->getBounds(up.get());  // a state is drawn at the button
+            const auto corner = button->localToGlobal({local.x, local.y});
+            const runtime::Rectangle box{corner.x, corner.y, local.width, local.height};
+            const auto outer = button->getBounds(nullptr);
+            EXPECT_EQ(outer.united(box), outer) << "the label lies on the button";
+            EXPECT_GT(whitePixels(*stage->snapshot(), box), 30);
+            label->setVisible(false);
+            EXPECT_EQ(whitePixels(*stage->snapshot(), box), 0) << "the white is the word";
+            label->setVisible(true);
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "kit/VTolaEvents/CustomEvent.h"
 #include "kit/controllers/CompoWithLoading.h"
 #include "runtime/MovieClip.h"
+#include "runtime/TextField.h"
 #include "support/StageFixture.h"
 
 using kit::CustomEvent;
@@ -86,6 +87,18 @@ TEST_F(Loading, ASecondStartLoadMovesTheOverlayAndRestartsTheTimeOut) {
     loop.advance(10000);
     EXPECT_EQ(timeOuts.size(), 2u);
     EXPECT_FALSE(screen->isLoading());
+}
+
+TEST_F(Loading, TheCaptionSaysItIsLoadingOnEveryFrame) {
+    screen->startLoad(0, 0, 1280, 720, top(), 0, 0.2, true);
+    auto& caption = *screen->txt_loading;
+    for (int frame = 1; frame <= caption.totalFrames(); ++frame) {
+        caption.gotoAndStop(frame);
+        auto text = caption.getChildByName<runtime::TextField>("caption");
+        ASSERT_TRUE(text) << frame;
+        EXPECT_EQ(text->text(), "Đang tải") << frame;
+        EXPECT_TRUE(text->visible()) << frame;
+    }
 }
 
 TEST_F(Loading, PressesStopAtTheOverlayEvenWhenItIsInvisible) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "runtime/ClipLibrary.h"
 #include "runtime/Guarded.h"
@@ -16,8 +17,6 @@ namespace {
 
 using Args = runtime::NamedOperations::Args;
 
-constexpr double kTextX = 40;
-constexpr double kTextWidth = 560;
 constexpr double kFadeStep = 0.07;
 
 bool absent(const Args& args, size_t i) {
@@ -53,25 +52,16 @@ T valueArg(const Args& args, size_t i, T fallback) {
 
 CompoNotify::CompoNotify()
     : mainMovie(runtime::ClipLibrary::create("Notify_mc")),
-      txt_Notify(std::make_shared<runtime::TextField>()),
       timer1(std::make_shared<runtime::Timer>(5000)),
       timer2(std::make_shared<runtime::Timer>(15)) {
     mainMovie->gotoAndStop(Notify_NoButton);
     addChild(mainMovie);
     setVisible(false);
 
-    txt_Notify->setName("txt_Notify");
-    txt_Notify->setDefaultTextFormat(runtime::TextFormat{
-        .font = "Arial", .size = 26, .color = 0xFFFFFF, .align = runtime::TextFormatAlign::Center});
-    txt_Notify->setMultiline(true);
-    txt_Notify->setWordWrap(true);
-    txt_Notify->setWidth(kTextWidth);
-    txt_Notify->setAutoSize(runtime::TextFieldAutoSize::Left);
-    txt_Notify->setSelectable(false);
-    txt_Notify->setMouseEnabled(false);
+    // The layout lists the text field on every frame, so it stays one field whatever is shown.
+    txt_Notify = mainMovie->getChildByName<runtime::TextField>("txt_Notify");
+    if (!txt_Notify) throw std::runtime_error("the layout Notify_mc has no text field txt_Notify");
     txt_Notify->setMouseWheelEnabled(false);
-    txt_Notify->setX(kTextX);
-    mainMovie->addChild(txt_Notify);
 
     timer1->addEventListener(runtime::TimerEvent::TIMER, [this](runtime::Event&) { onTimer1(); });
     timer2->addEventListener(runtime::TimerEvent::TIMER, [this](runtime::Event&) { onTimer2(); });
