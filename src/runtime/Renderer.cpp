@@ -203,7 +203,8 @@ struct Renderer::Impl {
             }
             // Untextured geometry blends by the draw blend mode, which starts as none.
             if (!tex)
-                SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(sdl,
+                                           a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(sdl, tex, vertices.data(), int(vertices.size()), nullptr, 0);
         }
     }
