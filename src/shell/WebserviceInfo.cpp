@@ -196,9 +196,12 @@ void WebserviceInfo::init(const std::string& url) {
 void WebserviceInfo::onDownloaded(const std::string& text) {
     const auto parsed = runtime::wire::parse(text);
     if (!parsed || !isUsable(*parsed)) {
-        // Keeping the last good copy means one bad download cannot break the next start either.
+        // Keeping the last good copy means one bad download cannot break the next start either;
+        // for everyone else it is a failed download.
         runtime::log::warn(
             "apiconfig.txt has no endpoint or template table; the configuration stays as it was");
+        dispatchEvent(kit::CustomEvent(kit::CustomEvent::REMOVE_GAME_BY_DISCONNECT,
+                                       nlohmann::json::object()));
         return;
     }
     config_ = *parsed;

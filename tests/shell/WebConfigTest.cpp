@@ -128,12 +128,14 @@ TEST_F(WebConfig, OnlyAUsableDownloadReplacesTheStoredCopy) {
         EXPECT_EQ(store().get("apiConfig"), good) << file;
     }
     EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(failed, 4) << "a broken download is a failed one: the player is told";
+    EXPECT_EQ(configCalls(), 1u);
 
     // The next start takes the stored copy before its download.
     preloader.webserviceInfo.setWsPath("changed in memory");
     preloader.webserviceInfo.init(bad.url("/missing.txt"));
     EXPECT_EQ(preloader.webserviceInfo.wsPath(), server->baseUrl() + "/mobile/api");
-    ASSERT_TRUE(loop.runUntil([&] { return failed == 1; }));
+    ASSERT_TRUE(loop.runUntil([&] { return failed == 5; }));
 }
 
 TEST_F(WebConfig, AFailedDownloadKeepsTheConfigurationAndTellsThePlayer) {
