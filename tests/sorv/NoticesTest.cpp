@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "SorvFixture.h"
 #include "sorv/entities/Room.h"
@@ -55,6 +56,11 @@ struct NoticeCase {
     Types expected;
     std::function<void(NoticesTest&)> check;
 };
+
+// Test listings show the case by its name, not as raw bytes.
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoticeTable : public NoticesTest, public ::testing::WithParamInterface<NoticeCase> {};
 
