@@ -99,6 +99,11 @@ TEST_F(LoginData, FullSaveEnciphersEveryFieldAndRebuildsTheRecord) {
     // A later save of the rebuilt record keeps the stored protection code.
     InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(*back);
     EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "code");
+    // A new login that brings no code leaves none stored, for this account or another.
+    LoginInfo other = sample();
+    other.userId = 43;
+    InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(other);
+    EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "");
 }
 
 TEST_F(LoginData, LogOutKeepsWhatTheLoginPanelNeeds) {
@@ -113,7 +118,8 @@ TEST_F(LoginData, LogOutKeepsWhatTheLoginPanelNeeds) {
     EXPECT_EQ(InfoStoredOnClientManager::getTokenOpenID(), "");
     InfoStoredOnClientManager::clearNickNameAndRawPass();
     EXPECT_EQ(InfoStoredOnClientManager::getNick(), "");
-    EXPECT_EQ(store.keys(), (std::vector<std::string>{"IsUpdateNewVersion"}));
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"IsUpdateNewVersion", "secretCode"}))
+        << "only the protection code and the marker stay";
 }
 
 TEST_F(LoginData, NickRuleAndSingleFieldWriters) {

@@ -39,6 +39,8 @@ struct LoginInfo {
     std::string secretCode;
     bool isShowForcePassword = false;
     bool isShowProtectAccount = false;
+    // Rebuilt from the device, which leaves secretCode empty: a full save keeps the stored code.
+    bool rebuiltFromDevice = false;
 
     // Reads every keyed field; absent keys and values of the wrong type give the defaults.
     static LoginInfo parse(const nlohmann::json& data, const std::string& isLoginWithOpenID = "0",

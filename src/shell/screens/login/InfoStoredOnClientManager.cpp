@@ -56,28 +56,30 @@ std::string decimal(int64_t v) {
 }  // namespace
 
 void InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(const LoginInfo& info) {
-    write({{"associationId", decimal(info.associationId)},
-           {"associationName", info.associationName},
-           {"associationNameId", info.associationNameId},
-           {"avatarPath", info.avatarPath},
-           {"coin", runtime::wire::numberText(info.coin)},
-           {"email", info.email},
-           {"goldKhuyenMai", info.goldKhuyenMai},
-           {"goldLogin", info.goldLogin},
-           {"goldVipPoint", info.goldVipPoint},
-           {"messageUnread", decimal(info.messageUnread)},
-           {"nickName", StringUtils::encodeToByteString(info.nickName)},
-           {"pass", info.pass},
-           {"userId", decimal(info.userId)},
-           {"birth", info.birth},
-           {"rawPass", info.rawPass},
-           {"isLoginedWithOpenId", info.isLoginWithOpenID},
-           {"isOwner", info.isOwner ? "1" : "0"},
-           {"openIDDomain", info.openIDDomain}},
-          true);
+    std::vector<std::pair<const char*, std::string>> texts = {
+        {"associationId", decimal(info.associationId)},
+        {"associationName", info.associationName},
+        {"associationNameId", info.associationNameId},
+        {"avatarPath", info.avatarPath},
+        {"coin", runtime::wire::numberText(info.coin)},
+        {"email", info.email},
+        {"goldKhuyenMai", info.goldKhuyenMai},
+        {"goldLogin", info.goldLogin},
+        {"goldVipPoint", info.goldVipPoint},
+        {"messageUnread", decimal(info.messageUnread)},
+        {"nickName", StringUtils::encodeToByteString(info.nickName)},
+        {"pass", info.pass},
+        {"userId", decimal(info.userId)},
+        {"birth", info.birth},
+        {"rawPass", info.rawPass},
+        {"isLoginedWithOpenId", info.isLoginWithOpenID},
+        {"isOwner", info.isOwner ? "1" : "0"},
+        {"openIDDomain", info.openIDDomain}};
     // A record rebuilt from the device has no protection code; keep the stored one for the
-    // next automatic login.
-    if (!info.secretCode.empty()) write({{"secretCode", info.secretCode}});
+    // next automatic login. Any other record's code, none included, replaces it.
+    if (!info.rebuiltFromDevice || !info.secretCode.empty())
+        texts.emplace_back("secretCode", info.secretCode);
+    write(texts, true);
 }
 
 std::optional<LoginInfo> InfoStoredOnClientManager::getInfoLoginByEmailAndPass() {
@@ -106,6 +108,7 @@ std::optional<LoginInfo> InfoStoredOnClientManager::getInfoLoginByEmailAndPass()
     info.isLoginWithOpenID = text("isLoginedWithOpenId");
     info.isOwner = text("isOwner") == "1";
     info.openIDDomain = text("openIDDomain");
+    info.rebuiltFromDevice = true;
     return info;
 }
 
