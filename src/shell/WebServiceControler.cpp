@@ -224,13 +224,15 @@ void WebServiceControler::reNewToken() {
 
 void WebServiceControler::onReNewTokenComplete(const std::string& text) {
     const auto reply = runtime::wire::parse(text);
-    if (!reply || statusOf(*reply) != 1) {
+    // A success without a token would clear the player's token.
+    const std::string token =
+        reply ? runtime::wire::textFromAny(runtime::wire::firstData(*reply), "token") : "";
+    if (!reply || statusOf(*reply) != 1 || token.empty()) {
         fail("the login token renewal was refused", SESSION_ENDED);
         return;
     }
     destroy();
-    if (setLoginToken)
-        setLoginToken(runtime::wire::textFromAny(runtime::wire::firstData(*reply), "token"));
+    if (setLoginToken) setLoginToken(token);
     start();
 }
 

@@ -244,9 +244,13 @@ TEST_F(WebService, ARenewalThatFailsOrCannotBeMadeEndsTheRequest) {
     EXPECT_EQ(silent.message(), "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
 
     login();
-    server->queueStatus("listevent", 1002);
-    server->queueStatus("login_v2", 0);
-    EXPECT_EQ(call("listevent").errorUrl, endpoint());
+    const std::string token = preloader.loginToken();
+    for (const int renewal : {0, 1}) {  // refused, or a success that holds no token
+        server->queueStatus("listevent", 1002);
+        server->queueStatus("login_v2", renewal);
+        EXPECT_EQ(call("listevent").errorUrl, endpoint()) << renewal;
+        EXPECT_EQ(preloader.loginToken(), token) << renewal;
+    }
 
     // Refused again after its renewal: that reply is delivered, and no second renewal is made.
     const size_t before = server->requestCount();
