@@ -50,6 +50,11 @@ bool ListenerHandle::active() const {
     return false;
 }
 
+void ListenerGroup::add(ListenerHandle handle) {
+    std::erase_if(handles_, [](const ListenerHandle& h) { return h.expired(); });
+    handles_.push_back(std::move(handle));
+}
+
 void ListenerGroup::removeAll() {
     for (auto& h : handles_)
         h.remove();

@@ -25,6 +25,8 @@ class ListenerHandle {
         : table_(std::move(table)), id_(id) {}
     void remove();
     bool active() const;
+    // The dispatcher is gone (or the handle was removed): nothing left to remove.
+    bool expired() const { return table_.expired(); }
     uint64_t id() const { return id_; }
 
   private:
@@ -40,7 +42,9 @@ class ListenerGroup {
     ListenerGroup(const ListenerGroup&) = delete;
     ListenerGroup& operator=(const ListenerGroup&) = delete;
     ~ListenerGroup() { removeAll(); }
-    void add(ListenerHandle handle) { handles_.push_back(std::move(handle)); }
+    // Handles of dispatchers that are gone are dropped on the way, so an owner that keeps
+    // subscribing to short-lived dispatchers does not pile them up.
+    void add(ListenerHandle handle);
     ListenerGroup& operator+=(ListenerHandle handle) {
         add(std::move(handle));
         return *this;

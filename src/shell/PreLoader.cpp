@@ -154,8 +154,8 @@ std::string PreLoader::getUniqueId() const {
 void PreLoader::showNotify(const std::string& text) {
     if (onNotify)
         onNotify(text);
-    else
-        runtime::log::info("notice: " + text);
+    else  // the text may hold a code meant for the player only
+        runtime::log::info("a notice came before the notice popup was attached");
 }
 
 void PreLoader::loadWebserviceConfig() {

@@ -84,6 +84,18 @@ TEST(EventDispatcher, ListenerGroupRemovesOnDestruction) {
     EXPECT_FALSE(d.hasEventListener("y"));
 }
 
+TEST(EventDispatcher, ListenerGroupDropsHandlesOfDispatchersThatAreGone) {
+    runtime::ListenerGroup group;
+    EventDispatcher lasting;
+    group += lasting.addEventListener("x", [](Event&) {});
+    for (int i = 0; i < 100; ++i) {
+        EventDispatcher brief;
+        group += brief.addEventListener("x", [](Event&) {});
+    }
+    EXPECT_EQ(group.size(), 2u);  // the lasting one and the last brief one
+    EXPECT_TRUE(lasting.hasEventListener("x"));
+}
+
 TEST(EventDispatcher, StopImmediateAndTypedListeners) {
     EventDispatcher d;
     std::vector<std::string> seen;
