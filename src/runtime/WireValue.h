@@ -21,7 +21,14 @@ using Json = nlohmann::json;
 
 inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// A blank text gives an empty object; a text that is not JSON gives nullopt.
+// Parsing takes any depth, but copying, printing and comparing a value recurse: a hostile text
+// nested a million deep would overflow the stack later, so deeper texts are refused.
+inline constexpr size_t kMaxNesting = 512;
+// The byte at which the JSON text opens a container deeper than kMaxNesting, or npos.
+size_t tooDeepAt(std::string_view text);
+
+// A blank text gives an empty object; a text that is not JSON, or nested too deep, gives
+// nullopt.
 std::optional<Json> parse(std::string_view text);
 
 // The value under key of an object, or element index of an array; nullptr when absent (a null

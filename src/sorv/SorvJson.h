@@ -12,7 +12,8 @@ class SorvJson {
     // null gives ""; anything else its JSON text (invalid UTF-8 in texts is replaced, never
     // thrown).
     static std::string stringify(const nlohmann::json& value);
-    // "" gives a new empty object; a text that is not JSON throws nlohmann::json::parse_error.
+    // "" gives a new empty object; a text that is not JSON, or nested deeper than
+    // runtime::wire::kMaxNesting, throws nlohmann::json::parse_error.
     static nlohmann::json parse(std::string_view text);
 };
 

@@ -22,9 +22,11 @@ std::string decipher(std::string_view payload) {
     return runtime::codec::rc4(kKey, *bytes);
 }
 
-// Reads the content the way handlers do.
+// Reads, copies and prints the content the way handlers do.
 void touch(const nlohmann::json& content) {
     using namespace runtime::wire;
+    const nlohmann::json copy = content;
+    (void)copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     (void)numberOrNaN(content, "r");
     (void)int32Wrapped(content, "p");
     (void)truthy(content, "ep");

@@ -100,6 +100,8 @@ TEST(WireValue, RepliesAreFoundSafely) {
     EXPECT_EQ(wire::parse("").value_or(nullptr), json::object());
     EXPECT_EQ(wire::parse(" \n").value_or(nullptr), json::object());
     EXPECT_FALSE(wire::parse("{not json"));
+    EXPECT_FALSE(wire::parse(std::string(100000, '[') + std::string(100000, ']')))
+        << "nested too deep to copy safely";
     const auto reply = wire::parse(R"({"status":1,"data":[{"token":"t"}]})");
     ASSERT_TRUE(reply);
     EXPECT_EQ(wire::textFromAny(wire::firstData(*reply), "token"), "t");

@@ -95,11 +95,14 @@ TEST_F(MessageFilterTest, ABadPayloadIsDroppedAndTheNextFrameIsStillRead) {
     onDeliver = [](Message& m) {
         if (m.content.contains("boom")) throw std::runtime_error("handler failed");
     };
+    // Nested so deep that copying or printing it would overflow the stack.
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     filter->receive(raw("@@not base64@@") + raw(RC4::encrypt("{not json")) +
-                    frameOf(0, 1, {{"boom", 1}}) + frameOf(0, 1, {{"ok", 1}}));
+                    raw(RC4::encrypt(deep)) + frameOf(0, 1, {{"boom", 1}}) +
+                    frameOf(0, 1, {{"ok", 1}}));
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1].content, (json{{"ok", 1}}));
-    EXPECT_EQ(traced.size(), 3u);
+    EXPECT_EQ(traced.size(), 4u);
     EXPECT_EQ(protocolErrors, 0);
     EXPECT_EQ(filter->buffered(), 0u);
 }

@@ -16,6 +16,11 @@ TEST(SorvJson, IsSafeForEmptyAndNull) {
     EXPECT_EQ(SorvJson::parse(""), json::object());
     EXPECT_EQ(SorvJson::parse("{\"a\":[1,\"x\"]}"), (json{{"a", {1, "x"}}}));
     EXPECT_THROW(SorvJson::parse("{not json"), json::parse_error);
+    const auto nested = [](size_t depth) {
+        return std::string(depth, '[') + "\"[{\\\"\"" + std::string(depth, ']');
+    };
+    EXPECT_EQ(SorvJson::parse(nested(512)).size(), 1u);  // brackets inside a text do not count
+    EXPECT_THROW(SorvJson::parse(nested(513)), json::parse_error);
     EXPECT_NO_THROW(SorvJson::stringify(json{{"bad", std::string("\xff\xfe")}}));
 }
 
