@@ -127,6 +127,8 @@ const Json& arrayOrEmpty(const Json& v) {
 }
 
 int64_t int64FromAny(const Json& v) {
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX) ? v.get<int64_t>() : 0;
     if (v.is_number_integer()) return v.get<int64_t>();
     double d = 0;
     if (v.is_number())

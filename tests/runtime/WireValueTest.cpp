@@ -81,6 +81,7 @@ TEST(WireValue, FromAnyConversionsReadTextsAndNumbersAlike) {
         {false, 0, 0, "false", false, false},
         {0, 0, 0, "0", false, false},
         {1e300, 0, 1e300, "1e+300", true, false},  // beyond 64 bits: no whole number
+        {json(UINT64_MAX), 0, 18446744073709551615.0, "18446744073709551615", true, false},
         {json::array({1}), 0, 0, "", false, false},
         {json::object(), 0, 0, "", false, false},
     };
