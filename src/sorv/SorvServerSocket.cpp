@@ -136,6 +136,8 @@ void SorvServerSocket::disconnectToReconnect(int32_t delayMs) {
             auto keep = weak.lock();
             if (!keep) return;
             delayedReconnect_ = 0;
+            // Connected again meanwhile: the buffer now holds that connection's frames.
+            if (isConnected()) return;
             resetMessageBuffer();
             startReconnectTimer();
         },

@@ -185,6 +185,24 @@ TEST_F(ConnectionTest, DisconnectToReconnectWaitsThenReconnectsWithTheToken) {
     EXPECT_EQ(frame(1, 0).content, (json{{"rt", "tok1"}}));
 }
 
+TEST_F(ConnectionTest, AWaitEndingOnAConnectionMadeMeanwhileKeepsItsFraming) {
+    connectAsHost();
+    handshake(0, "tok1");
+    dropByServer(0);
+    client->disconnectToReconnect(key, 5000);  // not open: only waits, then reconnects
+    loop.advance(3000);                        // the running reconnect timer gets there first
+    ASSERT_TRUE(waitFrames(1, 1));
+
+    const std::string split = server.frame(1, 0, {{"c", "split"}, {"p", 1}});
+    server.sendBytes(1, server.frame(1, 0, {{"c", "whole"}, {"p", 1}}) + split.substr(0, 10));
+    ASSERT_TRUE(waitEvent(SorvServerEvent::RECEIVE_EXTENSION_DATA));
+    loop.advance(2000);  // the wait ends while half a frame is buffered
+    server.sendBytes(1, split.substr(10));
+    ASSERT_TRUE(waitEvent(SorvServerEvent::RECEIVE_EXTENSION_DATA, 2));
+    EXPECT_EQ(last(SorvServerEvent::RECEIVE_EXTENSION_DATA)->data.command.command, "split");
+    EXPECT_TRUE(client->isConnected(key));
+}
+
 TEST_F(ConnectionTest, ASecondConnectSocketClosesTheOldConnectionFirst) {
     connectAsHost();
     client->connectSocket(key, 3000);
