@@ -81,10 +81,11 @@ class GameServer {
     void onBytes(size_t conn, const std::string& bytes);
 
     std::string key_;
-    TcpServer tcp_;
     mutable std::mutex mutex_;
     std::vector<Conn> conns_;
     std::function<void(size_t, const GameFrame&)> handler_;
+    // Last, so it goes first: its thread may be inside onBytes until it is joined.
+    TcpServer tcp_;
 };
 
 }  // namespace support
