@@ -110,12 +110,16 @@ TEST_F(ConnectionTest, AServerDropReconnectsOnScheduleAndPresentsTheToken) {
     EXPECT_EQ(frame(1, 0).content, (json{{"rt", "tok1"}}));
     EXPECT_EQ(server.frameCount(1), 1u);  // no second login
 
-    // The server resumes the session; a later first-time handshake carries no token again.
+    // The server resumes the session and hands out a new token, which the next reconnect shows.
     handshake(1, "tok2", true);
     ASSERT_NE(last(SorvServerEvent::RECONNECT), nullptr);
     EXPECT_TRUE(last(SorvServerEvent::RECONNECT)->data.result);
     loop.advance(9000);
     EXPECT_EQ(server.connectionCount(), 2u);  // the timer stopped once connected
+    dropByServer(1);
+    loop.advance(3000);
+    ASSERT_TRUE(waitFrames(2, 1));
+    EXPECT_EQ(frame(2, 0).content, (json{{"rt", "tok2"}}));
 }
 
 TEST_F(ConnectionTest, AReconnectRefusedByTheServerEndsLaterReconnects) {
