@@ -128,7 +128,10 @@ TEST_F(Notify, ConfirmWithoutAnActionOnlyHides) {
     EXPECT_EQ(popup->mainMovie->currentFrame(), CompoNotify::Notify_ConfirmButton);
     tap("btnAgree");
     EXPECT_FALSE(popup->visible());
+    // A notice shown without its close button before: the confirmation still has one.
+    popup->Show("Một", false);
     popup->ShowWithConfirm("Xác nhận", nullptr);
+    EXPECT_TRUE(child("btnClose")->visible());
     tap("btnClose");
     EXPECT_FALSE(popup->visible());
     popup->ShowWithConfirm("Xác nhận", nullptr);

@@ -133,6 +133,8 @@ void CompoNotify::ShowWithConfirm(std::string_view text, Handler onAgree) {
     RefreshWindow(Notify_ConfirmButton, text);
     _agreeHandler = std::move(onAgree);
     wire("btnAgree", &CompoNotify::onAgree);
+    // The same button as frame 1's, which a Show without it may have hidden.
+    if (auto close = mainMovie->getChildByName("btnClose")) close->setVisible(true);
     wire("btnClose", &CompoNotify::onClose);
 }
 
