@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "runtime/Loop.h"
 #include "runtime/Sprite.h"
 #include "support/HttpServer.h"
+#include "support/TempDir.h"
 
 using kit::ImageDescriptor;
 using kit::ImageLoader;
@@ -174,6 +179,21 @@ TEST_F(ImageCache, AFailedDownloadAnswersEveryWaitingRequestAndALaterOneTriesAga
     cache.loadImagePath(gone, request("twice"));
     ASSERT_TRUE(waitFor(2));
     EXPECT_EQ(events, (std::vector<std::string>{"once:error", "twice:complete"}));
+}
+
+TEST_F(ImageCache, AFileAddressIsReadOnlyWhenItNamesAPlainFile) {
+    // A pipe sent as an avatar address would block the read for ever: bounded here.
+    alarm(60);
+    support::TempDir dir;
+    std::ofstream(dir / "avatar 1.png", std::ios::binary) << pngOf(2, 2, 0xFF0000FF);
+    ASSERT_EQ(mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+    const std::string folder = "file://" + dir.path().string();
+    cache.loadImagePath(folder + "/avatar%201.png", request("plain file"));
+    cache.loadImagePath(folder + "/pipe.png", request("pipe"));
+    ASSERT_TRUE(waitFor(2));
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"pipe:error", "plain file:complete"}));
+    alarm(0);
 }
 
 TEST_F(ImageCache, ByKeyOnlyAnEntryThatIsLoadedIsServed) {

@@ -33,7 +33,8 @@ struct ImageDescriptor {
 using ImageRequest = std::shared_ptr<ImageDescriptor>;
 
 // One cached picture: a single download of its address, and the pixels every picture of it
-// shares. Only PNG, JPEG and GIF pictures are taken; anything else counts as a failed download.
+// shares. Only PNG, JPEG and GIF pictures are taken; anything else counts as a failed download,
+// and so does a file address that names no plain file (a pipe or a device is never read).
 class VTImage : public std::enable_shared_from_this<VTImage> {
   public:
     static constexpr int IDLE = 0;
