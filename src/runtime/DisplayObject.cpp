@@ -275,7 +275,9 @@ bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
         return !b.isEmpty() && x >= b.x && x <= b.right() && y >= b.y && y <= b.bottom();
     }
     Point global{x, y};
-    return hitInParent(parent_ ? parent_->globalToLocal(global) : global);
+    if (!parent_) return hitInParent(global);
+    const Matrix toGlobal = parent_->concatenatedMatrix();
+    return toGlobal.invertible() && hitInParent(toGlobal.inverted().transformPoint(global));
 }
 
 double DisplayObject::mouseX() const {
@@ -300,18 +302,20 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
 
 bool DisplayObject::maskAllows(Point local) const {
     if (!mask_) return true;
-    Point global = localToGlobal(local);
-    return mask_->hitSubtree(mask_->globalToLocal(global));
+    const Matrix maskToGlobal = mask_->concatenatedMatrix();
+    if (!maskToGlobal.invertible()) return false;  // a mask flattened to nothing shows nothing
+    return mask_->hitSubtree(maskToGlobal.inverted().transformPoint(localToGlobal(local)));
 }
 
 bool DisplayObject::hitInParent(Point parentPoint) const {
-    if (!visible_) return false;
+    // Flattened by a zero scale, nothing of it lies under any point.
+    if (!visible_ || !matrix_.invertible()) return false;
     Point local = matrix_.inverted().transformPoint(parentPoint);
     return maskAllows(local) && hitSubtree(local);
 }
 
 DisplayObject::PointerHit DisplayObject::pointerHit(Point parentPoint) {
-    if (!visible_ || maskOwner_) return {};
+    if (!visible_ || maskOwner_ || !matrix_.invertible()) return {};
     Point local = matrix_.inverted().transformPoint(parentPoint);
     if (!maskAllows(local)) return {};
     return {nullptr, hitSubtree(local)};
@@ -427,7 +431,7 @@ void DisplayObject::tweenSet(std::string_view p, double v) {
 }
 
 DisplayObject::PointerHit InteractiveObject::pointerHit(Point parentPoint) {
-    if (!visible() || isMask() || !mouseEnabled_) return {};
+    if (!visible() || isMask() || !mouseEnabled_ || !matrix().invertible()) return {};
     Point local = matrix().inverted().transformPoint(parentPoint);
     if (!maskAllows(local) || !hitSubtree(local)) return {};
     return {this, true};

@@ -173,7 +173,7 @@ void DisplayObjectContainer::draw(RenderContext& context) const {
 }
 
 DisplayObject::PointerHit DisplayObjectContainer::pointerHit(Point parentPoint) {
-    if (!visible() || isMask()) return {};
+    if (!visible() || isMask() || !matrix().invertible()) return {};
     Point local = matrix().inverted().transformPoint(parentPoint);
     if (!maskAllows(local)) return {};
     if (!mouseChildren_) {

@@ -66,10 +66,15 @@ struct Matrix {
     void rotate(double radians) { *this = then(rotationRadians(radians)); }
 
     double determinant() const { return a * d - b * c; }
+    // False for a zero scale, which flattens everything onto a line or a point.
+    bool invertible() const {
+        const double det = determinant();
+        return det != 0 && std::isfinite(det);
+    }
     // Identity when the matrix cannot be inverted (a zero scale).
     Matrix inverted() const {
-        double det = determinant();
-        if (det == 0 || !std::isfinite(det)) return {};
+        if (!invertible()) return {};
+        const double det = determinant();
         return {
             d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }

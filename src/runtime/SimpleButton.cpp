@@ -41,7 +41,8 @@ void SimpleButton::addSubtreeBounds(const Matrix& toSpace, Rectangle& acc) const
 bool SimpleButton::hitSubtree(Point local) const {
     // The hit-test display is never shown, so its own visibility does not count.
     DisplayObject* hit = hit_ ? hit_.get() : up_.get();
-    return hit && hit->hitSubtree(hit->matrix().inverted().transformPoint(local));
+    return hit && hit->matrix().invertible() &&
+           hit->hitSubtree(hit->matrix().inverted().transformPoint(local));
 }
 
 void SimpleButton::pointerStateChanged(bool over, bool down) {

@@ -63,12 +63,22 @@ TEST_F(Pointer, HitTestingHonoursTransformsMasksVisibilityAndFlags) {
          290, 110, "target"},
         {"scaled: below the squashed box", [](Sprite& t, Sprite&) { t.setScaleY(0.5); }, 150, 125,
          "stage"},
+        {"scaled to zero: nothing of it takes presses, where it stood or at its origin",
+         [](Sprite& t, Sprite&) { t.setScaleX(0); }, 50, 20, "stage"},
         {"invisible", [](Sprite& t, Sprite&) { t.setVisible(false); }, 150, 120, "stage"},
         {"invisible parent", [](Sprite&, Sprite& p) { p.setVisible(false); }, 150, 120, "stage"},
         {"alpha 0 still takes presses", [](Sprite& t, Sprite&) { t.setAlpha(0); }, 150, 120,
          "target"},
         {"mask covers the point", stripMask, 150, 120, "target"},
         {"mask leaves the point out", stripMask, 110, 120, "stage"},
+        {"a mask scaled to zero shows nothing",
+         [](Sprite& t, Sprite& p) {
+             auto m = box("mask", 0, 0, 300, 300);
+             m->setScaleY(0);
+             p.addChild(m);
+             t.setMask(m);
+         },
+         150, 120, "stage"},
         {"mouse disabled: the press goes through",
          [](Sprite& t, Sprite&) { t.setMouseEnabled(false); }, 150, 120, "stage"},
         {"mouse children off: the parent takes it",
@@ -110,6 +120,9 @@ TEST_F(Pointer, HitTestPointAgainstBoundsAndShape) {
     EXPECT_FALSE(ring->hitTestPoint(2, 2, true));
     EXPECT_TRUE(ring->hitTestPoint(100, 100, false));  // the bounds' edges count
     ring->setVisible(false);
+    EXPECT_FALSE(ring->hitTestPoint(90, 50, true));
+    ring->setVisible(true);
+    ring->setScaleX(0);  // flattened: its shape is nowhere
     EXPECT_FALSE(ring->hitTestPoint(90, 50, true));
 }
 
