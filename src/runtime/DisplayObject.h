@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -159,6 +160,10 @@ class DisplayObject : public EventDispatcher,
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskOwner_ = nullptr;
     bool isStage_ = false;
+    // While its container tells it that it is being removed; a listener removing it again
+    // meanwhile takes it off at once (TakenOff) rather than starting over.
+    enum class Leaving : uint8_t { No, Telling, TakenOff };
+    Leaving leaving_ = Leaving::No;
     size_t liveIndex_ = 0;
 };
 

@@ -85,20 +85,45 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const Display
     int i = indexOf(child);
     if (i < 0) throw std::invalid_argument("the display object is not a child of this container");
     std::shared_ptr<DisplayObject> keep = children_[i];
+    using Leaving = DisplayObject::Leaving;
+    if (keep->leaving_ == Leaving::Telling) {
+        // Removed again by a listener of its removal: off at once, without a second round of
+        // events; the first call goes on telling the subtree that it left the stage.
+        children_.erase(children_.begin() + i);
+        keep->parent_ = nullptr;
+        keep->leaving_ = Leaving::TakenOff;
+        return keep;
+    }
+    struct Restore {
+        DisplayObject& object;
+        Leaving before;
+        ~Restore() { object.leaving_ = before; }
+    } restore{*keep, keep->leaving_};
+    keep->leaving_ = Leaving::Telling;
+    // Still on its way out of this container: neither put back nor put elsewhere by a listener.
+    auto stillLeaving = [&] {
+        return keep->leaving_ == Leaving::TakenOff ? keep->parent_ == nullptr
+                                                   : keep->parent_ == this;
+    };
+    auto* keepContainer = dynamic_cast<DisplayObjectContainer*>(keep.get());
 
     Event removed(DisplayEvent::REMOVED, true);
     keep->dispatchEvent(removed);
-    if (Stage* s = stage(); s && keep->parent_ == this) {
+    if (Stage* s = stage(); s && stillLeaving()) {
         std::vector<std::shared_ptr<DisplayObject>> subtree;
         collectSubtree(*keep, subtree);
         for (auto& o : subtree) {
-            if (o->stage() != s) continue;
+            if (!stillLeaving()) break;
+            // Taken out of the subtree, or off the stage, by an earlier listener: told then.
+            if (o != keep && !(keepContainer && keepContainer->contains(o.get()))) continue;
+            if (keep->parent_ == this && o->stage() != s) continue;
             s->forget(o.get());
             o->stageChanged(false);
             Event e(DisplayEvent::REMOVED_FROM_STAGE);
             o->dispatchEvent(e);
         }
     }
+    if (keep->leaving_ == Leaving::TakenOff) return keep;  // a listener has already done it
     i = indexOf(keep.get());
     if (i >= 0) {
         children_.erase(children_.begin() + i);

@@ -261,3 +261,54 @@ TEST_F(DisplayTree, SettingWidthOrHeightRescales) {
     EXPECT_DOUBLE_EQ(s->x(), 12);
     EXPECT_FALSE(s->tweenGet("colour", v));
 }
+
+TEST_F(DisplayTree, ListenersOfARemovalMayRemoveOrMoveTheChildAgain) {
+    struct Case {
+        const char* what;
+        const char* type;
+        bool moveElsewhere;
+    };
+    const Case cases[] = {
+        {"removed again from its removed listener", DisplayEvent::REMOVED, false},
+        {"removed again from its removed-from-stage listener", DisplayEvent::REMOVED_FROM_STAGE,
+         false},
+        {"moved to another container from its removed-from-stage listener",
+         DisplayEvent::REMOVED_FROM_STAGE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->removeChildren();
+        auto from = named("from"), to = named("to"), child = named("child"), leaf = named("leaf");
+        stage->addChild(from);
+        stage->addChild(to);
+        from->addChild(child);
+        child->addChild(leaf);
+        std::vector<std::string> calls;
+        for (auto& o : {child, leaf})
+            for (const char* type :
+                 {DisplayEvent::REMOVED_FROM_STAGE, DisplayEvent::ADDED_TO_STAGE})
+                o->addEventListener(type, [&calls, o = o.get(), type](Event& e) {
+                    if (e.target() == o) calls.push_back(o->name() + " " + type);
+                });
+        int heard = 0;
+        child->addEventListener(c.type, [&, raw = child.get()](Event& e) {
+            if (e.target() != raw || ++heard > 5) return;
+            if (c.moveElsewhere)
+                to->addChild(raw->sharedSelf());
+            else if (raw->parent())
+                raw->parent()->removeChild(raw);
+        });
+        from->removeChild(child);
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(from->numChildren(), 0);
+        if (c.moveElsewhere) {
+            EXPECT_EQ(child->parent(), to.get());
+            EXPECT_EQ(calls, (std::vector<std::string>{"child removedFromStage",
+                                                       "child addedToStage", "leaf addedToStage"}));
+        } else {
+            EXPECT_EQ(child->parent(), nullptr);
+            EXPECT_EQ(calls, (std::vector<std::string>{"child removedFromStage",
+                                                       "leaf removedFromStage"}));
+        }
+    }
+}
