@@ -17,7 +17,9 @@ namespace runtime {
 
 namespace {
 
-thread_local Loop* gCurrent = nullptr;
+// The living loops of this thread, the newest last; whichever order they go in, the current
+// one is always a living one.
+thread_local std::vector<Loop*> gLoops;
 
 constexpr int64_t kMinPeriodMicros = 1000;
 
@@ -169,7 +171,7 @@ struct Loop::Impl {
     }
 };
 
-Loop::Loop(ClockMode mode) : impl_(std::make_unique<Impl>()), previous_(gCurrent) {
+Loop::Loop(ClockMode mode) : impl_(std::make_unique<Impl>()) {
     if (mode == ClockMode::Manual) {
         auto clock = std::make_unique<ManualClock>();
         impl_->manual = clock.get();
@@ -177,21 +179,21 @@ Loop::Loop(ClockMode mode) : impl_(std::make_unique<Impl>()), previous_(gCurrent
     } else {
         impl_->clock = std::make_unique<SteadyClock>();
     }
-    gCurrent = this;
+    gLoops.push_back(this);
 }
 
 Loop::~Loop() {
     impl_->alive.reset();
-    if (gCurrent == this) gCurrent = previous_;
+    gLoops.erase(std::remove(gLoops.begin(), gLoops.end(), this), gLoops.end());
 }
 
 Loop& Loop::current() {
-    if (!gCurrent) throw std::logic_error("no runtime::Loop exists on this thread");
-    return *gCurrent;
+    if (gLoops.empty()) throw std::logic_error("no runtime::Loop exists on this thread");
+    return *gLoops.back();
 }
 
 Loop* Loop::currentOrNull() {
-    return gCurrent;
+    return gLoops.empty() ? nullptr : gLoops.back();
 }
 
 bool Loop::isManual() const {

@@ -79,7 +79,6 @@ class Loop {
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    Loop* previous_;
 };
 
 }  // namespace runtime

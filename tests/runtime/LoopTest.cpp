@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,14 @@ TEST(LoopCurrent, NewestLoopIsCurrentAndTheOldComesBack) {
         Loop inner(Loop::ClockMode::Manual);
         EXPECT_EQ(&Loop::current(), &inner);
     }
+    EXPECT_EQ(&Loop::current(), &outer);
+
+    // Gone in the order they came: the current loop is never one that is gone.
+    auto first = std::make_unique<Loop>(Loop::ClockMode::Manual);
+    auto second = std::make_unique<Loop>(Loop::ClockMode::Manual);
+    first.reset();
+    EXPECT_EQ(&Loop::current(), second.get());
+    second.reset();
     EXPECT_EQ(&Loop::current(), &outer);
 }
 
