@@ -25,7 +25,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMaxNesting = 16;
+// Children inside children (sprites, button states, clips and the frames they go to).
+constexpr int kMaxNesting = 32;
 // What a frame may change on a child that stays; any other change makes the child anew.
 constexpr const char* kPlacement[] = {"name",   "x",       "y",           "width",
                                       "height", "scaleX",  "scaleY",      "rotation",
@@ -259,14 +260,7 @@ std::shared_ptr<const ClipLayout> ClipLibrary::layout(const std::string& name) {
 }
 
 std::shared_ptr<MovieClip> ClipLibrary::create(const std::string& name) {
-    Library& lib = library();
-    if (lib.nesting >= kMaxNesting) throw failure("clip layouts nest too deeply at " + name);
-    auto shape = layout(name);
-    ++lib.nesting;
-    struct Unnest {
-        ~Unnest() { --library().nesting; }
-    } unnest;
-    return std::make_shared<MovieClip>(shape);
+    return std::make_shared<MovieClip>(layout(name));
 }
 
 void ClipLibrary::setPictureResolver(PictureResolver resolver) {
@@ -281,6 +275,12 @@ std::shared_ptr<BitmapData> ClipLibrary::picture(const std::string& name) {
 std::shared_ptr<DisplayObject> ClipLibrary::buildChild(const json& entry) {
     if (!entry.is_object()) throw failure("a child must be an object");
     Library& lib = library();
+    // Counted here, so that a clip that shows itself on a later frame ends too.
+    if (lib.nesting >= kMaxNesting) throw failure("clip layouts nest too deeply");
+    ++lib.nesting;
+    struct Unnest {
+        ~Unnest() { --library().nesting; }
+    } unnest;
     const std::string kind = clipfield::text(entry, "kind").value_or("");
     std::shared_ptr<DisplayObject> object;
     bool sized = false;

@@ -139,7 +139,12 @@ TEST_F(Clips, MalformedLayoutsFailWithTheirFileName) {
         {"BadNumber", R"({"frames": [{"children": [{"kind": "rect", "x": "ten"}]}]})"},
         {"BadColour", R"({"frames": [{"children": [{"kind": "rect", "color": "red"}]}]})"},
         {"SelfNested", R"({"frames": [{"children": [{"kind": "clip", "clip": "SelfNested"}]}]})"},
+        // Its child is a clip that shows itself again on the frame it is sent to.
+        {"ShowsFrameNested",
+         R"({"frames": [{"children": [{"kind": "clip", "clip": "FrameNested", "frame": 2}]}]})"},
     };
+    std::ofstream(dir / "FrameNested.json")
+        << R"({"frames": [{}, {"children": [{"kind": "clip", "clip": "FrameNested", "frame": 2}]}]})";
     for (auto [name, text] : cases) {
         SCOPED_TRACE(name);
         std::ofstream(dir / (std::string(name) + ".json")) << text;
