@@ -176,9 +176,25 @@ bool isOne(const Json& v) {
 std::string numberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0) return "0";
+    if (value < 0) return "-" + numberText(-value);
+    // The shortest digits that read back, then placed the original runtime's way: plain
+    // decimals from 1e-7 up to 1e21, the exponent form ("1e+21", "1.5e-7") outside.
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const std::string_view sci(buf, size_t(r.ptr - buf));
+    const size_t e = sci.find('e');
+    std::string digits(sci.substr(0, e));
+    if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
+    const int k = int(digits.size()), n = exponent + 1;
+    if (k <= n && n <= 21) return digits + std::string(size_t(n - k), '0');
+    if (0 < n && n <= 21) return digits.substr(0, size_t(n)) + "." + digits.substr(size_t(n));
+    if (-6 < n && n <= 0) return "0." + std::string(size_t(-n), '0') + digits;
+    std::string out = digits.substr(0, 1);
+    if (k > 1) out += "." + digits.substr(1);
+    return out + "e" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
 }
 
 Json fromNumber(double v) {

@@ -116,11 +116,24 @@ TEST(WireValue, RepliesAreFoundSafely) {
 }
 
 TEST(WireValue, NumberTextsAreTheShortestThatReadBack) {
-    EXPECT_EQ(wire::numberText(0.1), "0.1");
-    EXPECT_EQ(wire::numberText(5000), "5000");
-    EXPECT_EQ(wire::numberText(-2.5), "-2.5");
-    EXPECT_EQ(wire::numberText(wire::NaN), "NaN");
-    EXPECT_EQ(wire::numberText(-INFINITY), "-Infinity");
+    const std::pair<double, const char*> cases[] = {
+        {0.1, "0.1"},
+        {5000, "5000"},
+        {-2.5, "-2.5"},
+        {1000000, "1000000"},  // whole amounts in full, never "1e+06"
+        {1250000000, "1250000000"},
+        {1e20, "100000000000000000000"},
+        {1e21, "1e+21"},
+        {1.5e22, "1.5e+22"},
+        {0.000001, "0.000001"},
+        {1.5e-7, "1.5e-7"},
+        {123.456, "123.456"},
+        {-0.0, "0"},
+        {wire::NaN, "NaN"},
+        {-INFINITY, "-Infinity"},
+    };
+    for (auto [value, text] : cases)
+        EXPECT_EQ(wire::numberText(value), text) << value;
 }
 
 }  // namespace
