@@ -83,7 +83,8 @@ ListenerHandle EventDispatcher::addEventListener(const std::string& type, Listen
 }
 
 void EventDispatcher::removeEventListener(const ListenerHandle& handle) {
-    table_->remove(handle.id());
+    // Ids count per dispatcher: another's handle may carry the id of one of ours.
+    if (handle.table_.lock() == table_) table_->remove(handle.id());
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {

@@ -30,6 +30,7 @@ class ListenerHandle {
     uint64_t id() const { return id_; }
 
   private:
+    friend class EventDispatcher;
     std::weak_ptr<detail::ListenerTable> table_;
     uint64_t id_ = 0;
 };
@@ -82,6 +83,7 @@ class EventDispatcher {
             useCapture, priority);
     }
 
+    // A handle of another dispatcher removes nothing here.
     void removeEventListener(const ListenerHandle& handle);
     void removeEventListeners(const std::string& type);
     void removeAllEventListeners();

@@ -70,6 +70,18 @@ TEST(EventDispatcher, HandleOutlivesDispatcher) {
     }
     EXPECT_FALSE(h.active());
     h.remove();
+
+    // Removing through a handle of another dispatcher leaves this one's listeners alone.
+    EventDispatcher a, b;
+    int heard = 0;
+    ListenerHandle mine = a.addEventListener("x", [&](Event&) { ++heard; });
+    ListenerHandle theirs = b.addEventListener("x", [](Event&) {});
+    a.removeEventListener(theirs);
+    a.dispatchEvent(Event("x"));
+    EXPECT_EQ(heard, 1);
+    a.removeEventListener(mine);
+    a.dispatchEvent(Event("x"));
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(EventDispatcher, ListenerGroupRemovesOnDestruction) {
