@@ -37,10 +37,12 @@ class ManualClock final : public Clock {
     int64_t now_ = 0;
 };
 
-// Milliseconds (fractions allowed, such as 8.3) to whole microseconds.
+// Milliseconds (fractions allowed, such as 8.3) to whole microseconds. Longer than about 30
+// years (an infinite delay too) is held to that, so a due time never overflows.
 inline int64_t msToMicros(double ms) {
     if (!(ms > 0)) return 0;
-    return static_cast<int64_t>(ms * 1000.0 + 0.5);
+    constexpr double kLongestMs = 1e12;
+    return static_cast<int64_t>((ms < kLongestMs ? ms : kLongestMs) * 1000.0 + 0.5);
 }
 
 }  // namespace runtime

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,17 @@ TEST_F(ManualLoop, TimersIntervalsAndFramesRunInTimeOrder) {
     loop.advance(20);
     EXPECT_EQ(order, (std::vector<std::string>{"i8", "t10", "i16", "f16"}));
     loop.removeFrameHandler(frame);
+}
+
+TEST_F(ManualLoop, DelaysBeyondAnyRangeNeverComeRatherThanAtOnce) {
+    int ran = 0;
+    for (double delay : {1e300, double(INFINITY), 9.3e15})
+        loop.setTimeout([&] { ++ran; }, delay);
+    Timer timer(1e300, 1);
+    timer.addEventListener(TimerEvent::TIMER, [&](runtime::Event&) { ++ran; });
+    timer.start();
+    loop.advance(1e9);
+    EXPECT_EQ(ran, 0);
 }
 
 TEST_F(ManualLoop, FractionalIntervalKeepsItsPeriod) {
