@@ -72,6 +72,25 @@ std::string resolveAddress(const std::string& url) {
     return "file://" + percentEncode((std::filesystem::absolute(folder) / relative).string(), true);
 }
 
+// Curl reads a file:// address to its end inside one call: a pipe or a device (/dev/zero)
+// would hold the loop for ever. Only regular files are read; an address curl cannot take
+// apart is left to curl to refuse.
+bool namesSomethingButAFile(const std::string& url) {
+    if (schemeOf(url) != "file") return false;
+    CURLU* parsed = curl_url();
+    bool other = false;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* path = nullptr;
+        if (curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK && path) {
+            std::error_code ec;
+            other = !std::filesystem::is_regular_file(path, ec);
+        }
+        curl_free(path);
+    }
+    curl_url_cleanup(parsed);
+    return other;
+}
+
 bool hasLineBreak(const std::string& s) {
     return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
@@ -372,6 +391,7 @@ void URLLoader::load(const URLRequest& request) {
 
     std::string url = resolveAddress(request.url);
     if (url.empty()) return failSoon(NetError::BadAddress, "not an address to load");
+    if (namesSomethingButAFile(url)) return failSoon(NetError::NotFound, "no such file");
     for (const auto& [name, value] : request.headers)
         if (name.empty() || hasLineBreak(name) || hasLineBreak(value))
             return failSoon(NetError::Io, "request header with a line break or no name");

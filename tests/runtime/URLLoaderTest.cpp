@@ -1,6 +1,7 @@
 #include "runtime/URLLoader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <memory>
@@ -164,6 +165,8 @@ TEST_F(URLLoaderTest, FailuresAreErrorEvents) {
     server.reply("/broken", 500, "oops");
     const std::string refused = "http://127.0.0.1:" + std::to_string(support::unusedPort()) + "/";
     writeFile("secret.txt", "outside");
+    const auto pipe = packaged / "pipe";  // reading it would wait for a writer for ever
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string url;
         Events events;
@@ -179,6 +182,10 @@ TEST_F(URLLoaderTest, FailuresAreErrorEvents) {
         {"sub/../../secret.txt", {"error:bad address"}},
         {"/etc/hostname", {"error:bad address"}},
         {"missing.txt", {"error:not found"}},
+        {"pipe", {"error:not found"}},
+        {"file://" + pipe.string(), {"error:not found"}},
+        {"file:///dev/zero", {"error:not found"}},
+        {"file:///dev/%7Aero", {"error:not found"}},
     };
     for (const auto& c : cases) {
         URLLoader loader;
