@@ -1,9 +1,5 @@
 #include "kit/loader/VTImage.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <string_view>
 #include <utility>
 
 #include "kit/loader/CachedPicture.h"
@@ -15,53 +11,6 @@
 #include "runtime/URLLoader.h"
 
 namespace kit {
-
-namespace {
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-               return p == std::tolower(static_cast<unsigned char>(t));
-           });
-}
-
-// A file address may be read only when it names a plain file: a pipe or a device, which a
-// server can send as a picture's address, would keep the read, and the program, waiting.
-// Other addresses are left to the URL loader.
-bool mayRead(std::string_view url) {
-    if (!startsWithNoCase(url, "file:")) return true;
-    std::string_view rest = url.substr(5);
-    if (rest.starts_with("//")) {
-        rest.remove_prefix(2);
-        const size_t slash = rest.find('/');
-        if (slash == std::string_view::npos) return false;
-        const std::string_view host = rest.substr(0, slash);
-        if (!host.empty() && !(host.size() == 9 && startsWithNoCase(host, "localhost")))
-            return false;
-        rest.remove_prefix(slash);
-    }
-    if (!rest.starts_with('/')) return false;
-    rest = rest.substr(0, rest.find_first_of("?#"));
-    std::string path;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] != '%') {
-            path += rest[i];
-            continue;
-        }
-        if (i + 2 >= rest.size() || !std::isxdigit(static_cast<unsigned char>(rest[i + 1])) ||
-            !std::isxdigit(static_cast<unsigned char>(rest[i + 2])))
-            return false;
-        const char c =
-            static_cast<char>(std::stoi(std::string(rest.substr(i + 1, 2)), nullptr, 16));
-        if (c == '\0') return false;
-        path += c;
-        i += 2;
-    }
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored);
-}
-
-}  // namespace
 
 VTImage::VTImage(bool weakRef) : weakRef_(weakRef) {}
 
@@ -107,9 +56,10 @@ void VTImage::startDownload() {
         loader_->addEventListener(runtime::IOErrorEvent::IO_ERROR, [weak](runtime::Event&) {
             if (auto self = weak.lock()) self->onFailed();
         });
+    // The loader reads file addresses only when they name a plain file, so a pipe or a device
+    // sent as a picture's address fails like any bad address.
     runtime::URLRequest request;
-    // No address at all fails from the loop, as any bad address does.
-    if (mayRead(url_)) request.url = url_;
+    request.url = url_;
     loader_->load(request);
 }
 
