@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/Log.h"
 
@@ -115,6 +116,54 @@ SDL_Surface* surfaceOver(const BitmapData& bitmap) {
                                               bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
 }
 
+// Pictures larger than this are refused before they are decoded: a few bytes of header can
+// claim gigabytes of pixels.
+constexpr int64_t kMaxPictureSide = 8192;
+constexpr int64_t kMaxPicturePixels = int64_t{1} << 25;
+
+uint32_t be16(std::string_view b, size_t at) {
+    return (uint32_t(uint8_t(b[at])) << 8) | uint8_t(b[at + 1]);
+}
+
+// The size a picture's header declares; {0, 0} when it cannot be read.
+std::pair<int64_t, int64_t> declaredSize(std::string_view b, std::string_view type) {
+    if (type == "PNG") {  // signature, then the IHDR chunk: width and height big-endian
+        if (b.size() < 24) return {0, 0};
+        return {(int64_t(be16(b, 16)) << 16) | be16(b, 18),
+                (int64_t(be16(b, 20)) << 16) | be16(b, 22)};
+    }
+    if (type == "GIF") {  // logical screen size, little-endian
+        if (b.size() < 10) return {0, 0};
+        return {uint8_t(b[6]) | (uint8_t(b[7]) << 8), uint8_t(b[8]) | (uint8_t(b[9]) << 8)};
+    }
+    // JPEG: walk the segments to the first start-of-frame.
+    size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (uint8_t(b[at]) != 0xFF) return {0, 0};
+        const uint8_t marker = uint8_t(b[at + 1]);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        const uint32_t length = be16(b, at + 2);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > b.size()) return {0, 0};
+            return {be16(b, at + 7), be16(b, at + 5)};
+        }
+        if (length < 2) return {0, 0};
+        at += 2 + length;
+    }
+    return {0, 0};
+}
+
+bool acceptableSize(std::string_view bytes, std::string_view type) {
+    const auto [w, h] = declaredSize(bytes, type);
+    return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide &&
+           w * h <= kMaxPicturePixels;
+}
+
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArgb)
@@ -135,7 +184,8 @@ std::shared_ptr<BitmapData> BitmapData::decode(std::string_view bytes) {
                        : IMG_isJPG(rw) ? "JPG"
                        : IMG_isGIF(rw) ? "GIF"
                                        : nullptr;
-    if (!type) {
+    if (!type || !acceptableSize(bytes, type)) {
+        if (type) log::warn("a picture declaring a size beyond what the program shows was refused");
         SDL_RWclose(rw);
         return nullptr;
     }

@@ -143,6 +143,8 @@ struct Transfer {
     std::string postFields;
     std::string body;
     uint64_t reported = 0;
+    uint64_t maxBody = 0;
+    bool tooLong = false;
     uint32_t timer = 0;
     bool done = false;
 
@@ -294,7 +296,11 @@ void Transfer::finish(CURLcode code) {
         // Closed or loading anew from the status listener: this load says no more.
         if (state->generation != generation) return;
     }
-    if (code != CURLE_OK) {
+    if (tooLong) {
+        IOErrorEvent event(IOErrorEvent::IO_ERROR, NetError::Io,
+                           "body longer than " + std::to_string(maxBody) + " bytes");
+        raise(event);
+    } else if (code != CURLE_OK) {
         IOErrorEvent event(IOErrorEvent::IO_ERROR, kindOf(code), curl_easy_strerror(code));
         raise(event);
     } else if (status >= 400) {
@@ -319,6 +325,10 @@ void Transfer::fail(NetError kind, const std::string& text) {
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    if (t->body.size() + size * count > t->maxBody) {
+        t->tooLong = true;
+        return 0;  // curl ends the transfer with a write error
+    }
     try {
         t->body.append(data, size * count);
         return size * count;
@@ -410,6 +420,7 @@ void URLLoader::load(const URLRequest& request) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    t->maxBody = request.maxBodyBytes;
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
 

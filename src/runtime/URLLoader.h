@@ -35,6 +35,8 @@ struct URLRequest {
     std::string contentType;
     std::vector<FormPart> multipart;  // first of the three that is set wins
     double timeoutMs = 30000;         // on the loop's clock
+    // A longer body ends the load with an I/O error: a hostile server cannot fill the memory.
+    uint64_t maxBodyBytes = uint64_t{64} << 20;
 };
 
 // Percent-encodes one form value or name (RFC 3986 unreserved characters kept).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/BitmapData.h"
+#include "support/LogCapture.h"
 
 using runtime::BitmapData;
 using runtime::Point;
@@ -83,8 +84,29 @@ TEST(BitmapData, GifWithATransparentPixelDecodes) {
     EXPECT_EQ(b->getPixel32(0, 0) >> 24, 0u);
 }
 
+namespace {
+
+// The PNG chunk checksum, so a forged header is otherwise valid.
+uint32_t crc32(std::string_view bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+}  // namespace
+
 TEST(BitmapData, AnythingButAPictureIsRefused) {
     std::string png = runtime::encodePNG(*sample());
+    // A well-formed header that claims 20000 x 20000 pixels (1.6 GB) in a few bytes.
+    std::string huge = png;
+    huge.replace(16, 8, std::string("\x00\x00\x4e\x20\x00\x00\x4e\x20", 8));
+    const uint32_t crc = crc32(std::string_view(huge).substr(12, 17));  // "IHDR" and its data
+    for (int i = 0; i < 4; ++i)
+        huge[29 + i] = char((crc >> (24 - 8 * i)) & 0xFF);
     const std::string cases[] = {
         "",
         "hello, not a picture",
@@ -96,10 +118,20 @@ TEST(BitmapData, AnythingButAPictureIsRefused) {
         "CWS\x0a" + std::string(32, 'x'),  // a compressed movie
         "BM" + std::string(64, '\0'),      // a bitmap file: decodable by SDL, not one we accept
         png.substr(0, png.size() / 2),     // cut short
+        huge,
     };
     for (const auto& bytes : cases)
         EXPECT_EQ(BitmapData::decode(bytes), nullptr) << "payload of " << bytes.size() << " bytes";
     EXPECT_EQ(BitmapData::load("/nonexistent/picture.png"), nullptr);
+    {
+        support::LogCapture log;
+        EXPECT_EQ(BitmapData::decode(huge), nullptr);
+        EXPECT_TRUE(log.contains("beyond what the program shows")) << "refused before decoding";
+    }
+    // A long strip within the limits still decodes.
+    auto strip = BitmapData::decode(runtime::encodePNG(BitmapData(8192, 1, true, 0xFF112233)));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->width(), 8192);
 }
 
 TEST(BitmapData, CopyPixelsClipsAtEveryEdge) {

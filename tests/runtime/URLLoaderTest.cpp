@@ -200,6 +200,13 @@ TEST_F(URLLoaderTest, FailuresAreErrorEvents) {
     injected.headers = {{"DeviceInfo", "x\r\nX-Admin: 1"}};
     EXPECT_EQ(run(loader, injected), Events{"error:I/O error"});
     EXPECT_EQ(server.requestCount(), 2u) << "a header with a line break is never sent";
+
+    server.reply("/long", 200, std::string(5000, 'x'));
+    URLRequest capped = get("/long");
+    capped.maxBodyBytes = 4096;
+    EXPECT_EQ(run(loader, capped), (Events{"status:200", "error:I/O error"}));
+    capped.maxBodyBytes = 5000;
+    EXPECT_EQ(run(loader, capped).back(), "complete");
 }
 
 TEST_F(URLLoaderTest, SilentServerEndsAtTheTimeOutOnTheLoopClock) {
