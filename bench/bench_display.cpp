@@ -138,7 +138,7 @@ void BM_BubblingPointerEvent20Deep(benchmark::State& state) {
 BENCHMARK(BM_BubblingPointerEvent20Deep)->Unit(benchmark::kMicrosecond);
 
 // The same press from the stage: finding the target through the 20 levels, then dispatching.
-void BM_StagePress20Deep(benchmark::State& state) {
+void BM_StagePressReleaseClick20Deep(benchmark::State& state) {
     Loop loop(Loop::ClockMode::Manual);
     auto stage = Stage::createHeadless(1280, 720);
     int heard = 0;
@@ -149,7 +149,7 @@ void BM_StagePress20Deep(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(heard);
 }
-BENCHMARK(BM_StagePress20Deep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StagePressReleaseClick20Deep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
