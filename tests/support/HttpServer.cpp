@@ -1,16 +1,12 @@
 #include "support/HttpServer.h"
 
-// Many parallel requests (a screen of avatars) must not overflow the accept queue, where the
-// kernel drops connections and clients wait seconds for their retries.
-#define CPPHTTPLIB_LISTEN_BACKLOG 512
-#include <httplib.h>
+#include "ServerThread.h"
+
 #include <strings.h>
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 namespace support {
 
@@ -48,14 +44,14 @@ std::string HttpRequest::param(const std::string& name) const {
 struct HttpServer::Impl {
     httplib::Server server;
     int port = 0;
-    std::thread thread;
-    std::atomic<bool> finished{false};
 
     mutable std::mutex mutex;
     std::condition_variable released;
     bool stopping = false;
     std::map<std::string, Handler> handlers;
     std::vector<HttpRequest> requests;
+
+    standin::ServerThread running;
 
     void handle(const httplib::Request& req, httplib::Response& res) {
         HttpRequest r = record(req);
@@ -87,14 +83,9 @@ HttpServer::HttpServer() : impl_(std::make_unique<Impl>()) {
     };
     impl->server.Get(".*", handler);
     impl->server.Post(".*", handler);
-    // One request per connection: a stop never waits for an idle keep-alive connection.
-    impl->server.set_keep_alive_max_count(1);
     impl->port = impl->server.bind_to_any_port("127.0.0.1");
     if (impl->port <= 0) throw std::runtime_error("HttpServer: cannot bind 127.0.0.1");
-    impl->thread = std::thread([impl] {
-        impl->server.listen_after_bind();
-        impl->finished = true;
-    });
+    impl->running.start(impl->server);
 }
 
 HttpServer::~HttpServer() {
@@ -154,12 +145,7 @@ void HttpServer::stop() {
         impl_->stopping = true;
     }
     impl_->released.notify_all();
-    // A stop before the listening thread has started would be lost and the thread would listen
-    // for ever.
-    while (!impl_->server.is_running() && !impl_->finished)
-        std::this_thread::yield();
-    impl_->server.stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->running.stop();
 }
 
 }  // namespace support

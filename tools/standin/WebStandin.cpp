@@ -1,12 +1,9 @@
 #include "WebStandin.h"
 
-// Many parallel requests (a screen of avatars) must not overflow the accept queue, where the
-// kernel drops connections and clients wait seconds for their retries.
-#define CPPHTTPLIB_LISTEN_BACKLOG 512
-#include <httplib.h>
+#include "ServerThread.h"
+
 #include <openssl/evp.h>
 
-#include <atomic>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -14,7 +11,6 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace standin {
 
@@ -93,8 +89,7 @@ struct WebStandin::Impl {
     Options options;
     httplib::Server server;
     int port = 0;
-    std::thread thread;
-    std::atomic<bool> finished{false};
+    ServerThread running;
 
     mutable std::mutex mutex;
     std::vector<Request> requests;
@@ -194,12 +189,7 @@ WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
     }
     if (impl->port <= 0)
         throw std::runtime_error("the web-service stand-in cannot listen on " + impl->options.host);
-    // One request per connection: a stop never waits for an idle keep-alive connection.
-    impl->server.set_keep_alive_max_count(1);
-    impl->thread = std::thread([impl] {
-        impl->server.listen_after_bind();
-        impl->finished = true;
-    });
+    impl->running.start(impl->server);
 }
 
 WebStandin::~WebStandin() {
@@ -236,11 +226,7 @@ size_t WebStandin::requestCount() const {
 }
 
 void WebStandin::stop() {
-    // A stop before the server runs would be lost and leave it listening.
-    while (!impl_->server.is_running() && !impl_->finished)
-        std::this_thread::yield();
-    impl_->server.stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->running.stop();
 }
 
 }  // namespace standin
