@@ -1,11 +1,11 @@
 #include "kit/manager/AssetsManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "kit/loader/CachedPicture.h"
 #include "runtime/Bitmap.h"
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/Guarded.h"
 #include "runtime/Log.h"
 #include "runtime/Loop.h"
 #include "runtime/MovieClip.h"
@@ -149,13 +149,7 @@ void AssetsManager::cleanUpDisposables() {
 }
 
 void AssetsManager::attempt(const char* what, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        runtime::log::warn(std::string(what) + " failed: " + e.what());
-    } catch (...) {
-        runtime::log::warn(std::string(what) + " failed");
-    }
+    runtime::guarded(what, step, runtime::log::Level::Warn);
 }
 
 void AssetsManager::releaseChild(const std::shared_ptr<runtime::DisplayObject>& child) {
