@@ -65,7 +65,9 @@ void LoadQueue::load() {
     if (std::all_of(entries_.begin(), entries_.end(), [](auto& e) { return e->finished(); }) &&
         !pendingComplete_) {
         std::weak_ptr<int> alive = alive_;
-        pendingComplete_ = Loop::current().setTimeout(
+        pendingLoop_ = &Loop::current();
+        pendingLoopAlive_ = pendingLoop_->aliveToken();
+        pendingComplete_ = pendingLoop_->setTimeout(
             [this, alive] {
                 if (alive.expired()) return;
                 pendingComplete_ = 0;
@@ -78,7 +80,7 @@ void LoadQueue::load() {
 void LoadQueue::cancel() {
     running_ = false;
     if (pendingComplete_) {
-        if (Loop* loop = Loop::currentOrNull()) loop->clearTimeout(pendingComplete_);
+        if (!pendingLoopAlive_.expired()) pendingLoop_->clearTimeout(pendingComplete_);
         pendingComplete_ = 0;
     }
     for (auto& e : entries_) {

@@ -11,6 +11,8 @@
 
 namespace runtime {
 
+class Loop;
+
 class Bitmap;
 class BitmapData;
 class DisplayObjectContainer;
@@ -79,6 +81,8 @@ class LoadQueue : public EventDispatcher {
     int maxConnections_;
     bool running_ = false;
     uint32_t pendingComplete_ = 0;  // the loop call that reports an empty run
+    Loop* pendingLoop_ = nullptr;   // the loop it was put on
+    std::weak_ptr<void> pendingLoopAlive_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
