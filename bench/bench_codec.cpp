@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/Codec.h"
+#include "runtime/net/Codec.h"
 
 namespace {
 

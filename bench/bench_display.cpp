@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Bitmap.h"
-#include "runtime/BitmapData.h"
-#include "runtime/Loop.h"
-#include "runtime/Sprite.h"
-#include "runtime/Stage.h"
-#include "runtime/TextField.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 
 using namespace runtime;
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "runtime/ByteOrder.h"
-#include "runtime/Codec.h"
-#include "runtime/Settings.h"
+#include "runtime/core/Settings.h"
+#include "runtime/net/ByteOrder.h"
+#include "runtime/net/Codec.h"
 #include "sorv/MessageFilter.h"
 #include "sorv/SorvClient.h"
 #include "sorv/utils/RC4.h"

@@ -10,11 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Log.h"
-#include "runtime/Loop.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Sound.h"
-#include "runtime/Stage.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Paths.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/media/Sound.h"
 
 namespace {
 
@@ -45,10 +46,20 @@ bool parse(int argc, char** argv, Options& o) {
 
 }  // namespace
 
+const char* const USAGE =
+    "usage: vtola [--headless [--frames N] [--snapshot FILE]]\n"
+    "  --headless       no window and no display: draw off-screen\n"
+    "  --frames N       with --headless, run N frames (60 a second; 60 by default), then end\n"
+    "  --snapshot FILE  with --headless, write what the stage shows as a PNG picture\n";
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << USAGE;
+        return 0;
+    }
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: vtola [--headless [--frames N] [--snapshot FILE]]\n";
+        std::cerr << USAGE;
         return 2;
     }
     runtime::Loop loop;
@@ -61,8 +72,9 @@ int main(int argc, char** argv) {
         so.headless = options.headless;
         stage = runtime::Stage::create(so);
     } catch (const std::exception& e) {
-        runtime::log::error(std::string(e.what()) +
-                            "; to draw without a display, run: vtola --headless --snapshot FILE");
+        const auto self = (runtime::paths::programDir() / "vtola").string();
+        std::cerr << e.what() << "\nTo draw without a display, run: " << self
+                  << " --headless --snapshot stage.png\n";
         return 1;
     }
 

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Fails when a rules folder includes anything outside the standard library and the games' rules.
 file(GLOB_RECURSE files ${ROOT}/src/games/*/rules/*.h ${ROOT}/src/games/*/rules/*.cpp
      ${ROOT}/src/games/betting/*.h ${ROOT}/src/games/betting/*.cpp)

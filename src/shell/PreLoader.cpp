@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "kit/VTolaEvents/CustomEvent.h"
-#include "runtime/Device.h"
-#include "runtime/Log.h"
-#include "runtime/WireValue.h"
+#include "runtime/core/Log.h"
+#include "runtime/net/WireValue.h"
+#include "runtime/platform/Device.h"
+#include "shell/device/AndroidRC4.h"
 #include "shell/keys/ResourceName.h"
-#include "shell/net/vtola/androidrc4/AndroidRC4.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/utils/StringUtils.h"
 #include "sorv/SorvClient.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "runtime/Settings.h"
+#include "runtime/core/Settings.h"
 
 namespace shell {
 

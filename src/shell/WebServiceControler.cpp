@@ -3,11 +3,11 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
-#include "runtime/Codec.h"
-#include "runtime/Log.h"
-#include "runtime/NetEvents.h"
-#include "runtime/Settings.h"
-#include "runtime/WireValue.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Settings.h"
+#include "runtime/net/Codec.h"
+#include "runtime/net/NetEvents.h"
+#include "runtime/net/WireValue.h"
 
 namespace shell {
 

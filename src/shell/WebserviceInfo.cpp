@@ -1,12 +1,12 @@
 #include "shell/WebserviceInfo.h"
 
 #include "kit/VTolaEvents/CustomEvent.h"
-#include "runtime/LocalStorage.h"
-#include "runtime/Log.h"
-#include "runtime/Loop.h"
-#include "runtime/NetEvents.h"
-#include "runtime/Settings.h"
-#include "runtime/WireValue.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Settings.h"
+#include "runtime/net/NetEvents.h"
+#include "runtime/net/WireValue.h"
+#include "runtime/storage/LocalStorage.h"
 
 namespace shell {
 

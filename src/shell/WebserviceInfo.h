@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/EventDispatcher.h"
-#include "runtime/URLLoader.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/net/URLLoader.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "runtime/ByteOrder.h"
+#include "runtime/net/ByteOrder.h"
 #include "sorv/SorvJson.h"
 
 namespace sorv {

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <random>
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 
 namespace sorv {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/EventDispatcher.h"
-#include "runtime/WireValue.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/IPreloader.h"
 #include "sorv/controllers/IController.h"
 #include "sorv/data/Message.h"

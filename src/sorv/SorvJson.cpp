@@ -1,6 +1,6 @@
 #include "sorv/SorvJson.h"
 
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace sorv {
 

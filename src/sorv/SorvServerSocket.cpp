@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "runtime/Loop.h"
-#include "runtime/NetEvents.h"
-#include "runtime/Settings.h"
-#include "runtime/Socket.h"
-#include "runtime/Timer.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Settings.h"
+#include "runtime/core/Timer.h"
+#include "runtime/net/NetEvents.h"
+#include "runtime/net/Socket.h"
 #include "sorv/MessageFilter.h"
 #include "sorv/SorvClient.h"
 #include "sorv/SorvJson.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/EventDispatcher.h"
+#include "runtime/core/EventDispatcher.h"
 #include "sorv/data/Message.h"
 
 namespace runtime {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/ByteOrder.h"
-#include "runtime/Codec.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/ByteOrder.h"
+#include "runtime/net/Codec.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/MessageFilter.h"
 
 namespace {

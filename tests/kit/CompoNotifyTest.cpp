@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "kit/defaultcomponents/CompoNotify.h"
-#include "runtime/BitmapData.h"
-#include "runtime/MovieClip.h"
-#include "runtime/NamedOperations.h"
-#include "runtime/SimpleButton.h"
-#include "runtime/Sound.h"
-#include "runtime/TextField.h"
+#include "runtime/core/NamedOperations.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/media/Sound.h"
+#include "runtime/text/TextField.h"
 #include "support/StageFixture.h"
 
 using kit::CompoNotify;

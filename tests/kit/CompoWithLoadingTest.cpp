@@ -6,8 +6,8 @@
 
 #include "kit/VTolaEvents/CustomEvent.h"
 #include "kit/controllers/CompoWithLoading.h"
-#include "runtime/MovieClip.h"
-#include "runtime/TextField.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 #include "support/StageFixture.h"
 
 using kit::CustomEvent;

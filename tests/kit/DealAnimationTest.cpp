@@ -6,7 +6,7 @@
 
 #include "kit/VTolaEvents/DealCardEvent.h"
 #include "kit/spritesheet/CompoChiaBai.h"
-#include "runtime/MovieClip.h"
+#include "runtime/display/MovieClip.h"
 #include "support/StageFixture.h"
 
 using kit::CompoChiaBai;

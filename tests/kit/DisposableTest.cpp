@@ -9,12 +9,12 @@
 #include "kit/manager/VTMovieClip.h"
 #include "kit/manager/VTSimpleButton.h"
 #include "kit/manager/VTSprite.h"
-#include "runtime/Bitmap.h"
-#include "runtime/ClipLibrary.h"
-#include "runtime/Loop.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Sound.h"
-#include "runtime/Timer.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/media/Sound.h"
 #include "support/LogCapture.h"
 
 using kit::VTSprite;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/VTolaEvents/VTolaEvents.h"
-#include "runtime/Sprite.h"
+#include "runtime/display/Sprite.h"
 
 using nlohmann::json;
 

@@ -8,9 +8,9 @@
 
 #include "kit/controllers/IOSScrollArea.h"
 #include "kit/controllers/IOSScrollThumb.h"
-#include "runtime/DisplayEvents.h"
-#include "runtime/Sprite.h"
-#include "runtime/Stage.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "support/StageFixture.h"
 
 using kit::IOSScrollArea;

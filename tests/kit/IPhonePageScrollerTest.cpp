@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "kit/controllers/IconPage.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Sprite.h"
-#include "runtime/Stage.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "support/StageFixture.h"
 
 using kit::IPhonePageScroller;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "runtime/Sprite.h"
-#include "runtime/Stage.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "support/StageFixture.h"
 
 using kit::IPhoneScroll;

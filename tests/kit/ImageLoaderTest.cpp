@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "kit/manager/VTSprite.h"
-#include "runtime/Bitmap.h"
-#include "runtime/BitmapData.h"
-#include "runtime/Loop.h"
-#include "runtime/Sprite.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Sprite.h"
 #include "support/HttpServer.h"
 #include "support/TempDir.h"
 

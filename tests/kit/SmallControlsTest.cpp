@@ -8,11 +8,11 @@
 #include "kit/controllers/OnOffController.h"
 #include "kit/controllers/RadioButton.h"
 #include "kit/controllers/SSButton.h"
-#include "runtime/BitmapData.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Sprite.h"
-#include "runtime/Stage.h"
-#include "runtime/TextField.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 #include "support/StageFixture.h"
 
 using runtime::BitmapData;

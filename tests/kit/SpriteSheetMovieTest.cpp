@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/spritesheet/VTSpriteSheetMovie.h"
-#include "runtime/BitmapData.h"
-#include "runtime/Stage.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
 #include "support/StageFixture.h"
 
 using kit::VTSpriteSheetMovie;

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "runtime/Bitmap.h"
-#include "runtime/BitmapData.h"
-#include "runtime/Sprite.h"
-#include "runtime/URLLoader.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/net/URLLoader.h"
 #include "shell/assets/AssetsLoader.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "support/LogCapture.h"

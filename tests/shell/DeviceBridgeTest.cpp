@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "runtime/Codec.h"
-#include "runtime/Device.h"
-#include "runtime/ExtensionContext.h"
-#include "shell/GoogleAnalyticExtension.h"
+#include "runtime/net/Codec.h"
+#include "runtime/platform/Device.h"
+#include "runtime/platform/ExtensionContext.h"
 #include "shell/PreLoader.h"
-#include "shell/net/vtola/VTolaPhoneProviderName.h"
-#include "shell/net/vtola/androidrc4/AndroidRC4.h"
-#include "shell/net/vtola/googleaccountlogin/GoogleAccountLogin.h"
+#include "shell/device/AndroidRC4.h"
+#include "shell/device/GoogleAccountLogin.h"
+#include "shell/device/GoogleAnalyticExtension.h"
+#include "shell/device/VTolaPhoneProviderName.h"
 #include "sorv/SorvClient.h"
 #include "sorv/utils/RC4.h"
 

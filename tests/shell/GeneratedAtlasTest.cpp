@@ -7,11 +7,11 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "runtime/BitmapData.h"
-#include "runtime/Paths.h"
-#include "runtime/Settings.h"
-#include "runtime/Shape.h"
-#include "runtime/Sprite.h"
+#include "runtime/core/Paths.h"
+#include "runtime/core/Settings.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "shell/PreLoader.h"
 #include "shell/assets/AssetsLoader.h"
 #include "shell/assets/DynamicAssetsManager.h"
@@ -163,8 +163,9 @@ TEST_F(GeneratedAtlases, CardsShowRankAndSuit) {
     }
     stage->setColor(0x2E7D32);
     auto pic = stage->snapshot();
-    std::filesystem::create_directories("test-output");
-    stage->saveSnapshot("test-output/cards.png");  // for a person to look at
+    const auto out = std::filesystem::path(VTOLA_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(out);
+    stage->saveSnapshot((out / "cards.png").string());  // for a person to look at
 
     auto area = [](int card, double x, double y, double w, double h) {
         return runtime::Rectangle{10 + card * 110 + x, 10 + y, w, h};

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ShellFixture.h"
-#include "runtime/LocalStorage.h"
+#include "runtime/storage/LocalStorage.h"
 #include "shell/keys/ShareObjectKeys.h"
 #include "shell/model/LoginInfo.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ShellFixture.h"
-#include "runtime/Loop.h"
-#include "runtime/Paths.h"
-#include "runtime/WireValue.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Paths.h"
+#include "runtime/net/WireValue.h"
 #include "shell/URLGamePath.h"
 #include "shell/utils/ChannelHelper.h"
 #include "shell/utils/DecryptConfig.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "kit/defaultcomponents/CompoNotify.h"
-#include "runtime/Device.h"
-#include "runtime/Loop.h"
-#include "runtime/MovieClip.h"
-#include "runtime/NamedOperations.h"
-#include "runtime/Stage.h"
-#include "runtime/TextField.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/NamedOperations.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/platform/Device.h"
+#include "runtime/text/TextField.h"
 #include "shell/popup/PopupController.h"
 #include "sorv/SF.h"
 #include "support/LogCapture.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/Device.h"
-#include "runtime/LocalStorage.h"
-#include "runtime/Settings.h"
+#include "runtime/core/Settings.h"
+#include "runtime/platform/Device.h"
+#include "runtime/storage/LocalStorage.h"
 #include "support/TempDir.h"
 
 namespace shelltest {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/TextUnits.h"
+#include "runtime/text/TextUnits.h"
 #include "shell/utils/DecryptConfig.h"
 #include "shell/utils/RC4.h"
 #include "shell/utils/StringUtils.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/BitmapData.h"
+#include "runtime/display/BitmapData.h"
 #include "shell/assets/TextureAtlas.h"
 
 using runtime::BitmapData;

@@ -6,8 +6,8 @@
 
 #include "ShellFixture.h"
 #include "kit/VTolaEvents/CustomEvent.h"
-#include "runtime/LocalStorage.h"
-#include "runtime/Loop.h"
+#include "runtime/core/Loop.h"
+#include "runtime/storage/LocalStorage.h"
 #include "shell/PreLoader.h"
 #include "shell/WebserviceInfo.h"
 #include "support/HttpServer.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "runtime/Loop.h"
-#include "runtime/WireValue.h"
+#include "runtime/core/Loop.h"
+#include "runtime/net/WireValue.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"

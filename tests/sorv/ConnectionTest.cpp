@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "SorvFixture.h"
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 #include "sorv/SF.h"
 #include "sorv/SorvServerSocket.h"
 #include "support/GameServer.h"

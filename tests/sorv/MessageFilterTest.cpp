@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SorvFixture.h"
-#include "runtime/ByteOrder.h"
+#include "runtime/net/ByteOrder.h"
 #include "sorv/MessageFilter.h"
 #include "sorv/utils/RC4.h"
 

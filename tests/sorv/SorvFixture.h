@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/EventDispatcher.h"
-#include "runtime/Loop.h"
-#include "runtime/Settings.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Settings.h"
 #include "sorv/SorvClient.h"
 #include "sorv/events/SorvServerEvent.h"
 

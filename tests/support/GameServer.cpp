@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "runtime/ByteOrder.h"
-#include "runtime/Codec.h"
-#include "runtime/Settings.h"
+#include "runtime/core/Settings.h"
+#include "runtime/net/ByteOrder.h"
+#include "runtime/net/Codec.h"
 
 namespace support {
 

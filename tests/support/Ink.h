@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "runtime/BitmapData.h"
-#include "runtime/Geometry.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Geometry.h"
 
 namespace support {
 

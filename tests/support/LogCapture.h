@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 
 namespace support {
 

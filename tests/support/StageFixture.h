@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "runtime/Loop.h"
-#include "runtime/Stage.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/Stage.h"
 
 namespace support {
 

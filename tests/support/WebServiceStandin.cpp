@@ -1,6 +1,6 @@
 #include "support/WebServiceStandin.h"
 
-#include "runtime/Settings.h"
+#include "runtime/core/Settings.h"
 
 namespace support {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "runtime/Sprite.h"
+#include "runtime/display/Sprite.h"
 
 namespace atlasgen {
 

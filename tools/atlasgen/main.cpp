@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "Paint.h"
-#include "runtime/BitmapData.h"
-#include "runtime/Renderer.h"
-#include "runtime/TextFormat.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Renderer.h"
+#include "runtime/text/TextFormat.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "runtime/Settings.h"
+#include "runtime/core/Settings.h"
 #include "shell/utils/DecryptConfig.h"
 
 int main(int argc, char** argv) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "WebStandin.h"
-#include "runtime/Paths.h"
-#include "runtime/Settings.h"
+#include "runtime/core/Paths.h"
+#include "runtime/core/Settings.h"
 
 int main() {
     try {

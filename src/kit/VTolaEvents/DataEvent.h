@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "runtime/Event.h"
+#include "runtime/core/Event.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kit/VTolaEvents/DataEvent.h"
-#include "runtime/DisplayObject.h"
+#include "runtime/display/DisplayObject.h"
 
 namespace kit {
 

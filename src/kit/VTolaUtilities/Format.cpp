@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/TextUnits.h"
+#include "runtime/text/TextUnits.h"
 
 namespace kit {
 

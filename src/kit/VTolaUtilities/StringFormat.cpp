@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "runtime/TextUnits.h"
+#include "runtime/text/TextUnits.h"
 
 namespace kit {
 

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "kit/VTolaEvents/CustomEvent.h"
-#include "runtime/ClipLibrary.h"
-#include "runtime/Guarded.h"
-#include "runtime/Loop.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Stage.h"
+#include "runtime/core/Guarded.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
 
 namespace kit {
 

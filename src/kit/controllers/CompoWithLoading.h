@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "runtime/EventDispatcher.h"
-#include "runtime/Sprite.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/display/Sprite.h"
 
 namespace runtime {
 class Loop;

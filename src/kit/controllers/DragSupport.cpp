@@ -1,6 +1,6 @@
 #include "kit/controllers/DragSupport.h"
 
-#include "runtime/Stage.h"
+#include "runtime/display/Stage.h"
 
 namespace kit {
 

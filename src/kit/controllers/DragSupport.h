@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/DisplayObjectContainer.h"
-#include "runtime/Geometry.h"
-#include "runtime/Loop.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Geometry.h"
 
 namespace runtime {
 class Stage;

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "kit/controllers/IOSScrollThumb.h"
-#include "runtime/Guarded.h"
-#include "runtime/Shape.h"
-#include "runtime/Stage.h"
+#include "runtime/core/Guarded.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
 
 namespace kit {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/controllers/DragSupport.h"
-#include "runtime/Sprite.h"
+#include "runtime/display/Sprite.h"
 
 namespace runtime {
 class MouseEvent;

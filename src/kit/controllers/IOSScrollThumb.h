@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kit/controllers/DragSupport.h"
-#include "runtime/Sprite.h"
+#include "runtime/display/Sprite.h"
 
 namespace kit {
 

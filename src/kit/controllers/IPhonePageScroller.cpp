@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "kit/controllers/IconPage.h"
-#include "runtime/Bitmap.h"
-#include "runtime/BitmapData.h"
-#include "runtime/ClipLibrary.h"
-#include "runtime/Shape.h"
-#include "runtime/Stage.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
 
 namespace kit {
 

@@ -5,8 +5,8 @@
 
 #include "kit/controllers/DragSupport.h"
 #include "kit/controllers/IPhonePageScrollerEvents.h"
-#include "runtime/DisplayObjectContainer.h"
-#include "runtime/EventDispatcher.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/display/DisplayObjectContainer.h"
 
 namespace runtime {
 class Stage;

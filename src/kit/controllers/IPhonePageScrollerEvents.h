@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/DisplayObject.h"
-#include "runtime/Event.h"
+#include "runtime/core/Event.h"
+#include "runtime/display/DisplayObject.h"
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "kit/controllers/DragSupport.h"
-#include "runtime/Stage.h"
+#include "runtime/display/Stage.h"
 
 namespace kit {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "runtime/DisplayObjectContainer.h"
-#include "runtime/EventDispatcher.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/display/DisplayObjectContainer.h"
 
 namespace runtime {
 class Stage;

@@ -1,7 +1,7 @@
 #include "kit/controllers/IconPage.h"
 
-#include "runtime/ClipLibrary.h"
-#include "runtime/MovieClip.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
 
 namespace kit {
 

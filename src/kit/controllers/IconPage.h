@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/Sprite.h"
+#include "runtime/display/Sprite.h"
 
 namespace runtime {
 class MovieClip;

@@ -1,8 +1,8 @@
 #include "kit/controllers/LabelledToggle.h"
 
-#include "runtime/ClipLibrary.h"
-#include "runtime/MovieClip.h"
-#include "runtime/TextField.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 
 namespace kit {
 

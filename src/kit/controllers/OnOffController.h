@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Sprite.h"
+#include "runtime/display/Sprite.h"
 
 namespace runtime {
 class MovieClip;

@@ -1,6 +1,6 @@
 #include "kit/controllers/SSButton.h"
 
-#include "runtime/Bitmap.h"
+#include "runtime/display/Bitmap.h"
 
 namespace kit {
 

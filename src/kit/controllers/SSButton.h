@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "runtime/BitmapData.h"
-#include "runtime/Geometry.h"
-#include "runtime/SimpleButton.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Geometry.h"
+#include "runtime/display/SimpleButton.h"
 
 namespace kit {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "runtime/ClipLibrary.h"
-#include "runtime/Guarded.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Sound.h"
-#include "runtime/TextField.h"
-#include "runtime/Timer.h"
+#include "runtime/core/Guarded.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/media/Sound.h"
+#include "runtime/text/TextField.h"
 
 namespace kit {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "kit/defaultcomponents/PopupItemSprite.h"
-#include "runtime/NamedOperations.h"
+#include "runtime/core/NamedOperations.h"
 
 namespace runtime {
 class MovieClip;

@@ -1,6 +1,6 @@
 #include "kit/defaultcomponents/PopupItemSprite.h"
 
-#include "runtime/Guarded.h"
+#include "runtime/core/Guarded.h"
 
 namespace kit {
 

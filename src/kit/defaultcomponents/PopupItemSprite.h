@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "runtime/Sprite.h"
+#include "runtime/display/Sprite.h"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 
 #include <utf8proc.h>
 
-#include "runtime/Codec.h"
+#include "runtime/net/Codec.h"
 
 namespace kit {
 

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "kit/loader/CachedPicture.h"
-#include "runtime/Bitmap.h"
-#include "runtime/BitmapData.h"
-#include "runtime/DisplayObjectContainer.h"
-#include "runtime/Guarded.h"
-#include "runtime/NetEvents.h"
-#include "runtime/URLLoader.h"
+#include "runtime/core/Guarded.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/net/NetEvents.h"
+#include "runtime/net/URLLoader.h"
 
 namespace kit {
 

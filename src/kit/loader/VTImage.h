@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/EventDispatcher.h"
+#include "runtime/core/EventDispatcher.h"
 
 namespace runtime {
 class BitmapData;

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "kit/loader/CachedPicture.h"
-#include "runtime/Bitmap.h"
-#include "runtime/DisplayObjectContainer.h"
-#include "runtime/Guarded.h"
-#include "runtime/Log.h"
-#include "runtime/Loop.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Sound.h"
-#include "runtime/Timer.h"
+#include "runtime/core/Guarded.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/media/Sound.h"
 
 namespace kit {
 

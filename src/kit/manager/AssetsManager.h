@@ -11,7 +11,7 @@
 
 #include "kit/manager/IConnection.h"
 #include "kit/manager/IDisposable.h"
-#include "runtime/EventDispatcher.h"
+#include "runtime/core/EventDispatcher.h"
 
 namespace runtime {
 class DisplayObject;

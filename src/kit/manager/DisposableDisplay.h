@@ -8,7 +8,7 @@
 
 #include "kit/manager/AssetsManager.h"
 #include "kit/manager/IDisposable.h"
-#include "runtime/DisplayObjectContainer.h"
+#include "runtime/display/DisplayObjectContainer.h"
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kit/manager/DisposableDisplay.h"
-#include "runtime/MovieClip.h"
+#include "runtime/display/MovieClip.h"
 
 namespace runtime {
 struct ClipLayout;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kit/manager/DisposableDisplay.h"
-#include "runtime/SimpleButton.h"
+#include "runtime/display/SimpleButton.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/manager/DisposableDisplay.h"
-#include "runtime/Sprite.h"
+#include "runtime/display/Sprite.h"
 
 namespace kit {
 

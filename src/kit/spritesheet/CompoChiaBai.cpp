@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "kit/VTolaEvents/DealCardEvent.h"
-#include "runtime/ClipLibrary.h"
-#include "runtime/GuardedDispatch.h"
-#include "runtime/Log.h"
-#include "runtime/Tween.h"
+#include "runtime/core/GuardedDispatch.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/media/Tween.h"
 
 namespace kit {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/MovieClip.h"
-#include "runtime/Shape.h"
-#include "runtime/Sprite.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 
 namespace kit {
 

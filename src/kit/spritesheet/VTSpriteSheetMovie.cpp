@@ -1,7 +1,7 @@
 #include "kit/spritesheet/VTSpriteSheetMovie.h"
 
-#include "runtime/DisplayEvents.h"
-#include "runtime/Shape.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/Shape.h"
 
 namespace kit {
 

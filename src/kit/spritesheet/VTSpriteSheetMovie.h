@@ -4,10 +4,10 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/BitmapData.h"
-#include "runtime/EventDispatcher.h"
-#include "runtime/Geometry.h"
-#include "runtime/Sprite.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Geometry.h"
+#include "runtime/display/Sprite.h"
 
 namespace kit {
 

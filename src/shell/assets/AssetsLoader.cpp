@@ -1,9 +1,9 @@
 #include "shell/assets/AssetsLoader.h"
 
-#include "runtime/Graphics.h"
-#include "runtime/Log.h"
-#include "runtime/Shape.h"
-#include "runtime/Sprite.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "shell/assets/TextureAtlas.h"
 

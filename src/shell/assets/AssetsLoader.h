@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/BitmapData.h"
-#include "runtime/Geometry.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Geometry.h"
 
 namespace runtime {
 class DisplayObject;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "runtime/Guarded.h"
-#include "runtime/Log.h"
-#include "runtime/WireValue.h"
+#include "runtime/core/Guarded.h"
+#include "runtime/core/Log.h"
+#include "runtime/net/WireValue.h"
 
 namespace shell {
 

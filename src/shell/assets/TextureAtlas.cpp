@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "runtime/Log.h"
-#include "runtime/Loop.h"
-#include "runtime/NetEvents.h"
-#include "runtime/URLLoader.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Loop.h"
+#include "runtime/net/NetEvents.h"
+#include "runtime/net/URLLoader.h"
 
 namespace shell {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/BitmapData.h"
-#include "runtime/Geometry.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Geometry.h"
 
 namespace runtime {
 class Loop;

@@ -1,6 +1,6 @@
 #include "shell/model/LoginInfo.h"
 
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace shell {
 

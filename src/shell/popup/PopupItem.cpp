@@ -1,6 +1,6 @@
 #include "shell/popup/PopupItem.h"
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 #include "shell/PreLoader.h"
 #include "sorv/SF.h"
 

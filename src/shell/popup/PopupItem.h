@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kit/defaultcomponents/PopupItemSprite.h"
-#include "runtime/NamedOperations.h"
+#include "runtime/core/NamedOperations.h"
 
 namespace shell {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "runtime/NetEvents.h"
-#include "runtime/URLLoader.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/NetEvents.h"
+#include "runtime/net/URLLoader.h"
+#include "runtime/net/WireValue.h"
 
 namespace shell {
 

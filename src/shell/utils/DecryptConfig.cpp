@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "runtime/Settings.h"
+#include "runtime/core/Settings.h"
 #include "shell/utils/RC4.h"
 #include "shell/utils/StringUtils.h"
 

@@ -1,8 +1,8 @@
 #include "shell/utils/PreloaderAPI.h"
 
-#include "runtime/Device.h"
+#include "runtime/platform/Device.h"
 #include "shell/PreLoader.h"
-#include "shell/net/vtola/androidrc4/AndroidRC4.h"
+#include "shell/device/AndroidRC4.h"
 
 namespace shell {
 

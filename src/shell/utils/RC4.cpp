@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "runtime/TextUnits.h"
+#include "runtime/text/TextUnits.h"
 
 namespace shell {
 

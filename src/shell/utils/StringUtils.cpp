@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "runtime/TextUnits.h"
+#include "runtime/text/TextUnits.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "sorv/controllers/ExtensionController.h"
 
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/SorvClient.h"
 
 namespace sorv {

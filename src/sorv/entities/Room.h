@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/entities/User.h"
 
 namespace sorv {

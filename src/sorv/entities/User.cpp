@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/SorvClient.h"
 #include "sorv/entities/Room.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/Event.h"
-#include "runtime/WireValue.h"
+#include "runtime/core/Event.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/data/Message.h"
 #include "sorv/data/RequestCommand.h"
 #include "sorv/entities/Room.h"

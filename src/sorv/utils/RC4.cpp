@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "runtime/Codec.h"
-#include "runtime/Settings.h"
+#include "runtime/core/Settings.h"
+#include "runtime/net/Codec.h"
 #include "sorv/SorvClient.h"
 
 namespace sorv {

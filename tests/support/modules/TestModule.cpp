@@ -2,9 +2,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/EventDispatcher.h"
-#include "runtime/ModuleLoader.h"
-#include "runtime/NamedOperations.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/core/ModuleLoader.h"
+#include "runtime/core/NamedOperations.h"
 
 namespace {
 

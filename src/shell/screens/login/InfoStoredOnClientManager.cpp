@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/LocalStorage.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
+#include "runtime/storage/LocalStorage.h"
 #include "shell/keys/ShareObjectKeys.h"
 #include "shell/utils/DecryptConfig.h"
 #include "shell/utils/RC4.h"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+
+namespace runtime {
+
+// A picture in memory: width x height pixels, row-major, each 0xAARRGGBB, not premultiplied.
+// Opaque pictures keep alpha 0xFF. The renderer re-uploads a picture whose version() changed.
+class BitmapData {
+  public:
+    BitmapData(int width, int height, bool transparent = true, uint32_t fillArgb = 0xFFFFFFFF);
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
+
+    // PNG, JPEG or GIF bytes; nullptr for anything else or a broken picture.
+    static std::shared_ptr<BitmapData> decode(std::string_view bytes);
+    // A picture file; nullptr when it is missing or not a picture.
+    static std::shared_ptr<BitmapData> load(const std::string& path);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+
+    uint32_t getPixel32(int x, int y) const;  // 0 outside the picture
+    void setPixel32(int x, int y, uint32_t argb);
+    void fillRect(const Rectangle& r, uint32_t argb);
+    // Copies a region of src to dest (clipped to both pictures); mergeAlpha blends over.
+    void copyPixels(const BitmapData& src, const Rectangle& srcRect, Point dest,
+                    bool mergeAlpha = false);
+    // A new picture of one region (integer width and height, clipped to this picture).
+    std::shared_ptr<BitmapData> copyRegion(const Rectangle& r) const;
+
+    uint32_t* pixels() { return pixels_.data(); }
+    const uint32_t* pixels() const { return pixels_.data(); }
+    // Call after writing through pixels().
+    void markChanged() { ++version_; }
+    uint64_t version() const { return version_; }
+
+    // Frees the pixels; the picture is then 0 x 0.
+    void dispose();
+    bool disposed() const { return disposed_; }
+
+  private:
+    int width_;
+    int height_;
+    bool transparent_;
+    bool disposed_ = false;
+    uint64_t version_ = 1;
+    std::vector<uint32_t> pixels_;
+};
+
+// Encoders: PNG (lossless) and JPEG (quality 1 to 100). Empty text when encoding fails.
+std::string encodePNG(const BitmapData& bitmap);
+std::string encodeJPEG(const BitmapData& bitmap, int quality);
+
+}  // namespace runtime

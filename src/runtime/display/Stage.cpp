@@ -1,0 +1,604 @@
+#include "runtime/display/Stage.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "runtime/core/Guarded.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/NativeApplication.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Renderer.h"
+
+namespace runtime {
+
+namespace {
+
+uint32_t keyCodeOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return Keyboard::A + uint32_t(k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return Keyboard::NUMBER_0 + uint32_t(k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return Keyboard::F1 + uint32_t(k - SDLK_F1);
+    switch (k) {
+        case SDLK_BACKSPACE:
+            return Keyboard::BACKSPACE;
+        case SDLK_TAB:
+            return Keyboard::TAB;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Keyboard::ENTER;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Keyboard::SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return Keyboard::CONTROL;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return Keyboard::ALTERNATE;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Keyboard::BACK;
+        case SDLK_SPACE:
+            return Keyboard::SPACE;
+        case SDLK_PAGEUP:
+            return Keyboard::PAGE_UP;
+        case SDLK_PAGEDOWN:
+            return Keyboard::PAGE_DOWN;
+        case SDLK_END:
+            return Keyboard::END;
+        case SDLK_HOME:
+            return Keyboard::HOME;
+        case SDLK_LEFT:
+            return Keyboard::LEFT;
+        case SDLK_UP:
+            return Keyboard::UP;
+        case SDLK_RIGHT:
+            return Keyboard::RIGHT;
+        case SDLK_DOWN:
+            return Keyboard::DOWN;
+        case SDLK_DELETE:
+            return Keyboard::DELETE;
+        default:
+            return k > 0 && k < 128 ? uint32_t(std::toupper(k)) : 0;
+    }
+}
+
+uint32_t charCodeOf(SDL_Keycode k, Uint16 mod) {
+    switch (k) {
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_ESCAPE:
+            return 27;
+        default:
+            break;
+    }
+    if (k < 32 || k >= 127) return 0;
+    if ((mod & KMOD_SHIFT) && k >= 'a' && k <= 'z') return uint32_t(k - 'a' + 'A');
+    return uint32_t(k);
+}
+
+}  // namespace
+
+struct Stage::Impl : IoSource {
+    Stage* stage = nullptr;
+    bool headless = true;
+    int width = 0, height = 0;
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // headless
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    Loop* loop = nullptr;
+    std::weak_ptr<void> loopAlive;
+    uint32_t frameHandler = 0;
+    SDL_Cursor* arrow = nullptr;
+    SDL_Cursor* hand = nullptr;
+
+    std::string align;
+    std::string scaleMode = "showAll";
+    uint32_t color = 0x000000;
+    std::weak_ptr<InteractiveObject> focus;
+    std::weak_ptr<InteractiveObject> over;
+    std::weak_ptr<InteractiveObject> pressed;
+    Point pointer;
+    bool buttonDown = false;
+    bool active = false;
+    bool handShown = false;
+    std::function<void()> backAction;
+
+    ~Impl() override {
+        if (loop && !loopAlive.expired()) {
+            if (frameHandler) loop->removeFrameHandler(frameHandler);
+            if (window) loop->removeSource(this);
+        }
+        renderer.reset();  // its textures first
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+        if (hand) SDL_FreeCursor(hand);
+        if (arrow) SDL_FreeCursor(arrow);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void makeSurface() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+        sdl = nullptr;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
+        if (!sdl)
+            throw std::runtime_error(std::string("cannot make the off-screen surface: ") +
+                                     SDL_GetError());
+        renderer = std::make_unique<Renderer>(sdl);
+    }
+
+    void openWindow(const std::string& title) {
+        // Asked before SDL starts: its Wayland probe would print its own complaint first.
+        if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") &&
+            !SDL_getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("cannot open the window: no display was found");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("cannot open the window (no display?): ") +
+                                     SDL_GetError());
+        videoStarted = true;
+        // Without a display SDL falls back to drivers that show nothing; unless asked for by
+        // SDL_VIDEODRIVER, that is no window at all.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+            throw std::runtime_error("cannot open the window: no display was found");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, SDL_WINDOW_RESIZABLE);
+        if (window) sdl = SDL_CreateRenderer(window, -1, 0);
+        if (!sdl)
+            throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+        renderer = std::make_unique<Renderer>(sdl);
+        arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        SDL_StopTextInput();  // only while a text input has the focus
+        loop->addSource(this);
+        frameHandler = loop->addFrameHandler(
+            [this](double) { guarded("drawing the frame", [this] { stage->drawFrame(true); }); });
+    }
+
+    // Window input, on the loop's thread.
+    void poll() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            guarded("window event", [&] { handle(e); });
+    }
+    bool busy() const override { return false; }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                loop->quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    resized(e.window.data1, e.window.data2);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    stage->setActive(true);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    stage->setActive(false);
+                break;
+            case SDL_MOUSEMOTION:
+                stage->pointerMove(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) stage->pointerPress(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    stage->pointerRelease(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEWHEEL:
+                stage->wheel(pointer.x, pointer.y, e.wheel.y);
+                break;
+            case SDL_KEYDOWN:
+                stage->keyDown(keyCodeOf(e.key.keysym.sym),
+                               charCodeOf(e.key.keysym.sym, e.key.keysym.mod));
+                break;
+            case SDL_KEYUP:
+                stage->keyUp(keyCodeOf(e.key.keysym.sym),
+                             charCodeOf(e.key.keysym.sym, e.key.keysym.mod));
+                break;
+            case SDL_TEXTINPUT:
+                stage->textInput(e.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void resized(int w, int h) {
+        if (w <= 0 || h <= 0 || (w == width && h == height)) return;
+        width = w;
+        height = h;
+        if (headless) makeSurface();
+        Event e(DisplayEvent::RESIZE);
+        stage->dispatchEvent(e);
+    }
+
+    std::shared_ptr<InteractiveObject> liveOnStage(const std::weak_ptr<InteractiveObject>& w) {
+        auto o = w.lock();
+        return o && o->stage() == stage ? o : nullptr;
+    }
+};
+
+Stage::Stage() : impl_(std::make_unique<Impl>()) {
+    isStage_ = true;
+    impl_->stage = this;
+    setName("stage");
+}
+
+std::shared_ptr<Stage> Stage::create(const Options& options) {
+    if (options.width <= 0 || options.height <= 0)
+        throw std::invalid_argument("the stage needs a positive size");
+    std::shared_ptr<Stage> stage(new Stage());
+    Impl& impl = *stage->impl_;
+    impl.headless = options.headless;
+    impl.width = options.width;
+    impl.height = options.height;
+    if (options.headless) {
+        impl.makeSurface();
+    } else {
+        impl.loop = &Loop::current();
+        impl.loopAlive = impl.loop->aliveToken();
+        impl.openWindow(options.title);
+    }
+    return stage;
+}
+
+std::shared_ptr<Stage> Stage::createHeadless(int width, int height) {
+    Options options;
+    options.width = width;
+    options.height = height;
+    options.headless = true;
+    return create(options);
+}
+
+Stage::~Stage() = default;
+
+bool Stage::headless() const {
+    return impl_->headless;
+}
+int Stage::stageWidth() const {
+    return impl_->width;
+}
+int Stage::stageHeight() const {
+    return impl_->height;
+}
+const std::string& Stage::align() const {
+    return impl_->align;
+}
+void Stage::setAlign(std::string align) {
+    impl_->align = std::move(align);
+}
+const std::string& Stage::scaleMode() const {
+    return impl_->scaleMode;
+}
+void Stage::setScaleMode(std::string mode) {
+    impl_->scaleMode = std::move(mode);
+}
+uint32_t Stage::color() const {
+    return impl_->color;
+}
+void Stage::setColor(uint32_t rgb) {
+    impl_->color = rgb & 0xFFFFFF;
+}
+
+double Stage::frameRate() const {
+    Loop* loop = Loop::currentOrNull();
+    return loop ? loop->frameRate() : 60.0;
+}
+
+void Stage::setFrameRate(double fps) {
+    if (Loop* loop = Loop::currentOrNull()) loop->setFrameRate(fps);
+}
+
+std::shared_ptr<InteractiveObject> Stage::focus() const {
+    return impl_->liveOnStage(impl_->focus);
+}
+
+void Stage::setFocus(const std::shared_ptr<InteractiveObject>& object) {
+    auto old = impl_->focus.lock();
+    if (old == object) return;
+    impl_->focus = object;
+    if (impl_->window) {
+        if (object && object->focusable())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+    if (old && old->stage() == this) {
+        FocusEvent out(FocusEvent::FOCUS_OUT);
+        out.relatedObject = object;
+        old->dispatchEvent(out);
+    }
+    if (object && impl_->focus.lock() == object) {
+        FocusEvent in(FocusEvent::FOCUS_IN);
+        in.relatedObject = old;
+        object->dispatchEvent(in);
+    }
+}
+
+Point Stage::pointerPosition() const {
+    return impl_->pointer;
+}
+
+bool Stage::pointerDown() const {
+    return impl_->buttonDown;
+}
+
+bool Stage::handCursorShown() const {
+    return impl_->handShown;
+}
+
+InteractiveObject* Stage::pointerTargetAt(Point p) {
+    PointerHit h = DisplayObjectContainer::pointerHit(p);  // the stage stands at the origin
+    return h.target ? h.target : this;
+}
+
+void Stage::dispatchMouse(InteractiveObject& target, const char* type, bool bubbles, int delta,
+                          InteractiveObject* related) {
+    MouseEvent e(type, bubbles);
+    e.stageX = impl_->pointer.x;
+    e.stageY = impl_->pointer.y;
+    Point local = target.globalToLocal(impl_->pointer);
+    e.localX = local.x;
+    e.localY = local.y;
+    e.buttonDown = impl_->buttonDown;
+    e.delta = delta;
+    if (impl_->window) {
+        SDL_Keymod mod = SDL_GetModState();
+        e.ctrlKey = mod & KMOD_CTRL;
+        e.altKey = mod & KMOD_ALT;
+        e.shiftKey = mod & KMOD_SHIFT;
+    }
+    if (related)
+        e.relatedObject = std::static_pointer_cast<InteractiveObject>(related->sharedSelf());
+    target.dispatchEvent(e);
+}
+
+void Stage::refreshPointerState(InteractiveObject* o) {
+    if (!o) return;
+    bool over = impl_->over.lock().get() == o;
+    bool down = impl_->buttonDown && impl_->pressed.lock().get() == o;
+    o->pointerStateChanged(over, down);
+}
+
+void Stage::updateOver(InteractiveObject* target) {
+    auto old = impl_->liveOnStage(impl_->over);
+    if (old.get() == target) return;
+    auto keepTarget = std::static_pointer_cast<InteractiveObject>(target->sharedSelf());
+    impl_->over = keepTarget;
+    auto inside = [](const DisplayObject* outer, const DisplayObject* inner) {
+        if (outer == inner) return true;
+        auto* c = dynamic_cast<const DisplayObjectContainer*>(outer);
+        return c && c->contains(inner);
+    };
+    if (old) {
+        refreshPointerState(old.get());
+        dispatchMouse(*old, MouseEvent::MOUSE_OUT, true, 0, target);
+        std::vector<std::shared_ptr<DisplayObject>> leaving;
+        for (DisplayObject* p = old.get(); p && !inside(p, target); p = p->parent())
+            leaving.push_back(p->sharedSelf());
+        for (auto& p : leaving)
+            if (auto* io = dynamic_cast<InteractiveObject*>(p.get()))
+                dispatchMouse(*io, MouseEvent::ROLL_OUT, false, 0, target);
+    }
+    refreshPointerState(target);
+    std::vector<std::shared_ptr<DisplayObject>> entering;
+    for (DisplayObject* p = target; p && !(old && inside(p, old.get())); p = p->parent())
+        entering.push_back(p->sharedSelf());
+    for (size_t i = entering.size(); i-- > 0;)  // outermost first
+        if (auto* io = dynamic_cast<InteractiveObject*>(entering[i].get()))
+            dispatchMouse(*io, MouseEvent::ROLL_OVER, false, 0, old.get());
+    dispatchMouse(*target, MouseEvent::MOUSE_OVER, true, 0, old.get());
+}
+
+void Stage::updateCursor() {
+    bool hand = false;
+    for (DisplayObject* p = impl_->liveOnStage(impl_->over).get(); p; p = p->parent()) {
+        if (auto* io = dynamic_cast<InteractiveObject*>(p); io && io->showsHandCursor()) {
+            hand = true;
+            break;
+        }
+    }
+    if (hand == impl_->handShown) return;
+    impl_->handShown = hand;
+    if (impl_->window && impl_->hand && impl_->arrow)
+        SDL_SetCursor(hand ? impl_->hand : impl_->arrow);
+}
+
+void Stage::pointerMove(double x, double y) {
+    impl_->pointer = {x, y};
+    InteractiveObject* target = pointerTargetAt(impl_->pointer);
+    auto keep = target->sharedSelf();
+    updateOver(target);
+    dispatchMouse(*target, MouseEvent::MOUSE_MOVE, true);
+    updateCursor();
+}
+
+void Stage::pointerPress(double x, double y) {
+    impl_->pointer = {x, y};
+    impl_->buttonDown = true;
+    InteractiveObject* target = pointerTargetAt(impl_->pointer);
+    auto keep = std::static_pointer_cast<InteractiveObject>(target->sharedSelf());
+    updateOver(target);
+    auto previous = impl_->pressed.lock();
+    impl_->pressed = keep;
+    if (previous && previous != keep) refreshPointerState(previous.get());
+    refreshPointerState(target);
+    dispatchMouse(*target, MouseEvent::MOUSE_DOWN, true);
+    // A press gives the focus to the focusable object under it, or takes it away.
+    std::shared_ptr<InteractiveObject> focusable;
+    for (DisplayObject* p = target; p; p = p->parent()) {
+        if (auto* io = dynamic_cast<InteractiveObject*>(p); io && io->focusable()) {
+            focusable = std::static_pointer_cast<InteractiveObject>(io->sharedSelf());
+            break;
+        }
+    }
+    if (keep->stage() == this) setFocus(focusable);
+    updateCursor();
+}
+
+void Stage::pointerRelease(double x, double y) {
+    impl_->pointer = {x, y};
+    const bool wasDown = impl_->buttonDown;
+    impl_->buttonDown = false;
+    InteractiveObject* target = pointerTargetAt(impl_->pointer);
+    auto keep = target->sharedSelf();
+    updateOver(target);
+    auto pressed = impl_->liveOnStage(impl_->pressed);
+    impl_->pressed.reset();
+    if (pressed) refreshPointerState(pressed.get());
+    dispatchMouse(*target, MouseEvent::MOUSE_UP, true);
+    if (wasDown && pressed) {
+        auto* container = dynamic_cast<DisplayObjectContainer*>(pressed.get());
+        if (pressed.get() == target) {
+            if (target->stage() == this) dispatchMouse(*target, MouseEvent::CLICK, true);
+        } else if (!(container && container->contains(target))) {
+            dispatchMouse(*pressed, MouseEvent::RELEASE_OUTSIDE, true);
+        }
+    }
+    updateCursor();
+}
+
+void Stage::wheel(double x, double y, int delta) {
+    impl_->pointer = {x, y};
+    InteractiveObject* target = pointerTargetAt(impl_->pointer);
+    auto keep = target->sharedSelf();
+    dispatchMouse(*target, MouseEvent::MOUSE_WHEEL, true, delta);
+}
+
+void Stage::keyDown(uint32_t keyCode, uint32_t charCode) {
+    KeyboardEvent app(KeyboardEvent::KEY_DOWN, keyCode, charCode);
+    NativeApplication::nativeApplication().dispatchEvent(app);
+    KeyboardEvent e(KeyboardEvent::KEY_DOWN, keyCode, charCode);
+    if (app.isDefaultPrevented()) e.preventDefault();
+    std::shared_ptr<InteractiveObject> target = focus();
+    if (target)
+        target->dispatchEvent(e);
+    else
+        dispatchEvent(e);
+    if (keyCode == Keyboard::BACK && !e.isDefaultPrevented()) {
+        if (impl_->backAction)
+            impl_->backAction();
+        else if (impl_->window)
+            SDL_MinimizeWindow(impl_->window);
+    }
+}
+
+void Stage::keyUp(uint32_t keyCode, uint32_t charCode) {
+    KeyboardEvent app(KeyboardEvent::KEY_UP, keyCode, charCode);
+    NativeApplication::nativeApplication().dispatchEvent(app);
+    KeyboardEvent e(KeyboardEvent::KEY_UP, keyCode, charCode);
+    std::shared_ptr<InteractiveObject> target = focus();
+    if (target)
+        target->dispatchEvent(e);
+    else
+        dispatchEvent(e);
+}
+
+void Stage::textInput(const std::string& text) {
+    if (auto target = focus()) {
+        TextEvent e(TextEvent::TEXT_INPUT, text);
+        target->dispatchEvent(e);
+    }
+}
+
+void Stage::setActive(bool active) {
+    if (impl_->active == active) return;
+    impl_->active = active;
+    const char* type = active ? DisplayEvent::ACTIVATE : DisplayEvent::DEACTIVATE;
+    Event app(type);
+    NativeApplication::nativeApplication().dispatchEvent(app);
+    Event e(type);
+    broadcastDisplayEvent(e);
+}
+
+bool Stage::active() const {
+    return impl_->active;
+}
+
+void Stage::resize(int width, int height) {
+    if (impl_->window) SDL_SetWindowSize(impl_->window, width, height);
+    impl_->resized(width, height);
+}
+
+void Stage::setBackAction(std::function<void()> action) {
+    impl_->backAction = std::move(action);
+}
+
+void Stage::forget(DisplayObject* object) {
+    if (impl_->focus.lock().get() == object) setFocus(nullptr);
+    auto* io = dynamic_cast<InteractiveObject*>(object);
+    if (!io) return;
+    bool was = false;
+    if (impl_->over.lock().get() == io) impl_->over.reset(), was = true;
+    if (impl_->pressed.lock().get() == io) impl_->pressed.reset(), was = true;
+    if (was) io->pointerStateChanged(false, false);
+}
+
+void Stage::drawFrame(bool present) {
+    SDL_Renderer* sdl = impl_->sdl;
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, Uint8(impl_->color >> 16), Uint8(impl_->color >> 8),
+                           Uint8(impl_->color), 255);
+    SDL_RenderClear(sdl);
+    impl_->renderer->render(*this);
+    if (present)
+        SDL_RenderPresent(sdl);
+    else
+        SDL_RenderFlush(sdl);
+}
+
+void Stage::render() {
+    drawFrame(true);
+}
+
+std::shared_ptr<BitmapData> Stage::snapshot() {
+    drawFrame(false);
+    auto picture = std::make_shared<BitmapData>(impl_->width, impl_->height, false, 0xFF000000);
+    if (impl_->surface) {
+        const auto* src = static_cast<const uint8_t*>(impl_->surface->pixels);
+        for (int y = 0; y < impl_->height; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(src + size_t(y) * impl_->surface->pitch);
+            uint32_t* dst = picture->pixels() + size_t(y) * impl_->width;
+            for (int x = 0; x < impl_->width; ++x)
+                dst[x] = row[x] | 0xFF000000;
+        }
+    } else if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                    picture->pixels(), impl_->width * 4) != 0) {
+        log::warn(std::string("cannot read the window's picture: ") + SDL_GetError());
+    }
+    picture->markChanged();
+    if (impl_->window) SDL_RenderPresent(impl_->sdl);
+    return picture;
+}
+
+bool Stage::saveSnapshot(const std::string& path) {
+    std::string png = encodePNG(*snapshot());
+    std::ofstream out(path, std::ios::binary);
+    if (png.empty() || !out.write(png.data(), std::streamsize(png.size()))) {
+        log::error("cannot write the snapshot to " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace runtime

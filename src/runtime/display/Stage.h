@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace runtime {
+
+class BitmapData;
+
+// The root of the display tree and its surface: a resizable SDL window, or (headless) an
+// off-screen surface drawn by the software renderer, which needs no display. The window's size
+// is the full-screen size the screens scale by; the stage itself never scales its content.
+//
+// Input arrives from the window, or from the pointer*/key*/textInput calls (tests drive a
+// headless stage that way); positions are stage pixels.
+class Stage : public DisplayObjectContainer {
+  public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        bool headless = false;
+        std::string title = "VTola";
+    };
+
+    // A window needs a runtime::Loop (it draws on the loop's frames). Throws
+    // std::runtime_error when the window or the surface cannot be made.
+    static std::shared_ptr<Stage> create(const Options& options);
+    static std::shared_ptr<Stage> createHeadless(int width = 1280, int height = 720);
+    ~Stage() override;
+
+    bool headless() const;
+    int stageWidth() const;
+    int stageHeight() const;
+    int fullScreenWidth() const { return stageWidth(); }
+    int fullScreenHeight() const { return stageHeight(); }
+    // Kept for callers ("TL", "noScale"); they change nothing.
+    const std::string& align() const;
+    void setAlign(std::string align);
+    const std::string& scaleMode() const;
+    void setScaleMode(std::string mode);
+    // Background, 0xRRGGBB.
+    uint32_t color() const;
+    void setColor(uint32_t rgb);
+    double frameRate() const;
+    void setFrameRate(double fps);
+
+    // The object that gets key and text input; only focusable objects are given it by a press.
+    std::shared_ptr<InteractiveObject> focus() const;
+    void setFocus(const std::shared_ptr<InteractiveObject>& object);
+
+    Point pointerPosition() const;
+    bool pointerDown() const;
+    // Whether the pointer stands over something that shows the hand cursor.
+    bool handCursorShown() const;
+    // The object a press at this stage point would go to (the stage when nothing else takes it).
+    InteractiveObject* pointerTargetAt(Point p);
+
+    void pointerMove(double x, double y);
+    void pointerPress(double x, double y);
+    void pointerRelease(double x, double y);
+    void wheel(double x, double y, int delta);
+    void keyDown(uint32_t keyCode, uint32_t charCode = 0);
+    void keyUp(uint32_t keyCode, uint32_t charCode = 0);
+    void textInput(const std::string& text);
+    // Window focus: "activate"/"deactivate" to NativeApplication and the display objects.
+    void setActive(bool active);
+    bool active() const;
+    void resize(int width, int height);
+    // Runs after a back-key press that no listener prevented; a window minimises by default.
+    void setBackAction(std::function<void()> action);
+
+    // Draws the tree now (a window shows it; it also draws on every frame).
+    void render();
+    // Draws the tree and returns the picture of the whole stage.
+    std::shared_ptr<BitmapData> snapshot();
+    bool saveSnapshot(const std::string& path);
+
+  private:
+    friend class DisplayObjectContainer;
+    struct Impl;
+
+    Stage();
+    // An object leaving the stage stops being the focus or the pointer's object.
+    void forget(DisplayObject* object);
+    void updateOver(InteractiveObject* target);
+    void refreshPointerState(InteractiveObject* object);
+    void updateCursor();
+    void dispatchMouse(InteractiveObject& target, const char* type, bool bubbles, int delta = 0,
+                       InteractiveObject* related = nullptr);
+    void drawFrame(bool present);
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace runtime

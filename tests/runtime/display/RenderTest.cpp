@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Renderer.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "support/StageFixture.h"
+#include "support/TempDir.h"
+
+using namespace runtime;
+
+namespace {
+
+constexpr uint32_t RED = 0xFFFF0000, GREEN = 0xFF00FF00, BLUE = 0xFF0000FF, WHITE = 0xFFFFFFFF,
+                   BLACK = 0xFF000000;
+
+// Left half red, right half blue, 4 x 4.
+std::shared_ptr<BitmapData> halves() {
+    auto b = std::make_shared<BitmapData>(4, 4, false, BLUE);
+    b->fillRect({0, 0, 2, 4}, RED);
+    return b;
+}
+
+// Equal but for rounding in the blending.
+bool sameColour(uint32_t a, uint32_t b) {
+    for (int shift = 0; shift <= 24; shift += 8)
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 3) return false;
+    return true;
+}
+
+#define EXPECT_PIXEL(pic, x, y, colour)                      \
+    EXPECT_PRED2(sameColour, (pic).getPixel32(x, y), colour) \
+        << "at (" << (x) << ", " << (y) << ") got " << std::hex << (pic).getPixel32(x, y)
+
+class Render : public support::StageFixture {
+  protected:
+    Render() : StageFixture(160, 120) {}
+};
+
+}  // namespace
+
+TEST_F(Render, SnapshotShowsShapesAndBitmaps) {
+    stage->setColor(0x000000);
+    auto shapes = std::make_shared<Shape>();
+    auto& g = shapes->graphics();
+    g.beginFill(0xFFFFFF);
+    g.drawRect(0, 0, 40, 40);
+    g.beginFill(0x00FF00);
+    g.drawCircle(60, 20, 15);
+    g.beginFill(0x0000FF, 0.5);  // half over the white square
+    g.drawRoundRect(20, 20, 40, 20, 7);
+    g.endFill();
+    g.lineStyle(2, 0xFF0000);
+    g.moveTo(0, 60);
+    g.lineTo(80, 60);
+    stage->addChild(shapes);
+
+    auto picture = std::make_shared<Bitmap>(halves());
+    picture->setX(100);
+    picture->setY(0);
+    picture->setScaleX(10);  // 40 x 40: red 100..119, blue 120..139
+    picture->setScaleY(10);
+    stage->addChild(picture);
+
+    auto turned = std::make_shared<Bitmap>(halves());
+    turned->setX(120);
+    turned->setY(80);
+    turned->setScaleX(5);
+    turned->setScaleY(5);
+    turned->setRotation(90);  // runs left of x = 120 and down from y = 80: red on top
+    stage->addChild(turned);
+
+    auto pic = stage->snapshot();
+    ASSERT_EQ(pic->width(), 160);
+    EXPECT_PIXEL(*pic, 5, 5, WHITE);
+    EXPECT_PIXEL(*pic, 60, 10, GREEN);
+    EXPECT_PIXEL(*pic, 30, 30, 0xFF8080FFu);  // half blue over white
+    EXPECT_PIXEL(*pic, 45, 38, 0xFF000080u);  // half blue over black
+    EXPECT_PIXEL(*pic, 40, 60, RED);
+    EXPECT_PIXEL(*pic, 40, 65, BLACK);
+    EXPECT_PIXEL(*pic, 105, 20, RED);
+    EXPECT_PIXEL(*pic, 135, 20, BLUE);
+    EXPECT_PIXEL(*pic, 110, 84, RED);
+    EXPECT_PIXEL(*pic, 110, 96, BLUE);
+    EXPECT_PIXEL(*pic, 150, 110, BLACK);
+
+    support::TempDir dir;
+    ASSERT_TRUE(stage->saveSnapshot((dir / "stage.png").string()));
+    std::ifstream in(dir / "stage.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto decoded = BitmapData::decode(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_PIXEL(*decoded, 60, 10, GREEN);
+}
+
+TEST_F(Render, AlphaVisibilityAndMasks) {
+    auto parent = std::make_shared<Sprite>();
+    parent->setAlpha(0.5);
+    auto child = std::make_shared<Shape>();
+    child->graphics().beginFill(0xFFFFFF);
+    child->graphics().drawRect(0, 0, 40, 40);
+    parent->addChild(child);
+    stage->addChild(parent);
+
+    auto hidden = std::make_shared<Shape>();
+    hidden->graphics().beginFill(0xFF0000);
+    hidden->graphics().drawRect(60, 0, 40, 40);
+    hidden->setVisible(false);
+    stage->addChild(hidden);
+
+    auto masked = std::make_shared<Shape>();
+    masked->graphics().beginFill(0x00FF00);
+    masked->graphics().drawRect(0, 60, 160, 40);
+    auto window = std::make_shared<Shape>();
+    window->graphics().beginFill(0);
+    window->graphics().drawRect(50, 0, 20, 200);
+    stage->addChild(masked);
+    stage->addChild(window);  // a mask on the list is not drawn
+    masked->setMask(window);
+
+    // A see-through fill that is not a rectangle blends too.
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xFFFFFF, 0.5);
+    disc->graphics().drawCircle(130, 20, 15);
+    stage->addChild(disc);
+
+    auto pic = stage->snapshot();
+    EXPECT_PIXEL(*pic, 10, 10, 0xFF808080u);
+    EXPECT_PIXEL(*pic, 130, 20, 0xFF808080u);
+    EXPECT_PIXEL(*pic, 130, 8, 0xFF808080u);
+    EXPECT_PIXEL(*pic, 80, 10, BLACK);
+    EXPECT_PIXEL(*pic, 60, 80, GREEN);
+    EXPECT_PIXEL(*pic, 40, 80, BLACK);
+    EXPECT_PIXEL(*pic, 80, 80, BLACK);
+    EXPECT_PIXEL(*pic, 60, 20, BLACK);
+}
+
+TEST_F(Render, BitmapFillsRepeatOrStopAtTheEdge) {
+    // A 4 x 4 picture doubled: 8 units a copy, red then blue across.
+    auto tiled = std::make_shared<Shape>();
+    tiled->graphics().beginBitmapFill(halves(), Matrix::scaling(2, 2), true);
+    tiled->graphics().drawRect(0, 0, 160, 20);
+    stage->addChild(tiled);
+    auto single = std::make_shared<Shape>();
+    single->graphics().beginBitmapFill(halves(), Matrix::translation(20, 40), false);
+    single->graphics().drawRect(0, 40, 160, 20);
+    stage->addChild(single);
+    // A rotated repeated fill still covers its whole rectangle.
+    auto turned = std::make_shared<Shape>();
+    Matrix m = Matrix::scaling(3, 3);
+    m.rotate(-2.38);
+    turned->graphics().beginBitmapFill(halves(), m, true, true);
+    turned->graphics().drawRect(0, 80, 160, 40);
+    stage->addChild(turned);
+
+    auto pic = stage->snapshot();
+    EXPECT_PIXEL(*pic, 1, 10, RED);
+    EXPECT_PIXEL(*pic, 5, 10, BLUE);
+    EXPECT_PIXEL(*pic, 9, 10, RED);
+    EXPECT_PIXEL(*pic, 157, 10, BLUE);  // far from the first copy
+    EXPECT_PIXEL(*pic, 20, 42, RED);
+    EXPECT_PIXEL(*pic, 23, 42, BLUE);
+    EXPECT_PIXEL(*pic, 10, 42, BLACK);  // no repeat: nothing outside the picture
+    EXPECT_PIXEL(*pic, 30, 42, BLACK);
+    for (int x = 2; x < 160; x += 13)
+        for (int y = 82; y < 120; y += 9)
+            EXPECT_NE(pic->getPixel32(x, y), BLACK) << x << "," << y;
+}
+
+TEST_F(Render, TexturedTrianglesAndCulling) {
+    auto s = std::make_shared<Shape>();
+    auto& g = s->graphics();
+    g.beginBitmapFill(halves(), {}, false, false);
+    // A 40 x 40 square of two triangles at (10, 10); and a third, wound the other way.
+    std::vector<double> vertices{10, 10, 50, 10, 50, 50, 10, 50, 100, 10, 100, 50, 140, 10};
+    std::vector<int> indices{0, 1, 2, 0, 2, 3, 4, 5, 6};
+    std::vector<double> uvt{0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 0};
+    g.drawTriangles(vertices, indices, uvt, TriangleCulling::Negative);
+    g.endFill();
+    stage->addChild(s);
+    auto pic = stage->snapshot();
+    EXPECT_PIXEL(*pic, 15, 40, RED);
+    EXPECT_PIXEL(*pic, 45, 20, BLUE);
+    EXPECT_PIXEL(*pic, 110, 20, BLACK);  // culled
+}
+
+TEST_F(Render, DrawIntoAPictureWithAMatrix) {
+    auto s = std::make_shared<Sprite>();
+    s->graphics().beginFill(0x00FF00);
+    s->graphics().drawRect(0, 0, 10, 10);
+    s->setX(500);  // its own placement is left out
+    auto inner = std::make_shared<Bitmap>(halves());
+    inner->setX(10);
+    s->addChild(inner);
+
+    BitmapData target(40, 20, true, 0x00FFFFFF);
+    drawInto(target, *s, Matrix::scaling(2, 2));
+    EXPECT_PIXEL(target, 5, 5, GREEN);
+    EXPECT_PIXEL(target, 21, 5, RED);
+    EXPECT_PIXEL(target, 26, 5, BLUE);
+    EXPECT_EQ(target.getPixel32(38, 18) >> 24, 0u);  // untouched stays transparent
+
+    // Drawn again after a change: the cached texture follows the picture's version.
+    auto data = inner->bitmapData();
+    data->fillRect(data->rect(), WHITE);
+    drawInto(target, *s, Matrix::scaling(2, 2));
+    EXPECT_PIXEL(target, 22, 5, WHITE);
+    stage->addChild(s);
+    s->setX(0);
+    auto first = stage->snapshot();
+    data->fillRect(data->rect(), BLUE);
+    auto second = stage->snapshot();
+    EXPECT_PIXEL(*first, 12, 2, WHITE);
+    EXPECT_PIXEL(*second, 12, 2, BLUE);
+}
+
+TEST_F(Render, ResizeChangesTheFullScreenSizeAndTheSnapshot) {
+    int resized = 0;
+    stage->addEventListener(DisplayEvent::RESIZE, [&](Event&) { ++resized; });
+    stage->resize(320, 180);
+    stage->resize(320, 180);
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(stage->fullScreenWidth(), 320);
+    EXPECT_EQ(stage->fullScreenHeight(), 180);
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0xFFFFFF);
+    s->graphics().drawRect(300, 170, 20, 10);
+    stage->addChild(s);
+    auto pic = stage->snapshot();
+    EXPECT_EQ(pic->width(), 320);
+    EXPECT_PIXEL(*pic, 310, 175, WHITE);
+}
+
+namespace {
+
+// A display object with a picture of its own, as text fields draw theirs: here the right,
+// blue half of the halves picture, and beside it the whole picture.
+class OwnPicture : public DisplayObject {
+  public:
+    void draw(RenderContext& context) const override {
+        const Rectangle right{2, 0, 2, 4};
+        context.drawBitmap(picture, false, {}, &right);
+        context.drawBitmap(picture, false, Matrix::translation(3, 0));
+    }
+    std::shared_ptr<BitmapData> picture = halves();
+};
+
+}  // namespace
+
+TEST_F(Render, AnyDisplayObjectDrawsItselfThroughTheContext) {
+    auto flat = std::make_shared<OwnPicture>();
+    flat->setScaleX(10);
+    flat->setScaleY(10);
+    stage->addChild(flat);
+    auto turned = std::make_shared<OwnPicture>();
+    turned->setX(80);
+    turned->setY(60);
+    turned->setScaleX(10);
+    turned->setScaleY(10);
+    turned->setRotation(90);  // the region's left column now lies at the top
+    turned->setAlpha(0.5);
+    stage->addChild(turned);
+    auto pic = stage->snapshot();
+    EXPECT_PIXEL(*pic, 5, 20, BLUE);  // region: blue only
+    EXPECT_PIXEL(*pic, 15, 20, BLUE);
+    EXPECT_PIXEL(*pic, 35, 20, RED);  // the whole picture from x = 30
+    EXPECT_PIXEL(*pic, 55, 20, BLUE);
+    EXPECT_PIXEL(*pic, 70, 65, 0xFF000080u);  // half blue
+    EXPECT_PIXEL(*pic, 70, 95, 0xFF800000u);  // the whole picture's red half, below
+}
+
+TEST(WindowStage, DrawsOnTheLoopsFrames) {
+    // SDL's dummy video driver stands in for a display: the window path, minus a screen.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct Unset {
+        ~Unset() { ::unsetenv("SDL_VIDEODRIVER"); }
+    } unset;
+    Loop loop(Loop::ClockMode::Manual);
+    Stage::Options options;
+    options.width = 64;
+    options.height = 48;
+    std::shared_ptr<Stage> stage;
+    try {
+        stage = Stage::create(options);
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << e.what();
+    }
+    EXPECT_FALSE(stage->headless());
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0x00FF00);
+    s->graphics().drawRect(0, 0, 32, 48);
+    stage->addChild(s);
+    loop.advance(100);  // a few frames drawn and shown
+    auto pic = stage->snapshot();
+    EXPECT_PIXEL(*pic, 10, 10, GREEN);
+    EXPECT_PIXEL(*pic, 50, 10, BLACK);
+}
