@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace runtime {
+class DisplayObject;
+}
+
+namespace shell {
+
+// What the shell calls on the game host. The host module's main object (GameLoader) implements
+// it; the shell finds it on the object the module's entry returns, so the shell never includes
+// the host's own headers.
+class IGameLoader {
+  public:
+    virtual ~IGameLoader() = default;
+
+    // Installs a game: `game` is the game module's main object, `config` the host settings
+    // object (its member "config" holds the host's keys), `gameConfig` the game's parsed
+    // settings. The host shows its lobby.
+    virtual void createResources(std::shared_ptr<runtime::DisplayObject> game,
+                                 const nlohmann::json& config, const nlohmann::json& gameConfig) = 0;
+    // {userId, email, pass, gameId, serverAndPort}: the host connects to that game server.
+    virtual void setWebConfig(const nlohmann::json& webConfig) = 0;
+    // Asks the game server for the player's balance and shows it (after a top-up).
+    virtual void updateCoinUser() = 0;
+    // The device's back key while the host is the shell's visible screen.
+    virtual void onBack() = 0;
+    // The lobby shows this address as the player's avatar.
+    virtual void updateAvatar(const std::string& url) = 0;
+};
+
+}  // namespace shell
