@@ -1,0 +1,293 @@
+#include "e2e/Desktop.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "runtime/display/BitmapData.h"
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+fs::path outputDir() {
+    fs::path dir = fs::path(VTOLA_TEST_OUTPUT_DIR) / "e2e";
+    fs::create_directories(dir);
+    return dir;
+}
+
+fs::path programDir() {
+    return fs::path(VTOLA_PROGRAM_DIR);
+}
+
+// --- Process -------------------------------------------------------------------------------
+
+Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+                 const fs::path& log) {
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string kv = *e;
+        const auto eq = kv.find('=');
+        if (eq != std::string::npos) env[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
+    for (const auto& kv : extraEnv) {
+        const auto eq = kv.find('=');
+        if (eq == std::string::npos)
+            env.erase(kv);  // a bare name takes the variable away
+        else
+            env[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
+    std::vector<std::string> envText;
+    for (const auto& [k, v] : env)
+        envText.push_back(k + "=" + v);
+    std::vector<char*> envp, args;
+    for (auto& s : envText)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argCopy = argv;
+    for (auto& s : argCopy)
+        args.push_back(s.data());
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    const int rc = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
+}
+
+Process::~Process() {
+    terminate();
+}
+
+bool Process::running() {
+    if (status_) return false;
+    int st = 0;
+    const pid_t r = waitpid(pid_, &st, WNOHANG);
+    if (r == 0) return true;
+    status_ = r == pid_ ? (WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st)) : -1;
+    return false;
+}
+
+std::optional<int> Process::waitExit(std::chrono::milliseconds limit) {
+    waitFor([this] { return !running(); }, limit);
+    return status_;
+}
+
+void Process::terminate() {
+    if (!running()) return;
+    kill(pid_, SIGTERM);
+    if (!waitExit(5000ms)) {
+        kill(pid_, SIGKILL);
+        waitExit(5000ms);
+    }
+}
+
+// --- VirtualDisplay ------------------------------------------------------------------------
+
+VirtualDisplay::VirtualDisplay(int width, int height) {
+    // A display number nobody holds: Xvfb refuses one whose lock file exists.
+    for (int n = 90 + (getpid() % 200); n < 1000 && !ready_; n += 7) {
+        if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+        name_ = ":" + std::to_string(n);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        server_ = std::make_unique<Process>(
+            std::vector<std::string>{"Xvfb", name_, "-screen", "0", size, "-nolisten", "tcp"},
+            std::vector<std::string>{}, dir_ / "xvfb.log");
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        ready_ = waitFor([&] { return fs::exists(socket) || !server_->running(); }, 10000ms) &&
+                 server_->running();
+        if (!ready_) server_.reset();
+    }
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    server_.reset();
+}
+
+std::string VirtualDisplay::xdotool(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const fs::path out = dir_ / "xdotool.out";
+    Process p(argv, {"DISPLAY=" + name_}, out);
+    p.waitExit(15000ms);
+    std::ifstream in(out);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void VirtualDisplay::click(const std::string& window, int x, int y) const {
+    xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+    xdotool({"click", "--window", window, "1"});
+}
+
+void VirtualDisplay::key(const std::string& window, const std::string& keys) const {
+    xdotool({"key", "--window", window, keys});
+}
+
+void VirtualDisplay::type(const std::string& window, const std::string& text) const {
+    xdotool({"type", "--window", window, "--delay", "20", text});
+}
+
+std::string VirtualDisplay::findWindow(const std::string& name,
+                                       std::chrono::milliseconds limit) const {
+    std::string id;
+    waitFor(
+        [&] {
+            std::string out = xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"});
+            const auto nl = out.find('\n');
+            id = nl == std::string::npos ? out : out.substr(0, nl);
+            return !id.empty();
+        },
+        limit);
+    return id;
+}
+
+std::shared_ptr<runtime::BitmapData> VirtualDisplay::screenshot() const {
+    Display* d = XOpenDisplay(name_.c_str());
+    if (!d) return nullptr;
+    const Window root = DefaultRootWindow(d);
+    XWindowAttributes attr;
+    XGetWindowAttributes(d, root, &attr);
+    XImage* img = XGetImage(d, root, 0, 0, attr.width, attr.height, AllPlanes, ZPixmap);
+    std::shared_ptr<runtime::BitmapData> pic;
+    if (img) {
+        pic = std::make_shared<runtime::BitmapData>(attr.width, attr.height, false);
+        uint32_t* px = pic->pixels();
+        for (int y = 0; y < attr.height; ++y)
+            for (int x = 0; x < attr.width; ++x)
+                px[y * attr.width + x] = 0xFF000000u | (XGetPixel(img, x, y) & 0xFFFFFFu);
+        pic->markChanged();
+        XDestroyImage(img);
+    }
+    XCloseDisplay(d);
+    return pic;
+}
+
+std::shared_ptr<runtime::BitmapData> VirtualDisplay::saveScreenshot(
+    const std::string& fileName) const {
+    auto pic = screenshot();
+    if (pic) {
+        std::ofstream out(outputDir() / fileName, std::ios::binary);
+        out << runtime::encodePNG(*pic);
+    }
+    return pic;
+}
+
+// --- Installation --------------------------------------------------------------------------
+
+int freePort() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+Installation::Installation(const VirtualDisplay& display) : display_(display) {
+    // The packaged settings with every loopback port moved to a free one, as the user's file.
+    std::ifstream in(programDir() / "assets" / "settings.json");
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string text = s.str();
+    std::map<std::string, int> moved;
+    const std::regex loopback(R"(127\.0\.0\.1:(\d+))");
+    std::string out;
+    auto from = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), loopback), end; it != end; ++it) {
+        const std::string port = (*it)[1];
+        if (!moved.count(port)) moved[port] = freePort();
+        out.append(from, text.cbegin() + it->position());
+        out += "127.0.0.1:" + std::to_string(moved[port]);
+        from = text.cbegin() + it->position() + it->length();
+    }
+    out.append(from, text.cend());
+    webPort_ = moved.count("18080") ? moved["18080"] : 0;
+    fs::create_directories(config_ / "vtola");
+    std::ofstream(config_ / "vtola" / "settings.json") << out;
+}
+
+Installation::~Installation() {
+    client_.reset();
+    standins_.clear();
+}
+
+std::vector<std::string> Installation::environment() const {
+    return {"DISPLAY=" + display_.name(), "XDG_CONFIG_HOME=" + config_.path().string(),
+            "XDG_DATA_HOME=" + data_.path().string(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+            "SDL_AUDIODRIVER=dummy",
+            // The window system's libraries (D-Bus, the X and GL drivers SDL loads and unloads)
+            // keep memory past exit; the unit tests watch our own leaks.
+            "ASAN_OPTIONS=detect_leaks=0"};
+}
+
+bool Installation::startStandins() {
+    for (const auto& entry : fs::directory_iterator(programDir())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("vtola-standin-", 0) != 0 || !entry.is_regular_file()) continue;
+        const fs::path log = outputDir() / (name + ".log");
+        standins_.push_back(std::make_unique<Process>(
+            std::vector<std::string>{entry.path().string()}, environment(), log));
+        Process& p = *standins_.back();
+        const bool serving = waitFor(
+            [&] {
+                std::ifstream l(log);
+                std::stringstream t;
+                t << l.rdbuf();
+                return t.str().find("serving") != std::string::npos || !p.running();
+            },
+            10000ms);
+        if (!serving || !p.running()) return false;
+    }
+    return true;
+}
+
+Process& Installation::startClient(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{(programDir() / "vtola").string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    clientLog_ = outputDir() / "vtola.log";
+    client_ = std::make_unique<Process>(argv, environment(), clientLog_);
+    return *client_;
+}
+
+std::string Installation::clientLog() const {
+    std::ifstream in(clientLog_);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace e2e

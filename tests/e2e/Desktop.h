@@ -1,0 +1,114 @@
+#pragma once
+
+// What end-to-end tests need to drive the real program as a person would: a virtual X server of
+// their own, processes started with an argument list and ended with the test, input sent
+// through the window system (xdotool) and screenshots read back from the X server.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace runtime {
+class BitmapData;
+}
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// Waits in real time until the condition holds or the time is up; true when it held.
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+
+// A child process; ended (SIGTERM, then SIGKILL) when the object goes.
+class Process {
+  public:
+    Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+            const std::filesystem::path& log);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    pid_t pid() const { return pid_; }
+    bool running();
+    // The exit status once it ended within the time; a signal gives 128 + its number.
+    std::optional<int> waitExit(std::chrono::milliseconds limit);
+    void terminate();
+
+  private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// Xvfb on a free display number, 1280 x 720 x 24.
+class VirtualDisplay {
+  public:
+    VirtualDisplay(int width = 1280, int height = 720);
+    ~VirtualDisplay();
+    const std::string& name() const { return name_; }  // ":N"
+    bool ready() const { return ready_; }
+
+    // Runs xdotool with these arguments on this display; its standard output.
+    std::string xdotool(const std::vector<std::string>& args) const;
+    // Moves the pointer to (x, y) of the window and clicks the left button there.
+    void click(const std::string& window, int x, int y) const;
+    void key(const std::string& window, const std::string& keys) const;
+    void type(const std::string& window, const std::string& text) const;
+    // The id of the first visible window with this name, waiting for it; "" when none came.
+    std::string findWindow(const std::string& name, std::chrono::milliseconds limit) const;
+
+    // What the screen shows now.
+    std::shared_ptr<runtime::BitmapData> screenshot() const;
+    // Saves the screen as a PNG under the tests' output folder; returns the picture too.
+    std::shared_ptr<runtime::BitmapData> saveScreenshot(const std::string& fileName) const;
+
+  private:
+    std::string name_;
+    std::unique_ptr<Process> server_;
+    support::TempDir dir_;
+    bool ready_ = false;
+};
+
+// A free TCP port on the loopback address (free when asked; the caller binds it soon after).
+int freePort();
+
+// The program and the stand-ins as make run starts them, on free ports, with their own
+// configuration and data folders, on the given display.
+class Installation {
+  public:
+    explicit Installation(const VirtualDisplay& display);
+    ~Installation();
+
+    const std::filesystem::path& configHome() const { return config_.path(); }
+    const std::filesystem::path& dataHome() const { return data_.path(); }
+    int webPort() const { return webPort_; }
+
+    // Starts the stand-ins built beside the program and waits until each serves.
+    bool startStandins();
+    // Starts the program; its log goes under the tests' output folder.
+    Process& startClient(const std::vector<std::string>& args = {});
+    std::string clientLog() const;
+
+  private:
+    std::vector<std::string> environment() const;
+
+    const VirtualDisplay& display_;
+    support::TempDir config_;
+    support::TempDir data_;
+    int webPort_ = 0;
+    std::vector<std::unique_ptr<Process>> standins_;
+    std::unique_ptr<Process> client_;
+    std::filesystem::path clientLog_;
+};
+
+std::filesystem::path outputDir();
+std::filesystem::path programDir();
+
+}  // namespace e2e
