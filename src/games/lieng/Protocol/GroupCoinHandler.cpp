@@ -1,0 +1,17 @@
+#include "games/lieng/Protocol/GroupCoinHandler.h"
+
+#include "games/lieng/Command/LiengJSONKeys.h"
+#include "games/lieng/Logic/LiengPotList.h"
+#include "runtime/WireValue.h"
+#include "sorv/SF.h"
+
+namespace lieng {
+
+void GroupCoinHandler::parsePackage(const nlohmann::json& content) {
+    namespace wire = runtime::wire;
+    using K = LiengJSONKeys;
+    sorv::SF::showLog("GroupCoinHandler:" + content.dump());
+    groupCoins = potListFrom(wire::member(content, K::GROUP_COIN_DATA));
+}
+
+}  // namespace lieng

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "games/lieng/Protocol/CallingHandler.h"
+#include "games/lieng/Protocol/CheckingHandler.h"
+#include "games/lieng/Protocol/DealingHandler.h"
+#include "games/lieng/Protocol/DonTayHandler.h"
+#include "games/lieng/Protocol/FoldingHandler.h"
+#include "games/lieng/Protocol/GroupCoinHandler.h"
+#include "games/lieng/Protocol/OpenCardFakeHandler.h"
+#include "games/lieng/Protocol/ProtocolFactory.h"
+#include "games/lieng/Protocol/RaisingHandler.h"
+#include "games/lieng/Protocol/ReturnCoinHandler.h"
+#include "games/lieng/Protocol/StartGameHandler.h"
+#include "games/lieng/Protocol/UserLeaveHandler.h"
+
+using lieng::ProtocolFactory;
+using nlohmann::json;
+
+TEST(LiengDispatch, EachCommandHasOneHandlerForTheModulesLife) {
+    struct Case {
+        int cmd;
+        const std::type_info& type;
+    };
+    const Case cases[] = {
+        {28, typeid(lieng::DonTayHandler)},     {0, typeid(lieng::StartGameHandler)},
+        {1, typeid(lieng::DealingHandler)},     {4, typeid(lieng::RaisingHandler)},
+        {2, typeid(lieng::CallingHandler)},     {6, typeid(lieng::FoldingHandler)},
+        {5, typeid(lieng::CheckingHandler)},    {30, typeid(lieng::OpenCardFakeHandler)},
+        {50, typeid(lieng::UserLeaveHandler)},  {23, typeid(lieng::GroupCoinHandler)},
+        {24, typeid(lieng::ReturnCoinHandler)},
+    };
+    for (const auto& c : cases) {
+        auto* first = ProtocolFactory::getPacket({{"cmd", c.cmd}});
+        ASSERT_NE(first, nullptr) << c.cmd;
+        EXPECT_EQ(typeid(*first), c.type) << c.cmd;
+        EXPECT_TRUE(first->checkValid());
+        // The command as decimal text finds the same object.
+        EXPECT_EQ(ProtocolFactory::getPacket({{"cmd", std::to_string(c.cmd)}}), first) << c.cmd;
+        EXPECT_EQ(ProtocolFactory::cached(c.cmd), first);
+    }
+}
+
+TEST(LiengDispatch, CommandsWithoutAHandlerLeaveNoTrace) {
+    const json contents[] = {{{"cmd", 8}},       {{"cmd", 9}},   {{"cmd", 26}},   {{"cmd", 31}},
+                             {{"cmd", 53}},      {{"cmd", 55}},  {{"cmd", 90}},   {{"cmd", 91}},
+                             {{"cmd", 92}},      {{"cmd", 99}},  {{"cmd", "4x"}}, {{"cmd", ""}},
+                             {{"cmd", nullptr}}, json::object(), json::array()};
+    const size_t before = ProtocolFactory::listHandler.size();
+    for (const auto& c : contents) {
+        EXPECT_EQ(ProtocolFactory::getPacket(c), nullptr) << c.dump();
+        EXPECT_FALSE(ProtocolFactory::dispatch(c)) << c.dump();
+    }
+    for (const auto& c : contents) {
+        const auto cmd = ProtocolFactory::commandOf(c);
+        if (cmd) {
+            EXPECT_EQ(ProtocolFactory::cached(*cmd), nullptr) << c.dump();
+        }
+    }
+    EXPECT_EQ(ProtocolFactory::listHandler.size(), before);
+}
+
+TEST(LiengDispatch, HandlersReadTheirFieldsAndALaterMessageOverwritesThem) {
+    auto* raise = dynamic_cast<lieng::RaisingHandler*>(ProtocolFactory::getPacket({{"cmd", "4"},
+                                                                                   {"pn", 3},
+                                                                                   {"rac", 15000},
+                                                                                   {"np", 4},
+                                                                                   {"nac", 91},
+                                                                                   {"cfl", 15000},
+                                                                                   {"rob", 3}}));
+    ASSERT_NE(raise, nullptr);
+    EXPECT_EQ(raise->playerNo, 3);
+    EXPECT_EQ(raise->coinRaise, 15000);
+    EXPECT_EQ(raise->nextAction, 91);
+    EXPECT_EQ(raise->raiseOrBet, 3);
+    ProtocolFactory::getPacket({{"cmd", 4}, {"pn", 5}});
+    EXPECT_EQ(raise->playerNo, 5);
+    EXPECT_TRUE(std::isnan(raise->coinRaise));  // a missing amount is no amount
+    EXPECT_EQ(raise->nextAction, 0);
+
+    // Amounts the check and fold handlers keep as whole numbers.
+    auto* check = dynamic_cast<lieng::CheckingHandler*>(
+        ProtocolFactory::getPacket({{"cmd", 5}, {"pn", 1}, {"cfl", 2500.75}}));
+    EXPECT_EQ(check->coinFollow, 2500);
+
+    auto* deal = dynamic_cast<lieng::DealingHandler*>(
+        ProtocolFactory::getPacket({{"cmd", 1},
+                                    {"lc", {{0, 47, 48}, {52, 52, 52}}},
+                                    {"fprc", 2},
+                                    {"cp", 2},
+                                    {"st", 1700000000123},
+                                    {"ty", 1},
+                                    {"p", 7},
+                                    {"nac", 90}}));
+    EXPECT_EQ(deal->listCard, (std::vector<std::vector<int>>{{0, 47, 48}, {52, 52, 52}}));
+    EXPECT_EQ(deal->startMathTime, "1700000000123");
+    EXPECT_EQ(deal->point, 7);
+
+    auto* start = dynamic_cast<lieng::StartGameHandler*>(ProtocolFactory::getPacket(
+        {{"cmd", 0},
+         {"dp", 2},
+         {"c", 1000},
+         {"upi",
+          {{{"uid", 9000000000},
+            {"c", 50000},
+            {"pn", 1},
+            {"pos", 4},
+            {"pst", 0},
+            {"plv", 0},
+            {"cfl", 0}},
+           {{"uid", 12}, {"c", 7000}, {"pn", 2}, {"pos", 1}, {"pst", 1}, {"plv", 1}}}}}));
+    ASSERT_EQ(start->allUsersInfo.size(), 2u);
+    EXPECT_EQ(start->allUsersInfo[0].uid, 9000000000.0);  // ids are not cut to 32 bits
+    EXPECT_EQ(start->allUsersInfo[0].pos, 4);
+    EXPECT_TRUE(start->allUsersInfo[1].folded);
+    EXPECT_TRUE(start->allUsersInfo[1].left);
+    EXPECT_EQ(start->coinBet, 1000);
+
+    auto* pots = dynamic_cast<lieng::GroupCoinHandler*>(
+        ProtocolFactory::getPacket({{"cmd", 23},
+                                    {"gdt",
+                                     {{{"gci", 0}, {"c", 300}, {"lpn", {1, 2, 3}}},
+                                      {{"gci", 1}, {"c", 100}, {"lpn", {1, 2}}}}}}));
+    ASSERT_EQ(pots->groupCoins.size(), 2u);
+    EXPECT_EQ(pots->groupCoins[1].gci, 1);
+    EXPECT_EQ(pots->groupCoins[1].lpn, (std::vector<int>{1, 2}));
+
+    auto* show = dynamic_cast<lieng::OpenCardFakeHandler*>(ProtocolFactory::getPacket(
+        {{"cmd", 30}, {"lpn", "1,1,1,2,2,2"}, {"lc", "0,4,8,47,48,51"}, {"ubh", true}}));
+    EXPECT_EQ(show->listPlayerNo, (std::vector<std::string>{"1", "1", "1", "2", "2", "2"}));
+    EXPECT_EQ(show->listCards.back(), "51");
+    EXPECT_TRUE(show->upBoHet);
+    EXPECT_FALSE(show->isLatTay);
+    show->statusLatBai = 1;
+    EXPECT_TRUE(ProtocolFactory::dispatch({{"cmd", 30}, {"lpn", ""}}));
+    EXPECT_EQ(show->statusLatBai, -1);
+    EXPECT_TRUE(show->listPlayerNo.empty());
+}
