@@ -1,7 +1,7 @@
 #include "games/lieng/Logic/LiengPotList.h"
 
 #include "games/lieng/Command/LiengJSONKeys.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace lieng {
 

@@ -4,7 +4,7 @@
 
 #include "games/lieng/Command/LiengCommand.h"
 #include "games/lieng/Command/LiengJSONKeys.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/SF.h"
 #include "sorv/SorvClient.h"
 

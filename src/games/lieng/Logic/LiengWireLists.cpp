@@ -1,6 +1,6 @@
 #include "games/lieng/Logic/LiengWireLists.h"
 
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace lieng {
 

@@ -2,7 +2,7 @@
 
 #include "games/lieng/Command/LiengJSONKeys.h"
 #include "games/lieng/Logic/LiengWireLists.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace lieng {
 

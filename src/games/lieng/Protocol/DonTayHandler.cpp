@@ -1,7 +1,7 @@
 #include "games/lieng/Protocol/DonTayHandler.h"
 
 #include "games/lieng/Command/LiengJSONKeys.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace lieng {
 

@@ -2,7 +2,7 @@
 
 #include "games/lieng/Command/LiengJSONKeys.h"
 #include "games/lieng/Logic/LiengPotList.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/SF.h"
 
 namespace lieng {

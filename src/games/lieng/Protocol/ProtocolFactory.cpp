@@ -16,7 +16,7 @@
 #include "games/lieng/Protocol/ReturnCoinHandler.h"
 #include "games/lieng/Protocol/StartGameHandler.h"
 #include "games/lieng/Protocol/UserLeaveHandler.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace lieng {
 

@@ -1,7 +1,7 @@
 #include "games/lieng/Protocol/RaisingHandler.h"
 
 #include "games/lieng/Command/LiengJSONKeys.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/SF.h"
 
 namespace lieng {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "games/lieng/Command/LiengJSONKeys.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 #include "sorv/SF.h"
 
 namespace lieng {

@@ -6,7 +6,7 @@
 
 #include "games/lieng/Components/CompoLuatLieng/LuatHost.h"
 #include "games/lieng/Components/CompoLuatLieng/Luat_mc.h"
-#include "runtime/Sprite.h"
+#include "runtime/display/Sprite.h"
 
 namespace lieng {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "kit/controllers/CheckBox.h"
-#include "runtime/Sprite.h"
-#include "runtime/TextField.h"
-#include "runtime/Timer.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/text/TextField.h"
+#include "runtime/core/Timer.h"
 
 namespace lieng {
 
