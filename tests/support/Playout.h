@@ -48,9 +48,9 @@ inline uint64_t matchSeed(uint64_t seed, int match) {
 }
 
 template <class Adapter>
-using Chooser = std::function<size_t(const typename Adapter::State&,
-                                     const std::vector<typename Adapter::Action>&,
-                                     std::mt19937_64&)>;
+using Chooser =
+    std::function<size_t(const typename Adapter::State&,
+                         const std::vector<typename Adapter::Action>&, std::mt19937_64&)>;
 
 template <class Adapter>
 Report run(const Adapter& game, const Options& opt, Chooser<Adapter> choose = {}) {
@@ -75,8 +75,9 @@ Report run(const Adapter& game, const Options& opt, Chooser<Adapter> choose = {}
                 fail("no legal move in a match that is not over");
                 return report;
             }
-            size_t pick = choose ? choose(state, actions, rng)
-                                 : std::uniform_int_distribution<size_t>(0, actions.size() - 1)(rng);
+            size_t pick = choose
+                              ? choose(state, actions, rng)
+                              : std::uniform_int_distribution<size_t>(0, actions.size() - 1)(rng);
             if (pick >= actions.size()) {
                 fail("the chooser picked no move");
                 return report;
@@ -100,16 +101,47 @@ Report run(const Adapter& game, const Options& opt, Chooser<Adapter> choose = {}
 // Card conservation: every id of the deck is in exactly one zone. Returns what is wrong.
 inline std::string checkCardsConserved(const std::vector<const std::vector<int>*>& zones,
                                        const std::vector<int>& deck) {
+    // Counted by id when the ids are small (every deck's are), so that a check on every move of
+    // thousands of matches stays cheap; sorted otherwise.
+    constexpr int kCounted = 1024;
+    int top = -1;
+    bool counted = true;
+    auto scan = [&](const std::vector<int>& ids) {
+        for (int id : ids) {
+            if (id < 0 || id >= kCounted) counted = false;
+            top = std::max(top, id);
+        }
+    };
+    scan(deck);
+    for (const auto* z : zones)
+        scan(*z);
+    if (counted) {
+        std::vector<int> balance(static_cast<size_t>(top + 1), 0), inPlay(balance);
+        size_t seen = 0;
+        for (const auto* z : zones) {
+            for (int id : *z)
+                ++balance[id], ++inPlay[id];
+            seen += z->size();
+        }
+        for (int id : deck)
+            --balance[id];
+        if (std::all_of(balance.begin(), balance.end(), [](int b) { return b == 0; })) return {};
+        for (int id = 0; id <= top; ++id)
+            if (inPlay[id] > 1) return "card " + std::to_string(id) + " is twice in play";
+        return "cards in play: " + std::to_string(seen) + ", deck: " + std::to_string(deck.size()) +
+               " (a card was lost or made up)";
+    }
     std::vector<int> seen;
-    for (const auto* z : zones) seen.insert(seen.end(), z->begin(), z->end());
+    for (const auto* z : zones)
+        seen.insert(seen.end(), z->begin(), z->end());
     auto sortedDeck = deck;
     std::sort(seen.begin(), seen.end());
     std::sort(sortedDeck.begin(), sortedDeck.end());
     if (seen == sortedDeck) return {};
     for (size_t i = 1; i < seen.size(); ++i)
         if (seen[i] == seen[i - 1]) return "card " + std::to_string(seen[i]) + " is twice in play";
-    return "cards in play: " + std::to_string(seen.size()) + ", deck: " +
-           std::to_string(sortedDeck.size()) + " (a card was lost or made up)";
+    return "cards in play: " + std::to_string(seen.size()) +
+           ", deck: " + std::to_string(sortedDeck.size()) + " (a card was lost or made up)";
 }
 
 }  // namespace support::playout
