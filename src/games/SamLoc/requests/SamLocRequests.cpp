@@ -1,0 +1,55 @@
+#include "games/SamLoc/requests/SamLocRequests.h"
+
+#include <string>
+
+#include "games/SamLoc/keys/SamLocCommand.h"
+#include "games/SamLoc/keys/SamLocJSONKeys.h"
+#include "sorv/SF.h"
+#include "sorv/SorvClient.h"
+#include "sorv/SorvJson.h"
+#include "sorv/data/RequestCommand.h"
+
+namespace samloc {
+
+namespace {
+
+using K = SamLocJSONKeys;
+
+RequestResult send(const char* name, nlohmann::json content) {
+    sorv::SorvClient* socket = sorv::SF::socket;
+    const std::string line = std::string(name) + ": " + sorv::SorvJson::stringify(content);
+    // The socket client would only trace a request on a closed connection; the caller must
+    // know it is lost.
+    if (!socket || !socket->isConnected(socket->defaultSocket)) {
+        sorv::SF::showLog(line + " (not connected)");
+        return RequestResult::NOT_CONNECTED;
+    }
+    socket->sendRequest(sorv::RequestCommand(SamLocCommand::GAME, std::move(content)));
+    sorv::SF::showLog(line);
+    return RequestResult::SENT;
+}
+
+}  // namespace
+
+RequestResult SamLocRequests::sendDownCard(const CardList& cards, int32_t playerNo,
+                                           const nlohmann::json& startTime) {
+    if (playerNo <= 0) return RequestResult::NOT_A_PLAYER;
+    return send("sendDownCard", {{K::COMMAND, SamLocCommand::DOWN_CARD},
+                                 {K::CARDS, cards},
+                                 {K::PLAYER_NO, playerNo},
+                                 {K::START_TIME, startTime}});
+}
+
+RequestResult SamLocRequests::sendPassPlay(int32_t playerNo, const nlohmann::json& startTime) {
+    if (playerNo <= 0) return RequestResult::NOT_A_PLAYER;
+    return send("sendPassPlay", {{K::COMMAND, SamLocCommand::PASS_PLAY},
+                                 {K::PLAYER_NO, playerNo},
+                                 {K::START_TIME, startTime}});
+}
+
+RequestResult SamLocRequests::sendSamRequest(bool isSam, int32_t myPlayerNo) {
+    if (myPlayerNo <= 0) return RequestResult::NOT_A_PLAYER;
+    return send("sendSamRequest", {{K::COMMAND, SamLocCommand::SAM}, {K::IS_SAM, isSam}});
+}
+
+}  // namespace samloc
