@@ -1,6 +1,6 @@
 #include "games/SamLoc/models/GameConfigCollection.h"
 
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace samloc {
 
