@@ -155,6 +155,11 @@ const NoticeCase kCases[] = {
      [](NoticesTest& t) {
          EXPECT_EQ(t.room(2), nullptr);
          EXPECT_EQ(t.last("ROOM_LOST")->data.roomName, "board2");
+         // The lost room is not cleared: the player still finds it, whole.
+         const auto& joined = t.client->getME()->getJoinedRoom();
+         ASSERT_NE(joined, nullptr);
+         EXPECT_EQ(joined->getName(), "board2");
+         EXPECT_EQ(joined->getUserList().size(), 3u);
      }},
     {"RoomLostUnheld", 44, {{"r", 3}}, {}, nullptr},
     {"RoomCountChangeForAnyRoom",
@@ -287,6 +292,44 @@ TEST_F(NoticesTest, ListenersSeeTheStateOfEachStep) {
     EXPECT_TRUE(ownerSawUser);
     EXPECT_TRUE(exitSawUser);
     EXPECT_TRUE(roomGone);
+}
+
+TEST_F(NoticesTest, LostAndReplacedRoomsStayWholeUntilTheNextClear) {
+    // Board 2 sent again under its id and name, without the player: the player keeps the old
+    // object, users and all.
+    std::weak_ptr<Room> oldBoard = room(2);
+    deliver(0, 53, {{"r", boardArray(2, 5)}, {"ul", {userArray(5, 0), userArray(6, 1)}}});
+    ASSERT_NE(room(2), oldBoard.lock());
+    EXPECT_EQ(client->getME()->getJoinedRoom(), oldBoard.lock());
+    EXPECT_EQ(oldBoard.lock()->getUserList().size(), 3u);
+
+    // The new board is lost too, with a user who sits in it.
+    deliver(0, 41, {{"r", 2}, {"u", userArray(8, 2)}, {"ron", 5}});
+    auto watcher = user(2, 8);
+    std::weak_ptr<Room> lostBoard = room(2);
+    deliver(0, 44, {{"r", 2}});
+    EXPECT_EQ(watcher->getJoinedRoom(), lostBoard.lock());
+    EXPECT_EQ(lostBoard.lock()->getUserList().size(), 3u);
+
+    // The lobby list clears every board, those gone from the tables included; the rooms stay
+    // the users' joined rooms, now empty.
+    deliver(0, 15, {{"rl", {boardArray(3, 1)}}});
+    EXPECT_TRUE(oldBoard.lock()->getUserList().empty());
+    EXPECT_TRUE(lostBoard.lock()->getUserList().empty());
+    EXPECT_EQ(client->getME()->getJoinedRoom(), oldBoard.lock());
+    watcher.reset();
+    events.clear();  // the recorded events hold rooms and users too
+    EXPECT_TRUE(lostBoard.expired());
+
+    // Nothing that rooms and users hold of each other outlives the client.
+    std::weak_ptr<Room> lobby = room(1);
+    std::weak_ptr<User> me = client->getME();
+    deliver(0, 44, {{"r", 1}});
+    events.clear();
+    sorv::SorvClient::destroyInstanceForTests();
+    EXPECT_TRUE(lobby.expired());
+    EXPECT_TRUE(oldBoard.expired());
+    EXPECT_TRUE(me.expired());
 }
 
 TEST_F(NoticesTest, LoginRepliesReplaceOrKeepTheLoggedInState) {

@@ -15,6 +15,8 @@ class RoomManager;
 class UserManager;
 
 // A lobby room or a board. Player and spectator counts are always counted from the users held.
+// Its users hold it as their joined room: clearAll() breaks that cycle (the room manager does it
+// for every room it registered).
 class Room : public std::enable_shared_from_this<Room> {
   public:
     Room(double id, std::string name, std::string groupId);

@@ -11,7 +11,8 @@ class Room;
 class UserManager;
 
 // A user as the server describes it. Shared: a room's table refers to it, and the player's own
-// object can sit in two rooms at once.
+// object can sit in two rooms at once. It holds the room it was last added to, even once that
+// room is lost or replaced; a room holds its users, and clearing the room breaks that cycle.
 class User {
   public:
     User(double id, std::string name, bool isItMe = false);
@@ -26,7 +27,7 @@ class User {
     int32_t getPlayerId() const { return playerId_; }
     int32_t getPrivilegeId() const { return privilegeId_; }
     std::shared_ptr<UserManager> getUserManager() const { return userManager_.lock(); }
-    std::shared_ptr<Room> getJoinedRoom() const { return joinedRoom_.lock(); }
+    const std::shared_ptr<Room>& getJoinedRoom() const { return joinedRoom_; }
     bool IsItMe() const { return isItMe_; }
 
     void setPlayerId(int32_t v) { playerId_ = v; }
@@ -57,7 +58,7 @@ class User {
     bool isItMe_;
     nlohmann::json variables_ = nlohmann::json::object();
     std::weak_ptr<UserManager> userManager_;
-    std::weak_ptr<Room> joinedRoom_;
+    std::shared_ptr<Room> joinedRoom_;
 };
 
 using UserPtr = std::shared_ptr<User>;

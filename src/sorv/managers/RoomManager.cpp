@@ -1,15 +1,40 @@
 #include "sorv/managers/RoomManager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "sorv/managers/UserManager.h"
 
 namespace sorv {
 
+RoomManager::~RoomManager() {
+    clearAll();
+}
+
+bool RoomManager::registered(const Room& room) const {
+    auto id = byId_.find(room.getId());
+    if (id != byId_.end() && id->second.get() == &room) return true;
+    auto name = byName_.find(room.getName());
+    return name != byName_.end() && name->second.get() == &room;
+}
+
+void RoomManager::retire(const RoomPtr& room) {
+    if (!room || registered(*room) || room->getUserManager()->empty()) return;
+    for (const auto& r : retired_)
+        if (r == room) return;
+    retired_.push_back(room);
+}
+
 void RoomManager::addRoom(const RoomPtr& room) {
     room->setRoomManager(shared_from_this());
-    if (!std::isnan(room->getId())) byId_[room->getId()] = room;
-    byName_[room->getName()] = room;
+    RoomPtr replacedById;
+    if (!std::isnan(room->getId())) {
+        auto& slot = byId_[room->getId()];
+        replacedById = std::exchange(slot, room);
+    }
+    RoomPtr replacedByName = std::exchange(byName_[room->getName()], room);
+    if (replacedById != room) retire(replacedById);
+    if (replacedByName != room) retire(replacedByName);
 }
 
 RoomPtr RoomManager::getRoomById(double id) const {
@@ -36,24 +61,31 @@ void RoomManager::changeRoomCapacity(Room& room, int32_t maxUser, int32_t maxSpe
 }
 
 void RoomManager::removeRoom(const Room& room) {
-    byId_.erase(room.getId());
-    byName_.erase(room.getName());
+    RoomPtr byId, byName;
+    if (auto it = byId_.find(room.getId()); it != byId_.end()) {
+        byId = std::move(it->second);
+        byId_.erase(it);
+    }
+    if (auto it = byName_.find(room.getName()); it != byName_.end()) {
+        byName = std::move(it->second);
+        byName_.erase(it);
+    }
+    retire(byId);
+    retire(byName);
 }
 
 void RoomManager::removeRoomById(double id) {
     auto it = byId_.find(id);
     if (it == byId_.end()) return;
     auto room = it->second;
-    byId_.erase(it);
-    byName_.erase(room->getName());
+    removeRoom(*room);
 }
 
 void RoomManager::removeRoomByName(const std::string& name) {
     auto it = byName_.find(name);
     if (it == byName_.end()) return;
     auto room = it->second;
-    byName_.erase(it);
-    byId_.erase(room->getId());
+    removeRoom(*room);
 }
 
 void RoomManager::removeUser(const User& user) {
@@ -62,10 +94,16 @@ void RoomManager::removeUser(const User& user) {
 }
 
 void RoomManager::clearAll() {
-    for (auto& room : getRoomList())
+    // By name too: a room replaced under its id may still be registered by its name.
+    for (auto& [id, room] : byId_)
+        room->clearAll();
+    for (auto& [name, room] : byName_)
+        room->clearAll();
+    for (auto& room : retired_)
         room->clearAll();
     byId_.clear();
     byName_.clear();
+    retired_.clear();
 }
 
 void RoomManager::clearRoom() {
@@ -74,6 +112,11 @@ void RoomManager::clearRoom() {
         room->clearAll();
         removeRoom(*room);
     }
+    std::erase_if(retired_, [](const RoomPtr& room) {
+        if (!room->IsGame()) return false;
+        room->clearAll();
+        return true;
+    });
 }
 
 }  // namespace sorv

@@ -11,8 +11,16 @@
 namespace sorv {
 
 // Every room the client knows, by id and by name; same replacement rule as UserManager.
+// A room that leaves both tables without being cleared (lost, replaced) stays whole for the
+// users that still name it; it is kept here until the next clearAll or, for a board, clearRoom,
+// which clears it too, so that rooms and users holding each other are never left unreachable.
 class RoomManager : public std::enable_shared_from_this<RoomManager> {
   public:
+    RoomManager() = default;
+    RoomManager(const RoomManager&) = delete;
+    RoomManager& operator=(const RoomManager&) = delete;
+    ~RoomManager();
+
     void addRoom(const RoomPtr& room);
     RoomPtr getRoomById(double id) const;
     RoomPtr getRoomByName(const std::string& name) const;
@@ -31,8 +39,13 @@ class RoomManager : public std::enable_shared_from_this<RoomManager> {
     void clearRoom();
 
   private:
+    // Keeps a room that is in neither table any more and still holds users.
+    void retire(const RoomPtr& room);
+    bool registered(const Room& room) const;
+
     std::unordered_map<double, RoomPtr> byId_;
     std::unordered_map<std::string, RoomPtr> byName_;
+    std::vector<RoomPtr> retired_;
 };
 
 }  // namespace sorv

@@ -25,6 +25,8 @@ class UserManager {
     int32_t getSpectatorCount() const;
     int32_t getNumUsersAndSpectators() const { return static_cast<int32_t>(byId_.size()); }
     std::vector<UserPtr> getUserList() const;
+    // Holds no user under any id or name.
+    bool empty() const { return byId_.empty() && byName_.empty(); }
     void clearAll();
 
   private:
