@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "runtime/core/Guarded.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 #include "runtime/core/Timer.h"
@@ -38,12 +39,14 @@ void releaseLater(std::unique_ptr<T> object) {
 SorvServerSocket::SorvServerSocket(std::string host, int32_t port, std::string key, int32_t delayMs,
                                    int32_t repeats, int32_t timeoutMs)
     : client_(SorvClient::getInstance()),
-      socket_(std::make_unique<runtime::Socket>()),
+      socket_(makeTcpSocketForTests ? makeTcpSocketForTests()
+                                    : std::make_unique<runtime::Socket>()),
       hostname_(std::move(host)),
       port_(port),
       socketKey_(std::move(key)),
       timeDelayToReconnect_(delayMs),
-      numRepeatReconnect_(repeats) {
+      numRepeatReconnect_(repeats),
+      timeoutMs_(timeoutMs) {
     socket_->setTimeout(timeoutMs);
     socketListeners_ += socket_->addEventListener(runtime::Event::CONNECT, [this](runtime::Event&) {
         auto keep = weak_from_this().lock();
@@ -124,6 +127,7 @@ void SorvServerSocket::disconnect() {
 
 void SorvServerSocket::disconnectToReconnect(int32_t delayMs) {
     if (!socket_) return;
+    stopHandshakeWait();
     if (socket_->connected()) {
         socket_->close();
         raiseWithAddress(SorvServerEvent::CONNECTION_CLOSE);
@@ -197,12 +201,31 @@ void SorvServerSocket::dropSocket() {
 }
 
 void SorvServerSocket::stopTimers() {
+    stopHandshakeWait();
     if (timerToReconnect_) timerToReconnect_->stop();
     if (timerToTryConnect_) timerToTryConnect_->stop();
     if (delayedReconnect_) {
         if (auto* loop = runtime::Loop::currentOrNull()) loop->clearTimeout(delayedReconnect_);
         delayedReconnect_ = 0;
     }
+}
+
+void SorvServerSocket::stopHandshakeWait() {
+    if (!handshakeWait_) return;
+    if (auto* loop = runtime::Loop::currentOrNull()) loop->clearTimeout(handshakeWait_);
+    handshakeWait_ = 0;
+}
+
+void SorvServerSocket::handshakeAnswered() {
+    stopHandshakeWait();
+}
+
+void SorvServerSocket::onHandshakeTimeout() {
+    handshakeWait_ = 0;
+    if (!isConnected()) return;
+    client_.trace("handshake: no reply from " + socketKey_ + " in time");
+    socket_->close();
+    onClose();
 }
 
 void SorvServerSocket::raiseWithAddress(const char* type) {
@@ -228,18 +251,31 @@ void SorvServerSocket::onConnect() {
     data.hostName = hostname_;
     data.port = port_;
     data.isReconnected = isReconnected_;
-    client_.raise(SorvServerEvent::CONNECTED, std::move(data));
+    // The handshake goes out whatever a listener does.
+    runtime::guarded("CONNECTED listener",
+                     [&] { client_.raise(SorvServerEvent::CONNECTED, std::move(data)); });
 
     nlohmann::json handshake = nlohmann::json::object();
     if (isReconnected_) handshake[JSONKeys::RECONNECT_TOKEN] = sessionToken_;
     sendMessage(Message(SorvKeys::CORE_SYSTEM_CONTROLLER_ID, SorvSystemControllerKeys::HAND_SHAKE,
                         std::move(handshake)));
+    // A server that never answers the handshake is not waited for without end.
+    stopHandshakeWait();
+    if (isConnected()) {
+        std::weak_ptr<SorvServerSocket> weak = weak_from_this();
+        handshakeWait_ = runtime::Loop::current().setTimeout(
+            [weak] {
+                if (auto self = weak.lock()) self->onHandshakeTimeout();
+            },
+            timeoutMs_);
+    }
 
     isReconnected_ = false;
     if (timerToReconnect_) timerToReconnect_->stop();
 }
 
 void SorvServerSocket::onClose() {
+    stopHandshakeWait();
     raiseWithAddress(SorvServerEvent::CONNECTION_CLOSE);
     if (socket_ && !isDisconnected_) {
         resetMessageBuffer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ class SorvServerSocket : public runtime::EventDispatcher,
                      int32_t repeats = 5, int32_t timeoutMs = 20000);
     ~SorvServerSocket() override;
 
+    // FOR TESTS ONLY: makes the TCP socket of every new SorvServerSocket, so that a test can
+    // raise on it what the desktop never does (a security error). Empty: a plain socket.
+    static inline std::function<std::unique_ptr<runtime::Socket>()> makeTcpSocketForTests;
+
     void connect();
     void disconnect();
     void disconnectToReconnect(int32_t delayMs);
@@ -39,6 +44,8 @@ class SorvServerSocket : public runtime::EventDispatcher,
     // A newer socket of the same key takes over: no timer, delayed reconnect or attempt of this
     // one runs any more, and an open connection is closed as by disconnect().
     void retire();
+    // A handshake reply came on this connection: the wait for it ends.
+    void handshakeAnswered();
 
     const std::string& hostname() const { return hostname_; }
     int32_t port() const { return port_; }
@@ -59,6 +66,9 @@ class SorvServerSocket : public runtime::EventDispatcher,
     void onReconnectTick();
     void onTryConnectTick();
     void stopTimers();
+    void stopHandshakeWait();
+    // No handshake reply within the connect time-out: the connection counts as dropped.
+    void onHandshakeTimeout();
     void raiseWithAddress(const char* type);
     // Drops the TCP socket on the loop's next turn: it may be inside one of its own events now.
     void dropSocket();
@@ -72,10 +82,12 @@ class SorvServerSocket : public runtime::EventDispatcher,
     std::string socketKey_;
     int32_t timeDelayToReconnect_;
     int32_t numRepeatReconnect_;
+    int32_t timeoutMs_;
     bool isReconnected_ = false;
     std::unique_ptr<runtime::Timer> timerToReconnect_;
     std::unique_ptr<runtime::Timer> timerToTryConnect_;
     uint32_t delayedReconnect_ = 0;
+    uint32_t handshakeWait_ = 0;
     std::string sessionToken_;
     bool isDisconnected_ = false;
     bool firstTimeConnect_ = false;

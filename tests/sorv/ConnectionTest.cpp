@@ -5,9 +5,13 @@
 
 #include "SorvFixture.h"
 #include "runtime/core/Log.h"
+#include "runtime/net/Socket.h"
 #include "sorv/SF.h"
 #include "sorv/SorvServerSocket.h"
+#include "sorv/entities/Room.h"
+#include "sorv/managers/RoomManager.h"
 #include "support/GameServer.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -208,6 +212,7 @@ TEST_F(ConnectionTest, AWaitEndingOnAConnectionMadeMeanwhileKeepsItsFraming) {
 }
 
 TEST_F(ConnectionTest, ASecondConnectSocketClosesTheOldConnectionFirst) {
+    server.answerHandshakes("tok");
     connectAsHost();
     client->connectSocket(key, 3000);
     EXPECT_EQ(count(SorvServerEvent::CONNECTION_CLOSE), 1u);
@@ -293,6 +298,126 @@ TEST_F(ConnectionTest, AFailedFirstAttemptIsNotRetried) {
     EXPECT_FALSE(traced("onTimerTryConnect"));
     EXPECT_EQ(count(SorvServerEvent::CONNECTION_ERROR), 1u);
     EXPECT_EQ(count(SorvServerEvent::RECONNECT_FAILED), 0u);
+}
+
+TEST_F(ConnectionTest, AFailingConnectedListenerDoesNotStopTheHandshake) {
+    support::LogCapture log;
+    listeners += client->addEventListener<SorvServerEvent>(
+        SorvServerEvent::CONNECTED,
+        [](SorvServerEvent&) { throw std::runtime_error("listener broke"); }, false, -1);
+    connectAsHost();  // its login listener runs before the failing one
+    EXPECT_EQ(frame(0, 0).requestId, 1);
+    EXPECT_EQ(frame(0, 1).requestId, 49);
+    EXPECT_TRUE(log.contains("CONNECTED listener failed: listener broke"));
+    EXPECT_TRUE(client->isConnected(key));
+}
+
+TEST_F(ConnectionTest, AnUnansweredHandshakeEndsAtTheConnectTimeoutAndReconnects) {
+    connectAsHost();  // time-out 30000 ms; the server never answers
+    loop.advance(29999);
+    EXPECT_TRUE(client->isConnected(key));
+    EXPECT_EQ(count(SorvServerEvent::CONNECTION_CLOSE), 0u);
+    loop.advance(1);
+    EXPECT_EQ(count(SorvServerEvent::CONNECTION_CLOSE), 1u);
+    EXPECT_TRUE(traced("handshake: no reply from " + key + " in time"));
+    EXPECT_FALSE(client->isConnected(key));
+    ASSERT_TRUE(waitFor([&] { return server.peerClosed(0); }));
+
+    // The reconnect presents the token it has, none yet; this time the server answers.
+    server.answerHandshakes("tok1");
+    loop.advance(3000);
+    ASSERT_TRUE(waitFrames(1, 1));
+    EXPECT_EQ(frame(1, 0).content, (json{{"rt", ""}}));
+    ASSERT_TRUE(waitEvent(SorvServerEvent::RECEIVE_SERVER_DATA));
+    loop.advance(120000);
+    EXPECT_TRUE(client->isConnected(key));
+    EXPECT_EQ(count(SorvServerEvent::CONNECTION_CLOSE), 1u);
+}
+
+TEST_F(ConnectionTest, ASecurityErrorBeforeAnyConnectionTriesAgainOnATimer) {
+    runtime::Socket* tcp = nullptr;
+    SorvServerSocket::makeTcpSocketForTests = [&] {
+        auto made = std::make_unique<runtime::Socket>();
+        tcp = made.get();
+        return made;
+    };
+    struct Reset {
+        ~Reset() { SorvServerSocket::makeTcpSocketForTests = nullptr; }
+    } reset;
+    const auto refuse = [&](const char* why) {
+        runtime::SecurityErrorEvent e(runtime::SecurityErrorEvent::SECURITY_ERROR, why);
+        tcp->dispatchEvent(e);
+    };
+
+    server.refuseConnections();
+    client->connectSocket(key, 3000, 5, 30000);
+    ASSERT_NE(tcp, nullptr);
+    EXPECT_THROW(tcp->close(), std::logic_error);  // drops the attempt: the platform refused it
+    refuse("policy refused");
+    EXPECT_EQ(types(), std::vector<std::string>{"ERROR_SECURITY"});
+    EXPECT_TRUE(traced("securityErrorHandler: policy refused"));
+    refuse("again");  // only traced and raised: one timer per socket life
+    EXPECT_EQ(count(SorvServerEvent::SECURITY_ERROR), 2u);
+
+    server.tcp().listenAgain();
+    loop.advance(2999);
+    EXPECT_EQ(server.connectionCount(), 0u);
+    loop.advance(1);
+    EXPECT_TRUE(traced("onTimerTryConnect: false"));
+    ASSERT_TRUE(waitFrames(0, 1));
+    EXPECT_EQ(frame(0, 0).content, kEmpty);  // not a reconnect: no token
+    EXPECT_FALSE(last(SorvServerEvent::CONNECTED)->data.isReconnected);
+
+    loop.advance(3000);
+    EXPECT_TRUE(traced("onTimerTryConnect: true"));
+    handshake(0, "tok");
+    events.clear();
+    loop.advance(30000);  // the timer stopped once connected
+    EXPECT_FALSE(traced("onTimerTryConnect"));
+    EXPECT_EQ(server.connectionCount(), 1u);
+
+    // Once connected, a security error starts no timer.
+    refuse("late");
+    loop.advance(30000);
+    EXPECT_FALSE(traced("onTimerTryConnect"));
+}
+
+TEST_F(ConnectionTest, SystemRequestsGoOnTheWireInTheServersFormat) {
+    connectAsHost();
+    auto rooms = client->getRoomManager();
+    Room::fromJSON(json::array({1, "lobby", "g1", false, false, false, 0, 10, json::array()}));
+
+    client->joinRoom(4294967297.0, "pw", true);  // beyond 32 bits
+    client->joinRoom(12, "");
+    client->createRoom("Bàn 1", 4, "p", 2);
+    client->leaveRoom(12);
+    client->spectatorToPlayer(7, 3);
+    client->playerToSpectator(7);
+    client->currentGroup = "g2";
+    client->joinLobby();
+    EXPECT_EQ(rooms->getRoomCount(), 0);  // emptied before anything arrives
+    Room::fromJSON(json::array({1, "lobby", "g1", false, false, false, 0, 10, json::array()}));
+    client->joinGroup("");
+    EXPECT_EQ(rooms->getRoomCount(), 0);
+    ASSERT_TRUE(waitFrames(0, 2 + 8));
+
+    const std::pair<int, json> expected[] = {
+        {4, {{"i", 4294967297}, {"p", "pw"}, {"sp", true}}},
+        {4, {{"i", 12}, {"p", ""}, {"sp", false}}},
+        {6, {{"mu", 4}, {"ms", 2}, {"p", "p"}, {"n", "Bàn 1"}}},
+        {14, {{"r", 12}}},
+        {17, {{"id", 7}, {"p", 3}}},
+        {18, {{"id", 7}}},
+        {50, {{"gr", "g2"}}},
+        {50, kEmpty},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto f = frame(0, 2 + i);
+        EXPECT_EQ(f.controllerId, 0) << i;
+        EXPECT_EQ(f.requestId, expected[i].first) << i;
+        EXPECT_EQ(f.content, expected[i].second) << i;
+    }
+    EXPECT_EQ(frame(0, 2).content.dump(), R"({"i":4294967297,"p":"pw","sp":true})");
 }
 
 TEST(SorvClientSingleton, ASecondConstructionFails) {

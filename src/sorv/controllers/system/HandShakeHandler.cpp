@@ -7,6 +7,7 @@ namespace sorv {
 
 void HandShakeHandler::handleResponse(const Message& message, IController&, SorvClient& client) {
     const auto& c = message.content;
+    if (auto* arrival = client.receivingSocket()) arrival->handshakeAnswered();
     const std::string si = runtime::wire::textOnly(c, JSONKeys::SOCKET_KEY);
     // The server writes one character before the key.
     const std::string key = si.empty() ? si : si.substr(1);
