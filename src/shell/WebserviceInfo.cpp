@@ -223,6 +223,11 @@ std::vector<std::string> WebserviceInfo::hotline() const {
     return list;
 }
 
+int32_t WebserviceInfo::mustUpgrade() const {
+    // An int of the original runtime: wrapped to 32 bits.
+    return static_cast<int32_t>(runtime::wire::int64FromAny(config_, "MustUpgrade"));
+}
+
 std::string WebserviceInfo::apiTemplate(const std::string& key) const {
     return runtime::wire::textFromAny(runtime::wire::member(config_, "APIServiceTemplate"), key);
 }

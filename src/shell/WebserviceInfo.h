@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -67,6 +68,12 @@ class WebserviceInfo : public runtime::EventDispatcher {
     std::string appsFlyerDevKey() const { return text("AppsFlyerDevKey"); }
     std::string appsFlyerUserID() const { return text("AppsFlyerUSER_ID"); }
     std::string appleID() const { return text("AppleID"); }
+    std::string VERSION() const { return text("VERSION"); }
+    int32_t mustUpgrade() const;
+    bool isCollectAndroidID() const { return on("AppsFlyer_CollectAndroidID"); }
+    void setIsCollectAndroidID(bool v) { config_["AppsFlyer_CollectAndroidID"] = v; }
+    bool isCollectIMEI() const { return on("AppsFlyer_CollectIMEI"); }
+    void setIsCollectIMEI(bool v) { config_["AppsFlyer_CollectIMEI"] = v; }
 
     // The template of a key of APIServiceTemplate as held, "" when absent.
     std::string apiTemplate(const std::string& key) const;
@@ -81,6 +88,10 @@ class WebserviceInfo : public runtime::EventDispatcher {
     std::string detailMessageParams() const { return apiTemplate("DETAIL_MESSAGE"); }
     std::string transferGold() const { return apiTemplate("TRANSFER_GOLD"); }
     std::string feedBackParams() const { return apiTemplate("FEEDBACK"); }
+    // Fixed, whatever the configuration holds.
+    static std::string upAavatarCreateAssParams() {
+        return "upavatarcreateass&uid={0}&arrbyte={1}&originalname={2}&param={3}";
+    }
 
   private:
     std::string text(const std::string& key) const;

@@ -74,6 +74,35 @@ TEST_F(WebConfig, DefaultsHoldWithoutStoredCopyOrDownload) {
     EXPECT_EQ(info.loginOpenIdParams(), "") << "only the downloaded file has it";
 }
 
+TEST_F(WebConfig, DownloadOnlyValuesHaveNamedGetters) {
+    auto& info = preloader.webserviceInfo;
+    EXPECT_EQ(info.VERSION(), "");
+    EXPECT_EQ(info.mustUpgrade(), 0);
+    EXPECT_FALSE(info.isCollectAndroidID());
+    const std::pair<nlohmann::json, int32_t> upgrades[] = {
+        {"3", 3}, {2.9, 2}, {-1, -1}, {"x", 0}, {nullptr, 0}, {4294967298.0, 2}};
+    for (const auto& [value, expected] : upgrades) {
+        nlohmann::json file = WebserviceInfo::defaults();
+        file["VERSION"] = "2.1";
+        file["MustUpgrade"] = value;
+        file["AppsFlyer_CollectAndroidID"] = 1;
+        file["AppsFlyer_CollectIMEI"] = "";
+        file["APIServiceTemplate"]["UPAVATARCREATEASS"] = "changed&uid={0}";
+        store().set("apiConfig", file.dump());
+        info.init("http://127.0.0.1:1/apiconfig.txt");  // the stored copy is taken at once
+        EXPECT_EQ(info.mustUpgrade(), expected) << value;
+    }
+    EXPECT_EQ(info.VERSION(), "2.1");
+    EXPECT_TRUE(info.isCollectAndroidID());
+    EXPECT_FALSE(info.isCollectIMEI());
+    info.setIsCollectIMEI(true);
+    info.setIsCollectAndroidID(false);
+    EXPECT_TRUE(info.isCollectIMEI());
+    EXPECT_FALSE(info.isCollectAndroidID());
+    EXPECT_EQ(WebserviceInfo::upAavatarCreateAssParams(),
+              "upavatarcreateass&uid={0}&arrbyte={1}&originalname={2}&param={3}");
+}
+
 TEST_F(WebConfig, ADownloadReplacesStoresAndLeadsToTheConfigCall) {
     preloader.loadWebserviceConfig();
     ASSERT_TRUE(loop.runUntil([&] { return applied == 1; }));
