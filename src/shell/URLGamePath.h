@@ -56,7 +56,8 @@ class URLGamePath {
     std::string gameLoaderConfigPathOnline;  // address of "glconfig.txt"
     std::string gameLoaderPath = "GameLoader4";
     std::string gameLoaderConfigPath = "config4.txt";
-    std::string channelConfigPath = "channel.txt";
+    static constexpr const char* DEFAULT_CHANNEL_CONFIG_PATH = "channel.txt";
+    std::string channelConfigPath = DEFAULT_CHANNEL_CONFIG_PATH;
     std::string supportLink;  // "{0}": the signed-in nick or "visitor"
     std::string imagePath;    // replaced after the "config" call
     std::string napgoldLink;

@@ -8,6 +8,7 @@
 #include "runtime/core/Loop.h"
 #include "runtime/core/Paths.h"
 #include "runtime/net/WireValue.h"
+#include "shell/PreLoader.h"
 #include "shell/URLGamePath.h"
 #include "shell/utils/ChannelHelper.h"
 #include "shell/utils/DecryptConfig.h"
@@ -54,4 +55,15 @@ TEST_F(PackagedTexts, ChannelFileIsReadPastItsByteOrderMark) {
     EXPECT_TRUE(shell::ChannelHelper::isLoading())
         << "a value of 0 looks unread: another load starts";
     ASSERT_TRUE(loop.runUntil([] { return !shell::ChannelHelper::isLoading(); }));
+}
+
+TEST_F(PackagedTexts, ChannelFileIsTheGameTablesPath) {
+    runtime::Loop loop{runtime::Loop::ClockMode::Manual};
+    std::ofstream(dir / "channel-test.txt") << R"({"channel": 12, "subchannel": 3})";
+    shell::PreLoader preloader;
+    preloader.urlGamePath.channelConfigPath = "file://" + (dir / "channel-test.txt").string();
+    shell::ChannelHelper::loadChannelConfig();
+    ASSERT_TRUE(loop.runUntil([] { return !shell::ChannelHelper::isLoading(); }));
+    EXPECT_EQ(shell::ChannelHelper::channel(), 12);
+    EXPECT_EQ(shell::ChannelHelper::subChannel(), 3);
 }

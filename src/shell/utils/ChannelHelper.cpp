@@ -5,6 +5,7 @@
 #include "runtime/net/NetEvents.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/WireValue.h"
+#include "shell/PreLoader.h"
 
 namespace shell {
 
@@ -26,7 +27,10 @@ void ChannelHelper::loadChannelConfig() {
     });
     loader->addEventListener(runtime::IOErrorEvent::IO_ERROR, done);
     runtime::URLRequest request;
-    request.url = "channel.txt";
+    // The game table's path; without an entry object, the table's default.
+    const auto* preloader = PreLoader::getInstance();
+    request.url = preloader ? preloader->urlGamePath.channelConfigPath
+                            : URLGamePath::DEFAULT_CHANNEL_CONFIG_PATH;
     ++loading_;
     loader->load(request);
 }

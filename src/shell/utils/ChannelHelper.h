@@ -9,9 +9,9 @@ class URLLoader;
 
 namespace shell {
 
-// The build's distribution channel, read from the packaged "channel.txt" ({channel,
-// subchannel}, UTF-8 with a byte-order mark). Both read 0 until the file has arrived, and each
-// read of a 0 starts another load.
+// The build's distribution channel, read from the game table's channel file (the packaged
+// "channel.txt": {channel, subchannel}, UTF-8 with a byte-order mark). Both read 0 until the file
+// has arrived, and each read of a 0 starts another load.
 class ChannelHelper {
   public:
     static void loadChannelConfig();
