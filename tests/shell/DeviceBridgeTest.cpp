@@ -9,10 +9,12 @@
 #include "runtime/platform/Device.h"
 #include "runtime/platform/ExtensionContext.h"
 #include "shell/PreLoader.h"
+#include "shell/WSRC4.h"
 #include "shell/device/AndroidRC4.h"
 #include "shell/device/GoogleAccountLogin.h"
 #include "shell/device/GoogleAnalyticExtension.h"
 #include "shell/device/VTolaPhoneProviderName.h"
+#include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "sorv/SorvClient.h"
 #include "sorv/utils/RC4.h"
 
@@ -90,6 +92,52 @@ TEST_F(DeviceBridge, SocketLibraryEnciphersThroughTheEntryObject) {
     const std::string payload = sorv::RC4::encipherPayload(json);
     EXPECT_EQ(payload, sorv::RC4::encrypt(json)) << "the server cannot tell the paths apart";
     EXPECT_EQ(sorv::RC4::decipherPayload(payload), json);
+}
+
+TEST_F(DeviceBridge, AnUploadedAvatarIsStoredAndShown) {
+    shell::LoginInfo info;
+    info.email = "a@b.vn";
+    info.pass = "p";
+    info.avatarPath = "images/Avatar/old.png";
+    shell::InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(info);
+    preloader.loginInfo = info;
+    std::vector<std::string> shown;
+    preloader.api.showAvatar = [&](const std::string& url) { shown.push_back(url); };
+    shell::PreloaderAPI::isMustRefeshAvatar = false;
+
+    preloader.api.refeshAfterUploadAvatar("http://img.test/upload/2024/u42.png");
+    EXPECT_EQ(preloader.loginInfo->avatarPath, "images/Avatar/u42.png");
+    EXPECT_EQ(shell::InfoStoredOnClientManager::getInfoLoginByEmailAndPass()->avatarPath,
+              "images/Avatar/u42.png");
+    EXPECT_EQ(shown, std::vector<std::string>{"http://img.test/upload/2024/u42.png"});
+    EXPECT_TRUE(shell::PreloaderAPI::isMustRefeshAvatar);
+
+    // No menu and no login record yet: only the device and the flag change.
+    preloader.api.showAvatar = nullptr;
+    preloader.loginInfo.reset();
+    preloader.api.refeshAfterUploadAvatar("plain.png");
+    EXPECT_EQ(shell::InfoStoredOnClientManager::getInfoLoginByEmailAndPass()->avatarPath,
+              "images/Avatar/plain.png");
+    shell::PreloaderAPI::isMustRefeshAvatar = false;
+}
+
+TEST_F(DeviceBridge, WebServiceCipherRoundTripsUnderItsSettingKey) {
+    shell::WSRC4 cipher;
+    const std::string text = "uid=42&nick=Rồng Vàng";
+    const std::string hex = cipher.encrypt(text);
+    EXPECT_EQ(hex, shell::RC4().encrypt(text, "AbCdEfGhI")) << "the shell's variant";
+    EXPECT_EQ(cipher.decrypt(hex), text);
+    EXPECT_EQ(cipher.decrypt("0x" + hex), text);
+    EXPECT_EQ(shell::WSRC4::GetASCII("abc"), 294);
+    EXPECT_EQ(shell::WSRC4::GetASCII("ạ"), 0x1EA1);
+
+    runtime::Settings::current().set(shell::WSRC4::KEY_SETTING, "");
+    try {
+        shell::WSRC4 keyless;
+        FAIL() << "no key, no cipher";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()).find("AbCd"), std::string::npos);
+    }
 }
 
 struct PreLoaderLife : shelltest::ShellEnv {};

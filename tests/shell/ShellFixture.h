@@ -17,6 +17,7 @@ struct ShellEnv : ::testing::Test {
         runtime::Settings settings;
         settings.set("loginData.cipherKey", "k736");
         settings.set("webService.signSecret", "test-secret");
+        settings.set("webService.rc4Key", "AbCdEfGhI");
         settings.set("webService.timeoutMs", 2000);
         settings.set("webService.apiUrl", "http://127.0.0.1:1/mobile/api");
         settings.set("configHost.baseUrl", "http://127.0.0.1:1/cfg");

@@ -3,6 +3,7 @@
 #include "runtime/platform/Device.h"
 #include "shell/PreLoader.h"
 #include "shell/device/AndroidRC4.h"
+#include "shell/screens/login/InfoStoredOnClientManager.h"
 
 namespace shell {
 
@@ -32,6 +33,14 @@ std::string PreloaderAPI::encryptRC4(const std::string& text, const std::string&
 
 std::string PreloaderAPI::decryptRC4(const std::string& text, const std::string& key) const {
     return AndroidRC4::Decrypt(text, key);
+}
+
+void PreloaderAPI::refeshAfterUploadAvatar(const std::string& avatarUrl) {
+    const std::string path = "images/Avatar/" + avatarUrl.substr(avatarUrl.rfind('/') + 1);
+    InfoStoredOnClientManager::setAvatarPath(path);
+    if (showAvatar) showAvatar(avatarUrl);
+    if (owner_.loginInfo) owner_.loginInfo->avatarPath = path;
+    isMustRefeshAvatar = true;
 }
 
 }  // namespace shell

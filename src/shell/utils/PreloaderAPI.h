@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,12 @@ class PreloaderAPI {
     // Throws std::runtime_error when the text is not Base64.
     std::string decryptRC4(const std::string& text, const std::string& key) const;
     bool getIsActiveSao() const { return true; }
+
+    // After an upload: the avatar path "images/Avatar/" + the URL's last part is stored on the
+    // device and in the login record, the URL shown (showAvatar) and isMustRefeshAvatar set.
+    void refeshAfterUploadAvatar(const std::string& avatarUrl);
+    // The main menu's info panel, once there is one.
+    std::function<void(const std::string& url)> showAvatar;
 
     static inline bool isMustRefeshAvatar = false;
 
