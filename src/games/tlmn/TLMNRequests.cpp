@@ -1,0 +1,48 @@
+#include "games/tlmn/TLMNRequests.h"
+
+#include "games/tlmn/keys/TLMNCommand.h"
+#include "games/tlmn/keys/TLMNJSONKeys.h"
+#include "sorv/SF.h"
+#include "sorv/SorvClient.h"
+
+namespace tlmn {
+
+namespace {
+using K = TLMNJSONKeys;
+
+void send(nlohmann::json content) {
+    if (sorv::SF::socket)
+        sorv::SF::socket->sendRequest(sorv::RequestCommand(TLMNCommand::GAME, std::move(content)));
+}
+}  // namespace
+
+void TLMNRequests::sendDownCard(const Cards& cards, int playerNo, const std::string& startTime) {
+    if (playerNo <= 0) return;
+    send({{K::COMMAND, TLMNCommand::DOWN_CARD},
+          {K::CARDS, cards},
+          {K::PLAYER_NO, playerNo},
+          {K::START_TIME, startTime}});
+}
+
+void TLMNRequests::sendPassPlay(int playerNo, const std::string& startTime) {
+    if (playerNo <= 0) return;
+    send({{K::COMMAND, TLMNCommand::PASS_PLAY},
+          {K::PLAYER_NO, playerNo},
+          {K::START_TIME, startTime}});
+}
+
+void TLMNRequests::sendAutoWin() {
+    send({{K::COMMAND, TLMNCommand::AUTO_WIN}});
+}
+
+void TLMNRequests::sendLayLuot() {
+    send({{K::COMMAND, TLMNCommand::LAY_LUOT}});
+}
+
+nlohmann::json TLMNRequests::startOptions(const Cards& testDeal, bool debugBuild) {
+    nlohmann::json options = nlohmann::json::object();
+    if (debugBuild) options[K::LIST_CARD] = testDeal;
+    return options;
+}
+
+}  // namespace tlmn
