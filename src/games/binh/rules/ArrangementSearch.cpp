@@ -1,0 +1,102 @@
+#include "games/binh/rules/ArrangementSearch.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+#include "games/binh/rules/CardArrays.h"
+#include "games/binh/rules/ChiStrength.h"
+#include "games/binh/rules/Combinations.h"
+
+namespace binh {
+
+ArrangementSearch::ArrangementSearch(const Cards& hand) : strength_(kAll + 1, 0) {
+    if (hand.size() != 13) throw std::invalid_argument("a hand to arrange has 13 cards");
+    std::copy(hand.begin(), hand.end(), hand_.begin());
+    for (int size : {3, 5})
+        combinations::forEachSubset(13, size, [&](uint64_t mask) {
+            int chi[5];
+            const int n = combinations::pick(mask, hand_.data(), chi);
+            const int type = cards::getType(chi, n);
+            strength_[mask] = chiStrength(chi, n, type);
+        });
+}
+
+const std::vector<Split>& ArrangementSearch::allSplits() {
+    static const std::vector<Split> splits = [] {
+        std::vector<Split> out;
+        out.reserve(72072);
+        combinations::forEachSubset(13, 3, [&](uint64_t front) {
+            combinations::forEachSubset(13, 5, [&](uint64_t middle) {
+                if ((middle & front) == 0)
+                    out.push_back({static_cast<uint16_t>(front), static_cast<uint16_t>(middle)});
+            });
+        });
+        return out;
+    }();
+    return splits;
+}
+
+int ArrangementSearch::check(Split split) const {
+    const uint16_t back = kAll & ~(split.front | split.middle);
+    if (strength_[back] < strength_[split.middle]) return 2;
+    if (strength_[split.front] > strength_[split.middle]) return 1;
+    return 0;
+}
+
+std::vector<Split> ArrangementSearch::valid() const {
+    std::vector<Split> out;
+    for (Split s : allSplits())
+        if (check(s) == 0) out.push_back(s);
+    return out;
+}
+
+Arrangement ArrangementSearch::arrange(Split split) const {
+    Arrangement out{};
+    const uint16_t back = kAll & ~(split.front | split.middle);
+    int n = combinations::pick(split.front, hand_.data(), out.data());
+    n += combinations::pick(split.middle, hand_.data(), out.data() + n);
+    combinations::pick(back, hand_.data(), out.data() + n);
+    return out;
+}
+
+Arrangement ArrangementSearch::best() const {
+    Split chosen;
+    std::tuple<uint32_t, uint32_t, uint32_t> top{0, 0, 0};
+    bool found = false;
+    for (Split s : allSplits()) {
+        if (check(s) != 0) continue;
+        const uint16_t back = kAll & ~(s.front | s.middle);
+        const auto score =
+            std::make_tuple(strength_[s.middle], strength_[s.front], strength_[back]);
+        if (!found || score > top) {
+            top = score;
+            chosen = s;
+            found = true;
+        }
+    }
+    // Some split always passes: the strongest five cards at the back, the strongest five of the
+    // rest in the middle; no front is stronger than five cards that hold it.
+    return arrange(chosen);
+}
+
+bool canSplit(const Cards& hand, const std::function<bool(Cards&)>& front,
+              const std::function<bool(Cards&)>& five) {
+    if (hand.size() != 13) return false;
+    std::vector<char> passes(ArrangementSearch::kAll + 1, 0);
+    Cards chi;
+    for (int size : {3, 5})
+        combinations::forEachSubset(13, size, [&](uint64_t mask) {
+            chi.clear();
+            combinations::forEachBit(mask, [&](int pos) { chi.push_back(hand[pos]); });
+            cards::sortDesc(chi.data(), chi.size());
+            passes[mask] = (size == 3 ? front : five)(chi);
+        });
+    for (Split s : ArrangementSearch::allSplits()) {
+        const uint16_t back = ArrangementSearch::kAll & ~(s.front | s.middle);
+        if (passes[s.front] && passes[s.middle] && passes[back]) return true;
+    }
+    return false;
+}
+
+}  // namespace binh
