@@ -64,18 +64,10 @@ TEST(BinhCheckChi, TheChiTakeTheThreePartsSorted) {
     EXPECT_THROW(user.CheckCHI(Cards(ids.begin(), ids.end() - 1)), std::invalid_argument);
 }
 
-Cards randomArrangement(std::mt19937_64& rng) {
-    Cards deck(52);
-    for (int i = 0; i < 52; ++i)
-        deck[i] = i;
-    std::shuffle(deck.begin(), deck.end(), rng);
-    return Cards(deck.begin(), deck.begin() + 13);
-}
-
 TEST(BinhCheckChi, OrderInsideAChiNeverMatters) {
     std::mt19937_64 rng(1328);
     for (int round = 0; round < 2000; ++round) {
-        const Cards ids = randomArrangement(rng);
+        const Cards ids = binhtest::randomHand(rng);
         Cards shuffled = ids;
         std::shuffle(shuffled.begin(), shuffled.begin() + 3, rng);
         std::shuffle(shuffled.begin() + 3, shuffled.begin() + 8, rng);
@@ -89,7 +81,7 @@ TEST(BinhCheckChi, SwappingMiddleAndBackMendsAWeakBack) {
     std::mt19937_64 rng(2813);
     int mended = 0;
     for (int round = 0; round < 3000; ++round) {
-        const Cards ids = randomArrangement(rng);
+        const Cards ids = binhtest::randomHand(rng);
         if (check(ids) != 2) continue;
         Cards swapped(ids.begin(), ids.begin() + 3);
         swapped.insert(swapped.end(), ids.begin() + 8, ids.end());

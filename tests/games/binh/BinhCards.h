@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -67,6 +69,15 @@ inline binh::Cards mixed(const std::string& text) {
         }
     }
     return out;
+}
+
+// Thirteen cards drawn from a shuffled deck.
+inline binh::Cards randomHand(std::mt19937_64& rng) {
+    binh::Cards deck(52);
+    for (int i = 0; i < 52; ++i)
+        deck[i] = i;
+    std::shuffle(deck.begin(), deck.end(), rng);
+    return binh::Cards(deck.begin(), deck.begin() + 13);
 }
 
 inline std::string show(const binh::Cards& list) {

@@ -33,6 +33,9 @@ TEST(BinhCardTable, IdsRunByValueThenSuitWithTheAceOnTop) {
         EXPECT_EQ(XapXamRule::GetCard(bad), 0);
         EXPECT_EQ(XapXamRule::GetStyle(bad), 0);
     }
+    Cards malformed{-1, 111, 53, 2, 1 << 30};
+    const int type = XapXamRule::GetType(malformed);  // some type, read inside the table
+    EXPECT_TRUE(type >= XapXamRule::_RAC && type <= XapXamRule::_THUNGPHASANH);
 }
 
 TEST(BinhCardTable, FrameworkIdsOfAll54) {

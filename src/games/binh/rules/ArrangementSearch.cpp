@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <tuple>
+#include <utility>
 
 #include "games/binh/rules/CardArrays.h"
 #include "games/binh/rules/ChiStrength.h"
@@ -13,6 +13,7 @@ namespace binh {
 ArrangementSearch::ArrangementSearch(const Cards& hand) : strength_(kAll + 1, 0) {
     if (hand.size() != 13) throw std::invalid_argument("a hand to arrange has 13 cards");
     std::copy(hand.begin(), hand.end(), hand_.begin());
+    cards::sortDesc(hand_.data(), hand_.size());  // so every chi picked is in order already
     for (int size : {3, 5})
         combinations::forEachSubset(13, size, [&](uint64_t mask) {
             int chi[5];
@@ -61,19 +62,32 @@ Arrangement ArrangementSearch::arrange(Split split) const {
 }
 
 Arrangement ArrangementSearch::best() const {
+    // Middles from the strongest down: the first strength that has a passing split decides,
+    // then its strongest front and back.
+    std::vector<uint16_t> middles;
+    combinations::forEachSubset(13, 5,
+                                [&](uint64_t m) { middles.push_back(static_cast<uint16_t>(m)); });
+    std::stable_sort(middles.begin(), middles.end(),
+                     [&](uint16_t a, uint16_t b) { return strength_[a] > strength_[b]; });
     Split chosen;
-    std::tuple<uint32_t, uint32_t, uint32_t> top{0, 0, 0};
+    std::pair<uint32_t, uint32_t> top{0, 0};
     bool found = false;
-    for (Split s : allSplits()) {
-        if (check(s) != 0) continue;
-        const uint16_t back = kAll & ~(s.front | s.middle);
-        const auto score =
-            std::make_tuple(strength_[s.middle], strength_[s.front], strength_[back]);
-        if (!found || score > top) {
-            top = score;
-            chosen = s;
-            found = true;
-        }
+    for (size_t i = 0; i < middles.size(); ++i) {
+        const uint16_t middle = middles[i];
+        if (found && strength_[middle] < strength_[chosen.middle]) break;
+        combinations::forEachSubset(13, 3, [&](uint64_t f) {
+            const auto front = static_cast<uint16_t>(f);
+            if ((front & middle) != 0) return;
+            const Split s{front, middle};
+            if (check(s) != 0) return;
+            const std::pair<uint32_t, uint32_t> score{strength_[front],
+                                                      strength_[kAll & ~(front | middle)]};
+            if (!found || score > top) {
+                top = score;
+                chosen = s;
+                found = true;
+            }
+        });
     }
     // Some split always passes: the strongest five cards at the back, the strongest five of the
     // rest in the middle; no front is stronger than five cards that hold it.
@@ -83,19 +97,23 @@ Arrangement ArrangementSearch::best() const {
 bool canSplit(const Cards& hand, const std::function<bool(Cards&)>& front,
               const std::function<bool(Cards&)>& five) {
     if (hand.size() != 13) return false;
+    Cards sorted = hand;
+    cards::sortDesc(sorted.data(), sorted.size());
     std::vector<char> passes(ArrangementSearch::kAll + 1, 0);
+    std::vector<uint16_t> fronts, fives;
     Cards chi;
     for (int size : {3, 5})
         combinations::forEachSubset(13, size, [&](uint64_t mask) {
             chi.clear();
-            combinations::forEachBit(mask, [&](int pos) { chi.push_back(hand[pos]); });
-            cards::sortDesc(chi.data(), chi.size());
-            passes[mask] = (size == 3 ? front : five)(chi);
+            combinations::forEachBit(mask, [&](int pos) { chi.push_back(sorted[pos]); });
+            if (!(size == 3 ? front : five)(chi)) return;
+            passes[mask] = 1;
+            (size == 3 ? fronts : fives).push_back(static_cast<uint16_t>(mask));
         });
-    for (Split s : ArrangementSearch::allSplits()) {
-        const uint16_t back = ArrangementSearch::kAll & ~(s.front | s.middle);
-        if (passes[s.front] && passes[s.middle] && passes[back]) return true;
-    }
+    // Only the chi that pass are paired: few do for the tests this serves.
+    for (uint16_t f : fronts)
+        for (uint16_t m : fives)
+            if ((m & f) == 0 && passes[ArrangementSearch::kAll & ~(f | m)]) return true;
     return false;
 }
 

@@ -35,7 +35,7 @@ class ArrangementSearch {
     std::vector<Split> valid() const;
     Arrangement arrange(Split split) const;
     // The strategy: of the splits that pass, the one with the strongest middle, then the
-    // strongest front, then the strongest back; the first such split on a tie.
+    // strongest front, then the strongest back; on a tie the one whose positions come first.
     Arrangement best() const;
 
     // The 72,072 splits of a hand, made once.

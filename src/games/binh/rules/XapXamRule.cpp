@@ -44,7 +44,18 @@ int XapXamRule::getSSCardId(int id) {
 namespace cards {
 
 void sortDesc(int* a, size_t n) {
-    std::sort(a, a + n, std::greater<int>());
+    if (n > 16) {
+        std::sort(a, a + n, std::greater<int>());
+        return;
+    }
+    // Chi and hands are short and often sorted already.
+    for (size_t i = 1; i < n; ++i) {
+        const int v = a[i];
+        size_t j = i;
+        for (; j > 0 && a[j - 1] < v; --j)
+            a[j] = a[j - 1];
+        a[j] = v;
+    }
 }
 
 bool sameValue(const int* a, size_t count) {
