@@ -1,7 +1,7 @@
 #include "games/binh/models/BinhWire.h"
 
 #include "games/binh/keys/BXXJSONKeys.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace binh {
 

@@ -1,7 +1,7 @@
 #include "games/binh/models/MoreInfo.h"
 
 #include "games/binh/models/BinhWire.h"
-#include "runtime/WireValue.h"
+#include "runtime/net/WireValue.h"
 
 namespace binh {
 
