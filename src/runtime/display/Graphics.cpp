@@ -21,7 +21,8 @@ constexpr size_t kMaxTileCells = 250000;
 
 int segmentsFor(double length, int lo, int hi) {
     if (!std::isfinite(length)) return lo;
-    return std::clamp(static_cast<int>(std::ceil(length / 3.0)), lo, hi);
+    // Clamped as a double: a huge shape has no int count of segments.
+    return static_cast<int>(std::clamp(std::ceil(length / 3.0), double(lo), double(hi)));
 }
 
 struct Edge {

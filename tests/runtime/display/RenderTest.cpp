@@ -142,6 +142,24 @@ TEST_F(Render, AlphaVisibilityAndMasks) {
     EXPECT_PIXEL(*pic, 60, 20, BLACK);
 }
 
+TEST_F(Render, HugeShapesDrawWithoutOverflowingAnInteger) {
+    auto shape = std::make_shared<Shape>();
+    auto& g = shape->graphics();
+    g.beginFill(0x00FF00);
+    g.drawEllipse(10, 10, 20, 1e116);
+    g.drawCircle(0, 0, 1e300);
+    g.drawRoundRect(0, 0, 1e200, 1e200, 1e200, 1e200);
+    g.drawRect(-1e300, -1e300, 1e300, 1e300);
+    g.endFill();
+    g.lineStyle(1e300, 0xFF0000);
+    g.moveTo(0, 0);
+    g.curveTo(1e300, -1e300, 1e10, 1e300);
+    stage->addChild(shape);
+    shape->setScaleX(1e300);
+    EXPECT_NE(stage->snapshot(), nullptr);
+    (void)shape->getBounds(stage.get());
+}
+
 TEST_F(Render, BitmapFillsRepeatOrStopAtTheEdge) {
     // A 4 x 4 picture doubled: 8 units a copy, red then blue across.
     auto tiled = std::make_shared<Shape>();
