@@ -1,6 +1,6 @@
 #include "sorv/SorvJson.h"
 
-#include "runtime/net/WireValue.h"
+#include "runtime/core/Json.h"
 
 namespace sorv {
 
@@ -11,9 +11,7 @@ std::string SorvJson::stringify(const nlohmann::json& value) {
 
 nlohmann::json SorvJson::parse(std::string_view text) {
     if (text.empty()) return nlohmann::json::object();
-    if (const size_t at = runtime::wire::tooDeepAt(text); at != std::string_view::npos)
-        throw nlohmann::json::parse_error::create(113, at + 1, "nested too deeply", nullptr);
-    return nlohmann::json::parse(text);
+    return runtime::parseJson(text);
 }
 
 }  // namespace sorv

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Paths.h"
 
@@ -25,7 +26,7 @@ json readObject(const std::filesystem::path& file) {
     text << in.rdbuf();
     json values;
     try {
-        values = json::parse(text.str());
+        values = parseJson(text.str());
     } catch (const json::parse_error& e) {
         throw std::runtime_error("settings file " + file.string() + " is not valid JSON (byte " +
                                  std::to_string(e.byte) + ")");

@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Paths.h"
 #include "runtime/display/Bitmap.h"
@@ -46,6 +47,8 @@ struct Library {
     std::map<std::string, std::shared_ptr<BitmapData>> files;  // the default resolver's pictures
     std::set<std::string> unknownKinds;
     int nesting = 0;
+    int scopes = 0;
+    size_t built = 0;  // by the outermost build under way
 };
 
 std::runtime_error failure(const std::string& what) {
@@ -251,7 +254,7 @@ std::shared_ptr<const ClipLayout> ClipLibrary::layout(const std::string& name) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::shared_ptr<const ClipLayout> layout;
     try {
-        layout = parseLayout(name, json::parse(bytes));
+        layout = parseLayout(name, parseJson(bytes));
     } catch (const std::exception& e) {
         throw failure("clip layout " + file.string() + ": " + e.what());
     }
@@ -272,11 +275,24 @@ std::shared_ptr<BitmapData> ClipLibrary::picture(const std::string& name) {
     return lib.resolver ? lib.resolver(name) : loadPackagedPicture(name);
 }
 
+ClipLibrary::BuildScope::BuildScope() {
+    Library& lib = library();
+    if (lib.scopes++ == 0 && lib.nesting == 0) lib.built = 0;
+}
+
+ClipLibrary::BuildScope::~BuildScope() {
+    --library().scopes;
+}
+
 std::shared_ptr<DisplayObject> ClipLibrary::buildChild(const json& entry) {
     if (!entry.is_object()) throw failure("a child must be an object");
     Library& lib = library();
     // Counted here, so that a clip that shows itself on a later frame ends too.
     if (lib.nesting >= kMaxNesting) throw failure("clip layouts nest too deeply");
+    if (lib.nesting == 0 && lib.scopes == 0) lib.built = 0;  // a child built on its own
+    if (++lib.built > kMaxChildrenPerBuild)
+        throw failure("more than " + std::to_string(kMaxChildrenPerBuild) +
+                      " children in one build");
     ++lib.nesting;
     struct Unnest {
         ~Unnest() { --library().nesting; }

@@ -70,6 +70,18 @@ class ClipLibrary {
 
     // Forgets the layouts read so far (they are read again when next asked for).
     static void clearCache();
+
+    // One build: the children a clip makes for a frame, those of the clips inside included.
+    // Past kMaxChildrenPerBuild it fails, so a chain of small layouts each showing the next
+    // many times cannot make millions of objects. Builds nest; the outermost one counts.
+    static constexpr size_t kMaxChildrenPerBuild = 10000;
+    class BuildScope {
+      public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
 };
 
 // Readers of the fields of a layout entry, for the library and for the kinds other modules add:

@@ -132,6 +132,7 @@ void MovieClip::enter(int frame) {
 void MovieClip::placeChildren(int frame) {
     const auto& list = layout_->frames[frame - 1].children;
     if (list.get() == shownList_) return;
+    ClipLibrary::BuildScope build;
     shownList_ = list.get();
     static const std::vector<ClipLayout::Child> none;
     const std::vector<ClipLayout::Child>& children = list ? *list : none;

@@ -35,32 +35,12 @@ double textNumber(std::string_view text) {
 }  // namespace
 
 size_t tooDeepAt(std::string_view text) {
-    size_t depth = 0;
-    bool inText = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inText) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) return i;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return std::string_view::npos;
+    return jsonTooDeepAt(text);
 }
 
 std::optional<Json> parse(std::string_view text) {
     if (trim(text).empty()) return Json::object();
-    if (tooDeepAt(text) != std::string_view::npos) return std::nullopt;
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    return tryParseJson(text);
 }
 
 const Json* at(const Json& object, std::string_view key) {

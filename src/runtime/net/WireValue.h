@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/Json.h"
+
 // Reading values of received JSON: socket messages, web-service replies, downloaded and stored
 // configuration. A missing key or element, a null, or a value of a type the conversion does not
 // take reads as the conversion's default; nothing here throws on any input.
@@ -21,9 +23,8 @@ using Json = nlohmann::json;
 
 inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// Parsing takes any depth, but copying, printing and comparing a value recurse: a hostile text
-// nested a million deep would overflow the stack later, so deeper texts are refused.
-inline constexpr size_t kMaxNesting = 512;
+// Texts nested deeper than this are refused (runtime/core/Json.h).
+inline constexpr size_t kMaxNesting = kMaxJsonNesting;
 // The byte at which the JSON text opens a container deeper than kMaxNesting, or npos.
 size_t tooDeepAt(std::string_view text);
 

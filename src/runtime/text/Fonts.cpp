@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Paths.h"
 #include "runtime/core/Settings.h"
@@ -36,8 +38,10 @@ struct FontTable {
             log::warn(std::string("fonts: no settings, using ") + dir.string() + ": " + e.what());
         }
         const auto file = paths::assetsDir() / "fonts.json";
-        std::ifstream in(file);
-        nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        const nlohmann::json table = tryParseJson(bytes).value_or(nlohmann::json());
         if (!table.is_object()) {
             log::error("fonts: cannot read " + file.string() + "; every font is DejaVu Sans");
             return;

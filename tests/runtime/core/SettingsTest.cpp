@@ -57,13 +57,15 @@ TEST_F(SettingsFiles, UserFileOverridesKeyByKey) {
 
 TEST_F(SettingsFiles, BrokenUserFileIsIgnoredWithoutQuotingIt) {
     const auto defaults = Settings::load(kPackaged, dir / "none").all();
-    for (const char* text : {R"({"socket": {"payloadKey": "TopSecret-42)",   // cut short
-                             R"({"socket": {"payloadKey": TopSecret-42}})",  // not JSON
-                             R"(["TopSecret-42"])"}) {                       // not an object
+    const std::string deep =  // valid, but nested far too deep to read safely
+        R"({"TopSecret-42": )" + std::string(300000, '[') + std::string(300000, ']') + "}";
+    for (const std::string& text : {std::string(R"({"socket": {"payloadKey": "TopSecret-42)"),
+                                    std::string(R"({"socket": {"payloadKey": TopSecret-42}})"),
+                                    std::string(R"(["TopSecret-42"])"), deep}) {
         writeUser(text);
         support::LogCapture log;
         const auto s = Settings::load(kPackaged, user);
-        EXPECT_EQ(s.all(), defaults) << text;
+        EXPECT_EQ(s.all(), defaults) << text.substr(0, 40);
         EXPECT_TRUE(log.contains(user.string())) << "the developer learns which file";
         EXPECT_FALSE(log.contains("TopSecret")) << log.text();
     }

@@ -146,6 +146,21 @@ TEST_F(Clips, MalformedLayoutsFailWithTheirFileName) {
     };
     std::ofstream(dir / "FrameNested.json")
         << R"({"frames": [{}, {"children": [{"kind": "clip", "clip": "FrameNested", "frame": 2}]}]})";
+    // Valid, but nested far too deep to read safely.
+    std::ofstream(dir / "DeepJson.json")
+        << R"({"frames": [{"children": )" << std::string(300000, '[') << std::string(300000, ']')
+        << "}]}";
+    // Six small layouts, each showing the next eight times: 262,144 children from 900 bytes.
+    for (int i = 1; i <= 6; ++i) {
+        const std::string next = "Chain" + std::to_string(i + 1);
+        const std::string child = i < 6 ? R"({"kind": "clip", "clip": ")" + next + R"("})"
+                                        : std::string(R"({"kind": "rect"})");
+        std::string children = child;
+        for (int k = 1; k < 8; ++k)
+            children += ", " + child;
+        std::ofstream(dir / ("Chain" + std::to_string(i) + ".json"))
+            << R"({"frames": [{"children": [)" << children << "]}]}";
+    }
     for (auto [name, text] : cases) {
         SCOPED_TRACE(name);
         std::ofstream(dir / (std::string(name) + ".json")) << text;
@@ -156,6 +171,16 @@ TEST_F(Clips, MalformedLayoutsFailWithTheirFileName) {
             EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
         }
     }
+    for (const char* name : {"DeepJson", "Chain1"}) {
+        try {
+            ClipLibrary::create(name);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+    // A chain within the budget builds whole.
+    EXPECT_NO_THROW(ClipLibrary::create("Chain3"));
     EXPECT_THROW(ClipLibrary::create("Missing"), std::runtime_error);
     EXPECT_THROW(ClipLibrary::create("../clips/Toggle_mc"), std::runtime_error);
     EXPECT_FALSE(ClipLibrary::has("Missing"));
