@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "ShellFixture.h"
+#include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/keys/ShareObjectKeys.h"
 #include "shell/model/LoginInfo.h"
@@ -11,6 +15,7 @@
 #include "shell/utils/OpenIDDomain.h"
 #include "shell/utils/RC4.h"
 #include "shell/utils/StringUtils.h"
+#include "support/StorageKill.h"
 
 using nlohmann::json;
 using shell::InfoStoredOnClientManager;
@@ -151,4 +156,49 @@ TEST_F(LoginData, StorageFileIsPrivate) {
     const auto file = std::filesystem::status(dir / "store.db").permissions();
     EXPECT_EQ(file & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A child saves one login, then another, and dies by SIGKILL at the k-th write or sync of
+// the second save. What is stored afterwards is one login or the other, whole.
+TEST_F(LoginData, AKillDuringAFullSaveLeavesOneWholeLogin) {
+    const LoginInfo a = sample();
+    LoginInfo b = sample();
+    b.userId = 43;
+    b.email = "c@d.vn";
+    b.nickName = "Khác";
+    b.pass = "srv2";
+    b.rawPass = "pw2";
+    b.coin = 9;
+    b.associationName = "Bang Khác";
+    b.avatarPath = "y.png";
+    const auto key = [](const LoginInfo& i) {
+        return std::to_string(i.userId) + "|" + i.email + "|" + i.nickName + "|" + i.pass + "|" +
+               i.rawPass + "|" + runtime::wire::numberText(i.coin) + "|" + i.associationName + "|" +
+               i.avatarPath;
+    };
+    int killed = 0;
+    for (int k = 1; k <= 12; ++k) {
+        const auto file = dir / ("kill" + std::to_string(k) + ".db");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            support::countStorageWrites();
+            runtime::LocalStorage::openCurrent(file);  // its own connection, never the parent's
+            InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(a);
+            support::armStorageKill(k);
+            InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(b);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        killed += WIFSIGNALED(status);
+
+        runtime::LocalStorage::openCurrent(file);
+        const auto back = InfoStoredOnClientManager::getInfoLoginByEmailAndPass();
+        ASSERT_TRUE(back) << "kill at " << k;
+        const std::string got = key(*back);
+        EXPECT_TRUE(got == key(a) || got == key(b)) << "kill at " << k << ": " << got;
+        runtime::LocalStorage::openCurrent({});
+    }
+    EXPECT_GT(killed, 0) << "no save was cut short";
 }

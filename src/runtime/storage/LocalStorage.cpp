@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Settings.h"
 
@@ -31,6 +32,7 @@ class StorageDb {
 
     std::optional<json> get(std::string_view store, std::string_view key);
     bool set(std::string_view store, std::string_view key, const json& value);
+    bool setMany(std::string_view store, const SharedObject::Entries& entries);
     bool remove(std::string_view store, std::string_view key) {
         return write(Remove, {store, key}, "remove", store, key);
     }
@@ -79,6 +81,19 @@ bool makeFolders(const std::filesystem::path& folder, std::string& why) {
     if (!makeFolders(folder.parent_path(), why)) return false;
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         why = "cannot create the folder " + folder.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// The file's own folder, made earlier by someone with a looser umask, is narrowed too; a
+// folder that is not the user's is left as it is.
+bool makeFolderPrivate(const std::filesystem::path& folder, std::string& why) {
+    struct stat st {};
+    const char* path = folder.empty() ? "." : folder.c_str();
+    if (::stat(path, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return true;
+    if ((st.st_mode & 077) != 0 && ::chmod(path, st.st_mode & 07700) != 0) {
+        why = "cannot make the folder " + folder.string() + " private: " + std::strerror(errno);
         return false;
     }
     return true;
@@ -142,7 +157,8 @@ StorageDb::Bound::Bound(sqlite3_stmt* statement, std::initializer_list<std::stri
 
 StorageDb::StorageDb(std::filesystem::path file) : file_(std::move(file)) {
     std::string why;
-    if (!makeFolders(file_.parent_path(), why) || !makePrivateFile(file_, why) || !open(why)) {
+    if (!makeFolders(file_.parent_path(), why) || !makeFolderPrivate(file_.parent_path(), why) ||
+        !makePrivateFile(file_, why) || !open(why)) {
         close();
         log::warn("local storage " + file_.string() + " cannot be opened (" + why +
                   "); nothing will be stored");
@@ -216,9 +232,9 @@ std::optional<json> StorageDb::get(std::string_view store, std::string_view key)
         failed("read", store, key, sqlite3_errstr(rc));
         return std::nullopt;
     }
-    json value = json::parse(columnText(bound.statement(), 0), nullptr, false);
-    if (value.is_discarded()) {
-        failed("read", store, key, "the stored text is not JSON");
+    auto value = tryParseJson(columnText(bound.statement(), 0));
+    if (!value) {
+        failed("read", store, key, "the stored text is not JSON or is nested too deep");
         return std::nullopt;
     }
     succeeded();
@@ -235,6 +251,41 @@ bool StorageDb::set(std::string_view store, std::string_view key, const json& va
         return false;
     }
     return write(Set, {store, key, text}, "write", store, key);
+}
+
+bool StorageDb::setMany(std::string_view store, const SharedObject::Entries& entries) {
+    if (!db_) return false;
+    std::vector<std::string> texts;
+    texts.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        try {
+            texts.push_back(value.dump());
+        } catch (const json::exception&) {
+            failed("write", store, key, "the value holds text that is not UTF-8");
+            return false;
+        }
+    }
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failed("write", store, {}, sqlite3_errmsg(db_));
+        return false;
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Bound bound(statements_[Set], {store, entries[i].first, texts[i]});
+        const int rc = bound.step();
+        if (rc != SQLITE_DONE) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            failed("write", store, entries[i].first, sqlite3_errstr(rc));
+            return false;
+        }
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        failed("write", store, {}, why);
+        return false;
+    }
+    succeeded();
+    return true;
 }
 
 std::vector<std::string> StorageDb::keys(std::string_view store) {
@@ -301,6 +352,10 @@ std::optional<nlohmann::json> SharedObject::get(std::string_view key) const {
 
 bool SharedObject::set(std::string_view key, const nlohmann::json& value) {
     return db_->set(name_, key, value);
+}
+
+bool SharedObject::setMany(const Entries& entries) {
+    return db_->setMany(name_, entries);
 }
 
 bool SharedObject::remove(std::string_view key) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace runtime {
@@ -17,7 +18,8 @@ class StorageDb;
 class SharedObject;
 
 // The program's local storage: named stores of keys holding JSON values, all in one SQLite
-// file. It holds the player's login data, so its folder is made 0700 and the file 0600.
+// file. It holds the player's login data, so its folder is made 0700 (also one that existed
+// before, when it is the user's) and the file 0600.
 // Every write is a transaction of its own and is on disk when the call returns; a process
 // killed at any point keeps every write that returned true. When the file cannot be opened,
 // writes do nothing and return false, reads find nothing, and this is logged once.
@@ -59,6 +61,10 @@ class SharedObject {
     bool has(std::string_view key) const { return get(key).has_value(); }
     // false when nothing was written (storage unusable, or text that is not UTF-8).
     bool set(std::string_view key, const nlohmann::json& value);
+    // Several keys in one transaction: a kill leaves all of them written or none. false, and
+    // nothing written, when any value cannot be.
+    using Entries = std::vector<std::pair<std::string, nlohmann::json>>;
+    bool setMany(const Entries& entries);
     bool remove(std::string_view key);
     // Removes every key of this store.
     bool clear();

@@ -130,12 +130,49 @@ TEST_F(StorageFile, FolderAndFileArePrivate) {
         }
     }
 
-    // A file left readable by others is narrowed.
+    // A file, and a folder, left readable by others are narrowed.
     std::ofstream(file).close();
     ::chmod(file.c_str(), 0644);
+    ::chmod(dir.path().c_str(), 0755);
     LocalStorage storage(file);
     EXPECT_TRUE(storage.isOpen());
     EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(modeOf(dir.path()), 0700u);
+}
+
+TEST_F(StorageFile, ABatchIsWrittenWholeOrNotAtAll) {
+    auto so = LocalStorage(file).store("InfoLoginByEmailAndPass");
+    ASSERT_TRUE(so.set("email", "old@b.vn"));
+    ASSERT_TRUE(so.setMany({{"email", "new@b.vn"}, {"pass", "p2"}, {"coin", 5}}));
+    EXPECT_EQ(so.get("email"), json("new@b.vn"));
+    EXPECT_EQ(so.get("coin"), json(5));
+
+    support::LogCapture log;
+    EXPECT_FALSE(so.setMany({{"email", "third@b.vn"}, {"nick", std::string("\xff bad")}}));
+    EXPECT_EQ(so.get("email"), json("new@b.vn")) << "nothing of a refused batch is written";
+    EXPECT_FALSE(so.has("nick"));
+    EXPECT_TRUE(so.setMany({}));
+}
+
+TEST_F(StorageFile, AStoredValueNestedTooDeepIsNotRead) {
+    {
+        auto so = LocalStorage(file).store("apiConfig");
+        ASSERT_TRUE(so.set("apiConfig", "x"));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE entries SET value = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, deep.c_str(), int(deep.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    support::LogCapture log;
+    auto so = LocalStorage(file).store("apiConfig");
+    EXPECT_EQ(so.get("apiConfig"), std::nullopt);
+    EXPECT_TRUE(log.contains("apiConfig/apiConfig"));
 }
 
 TEST_F(StorageFile, UnusableFileDoesNothingAndLogsOnce) {

@@ -36,12 +36,13 @@ std::string decipher(const runtime::SharedObject& store, const char* key) {
     return cipher().decrypt(value->get_ref<const std::string&>(), DecryptConfig::cipherKey());
 }
 
+// One transaction: a record killed half-written would mix two logins.
 void write(const std::vector<std::pair<const char*, std::string>>& texts, bool marker = false) {
-    auto store = record();
+    runtime::SharedObject::Entries entries;
     for (const auto& [key, text] : texts)
-        store.set(key, encipher(text));
-    if (marker) store.set(MARKER, true);
-    store.flush();
+        entries.emplace_back(key, encipher(text));
+    if (marker) entries.emplace_back(MARKER, true);
+    record().setMany(entries);
 }
 
 std::string nickOf(const runtime::SharedObject& store) {
