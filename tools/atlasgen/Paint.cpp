@@ -19,9 +19,9 @@ namespace atlasgen {
 
 namespace {
 
-uint32_t parseColor(const nlohmann::json& spec, const char* key, uint32_t fallback) {
-    if (!spec.contains(key)) return fallback;
-    std::string text = spec[key].get<std::string>();
+uint32_t parseColor(const nlohmann::json& entry, const char* key, uint32_t fallback) {
+    if (!entry.contains(key)) return fallback;
+    std::string text = entry[key].get<std::string>();
     if (text.size() != 7 || text[0] != '#')
         throw std::runtime_error(std::string("\"") + key + "\" must be #RRGGBB, not " + text);
     return uint32_t(std::stoul(text.substr(1), nullptr, 16));
@@ -141,18 +141,18 @@ void Painter::text(runtime::Sprite& canvas, const std::string& text, uint32_t rg
     }
 }
 
-void Painter::paint(runtime::Sprite& canvas, const nlohmann::json& spec, double x, double y,
+void Painter::paint(runtime::Sprite& canvas, const nlohmann::json& entry, double x, double y,
                     double w, double h, int frame) const {
-    const std::string kind = spec.value("draw", "");
-    const std::string label = spec.value("text", "");
-    const uint32_t colour = parseColor(spec, "color", 0x3A6EA5);
-    const uint32_t ink = parseColor(spec, "ink", 0xFFFFFF);
+    const std::string kind = entry.value("draw", "");
+    const std::string label = entry.value("text", "");
+    const uint32_t colour = parseColor(entry, "color", 0x3A6EA5);
+    const uint32_t ink = parseColor(entry, "ink", 0xFFFFFF);
     const double m = std::min(w, h);
 
     if (kind == "empty") return;
 
     if (kind == "text") {
-        text(canvas, label, colour, x, y, w, h, !spec.value("symbol", false));
+        text(canvas, label, colour, x, y, w, h, !entry.value("symbol", false));
         return;
     }
 
@@ -190,10 +190,10 @@ void Painter::paint(runtime::Sprite& canvas, const nlohmann::json& spec, double 
         g.beginFill(0xF4E7C1);
         g.drawRoundRect(x + 1, y + 1, w - 2, h - 2, 8);
         g.endFill();
-        text(canvas, spec.value("glyph", ""), colour, x + 2, y + 2, w - 4, h * 0.55, false);
+        text(canvas, entry.value("glyph", ""), colour, x + 2, y + 2, w - 4, h * 0.55, false);
         text(canvas, label, colour, x + 2, y + h * 0.55, w - 4, h * 0.43);
     } else if (kind == "button" || kind == "tile") {
-        const bool pressed = spec.value("pressed", false);
+        const bool pressed = entry.value("pressed", false);
         const uint32_t base = pressed ? shade(colour, -0.3) : colour;
         const double r = kind == "button" ? std::min(h, 40.0) : m * 0.2;
         g.lineStyle(2, shade(base, -0.45));

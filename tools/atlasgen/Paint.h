@@ -16,10 +16,10 @@ class Painter {
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    // Adds the picture of one region to canvas, inside (x, y, w, h). spec holds "draw" (the kind)
+    // Adds the picture of one region to canvas, inside (x, y, w, h). entry holds "draw" (the kind)
     // and its options; frame is the animation frame of a region with frames (else 0). Throws
     // std::runtime_error for an unknown kind.
-    void paint(runtime::Sprite& canvas, const nlohmann::json& spec, double x, double y, double w,
+    void paint(runtime::Sprite& canvas, const nlohmann::json& entry, double x, double y, double w,
                double h, int frame) const;
 
   private:

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Paint.h"
+#include "runtime/core/Json.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/text/TextFormat.h"
@@ -32,31 +34,32 @@ struct Region {
     int x = -1, y = -1;
     bool pinned = false;
     int frame = 0;
-    const json* spec = nullptr;
+    const json* entry = nullptr;
 };
 
 json readJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
-    return json::parse(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return runtime::parseJson(text);
 }
 
 // The regions of one atlas; an entry with "frames": n stands for <name>_000.png ... in order.
 std::vector<Region> regionsOf(const json& atlas) {
     std::vector<Region> out;
-    for (const auto& spec : atlas.at("regions")) {
+    for (const auto& entry : atlas.at("regions")) {
         Region r;
-        r.w = spec.at("size").at(0).get<int>();
-        r.h = spec.at("size").at(1).get<int>();
+        r.w = entry.at("size").at(0).get<int>();
+        r.h = entry.at("size").at(1).get<int>();
         if (r.w < 1 || r.h < 1) throw std::runtime_error("region sizes must be at least 1 x 1");
-        r.spec = &spec;
-        if (spec.contains("at")) {
+        r.entry = &entry;
+        if (entry.contains("at")) {
             r.pinned = true;
-            r.x = spec["at"].at(0).get<int>();
-            r.y = spec["at"].at(1).get<int>();
+            r.x = entry["at"].at(0).get<int>();
+            r.y = entry["at"].at(1).get<int>();
         }
-        const std::string name = spec.at("name").get<std::string>();
-        const int frames = spec.value("frames", 0);
+        const std::string name = entry.at("name").get<std::string>();
+        const int frames = entry.value("frames", 0);
         if (frames == 0) {
             r.name = name;
             out.push_back(r);
@@ -141,7 +144,7 @@ void generate(const json& atlas, const atlasgen::Painter& painter,
 
         auto canvas = std::make_shared<runtime::Sprite>();
         for (const auto& r : regions)
-            painter.paint(*canvas, *r.spec, r.x, r.y, r.w, r.h, r.frame);
+            painter.paint(*canvas, *r.entry, r.x, r.y, r.w, r.h, r.frame);
         runtime::BitmapData picture(width, height, true, 0);
         runtime::drawInto(picture, *canvas, {}, true);
         // Drawing may blur a pixel over the edge; each region keeps to its own rectangle.

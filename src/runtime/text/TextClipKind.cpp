@@ -14,53 +14,53 @@ namespace {
 using nlohmann::json;
 
 template <class E>
-std::optional<E> choice(const json& spec, const char* key,
+std::optional<E> choice(const json& entry, const char* key,
                         std::initializer_list<std::pair<const char*, E>> names, const char* what) {
-    auto name = clipfield::text(spec, key);
+    auto name = clipfield::text(entry, key);
     if (!name) return std::nullopt;
     for (auto& [n, e] : names)
         if (*name == n) return e;
     throw std::runtime_error(std::string("\"") + key + "\" must be " + what);
 }
 
-std::shared_ptr<DisplayObject> makeText(const json& spec) {
+std::shared_ptr<DisplayObject> makeText(const json& entry) {
     using namespace clipfield;
     auto f = std::make_shared<TextField>();
     TextFormat format;
-    format.font = text(spec, "font");
-    format.size = number(spec, "size");
-    format.color = colour(spec, "color");
-    format.bold = flag(spec, "bold");
-    format.leading = number(spec, "leading");
-    format.align = choice<TextFormatAlign>(spec, "align",
+    format.font = text(entry, "font");
+    format.size = number(entry, "size");
+    format.color = colour(entry, "color");
+    format.bold = flag(entry, "bold");
+    format.leading = number(entry, "leading");
+    format.align = choice<TextFormatAlign>(entry, "align",
                                            {{"left", TextFormatAlign::Left},
                                             {"center", TextFormatAlign::Center},
                                             {"right", TextFormatAlign::Right}},
                                            "\"left\", \"center\" or \"right\"");
     f->setDefaultTextFormat(format);
     if (auto type = choice<TextFieldType>(
-            spec, "type", {{"dynamic", TextFieldType::Dynamic}, {"input", TextFieldType::Input}},
+            entry, "type", {{"dynamic", TextFieldType::Dynamic}, {"input", TextFieldType::Input}},
             "\"dynamic\" or \"input\""))
         f->setType(*type);
-    if (auto v = flag(spec, "multiline")) f->setMultiline(*v);
-    if (auto v = flag(spec, "wordWrap")) f->setWordWrap(*v);
-    if (auto v = flag(spec, "selectable")) f->setSelectable(*v);
-    if (auto v = flag(spec, "password")) f->setDisplayAsPassword(*v);
-    if (auto v = whole(spec, "maxChars")) f->setMaxChars(*v);
-    if (auto v = text(spec, "restrict")) f->setRestrict(*v);
-    if (auto v = colour(spec, "background")) {
+    if (auto v = flag(entry, "multiline")) f->setMultiline(*v);
+    if (auto v = flag(entry, "wordWrap")) f->setWordWrap(*v);
+    if (auto v = flag(entry, "selectable")) f->setSelectable(*v);
+    if (auto v = flag(entry, "password")) f->setDisplayAsPassword(*v);
+    if (auto v = whole(entry, "maxChars")) f->setMaxChars(*v);
+    if (auto v = text(entry, "restrict")) f->setRestrict(*v);
+    if (auto v = colour(entry, "background")) {
         f->setBackground(true);
         f->setBackgroundColor(*v);
     }
-    if (auto v = colour(spec, "border")) {
+    if (auto v = colour(entry, "border")) {
         f->setBorder(true);
         f->setBorderColor(*v);
     }
-    if (auto html = text(spec, "html"))
+    if (auto html = text(entry, "html"))
         f->setHtmlText(*html);
     else
-        f->setText(text(spec, "text").value_or(""));
-    if (auto a = choice<TextFieldAutoSize>(spec, "autoSize",
+        f->setText(text(entry, "text").value_or(""));
+    if (auto a = choice<TextFieldAutoSize>(entry, "autoSize",
                                            {{"none", TextFieldAutoSize::None},
                                             {"left", TextFieldAutoSize::Left},
                                             {"right", TextFieldAutoSize::Right},
