@@ -186,11 +186,15 @@ struct TienLenMatch {
     }
 };
 
-TEST(TienLenPlayout, RandomMatchesEndWithLegalPlaysOnly) {
-    const auto report = support::playout::run(TienLenMatch{}, {.seed = 18, .matches = 2000});
+// 2,000 matches in four runs of their own seeds, which the test runner spreads over its cores.
+class TienLenPlayout : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(TienLenPlayout, RandomMatchesEndWithLegalPlaysOnly) {
+    const auto report = support::playout::run(TienLenMatch{}, {.seed = GetParam(), .matches = 500});
     EXPECT_TRUE(report.ok()) << report.failure;
-    EXPECT_EQ(report.matches, 2000);
+    EXPECT_EQ(report.matches, 500);
 }
+INSTANTIATE_TEST_SUITE_P(FourSeeds, TienLenPlayout, ::testing::Values(18, 19, 20, 21));
 
 TEST(TienLenPlays, TheEnumerationMatchesTheJudgeOnEverySubset) {
     std::mt19937_64 rng(7);

@@ -15,14 +15,6 @@ bool CombinationUtils::allFaces(const Cards& cards) {
     return std::all_of(cards.begin(), cards.end(), isFace);
 }
 
-bool CombinationUtils::sameValue(int a, int b) {
-    return value(a) == value(b);
-}
-
-bool CombinationUtils::consecutive(int higherValue, int lowerValue) {
-    return higherValue - 1 == lowerValue || (higherValue == 1 && lowerValue == 13);
-}
-
 Cards CombinationUtils::sortedDesc(Cards cards) {
     std::sort(cards.begin(), cards.end(), std::greater<int>());
     return cards;

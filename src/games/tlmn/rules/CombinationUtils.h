@@ -18,10 +18,14 @@ class CombinationUtils {
     static bool isFace(int id) { return id >= 0 && id < DECK_SIZE; }
     static bool allFaces(const Cards& cards);
     static bool isTwo(int id) { return TienLenMNRule::getCardValue(id) == 2; }
-    static bool sameValue(int a, int b);
+    static bool sameValue(int a, int b) {
+        return TienLenMNRule::getCardValue(a) == TienLenMNRule::getCardValue(b);
+    }
     // v (the higher card's value) and w (the next lower card's) join in a run: v − 1 = w, or an
     // A directly above a K. A 2 joins nothing.
-    static bool consecutive(int higherValue, int lowerValue);
+    static bool consecutive(int higherValue, int lowerValue) {
+        return higherValue - 1 == lowerValue || (higherValue == 1 && lowerValue == 13);
+    }
 
     static Cards sortedDesc(Cards cards);
     static Cards sortedAsc(Cards cards);

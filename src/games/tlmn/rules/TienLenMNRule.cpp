@@ -11,20 +11,6 @@ namespace {
 
 using U = CombinationUtils;
 
-constexpr std::array<std::array<int, 2>, 52> makeCards() {
-    std::array<std::array<int, 2>, 52> t{};
-    for (int id = 0; id < 52; ++id) {
-        const int suit = 1 + id % 4;
-        if (id < 44)
-            t[id] = {3 + id / 4, suit};
-        else if (id < 48)
-            t[id] = {1, suit};  // the aces
-        else
-            t[id] = {2, suit};  // the twos
-    }
-    return t;
-}
-
 // Game id to framework id, 52 and 53 to the back.
 constexpr std::array<int, 54> makeFrameworkIds() {
     std::array<int, 54> t{};
@@ -34,18 +20,26 @@ constexpr std::array<int, 54> makeFrameworkIds() {
 }
 constexpr auto kFrameworkIds = makeFrameworkIds();
 
-// A sorted copy on the stack for the lists a hand can hold; classification allocates nothing.
-template <class F>
-auto withSortedDesc(const Cards& cards, F&& f) {
+// Classification of a copy sorted highest first, on the stack for the lists a hand can hold
+// (nothing allocated); a list holding an id outside the deck gets `none`.
+template <class F, class Result>
+Result classify(const Cards& cards, Result none, F&& f) {
     constexpr size_t kSmall = 16;
-    if (cards.size() <= kSmall) {
-        std::array<int, kSmall> buf{};
-        std::copy(cards.begin(), cards.end(), buf.begin());
-        std::sort(buf.begin(), buf.begin() + cards.size(), std::greater<int>());
-        return f(buf.data(), cards.size());
+    if (cards.size() > kSmall) {
+        if (!U::allFaces(cards)) return none;
+        const Cards sorted = U::sortedDesc(cards);
+        return f(sorted.data(), sorted.size());
     }
-    const Cards sorted = U::sortedDesc(cards);
-    return f(sorted.data(), sorted.size());
+    int buf[kSmall];
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const int c = cards[i];
+        if (!U::isFace(c)) return none;
+        size_t j = i;
+        for (; j > 0 && buf[j - 1] < c; --j)
+            buf[j] = buf[j - 1];
+        buf[j] = c;
+    }
+    return f(buf, cards.size());
 }
 
 bool firstSameValue(const Cards& cards, size_t count) {
@@ -57,14 +51,8 @@ bool firstSameValue(const Cards& cards, size_t count) {
 
 }  // namespace
 
-const std::array<std::array<int, 2>, 52> TienLenMNRule::CARDS = makeCards();
-
 int TienLenMNRule::getSSCardId(int id) {
     return id >= 0 && id < 54 ? kFrameworkIds[id] : FRAMEWORK_BACK_ID;
-}
-
-int TienLenMNRule::getCardValue(int id) {
-    return U::isFace(id) ? CARDS[id][0] : 0;
 }
 
 bool TienLenMNRule::isDoi(const Cards& cards) {
@@ -84,18 +72,15 @@ bool TienLenMNRule::isTuQuy(const Cards& cards) {
 }
 
 bool TienLenMNRule::isSanh(const Cards& cards) {
-    if (!U::allFaces(cards)) return false;
-    return withSortedDesc(cards, U::straightOfSortedDesc);
+    return classify(cards, false, U::straightOfSortedDesc);
 }
 
 int TienLenMNRule::isDoiThong(const Cards& cards) {
-    if (!U::allFaces(cards)) return -1;
-    return withSortedDesc(cards, U::pairsOfSortedDesc);
+    return classify(cards, -1, U::pairsOfSortedDesc);
 }
 
 int TienLenMNRule::getType(const Cards& cards) {
-    if (!U::allFaces(cards)) return 0;
-    return withSortedDesc(cards, U::typeOfSortedDesc);
+    return classify(cards, 0, U::typeOfSortedDesc);
 }
 
 bool TienLenMNRule::checkToDown(Cards& table, Cards& play) {

@@ -10,6 +10,16 @@ namespace tlmn {
 // (3 lowest, then 4..K, A, 2) + suit − 1; 52 and 53 stand for a face-down card.
 using Cards = std::vector<int>;
 
+namespace detail {
+// [value, suit] by game card id: 3..K for ids 0..43, then the aces, then the twos.
+constexpr std::array<std::array<int, 2>, 52> makeTienLenCards() {
+    std::array<std::array<int, 2>, 52> t{};
+    for (int id = 0; id < 52; ++id)
+        t[id] = {id < 44 ? 3 + id / 4 : id < 48 ? 1 : 2, 1 + id % 4};
+    return t;
+}
+}  // namespace detail
+
 // The rule book of the game: card ids, play types, beating, and the finders that pick
 // combinations out of a hand. Operations that take a non-const list sort it in place, highest
 // first unless said otherwise: callers that need their order pass copies. Finders give
@@ -45,13 +55,13 @@ class TienLenMNRule {
     static constexpr int FRAMEWORK_BACK_ID = 52;
 
     // [value, suit] by game card id; value 1 = A, 2 = two, 11..13 = J, Q, K.
-    static const std::array<std::array<int, 2>, 52> CARDS;
+    static constexpr std::array<std::array<int, 2>, 52> CARDS = detail::makeTienLenCards();
 
     // The framework card id ((value − 1) × 4 + suit − 1) of a game card id; the back (52) for
     // 52, 53 and any id outside the deck.
     static int getSSCardId(int id);
     // The value column of CARDS; 0 for an id outside 0..51.
-    static int getCardValue(int id);
+    static int getCardValue(int id) { return id >= 0 && id < 52 ? CARDS[id][0] : 0; }
 
     // Tests on the first cards of the list, in its order.
     static bool isDoi(const Cards& cards);
