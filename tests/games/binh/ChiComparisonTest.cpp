@@ -109,6 +109,7 @@ TEST(BinhChiComparison, TieBreaksOfEachType) {
 TEST(BinhChiComparison, FrontAgainstMiddle) {
     // 1: the middle is stronger; -1: the front is.
     const Pair cases[] = {
+        {mixed("A A A"), cards("6h 5h 4h 3h 2h"), 1},
         {mixed("A A A"), mixed("6 5 4 3 2"), 1},  {mixed("A A A"), cards("9h 7h 5h 3h 2h"), 1},
         {mixed("A A A"), mixed("2 2 2 3 3"), 1},  {mixed("A A A"), mixed("2 2 2 2 3"), 1},
         {mixed("7 7 7"), mixed("5 5 5 K 2"), -1}, {mixed("5 5 5"), mixed("7 7 7 K 2"), 1},
