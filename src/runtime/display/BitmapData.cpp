@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+// jpeglib.h needs FILE declared first.
+#include <jpeglib.h>
+#include <cstdio>
 
 #include <cmath>
+#include <csetjmp>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -117,7 +121,7 @@ SDL_Surface* surfaceOver(const BitmapData& bitmap) {
 }
 
 // Pictures larger than this are refused before they are decoded: a few bytes of header can
-// claim gigabytes of pixels.
+// claim gigabytes of pixels. The sizes checked are those the decoder will use.
 constexpr int64_t kMaxPictureSide = 8192;
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 25;
 
@@ -125,43 +129,85 @@ uint32_t be16(std::string_view b, size_t at) {
     return (uint32_t(uint8_t(b[at])) << 8) | uint8_t(b[at + 1]);
 }
 
-// The size a picture's header declares; {0, 0} when it cannot be read.
-std::pair<int64_t, int64_t> declaredSize(std::string_view b, std::string_view type) {
-    if (type == "PNG") {  // signature, then the IHDR chunk: width and height big-endian
-        if (b.size() < 24) return {0, 0};
-        return {(int64_t(be16(b, 16)) << 16) | be16(b, 18),
-                (int64_t(be16(b, 20)) << 16) | be16(b, 22)};
-    }
-    if (type == "GIF") {  // logical screen size, little-endian
-        if (b.size() < 10) return {0, 0};
-        return {uint8_t(b[6]) | (uint8_t(b[7]) << 8), uint8_t(b[8]) | (uint8_t(b[9]) << 8)};
-    }
-    // JPEG: walk the segments to the first start-of-frame.
-    size_t at = 2;
-    while (at + 4 <= b.size()) {
-        if (uint8_t(b[at]) != 0xFF) return {0, 0};
-        const uint8_t marker = uint8_t(b[at + 1]);
-        if (marker == 0xFF) {  // fill byte
-            ++at;
-            continue;
-        }
-        const uint32_t length = be16(b, at + 2);
-        const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (at + 9 > b.size()) return {0, 0};
-            return {be16(b, at + 7), be16(b, at + 5)};
-        }
-        if (length < 2) return {0, 0};
-        at += 2 + length;
-    }
-    return {0, 0};
-}
-
-bool acceptableSize(std::string_view bytes, std::string_view type) {
-    const auto [w, h] = declaredSize(bytes, type);
+bool withinLimits(int64_t w, int64_t h) {
     return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide &&
            w * h <= kMaxPicturePixels;
+}
+
+uint32_t le16(std::string_view b, size_t at) {
+    return uint8_t(b[at]) | (uint32_t(uint8_t(b[at + 1])) << 8);
+}
+
+// A GIF's logical screen and every image descriptor, walked the way the decoder walks them
+// (extensions by their blocks, stray bytes skipped one by one): the decoder sizes its picture
+// by the descriptor, not by the screen. False at the first size past the limits.
+bool gifWithinLimits(std::string_view b) {
+    if (b.size() < 13 || !withinLimits(le16(b, 6), le16(b, 8))) return false;
+    const auto colourTable = [](uint8_t flags) -> size_t {
+        return (flags & 0x80) ? 3 * (size_t(2) << (flags & 7)) : 0;
+    };
+    const auto skipBlocks = [&](size_t at) {  // sub-blocks up to the empty one
+        while (at < b.size()) {
+            const size_t n = uint8_t(b[at]);
+            at += 1 + n;
+            if (n == 0) break;
+        }
+        return at;
+    };
+    size_t at = 13 + colourTable(uint8_t(b[10]));
+    bool image = false;
+    while (at < b.size()) {
+        const char c = b[at++];
+        if (c == ';') break;
+        if (c == '!') {
+            at = skipBlocks(at + 1);
+        } else if (c == ',') {
+            if (at + 9 > b.size()) break;
+            if (!withinLimits(le16(b, at + 4), le16(b, at + 6))) return false;
+            image = true;
+            at = skipBlocks(at + 9 + colourTable(uint8_t(b[at + 8])) + 1);
+        }
+    }
+    return image;
+}
+
+struct JpegErrorTrap {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+// The frame size exactly as the JPEG decoder reads it (libjpeg's own header reader, which also
+// skips the filler a hand-made marker walk can be fooled by); {0, 0} when it finds no image.
+std::pair<int64_t, int64_t> jpegSize(std::string_view b) {
+    jpeg_decompress_struct info{};
+    JpegErrorTrap trap{};
+    info.err = jpeg_std_error(&trap.manager);
+    trap.manager.error_exit = [](j_common_ptr c) {
+        std::longjmp(reinterpret_cast<JpegErrorTrap*>(c->err)->jump, 1);
+    };
+    trap.manager.emit_message = [](j_common_ptr, int) {};
+    if (setjmp(trap.jump)) {  // only trivially destroyed objects live in this function
+        jpeg_destroy_decompress(&info);
+        return {0, 0};
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(b.data()),
+                 static_cast<unsigned long>(b.size()));
+    jpeg_read_header(&info, TRUE);
+    const std::pair<int64_t, int64_t> size{info.image_width, info.image_height};
+    jpeg_destroy_decompress(&info);
+    return size;
+}
+
+bool acceptableSize(std::string_view b, std::string_view type) {
+    if (type == "PNG") {  // signature, then the IHDR chunk: width and height big-endian
+        if (b.size() < 24) return false;
+        return withinLimits((int64_t(be16(b, 16)) << 16) | be16(b, 18),
+                            (int64_t(be16(b, 20)) << 16) | be16(b, 22));
+    }
+    if (type == "GIF") return gifWithinLimits(b);
+    const auto [w, h] = jpegSize(b);
+    return withinLimits(w, h);
 }
 
 }  // namespace

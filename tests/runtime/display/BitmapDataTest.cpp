@@ -84,6 +84,46 @@ TEST(BitmapData, GifWithATransparentPixelDecodes) {
     EXPECT_EQ(b->getPixel32(0, 0) >> 24, 0u);
 }
 
+// Small headers whose decoder would size its picture at 20000 x 20000 (gigabytes) while the
+// fields a naive check reads say 1 x 1 or 16 x 16.
+TEST(BitmapData, PictureBombsAreRefusedBySizesTheDecoderUses) {
+    const std::string gif1x1(
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00"  // screen 1 x 1
+        "\x21\xF9\x04\x01\x00\x00\x00\x00"                            // control
+        "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00"                    // image 1 x 1
+        "\x02\x02\x44\x01\x00",
+        42);
+    const std::string giantImage("\x2C\x00\x00\x00\x00\x20\x4E\x20\x4E\x00\x02\x02\x44\x01\x00",
+                                 15);
+    std::string gifBomb = gif1x1.substr(0, 27) + giantImage + ";";  // its only image is giant
+    std::string secondFrame = gif1x1 + giantImage + ";";            // a giant second frame
+
+    // The frame header a marker walk finds is a 16 x 16 one hidden in a comment: the walk takes
+    // the filler "FF 00" for a segment and jumps into the comment; the decoder skips the filler
+    // and the comment, and reads the real frame header, patched to 20000 x 20000.
+    BitmapData src(16, 16, false, 0xFF336699);
+    const std::string jpg = runtime::encodeJPEG(src, 80);
+    ASSERT_FALSE(jpg.empty());
+    const std::string decoy("\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00", 13);
+    const std::string lead = std::string("\xFF\x00\x00\x06\xFF\xFE\x00\x0F", 8) + decoy;
+    std::string jpgBomb = jpg.substr(0, 2) + lead + jpg.substr(2);
+    const size_t sof = jpgBomb.find("\xFF\xC0", 2 + lead.size());
+    ASSERT_NE(sof, std::string::npos);
+    jpgBomb.replace(sof + 5, 4, std::string("\x4E\x20\x4E\x20", 4));
+
+    for (const auto* bomb : {&gifBomb, &secondFrame, &jpgBomb}) {
+        support::LogCapture log;
+        EXPECT_EQ(BitmapData::decode(*bomb), nullptr) << bomb->size() << " bytes";
+        EXPECT_TRUE(log.contains("beyond what the program shows")) << bomb->size() << " bytes";
+    }
+    // The same files with honest sizes decode.
+    EXPECT_NE(BitmapData::decode(gif1x1 + ";"), nullptr);
+    std::string oddJpg = jpg.substr(0, 2) + lead + jpg.substr(2);
+    auto odd = BitmapData::decode(oddJpg);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->width(), 16);
+}
+
 namespace {
 
 // The PNG chunk checksum, so a forged header is otherwise valid.
