@@ -12,6 +12,7 @@
 #include "shell/WebServiceControler.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/utils/StringUtils.h"
+#include "support/HttpServer.h"
 #include "support/WebServiceStandin.h"
 
 using shell::InfoStoredOnClientManager;
@@ -200,6 +201,22 @@ TEST_F(WebService, TransferFailuresAndBadRepliesEndEveryRequest) {
     runtime::Settings::setCurrent(settings);
     EXPECT_TRUE(call("listevent").errorUrl);
     EXPECT_FALSE(last().signValid);
+}
+
+TEST_F(WebService, ASignedRequestFollowsNoRedirectToAnotherHost) {
+    login();
+    support::HttpServer elsewhere;
+    elsewhere.reply("/steal", 200, R"({"status":1,"message":"","data":[]})");
+    support::HttpServer moved;
+    moved.on("/mobile/api", [&](const support::HttpRequest&) {
+        support::HttpReply r;
+        r.status = 307;
+        r.headers = {{"Location", elsewhere.url("/steal")}};
+        return r;
+    });
+    const auto out = call("listevent", true, true, moved.url("/mobile/api"));
+    EXPECT_EQ(out.errorUrl, moved.url("/mobile/api"));
+    EXPECT_EQ(elsewhere.requestCount(), 0u) << "no nick, sign or device header left the origin";
 }
 
 TEST_F(WebService, RefusedTokenIsRenewedOnceAndTheRequestRepeated) {

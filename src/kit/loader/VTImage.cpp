@@ -60,6 +60,7 @@ void VTImage::startDownload() {
     // sent as a picture's address fails like any bad address.
     runtime::URLRequest request;
     request.url = url_;
+    request.allowCrossOriginRedirects = true;  // only ever decoded as a picture
     loader_->load(request);
 }
 

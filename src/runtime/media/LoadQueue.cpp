@@ -36,7 +36,9 @@ LoadItem makeItem(std::string url, bool picture, LoadCallback onComplete, LoadCa
 }  // namespace
 
 LoadItem LoadItem::pictureAt(std::string url, LoadCallback onComplete, LoadCallback onError) {
-    return makeItem(std::move(url), true, std::move(onComplete), std::move(onError));
+    LoadItem item = makeItem(std::move(url), true, std::move(onComplete), std::move(onError));
+    item.request.allowCrossOriginRedirects = true;  // only ever decoded as a picture
+    return item;
 }
 
 LoadItem LoadItem::dataAt(std::string url, LoadCallback onComplete, LoadCallback onError) {

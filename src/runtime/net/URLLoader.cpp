@@ -91,6 +91,8 @@ bool namesSomethingButAFile(const std::string& url) {
     return other;
 }
 
+constexpr int kMaxRedirects = 10;
+
 bool hasLineBreak(const std::string& s) {
     return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
@@ -147,6 +149,8 @@ struct Transfer {
     bool tooLong = false;
     uint32_t timer = 0;
     bool done = false;
+    URLRequest request;  // with the address curl was given
+    int redirects = 0;   // followed so far by hand
 
     ~Transfer() {
         if (mime) curl_mime_free(mime);
@@ -163,6 +167,8 @@ struct Transfer {
     void stop();
     void finish(CURLcode code);
     void fail(NetError kind, const std::string& text);
+    // A redirect that curl was told not to follow: followed here when it stays on the origin.
+    bool followedByHand(long status);
 
     template <class E>
     void raise(E& event) {
@@ -286,6 +292,7 @@ void Transfer::finish(CURLcode code) {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (!isCurrent()) return;
+    if (code == CURLE_OK && followedByHand(status)) return;
     auto state = release();
     state->status = static_cast<int>(status);
     state->data = std::move(body);
@@ -337,54 +344,31 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     }
 }
 
-}  // namespace
-
-std::string urlEncodeComponent(std::string_view text) {
-    return percentEncode(text, false);
+// Scheme, host and port of an http(s) address; "" when it has none.
+std::string originOf(const std::string& url) {
+    CURLU* parsed = curl_url();
+    std::string origin;
+    char *scheme = nullptr, *host = nullptr, *port = nullptr;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+        origin = lower(scheme) + "://" + lower(host) + ":" + port;
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parsed);
+    return origin;
 }
 
-std::string urlEncodeForm(const FormFields& fields) {
-    std::string out;
-    for (const auto& [name, value] : fields) {
-        if (!out.empty()) out.push_back('&');
-        out += urlEncodeComponent(name);
-        out.push_back('=');
-        out += urlEncodeComponent(value);
-    }
-    return out;
-}
-
-struct URLLoader::Impl : LoaderState {};
-
-URLLoader::URLLoader() : impl_(std::make_shared<Impl>()) {
-    impl_->self = this;
-}
-
-URLLoader::~URLLoader() {
-    impl_->self = nullptr;
-    close();
-}
-
-void URLLoader::setPackagedFolder(const std::filesystem::path& folder) {
-    gPackagedFolder = folder;
-}
-
-void URLLoader::load(const URLRequest& request) {
-    if (request.method != "GET" && request.method != "POST")
-        throw std::invalid_argument("URLLoader: method must be GET or POST, not " + request.method);
-    if (!(request.timeoutMs > 0) || !std::isfinite(request.timeoutMs))
-        throw std::invalid_argument("URLLoader: time-out must be a positive number of ms");
-    Loop& loop = Loop::current();
-    close();
-    curlGlobalInit();
-    impl_->data.clear();
-    impl_->status = 0;
-
+void startTransfer(const std::shared_ptr<LoaderState>& state, Loop& loop, const URLRequest& request,
+                   int redirects) {
     auto t = std::make_shared<Transfer>();
     t->loop = &loop;
     t->loopAlive = loop.aliveToken();
-    t->owner = impl_;
-    impl_->current = t;
+    t->owner = state;
+    t->redirects = redirects;
+    state->current = t;
     std::weak_ptr<Transfer> weak = t;
 
     // Failures found before curl starts still arrive from the loop.
@@ -413,12 +397,15 @@ void URLLoader::load(const URLRequest& request) {
     if (!post && !request.form.empty())
         url += (url.find('?') == std::string::npos ? "?" : "&") + urlEncodeForm(request.form);
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    t->request = request;
+    t->request.url = url;
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A server must not redirect us onto the local disk.
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    // Elsewhere, redirects are followed by hand, once their origin is checked.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, request.allowCrossOriginRedirects ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(kMaxRedirects));
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     t->maxBody = request.maxBodyBytes;
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
@@ -469,6 +456,85 @@ void URLLoader::load(const URLRequest& request) {
         t->cancelTimer();
         failSoon(NetError::Io, "curl_multi_add_handle failed");
     }
+}
+
+bool Transfer::followedByHand(long status) {
+    if (request.allowCrossOriginRedirects) return false;
+    if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308)
+        return false;
+    char* location = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location) return false;
+    URLRequest next = request;
+    next.url = location;
+    const auto refuse = [this](const char* why) {
+        release();
+        IOErrorEvent event(IOErrorEvent::IO_ERROR, NetError::Io, why);
+        raise(event);
+        return true;
+    };
+    const std::string from = originOf(request.url);
+    if (from.empty() || originOf(next.url) != from)
+        return refuse("redirect to another origin refused");
+    if (redirects >= kMaxRedirects) return refuse("too many redirects");
+    // As curl follows: 303, and 301 or 302 after a POST, go on as a GET without a body.
+    if (status == 303 || (next.method == "POST" && (status == 301 || status == 302))) {
+        next.method = "GET";
+        next.body.clear();
+        next.contentType.clear();
+        next.multipart.clear();
+        next.form.clear();
+    }
+    if (next.method == "GET") next.form.clear();  // already in the address given
+    auto state = owner.lock();
+    if (!state) return true;
+    startTransfer(state, *loop, next, redirects + 1);
+    return true;
+}
+
+}  // namespace
+
+std::string urlEncodeComponent(std::string_view text) {
+    return percentEncode(text, false);
+}
+
+std::string urlEncodeForm(const FormFields& fields) {
+    std::string out;
+    for (const auto& [name, value] : fields) {
+        if (!out.empty()) out.push_back('&');
+        out += urlEncodeComponent(name);
+        out.push_back('=');
+        out += urlEncodeComponent(value);
+    }
+    return out;
+}
+
+struct URLLoader::Impl : LoaderState {};
+
+URLLoader::URLLoader() : impl_(std::make_shared<Impl>()) {
+    impl_->self = this;
+}
+
+URLLoader::~URLLoader() {
+    impl_->self = nullptr;
+    close();
+}
+
+void URLLoader::setPackagedFolder(const std::filesystem::path& folder) {
+    gPackagedFolder = folder;
+}
+
+void URLLoader::load(const URLRequest& request) {
+    if (request.method != "GET" && request.method != "POST")
+        throw std::invalid_argument("URLLoader: method must be GET or POST, not " + request.method);
+    if (!(request.timeoutMs > 0) || !std::isfinite(request.timeoutMs))
+        throw std::invalid_argument("URLLoader: time-out must be a positive number of ms");
+    Loop& loop = Loop::current();
+    close();
+    curlGlobalInit();
+    impl_->data.clear();
+    impl_->status = 0;
+    startTransfer(impl_, loop, request, 0);
 }
 
 void URLLoader::close() {

@@ -37,6 +37,11 @@ struct URLRequest {
     double timeoutMs = 30000;         // on the loop's clock
     // A longer body ends the load with an I/O error: a hostile server cannot fill the memory.
     uint64_t maxBodyBytes = uint64_t{64} << 20;
+    // Redirects are followed (up to 10, http and https only) to the request's own origin
+    // (scheme, host and port); one elsewhere, https to http included, ends the load with an
+    // I/O error, so nothing a request carries goes to another server. Set for downloads of
+    // public files, such as pictures, that may follow any http(s) redirect.
+    bool allowCrossOriginRedirects = false;
 };
 
 // Percent-encodes one form value or name (RFC 3986 unreserved characters kept).

@@ -130,6 +130,62 @@ TEST_F(URLLoaderTest, PostedFormFieldsArriveIntact) {
     EXPECT_EQ(seen.param("tên"), "Nguyễn Văn A");
 }
 
+TEST_F(URLLoaderTest, RedirectsStayOnTheOriginUnlessCrossingIsAllowed) {
+    support::HttpServer other;
+    other.reply("/api", 200, "elsewhere");
+    const auto redirect = [](int status, std::string to) {
+        return [status, to](const support::HttpRequest&) {
+            support::HttpReply r;
+            r.status = status;
+            r.headers = {{"Location", to}};
+            return r;
+        };
+    };
+    server.on("/elsewhere", redirect(307, other.url("/api")));
+    server.on("/by-name", redirect(302, "http://localhost:" + std::to_string(server.port()) + "/"));
+    server.on("/to-https",
+              redirect(301, "https://127.0.0.1:" + std::to_string(server.port()) + "/"));
+    server.on("/hop", redirect(307, "/final"));
+    server.on("/see-other", redirect(303, "/final"));
+    server.on("/loop", redirect(302, "/loop"));
+    server.reply("/final", 200, "here");
+
+    URLRequest signed_ = get("/elsewhere");
+    signed_.method = "POST";
+    signed_.form = {{"nick", "an"}, {"sign", "abc"}};
+    signed_.headers = {{"DeviceInfo", "Linux|1|Linux|Linux"}};
+    for (const char* path : {"/by-name", "/to-https"}) {
+        URLLoader loader;
+        EXPECT_EQ(run(loader, get(path)), (Events{"error:I/O error"})) << path;
+    }
+    {
+        URLLoader loader;
+        EXPECT_EQ(run(loader, signed_), (Events{"error:I/O error"}));
+        EXPECT_EQ(other.requestCount(), 0u) << "nothing of the request left its origin";
+    }
+    {
+        URLLoader loader;  // on the origin: followed, a 307 keeping the POST and its fields
+        URLRequest hop = signed_;
+        hop.url = server.url("/hop");
+        EXPECT_EQ(run(loader, hop), (Events{"status:200", "complete"}));
+        EXPECT_EQ(loader.data(), "here");
+        const auto last = server.request(server.requestCount() - 1);
+        EXPECT_EQ(last.method, "POST");
+        EXPECT_EQ(last.param("sign"), "abc");
+        hop.url = server.url("/see-other");
+        EXPECT_EQ(run(loader, hop), (Events{"status:200", "complete"}));
+        EXPECT_EQ(server.request(server.requestCount() - 1).method, "GET");
+        EXPECT_EQ(run(loader, get("/loop")), (Events{"error:I/O error"}));
+    }
+    {
+        URLLoader loader;  // a picture may go where the server sends it
+        URLRequest picture = get("/elsewhere");
+        picture.allowCrossOriginRedirects = true;
+        EXPECT_EQ(run(loader, picture), (Events{"status:200", "complete"}));
+        EXPECT_EQ(loader.data(), "elsewhere");
+    }
+}
+
 TEST_F(URLLoaderTest, PostsRawAndMultipartBodies) {
     server.reply("/up", 200, "ok");
     URLLoader loader;
