@@ -137,9 +137,10 @@ std::vector<int> DanhChanRule::GetListCardChiu(int previous) {
 }
 
 bool DanhChanRule::hasChiuCards(const std::vector<int>& hand, int previous) {
-    const auto three = GetListCardChiu(previous);
-    return !three.empty() &&
-           std::all_of(three.begin(), three.end(), [&](int id) { return !isNonExist(hand, id); });
+    if (!isCard(previous)) return false;
+    for (int id = previous / 4 * 4; id < previous / 4 * 4 + 4; ++id)
+        if (id != previous && isNonExist(hand, id)) return false;
+    return true;
 }
 
 std::string DanhChanRule::getCuocNameById(int id, int count) {
