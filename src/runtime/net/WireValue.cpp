@@ -153,6 +153,31 @@ bool isOne(const Json& v) {
     return v.is_string() && v.get_ref<const std::string&>() == "1";
 }
 
+double looseNumber(const Json* v) {
+    if (!v) return NaN;
+    if (v->is_null()) return 0;
+    if (v->is_number()) return v->get<double>();
+    if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
+    if (v->is_string()) return textNumber(v->get_ref<const std::string&>());
+    return NaN;
+}
+
+int32_t looseInt32(const Json* v) {
+    if (v && v->is_number()) return int32Wrapped(*v);
+    const double d = looseNumber(v);
+    return std::isnan(d) ? 0 : int32Wrapped(Json(d));
+}
+
+std::optional<std::string> looseText(const Json* v) {
+    if (!v || v->is_null()) return std::nullopt;
+    if (v->is_array() || v->is_object()) return v->dump();
+    return textFromAny(*v);
+}
+
+bool looseTruth(const Json* v) {
+    return v && truthy(*v);
+}
+
 std::string numberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

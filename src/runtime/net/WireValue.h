@@ -68,6 +68,20 @@ bool switchOn(const Json& v);
 // 1 or "1".
 bool isOne(const Json& v);
 
+// --- room and user variables, and the contents of the framework's feature messages ---
+// A pointer: nullptr is a value the server never set (absent), which some readers tell apart
+// from a null that is there.
+// Absent NaN; null 0; a number itself; a text read as a decimal number ("" 0, anything else
+// NaN); true 1, false 0; a list or an object NaN.
+double looseNumber(const Json* v);
+// looseNumber cut toward zero and wrapped to 32 bits; NaN (and absent, and null) 0.
+int32_t looseInt32(const Json* v);
+// Absent and null: no text; a number in its shortest decimal form; a boolean "true"/"false";
+// a text as it is; a list or an object as JSON text.
+std::optional<std::string> looseText(const Json* v);
+// Absent, null, false, 0, NaN and "" false; anything else true ("0" and "false" too).
+bool looseTruth(const Json* v);
+
 // Every conversion also reads straight from a key of an object or an index of an array.
 #define VTOLA_WIRE_FROM_CONTAINER(Type, name)                    \
     inline Type name(const Json& object, std::string_view key) { \
@@ -87,6 +101,15 @@ VTOLA_WIRE_FROM_CONTAINER(std::string, textFromAny)
 VTOLA_WIRE_FROM_CONTAINER(bool, switchOn)
 VTOLA_WIRE_FROM_CONTAINER(bool, isOne)
 #undef VTOLA_WIRE_FROM_CONTAINER
+#define VTOLA_WIRE_LOOSE_FROM_CONTAINER(Type, name)              \
+    inline Type name(const Json& object, std::string_view key) { \
+        return name(at(object, key));                            \
+    }
+VTOLA_WIRE_LOOSE_FROM_CONTAINER(double, looseNumber)
+VTOLA_WIRE_LOOSE_FROM_CONTAINER(int32_t, looseInt32)
+VTOLA_WIRE_LOOSE_FROM_CONTAINER(std::optional<std::string>, looseText)
+VTOLA_WIRE_LOOSE_FROM_CONTAINER(bool, looseTruth)
+#undef VTOLA_WIRE_LOOSE_FROM_CONTAINER
 
 // A number as the original runtime prints it: whole values without a decimal point, the
 // shortest text that reads back the same, "NaN", "Infinity", "-Infinity".

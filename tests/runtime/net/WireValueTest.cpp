@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "runtime/net/WireValue.h"
@@ -137,3 +138,56 @@ TEST(WireValue, NumberTextsAreTheShortestThatReadBack) {
 }
 
 }  // namespace
+
+// Room and user variables and feature contents: absent and null differ, texts read as numbers,
+// and a truth value is anything but false, 0, NaN, "" and null.
+TEST(WireValue, LooseConversionsOfVariables) {
+    const json v = {{"n", 12.75},
+                    {"neg", -3.5},
+                    {"t", "42"},
+                    {"tf", " 1.5 "},
+                    {"bad", "abc"},
+                    {"e", ""},
+                    {"yes", true},
+                    {"no", false},
+                    {"nul", nullptr},
+                    {"list", {1, 2}},
+                    {"zero", 0},
+                    {"t0", "0"},
+                    {"tfalse", "false"},
+                    {"huge", 4294967298.0},
+                    {"id", 9007199254740993LL}};
+    struct Case {
+        const char* key;
+        double number;  // NaN written as NAN
+        int32_t whole;
+        const char* text;  // nullptr: no text
+        bool truth;
+    } cases[] = {
+        {"n", 12.75, 12, "12.75", true},     {"neg", -3.5, -3, "-3.5", true},
+        {"t", 42, 42, "42", true},           {"tf", 1.5, 1, " 1.5 ", true},
+        {"bad", NAN, 0, "abc", true},        {"e", 0, 0, "", false},
+        {"yes", 1, 1, "true", true},         {"no", 0, 0, "false", false},
+        {"nul", 0, 0, nullptr, false},       {"list", NAN, 0, "[1,2]", true},
+        {"zero", 0, 0, "0", false},          {"t0", 0, 0, "0", true},
+        {"tfalse", NAN, 0, "false", true},   {"huge", 4294967298.0, 2, "4294967298", true},
+        {"missing", NAN, 0, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        const double n = wire::looseNumber(v, c.key);
+        if (std::isnan(c.number))
+            EXPECT_TRUE(std::isnan(n)) << c.key;
+        else
+            EXPECT_EQ(n, c.number) << c.key;
+        EXPECT_EQ(wire::looseInt32(v, c.key), c.whole) << c.key;
+        const auto text = wire::looseText(v, c.key);
+        if (c.text)
+            EXPECT_EQ(text, std::optional<std::string>(c.text)) << c.key;
+        else
+            EXPECT_FALSE(text.has_value()) << c.key;
+        EXPECT_EQ(wire::looseTruth(v, c.key), c.truth) << c.key;
+    }
+    // Ids keep all 64 bits (as far as a 64-bit real holds them) and print whole.
+    EXPECT_EQ(wire::looseText(v, "id"), std::optional<std::string>("9007199254740993"));
+    EXPECT_GT(wire::looseNumber(v, "id"), 4294967296.0);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace runtime {
+class BitmapData;
+}
+namespace shell {
+class PreLoader;
+}
+
+namespace host {
+
+// What the host uses of the shell's entry object, in one place: sounds, the stored sound and
+// vibration switches, analytics, entering another game, the shell's screen scale, its loading
+// overlay, the game tiles and the device and top-up facts.
+struct ShellLink {
+    struct GameTile {
+        int gameId = 0;
+        std::shared_ptr<runtime::BitmapData> picture;
+        bool isOpen = true;
+    };
+
+    static shell::PreLoader* preLoader();
+    static void playSoundClick();
+    static bool soundOn();
+    static void setSoundOn(bool on);
+    static bool shakeOn();
+    static void setShakeOn(bool on);
+    // An analytics page view (phones only).
+    static void viewBuild(const std::string& page);
+    static void loadGame(int gameId);
+    // Full-screen width / 1280 and height / 720 as the shell measured them (1 before).
+    static double appScaleSize();
+    static double appScaleHeight();
+    static void endLoad();
+    static std::vector<GameTile> gameTiles();
+    static bool IsEnableNapGold();
+    static std::string getUniqueId();
+    static std::string getOSAndVersionInfo();
+    static void showPopupUserInfo(double userId);
+    // The lobby music file of a game ("" for none).
+    static std::string backgroundMusic(int gameId);
+    // The shell's music: loads the file and plays it once loaded; stops it.
+    static void playBackgroundMusic(const std::string& file);
+    static void stopBackgroundMusic();
+
+    // How loadGame reaches the shell while the shell has no game loading of its own.
+    static inline std::function<void(int gameId)> loadGameHook;
+};
+
+}  // namespace host

@@ -1,0 +1,110 @@
+// The host's overlay dialogs: made on first read, raised on every read; the reconnect overlay.
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "host/CompoBetDialogM.h"
+#include "host/CompoReceiveInviteJoinBoard.h"
+#include "host/CompoSettingM.h"
+#include "host/defaultcomponents/CompoBottomControlBar.h"
+#include "host/defaultcomponents/CompoInputPassword.h"
+#include "host/defaultcomponents/CompoMatchResult.h"
+#include "host/mchat/CompoChat.h"
+#include "host/ui/star/Star_mc.h"
+#include "kit/defaultcomponents/CompoNotify.h"
+
+using hosttest::HostFixture;
+
+namespace {
+
+int indexOf(host::GameLoader& host, const std::shared_ptr<runtime::DisplayObject>& child) {
+    return host.getChildIndex(child.get());
+}
+
+TEST_F(HostFixture, DialogsAreMadeOnFirstReadAndRaisedOnEveryRead) {
+    install();
+    auto& c = *host->globalComponents;
+    EXPECT_EQ(c._compoSetting(), nullptr);
+    auto notify = c.compoNotify();
+    auto chat = c.compoChat();
+    EXPECT_EQ(notify->name(), "CompoNotify");
+    EXPECT_FALSE(notify->visible());
+    EXPECT_EQ(notify->parent(), host.get());
+    EXPECT_GT(indexOf(*host, chat), indexOf(*host, notify));
+    EXPECT_EQ(c.compoNotify(), notify);  // the same one, raised again
+    EXPECT_GT(indexOf(*host, notify), indexOf(*host, chat));
+    auto setting = c.compoSetting();
+    EXPECT_EQ(c._compoSetting(), setting);
+    EXPECT_EQ(setting->TimeOut, "10,10 giây;20,20 giây;30,30 giây");
+
+    // The invitation dialog keeps its place; the password prompt rises only when made.
+    auto invite = c.compoReceiveInviteJoinBoard();
+    EXPECT_FALSE(invite->visible());  // it hides itself when attached
+    auto password = c.compoInputPassword();
+    c.compoNotify();
+    EXPECT_EQ(c.compoReceiveInviteJoinBoard(), invite);
+    EXPECT_EQ(c.compoInputPassword(), password);
+    EXPECT_LT(indexOf(*host, invite), indexOf(*host, notify));
+    EXPECT_LT(indexOf(*host, password), indexOf(*host, notify));
+}
+
+TEST_F(HostFixture, ResultStyleFollowsTheGameOnEveryRead) {
+    install();
+    auto& g = *host->global;
+    g.gameID = 200;
+    auto result = host->globalComponents->compoMatchResult();
+    EXPECT_EQ(result->resultStyle(), 3);
+    EXPECT_TRUE(result->isNotDisplayAgain());
+    EXPECT_EQ(result->Currency, "Gold");
+    g.gameID = 42;
+    EXPECT_EQ(host->globalComponents->compoMatchResult(), result);
+    EXPECT_EQ(result->resultStyle(), 2);
+    g.gameID = 40;
+    EXPECT_EQ(host->globalComponents->compoMatchResult()->resultStyle(), 1);
+}
+
+TEST_F(HostFixture, ReconnectOverlayStates) {
+    install();
+    auto& c = *host->globalComponents;
+    c.hideEffectWaitingReconnect();  // before any show: made and hidden
+    ASSERT_NE(c.reconnectShade(), nullptr);
+    EXPECT_FALSE(c.reconnectShade()->visible());
+    c.showEffectWaitingReconnect();
+    EXPECT_TRUE(c.waitingShown());
+    EXPECT_FALSE(c.loginOtherSessionShown());
+    c.showEffectLoginOtherSession();
+    EXPECT_FALSE(c.waitingShown());
+    EXPECT_TRUE(c.loginOtherSessionShown());
+    c.hideEffectWaitingReconnect();
+    EXPECT_FALSE(c.reconnectShade()->visible());
+
+    // The shade covers the screens and takes the pointer; a dialog read later sits above it.
+    c.showEffectWaitingReconnect();
+    EXPECT_EQ(stage->pointerTargetAt({640, 360}) == nullptr, false);
+    auto notify = c.compoNotify();
+    EXPECT_GT(host->getChildIndex(notify.get()), host->getChildIndex(c.reconnectShade().get()));
+    EXPECT_GT(host->getChildIndex(c.reconnectShade().get()),
+              host->getChildIndex(host->lobbyScreen.get()));
+}
+
+TEST_F(HostFixture, RefreshForANewGameTouchesOnlyWhatExists) {
+    install();
+    auto& c = *host->globalComponents;
+    auto bar = host->lobbyScreen->compoBottomControlBar;
+    bar->ShowBtnTaoBan(false);
+    host->global->gameID = 40;
+    c.refreshComponents();  // no settings dialog yet: the bar stays as it was
+    EXPECT_FALSE(bar->taoBanShown());
+    auto bet = c.compoBETDialog();
+    auto setting = c.compoSetting();
+    host->global->updateConfig(hosttest::hostSettings());
+    host->global->gameID = 34;
+    c.refreshComponents();
+    EXPECT_EQ(bet->resets(), 1);
+    EXPECT_EQ(setting->TimeOut, "60,1 phút;90,1.5 phút");
+    EXPECT_TRUE(bar->taoBanShown());
+    host->global->gameID = 45;
+    c.refreshComponents();
+    EXPECT_FALSE(bar->taoBanShown());
+}
+
+}  // namespace

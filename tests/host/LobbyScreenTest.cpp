@@ -1,0 +1,133 @@
+// The lobby: how it is built, how it leaves the host, and the group's bet range.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "HostFixture.h"
+#include "host/defaultcomponents/CompoBottomControlBar.h"
+#include "host/ui/listboard/ListBoardNew.h"
+#include "host/ui/lobby/ThongTinScreen.h"
+#include "host/ui/lobby/headerInfo/HeaderLobbyInfo.h"
+#include "host/ui/lobby/listgame/CompoListGame.h"
+#include "host/utils/ShellLink.h"
+#include "kit/VTolaEvents/CustomEvent.h"
+#include "support/TcpServer.h"
+
+using hosttest::HostFixture;
+
+namespace {
+
+TEST_F(HostFixture, TheFirstLobbyHasTheSwitcherCollapsedAndTheListWide) {
+    auto& lobby = *host->lobbyScreen;
+    EXPECT_FALSE(lobby.compoListGame->isOpen());
+    EXPECT_EQ(lobby.listBoard->x(), 65);
+    EXPECT_EQ(lobby.listBoard->listWidth(), host::ListBoardNew::WIDE);
+    EXPECT_EQ(lobby.listBoard->y(), 80);
+    EXPECT_EQ(lobby.compoBottomControlBar->y(), 720 - lobby.compoBottomControlBar->height());
+    EXPECT_EQ(lobby.title(), "");
+    lobby.compoListGame->onExtendClick();
+    EXPECT_EQ(lobby.listBoard->x(), 260);
+    EXPECT_EQ(lobby.listBoard->listWidth(), host::ListBoardNew::NARROW);
+}
+
+class Leaving : public HostFixture {
+  protected:
+    Leaving() {
+        install();
+        stage->addEventListener(kit::CustomEvent::REMOVE_GAME, [this](runtime::Event& e) {
+            messages.push_back(static_cast<kit::DataEvent&>(e).data().value("message", "?"));
+        });
+    }
+    void connect() {
+        auto& socket = sorv::SorvClient::getInstance();
+        host->global->socketKey = key();
+        socket.defaultSocket = key();
+        socket.connectSocket(key());
+        ASSERT_TRUE(loop.runUntil([&] { return socket.isConnected(key()); }));
+    }
+    std::string key() const { return "127.0.0.1:" + std::to_string(server.port()); }
+    support::TcpServer server;
+    std::vector<std::string> messages;
+};
+
+TEST_F(Leaving, BackRaisesRemoveGameAndClosesTheSocket) {
+    host->lobbyScreen->onBack();  // not connected: the shell is told, nothing is closed
+    EXPECT_EQ(messages, std::vector<std::string>{""});
+    EXPECT_FALSE(host->global->isLeaving);
+    connect();
+    host->lobbyScreen->onBack("Đăng nhập thất bại");
+    EXPECT_EQ(messages, (std::vector<std::string>{"", "Đăng nhập thất bại"}));
+    EXPECT_TRUE(host->global->isLeaving);
+    EXPECT_FALSE(sorv::SorvClient::getInstance().isConnected(key()));
+    EXPECT_TRUE(host->lobbyScreen->listBoard->isLoading());
+}
+
+TEST_F(Leaving, AGameSwitchClosesTheSocketWithoutLeavingTheHost) {
+    std::vector<int> entered;
+    host::ShellLink::loadGameHook = [&](int id) { entered.push_back(id); };
+    connect();
+    host->global->gameID = 40;
+    host->lobbyScreen->compoListGame->Load({{40, nullptr, true}, {42, nullptr, true}});
+    host->lobbyScreen->updateListGame();
+    EXPECT_EQ(host->lobbyScreen->compoListGame->shownGames(), std::vector<int>{42});
+    host->lobbyScreen->compoListGame->onTileClick(40);  // the current game: nothing
+    EXPECT_TRUE(entered.empty());
+    host->lobbyScreen->compoListGame->onTileClick(42);
+    host::ShellLink::loadGameHook = nullptr;
+    EXPECT_EQ(entered, std::vector<int>{42});
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(sorv::SorvClient::getInstance().isConnected(key()));
+    EXPECT_TRUE(host->global->isJoinAnotherGameInLobby);
+    EXPECT_FALSE(host->lobbyScreen->compoListGame->mouseChildren());
+}
+
+TEST_F(HostFixture, GroupBetRangeComesFromTheLastMatchingRow) {
+    auto& lobby = *host->lobbyScreen;
+    auto& g = *host->global;
+    lobby.listGroupRoom = {{3, "B1", 10, "s:1", 100, 0, "1000:50000", 1},
+                           {9007199254740993LL, "VIP", 1, "s:1", 100, 0, "5000:900000", 3},
+                           {3, "B1bis", 10, "s:1", 100, 0, "2000:80000", 1}};
+    lobby.updateCompMenuListRoom(lobbyRoom(1, {{"rid", 77}}));
+    EXPECT_EQ(g.minBet, 1000);  // no row: unchanged
+    EXPECT_EQ(g.maxBet, 0);
+    lobby.updateCompMenuListRoom(lobbyRoom(2, {{"rid", 3}}));
+    EXPECT_EQ(g.minBet, 2000);
+    EXPECT_EQ(g.maxBet, 80000);
+    lobby.updateCompMenuListRoom(lobbyRoom(4, {{"rid", 9007199254740993LL}}));
+    EXPECT_EQ(g.maxBet, 900000);  // a group id beyond 32 bits
+}
+
+TEST_F(HostFixture, AvatarGoesToTheBarAndToTheInformationScreenOnceMade) {
+    auto& lobby = *host->lobbyScreen;
+    lobby.updateAvatar("http://img.test/a.png");
+    EXPECT_EQ(lobby.compoBottomControlBar->Avatar(), "http://img.test/a.png");
+    EXPECT_EQ(lobby.thongTinScreen(), nullptr);
+    lobby.loadDataThongTinScreen();
+    lobby.updateAvatar("http://img.test/b.png");
+    EXPECT_EQ(lobby.thongTinScreen()->Avatar(), "http://img.test/b.png");
+    EXPECT_EQ(lobby.thongTinScreen()->loads(), 1);
+}
+
+TEST_F(HostFixture, APersonSeesTheLobby) {
+    ASSERT_TRUE(loadSharedAtlases());
+    install();
+    host->setWebConfig(hosttest::webConfig(40, "127.0.0.1:1"));
+    host->lobbyScreen->listGroupRoom = {{3, "Bình dân", 10, "s:1", 100, 0, "1000:50000", 1},
+                                        {4, "Cao thủ", 10, "s:1", 100, 0, "10000:500000", 2},
+                                        {5, "VIP", 10, "s:1", 100, 0, "50000:5000000", 3}};
+    host->lobbyScreen->loadHeaderListRoom();
+    host->lobbyScreen->headerLobbyInfo->SelectionRoom(3);
+    board(101, "Bàn 1", {{"bc", 1000}, {"rules", "1"}, {"arn", R"([{"uid":7,"nn":"Minh"}])"}}, 7);
+    board(102, "Bàn 2", {{"bc", 5000}, {"lb", 1}});
+    board(103, "Bàn 3", {{"bc", 20000}, {"isolo", true}});
+    host->lobbyScreen->loadDataForCompoListBoard();
+    auto me = enter(lobbyRoom(1), 1001, -1, {{"nn", "Nguyễn Văn An"}, {"c", 1250000}}, true);
+    host->lobbyScreen->compoBottomControlBar->setNickName("Nguyễn Văn An");
+    host->lobbyScreen->compoBottomControlBar->setCurrency("Gold");
+    host->lobbyScreen->compoBottomControlBar->setCoin(1250000);
+    EXPECT_EQ(host->lobbyScreen->listBoard->rows().size(), 3u);
+    frames(2);
+    snapshot("host-lobby");
+}
+
+}  // namespace
