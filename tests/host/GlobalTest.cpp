@@ -183,6 +183,7 @@ class PlayTime : public HostFixture {
 TEST_F(PlayTime, ReportsOncePerPeriodOfPlayedSeconds) {
     auto game = install();
     auto& g = *host->global;
+    server.answerHandshakes("token-1");
     auto& socket = sorv::SorvClient::getInstance();
     socket.defaultSocket = server.socketKey();
     socket.connectSocket(server.socketKey());
