@@ -196,6 +196,11 @@ TEST_F(TienLenBoardTest, CheckCardsToDownNeedsAUserAndATurnAndSortsTheSelection)
     me.cardFirstPlay = -1;
     selection = cards("4S 4C");
     EXPECT_TRUE(board.checkCardsToDown(selection, &me));
+    // An opener whose card is −1 ("none") is not refused every play.
+    me.isFirstPlay = true;
+    EXPECT_TRUE(board.checkCardsToDown(selection, &me));
+    me.cardFirstPlay = tlmntest::card("3S");
+    EXPECT_FALSE(board.checkCardsToDown(selection, &me));
 }
 
 }  // namespace

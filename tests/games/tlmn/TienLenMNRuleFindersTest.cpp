@@ -104,6 +104,7 @@ TEST(TienLenMNRuleFinders, FourOfAKindAroundATappedCard) {
         {"7S 7C 7D 7H", "8S 8C 8D 8H 4S", "8C", "8S 8C 8D 8H"},
         {"9S 9C 9D 9H", "8S 8C 8D 8H 4S", "8C", "null"},
         {"AS AC AD AH", "2S 2C 2D 2H", "2H", "2S 2C 2D 2H"},
+        {"", "8S 8C 8D 8H", "8S", "8S 8C 8D 8H"},  // no table: nothing to beat
     };
     for (const TapRow& r : rows) {
         SCOPED_TRACE(r.table);
