@@ -1,5 +1,7 @@
 #include "games/binh/rules/ChiStrength.h"
 
+#include <algorithm>
+
 #include "games/binh/rules/CardArrays.h"
 
 namespace binh {
@@ -48,12 +50,13 @@ uint32_t chiStrength(const int* a, size_t n, int type) {
         case XapXamRule::_THU: {
             int fields[3] = {0, 0, 0}, pairs = 0;
             bool inPair[16] = {};
-            for (size_t i = 0; i + 1 < n && pairs < 2; ++i)
+            const size_t seen = std::min(n, size_t{16});  // a chi has five; never past the marks
+            for (size_t i = 0; i + 1 < seen && pairs < 2; ++i)
                 if (paired(a, i)) {
                     fields[pairs++] = rank(a, n, i);
                     inPair[i] = inPair[i + 1] = true;
                 }
-            for (size_t i = 0; i < n && i < 16; ++i)
+            for (size_t i = 0; i < seen; ++i)
                 if (!inPair[i]) {
                     fields[2] = rank(a, n, i);
                     break;
