@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -66,6 +67,21 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
     }
 }
 
+// "116,101,115,116" -> "test"; anything else stays as it came.
+std::string fromByteString(const std::string& text) {
+    std::string out;
+    std::stringstream in(text);
+    for (std::string piece; std::getline(in, piece, ',');) {
+        if (piece.empty() || piece.size() > 3 ||
+            piece.find_first_not_of("0123456789") != std::string::npos)
+            return text;
+        const int value = std::stoi(piece);
+        if (value > 255) return text;
+        out += static_cast<char>(value);
+    }
+    return out;
+}
+
 std::string statusReply(int status, const std::string& message) {
     return "{\"status\":" + std::to_string(status) + ",\"message\":\"" + message +
            "\",\"data\":[]}";
@@ -93,7 +109,7 @@ struct WebStandin::Impl {
 
     mutable std::mutex mutex;
     std::vector<Request> requests;
-    std::map<std::string, std::deque<int>> queued;
+    std::map<std::string, std::deque<std::string>> queued;
     std::set<std::string> issued;
     std::set<std::string> valid;
     uint64_t tokenSerial = 0;
@@ -111,6 +127,41 @@ struct WebStandin::Impl {
         std::string body = text;
         replaceAll(body, "${BASE_URL}", base());
         res.set_content(body, "text/plain; charset=utf-8");
+    }
+
+    std::filesystem::path accountsFile() const { return options.dataDir / "accounts.json"; }
+
+    // The reply of an account login, checked against the accounts file.
+    std::string accountLogin(const Request& r) const {
+        const auto accounts = nlohmann::json::parse(readFile(accountsFile()), nullptr, false);
+        const std::string nick = fromByteString(r.field("nick"));
+        const std::string pass = fromByteString(r.field("pass"));
+        const std::string code = r.field("code");
+        if (accounts.is_array()) {
+            for (const auto& account : accounts) {
+                if (!account.is_object() || account.value("nick", "") != nick ||
+                    account.value("password", "") != pass)
+                    continue;
+                nlohmann::json reply = {{"status", 1}, {"message", ""}};
+                nlohmann::json record = account.value("data", nlohmann::json::object());
+                record["token"] = "${TOKEN}";
+                reply["data"] = nlohmann::json::array({record});
+                if (account.contains("code")) {
+                    if (fromByteString(code) != account.value("code", "") &&
+                        code != account.value("code", "")) {
+                        return nlohmann::json{
+                            {"status", 0},
+                            {"message", "Mã bảo vệ không đúng."},
+                            {"data", nlohmann::json::array({{{"IsAccountProtected", 1}}})}}
+                            .dump();
+                    }
+                    if (account.contains("newCode"))
+                        reply["data"].push_back({{"NewSecurityCode", account["newCode"]}});
+                }
+                return reply.dump();
+            }
+        }
+        return statusReply(0, "Tên đăng nhập hoặc mật khẩu không đúng.");
     }
 
     void answer(const httplib::Request& req, httplib::Response& res) {
@@ -145,21 +196,23 @@ struct WebStandin::Impl {
             return;
         }
         if (auto& q = queued[r.apiName]; !q.empty()) {
-            const int status = q.front();
+            res.body = q.front();
             q.pop_front();
-            res.body = statusReply(status, "Yêu cầu bị từ chối.");
             return;
         }
         if (!r.token.empty() && !valid.count(r.token)) {
             res.body = statusReply(1002, "Phiên đăng nhập đã hết hạn.");
             return;
         }
-        std::string body = readFile(options.dataDir / "replies" / (r.apiName + ".json"));
+        std::string body = r.apiName == "login_v3" && std::filesystem::exists(accountsFile())
+                               ? accountLogin(r)
+                               : readFile(options.dataDir / "replies" / (r.apiName + ".json"));
         if (body.empty() || r.apiName.find_first_of("/\\.") != std::string::npos) {
             res.body = statusReply(0, "Lệnh không được hỗ trợ.");
             return;
         }
         replaceAll(body, "${BASE_URL}", base());
+        replaceAll(body, "${GAME_SERVER}", options.gameServer);
         if (body.find("${TOKEN}") != std::string::npos) {
             const std::string serial = std::to_string(++tokenSerial);
             const std::string token = "tk" + serial + md5Hex(serial).substr(0, 12);
@@ -207,7 +260,12 @@ std::string WebStandin::baseUrl() const {
 void WebStandin::queueStatus(const std::string& apiName, int status, int times) {
     std::lock_guard lock(impl_->mutex);
     for (int i = 0; i < times; ++i)
-        impl_->queued[apiName].push_back(status);
+        impl_->queued[apiName].push_back(statusReply(status, "Yêu cầu bị từ chối."));
+}
+
+void WebStandin::queueReply(const std::string& apiName, const std::string& reply) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->queued[apiName].push_back(reply);
 }
 
 void WebStandin::expireTokens() {

@@ -17,6 +17,11 @@ namespace standin {
 // data folder, or {"status":0,...} when there is none. In served texts "${BASE_URL}" becomes
 // this server's address and, in replies, "${TOKEN}" a fresh login token.
 // A request signed with a token that was issued but is no longer valid gets status 1002.
+// "${GAME_SERVER}" in a reply becomes the game server's address (Options::gameServer).
+//
+// The account login (login_v3) checks the nick and password (both sent as byte strings) and
+// the protection code against accounts.json of the data folder: a list of {nick, password,
+// code (optional: the account is protected), newCode (optional), data (the reply's record)}.
 class WebStandin {
   public:
     struct Options {
@@ -25,6 +30,7 @@ class WebStandin {
         std::string host = "127.0.0.1";
         int port = 0;  // 0: a free port
         std::string apiPath = "/mobile/api";
+        std::string gameServer = "127.0.0.1:18090";  // "host:port" the room reply names
     };
 
     // A command as the stand-in saw it.
@@ -50,6 +56,8 @@ class WebStandin {
 
     // The next `times` commands of apiName are answered with this status (and no data).
     void queueStatus(const std::string& apiName, int status, int times = 1);
+    // The next command of apiName is answered with this reply text.
+    void queueReply(const std::string& apiName, const std::string& reply);
     // Every token issued so far stops being valid.
     void expireTokens();
     std::vector<Request> requests() const;

@@ -32,6 +32,7 @@ int main() {
         options.signSecret = settings.text("webService.signSecret");
         options.host = m[1];
         options.port = std::stoi(m[2]);
+        options.gameServer = settings.text("standins.gameServer", options.gameServer);
         standin::WebStandin server(options);
         std::fprintf(stderr, "vtola-standin-web: serving %s\n", server.baseUrl().c_str());
         int signal = 0;
