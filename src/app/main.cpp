@@ -1,9 +1,10 @@
 // The desktop program: the stage in a window on the design grid, driven by the loop.
 //
 //   vtola                                    a 1280 x 720 window
-//   vtola --headless [--frames N] [--snapshot FILE]
+//   vtola --headless [--frames N | --until-screen NAME] [--snapshot FILE]
 //                                            no window and no display: runs N frames (60 by
-//                                            default), writes the stage as PNG, and ends
+//                                            default) or until the shell shows that screen,
+//                                            writes the stage as PNG, and ends
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -16,12 +17,17 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Sound.h"
+#include "runtime/storage/LocalStorage.h"
+#include "shell/PreLoader.h"
+#include "sorv/SorvClient.h"
+#include "sorv/SorvServerSocket.h"
 
 namespace {
 
 struct Options {
     bool headless = false;
     int frames = 60;
+    std::string untilScreen;
     std::string snapshot;
 };
 
@@ -35,22 +41,26 @@ bool parse(int argc, char** argv, Options& o) {
             long n = std::strtol(argv[++i], &end, 10);
             if (*end || n < 1 || n > 1000000) return false;
             o.frames = static_cast<int>(n);
+        } else if (a == "--until-screen" && i + 1 < argc) {
+            o.untilScreen = argv[++i];
         } else if (a == "--snapshot" && i + 1 < argc) {
             o.snapshot = argv[++i];
         } else {
             return false;
         }
     }
-    return o.headless || o.snapshot.empty();
+    return o.headless || (o.snapshot.empty() && o.untilScreen.empty());
 }
 
 }  // namespace
 
 const char* const USAGE =
-    "usage: vtola [--headless [--frames N] [--snapshot FILE]]\n"
-    "  --headless       no window and no display: draw off-screen\n"
-    "  --frames N       with --headless, run N frames (60 a second; 60 by default), then end\n"
-    "  --snapshot FILE  with --headless, write what the stage shows as a PNG picture\n";
+    "usage: vtola [--headless [--frames N | --until-screen NAME] [--snapshot FILE]]\n"
+    "  --headless           no window and no display: draw off-screen\n"
+    "  --frames N           with --headless, run N frames (60 a second; 60 by default), then end\n"
+    "  --until-screen NAME  with --headless, end at the first frame that shows that screen\n"
+    "                       (loginScreen, menuGame)\n"
+    "  --snapshot FILE      with --headless, write what the stage shows as a PNG picture\n";
 
 int main(int argc, char** argv) {
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
@@ -78,18 +88,36 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    auto preloader = std::make_shared<shell::PreLoader>();
+    preloader->exitApplication = [&loop] { loop.quit(); };
+    stage->addChild(preloader);
+
     int framesLeft = options.frames;
     uint32_t counter = 0;
     bool written = true;
     if (options.headless) {
         counter = loop.addFrameHandler([&](double) {
-            if (--framesLeft > 0) return;
+            if (!options.untilScreen.empty()) {
+                const auto& screen = preloader->currentScreen;
+                if (!screen || screen->name() != options.untilScreen || !screen->visible()) return;
+                stage->render();
+            } else if (--framesLeft > 0) {
+                return;
+            }
             if (!options.snapshot.empty()) written = stage->saveSnapshot(options.snapshot);
             loop.quit();
         });
     }
     loop.run();
     if (counter) loop.removeFrameHandler(counter);
+    // Ending cleanly: web-service requests dropped, the game server's sockets closed, the store
+    // closed with everything written.
+    shell::WebServiceControler::destroyAll();
+    for (const auto& socket : sorv::SorvClient::getInstance().getListSockets())
+        if (socket) sorv::SorvClient::getInstance().closeSocket(socket->socketKey());
+    stage->removeChild(preloader);
+    preloader.reset();
+    runtime::LocalStorage::openCurrent({});
     stage.reset();
     return written ? 0 : 1;
 }

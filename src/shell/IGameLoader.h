@@ -12,7 +12,9 @@ namespace shell {
 
 // What the shell calls on the game host. The host module's main object (GameLoader) implements
 // it; the shell finds it on the object the module's entry returns, so the shell never includes
-// the host's own headers.
+// the host's own headers. That object is a runtime::DisplayObject made with std::make_shared
+// (the shell shows it in its display tree and shares its ownership), and it runs its own set-up
+// when it is first added to a parent: the shell adds and removes it once right after loading it.
 class IGameLoader {
   public:
     virtual ~IGameLoader() = default;
@@ -21,7 +23,8 @@ class IGameLoader {
     // object (its member "config" holds the host's keys), `gameConfig` the game's parsed
     // settings. The host shows its lobby.
     virtual void createResources(std::shared_ptr<runtime::DisplayObject> game,
-                                 const nlohmann::json& config, const nlohmann::json& gameConfig) = 0;
+                                 const nlohmann::json& config,
+                                 const nlohmann::json& gameConfig) = 0;
     // {userId, email, pass, gameId, serverAndPort}: the host connects to that game server.
     virtual void setWebConfig(const nlohmann::json& webConfig) = 0;
     // Asks the game server for the player's balance and shows it (after a top-up).

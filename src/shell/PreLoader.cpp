@@ -1,15 +1,40 @@
+// The entry object itself and its start-up.
 #include "shell/PreLoader.h"
 
+#include <pugixml.hpp>
+
+#include <cmath>
 #include <random>
 #include <stdexcept>
 
 #include "kit/VTolaEvents/CustomEvent.h"
+#include "kit/defaultcomponents/CompoNotify.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/NativeApplication.h"
+#include "runtime/core/Paths.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
+#include "runtime/media/Sound.h"
+#include "runtime/net/URLLoader.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/Device.h"
+#include "shell/assets/DynamicAssetsManager.h"
+#include "shell/assets/PackagedPictures.h"
+#include "shell/components/NativeAlert.h"
+#include "shell/components/ProgressBarControl.h"
 #include "shell/device/AndroidRC4.h"
 #include "shell/keys/ResourceName.h"
+#include "shell/keys/ShareObjectKeys.h"
+#include "shell/keys/TextContentConstants.h"
+#include "shell/popup/PopupController.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/screens/login/LoginScreen.h"
+#include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/support/PopUpHotLineFeedBack.h"
+#include "shell/sounds/GlobalSounds.h"
+#include "shell/utils/ChannelHelper.h"
 #include "shell/utils/StringUtils.h"
 #include "sorv/SorvClient.h"
 
@@ -36,17 +61,47 @@ std::string cacheBuster() {
     return runtime::wire::numberText(std::uniform_real_distribution<double>(0, 1)(engine));
 }
 
+// The application descriptor's versionNumber; nullopt without a readable descriptor.
+std::optional<std::string> descriptorVersion() {
+    pugi::xml_document doc;
+    const auto file = runtime::paths::assetsDir() / "application.xml";
+    if (!doc.load_file(file.c_str())) return std::nullopt;
+    const auto node = doc.document_element().child("versionNumber");
+    const std::string version = node.text().as_string();
+    if (version.empty()) return std::nullopt;
+    return version;
+}
+
 }  // namespace
 
-PreLoader::PreLoader() {
+PreLoader::PreLoader() : moduleLoader() {
     if (instance_)
         throw std::logic_error("PreLoader exists already: there is one for the whole run");
     instance_ = this;
     sorv::SorvClient::preloader = this;
+    setName("preLoader");
     installWebServiceHooks();
+    // Operations reached by name: the notice popup centres itself through its parent, and the
+    // token queue runs the operations that waited for a token.
+    defineOperation("setToCenterPoint", [this](std::shared_ptr<runtime::DisplayObject> object) {
+        if (object) setToCenterPoint(*object);
+    });
+    defineOperation("requestMessageUnread", [this] { requestMessageUnread(); });
+    defineOperation("refeshGoldInLobby", [this] { refeshGoldInLobby(); });
+    exitApplication = [] {
+        if (auto* loop = runtime::Loop::currentOrNull()) loop->quit();
+    };
+    // The start-up runs once, when the object is first on a stage.
+    auto waiting = std::make_shared<runtime::ListenerHandle>();
+    *waiting =
+        addEventListener(runtime::DisplayEvent::ADDED_TO_STAGE, [this, waiting](runtime::Event&) {
+            waiting->remove();
+            init();
+        });
 }
 
 PreLoader::~PreLoader() {
+    appListeners_.removeAll();
     if (instance_ == this) instance_ = nullptr;
     if (sorv::SorvClient::preloader == this) sorv::SorvClient::preloader = nullptr;
     WebServiceControler::getDeviceInfo = nullptr;
@@ -67,6 +122,14 @@ bool PreLoader::isAndroid() {
     return manufacturerHas("Android");
 }
 
+bool PreLoader::isTablet() {
+    const auto& device = runtime::DeviceInfo::current();
+    if (!(device.screenDPI > 0)) return false;
+    const double w = device.screenResolutionX / device.screenDPI;
+    const double h = device.screenResolutionY / device.screenDPI;
+    return std::sqrt(w * w + h * h) > 6;
+}
+
 bool PreLoader::isMobileDevice() const {
     return AndroidRC4::isSupported();
 }
@@ -79,12 +142,315 @@ std::string PreLoader::decryptRC4(std::string_view text, std::string_view key) c
     return api.decryptRC4(std::string(text), std::string(key));
 }
 
+double PreLoader::fullScreenWidth() const {
+    auto* s = stage();
+    return s ? s->fullScreenWidth() : appRealWidth;
+}
+
+double PreLoader::fullScreenHeight() const {
+    auto* s = stage();
+    return s ? s->fullScreenHeight() : appRealHeight;
+}
+
+std::shared_ptr<kit::CompoNotify> PreLoader::compoNotify() {
+    if (!compoNotify_) {
+        compoNotify_ = std::make_shared<kit::CompoNotify>();
+        compoNotify_->setScaleX(appScaleSize);
+        compoNotify_->setScaleY(appScaleSize);
+        compoNotify_->setName("_compoNotify");
+        compoNotify_->playSoundClick = [this] { playSoundClick(); };
+        addChild(compoNotify_);
+    }
+    raiseToTop(compoNotify_);
+    return compoNotify_;
+}
+
+// ---- Start-up ----
+
+void PreLoader::init() {
+    started_ = true;
+    if (auto version = descriptorVersion()) VERSION = *version;
+    instance_ = this;
+    sorv::SorvClient::preloader = this;
+    ChannelHelper::loadChannelConfig();
+    loadConfig();
+    initScreenSize();
+    initSplashScreen();
+    initBackground();
+    initEvents();
+    initShareObject();
+    checkVersion();
+    installWebServiceHooks();
+    popUpController = std::make_unique<PopupController>(PopupController::Shell{
+        [this] { showMask(); }, [this] { hideMask(); }, [this] { return IsCloseNapGoldForIOs(); }});
+    getLinkController = std::make_unique<GetLinkControler>(*this);
+    webViewController = std::make_unique<WebViewController>(*this);
+    DynamicAssetsManager::setReports({[this] { onInitializeResourceComplete(); },
+                                      [this] { finishLoadResources(); },
+                                      [this](double step) { updateStepProgressBar(step); }});
+}
+
+void PreLoader::loadConfig() {
+    loadWebserviceConfig();
+    loadHostSettings();
+}
+
+void PreLoader::loadHostSettings() {
+    hostSettingsLoader_ = std::make_shared<runtime::URLLoader>();
+    std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<runtime::URLLoader> loader = hostSettingsLoader_;
+    hostSettingsLoader_->addEventListener(runtime::Event::COMPLETE,
+                                          [this, alive, loader](runtime::Event&) {
+                                              auto held = loader.lock();
+                                              if (!alive.lock() || !held) return;
+                                              const std::string text = held->data();
+                                              hostSettingsLoader_.reset();
+                                              onLoadedGLConfigFirst(text);
+                                          });
+    hostSettingsLoader_->addEventListener(
+        runtime::IOErrorEvent::IO_ERROR, [this, alive](runtime::Event& e) {
+            if (!alive.lock()) return;
+            auto* error = dynamic_cast<runtime::IOErrorEvent*>(&e);
+            hostSettingsLoader_.reset();
+            showStartUpError(LOAD_DATA_PROBLEM,
+                             "host settings download failed: " + (error ? error->text : ""));
+        });
+    runtime::URLRequest request;
+    request.url = urlGamePath.gameLoaderConfigPathOnline + "?" + cacheBuster();
+    hostSettingsLoader_->load(request);
+}
+
+void PreLoader::onLoadedGLConfigFirst(const std::string& text) {
+    config = text;
+    if (configObj.is_null()) {
+        auto parsed = runtime::wire::parse(text);
+        if (!parsed || !parsed->is_object()) {
+            config.reset();
+            showStartUpError(CANNOT_LOAD_WS, "the host settings are not a JSON object");
+            return;
+        }
+        configObj = std::move(*parsed);
+        onloadeDynamicResources();
+    }
+}
+
+void PreLoader::onloadeDynamicResources() {
+    try {
+        const auto& settings = configObj.at("config");
+        if (!settings.is_object() || !settings.contains("DynamicListResource"))
+            throw std::runtime_error("the host settings hold no resource list");
+        const auto& path = settings.contains("DynamicResourcePath") &&
+                                   settings.at("DynamicResourcePath").is_string()
+                               ? settings.at("DynamicResourcePath").get<std::string>()
+                               : std::string();
+        DynamicAssetsManager::initialize(settings.at("DynamicListResource"), path);
+    } catch (const std::exception& e) {
+        // Another download replaces this one on retry.
+        configObj = nullptr;
+        config.reset();
+        showStartUpError(CANNOT_LOAD_WS,
+                         std::string("the host settings are unusable: ") + e.what());
+    }
+}
+
+void PreLoader::showStartUpError(const std::string& text, const std::string& detail,
+                                 std::function<void()> retry) {
+    endLoad();
+    runtime::log::error("start-up: " + detail);
+    if (!retry) retry = [this] { loadHostSettings(); };
+    if (startUpAlert_) startUpAlert_->close();
+    std::weak_ptr<bool> alive = alive_;
+    startUpAlert_ =
+        std::make_shared<NativeAlert>(TextContentConstants::Tivon(), text,
+                                      std::vector<NativeAlert::Button>{{RETRY,
+                                                                        [this, alive, retry] {
+                                                                            if (!alive.lock())
+                                                                                return;
+                                                                            startUpAlert_.reset();
+                                                                            retry();
+                                                                        }}},
+                                      fullScreenWidth(), fullScreenHeight());
+    addChild(startUpAlert_);
+}
+
+void PreLoader::initScreenSize() {
+    headerHeight = getScaleHorizontal(80);
+    if (auto* s = stage()) {
+        s->setAlign("TL");
+        s->setScaleMode("noScale");
+    }
+    appScaleSize = fullScreenWidth() / 1280;
+    appScaleHeight = fullScreenHeight() / 720;
+}
+
+void PreLoader::initSplashScreen() {
+    auto picture = PackagedPictures::get(PackagedPictures::SPLASH);
+    if (!picture) return;
+    splashScreen_mc = std::make_shared<runtime::Bitmap>(picture);
+    splashScreen_mc->setName("splashScreen");
+    splashScreen_mc->setSmoothing(true);
+    const double w = fullScreenWidth(), h = fullScreenHeight();
+    const double scale = w / picture->width();
+    splashScreen_mc->setScaleX(scale);
+    splashScreen_mc->setScaleY(scale);
+    if (splashScreen_mc->height() < h) splashScreen_mc->setHeight(h);
+    addChild(splashScreen_mc);
+}
+
+void PreLoader::initBackground() {
+    backgroundBMD = PackagedPictures::get(PackagedPictures::BACKGROUND);
+    backgroundDiamondBMD = PackagedPictures::get(PackagedPictures::BACKGROUND_DIAMOND);
+    backgroundInCompoBMD = PackagedPictures::get(PackagedPictures::BACKGROUND_IN_COMPO);
+    auto& g = graphics();
+    g.clear();
+    if (backgroundBMD) {
+        g.beginBitmapFill(backgroundBMD, runtime::Matrix::rotationRadians(-2.38), true, true);
+    } else {
+        g.beginFill(0x173A5E);
+    }
+    g.drawRect(0, 0, fullScreenWidth(), fullScreenHeight());
+    g.endFill();
+}
+
+void PreLoader::initEvents() {
+    addEventListener(kit::CustomEvent::REMOVE_GAME, [this](runtime::Event& e) { onRemoveGame(e); });
+    addEventListener(kit::CustomEvent::OPEN_POPUP_NAP_GOLD,
+                     [this](runtime::Event&) { showNapGold(); });
+    addEventListener(kit::CustomEvent::LOADING_TIME_OUT,
+                     [this](runtime::Event& e) { onLoadingTimeOut(e); });
+    addEventListener(runtime::MouseEvent::MOUSE_UP, [this](runtime::Event& e) { onMouseUp(e); });
+    addEventListener(kit::CustomEvent::HOTLINE, [this](runtime::Event&) { showHotline(); });
+    auto& app = runtime::NativeApplication::nativeApplication();
+    appListeners_ += app.addEventListener<runtime::KeyboardEvent>(
+        runtime::KeyboardEvent::KEY_DOWN, [this](runtime::KeyboardEvent& e) { onKeyDown(e); });
+    appListeners_ += app.addEventListener(runtime::DisplayEvent::ACTIVATE, [this](runtime::Event&) {
+        checkVersion();
+        runtime::sound::setMasterVolume(_soundOn ? 0.5 : 0);
+    });
+    appListeners_ += app.addEventListener(runtime::DisplayEvent::DEACTIVATE, [](runtime::Event&) {
+        runtime::sound::setMasterVolume(0);
+    });
+}
+
+void PreLoader::onMouseUp(runtime::Event& event) {
+    const bool popupOpen = popUpHotLineFeedBack && popUpHotLineFeedBack->visible();
+    const bool listOpen = hotLineScreen && hotLineScreen->visible();
+    if (!popupOpen && !listOpen) return;
+    // A press on the popup or on what opens it is theirs to handle.
+    for (auto* o = dynamic_cast<runtime::DisplayObject*>(event.target()); o; o = o->parent()) {
+        if (o == popUpHotLineFeedBack.get() || o->name() == "btn_setting2" ||
+            o->name() == "hotlineAndFeedbackIcon" || o->name() == "btnHotline")
+            return;
+    }
+    if (popupOpen) popUpHotLineFeedBack->hide();
+    if (listOpen) hotLineScreen->hide();
+}
+
+void PreLoader::initShareObject() {
+    configSoundAndShakeSO = runtime::SharedObject::getLocal(ShareObjectKeys::SOUND_AND_SHAKE);
+    const auto sound = configSoundAndShakeSO->get("soundOn");
+    if (!sound) {
+        setShakeOn(true);
+        setSoundOn(true);
+    } else {
+        const auto shake = configSoundAndShakeSO->get("shakeOn");
+        _shakeOn = shake && shake->is_boolean() ? shake->get<bool>() : true;
+        _soundOn = sound->is_boolean() ? sound->get<bool>() : true;
+    }
+}
+
 void PreLoader::installWebServiceHooks() {
     WebServiceControler::getDeviceInfo = [this] { return api.getDeviceInfo(); };
     WebServiceControler::getInfoReToken = [this] { return getInfoReToken(); };
     WebServiceControler::setLoginToken = [this](const std::string& token) { setLoginToken(token); };
     WebServiceControler::getUserLoginID = [this] { return getUserLoginID(); };
 }
+
+void PreLoader::onInitializeResourceComplete() {
+    onHideSplashScreen();
+}
+
+void PreLoader::onHideSplashScreen() {
+    endLoad();
+    // Push notifications and the network watch exist on phones only.
+    loadGameLoaderBackground();
+    if (splashScreen_mc) {
+        removeChild(splashScreen_mc);
+        splashScreen_mc.reset();
+    }
+    if (progressBar) {
+        if (progressBar->parent()) removeChild(progressBar);
+        progressBar.reset();
+    }
+    currentScreen = loginScreen();
+    addChild(currentScreen);
+    autoLoginByInfoStoredOnClient();
+}
+
+void PreLoader::loadGameLoaderBackground() {
+    if (gameLoader) return;
+    const auto load = moduleLoader.load(urlGamePath.GameLoaderPath());
+    // A failed preload is tried again when a game is entered.
+    if (!load) {
+        runtime::log::warn("the game host was not preloaded: " + load.error);
+        return;
+    }
+    keepGameLoader(load);
+}
+
+bool PreLoader::keepGameLoader(const runtime::ModuleLoad& load) {
+    if (gameLoader) return true;
+    auto* view = dynamic_cast<runtime::DisplayObject*>(load.main);
+    auto* host = dynamic_cast<IGameLoader*>(load.main);
+    if (!view || !host) {
+        runtime::log::error("the game host module's main object is not a displayed IGameLoader");
+        return false;
+    }
+    gameLoaderView = view->sharedSelf();
+    gameLoader = std::shared_ptr<IGameLoader>(gameLoaderView, host);
+    // Being added once runs the host's own set-up with this object as its parent.
+    addChild(gameLoaderView);
+    if (gameLoaderView->parent() == this) removeChild(gameLoaderView);
+    return true;
+}
+
+void PreLoader::autoLoginByInfoStoredOnClient() {
+    auto stored = InfoStoredOnClientManager::getInfoLoginByEmailAndPass();
+    if (!stored) return;
+    loginInfo = std::move(*stored);
+    gotoMenuGame();
+    showMask();
+    loginScreen()->CallWebLogin(loginInfo->isLoginWithOpenID, loginInfo->openIDDomain);
+}
+
+void PreLoader::initProgressBar() {
+    if (!progressBar) {
+        progressBar = std::make_shared<ProgressBarControl>();
+        addChild(progressBar);
+    } else {
+        raiseToTop(progressBar);
+        progressBar->reset();
+    }
+}
+
+void PreLoader::updateRatioProgressBar(double ratio) {
+    if (progressBar) progressBar->updatePercent(ratio);
+}
+
+void PreLoader::updateStepProgressBar(double step) {
+    if (progressBar) progressBar->updatePercentWithStep(step);
+}
+
+void PreLoader::stopUpdateRatioProgressBar() {
+    if (progressBar) progressBar->stop();
+}
+
+void PreLoader::showLog(const std::string& text, bool) {
+    // No on-screen debug area exists in the shell.
+    runtime::log::debug(text);
+}
+
+// ---- Login token and the operations that wait for it ----
 
 void PreLoader::setLoginToken(const std::string& token) {
     loginToken_ = token;
@@ -124,39 +490,24 @@ bool PreLoader::checkValidCallWS(const std::string& methodName) {
     return false;
 }
 
-void PreLoader::defineOperation(const std::string& name, std::function<void()> operation) {
-    operations_[name] = std::move(operation);
-}
-
 void PreLoader::callWSAfterHaveToKen() {
     while (!listWSCallAfterLogin_.empty()) {
         const std::string name = listWSCallAfterLogin_.front();
         listWSCallAfterLogin_.erase(listWSCallAfterLogin_.begin());
-        const auto it = operations_.find(name);
-        if (it == operations_.end()) {
+        if (!hasOperation(name)) {
             runtime::log::warn("no shell operation named " + name + " waits for the token");
             continue;
         }
-        try {
-            auto operation = it->second;
-            operation();
-        } catch (const std::exception& e) {
-            runtime::log::error("shell operation " + name + " failed: " + e.what());
-        }
+        callOperation(name);
     }
 }
 
 std::string PreLoader::getUniqueId() const {
     // Phones ask their device-id service; none answers in this build.
-    return isMobile() ? "" : PreloaderAPI::DESKTOP_DEVICE_ID;
+    return isMobile() ? idDevice : PreloaderAPI::DESKTOP_DEVICE_ID;
 }
 
-void PreLoader::showNotify(const std::string& text) {
-    if (onNotify)
-        onNotify(text);
-    else  // the text may hold a code meant for the player only
-        runtime::log::info("a notice came before the notice popup was attached");
-}
+// ---- Web-service configuration ----
 
 void PreLoader::loadWebserviceConfig() {
     if (!configHandlersRegistered_) {
@@ -214,6 +565,7 @@ void PreLoader::onCompleteLoadWebConfig(const std::string& text) {
     isActiveTichSao = webserviceInfo.isActiveTichSao();
     isActiveDoiSao = webserviceInfo.isActiveDoiSao();
     isShowPopUpEvent = webserviceInfo.isShowPopUpEvents();
+    if (menuGame_) menuGame_->refeshButtonHaveConfig();
     if (onConfigApplied) onConfigApplied();
 }
 

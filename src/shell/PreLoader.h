@@ -3,24 +3,60 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "kit/controllers/CompoWithLoading.h"
+#include "runtime/core/ModuleLoader.h"
+#include "runtime/core/NamedOperations.h"
+#include "runtime/storage/LocalStorage.h"
+#include "shell/GetLinkControler.h"
+#include "shell/IGameLoader.h"
 #include "shell/URLGamePath.h"
 #include "shell/WebServiceControler.h"
 #include "shell/WebserviceInfo.h"
 #include "shell/assets/AssetsLoader.h"
 #include "shell/model/LoginInfo.h"
+#include "shell/screens/support/WebViewController.h"
 #include "shell/utils/PreloaderAPI.h"
 #include "sorv/IPreloader.h"
 
+namespace runtime {
+class Bitmap;
+class BitmapData;
+class KeyboardEvent;
+class Sound;
+class SoundChannel;
+class TextFormat;
+}  // namespace runtime
+
+namespace kit {
+class CompoNotify;
+}
+
 namespace shell {
 
-// The shell's entry object, one for the whole run. Here: the game table, the web-service
-// configuration and its "config" call, the device bridge, the login record and token, and the
-// operations that wait for a token.
-class PreLoader : public sorv::IPreloader {
+class GlobalSounds;
+class LoginScreen;
+class MenuGame;
+class NativeAlert;
+class PopupController;
+class PopUpHotLineFeedBack;
+class ProgressBarControl;
+class StandInPanel;
+
+// The shell's entry object, one for the whole run and the root of the shell's display tree:
+// start-up, the three screens and the slides between them, game loading, the login state,
+// notices and settings, the shared mask and the screens made on demand, and the services the
+// game host and the games reach through it.
+//
+// Make it with std::make_shared and add it to the stage: the start-up runs when it first joins
+// the stage.
+class PreLoader : public kit::CompoWithLoading,
+                  public sorv::IPreloader,
+                  public runtime::NamedOperations {
   public:
     PreLoader();  // throws std::logic_error while another one exists
     PreLoader(const PreLoader&) = delete;
@@ -31,20 +67,114 @@ class PreLoader : public sorv::IPreloader {
 
     static inline std::string VERSION = "2.0";
 
+    // Screen targets of the slides.
+    static constexpr int GO_TO_LOGIN_SCREEN = 1;
+    static constexpr int GO_TO_MENU_GAME_SCREEN = 2;
+    static constexpr int GO_TO_WAITING_ROOM_SCREEN = 3;
+
     // The platform's manufacturer text holds "iOS" or "Android".
     static bool isMobile();
     static bool isIOS();
     static bool isAndroid();
+    // A screen diagonal above 6 inches.
+    static bool isTablet();
     // The socket library's choice of cipher path, and the native cipher it then uses.
     bool isMobileDevice() const override;
     std::string encryptRC4(std::string_view text, std::string_view key) const override;
     std::string decryptRC4(std::string_view text, std::string_view key) const override;
+
+    // ---- Design grid and scale (set by the start-up) ----
+    double appRealWidth = 1280;
+    double appRealHeight = 720;
+    double appScaleSize = 1;
+    double appScaleHeight = 1;
+    double headerHeight = 80;
+    // The stage's size, or the design grid's while not on a stage.
+    double fullScreenWidth() const;
+    double fullScreenHeight() const;
+    double getScaleHorizontal(double x) const { return x / 1280 * fullScreenWidth(); }
+    double getScaleVertical(double y) const { return y / 720 * fullScreenHeight(); }
 
     URLGamePath urlGamePath;
     WebserviceInfo webserviceInfo;
     PreloaderAPI api{*this};
     std::optional<LoginInfo> loginInfo;
 
+    // ---- Start-up ----
+    // The game host's settings as text, and parsed (kept from the first parse on).
+    std::optional<std::string> config;
+    nlohmann::json configObj;
+    std::shared_ptr<runtime::Bitmap> splashScreen_mc;
+    std::shared_ptr<ProgressBarControl> progressBar;
+    std::shared_ptr<runtime::BitmapData> backgroundBMD;
+    std::shared_ptr<runtime::BitmapData> backgroundDiamondBMD;
+    std::shared_ptr<runtime::BitmapData> backgroundInCompoBMD;
+    std::unique_ptr<PopupController> popUpController;
+    std::unique_ptr<GetLinkControler> getLinkController;
+    std::unique_ptr<WebViewController> webViewController;
+    // The shared notice popup, made on first use and raised to the top at every use.
+    std::shared_ptr<kit::CompoNotify> compoNotify();
+    bool hasCompoNotify() const { return compoNotify_ != nullptr; }
+    bool startedUp() const { return started_; }
+
+    void onInitializeResourceComplete();
+    void initProgressBar();
+    void updateRatioProgressBar(double ratio);
+    void updateStepProgressBar(double step = 1);
+    void stopUpdateRatioProgressBar();
+    void showLog(const std::string& text, bool flag = false);
+    void checkVersion() {}
+    // Start-up failures end here: the player's text with a retry button (by default a new
+    // download of the host settings), the detail in the log only.
+    void showStartUpError(const std::string& text, const std::string& detail,
+                          std::function<void()> retry = {});
+    const std::shared_ptr<NativeAlert>& startUpAlert() const { return startUpAlert_; }
+    static constexpr const char* START_UP_ERROR =
+        "Lỗi tải thông tin game.Vui lòng khởi động lại game.";
+    static constexpr const char* RETRY = "Thử lại";
+
+    // ---- Screens ----
+    std::shared_ptr<runtime::DisplayObject> currentScreen;
+    std::shared_ptr<runtime::DisplayObject> nextScreen;
+    const std::shared_ptr<LoginScreen>& loginScreen();  // made on first use
+    const std::shared_ptr<MenuGame>& menuGame();        // made on first use
+    bool hasLoginScreen() const { return loginScreen_ != nullptr; }
+    bool hasMenuGame() const { return menuGame_ != nullptr; }
+    void gotoMenuGame();
+    void gotoLoginScreen();
+    void agreeExitApp();
+    void dontAgreeExitApp();
+    // Ends the program; the desktop program closes its window and ends its loop.
+    std::function<void()> exitApplication;
+    // The key-down handler of the application (the back key).
+    void onKeyDown(runtime::KeyboardEvent& event);
+
+    // ---- Game loading ----
+    int gameId = 40;
+    std::map<int, std::string> gameConfigDic;
+    // The one game host (an IGameLoader and the display object that shows it).
+    std::shared_ptr<IGameLoader> gameLoader;
+    std::shared_ptr<runtime::DisplayObject> gameLoaderView;
+    std::map<int, std::shared_ptr<runtime::DisplayObject>> gameDic;
+    std::map<int, std::string> serverPortDict;
+    bool mustUpgradeVersion = false;
+    int taiXiuId = 45;
+    std::shared_ptr<runtime::Sound> backgroundMusic;
+    std::shared_ptr<runtime::SoundChannel> backgroundMusicChannel;
+    // Where modules are loaded from (the program's modules/ folder).
+    runtime::ModuleLoader moduleLoader;
+
+    void loadGame(int gameId);
+    void finishLoadResources();
+    std::optional<std::string> getServerAndPort(int gameId) const;
+    void gotoGame(const std::string& serverAndPort);
+    void showLoadingWaiting();
+    // An entry is under way from loadGame until the session is handed over (or it fails).
+    bool isLoadingGame() const { return loadingGameId_.has_value(); }
+    static constexpr const char* LOAD_DATA_PROBLEM =
+        "Có vấn đề xảy ra trong quá trình nạp dữ liệu. Vui lòng xem lại kết nối";
+
+    // ---- Login state, notices and settings ----
     // The web-service login token; setting a non-empty one stores it on the device and runs
     // the operations that waited for it.
     const std::string& loginToken() const { return loginToken_; }
@@ -55,13 +185,96 @@ class PreLoader : public sorv::IPreloader {
     // False (and methodName queued, once) while no token is held.
     bool checkValidCallWS(const std::string& methodName);
     const std::vector<std::string>& listWSCallAfterLogin() const { return listWSCallAfterLogin_; }
-    // The operations that the token queue can call by name.
-    void defineOperation(const std::string& name, std::function<void()> operation);
 
+    void loginOK();
+    void logOut();
     std::string getUniqueId() const;
+    void callBackGetId(const std::string& id) { idDevice = id; }
+    std::string idDevice;
+    std::string prefixRandomAcount = "Guest_Tivon_";
+    bool isShowPopupCapNhatThongTin = false;
+    bool isShowPopupCapNhatMatKhau = false;
 
-    // Atlas operations, passed on unchanged (game id 0: the shared set; the argument orders
-    // differ and callers rely on them).
+    void showNotify(const std::string& text);
+    void showNativeAlert(const std::string& message);
+    void showMessageBoxConfirm(const std::string& text, std::function<void()> onAgree,
+                               std::function<void()> onLater, bool singleButton = false);
+    void showPopupGiveGoldLogin(const std::string& goldLogin, const std::string& goldVipPoint,
+                                const std::string& goldKhuyenMai, const std::string& goldRegister,
+                                const std::string& goldKhuyenMaiEvent, const std::string& goldDaily,
+                                const std::string& messages, const std::string& nick = "",
+                                const std::string& pass = "", const std::string& messnotice = "",
+                                const std::string& isOpenId = "0");
+    void checkShowPopupAskUpdate();
+    void checkUserChoiNgayAndShowPopupCapNhatThongTin(bool immediate = true);
+    void checkUserChoiNgayAndShowPopupCapNhatMatKhau(bool immediate = true);
+    void openPopupCapNhatThongTin(bool withTitle = true);
+    void askUserUpdateProfileAfterChangePassword();
+    void showPopupInputPassword();
+    void hidePopupInputPassword();
+    static constexpr const char* ASK_PROFILE =
+        "Bạn vui lòng cập nhật thông tin cá nhân để hưởng các ưu đãi từ Ban Quản Trị";
+    static constexpr const char* ASK_PASSWORD =
+        "Bạn vui lòng cập nhật mật khẩu để bảo vệ tài khoản của bạn";
+
+    bool soundOn() const { return _soundOn; }
+    void setSoundOn(bool on);
+    bool shakeOn() const { return _shakeOn; }
+    void setShakeOn(bool on);
+    void playSoundClick();
+    void playSoundShowPopup();
+
+    void saveNickNameAndPass(const std::string& nick, const std::string& rawPass);
+    void saveStateUpdateInformation(const std::string& birth);
+    void updateAllAvatar(const std::string& path);
+    void updateAllAvatarAss(const std::string& path);
+    void collectGarbage() {}
+    // The gold of the signed-in player, asked of the web service once a token is held.
+    void refeshGoldInLobby();
+    void requestMessageUnread();
+
+    // ---- Mask, header, screens on demand ----
+    void showMask();
+    void hideMask();
+    bool isMaskShown() const;
+    std::shared_ptr<runtime::Sprite> createMask(uint32_t color = 0, double alpha = 1) const;
+    void setToCenterPoint(runtime::DisplayObject& object) const;
+    std::shared_ptr<runtime::Sprite> createHeader(const std::string& title, double height,
+                                                  double darkAlpha = 0.2, bool withPattern = true,
+                                                  double width = 0);
+    void removeAllChildren();
+    void removeLoading();
+    void showPopUpHotLineAndFeedBack();
+    void hidePopUpHotLineAndFeedBack();
+    void showHotline();
+    void showFeedBack();
+    void showGuideScreen();
+    void showSupport();
+    void showNapGold();
+    void showViNganHang();
+    void showQuenMatKhau();
+    void showPopupAssInfo(int guildId);
+    void showPoupTransfer(const std::string& key);
+    void showFlexiblePopUpTransferGold();
+    void showPopUpSendMessageByWS(double uid, const std::string& nick);
+
+    std::shared_ptr<PopUpHotLineFeedBack> popUpHotLineFeedBack;
+    std::shared_ptr<StandInPanel> hotLineScreen;
+    std::shared_ptr<StandInPanel> feedBackScreen;
+    std::shared_ptr<StandInPanel> guideScreen;
+    std::shared_ptr<StandInPanel> supportScreen;
+    std::shared_ptr<StandInPanel> napGoldScreen;
+    std::shared_ptr<StandInPanel> viNganHangScreen;
+    std::shared_ptr<StandInPanel> quenMatKhauScreen;
+    std::shared_ptr<StandInPanel> popUpTransferGold;
+    std::shared_ptr<StandInPanel> compoFlexibleTransferGold;
+    std::shared_ptr<StandInPanel> popUpSendMessageByWS;
+    std::shared_ptr<StandInPanel> _popUpInputPass;
+    std::shared_ptr<StandInPanel> popupUserInfo;
+    std::shared_ptr<StandInPanel> popUpEventWebView;
+    std::shared_ptr<NativeAlert> nativeAlert;
+
+    // ---- Atlas operations, passed on unchanged (game id 0: the shared set) ----
     std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(
         const std::string& name, int gameId, const std::string& atlasName) const {
         return AssetsLoader::getBitmapDataTextureOfAtlas(name, gameId, atlasName);
@@ -97,7 +310,7 @@ class PreLoader : public sorv::IPreloader {
     std::vector<GameIconTexture> getTexturesOfGameIcon(
         const std::vector<URLGamePath::GameIcon>& list) const;
 
-    // Web-service configuration: (re)load it and, when it arrives, ask for the live settings.
+    // ---- Web-service configuration: (re)load it and, when it arrives, ask the live settings ----
     void loadWebserviceConfig();
     void onCompleteLoadWebConfig(const std::string& reply);
 
@@ -114,28 +327,87 @@ class PreLoader : public sorv::IPreloader {
     bool IsCloseNapGoldForIOs() const { return isCloseNapGoldForIOs_; }
     std::string coTuongResourcePath;
 
-    // Where the shell's notices go, and who follows a taken-in "config" reply (the menu's
-    // buttons, analytics, push registration).
-    std::function<void(const std::string&)> onNotify;
+    // Who follows a taken-in "config" reply besides the menu's buttons (analytics, push).
     std::function<void()> onConfigApplied;
-    void showNotify(const std::string& text);
+    // Replaces where notices go (tests; by default the shared notice popup).
+    std::function<void(const std::string&)> onNotify;
 
     static constexpr const char* CANNOT_LOAD_WS = "Không thể tải thông tin.";
-    static constexpr const char* LOAD_DATA_PROBLEM =
-        "Có vấn đề xảy ra trong quá trình nạp dữ liệu. Vui lòng xem lại kết nối";
 
   private:
+    void init();
+    void loadConfig();
+    void loadHostSettings();
+    void onLoadedGLConfigFirst(const std::string& text);
+    void onloadeDynamicResources();
+    void initScreenSize();
+    void initSplashScreen();
+    void initBackground();
+    void initEvents();
+    void initShareObject();
     void installWebServiceHooks();
     void callWSAfterHaveToKen();
     void onLoadConfigWS();
+    void onHideSplashScreen();
+    void loadGameLoaderBackground();
+    bool keepGameLoader(const runtime::ModuleLoad& load);
+    void autoLoginByInfoStoredOnClient();
+    void onMouseUp(runtime::Event& event);
+    bool onBackOnAndroid();
+
+    // Screen flow.
+    void playSlideScreenEffect(int target, bool forward);
+    void takeCurrentScreenAway();
+    void onRemoveGame(runtime::Event& event);
+    void onLoadingTimeOut(runtime::Event& event);
+    void slideOutgoingEnd(const std::shared_ptr<runtime::DisplayObject>& screen, bool forward);
+    void slideIncomingEnd(const std::shared_ptr<runtime::DisplayObject>& screen);
+    std::shared_ptr<runtime::DisplayObject> screenFor(int target);
+    bool isGameLoaderCurrent() const;
+    void stopBackgroundMusic(bool clear);
+
+    // Game loading: each step holds the id its entry was made for.
+    void startLoadGame();
+    void loadGameConfig(int id);
+    void loadGameHost(int id);
+    void loadGameModule(int id);
+    void loadGameAtlases(int id);
+    void callRoomGame(int id);
+    void failLoadGame(int id, const std::string& detail);
+    // Exactly one of the two callbacks follows, from the loop, while this object lives.
+    void loadPackagedText(const std::string& name, std::function<void(const std::string&)> onText,
+                          std::function<void(const std::string&)> onError);
+
+    // Login state.
+    // The profile or password ask: at once for a guest, or queued once per login.
+    void askAfterLogin(bool immediate, const char* text, std::function<void()> agree, bool& queued,
+                       const char* queuedMethod, runtime::NamedOperations::Args args);
+    void playSlideSound();
+    void raiseToTop(const std::shared_ptr<runtime::DisplayObject>& object);
+    // The screen of that field, made on first use (scaled, hidden, added on top).
+    StandInPanel& onDemand(std::shared_ptr<StandInPanel>& field,
+                           std::shared_ptr<StandInPanel> (*make)(), double sx, double sy);
 
     static inline PreLoader* instance_ = nullptr;
+    bool started_ = false;
+    std::shared_ptr<NativeAlert> startUpAlert_;
     std::string loginToken_;
     std::vector<std::string> listWSCallAfterLogin_;
-    std::map<std::string, std::function<void()>> operations_;
     bool configHandlersRegistered_ = false;
     bool isOpenNapGold_ = false;
     bool isCloseNapGoldForIOs_ = false;
+    bool _soundOn = true;
+    bool _shakeOn = true;
+    std::optional<runtime::SharedObject> configSoundAndShakeSO;
+    std::shared_ptr<kit::CompoNotify> compoNotify_;
+    std::shared_ptr<LoginScreen> loginScreen_;
+    std::shared_ptr<MenuGame> menuGame_;
+    std::shared_ptr<runtime::Sprite> mask_mc;
+    std::unique_ptr<GlobalSounds> globalSounds;
+    std::optional<int> loadingGameId_;
+    std::shared_ptr<runtime::URLLoader> hostSettingsLoader_;
+    std::vector<std::shared_ptr<runtime::URLLoader>> textLoaders_;
+    runtime::ListenerGroup appListeners_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

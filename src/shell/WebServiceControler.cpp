@@ -1,5 +1,6 @@
 #include "shell/WebServiceControler.h"
 
+#include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -76,6 +77,8 @@ WebServiceControler::WebServiceControler(Key, std::string wsPath)
 WebServiceControler::~WebServiceControler() {
     listeners_.removeAll();
     if (loader_) loader_->close();
+    auto& all = pending();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 bool WebServiceControler::isExempt(const WsCommand& command) {
@@ -153,6 +156,7 @@ void WebServiceControler::start() {
 void WebServiceControler::send(const runtime::FormFields& form, bool renewal) {
     destroy();
     self_ = shared_from_this();
+    pending().push_back(this);
     runtime::URLRequest request;
     request.url = wsFullPath_;
     request.method = "POST";
@@ -267,7 +271,25 @@ void WebServiceControler::destroy() {
         loader_->close();
         loader_.reset();  // listeners may destroy their loader
     }
+    auto& all = pending();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
     self_.reset();
+}
+
+std::vector<WebServiceControler*>& WebServiceControler::pending() {
+    static std::vector<WebServiceControler*> all;
+    return all;
+}
+
+size_t WebServiceControler::pendingCount() {
+    return pending().size();
+}
+
+void WebServiceControler::destroyAll() {
+    while (!pending().empty()) {
+        auto held = pending().back()->shared_from_this();
+        held->destroy();
+    }
 }
 
 }  // namespace shell

@@ -69,6 +69,10 @@ class WebServiceControler : public std::enable_shared_from_this<WebServiceContro
     void callWebService(WsCommand command, CompleteHandler onComplete, ErrorHandler onError = {});
     // Drops the pending request; no callback follows.
     void destroy();
+    // Requests still in flight, and dropping them all (the program's end: nothing keeps a
+    // request, its transfer or its connection past the loop).
+    static size_t pendingCount();
+    static void destroyAll();
 
     bool isAppendUID = true;
     const std::string& wsFullPath() const { return wsFullPath_; }
@@ -83,6 +87,7 @@ class WebServiceControler : public std::enable_shared_from_this<WebServiceContro
     static std::string signInput(const runtime::FormFields& fields, const std::string& token);
 
   private:
+    static std::vector<WebServiceControler*>& pending();
     void start();
     void send(const runtime::FormFields& form, bool renewal);
     void onLoaded(const std::string& text, bool renewal);

@@ -1,0 +1,105 @@
+// Start-up time of the program: from the process start to the first frame that shows the login
+// screen, headless, against the loopback web-service stand-in, with no login data stored. Each
+// run is a fresh process (vtola --headless --until-screen loginScreen) with its own empty data
+// folder; the time is taken from the spawn to the process's end, which follows that frame.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WebStandin.h"
+#include "runtime/core/Paths.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Environment {
+    fs::path root;
+    std::unique_ptr<standin::WebStandin> web;
+
+    Environment() {
+        char pattern[] = "/tmp/vtola-bench-XXXXXX";
+        root = mkdtemp(pattern);
+        standin::WebStandin::Options options;
+        options.dataDir = runtime::paths::programDir() / "standin" / "web";
+        web = std::make_unique<standin::WebStandin>(options);
+        fs::create_directories(root / "config" / "vtola");
+        std::ofstream(root / "config" / "vtola" / "settings.json")
+            << R"({"configHost": {"baseUrl": ")" << web->baseUrl() << R"("},)"
+            << R"( "webService": {"apiUrl": ")" << web->baseUrl() << R"(/mobile/api"}})";
+    }
+    ~Environment() {
+        web->stop();
+        fs::remove_all(root);
+    }
+};
+
+// One start-up; false when the program did not end well.
+bool startOnce(const Environment& env, int run, double& seconds) {
+    const fs::path data = env.root / ("data" + std::to_string(run));
+    const std::string program = (runtime::paths::programDir() / "vtola").string();
+    std::vector<std::string> args = {program, "--headless", "--until-screen", "loginScreen"};
+    std::vector<std::string> vars = {"XDG_CONFIG_HOME=" + (env.root / "config").string(),
+                                     "XDG_DATA_HOME=" + data.string(), "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (!v.starts_with("XDG_CONFIG_HOME=") && !v.starts_with("XDG_DATA_HOME="))
+            vars.push_back(v);
+    }
+    std::vector<char*> argv, envp;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& v : vars)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_StartUpToLoginScreen(benchmark::State& state) {
+    static Environment env;
+    static int run = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (!startOnce(env, ++run, seconds)) {
+            state.SkipWithError("the program did not reach the login screen");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_StartUpToLoginScreen)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

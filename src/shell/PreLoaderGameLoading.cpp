@@ -1,0 +1,210 @@
+// Entering a game: the chain from the host settings to the session handed to the game host.
+// Every step carries the id its entry was made for; a second entry while one runs is refused,
+// so nothing is cached or filed under another game's id.
+#include <stdexcept>
+
+#include "runtime/core/Log.h"
+#include "runtime/core/Paths.h"
+#include "runtime/media/Sound.h"
+#include "runtime/net/NetEvents.h"
+#include "runtime/net/URLLoader.h"
+#include "runtime/net/WireValue.h"
+#include "runtime/text/TextFormat.h"
+#include "shell/PreLoader.h"
+#include "shell/assets/DynamicAssetsManager.h"
+#include "shell/utils/DecryptConfig.h"
+
+namespace shell {
+
+void PreLoader::loadPackagedText(const std::string& name,
+                                 std::function<void(const std::string&)> onText,
+                                 std::function<void(const std::string&)> onError) {
+    auto loader = std::make_shared<runtime::URLLoader>();
+    textLoaders_.push_back(loader);
+    auto* raw = loader.get();
+    const auto done = [this, raw] {
+        std::erase_if(textLoaders_, [raw](const auto& l) { return l.get() == raw; });
+    };
+    // The loader goes at its end; what follows runs on copies.
+    loader->addEventListener(runtime::Event::COMPLETE, [=](runtime::Event&) {
+        const std::string text = raw->data();
+        const auto next = onText;
+        done();
+        next(text);
+    });
+    loader->addEventListener(runtime::IOErrorEvent::IO_ERROR, [=](runtime::Event& e) {
+        auto* error = dynamic_cast<runtime::IOErrorEvent*>(&e);
+        const std::string why = error ? error->text : "";
+        const auto next = onError;
+        done();
+        next(why);
+    });
+    runtime::URLRequest request;
+    request.url = name;
+    loader->load(request);
+}
+
+void PreLoader::loadGame(int id) {
+    playSoundClick();
+    if (loginInfo && loginInfo->isShowForcePassword) return;
+    if (mustUpgradeVersion) return;
+    if (loadingGameId_) {
+        runtime::log::info("game " + std::to_string(id) + " is not entered: game " +
+                           std::to_string(*loadingGameId_) + " is still being entered");
+        return;
+    }
+    gameId = id;
+    loadingGameId_ = id;
+    startLoadGame();
+}
+
+void PreLoader::failLoadGame(int id, const std::string& detail) {
+    runtime::log::error("game " + std::to_string(id) + " cannot be entered: " + detail);
+    if (loadingGameId_ == id) loadingGameId_.reset();
+    showNotify(LOAD_DATA_PROBLEM);
+}
+
+void PreLoader::startLoadGame() {
+    const int id = *loadingGameId_;
+    if (config) return loadGameConfig(id);
+    loadPackagedText(
+        urlGamePath.GameLoaderConfigPath(),
+        [this, id](const std::string& text) {
+            const std::string plain = DecryptConfig::decryptData(text);
+            auto parsed = runtime::wire::parse(plain);
+            if (configObj.is_null()) {
+                if (!parsed || !parsed->is_object())
+                    return failLoadGame(id, "the packaged host settings are not JSON");
+                configObj = std::move(*parsed);
+            }
+            if (!config) config = plain;
+            loadGameConfig(id);
+        },
+        [this, id](const std::string& why) {
+            failLoadGame(id, "the packaged host settings cannot be read: " + why);
+        });
+}
+
+void PreLoader::loadGameConfig(int id) {
+    if (gameConfigDic.count(id)) return loadGameHost(id);
+    std::string path;
+    try {
+        path = urlGamePath.getGameConfigPath(id);
+    } catch (const std::out_of_range&) {
+        // Not a game of the table: nothing to load, nothing to tell the player.
+        runtime::log::warn("no game with id " + std::to_string(id));
+        loadingGameId_.reset();
+        return;
+    }
+    loadPackagedText(
+        path,
+        [this, id](const std::string& text) {
+            gameConfigDic.emplace(id, DecryptConfig::decryptData(text));
+            loadGameHost(id);
+        },
+        [this, id, path](const std::string& why) {
+            failLoadGame(id, path + " cannot be read: " + why);
+        });
+}
+
+void PreLoader::loadGameHost(int id) {
+    if (!gameLoader) {
+        const auto load = moduleLoader.load(urlGamePath.GameLoaderPath());
+        if (!load) return failLoadGame(id, "the game host module: " + load.error);
+        if (!keepGameLoader(load)) return failLoadGame(id, "the game host module is unusable");
+    }
+    loadGameModule(id);
+}
+
+void PreLoader::loadGameModule(int id) {
+    if (!gameDic.count(id)) {
+        const std::string& name = urlGamePath.getGamePath(id);
+        const auto load = moduleLoader.load(name);
+        if (!load) return failLoadGame(id, "the game module " + name + ": " + load.error);
+        auto* game = dynamic_cast<runtime::DisplayObject*>(load.main);
+        if (!game)
+            return failLoadGame(id, "the game module " + name + " has no displayed main object");
+        gameDic.emplace(id, game->sharedSelf());
+    }
+    loadGameAtlases(id);
+}
+
+void PreLoader::loadGameAtlases(int id) {
+    if (gameDic.count(id) && gameLoader && config)
+        DynamicAssetsManager::loadResourceByGameID(std::to_string(id));
+}
+
+void PreLoader::finishLoadResources() {
+    if (!loadingGameId_) return;
+    const int id = *loadingGameId_;
+    endLoad();
+    auto gameConfig = runtime::wire::parse(gameConfigDic[id]);
+    if (!gameConfig) return failLoadGame(id, "its configuration text is not JSON");
+    if (!isGameLoaderCurrent()) playSlideScreenEffect(GO_TO_WAITING_ROOM_SCREEN, true);
+    gameLoader->createResources(gameDic[id], configObj, *gameConfig);
+    if (auto address = getServerAndPort(id))
+        gotoGame(*address);
+    else
+        callRoomGame(id);
+}
+
+std::optional<std::string> PreLoader::getServerAndPort(int id) const {
+    const auto it = serverPortDict.find(id);
+    if (it == serverPortDict.end()) return std::nullopt;
+    return it->second;
+}
+
+void PreLoader::callRoomGame(int id) {
+    const std::string uid = loginInfo ? std::to_string(loginInfo->userId) : getUserLoginID();
+    std::weak_ptr<bool> alive = alive_;
+    WebServiceControler::create(webserviceInfo.wsPath())
+        ->callWebService(
+            {webserviceInfo.roomGameParams(), {uid, std::to_string(id)}},
+            [this, alive, id](const std::string& text) {
+                if (!alive.lock()) return;
+                using namespace runtime::wire;
+                const auto reply = parse(text);
+                // The server's text, shown as text.
+                const std::string message =
+                    runtime::escapeHtmlText(reply ? textFromAny(*reply, "message") : "");
+                if (!reply || int64FromAny(*reply, "status") == 0) showNotify(message);
+                const auto& first = reply ? firstData(*reply) : nlohmann::json();
+                const std::string address = first.is_object() ? textFromAny(first, "serverid") : "";
+                if (address.empty()) {
+                    // The lobby's own wait ends the stay (loading time-out).
+                    if (loadingGameId_ == id) loadingGameId_.reset();
+                    showNotify(message);
+                    return;
+                }
+                serverPortDict[id] = address;
+                if (loadingGameId_ == id) gotoGame(address);
+            });
+}
+
+void PreLoader::gotoGame(const std::string& serverAndPort) {
+    if (!gameLoader) return;
+    endLoad();
+    const int id = loadingGameId_.value_or(gameId);
+    loadingGameId_.reset();
+    nlohmann::json webConfig = {
+        {"userId", loginInfo ? loginInfo->userId : -1},
+        {"email", loginInfo ? loginInfo->email : ""},
+        {"pass", loginInfo ? loginInfo->pass : ""},
+        {"gameId", id},
+        {"serverAndPort", serverAndPort},
+    };
+    gameLoader->setWebConfig(webConfig);
+    if (id == taiXiuId) {
+        backgroundMusic = runtime::Sound::loadMusic(
+            (runtime::paths::assetsDir() / urlGamePath.getBackgroundMusic(id)).string());
+        if (backgroundMusic) backgroundMusicChannel = backgroundMusic->play();
+    } else {
+        stopBackgroundMusic(true);
+    }
+}
+
+void PreLoader::showLoadingWaiting() {
+    startLoad(0, 0, fullScreenWidth(), fullScreenHeight(), numChildren() - 1, 0, 0.2, true);
+}
+
+}  // namespace shell

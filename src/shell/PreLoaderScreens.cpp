@@ -1,0 +1,234 @@
+// The shared mask, headers, screen removal and the screens and popups made on demand.
+#include "kit/defaultcomponents/CompoNotify.h"
+#include "runtime/display/Shape.h"
+#include "runtime/text/TextField.h"
+#include "shell/PreLoader.h"
+#include "shell/components/StandInPanel.h"
+#include "shell/components/TextLine.h"
+#include "shell/screens/OnDemandScreens.h"
+#include "shell/screens/login/LoginScreen.h"
+#include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/support/PopUpHotLineFeedBack.h"
+#include "shell/utils/StringUtils.h"
+
+namespace shell {
+
+void PreLoader::raiseToTop(const std::shared_ptr<runtime::DisplayObject>& object) {
+    if (object && object->parent() == this) setChildIndex(object.get(), numChildren() - 1);
+}
+
+void PreLoader::showMask() {
+    if (!mask_mc) {
+        mask_mc = std::make_shared<runtime::Sprite>();
+        mask_mc->setName("mask_mc");
+        mask_mc->graphics().beginFill(0x000000, 0.6);
+        mask_mc->graphics().drawRect(0, 0, 1280, 720);
+        mask_mc->graphics().endFill();
+        mask_mc->setCacheAsBitmap(true);
+        mask_mc->setScaleX(appScaleSize);
+        mask_mc->setScaleY(appScaleHeight);
+        addChild(mask_mc);
+    }
+    mask_mc->setVisible(true);
+    raiseToTop(mask_mc);
+    if (menuGame_) menuGame_->compoFuntionInMenu()->isActiveScroll(false);
+}
+
+void PreLoader::hideMask() {
+    if (mask_mc) mask_mc->setVisible(false);
+    if (menuGame_) menuGame_->compoFuntionInMenu()->isActiveScroll(true);
+}
+
+bool PreLoader::isMaskShown() const {
+    return mask_mc && mask_mc->visible() && mask_mc->parent();
+}
+
+std::shared_ptr<runtime::Sprite> PreLoader::createMask(uint32_t color, double alpha) const {
+    auto mask = std::make_shared<runtime::Sprite>();
+    mask->graphics().beginFill(color, alpha);
+    mask->graphics().drawRect(0, 0, fullScreenWidth(), fullScreenHeight());
+    mask->graphics().endFill();
+    return mask;
+}
+
+void PreLoader::setToCenterPoint(runtime::DisplayObject& object) const {
+    object.setX((fullScreenWidth() - object.width()) * 0.5);
+    object.setY((fullScreenHeight() - object.height()) * 0.5);
+}
+
+std::shared_ptr<runtime::Sprite> PreLoader::createHeader(const std::string& title, double height,
+                                                         double darkAlpha, bool withPattern,
+                                                         double width) {
+    if (width == 0) width = fullScreenWidth();
+    auto header = std::make_shared<runtime::Sprite>();
+    auto& g = header->graphics();
+    if (withPattern) {
+        if (backgroundDiamondBMD)
+            g.beginBitmapFill(backgroundDiamondBMD, {}, true, true);
+        else
+            g.beginFill(0x1F4E79);
+        g.drawRect(0, 0, width, height);
+        g.endFill();
+        if (darkAlpha != 0) {
+            g.beginFill(0x000000, darkAlpha);
+            g.drawRect(0, 0, width, height);
+            g.endFill();
+        }
+    }
+    header->setMouseEnabled(false);
+    auto field = makeTextLine(runtime::TextFormat{.font = "Arial",
+                                                  .size = 45,
+                                                  .color = 0xFFFFFF,
+                                                  .bold = true,
+                                                  .align = runtime::TextFormatAlign::Center},
+                              500, 55, false);
+    field->setName("title");
+    field->setText(title);
+    field->setScaleX(appScaleSize);
+    field->setScaleY(appScaleSize);
+    field->setY(static_cast<int>((height - field->height()) / 2));
+    field->setX((width - field->width()) * 0.5);
+    field->setCacheAsBitmap(true);
+    header->addChild(field);
+    return header;
+}
+
+void PreLoader::removeAllChildren() {
+    endLoad();
+    if (!currentScreen) return;
+    currentScreen->setVisible(false);
+    if (currentScreen->parent() == this) removeChild(currentScreen);
+}
+
+void PreLoader::removeLoading() {
+    if (currentScreen && currentScreen == menuGame_ && menuGame_->parent() == this)
+        removeChild(menuGame_);
+}
+
+StandInPanel& PreLoader::onDemand(std::shared_ptr<StandInPanel>& field,
+                                  std::shared_ptr<StandInPanel> (*make)(), double sx, double sy) {
+    if (!field) {
+        field = make();
+        field->setScaleX(sx);
+        field->setScaleY(sy);
+        field->playSoundClick = [this] { playSoundClick(); };
+        field->setVisible(false);
+        field->setX((fullScreenWidth() - StandInPanel::WIDTH * sx) / 2);
+        field->setY((fullScreenHeight() - StandInPanel::HEIGHT * sy) / 2);
+        addChild(field);
+    }
+    return *field;
+}
+
+void PreLoader::showPopUpHotLineAndFeedBack() {
+    if (!popUpHotLineFeedBack) {
+        popUpHotLineFeedBack = std::make_shared<PopUpHotLineFeedBack>(*this);
+        addChild(popUpHotLineFeedBack);
+    }
+    if (popUpHotLineFeedBack->visible()) {
+        if (hotLineScreen) hotLineScreen->hide();
+        popUpHotLineFeedBack->hide();
+        return;
+    }
+    if (currentScreen && currentScreen == menuGame_) {
+        popUpHotLineFeedBack->setX(fullScreenWidth() - popUpHotLineFeedBack->width());
+        popUpHotLineFeedBack->setY(headerHeight);
+    } else if (currentScreen && currentScreen == loginScreen_) {
+        const auto& icon = loginScreen_->hotlineAndFeedbackIcon();
+        popUpHotLineFeedBack->setX(icon->x());
+        popUpHotLineFeedBack->setY(icon->y() - popUpHotLineFeedBack->height() +
+                                   getScaleVertical(10));
+    }
+    popUpHotLineFeedBack->show();
+    raiseToTop(popUpHotLineFeedBack);
+}
+
+void PreLoader::hidePopUpHotLineAndFeedBack() {
+    if (popUpHotLineFeedBack) popUpHotLineFeedBack->hide();
+    if (hotLineScreen) hotLineScreen->hide();
+}
+
+void PreLoader::showHotline() {
+    onDemand(hotLineScreen, OnDemandScreens::HotLineScreen, appScaleSize, appScaleSize);
+    const double w = fullScreenWidth();
+    if (currentScreen && currentScreen == menuGame_ && popUpHotLineFeedBack) {
+        hotLineScreen->setX(w - popUpHotLineFeedBack->width() - hotLineScreen->width() +
+                            getScaleHorizontal(2));
+        hotLineScreen->setY(headerHeight);
+    } else if (currentScreen && currentScreen == loginScreen_ && popUpHotLineFeedBack) {
+        hotLineScreen->setX(popUpHotLineFeedBack->x() + popUpHotLineFeedBack->width());
+        hotLineScreen->setY(popUpHotLineFeedBack->y() -
+                            (hotLineScreen->height() - popUpHotLineFeedBack->height()));
+    } else if (isGameLoaderCurrent()) {
+        hotLineScreen->setX(getScaleHorizontal(400));
+        hotLineScreen->setY(720 * appScaleSize - hotLineScreen->height() - getScaleVertical(10));
+    }
+    hotLineScreen->show();
+}
+
+void PreLoader::showFeedBack() {
+    onDemand(feedBackScreen, OnDemandScreens::FeedBackScreen, appScaleSize, appScaleSize).show();
+}
+
+void PreLoader::showGuideScreen() {
+    onDemand(guideScreen, OnDemandScreens::GuideScreen, appScaleSize, appScaleHeight).show();
+}
+
+void PreLoader::showSupport() {
+    const std::string who = loginInfo ? loginInfo->nickName : "visitor";
+    onDemand(supportScreen, OnDemandScreens::SupportScreen, appScaleSize, appScaleSize)
+        .show(StringUtils::formatString(urlGamePath.supportLink, {who}));
+    raiseToTop(supportScreen);
+}
+
+void PreLoader::showNapGold() {
+    onDemand(napGoldScreen, OnDemandScreens::NapGoldScreen, appScaleSize, appScaleSize).show();
+    raiseToTop(napGoldScreen);
+}
+
+void PreLoader::showViNganHang() {
+    onDemand(viNganHangScreen, OnDemandScreens::ViNganHangScreen, appScaleSize, appScaleSize)
+        .show();
+    raiseToTop(viNganHangScreen);
+}
+
+void PreLoader::showQuenMatKhau() {
+    onDemand(quenMatKhauScreen, OnDemandScreens::PasswordRecoveryScreen, 1, 1).show();
+    raiseToTop(quenMatKhauScreen);
+}
+
+void PreLoader::showPopupAssInfo(int guildId) {
+    menuGame()->initPopupBangHoi();
+    menuGame_->popUpBangHoi()->showBangKhac(guildId);
+}
+
+void PreLoader::showPoupTransfer(const std::string& key) {
+    if (isIOS() && IsCloseNapGoldForIOs()) {
+        showNotify("This feature is not supported on IOS");
+        return;
+    }
+    onDemand(popUpTransferGold, OnDemandScreens::CompoTransferGold, appScaleSize, appScaleSize);
+    raiseToTop(popUpTransferGold);
+    // The key is the receiver's nick and account id joined by "|".
+    popUpTransferGold->show(key.substr(0, key.find('|')));
+}
+
+void PreLoader::showFlexiblePopUpTransferGold() {
+    if (isIOS() && IsCloseNapGoldForIOs()) {
+        showNotify("This function is not supported on IOs");
+        return;
+    }
+    onDemand(compoFlexibleTransferGold, OnDemandScreens::CompoTransferGoldFlexible, appScaleSize,
+             appScaleSize)
+        .show();
+    raiseToTop(compoFlexibleTransferGold);
+}
+
+void PreLoader::showPopUpSendMessageByWS(double /*uid*/, const std::string& nick) {
+    onDemand(popUpSendMessageByWS, OnDemandScreens::CompoSendMessageByWebService, appScaleSize,
+             appScaleSize);
+    raiseToTop(popUpSendMessageByWS);
+    popUpSendMessageByWS->show(nick);
+}
+
+}  // namespace shell

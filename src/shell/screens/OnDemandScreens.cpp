@@ -1,0 +1,65 @@
+#include "shell/screens/OnDemandScreens.h"
+
+#include "shell/keys/TextContentConstants.h"
+
+namespace shell {
+
+namespace {
+
+std::shared_ptr<StandInPanel> panel(const char* name, const std::string& title) {
+    auto made = std::make_shared<StandInPanel>(title);
+    made->setName(name);
+    return made;
+}
+
+}  // namespace
+
+std::shared_ptr<StandInPanel> OnDemandScreens::HotLineScreen() {
+    return panel("hotLineScreen", "HOTLINE");
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::FeedBackScreen() {
+    return panel("feedBackScreen", TextContentConstants::FEEDBACK);
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::GuideScreen() {
+    return panel("guideScreen", TextContentConstants::GUIDE);
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::SupportScreen() {
+    return panel("supportScreen", TextContentConstants::SUPPORT);
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::NapGoldScreen() {
+    return panel("napGoldScreen", TextContentConstants::NAP_GOLD);
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::ViNganHangScreen() {
+    return panel("viNganHangScreen", TextContentConstants::VI_NGAN_HANG);
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::PasswordRecoveryScreen() {
+    return panel("quenMatKhauScreen", TextContentConstants::QUEN_MAT_KHAU);
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::InputPassword_Popup() {
+    return panel("popUpInputPass", TextContentConstants::THONG_BAO);
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::CompoTransferGold() {
+    return panel("popUpTransferGold", "CHUYỂN GOLD");
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::CompoTransferGoldFlexible() {
+    return panel("compoFlexibleTransferGold", "CHUYỂN GOLD");
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::CompoSendMessageByWebService() {
+    return panel("popUpSendMessageByWS", TextContentConstants::TIN_NHAN);
+}
+
+std::shared_ptr<StandInPanel> OnDemandScreens::PopupUserInfo() {
+    return panel("popupUserInfo", TextContentConstants::THONG_TIN);
+}
+
+}  // namespace shell

@@ -1,0 +1,9 @@
+#include "shell/screens/menu/CompoFunctionInMenu.h"
+
+namespace shell {
+
+CompoFunctionInMenu::CompoFunctionInMenu() {
+    setName("compoFuntionInMenu");
+}
+
+}  // namespace shell

@@ -1,0 +1,201 @@
+// Entering a game through the test game host: what the host is handed, the caches, a second
+// game, overlapping entries, modules that fail and a server address that does not come.
+#include <gtest/gtest.h>
+
+#include "ShellFlow.h"
+#include "kit/VTolaEvents/CustomEvent.h"
+#include "runtime/display/Stage.h"
+#include "runtime/net/URLLoader.h"
+#include "support/TempDir.h"
+
+#include <fstream>
+
+using shell::PreLoader;
+
+namespace {
+
+struct GameLoading : shelltest::ShellFlow {
+    GameLoading() { EXPECT_TRUE(signIn()); }
+
+    // The calls the host got since the start-up's preload.
+    nlohmann::json handedOver() const {
+        auto calls = hostCalls();
+        nlohmann::json out = nlohmann::json::array();
+        for (auto& c : calls)
+            if (c.at("call") != "added") out.push_back(c);
+        return out;
+    }
+    void leaveGame(const std::string& message = "") {
+        kit::CustomEvent leave(kit::CustomEvent::REMOVE_GAME, {{"message", message}}, true);
+        preloader->gameLoaderView->dispatchEvent(leave);
+    }
+    bool sessionHandedOver(size_t n) {
+        return until([&] {
+            size_t sessions = 0;
+            for (auto& c : hostCalls())
+                sessions += c.at("call") == "setWebConfig";
+            return sessions >= n;
+        });
+    }
+};
+
+TEST_F(GameLoading, AnEntryHandsTheHostItsGameSettingsAndServer) {
+    ASSERT_EQ(screenName(), "menuGame");
+    sounds.clear();
+    preloader->loadGame(40);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"click"}));
+    ASSERT_TRUE(until([&] {
+        return preloader->currentScreen == preloader->gameLoaderView ||
+               preloader->nextScreen == preloader->gameLoaderView;
+    }));
+    ASSERT_TRUE(sessionHandedOver(1));
+    // The game's own text, deciphered; the host settings object; the game module's object.
+    const auto calls = handedOver();
+    ASSERT_EQ(calls.size(), 2u) << calls.dump();
+    EXPECT_EQ(calls[0].at("call"), "createResources");
+    EXPECT_EQ(calls[0].at("game"), "tlmn");
+    EXPECT_EQ(calls[0].at("hostSettings"), true);
+    EXPECT_EQ(calls[0].at("gameConfig").at("name"), "Tiến lên miền Nam");
+    EXPECT_EQ(calls[1].at("webConfig"), nlohmann::json({{"userId", 42},
+                                                        {"email", "tester@example.com"},
+                                                        {"pass", "srv-pass"},
+                                                        {"gameId", 40},
+                                                        {"serverAndPort", GAME_SERVER}}));
+    const auto rooms = server->requests();
+    const auto room = *std::find_if(rooms.begin(), rooms.end(),
+                                    [](const auto& r) { return r.apiName == "roomgame"; });
+    EXPECT_EQ(room.field("uid"), "42");
+    EXPECT_EQ(room.field("gid"), "40");
+    // The slide brings the host in from the right; the menu leaves.
+    advance(250);
+    EXPECT_GT(preloader->gameLoaderView->x(), 0);
+    EXPECT_LT(preloader->gameLoaderView->x(), 1280);
+    advance(300);
+    EXPECT_EQ(preloader->currentScreen, preloader->gameLoaderView);
+    EXPECT_DOUBLE_EQ(preloader->gameLoaderView->x(), 0);
+    EXPECT_FALSE(preloader->menuGame()->parent());
+    EXPECT_EQ(preloader->gameDic.size(), 1u);
+    EXPECT_EQ(preloader->serverPortDict.at(40), GAME_SERVER);
+    EXPECT_FALSE(preloader->isLoadingGame());
+}
+
+TEST_F(GameLoading, ASecondGameReplacesTheFirstAndAGameEnteredAgainComesFromTheCaches) {
+    preloader->loadGame(40);
+    ASSERT_TRUE(sessionHandedOver(1));
+    advance(600);
+    // The lobby's game switcher: the host stays on screen, the other game is handed over.
+    preloader->loadGame(201);
+    ASSERT_TRUE(sessionHandedOver(2));
+    auto calls = handedOver();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[2].at("game"), "SamLoc");
+    EXPECT_EQ(calls[2].at("gameConfig").at("gameId"), 201);
+    EXPECT_EQ(calls[3].at("webConfig").at("gameId"), 201);
+    EXPECT_EQ(preloader->currentScreen, preloader->gameLoaderView);
+    EXPECT_EQ(preloader->nextScreen, preloader->gameLoaderView);
+    EXPECT_EQ(count("roomgame"), 2u);
+
+    // Back to the menu and into the first game again: no file, no request, same objects.
+    leaveGame();
+    advance(600);
+    EXPECT_EQ(screenName(), "menuGame");
+    preloader->loadGame(40);
+    ASSERT_TRUE(sessionHandedOver(3));
+    calls = handedOver();
+    EXPECT_EQ(calls[4].at("game"), "tlmn");
+    EXPECT_EQ(calls[5].at("webConfig").at("serverAndPort"), GAME_SERVER);
+    EXPECT_EQ(count("roomgame"), 2u);
+    EXPECT_EQ(preloader->gameDic.size(), 2u);
+}
+
+// A second entry while one is under way is refused, so nothing is filed under the wrong id.
+TEST_F(GameLoading, AnEntryWhileOneRunsIsRefused) {
+    preloader->loadGame(40);
+    preloader->loadGame(201);
+    EXPECT_EQ(preloader->gameId, 40);
+    ASSERT_TRUE(sessionHandedOver(1));
+    advance(600);
+    const auto calls = handedOver();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].at("game"), "tlmn");
+    EXPECT_EQ(calls[1].at("webConfig").at("gameId"), 40);
+    EXPECT_EQ(preloader->gameConfigDic.count(201), 0u);
+    EXPECT_EQ(preloader->gameDic.count(201), 0u);
+    EXPECT_EQ(preloader->serverPortDict.count(201), 0u);
+    EXPECT_EQ(preloader->gameId, 40);
+    EXPECT_EQ(count("roomgame"), 1u);
+}
+
+TEST_F(GameLoading, AModuleThatCannotBeLoadedTellsThePlayerAndTheMenuStays) {
+    // Game 42's module is not in the modules folder.
+    preloader->loadGame(42);
+    ASSERT_TRUE(until([&] { return !notice().empty(); }));
+    EXPECT_EQ(notice(), PreLoader::LOAD_DATA_PROBLEM);
+    EXPECT_EQ(screenName(), "menuGame");
+    EXPECT_EQ(preloader->nextScreen, nullptr);
+    EXPECT_FALSE(preloader->isLoadingGame());
+    EXPECT_TRUE(handedOver().empty());
+    // Nothing was kept for the failed step: another game still enters.
+    preloader->loadGame(40);
+    ASSERT_TRUE(sessionHandedOver(1));
+}
+
+TEST_F(GameLoading, AMissingHostModuleTellsThePlayerToo) {
+    support::TempDir empty;
+    preloader->gameLoader.reset();
+    preloader->gameLoaderView.reset();
+    preloader->moduleLoader = runtime::ModuleLoader(empty.path());
+    preloader->loadGame(40);
+    ASSERT_TRUE(until([&] { return !notice().empty(); }));
+    EXPECT_EQ(notice(), PreLoader::LOAD_DATA_PROBLEM);
+    EXPECT_EQ(screenName(), "menuGame");
+    EXPECT_FALSE(preloader->isLoadingGame());
+}
+
+// A game text that is missing, or that does not decipher to JSON: the notice, no slide.
+TEST_F(GameLoading, AGameTextThatCannotBeUsedTellsThePlayer) {
+    for (const char* content : {"", "00ff17"}) {
+        SCOPED_TRACE(content);
+        support::TempDir packaged;
+        if (*content) std::ofstream(packaged / "tlmn.txt") << content;
+        runtime::URLLoader::setPackagedFolder(packaged.path());
+        preloader->gameConfigDic.clear();
+        preloader->compoNotify()->Hide();
+        preloader->loadGame(40);
+        const bool told = until([&] { return !notice().empty(); });
+        runtime::URLLoader::setPackagedFolder({});
+        ASSERT_TRUE(told);
+        EXPECT_EQ(notice(), PreLoader::LOAD_DATA_PROBLEM);
+        EXPECT_EQ(preloader->nextScreen, nullptr);
+        EXPECT_FALSE(preloader->isLoadingGame());
+        EXPECT_TRUE(handedOver().empty());
+    }
+}
+
+// No server address: the message is shown and the lobby's own 15 s wait takes the player back
+// to the menu with the plain notice.
+TEST_F(GameLoading, NoServerAddressEndsWithTheLobbysWaitAndTheMenu) {
+    server->queueReply("roomgame", R"({"status":0,"message":"Hệ thống đang bảo trì.","data":[]})");
+    preloader->loadGame(40);
+    ASSERT_TRUE(until([&] { return notice() == "Hệ thống đang bảo trì."; }));
+    advance(600);
+    EXPECT_EQ(preloader->currentScreen, preloader->gameLoaderView);
+    EXPECT_FALSE(preloader->isLoadingGame());
+    EXPECT_EQ(hostCallNames().back(), "createResources");
+    advance(15000);
+    EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
+    advance(600);
+    EXPECT_EQ(screenName(), "menuGame");
+    EXPECT_FALSE(preloader->gameLoaderView->parent());
+}
+
+TEST_F(GameLoading, APendingForcedPasswordChangeOnlyClicks) {
+    preloader->loginInfo->isShowForcePassword = true;
+    sounds.clear();
+    preloader->loadGame(40);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"click"}));
+    EXPECT_FALSE(preloader->isLoadingGame());
+    EXPECT_TRUE(preloader->gameConfigDic.empty());
+}
+
+}  // namespace
