@@ -203,6 +203,10 @@ struct Part {
     int players;
 };
 
+void PrintTo(const Part& p, std::ostream* os) {
+    *os << "rules \"" << p.rules << "\", " << p.players << " players";
+}
+
 class ChanPlayoutPart : public ::testing::TestWithParam<Part> {};
 
 TEST_P(ChanPlayoutPart, MatchesKeepTheirInvariantsAndEnd) {
