@@ -33,7 +33,7 @@ class ScrollArea : public support::StageFixture {
     explicit ScrollArea(int width = 1280, int height = 720) : StageFixture(width, height) {}
 
     void build(double contentHeight, int type = IOSScrollArea::VERTICAL, bool thumbs = true,
-               double contentWidth = 300) {
+               double contentWidth = 300, bool trackOver = false) {
         screen = std::make_shared<Sprite>();
         stage->addChild(screen);
         list = std::make_shared<Sprite>();
@@ -51,8 +51,9 @@ class ScrollArea : public support::StageFixture {
         area->setX(100);
         area->setY(50);
         screen->addChild(area);
-        area->Initialize(type, list);
-        area->InitFunctionHandler({}, {}, [this] { ++completions; });
+        area->Initialize(type, list, trackOver);
+        area->InitFunctionHandler(
+            {}, [this] { ++updates; }, [this] { ++completions; });
     }
 
     // Presses at (x, y), moves by (dx, dy) a frame for each of the steps, holds for the
@@ -73,6 +74,7 @@ class ScrollArea : public support::StageFixture {
     std::shared_ptr<Sprite> screen, list;
     std::shared_ptr<IOSScrollArea> area;
     int completions = 0;
+    int updates = 0;
 };
 
 }  // namespace
@@ -129,6 +131,68 @@ TEST_F(ScrollArea, AFlingCoastsSlowsDownAndStopsOrLandsOnTheEnd) {
     drag(250, 400, 0, -40, 5);
     settle();
     EXPECT_EQ(list->y(), 50 - (3000 - 400));
+}
+
+TEST_F(ScrollArea, SidewaysTheContentResistsSpringsBackAndLandsOnTheEnd) {
+    // 1000 wide content in a 300 wide area from zero x 100 ends at 100 - 700 = -600.
+    struct Case {
+        const char* what;
+        double startX, pull, end;
+    };
+    const Case cases[] = {
+        {"past the start", 100, 150, 100},
+        {"past the far end", -600, -150, -600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        build(400, IOSScrollArea::HORIZONTAL, true, 1000);
+        list->setX(c.startX);
+        drag(250, 250, c.pull / 10, 3, 10, 120);
+        EXPECT_NEAR(list->x() - c.end, c.pull * 2 / 3, 0.5);
+        EXPECT_EQ(list->y(), 50) << "the other axis stays";
+        EXPECT_GT(updates, 0) << "every sideways move tells the owner";
+        settle();
+        EXPECT_EQ(list->x(), c.end);
+        EXPECT_EQ(completions, 1);
+        completions = updates = 0;
+        stage->removeChild(screen);
+    }
+
+    // A fling coasts sideways and lands on the far end exactly; the thumb runs along the bottom.
+    build(400, IOSScrollArea::HORIZONTAL, true, 1000);
+    auto thumb = area->horizontalThumb();
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(area->verticalThumb(), nullptr);
+    list->setX(-500);
+    drag(250, 250, -40, 0, 5);
+    settle();
+    EXPECT_EQ(list->x(), -600);
+    EXPECT_EQ(thumb->y(), 50 + 400 - 2);
+    EXPECT_NEAR(thumb->x(), 102 + (300 - 4) - thumb->length(), 1e-9) << "at the far end";
+}
+
+TEST_F(ScrollArea, TrackingThePointerPressesCountOnlyOverTheContent) {
+    // Content 200 wide in a 300 wide area: (380, y) is in the area but off the content.
+    for (bool trackOver : {false, true}) {
+        SCOPED_TRACE(trackOver ? "tracking" : "not tracking");
+        build(1000, IOSScrollArea::VERTICAL, false, 200, trackOver);
+        drag(380, 300, 0, -10, 5);  // the flag starts set: before any entry presses count
+        settle();
+        const double y = list->y();
+        EXPECT_LT(y, 50);
+
+        stage->pointerMove(250, 300);  // onto the content, then off it
+        stage->pointerMove(380, 300);
+        drag(380, 300, 0, -10, 5);
+        settle();
+        EXPECT_EQ(list->y() == y, trackOver);
+
+        const double before = list->y();
+        drag(250, 300, 0, -10, 5);  // over the content again
+        settle();
+        EXPECT_LT(list->y(), before);
+        stage->removeChild(screen);
+    }
 }
 
 TEST_F(ScrollArea, PressesThatStartNothing) {
