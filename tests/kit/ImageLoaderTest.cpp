@@ -14,6 +14,7 @@
 
 #include "kit/manager/VTSprite.h"
 #include "runtime/core/Loop.h"
+#include "runtime/core/Settings.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Sprite.h"
@@ -56,8 +57,7 @@ struct ImageCache : ::testing::Test {
         return d;
     }
     bool waitFor(size_t count) {
-        // Many real downloads: generous on a loaded machine, and it returns as soon as they are in.
-        return loop.runUntil([&] { return events.size() >= count; }, 60000);
+        return loop.runUntil([&] { return events.size() >= count; });
     }
     static std::shared_ptr<Bitmap> pictureIn(const Sprite& container) {
         return container.numChildren() == 1
@@ -260,7 +260,14 @@ TEST_F(ImageCache, AScreensCleanUpLeavesSharedPixelsToTheOtherScreens) {
 TEST_F(ImageCache, FullItEvictsTheLeastRecentlyUsedEntriesNoPictureShowsAndNoRequestAwaits) {
     server.silent("/waiting.png");
     auto shownIn = std::make_shared<Sprite>();
-    auto url = [&](int i) { return server.url("/avatar.png?n=" + std::to_string(i)); };
+    // Files: every picture arrives within the loop's next poll, however loaded the machine.
+    support::TempDir dir;
+    const std::string png = pngOf(4, 2, 0xFF00FF00);
+    auto url = [&](int i) {
+        const auto file = dir / ("avatar" + std::to_string(i) + ".png");
+        std::ofstream(file, std::ios::binary) << png;
+        return "file://" + file.string();
+    };
     // The oldest entries: one still downloading for a request, one on screen.
     const std::string waiting = cache.loadImagePath(server.url("/waiting.png"), request("w"));
     const std::string shown = cache.loadImagePath(url(0), request("shown", shownIn));
@@ -287,4 +294,59 @@ TEST_F(ImageCache, FullItEvictsTheLeastRecentlyUsedEntriesNoPictureShowsAndNoReq
     cache.clearCache();
     std::sort(events.begin(), events.end());
     EXPECT_EQ(events, (std::vector<std::string>{"new:error", "newer:error", "w:error"}));
+}
+
+TEST_F(ImageCache, PixelsBeyondTheByteBudgetEvictTheLeastRecentlyUsedFirst) {
+    const runtime::Settings saved = runtime::Settings::current();
+    struct Restore {
+        runtime::Settings settings;
+        ~Restore() { runtime::Settings::setCurrent(settings); }
+    } restore{saved};
+    const uint64_t picture = 100 * 100 * 4;
+    runtime::Settings::current().set(ImageLoader::MAX_BYTES_SETTING, 3 * picture);
+
+    support::TempDir dir;
+    const std::string png = pngOf(100, 100, 0xFF00FF00);
+    auto url = [&](const std::string& name) {
+        const auto file = dir / (name + ".png");
+        std::ofstream(file, std::ios::binary) << png;
+        return "file://" + file.string();
+    };
+    server.silent("/waiting.png");
+    const std::string waiting = cache.loadImagePath(server.url("/waiting.png"), request("w"));
+    auto shownIn = std::make_shared<Sprite>();
+    const std::string shown = cache.loadImagePath(url("shown"), request("shown", shownIn));
+    ASSERT_TRUE(waitFor(1));
+    std::vector<std::string> bare;
+    for (int i = 0; i < 5; ++i) {
+        bare.push_back(cache.loadImagePath(url("bare" + std::to_string(i)), request("bare")));
+        ASSERT_TRUE(waitFor(2 + i));
+        if (i == 1) cache.loadImageByHashKey(bare[0], nullptr);  // used again
+        if (i == 2) {  // over the budget: the one used longest ago goes, not the oldest
+            EXPECT_TRUE(cache.entry(bare[0]));
+            EXPECT_FALSE(cache.entry(bare[1]));
+        }
+        EXPECT_LE(cache.bytes(), 3 * picture) << i;
+    }
+    // The picture on screen and the awaited one stay; of the others the two used last.
+    EXPECT_TRUE(cache.entry(waiting));
+    EXPECT_TRUE(cache.entry(shown));
+    EXPECT_EQ(pictureIn(*shownIn)->bitmapData()->width(), 100);
+    EXPECT_FALSE(cache.entry(bare[0]));
+    EXPECT_FALSE(cache.entry(bare[1]));
+    EXPECT_FALSE(cache.entry(bare[2]));
+    EXPECT_TRUE(cache.entry(bare[3]));
+    EXPECT_TRUE(cache.entry(bare[4]));
+    EXPECT_EQ(cache.bytes(), 3 * picture);
+
+    // Nothing but pictures on screen: the cache holds them all, past the budget.
+    std::vector<std::shared_ptr<Sprite>> screens;
+    for (int i = 0; i < 4; ++i) {
+        screens.push_back(std::make_shared<Sprite>());
+        cache.loadImagePath(url("on" + std::to_string(i)), request("on", screens.back()));
+        ASSERT_TRUE(waitFor(7 + i));
+    }
+    EXPECT_EQ(cache.bytes(), 5 * picture);
+    for (const auto& s : screens)
+        EXPECT_NE(pictureIn(*s), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include "runtime/core/Settings.h"
 #include "runtime/net/Codec.h"
 
 namespace kit {
@@ -49,7 +50,9 @@ std::string ImageLoader::loadImagePath(const std::string& url, ImageRequest desc
     auto it = caches_.find(key);
     if (it == caches_.end()) {
         makeRoom();
-        it = caches_.emplace(key, Entry{std::make_shared<VTImage>(weakRef), 0}).first;
+        auto image = std::make_shared<VTImage>(weakRef);
+        image->setLoadedHook([this] { keepToBudget(); });
+        it = caches_.emplace(key, Entry{std::move(image), 0}).first;
     }
     it->second.lastUse = ++useClock_;
     auto image = it->second.image;  // a callback served at once may remove the entry
@@ -85,8 +88,16 @@ std::shared_ptr<VTImage> ImageLoader::entry(const std::string& key) const {
     return it == caches_.end() ? nullptr : it->second.image;
 }
 
-void ImageLoader::makeRoom() {
-    while (caches_.size() >= MAX_SIZE) {
+uint64_t ImageLoader::bytes() const {
+    uint64_t total = 0;
+    for (const auto& [key, entry] : caches_)
+        total += entry.image->bytes();
+    return total;
+}
+
+template <class Over>
+void ImageLoader::evictWhile(Over over) {
+    while (over()) {
         auto oldest = caches_.end();
         for (auto it = caches_.begin(); it != caches_.end(); ++it)
             if (!it->second.image->inUse() &&
@@ -95,6 +106,17 @@ void ImageLoader::makeRoom() {
         if (oldest == caches_.end()) return;
         removeCache(oldest->first);
     }
+}
+
+void ImageLoader::makeRoom() {
+    evictWhile([this] { return caches_.size() >= MAX_SIZE; });
+}
+
+void ImageLoader::keepToBudget() {
+    const int64_t budget =
+        runtime::Settings::current().integer(MAX_BYTES_SETTING, DEFAULT_MAX_BYTES);
+    const uint64_t limit = budget > 0 ? uint64_t(budget) : uint64_t(DEFAULT_MAX_BYTES);
+    evictWhile([this, limit] { return bytes() > limit; });
 }
 
 }  // namespace kit

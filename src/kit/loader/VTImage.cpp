@@ -44,6 +44,11 @@ bool VTImage::inUse() const {
            (resource_ && !resource_->disposed() && resource_.use_count() > 1);
 }
 
+uint64_t VTImage::bytes() const {
+    if (!resource_ || resource_->disposed()) return 0;
+    return uint64_t(resource_->width()) * uint64_t(resource_->height()) * 4;
+}
+
 void VTImage::startDownload() {
     loaderListeners_.removeAll();
     loader_ = std::make_unique<runtime::URLLoader>();
@@ -78,6 +83,7 @@ void VTImage::onLoaded() {
     status_ = LOADED;
     failed_ = false;
     serveWaiting(false);
+    if (loadedHook_) loadedHook_();
 }
 
 void VTImage::onFailed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +67,10 @@ class VTImage : public std::enable_shared_from_this<VTImage> {
 
     // A picture shows the pixels, or a download runs for it: not to be evicted.
     bool inUse() const;
+    // What the decoded pixels take (4 bytes a pixel); 0 until loaded.
+    uint64_t bytes() const;
+    // Called after each download that brought a picture, once its requests are served.
+    void setLoadedHook(std::function<void()> hook) { loadedHook_ = std::move(hook); }
 
   private:
     void startDownload();
@@ -85,6 +90,7 @@ class VTImage : public std::enable_shared_from_this<VTImage> {
     std::vector<ImageRequest> containers_;
     std::unique_ptr<runtime::URLLoader> loader_;
     runtime::ListenerGroup loaderListeners_;
+    std::function<void()> loadedHook_;
 };
 
 }  // namespace kit
