@@ -164,6 +164,18 @@ struct WebStandin::Impl {
         return statusReply(0, "Tên đăng nhập hoặc mật khẩu không đúng.");
     }
 
+    // A page of the portal for the client's web view.
+    void servePage(const httplib::Request& req, httplib::Response& res) {
+        std::string page = readFile(options.dataDir / "pages" / std::string(req.matches[1]));
+        if (page.empty()) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            return;
+        }
+        replaceAll(page, "${BASE_URL}", base());
+        res.set_content(page, "text/html; charset=utf-8");
+    }
+
     void answer(const httplib::Request& req, httplib::Response& res) {
         Request r;
         r.fields = formFields(req.body);
@@ -230,6 +242,9 @@ WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
     impl->server.Get(
         R"(/([A-Za-z0-9_-][A-Za-z0-9_.-]*))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->serveFile(req, res); });
+    impl->server.Get(
+        R"(/pages/([A-Za-z0-9_-]+\.html))",
+        [impl](const httplib::Request& req, httplib::Response& res) { impl->servePage(req, res); });
     impl->server.Post(
         impl->options.apiPath,
         [impl](const httplib::Request& req, httplib::Response& res) { impl->answer(req, res); });

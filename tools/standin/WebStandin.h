@@ -22,6 +22,8 @@ namespace standin {
 // The account login (login_v3) checks the nick and password (both sent as byte strings) and
 // the protection code against accounts.json of the data folder: a list of {nick, password,
 // code (optional: the account is protected), newCode (optional), data (the reply's record)}.
+// GET /pages/<name>.html serves pages/<name>.html of the data folder, the portal's web pages
+// for the client's web view, with "${BASE_URL}" replaced as above.
 class WebStandin {
   public:
     struct Options {

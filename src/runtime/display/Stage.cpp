@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <stdexcept>
@@ -11,8 +12,10 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/NativeApplication.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Renderer.h"
+#include "runtime/display/StageOverlay.h"
 
 namespace runtime {
 
@@ -114,6 +117,24 @@ struct Stage::Impl : IoSource {
     bool active = false;
     bool handShown = false;
     std::function<void()> backAction;
+
+    std::vector<StageOverlay*> overlays;
+    StageOverlay* overlayPressed = nullptr;
+    StageOverlay* overlayFocused = nullptr;
+    std::shared_ptr<Bitmap> overlayPicture = std::make_shared<Bitmap>();
+
+    StageOverlay* overlayAt(Point p) const {
+        for (size_t i = overlays.size(); i-- > 0;) {
+            const Rectangle b = overlays[i]->overlayBounds();
+            if (b.contains(p.x, p.y)) return overlays[i];
+        }
+        return nullptr;
+    }
+
+    static Point localTo(const StageOverlay* o, Point p) {
+        const Rectangle b = o->overlayBounds();
+        return {p.x - b.x, p.y - b.y};
+    }
 
     ~Impl() override {
         if (loop && !loopAlive.expired()) {
@@ -312,6 +333,11 @@ std::shared_ptr<InteractiveObject> Stage::focus() const {
 }
 
 void Stage::setFocus(const std::shared_ptr<InteractiveObject>& object) {
+    if (object && impl_->overlayFocused) {
+        StageOverlay* page = impl_->overlayFocused;
+        impl_->overlayFocused = nullptr;
+        page->overlayFocus(false);
+    }
     auto old = impl_->focus.lock();
     if (old == object) return;
     impl_->focus = object;
@@ -422,8 +448,50 @@ void Stage::updateCursor() {
         SDL_SetCursor(hand ? impl_->hand : impl_->arrow);
 }
 
+StageOverlay* Stage::overlayUnderPointer() const {
+    return impl_->overlayPressed ? impl_->overlayPressed : impl_->overlayAt(impl_->pointer);
+}
+
+void Stage::focusOverlay(StageOverlay* overlay) {
+    StageOverlay* old = impl_->overlayFocused;
+    if (old == overlay) return;
+    impl_->overlayFocused = overlay;
+    if (old) old->overlayFocus(false);
+    if (overlay) {
+        setFocus(nullptr);
+        if (impl_->window) SDL_StartTextInput();
+        overlay->overlayFocus(true);
+    }
+}
+
+void Stage::addOverlay(StageOverlay* overlay) {
+    if (!overlay || hasOverlay(overlay)) return;
+    impl_->overlays.push_back(overlay);
+}
+
+void Stage::removeOverlay(StageOverlay* overlay) {
+    auto& list = impl_->overlays;
+    list.erase(std::remove(list.begin(), list.end(), overlay), list.end());
+    if (impl_->overlayPressed == overlay) impl_->overlayPressed = nullptr;
+    if (impl_->overlayFocused == overlay) {
+        impl_->overlayFocused = nullptr;
+        if (impl_->window && !focus()) SDL_StopTextInput();
+    }
+}
+
+bool Stage::hasOverlay(const StageOverlay* overlay) const {
+    const auto& list = impl_->overlays;
+    return std::find(list.begin(), list.end(), overlay) != list.end();
+}
+
 void Stage::pointerMove(double x, double y) {
     impl_->pointer = {x, y};
+    if (StageOverlay* o = overlayUnderPointer()) {
+        updateOver(this);
+        updateCursor();
+        o->overlayPointer(StageOverlay::Pointer::Move, Impl::localTo(o, impl_->pointer), 0);
+        return;
+    }
     InteractiveObject* target = pointerTargetAt(impl_->pointer);
     auto keep = target->sharedSelf();
     updateOver(target);
@@ -434,6 +502,16 @@ void Stage::pointerMove(double x, double y) {
 void Stage::pointerPress(double x, double y) {
     impl_->pointer = {x, y};
     impl_->buttonDown = true;
+    if (StageOverlay* o = impl_->overlayAt(impl_->pointer)) {
+        impl_->overlayPressed = o;
+        updateOver(this);
+        updateCursor();
+        focusOverlay(o);
+        if (impl_->overlayPressed == o)
+            o->overlayPointer(StageOverlay::Pointer::Press, Impl::localTo(o, impl_->pointer), 0);
+        return;
+    }
+    focusOverlay(nullptr);
     InteractiveObject* target = pointerTargetAt(impl_->pointer);
     auto keep = std::static_pointer_cast<InteractiveObject>(target->sharedSelf());
     updateOver(target);
@@ -458,6 +536,11 @@ void Stage::pointerRelease(double x, double y) {
     impl_->pointer = {x, y};
     const bool wasDown = impl_->buttonDown;
     impl_->buttonDown = false;
+    if (StageOverlay* o = impl_->overlayPressed) {
+        impl_->overlayPressed = nullptr;
+        o->overlayPointer(StageOverlay::Pointer::Release, Impl::localTo(o, impl_->pointer), 0);
+        return;
+    }
     InteractiveObject* target = pointerTargetAt(impl_->pointer);
     auto keep = target->sharedSelf();
     updateOver(target);
@@ -478,6 +561,10 @@ void Stage::pointerRelease(double x, double y) {
 
 void Stage::wheel(double x, double y, int delta) {
     impl_->pointer = {x, y};
+    if (StageOverlay* o = impl_->overlayAt(impl_->pointer)) {
+        o->overlayPointer(StageOverlay::Pointer::Wheel, Impl::localTo(o, impl_->pointer), delta);
+        return;
+    }
     InteractiveObject* target = pointerTargetAt(impl_->pointer);
     auto keep = target->sharedSelf();
     dispatchMouse(*target, MouseEvent::MOUSE_WHEEL, true, delta);
@@ -488,6 +575,11 @@ void Stage::keyDown(uint32_t keyCode, uint32_t charCode) {
     NativeApplication::nativeApplication().dispatchEvent(app);
     KeyboardEvent e(KeyboardEvent::KEY_DOWN, keyCode, charCode);
     if (app.isDefaultPrevented()) e.preventDefault();
+    // The page takes the keys it was given by a press; the back key stays the program's.
+    if (impl_->overlayFocused && keyCode != Keyboard::BACK) {
+        impl_->overlayFocused->overlayKey(true, keyCode);
+        return;
+    }
     std::shared_ptr<InteractiveObject> target = focus();
     if (target)
         target->dispatchEvent(e);
@@ -504,6 +596,10 @@ void Stage::keyDown(uint32_t keyCode, uint32_t charCode) {
 void Stage::keyUp(uint32_t keyCode, uint32_t charCode) {
     KeyboardEvent app(KeyboardEvent::KEY_UP, keyCode, charCode);
     NativeApplication::nativeApplication().dispatchEvent(app);
+    if (impl_->overlayFocused && keyCode != Keyboard::BACK) {
+        impl_->overlayFocused->overlayKey(false, keyCode);
+        return;
+    }
     KeyboardEvent e(KeyboardEvent::KEY_UP, keyCode, charCode);
     std::shared_ptr<InteractiveObject> target = focus();
     if (target)
@@ -513,6 +609,10 @@ void Stage::keyUp(uint32_t keyCode, uint32_t charCode) {
 }
 
 void Stage::textInput(const std::string& text) {
+    if (impl_->overlayFocused) {
+        impl_->overlayFocused->overlayText(text);
+        return;
+    }
     if (auto target = focus()) {
         TextEvent e(TextEvent::TEXT_INPUT, text);
         target->dispatchEvent(e);
@@ -560,6 +660,15 @@ void Stage::drawFrame(bool present) {
                            Uint8(impl_->color), 255);
     SDL_RenderClear(sdl);
     impl_->renderer->render(*this);
+    auto overlays = impl_->overlays;
+    for (StageOverlay* o : overlays) {
+        auto picture = o->overlayPicture();
+        const Rectangle b = o->overlayBounds();
+        if (!picture || b.isEmpty()) continue;
+        impl_->overlayPicture->setBitmapData(std::move(picture));
+        impl_->renderer->render(*impl_->overlayPicture, Matrix::translation(b.x, b.y));
+    }
+    impl_->overlayPicture->setBitmapData(nullptr);
     if (present)
         SDL_RenderPresent(sdl);
     else

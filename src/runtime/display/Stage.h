@@ -10,6 +10,7 @@
 namespace runtime {
 
 class BitmapData;
+class StageOverlay;
 
 // The root of the display tree and its surface: a resizable SDL window, or (headless) an
 // off-screen surface drawn by the software renderer, which needs no display. The window's size
@@ -73,6 +74,12 @@ class Stage : public DisplayObjectContainer {
     // Runs after a back-key press that no listener prevented; a window minimises by default.
     void setBackAction(std::function<void()> action);
 
+    // Native things over the tree (the web view), drawn in the order added, the last on top.
+    // Not owned: an overlay removes itself before it goes.
+    void addOverlay(StageOverlay* overlay);
+    void removeOverlay(StageOverlay* overlay);
+    bool hasOverlay(const StageOverlay* overlay) const;
+
     // Draws the tree now (a window shows it; it also draws on every frame).
     void render();
     // Draws the tree and returns the picture of the whole stage.
@@ -92,6 +99,9 @@ class Stage : public DisplayObjectContainer {
     void dispatchMouse(InteractiveObject& target, const char* type, bool bubbles, int delta = 0,
                        InteractiveObject* related = nullptr);
     void drawFrame(bool present);
+    // The overlay that takes the pointer now: the one pressed, else the top one under it.
+    StageOverlay* overlayUnderPointer() const;
+    void focusOverlay(StageOverlay* overlay);
 
     std::unique_ptr<Impl> impl_;
 };
