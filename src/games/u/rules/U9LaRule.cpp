@@ -112,13 +112,13 @@ Cards U9LaRule::TachBai(const Cards& cards, int suit) {
 }
 
 Cards U9LaRule::sortStyle(const Cards& cards) {
-    Cards out;
-    for (int suit : {_CO, _RO, _CHUON, _BICH}) {
-        const Cards group = TachBai(cards, suit);
-        out.insert(out.end(), group.begin(), group.end());
-    }
-    for (int id : cards)
-        if (!PhomUtils::isCard(id)) out.push_back(id);
+    Cards out = cards;
+    const auto noCards = std::stable_partition(out.begin(), out.end(), PhomUtils::isCard);
+    // Suits 4 (hearts) down to 1 (spades), each descending.
+    std::sort(out.begin(), noCards, [](int a, int b) {
+        const int sa = getStyle(a), sb = getStyle(b);
+        return sa != sb ? sa > sb : a > b;
+    });
     return out;
 }
 
