@@ -1,0 +1,39 @@
+#pragma once
+
+namespace taixiu {
+
+// The wire keys of the game's messages.
+struct TaiXiuJSONKeys {
+    static constexpr const char* COMMAND = "cmd";
+    static constexpr const char* PLAYER_NO = "pn";
+    static constexpr const char* WAITING_BET_TIME = "wbt";
+    static constexpr const char* MD5_RESULT = "md5r";
+    static constexpr const char* ORIGINAL_RESULT = "or";
+    static constexpr const char* ENCRYPT_KEY = "ek";
+    static constexpr const char* CUOC_ID = "cid";
+    static constexpr const char* BET_COIN = "bco";
+    static constexpr const char* CUOC_INFO = "cif";
+    static constexpr const char* OWNER_ID = "oid";
+    static constexpr const char* MY_COIN = "mco";
+    static constexpr const char* ALREADY_BET = "ab";
+    static constexpr const char* LIST_5_RECENT_RESULT = "l5rr";
+    static constexpr const char* IS_NHA_CAI_LEAVE = "incl";
+    static constexpr const char* ARRAY_USER = "aru";
+    static constexpr const char* NICK_NAME = "nn";
+    static constexpr const char* ITEM_ID = "iid";
+    static constexpr const char* ITEM_NAME = "in";
+    static constexpr const char* ITEM_TIME_OUT = "ito";
+    static constexpr const char* AVATAR_PATH = "ap";
+    static constexpr const char* HAS_USER_WIN = "huw";
+    static constexpr const char* LIST_NICK_NAME_RULAN = "lnnrl";
+    static constexpr const char* ITEM_PHASE = "ph";
+    static constexpr const char* DISPLAY_RULAN = "dlrl";
+    static constexpr const char* CHARACTER_ID = "charid";
+
+    // The host's own keys as they appear in the game's messages: a user id, and a user's gold
+    // in the room's user list.
+    static constexpr const char* USER_ID = "uid";
+    static constexpr const char* COIN = "c";
+};
+
+}  // namespace taixiu
