@@ -73,4 +73,19 @@ void CompoUserInfoPlay::setItemBetPath(const std::string& path) {
     itemBetPath_ = path;
 }
 
+void CompoUserInfoPlay::setNoPlayer(int32_t playerNo) {
+    noPlayer_ = playerNo;
+    setAlpha(playerNo > 0 ? 1 : 0.5);
+}
+
+void CompoUserInfoPlay::StartClock(int32_t timeCount, bool) {
+    clockRunning_ = true;
+    clockShown_ = true;
+    clockTimeCount_ = timeCount;
+}
+
+void CompoUserInfoPlay::StopClock() {
+    clockRunning_ = false;
+}
+
 }  // namespace host

@@ -18,6 +18,9 @@ namespace host {
 class CompoUserInfoPlay : public kit::VTSprite {
   public:
     static constexpr const char* COLLAPSE_EXPAND = "COLLAPSE_EXPAND";
+    // Sides of the placement setters.
+    static constexpr int32_t LEFT = 1;
+    static constexpr int32_t RIGHT = 2;
 
     CompoUserInfoPlay();
     ~CompoUserInfoPlay() override;
@@ -49,6 +52,50 @@ class CompoUserInfoPlay : public kit::VTSprite {
     // Shows nothing.
     void addItemBar(const std::string&, const std::string&, bool, const std::string&) {}
 
+    // --- what the games set and drive ---
+    // The seat's player number in the match (0: not playing); the body is dimmed at 0.
+    int32_t NoPlayer() const { return noPlayer_; }
+    void setNoPlayer(int32_t playerNo);
+    int32_t PositionSeat = -1;
+    // The seat counted from the own seat (1 = mine).
+    int32_t IndexStartFromMe = 1;
+    bool isMe = false;
+    bool IsMe() const { return isMe; }
+    void setIsMe(bool me) { isMe = me; }
+    bool IsOwner() const { return isOwner_; }
+    void setIsOwner(bool owner) { isOwner_ = owner; }
+    int32_t Level = 0;
+    std::string Sex;
+    int32_t UserType = 0;
+    int32_t IsBangChu = 0;
+    std::string BangName;
+    std::string LevelBang;
+    bool isAlwayHighest = false;
+    int32_t TooltipChatPosition = 1;
+    int32_t BoardOwnerIconPosition = LEFT;
+    int32_t IconExpandCollapsePosition = LEFT;
+    int32_t IconShopAssetsPosition = LEFT;
+    int32_t PopUpDirection = LEFT;
+    void setItemBarPosition(int32_t) {}
+    void Expand() {}
+
+    // The turn clock: started for whole seconds, stopped (face hidden), made visible.
+    void StartClock(int32_t timeCount, bool needDispatchEvent = true);
+    void StopClock();
+    void ShowClock() { clockShown_ = true; }
+    bool clockRunning() const { return clockRunning_; }
+    bool clockShown() const { return clockShown_; }
+    int32_t clockTimeCount() const { return clockTimeCount_; }
+
+    // Hooks that show nothing.
+    void EnableIconInviteFriend(bool) {}
+    void EnableIconStandUp(bool) {}
+    void EnableIconCastMoney(bool) {}
+    void EnableIconLockChat(bool) {}
+    void EnableIconBangHoi(bool) {}
+    void EnableIconBoardBlackList(bool) {}
+    void changeStatus(bool) {}
+
   private:
     void showCoin();
 
@@ -59,6 +106,11 @@ class CompoUserInfoPlay : public kit::VTSprite {
     std::string lastChat_;
     std::string lastEmotion_;
     std::string itemBetPath_;
+    int32_t noPlayer_ = 1;
+    bool isOwner_ = false;
+    bool clockRunning_ = false;
+    bool clockShown_ = false;
+    int32_t clockTimeCount_ = 0;
     std::shared_ptr<runtime::TextField> nick_;
     std::shared_ptr<runtime::TextField> coinText_;
 };
