@@ -67,20 +67,25 @@ void mean(benchmark::State& state, F each) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kHands);
 }
 
-// The slowest hand's own mean, over repeated runs of each hand.
+// The slowest hand's own time: each hand's fastest of several batches (so that a batch the
+// machine interrupted does not count), the slowest of those over all hands.
 template <class F>
 void worst(benchmark::State& state, F each) {
     const auto all = players();
     double slowest = 0;
     for (auto _ : state) {
         for (const auto& p : all) {
-            constexpr int reps = 20;
-            const auto t0 = std::chrono::steady_clock::now();
-            for (int r = 0; r < reps; ++r)
-                each(p);
-            const std::chrono::duration<double, std::micro> took =
-                std::chrono::steady_clock::now() - t0;
-            slowest = std::max(slowest, took.count() / reps);
+            constexpr int batches = 5, reps = 10;
+            double fastest = 1e300;
+            for (int b = 0; b < batches; ++b) {
+                const auto t0 = std::chrono::steady_clock::now();
+                for (int r = 0; r < reps; ++r)
+                    each(p);
+                const std::chrono::duration<double, std::micro> took =
+                    std::chrono::steady_clock::now() - t0;
+                fastest = std::min(fastest, took.count() / reps);
+            }
+            slowest = std::max(slowest, fastest);
         }
     }
     state.counters["worst_us"] = slowest;
