@@ -24,6 +24,7 @@
 #include "shell/assets/PackagedPictures.h"
 #include "shell/components/NativeAlert.h"
 #include "shell/components/ProgressBarControl.h"
+#include "shell/components/WebPageHost.h"
 #include "shell/device/AndroidRC4.h"
 #include "shell/keys/ResourceName.h"
 #include "shell/keys/ShareObjectKeys.h"
@@ -88,6 +89,8 @@ PreLoader::PreLoader() : moduleLoader() {
     });
     defineOperation("requestMessageUnread", [this] { requestMessageUnread(); });
     defineOperation("refeshGoldInLobby", [this] { refeshGoldInLobby(); });
+    // The game host's notices reach the admin strip by this name, with the text alone.
+    defineOperation("showMessageAdmin", [this](std::string text) { api.showMessageAdmin(text); });
     exitApplication = [] {
         if (auto* loop = runtime::Loop::currentOrNull()) loop->quit();
     };

@@ -16,10 +16,10 @@
 #include "shell/IGameLoader.h"
 #include "shell/URLGamePath.h"
 #include "shell/WebServiceControler.h"
+#include "shell/WebViewController.h"
 #include "shell/WebserviceInfo.h"
 #include "shell/assets/AssetsLoader.h"
 #include "shell/model/LoginInfo.h"
-#include "shell/screens/support/WebViewController.h"
 #include "shell/utils/PreloaderAPI.h"
 #include "sorv/IPreloader.h"
 
@@ -39,13 +39,17 @@ class CompoNotify;
 namespace shell {
 
 class GlobalSounds;
+class GoogleController;
 class LoginScreen;
 class MenuGame;
 class NativeAlert;
 class PopupController;
+class PopupWebView;
 class PopUpHotLineFeedBack;
 class ProgressBarControl;
+class ScrollingMessage;
 class StandInPanel;
+struct WebPageHost;
 
 // The shell's entry object, one for the whole run and the root of the shell's display tree:
 // start-up, the three screens and the slides between them, game loading, the login state,
@@ -271,8 +275,24 @@ class PreLoader : public kit::CompoWithLoading,
     std::shared_ptr<StandInPanel> popUpSendMessageByWS;
     std::shared_ptr<StandInPanel> _popUpInputPass;
     std::shared_ptr<StandInPanel> popupUserInfo;
-    std::shared_ptr<StandInPanel> popUpEventWebView;
+    std::shared_ptr<PopupWebView> popUpEventWebView;
     std::shared_ptr<NativeAlert> nativeAlert;
+
+    // ---- Web pages and the admin message strip ----
+    // The strip, made on first use; every use raises it to the top of the shell's children.
+    const std::shared_ptr<ScrollingMessage>& ThongBaoAdmin_mc();
+    // The events page's address: unless it is empty, the events popup goes on top of the shell
+    // and into the popup queue ("show" with the address).
+    void onCompleteCallWSOpenPopupKhuyenMai(const std::string& address);
+    std::string urlEventPopup;
+    // Both addresses percent-decoded; the first is opened where the device can, else the
+    // second.
+    void openStore(const std::string& url, const std::string& fallback);
+    // What the holders of the shared web view use of the shell.
+    WebPageHost& webPageHost();
+    // The web-view Google login, made on first use as a child of the login screen.
+    std::shared_ptr<GoogleController> google;
+    GoogleController& googleController();
 
     // ---- Atlas operations, passed on unchanged (game id 0: the shared set) ----
     std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(
@@ -403,6 +423,8 @@ class PreLoader : public kit::CompoWithLoading,
     std::shared_ptr<LoginScreen> loginScreen_;
     std::shared_ptr<MenuGame> menuGame_;
     std::shared_ptr<runtime::Sprite> mask_mc;
+    std::shared_ptr<ScrollingMessage> thongBaoAdmin_;
+    std::unique_ptr<WebPageHost> webPageHost_;
     std::unique_ptr<GlobalSounds> globalSounds;
     std::optional<int> loadingGameId_;
     std::shared_ptr<runtime::URLLoader> hostSettingsLoader_;

@@ -17,6 +17,7 @@
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/sounds/GlobalSounds.h"
+#include "shell/utils/GoogleController.h"
 
 namespace shell {
 
@@ -57,8 +58,13 @@ void PreLoader::logOut() {
     if (menuGame_ && menuGame_->popUpBangHoi()) menuGame_->popUpBangHoi()->clearAllContent();
     if (menuGame_ && menuGame_->compoMFriend())
         menuGame_->compoMFriend()->facebooFriendInfoArr.reset();
-    // No Facebook or Google controller exists on the desktop; an open-id account still leaves
-    // no nick or password behind.
+    // No Facebook controller exists on the desktop; an open-id account still leaves no nick or
+    // password behind.
+    if (google) {
+        google->handleLogOut();
+        if (auto* parent = google->parent()) parent->removeChild(google);
+        google.reset();
+    }
     if (openId) InfoStoredOnClientManager::clearNickNameAndRawPass();
     playSlideScreenEffect(GO_TO_LOGIN_SCREEN, false);
 }

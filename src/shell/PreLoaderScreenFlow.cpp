@@ -11,6 +11,8 @@
 #include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "shell/PreLoader.h"
+#include "shell/components/PopupWebView.h"
+#include "shell/components/ScrollingMessage.h"
 #include "shell/components/StandInPanel.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/login/LoginScreen.h"
@@ -159,6 +161,7 @@ void PreLoader::slideIncomingEnd(const std::shared_ptr<runtime::DisplayObject>& 
             PreloaderAPI::isMustRefeshAvatar = false;
         }
     }
+    ThongBaoAdmin_mc();
 }
 
 void PreLoader::takeCurrentScreenAway() {

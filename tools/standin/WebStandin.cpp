@@ -106,6 +106,7 @@ struct WebStandin::Impl {
     httplib::Server server;
     int port = 0;
     ServerThread running;
+    std::unique_ptr<OAuthStandin> oauth;
 
     mutable std::mutex mutex;
     std::vector<Request> requests;
@@ -242,6 +243,7 @@ WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
     impl->server.Get(
         R"(/([A-Za-z0-9_-][A-Za-z0-9_.-]*))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->serveFile(req, res); });
+    impl->oauth = std::make_unique<OAuthStandin>(impl->server, impl->options.oauth);
     impl->server.Get(
         R"(/pages/([A-Za-z0-9_-]+\.html))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->servePage(req, res); });
@@ -281,6 +283,10 @@ void WebStandin::queueStatus(const std::string& apiName, int status, int times) 
 void WebStandin::queueReply(const std::string& apiName, const std::string& reply) {
     std::lock_guard lock(impl_->mutex);
     impl_->queued[apiName].push_back(reply);
+}
+
+OAuthStandin& WebStandin::oauth() {
+    return *impl_->oauth;
 }
 
 void WebStandin::expireTokens() {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "OAuthStandin.h"
+
 namespace standin {
 
 // A loopback stand-in of the web service and the configuration host, on cpp-httplib.
@@ -23,7 +25,8 @@ namespace standin {
 // the protection code against accounts.json of the data folder: a list of {nick, password,
 // code (optional: the account is protected), newCode (optional), data (the reply's record)}.
 // GET /pages/<name>.html serves pages/<name>.html of the data folder, the portal's web pages
-// for the client's web view, with "${BASE_URL}" replaced as above.
+// for the client's web view, with "${BASE_URL}" replaced as above. The sign-in service of
+// the Google login answers beside them (OAuthStandin.h).
 class WebStandin {
   public:
     struct Options {
@@ -33,6 +36,7 @@ class WebStandin {
         int port = 0;  // 0: a free port
         std::string apiPath = "/mobile/api";
         std::string gameServer = "127.0.0.1:18090";  // "host:port" the room reply names
+        OAuthStandin::Options oauth;  // the client id and secret it accepts
     };
 
     // A command as the stand-in saw it.
@@ -60,6 +64,7 @@ class WebStandin {
     void queueStatus(const std::string& apiName, int status, int times = 1);
     // The next command of apiName is answered with this reply text.
     void queueReply(const std::string& apiName, const std::string& reply);
+    OAuthStandin& oauth();
     // Every token issued so far stops being valid.
     void expireTokens();
     std::vector<Request> requests() const;

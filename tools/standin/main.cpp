@@ -30,6 +30,8 @@ int main() {
         standin::WebStandin::Options options;
         options.dataDir = runtime::paths::programDir() / "standin" / "web";
         options.signSecret = settings.text("webService.signSecret");
+        options.oauth.clientId = settings.text("google.clientId");
+        options.oauth.clientSecret = settings.text("google.clientSecret");
         options.host = m[1];
         options.port = std::stoi(m[2]);
         options.gameServer = settings.text("standins.gameServer", options.gameServer);

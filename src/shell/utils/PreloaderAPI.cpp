@@ -2,6 +2,7 @@
 
 #include "runtime/platform/Device.h"
 #include "shell/PreLoader.h"
+#include "shell/components/ScrollingMessage.h"
 #include "shell/device/AndroidRC4.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 
@@ -41,6 +42,12 @@ void PreloaderAPI::refeshAfterUploadAvatar(const std::string& avatarUrl) {
     if (showAvatar) showAvatar(avatarUrl);
     if (owner_.loginInfo) owner_.loginInfo->avatarPath = path;
     isMustRefeshAvatar = true;
+}
+
+void PreloaderAPI::showMessageAdmin(const std::string& text, int repeat) {
+    const auto& strip = owner_.ThongBaoAdmin_mc();
+    strip->repeat = repeat == -1 ? owner_.messageRepeat : repeat;
+    strip->showMessage(text);
 }
 
 }  // namespace shell

@@ -32,6 +32,10 @@ class PreloaderAPI {
     // After an upload: the avatar path "images/Avatar/" + the URL's last part is stored on the
     // device and in the login record, the URL shown (showAvatar) and isMustRefeshAvatar set.
     void refeshAfterUploadAvatar(const std::string& avatarUrl);
+    // Shows the operators' text in the admin message strip, passing again `repeat` times (-1:
+    // the configured count, PreLoader::messageRepeat).
+    void showMessageAdmin(const std::string& text, int repeat = -1);
+
     // The main menu's info panel, once there is one.
     std::function<void(const std::string& url)> showAvatar;
 

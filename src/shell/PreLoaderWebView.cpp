@@ -1,0 +1,91 @@
+// The entry object's part in the web pages: the admin message strip, the events popup, store
+// pages, what the page holders use of the shell, and the web-view Google login.
+#include "runtime/platform/Device.h"
+#include "shell/PreLoader.h"
+#include "shell/components/PopupWebView.h"
+#include "shell/components/ScrollingMessage.h"
+#include "shell/components/WebPageHost.h"
+#include "shell/popup/PopupController.h"
+#include "shell/screens/login/LoginScreen.h"
+#include "shell/screens/menu/MenuGame.h"
+#include "shell/utils/GoogleController.h"
+#include "shell/utils/StringUtils.h"
+
+namespace shell {
+
+const std::shared_ptr<ScrollingMessage>& PreLoader::ThongBaoAdmin_mc() {
+    if (!thongBaoAdmin_) {
+        thongBaoAdmin_ = std::make_shared<ScrollingMessage>();
+        thongBaoAdmin_->setName("ScrollingMessage");
+        thongBaoAdmin_->setScaleX(appScaleSize);
+        thongBaoAdmin_->setScaleY(appScaleSize);
+        thongBaoAdmin_->setVisible(false);
+        thongBaoAdmin_->setX(0);
+        thongBaoAdmin_->setY(0);
+    }
+    addChild(thongBaoAdmin_);  // on top, whether it was a child or not
+    return thongBaoAdmin_;
+}
+
+void PreLoader::onCompleteCallWSOpenPopupKhuyenMai(const std::string& address) {
+    urlEventPopup = address;
+    if (address.empty()) return;
+    if (!popUpEventWebView) {
+        popUpEventWebView = std::make_shared<PopupWebView>(webPageHost());
+        popUpEventWebView->setScaleX(appScaleSize);
+        popUpEventWebView->setScaleY(appScaleSize);
+    }
+    addChild(popUpEventWebView);
+    popUpController->pushPopupItem(popUpEventWebView, "show", {address});
+}
+
+void PreLoader::openStore(const std::string& url, const std::string& fallback) {
+    const std::string first = StringUtils::unescape(url);
+    const std::string second = StringUtils::unescape(fallback);
+    // The desktop opens what it is given through its own opener.
+    const std::string& open = first.empty() ? second : first;
+    if (!open.empty()) runtime::openURL(open);
+}
+
+WebPageHost& PreLoader::webPageHost() {
+    if (webPageHost_) return *webPageHost_;
+    webPageHost_ = std::make_unique<WebPageHost>();
+    WebPageHost& h = *webPageHost_;
+    h.webView = webViewController.get();
+    h.loadGame = [this](int id) { loadGame(id); };
+    h.openStore = [this](const std::string& a, const std::string& b) { openStore(a, b); };
+    h.hideAllBackAndTitle = [this] {
+        if (menuGame_) menuGame_->hideAllBackAndTitle();
+    };
+    h.noticeBoardBack = [this] {
+        if (menuGame_ && menuGame_->compoThongBaoIfMade())
+            menuGame_->compoThongBaoIfMade()->onBackTo();
+    };
+    h.menuBack = [this] {
+        if (menuGame_) menuGame_->onBackToLoginScreen();
+    };
+    h.startLoad = [this] {
+        startLoad(0, 0, fullScreenWidth(), fullScreenHeight(), numChildren() - 1);
+    };
+    h.endLoad = [this] { endLoad(); };
+    h.refeshGoldInLobby = [this] { refeshGoldInLobby(); };
+    h.showNotify = [this](const std::string& text) { showNotify(text); };
+    h.playSoundClick = [this] { playSoundClick(); };
+    return h;
+}
+
+GoogleController& PreLoader::googleController() {
+    if (!google) {
+        GoogleController::Host h;
+        h.showNotify = [this](const std::string& text) { showNotify(text); };
+        h.startLoad = webPageHost().startLoad;
+        h.endLoad = [this] { endLoad(); };
+        h.playSoundClick = [this] { playSoundClick(); };
+        h.loginOK = [this] { loginOK(); };
+        google = std::make_shared<GoogleController>(std::move(h));
+        loginScreen()->addChild(google);
+    }
+    return *google;
+}
+
+}  // namespace shell

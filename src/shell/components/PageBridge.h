@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/WebViewController.h"
+#include "shell/components/WebPageHost.h"
+#include "shell/utils/PageCommand.h"
+
+namespace shell {
+
+// The page-to-client bridge of a holder of the shared web view: a navigation to an address
+// holding "triggercode" never loads, and the command in it runs when the page showing is one of
+// the portal's own (a page of another origin asks for nothing). The holder passes the three
+// handlers to WebViewController::show.
+class PageBridge {
+  public:
+    struct Actions {
+        std::function<void()> hideHolder;  // before a game starts
+        std::function<void()> pageLoaded;  // any page, after the command check
+        // The picture upload; a holder without it ignores the command.
+        std::function<void(int type, const std::string& text)> uploadImage;
+    };
+
+    PageBridge(WebPageHost& host, Actions actions);
+
+    const WebViewController::Handler& onComplete() const { return onComplete_; }
+    const WebViewController::Handler& onError() const { return onError_; }
+    const WebViewController::Handler& onLocationChanging() const { return onLocationChanging_; }
+
+    // Runs a command of the page shown now.
+    void run(const PageCommand& command);
+
+  private:
+    bool pageMayCommand() const;
+
+    WebPageHost& host_;
+    Actions actions_;
+    WebViewController::Handler onComplete_;
+    WebViewController::Handler onError_;
+    WebViewController::Handler onLocationChanging_;
+};
+
+}  // namespace shell
