@@ -8,7 +8,9 @@
 #include "host/keys/GlobalConstants.h"
 #include "host/ui/GlobalComponents.h"
 #include "host/utils/StringUtils.h"
+#include "host/utils/TextCut.h"
 #include "runtime/net/WireValue.h"
+#include "runtime/text/TextUnits.h"
 
 namespace host {
 
@@ -46,8 +48,44 @@ std::string Global::getRuleForNewUser(const std::string&, int32_t) const {
     return "Không áp dụng luật";
 }
 
-std::string Global::getRuleForListBoard(const std::string&, int32_t) const {
-    return "";
+std::string Global::getRuleForListBoard(const std::string& rules, int32_t gameId) const {
+    if (rules.empty()) return "";
+    const auto codes = StringUtils::split(rules, ',');
+    // Each game's short names by code, written one after the other.
+    const auto join = [&](std::initializer_list<std::pair<const char*, const char*>> names) {
+        std::string text;
+        for (const auto& code : codes)
+            for (const auto& [key, name] : names)
+                if (code == key) text += name;
+        return text;
+    };
+    switch (gameId) {
+        case 40:
+        case 251:
+            return join({{"1", "Miền Nam"}, {"3", "Miền Bắc"}, {"2", "Đếm lá"}});
+        case 41: {
+            std::string text = join({{"1", "Chốt hạ, "},
+                                     {"2", "Cá K, "},
+                                     {"3", "Đồng hoa, "},
+                                     {"4", "Ù thông, "},
+                                     {"5", "Ù K, "},
+                                     {"7", "Ăn láo, "},
+                                     {"8", "Không Gửi, "},
+                                     {"10", "Tự Hạ, "}});
+            if (text.size() > 1) text.resize(text.size() - 2);
+            return runtime::utf16::length(text) > 24 ? TextCut::cut(text, 21, "...") : text;
+        }
+        case 42:
+            return join({{"1", "Theo 2 Lá"}, {"2", "- Tẩy Lá Bài Thứ 5 "}, {"3", "Tẩy Max"}});
+        case 43:
+            return join({{"1", "- Max Tẩy \n"}});
+        case 201:
+            return join({{"1", "Sâm Giàu - Nghèo"}});
+        case 207:
+            return join({{"1", "Ăn quân"}});
+        default:
+            return "";
+    }
 }
 
 std::string Global::getRuleSetupOnBoard(const RoomInfo& roomInfo) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "Pointer.h"
 #include "host/defaultcomponents/CompoBottomControlBar.h"
 #include "host/ui/listboard/ListBoardNew.h"
 #include "host/ui/lobby/ThongTinScreen.h"
@@ -11,6 +12,7 @@
 #include "host/ui/lobby/listgame/CompoListGame.h"
 #include "host/utils/ShellLink.h"
 #include "kit/VTolaEvents/CustomEvent.h"
+#include "runtime/display/MovieClip.h"
 #include "support/TcpServer.h"
 
 using hosttest::HostFixture;
@@ -19,15 +21,33 @@ namespace {
 
 TEST_F(HostFixture, TheFirstLobbyHasTheSwitcherCollapsedAndTheListWide) {
     auto& lobby = *host->lobbyScreen;
-    EXPECT_FALSE(lobby.compoListGame->isOpen());
+    EXPECT_TRUE(lobby.compoListGame->isHide);
     EXPECT_EQ(lobby.listBoard->x(), 65);
     EXPECT_EQ(lobby.listBoard->listWidth(), host::ListBoardNew::WIDE);
     EXPECT_EQ(lobby.listBoard->y(), 80);
     EXPECT_EQ(lobby.compoBottomControlBar->y(), 720 - lobby.compoBottomControlBar->height());
     EXPECT_EQ(lobby.title(), "");
-    lobby.compoListGame->onExtendClick();
+    // The arrow shows the column: the list narrows and the column is drawn above it; again,
+    // and the list is wide and above the column.
+    const auto above = [&](const runtime::DisplayObject& a, const runtime::DisplayObject& b) {
+        return lobby.getChildIndex(&a) > lobby.getChildIndex(&b);
+    };
+    install();
+    hosttest::Pointer pointer{*stage};
+    pointer.tap(*lobby.compoListGame->extendListGame_mc);
+    EXPECT_FALSE(lobby.compoListGame->isHide);
     EXPECT_EQ(lobby.listBoard->x(), 260);
     EXPECT_EQ(lobby.listBoard->listWidth(), host::ListBoardNew::NARROW);
+    EXPECT_TRUE(above(*lobby.compoListGame, *lobby.listBoard));
+    EXPECT_TRUE(above(*lobby.header_mc, *lobby.compoListGame));
+    EXPECT_EQ(lobby.compoListGame->extendListGame_mc->rotation(), 0);
+    pointer.tap(*lobby.compoListGame->extendListGame_mc);
+    EXPECT_TRUE(lobby.compoListGame->isHide);
+    EXPECT_EQ(lobby.listBoard->x(), 65);
+    EXPECT_EQ(lobby.listBoard->listWidth(), host::ListBoardNew::WIDE);
+    EXPECT_TRUE(above(*lobby.listBoard, *lobby.compoListGame));
+    EXPECT_EQ(lobby.compoListGame->extendListGame_mc->rotation(), 180);
+    EXPECT_EQ(lobby.compoListGame->extendListGame_mc->x(), 30);
 }
 
 class Leaving : public HostFixture {
@@ -67,12 +87,13 @@ TEST_F(Leaving, AGameSwitchClosesTheSocketWithoutLeavingTheHost) {
     host::ShellLink::loadGameHook = [&](int id) { entered.push_back(id); };
     connect();
     host->global->gameID = 40;
-    host->lobbyScreen->compoListGame->Load({{40, nullptr, true}, {42, nullptr, true}});
+    auto& switcher = *host->lobbyScreen->compoListGame;
+    switcher.Load({{40, nullptr, true}, {42, nullptr, true}});
     host->lobbyScreen->updateListGame();
-    EXPECT_EQ(host->lobbyScreen->compoListGame->shownGames(), std::vector<int>{42});
-    host->lobbyScreen->compoListGame->onTileClick(40);  // the current game: nothing
-    EXPECT_TRUE(entered.empty());
-    host->lobbyScreen->compoListGame->onTileClick(42);
+    EXPECT_EQ(switcher.shownGames(), std::vector<int>{42});
+    hosttest::Pointer pointer{*stage};
+    pointer.tap(*switcher.extendListGame_mc);
+    pointer.tap(*switcher.iconContainer()->getChildByName("game_42"));
     host::ShellLink::loadGameHook = nullptr;
     EXPECT_EQ(entered, std::vector<int>{42});
     EXPECT_TRUE(messages.empty());

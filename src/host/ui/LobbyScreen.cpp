@@ -66,10 +66,10 @@ LobbyScreen::LobbyScreen(GameLoader& loader) : gameLoader(loader) {
     compoListGame->setName("compoListGame");
     compoListGame->setScaleX(scale);
     compoListGame->setScaleY(scale);
-    std::vector<CompoListGame::Tile> tiles;
+    std::vector<ItemGame::Entry> tiles;
     for (const auto& t : ShellLink::gameTiles())
         tiles.push_back({t.gameId, t.picture, t.isOpen});
-    compoListGame->Load(std::move(tiles));
+    compoListGame->Load(tiles);
     compoListGame->setY(gameLoader.headerHeight);
 
     addChild(listBoard);
@@ -224,13 +224,22 @@ void LobbyScreen::loadHeaderListRoom() {
 }
 
 void LobbyScreen::expandListBoard() {
+    placeBelowHeader(*listBoard);
     listBoard->setX(gameLoader.getScaleHorizontal(65));
     listBoard->expandListBoard();
 }
 
 void LobbyScreen::collapseListBoard() {
+    placeBelowHeader(*compoListGame);
     listBoard->setX(gameLoader.getScaleHorizontal(260));
     listBoard->collapseListBoard();
+}
+
+void LobbyScreen::placeBelowHeader(runtime::DisplayObject& child) {
+    if (!header_mc || header_mc->parent() != this || child.parent() != this) return;
+    const int header = getChildIndex(header_mc.get());
+    const int at = getChildIndex(&child);
+    setChildIndex(&child, at < header ? header - 1 : header);
 }
 
 void LobbyScreen::activeFocusListGame(bool isActive) {

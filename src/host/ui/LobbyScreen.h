@@ -76,6 +76,8 @@ class LobbyScreen : public kit::VTSprite {
 
   private:
     void buildHeader();
+    // Just beneath the header in the drawing order.
+    void placeBelowHeader(runtime::DisplayObject& child);
 
     std::shared_ptr<CompoBottomBarInGame> bottomBar_;
     std::shared_ptr<ThongTinScreen> thongTinScreen_;

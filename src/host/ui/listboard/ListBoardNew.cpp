@@ -7,11 +7,15 @@
 #include "host/Global.h"
 #include "host/keys/GlobalConstants.h"
 #include "host/models/RoomInfo.h"
-#include "host/utils/Widgets.h"
+#include "host/ui/listboard/CustomScrollPane.h"
+#include "host/ui/listboard/ListBoardLayout.h"
+#include "host/ui/listboard/ListBoardNewItem.h"
+#include "host/ui/listboard/PopupUserInBoard.h"
+#include "host/utils/StringUtils.h"
 #include "kit/VTolaEvents/JoinBoardEvent.h"
-#include "kit/VTolaUtilities/Format.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
-#include "runtime/display/Shape.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
 
 namespace host {
@@ -23,207 +27,327 @@ Global* global() {
     return loader ? loader->global.get() : nullptr;
 }
 
+void clickSound() {
+    if (auto* loader = GameLoader::getInstance()) loader->playSoundClick();
+}
+
+// Sort keys are whole numbers; what is not a number counts as 0.
+int64_t whole(double value) {
+    return std::isfinite(value) ? static_cast<int64_t>(std::trunc(value)) : 0;
+}
+
+double numberOf(const std::string& text) {
+    const nlohmann::json value = text;
+    return runtime::wire::looseNumber(&value);
+}
+
+constexpr double kRowBackgroundHeight = 72;
+
 }  // namespace
 
 ListBoardNew::ListBoardNew(double height) : height_(height) {
-    content_ = std::make_shared<runtime::Sprite>();
-    addChild(content_);
-    auto mask = std::make_shared<runtime::Shape>();
-    mask->graphics().beginFill(0);
-    mask->graphics().drawRect(0, 0, WIDE, height_);
-    mask->graphics().endFill();
-    addChild(mask);
-    content_->setMask(mask);
-    redraw();
+    setName("listBoard");
+    header_ = runtime::ClipLibrary::create("img_bgListboard");
+    header_->setName("img_bgListboard");
+    addChild(header_);
+    const auto sortButton = [this](const char* name, int type) {
+        if (auto button = header_->getChildByName<runtime::Sprite>(name)) {
+            button->setButtonMode(true);
+            button->setMouseChildren(false);
+            button->addEventListener(runtime::MouseEvent::CLICK,
+                                     [this, type](runtime::Event&) { onClickSort(type); });
+        }
+    };
+    sortButton("btnSortCuoc", SORT_BET);
+    sortButton("btnSortNumUser", SORT_NUMBERUSER);
+
+    pane_ = std::make_shared<CustomScrollPane>(WIDE, std::max(0.0, height_ - HEADER_HEIGHT), *this);
+    pane_->setY(HEADER_HEIGHT);
+    addChild(pane_);
+    boardContainer_ = std::make_shared<runtime::Sprite>();
+    boardContainer_->setName("boardContainer");
+    pane_->setContent(boardContainer_);
+
+    popUp_ = std::make_shared<PopupUserInBoard>();
+    popUp_->playSoundClick = clickSound;
+    addChild(popUp_);
+    layoutHeader(true);
 }
 
 ListBoardNew::~ListBoardNew() = default;
 
-void ListBoardNew::showLoading() {
-    startLoad(0, 0, width_, height_, numChildren(), 15000, 0.2);
+double ListBoardNew::listWidth() const {
+    auto strip = header_->getChildByName("bg_header");
+    return strip ? strip->width() : WIDE;
 }
 
-ListBoardNew::Row ListBoardNew::rowOf(const sorv::RoomPtr& room) const {
-    const RoomInfo info(room);
-    Row row;
-    row.id = room->getId();
-    row.name = room->getName();
-    const auto nicks = info.arrNick();
+std::shared_ptr<BoardData> ListBoardNew::makeBoard(const sorv::RoomPtr& room, bool loading) const {
+    auto board = std::make_shared<BoardData>(room);
     auto* g = global();
-    if (g && g->isGameTaiXiu()) {
-        row.users = info.numView();
-        row.bet = GlobalConstants::TAI_XIU_MAX_BET_ROOM_DEFAULT;
-    } else {
-        row.users = static_cast<int>(nicks.size());
-        row.bet = info.betCoin();
+    const int32_t gameId = g ? g->gameID : 0;
+    if (loading && g && g->isGameTaiXiu()) {
+        board->numUser = static_cast<uint32_t>(std::max(RoomInfo(room).numView(), 0));
+        board->betCoin = GlobalConstants::TAI_XIU_MAX_BET_ROOM_DEFAULT;
+    } else if (loading && g && g->isGameXiTo()) {
+        board->isDefaultBoardWithHardMaxTayRule =
+            board->isDefaultBoard &&
+            board->textRule.find(GlobalConstants::LUAT_TAY_MAX_XITO) != std::string::npos;
     }
-    const double owner = room->getOwnerId();
-    for (const auto& u : nicks)
-        if (u.userId() == owner) row.owner = u.nickName().value_or("");
-    row.rules = info.rules();
-    row.solo = info.isSolo();
-    row.gopGa = info.isGopGa();
-    row.locked = info.oKhoa() == 1;
-    row.hasPassword = info.hasPassword() == 1;
-    return row;
+    board->textRule = g ? g->getRuleForListBoard(board->textRule, gameId) : "";
+    return board;
 }
 
-ListBoardNew::Row* ListBoardNew::find(const std::string& boardId) {
-    for (auto& r : rows_)
-        if (runtime::wire::numberText(r.id) == boardId) return &r;
+BoardData* ListBoardNew::findByRoomId(double roomId) const {
+    for (const auto& board : listBoardData)
+        if (board->roomId == roomId) return board.get();
     return nullptr;
 }
 
-void ListBoardNew::LoadListBoard(const std::vector<sorv::RoomPtr>& rooms) {
-    rows_.clear();
-    for (const auto& room : rooms)
-        if (room && room->IsGame()) rows_.push_back(rowOf(room));
-    std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
-    redraw();
+BoardData* ListBoardNew::find(const std::string& roomId) const {
+    const double id = numberOf(roomId);
+    return std::isnan(id) ? nullptr : findByRoomId(id);
+}
+
+void ListBoardNew::LoadListBoard(const std::vector<sorv::RoomPtr>& listRoom) {
+    removeAll();
+    for (const auto& room : listRoom)
+        if (room && room->IsGame()) listBoardData.push_back(makeBoard(room, true));
+    drawData();
 }
 
 void ListBoardNew::addBoard(const sorv::RoomPtr& room) {
-    if (isLoading() || !room || !room->IsGame()) return;
-    if (auto* row = find(runtime::wire::numberText(room->getId())))
-        *row = rowOf(room);
-    else
-        rows_.push_back(rowOf(room));
-    redraw();
+    if (isLoading() || !room) return;
+    listBoardData.push_back(makeBoard(room, false));
+    drawData();
 }
 
-void ListBoardNew::removeBoard(const std::string& boardId) {
+void ListBoardNew::removeBoard(const std::string& boardid) {
     if (isLoading()) return;
-    std::erase_if(rows_, [&](const Row& r) { return runtime::wire::numberText(r.id) == boardId; });
-    redraw();
+    const double id = numberOf(boardid);
+    auto it = std::find_if(listBoardData.begin(), listBoardData.end(),
+                           [&](const auto& board) { return board->roomId == id; });
+    if (it != listBoardData.end()) {
+        (*it)->release();
+        listBoardData.erase(it);
+    }
+    drawData();
 }
 
 void ListBoardNew::updateArrNick(const sorv::RoomPtr& room) {
     if (isLoading() || !room) return;
-    if (auto* row = find(runtime::wire::numberText(room->getId()))) {
-        const Row fresh = rowOf(room);
-        row->users = fresh.users;
-        row->owner = fresh.owner;
-        row->solo = fresh.solo;
-        row->gopGa = fresh.gopGa;
-        redraw();
+    if (auto* board = findByRoomId(room->getId())) {
+        const RoomInfo info(room);
+        board->roomOwnerID = info.ownerId();
+        board->listNick = info.arrNick();
+        board->updateOwnerName(board->listNick);
+        auto* g = global();
+        if (g && g->isGameTaiXiu()) {
+            board->numUser = static_cast<uint32_t>(std::max(info.numView(), 0));
+            board->betCoin = GlobalConstants::TAI_XIU_MAX_BET_ROOM_DEFAULT;
+        } else {
+            board->numUser = static_cast<uint32_t>(board->listNick.size());
+        }
+        board->isSolo = info.isSolo();
+        board->isGopGa = info.isGopGa();
+        board->refeshView();
     }
+    drawData();
 }
 
-void ListBoardNew::updateBetCoin(const std::string& boardId, double bet) {
+void ListBoardNew::updateBetCoin(const std::string& boardid, double betCoin) {
     if (isLoading()) return;
-    if (auto* row = find(boardId)) {
-        row->bet = bet;
-        redraw();
-    }
+    auto* board = find(boardid);
+    if (!board) return;
+    board->betCoin = betCoin;
+    board->refeshView();
+    drawData();
 }
 
-void ListBoardNew::updateRule(const std::string& boardId, const std::string& rules) {
+void ListBoardNew::updateRule(const std::string& boardid, const std::string& rules) {
     if (isLoading()) return;
-    if (auto* row = find(boardId)) {
-        row->rules = rules;
-        redraw();
-    }
+    auto* board = find(boardid);
+    if (!board) return;
+    auto* g = global();
+    board->textRule = g ? g->getRuleForListBoard(rules, g->gameID) : "";
+    if (g && g->isGameXiTo() && board->isDefaultBoardWithHardMaxTayRule &&
+        StringUtils::split(rules, ',').size() == 2)
+        board->textRule = "Tẩy Max";
+    board->refeshView();
 }
 
-void ListBoardNew::updateLockBoard(const std::string& roomId, bool locked) {
+void ListBoardNew::updateLockBoard(const std::string& roomid, bool isLocked) {
     if (isLoading()) return;
-    if (auto* row = find(roomId)) {
-        row->locked = locked;
-        redraw();
+    if (auto* board = find(roomid)) {
+        board->isLocked = isLocked;
+        board->refeshView();
     }
 }
 
-void ListBoardNew::updatePasswordBoardStatus(const std::string& roomId, bool hasPassword) {
+void ListBoardNew::updatePasswordBoardStatus(const std::string& roomid, bool hasPassword) {
     if (isLoading()) return;
-    if (auto* row = find(roomId)) {
-        row->hasPassword = hasPassword;
-        redraw();
+    if (auto* board = find(roomid)) {
+        board->hasPassword = hasPassword;
+        board->refeshView();
     }
 }
 
-void ListBoardNew::updateSoloBoard(const std::string& boardId, bool solo) {
-    if (auto* row = find(boardId)) row->solo = solo;
+void ListBoardNew::updateSoloBoard(const std::string& boardId, bool isSolo) {
+    auto* g = global();
+    const double id = numberOf(boardId);
+    if (!g || std::isnan(id) || !g->getRoom(id)) return;
+    if (auto* board = findByRoomId(id)) board->isSolo = isSolo;
 }
 
-void ListBoardNew::updateGopGa(const std::string& boardId, bool gopGa) {
-    if (auto* row = find(boardId)) row->gopGa = gopGa;
+void ListBoardNew::updateGopGa(const std::string& boardId, bool isGopGa) {
+    auto* g = global();
+    const double id = numberOf(boardId);
+    if (!g || std::isnan(id) || !g->getRoom(id)) return;
+    if (auto* board = findByRoomId(id)) board->isGopGa = isGopGa;
 }
 
 void ListBoardNew::removeAll() {
-    rows_.clear();
-    redraw();
+    popUp_->hide();
+    for (auto& row : pool_) {
+        row->clearAll();
+        row->setY(PARK_Y);
+    }
+    for (auto& board : listBoardData)
+        board->release();
+    listBoardData.clear();
+}
+
+void ListBoardNew::showLoading() {
+    startLoad(0, 0, listWidth(), height_, numChildren(), 15000, 0);
+}
+
+void ListBoardNew::deactive() {
+    pane_->stopEnterFrame();
+}
+
+bool ListBoardNew::less(const BoardData& a, const BoardData& b) const {
+    struct Key {
+        int64_t a, b;
+        bool smallFirst;
+    };
+    const Key bet{whole(a.betCoin), whole(b.betCoin), sortBetCoinLonToiNho};
+    const Key users{a.numUser, b.numUser, sortNumUserLonToiNho};
+    const Key& primary = currentSortType == SORT_NUMBERUSER ? users : bet;
+    const Key& secondary = currentSortType == SORT_NUMBERUSER ? bet : users;
+    for (const Key* key : {&primary, &secondary})
+        if (key->a != key->b) return key->smallFirst ? key->a < key->b : key->a > key->b;
+    return whole(a.boardId) < whole(b.boardId);
+}
+
+void ListBoardNew::drawData() {
+    std::stable_sort(listBoardData.begin(), listBoardData.end(),
+                     [this](const auto& a, const auto& b) { return less(*a, *b); });
+    auto* g = global();
+    const uint32_t maxPlayer = g ? static_cast<uint32_t>(std::max(g->maxPlayer, 0)) : 9;
+    const bool wide = listWidth() >= WIDE;
+    for (size_t i = 0; i < listBoardData.size(); ++i) {
+        if (i == pool_.size()) {
+            auto row = std::make_shared<ListBoardNewItem>();
+            row->setName("row_" + std::to_string(i));
+            row->setCurrency(g ? g->currency() : "");
+            boardContainer_->addChild(row);
+            pool_.push_back(std::move(row));
+        }
+        auto& row = pool_[i];
+        auto& board = *listBoardData[i];
+        row->setMaxPlayer(maxPlayer);
+        board.view = row.get();
+        row->setVisible(false);
+        row->setY(ROW_HEIGHT * static_cast<double>(i));
+        board.refeshView();
+        if (wide)
+            row->expand();
+        else
+            row->collapse();
+    }
+    for (size_t i = listBoardData.size(); i < pool_.size(); ++i) {
+        pool_[i]->clearAll();
+        pool_[i]->setY(ROW_HEIGHT * static_cast<double>(listBoardData.size()) + 2);
+    }
+    // Only the rows in view stay shown, so a long list draws a screenful.
+    pane_->refesh();
+}
+
+void ListBoardNew::onClickBoard(ListBoardNewItem& row) {
+    clickSound();
+    const nlohmann::json data = {{"boardID", runtime::wire::fromNumber(row.roomId)},
+                                 {"boardName", row.boardName()},
+                                 {"IsJoinView", false},
+                                 {"isLock", row.isLocked()},
+                                 {"isSetPass", row.hasPassword()}};
+    dispatchEvent(kit::JoinBoardEvent(kit::JoinBoardEvent::VIEWER_JOIN_BOARD, data, true));
+}
+
+void ListBoardNew::onClickSort(int sortType) {
+    clickSound();
+    const char* name = sortType == SORT_NUMBERUSER ? "btnSortNumUser" : "btnSortCuoc";
+    if (sortType == SORT_NUMBERUSER)
+        sortNumUserLonToiNho = !sortNumUserLonToiNho;
+    else
+        sortBetCoinLonToiNho = !sortBetCoinLonToiNho;
+    currentSortType = sortType;
+    if (auto button = header_->getChildByName<runtime::MovieClip>(name))
+        button->gotoAndStop(button->currentFrame() == 1 ? 2 : 1);
+    drawData();
+}
+
+void ListBoardNew::layoutHeader(bool wide) {
+    const auto& columns = wide ? ListBoardLayout::WIDE : ListBoardLayout::NARROW;
+    const auto place = [this](const char* name, double x) {
+        if (auto child = header_->getChildByName(name)) child->setX(x);
+    };
+    for (const char* strip : {"bg_header", "headerBack"})
+        if (auto child = header_->getChildByName(strip)) child->setWidth(columns.width);
+    place("txtBoardid", columns.name);
+    place("txtBetCoin", columns.currency);
+    place("btnSortCuoc", columns.sortBet);
+    place("txtNumUser", columns.lock);
+    place("btnSortNumUser", columns.sortUsers);
+    place("txtOnwername", columns.owner);
+    place("txtGhiChu", columns.rule);
 }
 
 void ListBoardNew::expandListBoard() {
-    width_ = WIDE;
-    redraw();
+    layoutHeader(true);
+    for (auto& board : listBoardData)
+        if (board->view) board->view->expand();
 }
 
 void ListBoardNew::collapseListBoard() {
-    width_ = NARROW;
-    redraw();
+    layoutHeader(false);
+    for (auto& board : listBoardData)
+        if (board->view) board->view->collapse();
 }
 
-std::string ListBoardNew::ruleText(const Row& row) const {
+double ListBoardNew::contentHeight() const {
+    double bottom = 0;
+    for (const auto& row : pool_)
+        bottom = std::max(bottom, row->y() + kRowBackgroundHeight);
+    return bottom;
+}
+
+bool ListBoardNew::inTourRoom() const {
     auto* g = global();
-    if (!g) return "";
-    std::string text = g->getRuleForListBoard(row.rules, g->gameID);
-    if (row.solo) text += " Solo";
-    if (row.gopGa) text += " Góp Gà";
-    return text;
+    return g && g->isTourRoom();
 }
 
-void ListBoardNew::onRowClick(double boardId) {
-    for (const auto& r : rows_) {
-        if (r.id != boardId) continue;
-        const nlohmann::json data = {{"boardID", runtime::wire::fromNumber(r.id)},
-                                     {"boardName", r.name},
-                                     {"IsJoinView", false},
-                                     {"isLock", r.locked},
-                                     {"isSetPass", r.hasPassword}};
-        dispatchEvent(kit::JoinBoardEvent(kit::JoinBoardEvent::VIEWER_JOIN_BOARD, data, true));
-        return;
-    }
+bool ListBoardNew::showUsersOf(const ListBoardNewItem& row) {
+    if (!popUp_->show(row.listNick, row.ownerNameFull, &row)) return false;
+    const auto& columns = listWidth() >= WIDE ? ListBoardLayout::WIDE : ListBoardLayout::NARROW;
+    popUp_->setX(columns.users + 80);
+    const double bottom = HEADER_HEIGHT + pane_->viewHeight();
+    double y = HEADER_HEIGHT + row.y() + pane_->itemY();
+    y = std::min(y, bottom - popUp_->height());
+    popUp_->setY(std::max(0.0, y));
+    return true;
 }
 
-void ListBoardNew::redraw() {
-    content_->removeChildren();
-    graphics().clear();
-    widgets::box(*this, 0, 0, width_, height_, 0x10233F, 0.6, 16);
-    auto header = std::make_shared<runtime::Sprite>();
-    widgets::box(*header, 0, 0, width_, 50, 0x1F3C66, 1, 16);
-    const double columns[] = {20, 0.25, 0.45, 0.6, 0.78};
-    const char* titles[] = {"Bàn", "Cược", "Người chơi", "Chủ bàn", "Luật"};
-    for (int i = 0; i < 5; ++i) {
-        auto t = widgets::text(titles[i], 24, 0xBFD4F2, true);
-        t->setX(i == 0 ? columns[0] : width_ * columns[i]);
-        t->setY(10);
-        header->addChild(t);
-    }
-    content_->addChild(header);
-    double y = 58;
-    for (const auto& r : rows_) {
-        auto row = std::make_shared<runtime::Sprite>();
-        row->setName("board_" + runtime::wire::numberText(r.id));
-        widgets::box(*row, 0, 0, width_, ROW_HEIGHT - 6, 0x1B3358, 1, 14);
-        row->setButtonMode(true);
-        const std::string cells[] = {
-            r.name + (r.locked ? "  [Khóa]" : ""),
-            kit::Format::Coin(static_cast<int64_t>(std::isnan(r.bet) ? 0 : r.bet)),
-            std::to_string(r.users), r.owner, ruleText(r)};
-        for (int i = 0; i < 5; ++i) {
-            auto t = widgets::text(cells[i], 24, i == 1 ? 0xFFD54F : 0xFFFFFF, i == 0);
-            t->setX(i == 0 ? columns[0] : width_ * columns[i]);
-            t->setY(22);
-            row->addChild(t);
-        }
-        const double id = r.id;
-        row->addEventListener(runtime::MouseEvent::CLICK,
-                              [this, id](runtime::Event&) { onRowClick(id); });
-        row->setY(y);
-        y += ROW_HEIGHT;
-        content_->addChild(row);
-    }
+void ListBoardNew::hideUsersPopup() {
+    popUp_->hide();
 }
 
 }  // namespace host

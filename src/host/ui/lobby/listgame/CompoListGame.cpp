@@ -3,108 +3,104 @@
 #include "host/GameLoader.h"
 #include "host/Global.h"
 #include "host/ui/LobbyScreen.h"
-#include "host/utils/Widgets.h"
-#include "runtime/display/Bitmap.h"
-#include "runtime/display/BitmapData.h"
+#include "kit/controllers/IOSScrollArea.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
 
 namespace host {
 
 namespace {
 
-constexpr double kTile = 150;
-constexpr double kGap = 14;
+constexpr double kShownArrowX = 235;
+constexpr double kHiddenArrowX = 30;
 
 }  // namespace
 
-CompoListGame::CompoListGame(std::function<void(int)> action, LobbyScreen* lobby, double height)
-    : action_(std::move(action)), lobby_(lobby), height_(height) {
-    widgets::box(*this, 0, 0, CLOSED_WIDTH, height_, 0x0E223F, 0.9);
-    column_ = std::make_shared<runtime::Sprite>();
-    widgets::box(*column_, 0, 0, OPEN_WIDTH, height_, 0x0E223F, 0.9);
-    addChild(column_);
-    extend_ = widgets::button(
-        "≡", 50, 50, [this] { onExtendClick(); }, 30);
-    extend_->setName("btnExtend");
-    extend_->setX(7);
-    extend_->setY(8);
-    addChild(extend_);
+CompoListGame::CompoListGame(ItemGame::EnterGame enterGame, LobbyScreen* lobby, double height)
+    : enterGame_(std::move(enterGame)), lobby_(lobby), height_(height) {
+    setName("compoListGame");
+    panel_ = std::make_shared<runtime::Sprite>();
+    panel_->setName("panel");
+    panel_->graphics().beginFill(0x0E223F, 0.92);
+    panel_->graphics().drawRect(0, 0, WIDTH, height_);
+    panel_->graphics().endFill();
+    addChild(panel_);
+    container_ = std::make_shared<runtime::Sprite>();
+    container_->setName("iconContainer");
+    addChild(container_);
+    scroll_ = std::make_shared<kit::IOSScrollArea>(WIDTH, height_, false);
+    addChild(scroll_);
+    scroll_->Initialize(kit::IOSScrollArea::VERTICAL, container_);
+    extendListGame_mc = runtime::ClipLibrary::create("extends_mc");
+    extendListGame_mc->setName("extendListGame_mc");
+    extendListGame_mc->setButtonMode(true);
+    extendListGame_mc->setMouseChildren(false);
+    extendListGame_mc->setX(kShownArrowX);
+    extendListGame_mc->setY(height_ / 2);
+    extendListGame_mc->addEventListener(runtime::MouseEvent::CLICK,
+                                        [this](runtime::Event&) { onExtendClick(); });
+    addChild(extendListGame_mc);
 }
 
 CompoListGame::~CompoListGame() = default;
 
-void CompoListGame::Load(std::vector<Tile> tiles) {
-    tiles_ = std::move(tiles);
-    layout();
+void CompoListGame::Load(const std::vector<ItemGame::Entry>& data) {
+    listItem.clear();
+    for (const auto& entry : data) {
+        auto item = std::make_shared<ItemGame>(lobby_);
+        item->ParseData(entry, true, enterGame_);
+        listItem.push_back(std::move(item));
+    }
+    auto* loader = GameLoader::getInstance();
+    arrangeItemGame(loader && loader->global ? loader->global->gameID : 0);
 }
 
 void CompoListGame::arrangeItemGame(int gameId) {
-    currentGame_ = gameId;
-    layout();
+    container_->removeChildren();
+    double y = 20;
+    for (const auto& item : listItem) {
+        if (item->gameId == gameId) continue;
+        item->setX(10);
+        item->setY(y);
+        item->resetOriPos();
+        container_->addChild(item);
+        y += item->height() + 20;
+    }
 }
 
 std::vector<int> CompoListGame::shownGames() const {
     std::vector<int> ids;
-    for (const auto& t : tiles_)
-        if (t.gameId != currentGame_) ids.push_back(t.gameId);
+    for (int i = 0; i < container_->numChildren(); ++i)
+        if (auto item = std::dynamic_pointer_cast<ItemGame>(container_->getChildAt(i)))
+            ids.push_back(item->gameId);
     return ids;
 }
 
-void CompoListGame::layout() {
-    column_->removeChildren();
-    double y = 70;
-    for (const auto& tile : tiles_) {
-        if (tile.gameId == currentGame_) continue;
-        auto item = std::make_shared<runtime::Sprite>();
-        item->setName("game_" + std::to_string(tile.gameId));
-        widgets::box(*item, 0, 0, kTile, kTile, 0x244A7A, 1, 24);
-        if (tile.picture) {
-            auto picture = std::make_shared<runtime::Bitmap>(tile.picture, true);
-            picture->setWidth(kTile - 10);
-            picture->setHeight(kTile - 10);
-            picture->setX(5);
-            picture->setY(5);
-            item->addChild(picture);
-        } else {
-            auto label = widgets::text(Global::GetGameName(tile.gameId), 26, 0xFFFFFF, true, kTile,
-                                       runtime::TextFormatAlign::Center);
-            label->setY(kTile / 2 - 16);
-            item->addChild(label);
-        }
-        if (!tile.isOpen) item->setAlpha(0.5);
-        item->setButtonMode(true);
-        const int id = tile.gameId;
-        item->addEventListener(runtime::MouseEvent::CLICK,
-                               [this, id](runtime::Event&) { onTileClick(id); });
-        item->setX((OPEN_WIDTH - kTile) / 2);
-        item->setY(y);
-        y += kTile + kGap;
-        column_->addChild(item);
-    }
-}
-
-void CompoListGame::onTileClick(int gameId) {
-    auto* loader = GameLoader::getInstance();
-    if (loader) loader->playSoundClick();
-    if (!isActive_ || gameId == currentGame_) return;
-    if (loader && loader->global) loader->global->isJoinAnotherGameInLobby = true;
-    if (lobby_) {
-        lobby_->onBack();
-        lobby_->activeFocusListGame(false);
-    }
-    if (action_) action_(gameId);
-}
-
 void CompoListGame::onExtendClick() {
-    auto* loader = GameLoader::getInstance();
-    if (loader) loader->playSoundClick();
-    isOpen_ = !isOpen_;
-    column_->setVisible(isOpen_);
+    if (auto* loader = GameLoader::getInstance()) loader->playSoundClick();
+    isHide = !isHide;
+    container_->setVisible(!isHide);
+    container_->setMouseEnabled(!isHide);
+    container_->setMouseChildren(!isHide);
+    panel_->setVisible(!isHide);
+    scroll_->isActive = !isHide;
+    extendListGame_mc->setRotation(isHide ? -180 : 0);
+    extendListGame_mc->setX(isHide ? kHiddenArrowX : kShownArrowX);
     if (!lobby_) return;
-    if (isOpen_)
-        lobby_->collapseListBoard();
-    else
+    if (isHide)
         lobby_->expandListBoard();
+    else
+        lobby_->collapseListBoard();
+}
+
+void CompoListGame::active() {
+    // A hidden column takes no drag over the list beside it.
+    scroll_->isActive = !isHide;
+}
+
+void CompoListGame::deactive() {
+    scroll_->isActive = false;
 }
 
 }  // namespace host

@@ -4,58 +4,56 @@
 #include <memory>
 #include <vector>
 
+#include "host/ui/lobby/listgame/ItemGame.h"
 #include "kit/manager/VTSprite.h"
 
 namespace runtime {
-class BitmapData;
-class PushButton;
+class MovieClip;
+class Sprite;
 }  // namespace runtime
+
+namespace kit {
+class IOSScrollArea;
+}
 
 namespace host {
 
 class LobbyScreen;
 
-// The lobby's column of the other games: a tap on a tile leaves this game for that one.
+// The lobby's column of the other games. A tap on an open game's icon leaves this game for
+// that one; the arrow hides and shows the column, and the board list widens and narrows with
+// it.
 class CompoListGame : public kit::VTSprite {
   public:
-    static constexpr double OPEN_WIDTH = 195;
-    static constexpr double CLOSED_WIDTH = 65;
+    static constexpr double WIDTH = 260;
+    static constexpr double DEFAULT_HEIGHT = 610;
 
-    struct Tile {
-        int gameId = 0;
-        std::shared_ptr<runtime::BitmapData> picture;  // nullptr: the game's name is drawn
-        bool isOpen = true;
-    };
-
-    CompoListGame(std::function<void(int gameId)> action, LobbyScreen* lobby, double height);
+    CompoListGame(ItemGame::EnterGame enterGame, LobbyScreen* lobby,
+                  double height = DEFAULT_HEIGHT);
     ~CompoListGame() override;
 
-    void Load(std::vector<Tile> tiles);
-    // Lays the tiles out again without that game's tile.
+    // One icon per entry, in the order given, then listed without the present game's.
+    void Load(const std::vector<ItemGame::Entry>& data);
     void arrangeItemGame(int gameId);
-    void active() { isActive_ = true; }
-    void deactive() { isActive_ = false; }
-    bool isActive() const { return isActive_; }
-    // Opens or collapses the column.
     void onExtendClick();
-    bool isOpen() const { return isOpen_; }
-    // The tiles shown now, in order.
+    void active();
+    void deactive();
+
+    bool isHide = false;
+    std::vector<std::shared_ptr<ItemGame>> listItem;
+    std::shared_ptr<runtime::MovieClip> extendListGame_mc;
+    const std::shared_ptr<runtime::Sprite>& iconContainer() const { return container_; }
+    const std::shared_ptr<kit::IOSScrollArea>& scrollArea() const { return scroll_; }
+    // The game ids listed, top to bottom.
     std::vector<int> shownGames() const;
-    // A tap on the tile of that game (what a press and release on it does).
-    void onTileClick(int gameId);
 
   private:
-    void layout();
-
-    std::function<void(int)> action_;
+    ItemGame::EnterGame enterGame_;
     LobbyScreen* lobby_;
     double height_;
-    std::vector<Tile> tiles_;
-    int currentGame_ = 0;
-    bool isActive_ = true;
-    bool isOpen_ = true;
-    std::shared_ptr<runtime::PushButton> extend_;
-    std::shared_ptr<runtime::Sprite> column_;
+    std::shared_ptr<runtime::Sprite> panel_;
+    std::shared_ptr<runtime::Sprite> container_;
+    std::shared_ptr<kit::IOSScrollArea> scroll_;
 };
 
 }  // namespace host
