@@ -114,6 +114,16 @@ void SorvClient::sendRequest(const RequestCommand& command, const std::string& k
     sendMessage(Message(SorvKeys::CORE_EXTENSIONS_CONTROLLER_ID, 0, std::move(content)), key);
 }
 
+bool SorvClient::sendRequestIfConnected(const RequestCommand& command) {
+    if (defaultSocket.empty() || !isConnected(defaultSocket)) {
+        trace("request \"" + command.command +
+              "\" not sent, the game connection is down: " + command.content.dump());
+        return false;
+    }
+    sendRequest(command);
+    return true;
+}
+
 void SorvClient::login(const std::string& userName, const std::string& password,
                        const std::string& zone, const nlohmann::json& loginData,
                        const std::string& key) {

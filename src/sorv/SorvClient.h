@@ -54,6 +54,10 @@ class SorvClient : public runtime::EventDispatcher {
     // std::logic_error(EMPTY_KEY_ERROR).
     void sendMessage(const Message& message, const std::string& key = "");
     void sendRequest(const RequestCommand& command, const std::string& key = "");
+    // A game move: sent only while the default socket is open. Otherwise nothing goes out, a
+    // trace says so and the answer is false, so the caller can tell the player the move is lost
+    // (sendRequest alone would only trace it).
+    bool sendRequestIfConnected(const RequestCommand& command);
 
     // System requests.
     void login(const std::string& userName, const std::string& password, const std::string& zone,

@@ -35,16 +35,7 @@ bool DanhChanRequests::send(int cmd, json content) {
         traceNotSent(cmd, "no socket client");
         return false;
     }
-    try {
-        const bool connected = socket->isConnected(socket->defaultSocket);
-        // The client traces a send on a socket that is down; it throws without any socket key.
-        socket->sendRequest(sorv::RequestCommand(K::GAME, std::move(content)));
-        if (!connected) traceNotSent(cmd, "the game connection is down");
-        return connected;
-    } catch (const std::exception& e) {
-        traceNotSent(cmd, e.what());
-        return false;
-    }
+    return socket->sendRequestIfConnected(sorv::RequestCommand(K::GAME, std::move(content)));
 }
 
 bool DanhChanRequests::sendDanhBai(int card) {

@@ -13,15 +13,8 @@ namespace taixiu {
 namespace {
 
 bool send(nlohmann::json content) {
-    sorv::SorvClient* socket = sorv::SF::socket;
-    // The client only traces a send on a closed socket; the caller must know it was lost.
-    if (!socket || !socket->isConnected(socket->defaultSocket)) {
-        sorv::SF::showLog("TaiXiu request not sent, the game connection is down: " +
-                          content.dump());
-        return false;
-    }
-    socket->sendRequest(sorv::RequestCommand(TaiXiuCommand::GAME, std::move(content)));
-    return true;
+    return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
+                                   sorv::RequestCommand(TaiXiuCommand::GAME, std::move(content)));
 }
 
 }  // namespace

@@ -17,13 +17,8 @@ using K = XiToJSONKeys;
 using C = XiToCommand;
 
 bool send(json content) {
-    sorv::SorvClient* socket = sorv::SF::socket;
-    if (!socket || !socket->isConnected(socket->defaultSocket)) {
-        sorv::SF::showLog("Game socket closed, not sent: " + content.dump());
-        return false;
-    }
-    socket->sendRequest(sorv::RequestCommand(C::GAME, std::move(content)));
-    return true;
+    return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
+                                   sorv::RequestCommand(C::GAME, std::move(content)));
 }
 
 bool sendCommand(int command) {

@@ -98,13 +98,11 @@ TEST_F(ChanRequests, AChiuWithoutTheThreeOtherCopiesIsNotSent) {
 
 TEST_F(ChanRequests, ASendThatCannotGoIsTracedAndAnsweredFalse) {
     EXPECT_FALSE(DanhChanRequests::sendDanhBai(3));  // not connected yet
-    EXPECT_TRUE(traced(key + " don't connect yet."));
-    EXPECT_TRUE(traced("DanhChan request 2 not sent: the game connection is down"));
+    EXPECT_TRUE(traced(R"(request "g" not sent, the game connection is down)"));
 
     client->defaultSocket = "";
     EXPECT_FALSE(DanhChanRequests::sendU());
-    EXPECT_TRUE(
-        traced(std::string("DanhChan request 98 not sent: ") + sorv::SorvClient::EMPTY_KEY_ERROR));
+    EXPECT_TRUE(traced(R"(not sent, the game connection is down: {"cmd":98})"));
 
     sorv::SF::socket = nullptr;
     EXPECT_FALSE(DanhChanRequests::sendBocNoc(1));

@@ -16,15 +16,11 @@ namespace {
 using K = SamLocJSONKeys;
 
 RequestResult send(const char* name, nlohmann::json content) {
-    sorv::SorvClient* socket = sorv::SF::socket;
     const std::string line = std::string(name) + ": " + sorv::SorvJson::stringify(content);
-    // The socket client would only trace a request on a closed connection; the caller must
-    // know it is lost.
-    if (!socket || !socket->isConnected(socket->defaultSocket)) {
-        sorv::SF::showLog(line + " (not connected)");
+    sorv::SorvClient* socket = sorv::SF::socket;
+    if (!socket || !socket->sendRequestIfConnected(
+                       sorv::RequestCommand(SamLocCommand::GAME, std::move(content))))
         return RequestResult::NOT_CONNECTED;
-    }
-    socket->sendRequest(sorv::RequestCommand(SamLocCommand::GAME, std::move(content)));
     sorv::SF::showLog(line);
     return RequestResult::SENT;
 }

@@ -19,13 +19,8 @@ using runtime::wire::fromNumber;
 using runtime::wire::numberText;
 
 bool send(json content) {
-    sorv::SorvClient* socket = sorv::SF::socket;
-    if (!socket || !socket->isConnected(socket->defaultSocket)) {
-        sorv::SF::showLog("Game socket closed, not sent: " + content.dump());
-        return false;
-    }
-    socket->sendRequest(sorv::RequestCommand(K::GAME, std::move(content)));
-    return true;
+    return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
+                                   sorv::RequestCommand(K::GAME, std::move(content)));
 }
 
 bool sendForPlayer(int command, int pn) {
