@@ -105,6 +105,8 @@ PreLoader::PreLoader() : moduleLoader() {
 
 PreLoader::~PreLoader() {
     appListeners_.removeAll();
+    for (const auto* alert : {&startUpAlert_, &nativeAlert})
+        if (*alert) (*alert)->close();
     if (instance_ == this) instance_ = nullptr;
     if (sorv::SorvClient::preloader == this) sorv::SorvClient::preloader = nullptr;
     WebServiceControler::getDeviceInfo = nullptr;
@@ -273,7 +275,7 @@ void PreLoader::showStartUpError(const std::string& text, const std::string& det
                                                                             retry();
                                                                         }}},
                                       fullScreenWidth(), fullScreenHeight());
-    addChild(startUpAlert_);
+    showAlert(startUpAlert_);
 }
 
 void PreLoader::initScreenSize() {

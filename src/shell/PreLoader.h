@@ -404,6 +404,7 @@ class PreLoader : public kit::CompoWithLoading,
                        const char* queuedMethod, runtime::NamedOperations::Args args);
     void playSlideSound();
     void raiseToTop(const std::shared_ptr<runtime::DisplayObject>& object);
+    void showAlert(const std::shared_ptr<NativeAlert>& alert);
     // The screen of that field, made on first use (scaled, hidden, added on top).
     StandInPanel& onDemand(std::shared_ptr<StandInPanel>& field,
                            std::shared_ptr<StandInPanel> (*make)(), double sx, double sy);

@@ -81,7 +81,7 @@ void PreLoader::showNativeAlert(const std::string& message) {
     nativeAlert = std::make_shared<NativeAlert>(TextContentConstants::Tivon(), message,
                                                 std::vector<NativeAlert::Button>{{"OK", nullptr}},
                                                 fullScreenWidth(), fullScreenHeight());
-    addChild(nativeAlert);
+    showAlert(nativeAlert);
 }
 
 void PreLoader::showMessageBoxConfirm(const std::string& text, std::function<void()> onAgree,
@@ -93,7 +93,7 @@ void PreLoader::showMessageBoxConfirm(const std::string& text, std::function<voi
     nativeAlert =
         std::make_shared<NativeAlert>(TextContentConstants::Tivon(), text, std::move(buttons),
                                       fullScreenWidth(), fullScreenHeight());
-    addChild(nativeAlert);
+    showAlert(nativeAlert);
 }
 
 void PreLoader::showPopupGiveGoldLogin(

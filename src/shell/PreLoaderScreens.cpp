@@ -1,8 +1,10 @@
 // The shared mask, headers, screen removal and the screens and popups made on demand.
 #include "kit/defaultcomponents/CompoNotify.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
+#include "shell/components/NativeAlert.h"
 #include "shell/components/StandInPanel.h"
 #include "shell/components/TextLine.h"
 #include "shell/screens/OnDemandScreens.h"
@@ -15,6 +17,14 @@ namespace shell {
 
 void PreLoader::raiseToTop(const std::shared_ptr<runtime::DisplayObject>& object) {
     if (object && object->parent() == this) setChildIndex(object.get(), numChildren() - 1);
+}
+
+void PreLoader::showAlert(const std::shared_ptr<NativeAlert>& alert) {
+    // The device's own dialog stands above the whole shell, whatever the shell raises later.
+    if (auto* s = stage())
+        s->addChild(alert);
+    else
+        addChild(alert);
 }
 
 void PreLoader::showMask() {
@@ -109,12 +119,9 @@ StandInPanel& PreLoader::onDemand(std::shared_ptr<StandInPanel>& field,
                                   std::shared_ptr<StandInPanel> (*make)(), double sx, double sy) {
     if (!field) {
         field = make();
-        field->setScaleX(sx);
-        field->setScaleY(sy);
+        field->centreOn(sx, sy, fullScreenWidth(), fullScreenHeight());
         field->playSoundClick = [this] { playSoundClick(); };
         field->setVisible(false);
-        field->setX((fullScreenWidth() - StandInPanel::WIDTH * sx) / 2);
-        field->setY((fullScreenHeight() - StandInPanel::HEIGHT * sy) / 2);
         addChild(field);
     }
     return *field;

@@ -15,6 +15,7 @@
 #include "shell/PreLoader.h"
 #include "shell/assets/AssetsLoader.h"
 #include "shell/assets/DynamicAssetsManager.h"
+#include "shell/keys/ResourceName.h"
 #include "shell/utils/DecryptConfig.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
@@ -125,13 +126,16 @@ TEST_F(GeneratedAtlases, HoldEveryRegionTheProgramLooksUp) {
     for (const auto& name : cards)
         EXPECT_TRUE(has(CARDS, name)) << name;
 
-    for (const char* tile :
-         {"Icon_401.png", "Icon_402.png", "Icon_42.png", "Icon_41.png", "Icon_34.png",
-          "Icon_201.png", "Icon_45.png", "Icon_200.png", "Icon_250.png"})
-        EXPECT_TRUE(has("atlasIconMenu", tile)) << tile;
-    for (int action : {10, 12, 5, 11, 8, 9, 4, 1})
-        EXPECT_TRUE(has("atlasIconMenu", "iconFunction" + std::to_string(action) + ".png"))
-            << action;
+    // The menu's icon names, and every name of the game table's tiles and function column.
+    for (const char* icon : shell::ResourceName::GAME_ICONS)
+        EXPECT_TRUE(has(shell::ResourceName::ATLAS_ICON_MENU, icon)) << icon;
+    for (const char* icon : shell::ResourceName::FUNCTION_ICONS)
+        EXPECT_TRUE(has(shell::ResourceName::ATLAS_ICON_MENU, icon)) << icon;
+    shell::URLGamePath table;
+    for (const auto& tile : table.GameIconPath())
+        EXPECT_TRUE(has(shell::ResourceName::ATLAS_ICON_MENU, tile.imagePath)) << tile.imagePath;
+    for (const auto& item : table.MenuFunction())
+        EXPECT_TRUE(has(shell::ResourceName::ATLAS_ICON_MENU, item.path)) << item.path;
     for (const char* board : {"board1", "board2", "bgDonTay"})
         EXPECT_TRUE(has("atlasBoardShared", board)) << board;
 

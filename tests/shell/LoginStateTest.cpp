@@ -183,7 +183,8 @@ TEST_F(LoginState, TheDesktopsDeviceIdAndItsAlertDrawnInTheWindow) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), "Pelnix");
     EXPECT_EQ(alert->message(), "Mã bảo vệ tài khoản mới là: 7755");
-    EXPECT_EQ(preloader->getChildIndex(alert.get()), preloader->numChildren() - 1);
+    // Over the whole shell.
+    EXPECT_EQ(stage->getChildIndex(alert.get()), stage->numChildren() - 1);
     stage->render();
     snapshot("native-alert");
     click(alert->getChildByName<runtime::DisplayObjectContainer>("dialog")->getChildByName("OK"));

@@ -49,7 +49,7 @@ TEST_F(ScreenFlow, ALoginSlidesTheMenuInFromTheRightThenQueuesItsPopups) {
     EXPECT_GT(menu->x(), 0);
     EXPECT_LT(login->x(), 0);
     EXPECT_FALSE(menu->mouseChildren());
-    advance(260);
+    advance(270);
     EXPECT_EQ(screenName(), "menuGame");
     EXPECT_DOUBLE_EQ(menu->x(), 0);
     EXPECT_FALSE(login->parent());
@@ -93,7 +93,7 @@ TEST_F(ScreenFlow, LeavingAGameDropsTheHostAtOnceAndSlidesTheMenuInFromTheLeft) 
     advance(250);
     EXPECT_LT(menu->x(), 0);
     EXPECT_GT(menu->x(), -1280);
-    advance(260);
+    advance(270);
     EXPECT_EQ(screenName(), "menuGame");
     // A guest is asked to complete the profile on every return.
     EXPECT_EQ(notice(), PreLoader::ASK_PROFILE);

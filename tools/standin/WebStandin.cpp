@@ -130,6 +130,21 @@ struct WebStandin::Impl {
         res.set_content(body, "text/plain; charset=utf-8");
     }
 
+    // Pictures of the image server: data/images/<path>, as they are.
+    void serveImage(const httplib::Request& req, httplib::Response& res) {
+        const std::string path = req.matches[1];
+        const std::string bytes = readFile(options.dataDir / "images" / path);
+        if (bytes.empty()) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            return;
+        }
+        const bool gif = path.ends_with(".gif");
+        res.set_content(bytes, gif                      ? "image/gif"
+                               : path.ends_with(".png") ? "image/png"
+                                                        : "image/jpeg");
+    }
+
     std::filesystem::path accountsFile() const { return options.dataDir / "accounts.json"; }
 
     // The reply of an account login, checked against the accounts file.
@@ -240,6 +255,10 @@ struct WebStandin::Impl {
 WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
     auto* impl = impl_.get();
+    impl->server.Get(R"(/images/((?:[A-Za-z0-9_-][A-Za-z0-9_.-]*/)*[A-Za-z0-9_-][A-Za-z0-9_.-]*))",
+                     [impl](const httplib::Request& req, httplib::Response& res) {
+                         impl->serveImage(req, res);
+                     });
     impl->server.Get(
         R"(/([A-Za-z0-9_-][A-Za-z0-9_.-]*))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->serveFile(req, res); });

@@ -12,7 +12,8 @@ namespace standin {
 
 // A loopback stand-in of the web service and the configuration host, on cpp-httplib.
 //
-// GET /<name> serves a file of the data folder ("apiconfig.txt", "glconfig.txt").
+// GET /<name> serves a file of the data folder ("apiconfig.txt", "glconfig.txt"), and
+// GET /images/<path> a picture of its images folder (the image server).
 // POST <apiPath> answers a web-service command: the form's MD5 "sign" is checked with the
 // client's rules (field values in order, then the token unless the command is exempt, then
 // the signing secret); a wrong one is answered 403. The reply is replies/<apiName>.json of the

@@ -58,6 +58,13 @@ StandInPanel::StandInPanel(std::string title, double width, double height)
     addChild(close_);
 }
 
+void StandInPanel::centreOn(double scaleX, double scaleY, double screenWidth, double screenHeight) {
+    setScaleX(scaleX);
+    setScaleY(scaleY);
+    setX((screenWidth - width_ * scaleX) / 2);
+    setY((screenHeight - height_ * scaleY) / 2);
+}
+
 void StandInPanel::show() {
     setVisible(true);
 }

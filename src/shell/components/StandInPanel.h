@@ -39,6 +39,11 @@ class StandInPanel : public kit::CompoWithLoading {
                                                    const std::string& label,
                                                    std::function<void()> action);
     const std::shared_ptr<runtime::PushButton>& closeButton() const { return close_; }
+    // Scaled alike on both axes and centred on a screen of that size.
+    void centreOn(double scale, double screenWidth, double screenHeight) {
+        centreOn(scale, scale, screenWidth, screenHeight);
+    }
+    void centreOn(double scaleX, double scaleY, double screenWidth, double screenHeight);
 
   private:
     std::string title_;

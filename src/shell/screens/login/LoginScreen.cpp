@@ -1,30 +1,39 @@
 #include "shell/screens/login/LoginScreen.h"
 
-#include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
-#include "runtime/ui/PushButton.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
+#include "shell/assets/PackagedPictures.h"
+#include "shell/components/DesignGrid.h"
+#include "shell/components/ShellButton.h"
+#include "shell/components/StandInPanel.h"
+#include "shell/components/TextLine.h"
+#include "shell/model/LoginInfo.h"
+#include "shell/screens/OnDemandScreens.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/screens/login/Login_mc.h"
 #include "shell/utils/StringUtils.h"
 
 namespace shell {
 
 LoginScreen::LoginScreen(PreLoader& preloader) : preloader_(preloader) {
-    auto icon =
-        runtime::UIComponent::create<runtime::PushButton>("Hỗ trợ", [this](runtime::MouseEvent&) {
-            preloader_.playSoundClick();
-            preloader_.showPopUpHotLineAndFeedBack();
-        });
-    icon->setName("hotlineAndFeedbackIcon");
-    hotlineAndFeedbackIcon_ = icon;
+    hotlineAndFeedbackIcon_ =
+        std::make_shared<ShellButton>("hotlineAndFeedbackIcon", "Hỗ trợ", 160, 48, 0x5D6D7E, 22);
     addEventListener(runtime::DisplayEvent::ADDED_TO_STAGE, [this](runtime::Event&) {
         if (!built_) build();
     });
+    addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event& e) { onClick(e); });
 }
 
 LoginScreen::~LoginScreen() = default;
+
+void LoginScreen::place(const std::shared_ptr<runtime::DisplayObject>& element, double x,
+                        double y) {
+    placeOnGrid(*this, element, x, y, preloader_.appScaleSize);
+}
 
 void LoginScreen::build() {
     built_ = true;
@@ -35,13 +44,85 @@ void LoginScreen::build() {
         g.beginFill(0x1F4E79);
     g.drawRect(0, 0, preloader_.fullScreenWidth(), preloader_.fullScreenHeight());
     g.endFill();
-    auto icon = std::static_pointer_cast<runtime::PushButton>(hotlineAndFeedbackIcon_);
-    icon->setSize(160, 48);
-    icon->setScaleX(preloader_.appScaleSize);
-    icon->setScaleY(preloader_.appScaleSize);
-    icon->setX(preloader_.getScaleHorizontal(560));
-    icon->setY(preloader_.getScaleVertical(650));
-    addChild(icon);
+
+    const auto picture = [&](const char* name, double x, double y, double w, double h) {
+        auto bitmap = std::make_shared<runtime::Bitmap>(PackagedPictures::get(name), true);
+        bitmap->setName(name);
+        place(bitmap, x, y);
+        if (bitmap->bitmapData()) {
+            bitmap->setWidth(w * preloader_.appScaleSize);
+            bitmap->setHeight(h * preloader_.appScaleSize);
+        }
+    };
+    picture("loginTitle.png", 360, 40, 560, 150);
+    picture("loginDecoration.png", 40, 300, 300, 300);
+    picture("loginFooter.png", 0, 680, 1280, 40);
+
+    auto version = makeTextLine(runtime::TextFormat{.font = "Arial", .size = 18, .color = 0xFFFFFF},
+                                300, 28, false);
+    version->setName("versionTxt");
+    version->setText("Phiên bản " + PreLoader::VERSION);
+    place(version, 12, 10);
+
+    place(std::make_shared<ShellButton>("register_btn", "ĐĂNG KÝ", 320, 80, 0xD35400, 30), 860,
+          250);
+    place(std::make_shared<ShellButton>("login_btn", "ĐĂNG NHẬP", 320, 80, 0x2E7D32, 30), 860, 350);
+    place(std::make_shared<ShellButton>("loginFacebook_btn", "Facebook", 150, 64, 0x3B5998, 24),
+          860, 460);
+    place(std::make_shared<ShellButton>("loginGoogle_btn", "Google", 150, 64, 0xC0392B, 24), 1030,
+          460);
+    place(std::make_shared<ShellButton>("btnQuenMatKhau", "Quên mật khẩu", 260, 48, 0x566573, 22),
+          40, 630);
+    place(hotlineAndFeedbackIcon_, 560, 630);
+}
+
+void LoginScreen::onClick(runtime::Event& event) {
+    // The button is the child of this screen that the click came through.
+    auto* o = dynamic_cast<runtime::DisplayObject*>(event.target());
+    while (o && o->parent() != this)
+        o = o->parent();
+    if (!o || !dynamic_cast<ShellButton*>(o)) return;
+    event.stopPropagation();
+    preloader_.playSoundClick();
+    const std::string& name = o->name();
+    if (name == "register_btn") {
+        openRegisterPanel();
+    } else if (name == "login_btn") {
+        openLoginPanel();
+    } else if (name == "loginFacebook_btn") {
+        // The desktop has no Facebook login service.
+        preloader_.showNotify(NO_FACEBOOK);
+    } else if (name == "loginGoogle_btn") {
+        // Off Android the Google login runs in the web view, which comes with its own issue.
+        preloader_.showNotify(NO_GOOGLE);
+    } else if (name == "btnQuenMatKhau") {
+        preloader_.showQuenMatKhau();
+    } else if (name == "hotlineAndFeedbackIcon") {
+        preloader_.showPopUpHotLineAndFeedBack();
+    }
+}
+
+void LoginScreen::openLoginPanel() {
+    if (!login_mc_) {
+        login_mc_ = std::make_shared<Login_mc>(preloader_, isShowSecret_);
+        addChild(login_mc_);
+    }
+    setChildIndex(login_mc_.get(), numChildren() - 1);
+    login_mc_->show();
+    preloader_.playSoundShowPopup();
+}
+
+void LoginScreen::openRegisterPanel() {
+    if (!register_mc_) {
+        register_mc_ = OnDemandScreens::Register_mc();
+        register_mc_->centreOn(preloader_.appScaleSize, preloader_.fullScreenWidth(),
+                               preloader_.fullScreenHeight());
+        register_mc_->playSoundClick = [this] { preloader_.playSoundClick(); };
+        addChild(register_mc_);
+    }
+    setChildIndex(register_mc_.get(), numChildren() - 1);
+    register_mc_->show();
+    preloader_.playSoundShowPopup();
 }
 
 void LoginScreen::show() {
@@ -52,7 +133,22 @@ void LoginScreen::hide() {
     setVisible(false);
 }
 
-void LoginScreen::updateUserData() {}
+void LoginScreen::updateUserData() {
+    if (login_mc_) login_mc_->setDefaultValue();
+}
+
+void LoginScreen::loginSuccess(PreLoader& preloader, const nlohmann::json& first,
+                               const std::string& isLoginWithOpenID,
+                               const std::string& openIDDomain,
+                               const std::function<void(LoginInfo&)>& ownFields) {
+    preloader.loginInfo = LoginInfo::parse(first, isLoginWithOpenID, openIDDomain);
+    preloader.setLoginToken(runtime::wire::textFromAny(first, "token"));
+    if (!preloader.loginInfo) return;
+    preloader.loginInfo->birth = "";
+    if (ownFields) ownFields(*preloader.loginInfo);
+    InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(*preloader.loginInfo);
+    preloader.loginOK();
+}
 
 void LoginScreen::CallWebLogin(const std::string& isLoginWithOpenID,
                                const std::string& openIDDomain) {
@@ -105,6 +201,7 @@ void LoginScreen::onReLoginReply(const std::string& text) {
         if (first.is_object() && isOne(first, "IsAccountProtected")) {
             isShowSecret_ = true;
             preloader_.showNotify(PROTECTED_ACCOUNT);
+            if (login_mc_) login_mc_->showSecretCode();
         } else {
             preloader_.showNotify(message.empty() ? PreLoader::CANNOT_LOAD_WS
                                                   : runtime::escapeHtmlText(message));

@@ -1,9 +1,65 @@
 #include "shell/screens/menu/CompoFunctionInMenu.h"
 
+#include "kit/controllers/IOSScrollArea.h"
+#include "shell/screens/menu/ItemFunction.h"
+
 namespace shell {
 
-CompoFunctionInMenu::CompoFunctionInMenu() {
+namespace {
+
+constexpr double kFirstRow = 17;
+constexpr double kRowStep = 161;
+constexpr double kLeft = 12;
+
+}  // namespace
+
+CompoFunctionInMenu::CompoFunctionInMenu(double height, double width)
+    : height_(height), width_(width), content_(std::make_shared<runtime::Sprite>()) {
     setName("compoFuntionInMenu");
+    graphics().beginFill(0x000000, 0);
+    graphics().drawRect(0, 0, width, height);
+    graphics().endFill();
+    content_->setName("rows");
+    addChild(content_);
+}
+
+CompoFunctionInMenu::~CompoFunctionInMenu() = default;
+
+void CompoFunctionInMenu::Load(const std::vector<Entry>& list, std::function<void(int)> onTap) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto row = std::make_shared<ItemFunction>();
+        row->Init(list[i].actionId, list[i].path, list[i].name, onTap);
+        row->setX(kLeft);
+        row->setY(kFirstRow + kRowStep * i);
+        content_->addChild(row);
+        rows_.push_back(row);
+        if (list[i].actionId == NOTIFY_THONG_BAO) notices_ = row;
+    }
+    // The rows scroll as a whole; a drag of five moves or more is no tap on a row.
+    content_->graphics().beginFill(0x000000, 0);
+    content_->graphics().drawRect(0, 0, width_, kFirstRow + kRowStep * list.size());
+    content_->graphics().endFill();
+    scroll_ = std::make_shared<kit::IOSScrollArea>(width_, height_, false);
+    addChild(scroll_);
+    scroll_->Initialize(kit::IOSScrollArea::VERTICAL, content_);
+    scroll_->isActive = scrollActive_;
+}
+
+void CompoFunctionInMenu::showNotification(int kind, int count) {
+    if (kind == NOTIFY_MESSAGE && notices_) notices_->showNotification(count);
+}
+
+void CompoFunctionInMenu::hideNotificationMessage() {
+    if (notices_) notices_->hideNotification();
+}
+
+void CompoFunctionInMenu::isActiveScroll(bool active) {
+    scrollActive_ = active;
+    if (scroll_) scroll_->isActive = active;
+}
+
+void CompoFunctionInMenu::Refesh() {
+    if (scroll_) content_->setY(scroll_->zero().y);
 }
 
 }  // namespace shell

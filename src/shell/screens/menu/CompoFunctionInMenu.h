@@ -1,19 +1,60 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "runtime/display/Sprite.h"
+
+namespace runtime {
+class BitmapData;
+}
+namespace kit {
+class IOSScrollArea;
+}
 
 namespace shell {
 
-// The function column of the main menu.
+class ItemFunction;
+
+// The main menu's function column: one row per menu action, scrolled by touch; its notices row
+// carries the unread-message badge.
 class CompoFunctionInMenu : public runtime::Sprite {
   public:
-    CompoFunctionInMenu();
+    static constexpr int NOTIFY_MESSAGE = 6;
+    static constexpr int NOTIFY_NEWS = 7;
+    static constexpr int NOTIFY_THONG_BAO = 10;
+
+    struct Entry {
+        int actionId;
+        std::shared_ptr<runtime::BitmapData> path;
+        std::string name;
+    };
+
+    CompoFunctionInMenu(double height, double width);
+    ~CompoFunctionInMenu() override;
+
+    void Load(const std::vector<Entry>& list, std::function<void(int)> onTap);
+    void showNotification(int kind, int count = 0);
+    void hideNotificationMessage();
     // Lets the column scroll, or freezes it (while the shell's shade is up).
-    void isActiveScroll(bool active) { scrollActive_ = active; }
+    void isActiveScroll(bool active);
     bool scrollActive() const { return scrollActive_; }
+    // Back at the top.
+    void Refesh();
+
+    const std::vector<std::shared_ptr<ItemFunction>>& rows() const { return rows_; }
+    const std::shared_ptr<ItemFunction>& notices() const { return notices_; }
+    const std::shared_ptr<runtime::Sprite>& content() const { return content_; }
 
   private:
+    double height_, width_;
     bool scrollActive_ = true;
+    std::shared_ptr<runtime::Sprite> content_;
+    std::shared_ptr<kit::IOSScrollArea> scroll_;
+    std::vector<std::shared_ptr<ItemFunction>> rows_;
+    std::shared_ptr<ItemFunction> notices_;
 };
 
 }  // namespace shell

@@ -31,6 +31,9 @@ class CompoMFriends : public StandInPanel {
     int64_t userId = 0;
     // The looked-up Facebook friends; dropped at a sign-out.
     std::optional<nlohmann::json> facebooFriendInfoArr;
+    // The Facebook friends to look up, and the look-up (nothing to look up on the desktop).
+    std::optional<nlohmann::json> facebookFriendIdArr;
+    void getInfoFriendFB(bool /*keep*/) {}
 };
 
 // The notice board.

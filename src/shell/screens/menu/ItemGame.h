@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Sprite.h"
+#include "shell/PreLoader.h"
+
+namespace shell {
+
+// One game tile of the main menu. An open tile enters its game on a quick tap: the release must
+// come within TAP_MS of the press; a closed tile is greyed and takes no input.
+class ItemGame : public runtime::Sprite {
+  public:
+    static constexpr double SIZE = 200;
+    static constexpr double TAP_MS = 150;
+
+    void ParseData(const PreLoader::GameIconTexture& entry, std::function<void(int)> onTap);
+
+    int gameId() const { return gameId_; }
+    bool isOpen() const { return isOpen_; }
+    const std::shared_ptr<runtime::Bitmap>& icon() const { return icon_; }
+
+  private:
+    void grow(bool pressed);
+
+    int gameId_ = 0;
+    bool isOpen_ = true;
+    double pressedAt_ = -1;
+    double homeX_ = 0, homeY_ = 0;
+    std::shared_ptr<runtime::Bitmap> icon_;
+};
+
+}  // namespace shell

@@ -1,0 +1,225 @@
+// The login screen and its account login panel, against the stand-in's accounts: what the
+// player types, what is sent, and each reply's branch.
+#include <gtest/gtest.h>
+
+#include "ShellFlow.h"
+#include "runtime/display/MovieClip.h"
+#include "shell/components/NativeAlert.h"
+#include "shell/components/StandInPanel.h"
+#include "shell/screens/login/Login_mc.h"
+
+using shell::InfoStoredOnClientManager;
+using shell::Login_mc;
+using shell::LoginScreen;
+
+namespace {
+
+struct LoginPanel : shelltest::ShellFlow {
+    std::shared_ptr<Login_mc> panel;
+
+    void open() {
+        ASSERT_TRUE(startUp());
+        ASSERT_EQ(screenName(), "loginScreen");
+        click(preloader->loginScreen()->getChildByName("login_btn"));
+        panel = preloader->loginScreen()->loginPanel();
+        ASSERT_TRUE(panel);
+    }
+    std::shared_ptr<runtime::TextField> field(const char* name) { return panel->field(name); }
+    // Presses the field (it takes the focus) and types into it.
+    // A notice on screen is closed first, as the player would.
+    void type(const char* name, const std::string& text) {
+        if (!notice().empty()) clickNoticeButton("btnClose");
+        click(field(name));
+        ASSERT_EQ(stage->focus(), field(name));
+        stage->textInput(text);
+    }
+    void pressLogin() { click(panel->panel()->getChildByName("login_btn")); }
+    std::vector<standin::WebStandin::Request> logins() const {
+        std::vector<standin::WebStandin::Request> out;
+        for (const auto& r : server->requests())
+            if (r.apiName == "login_v3") out.push_back(r);
+        return out;
+    }
+};
+
+TEST_F(LoginPanel, TheScreenOffersTheWaysInAndItsButtonsWork) {
+    ASSERT_TRUE(startUp());
+    auto screen = preloader->loginScreen();
+    for (const char* name : {"register_btn", "login_btn", "loginFacebook_btn", "loginGoogle_btn",
+                             "btnQuenMatKhau", "hotlineAndFeedbackIcon"})
+        EXPECT_TRUE(screen->getChildByName(name)) << name;
+    auto version = screen->getChildByName<runtime::TextField>("versionTxt");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->text(), "Phiên bản 2.0");
+    stage->render();
+    snapshot("login-screen");
+
+    sounds.clear();
+    click(screen->getChildByName("register_btn"));
+    ASSERT_TRUE(screen->registerPanel());
+    EXPECT_TRUE(screen->registerPanel()->visible());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"click", "ShowPopupSound"}));
+    click(screen->registerPanel()->closeButton());
+    click(screen->getChildByName("loginFacebook_btn"));
+    EXPECT_EQ(notice(), LoginScreen::NO_FACEBOOK);
+    click(screen->getChildByName("btnQuenMatKhau"));
+    ASSERT_TRUE(preloader->quenMatKhauScreen);
+    EXPECT_TRUE(preloader->quenMatKhauScreen->visible());
+}
+
+TEST_F(LoginPanel, ALoginWithTheAccountLandsOnTheMenuAndStoresTheLogin) {
+    open();
+    // No stored data: the fields show their placeholders; the password's reads as text.
+    EXPECT_EQ(field("nickName_txt")->text(), Login_mc::NICK_PLACEHOLDER);
+    EXPECT_EQ(field("password_txt")->text(), Login_mc::PASS_PLACEHOLDER);
+    EXPECT_FALSE(field("password_txt")->displayAsPassword());
+    EXPECT_FALSE(field("secret_txt")->visible());
+    stage->render();
+    snapshot("login-panel");
+    // A field showing its placeholder is emptied by the focus; what is typed is masked.
+    type("nickName_txt", "tester");
+    type("password_txt", "123456");
+    EXPECT_EQ(field("password_txt")->text(), "123456");
+    EXPECT_TRUE(field("password_txt")->displayAsPassword());
+    // Enter released in the password field logs in.
+    stage->keyDown(runtime::Keyboard::ENTER);
+    stage->keyUp(runtime::Keyboard::ENTER);
+    EXPECT_TRUE(preloader->isLoading());
+    ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+    const auto sent = logins();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].field("nick"), "116,101,115,116,101,114");
+    EXPECT_EQ(sent[0].field("pass"), "49,50,51,52,53,54");
+    EXPECT_EQ(sent[0].field("openid"), "0");
+    EXPECT_EQ(sent[0].field("domain"), "");
+    EXPECT_FALSE(sent[0].has("uid"));
+    // The success path: record, token, stored data, the slide to the menu.
+    EXPECT_FALSE(preloader->isLoading());
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(preloader->loginInfo->nickName, "tester");
+    EXPECT_EQ(preloader->loginInfo->rawPass, "123456");
+    EXPECT_FALSE(preloader->loginToken().empty());
+    auto stored = InfoStoredOnClientManager::getInfoLoginByEmailAndPass();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->userId, 42);
+    EXPECT_EQ(InfoStoredOnClientManager::getNick(), "tester");
+    advance(520);
+    EXPECT_EQ(screenName(), "menuGame");
+    advance(100);
+    EXPECT_EQ(notice().find("- Bạn được tặng vào tài khoản 1.000 Gold"), 0u);
+}
+
+TEST_F(LoginPanel, ARefusedLoginShowsTheServersMessageAsText) {
+    open();
+    server->queueReply("login_v3", R"({"status":0,"message":"Sai <b>mật khẩu</b>","data":[]})");
+    type("nickName_txt", "tester");
+    type("password_txt", "sai");
+    pressLogin();
+    ASSERT_TRUE(until([&] { return !notice().empty(); }));
+    EXPECT_EQ(notice(), "Sai <b>mật khẩu</b>");
+    EXPECT_FALSE(preloader->isLoading());
+    EXPECT_FALSE(preloader->loginInfo);
+    EXPECT_EQ(screenName(), "loginScreen");
+    EXPECT_TRUE(panel->visible());
+}
+
+// What is never sent: placeholders, one empty field, a password with accents.
+TEST_F(LoginPanel, PlaceholdersAndBadFieldsStopTheLoginBeforeAnyCall) {
+    open();
+    struct Case {
+        const char* what;
+        std::string nick, pass;  // typed; "" leaves the placeholder
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"both placeholders", "", "", ""},
+        {"nick placeholder", "", "123456", Login_mc::FIELD_MISSING},
+        {"password placeholder", "tester", "", Login_mc::FIELD_MISSING},
+        {"an accented password", "tester", "mậtkhẩu", Login_mc::PASSWORD_HAS_ACCENTS},
+        {"é, code 233", "tester", "caf\u00e9", Login_mc::PASSWORD_HAS_ACCENTS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->setDefaultValue();
+        if (!notice().empty()) clickNoticeButton("btnClose");
+        if (!c.nick.empty()) type("nickName_txt", c.nick);
+        if (!c.pass.empty()) type("password_txt", c.pass);
+        pressLogin();
+        EXPECT_EQ(notice(), c.notice);
+        EXPECT_FALSE(preloader->isLoading());
+    }
+    // The highest code a password may hold is 191 ("¿").
+    panel->setDefaultValue();
+    type("nickName_txt", "tester");
+    type("password_txt", "ab\u00bf");
+    pressLogin();
+    ASSERT_TRUE(until([&] { return !logins().empty(); }));
+    // Only this one went out.
+    ASSERT_EQ(logins().size(), 1u);
+    EXPECT_EQ(logins()[0].field("pass"), "97,98,194,191");
+}
+
+// A protected account: the refusal shows the code field; the code goes as typed; the new code
+// the reply brings is shown and stored; a later login without a new code keeps the typed one.
+TEST_F(LoginPanel, AProtectedAccountLogsInWithItsCodeAndKeepsTheNewOne) {
+    open();
+    type("nickName_txt", "baove");
+    type("password_txt", "123456");
+    pressLogin();
+    ASSERT_TRUE(until([&] { return !notice().empty(); }));
+    EXPECT_EQ(notice(), "Mã bảo vệ không đúng.");
+    EXPECT_TRUE(field("secret_txt")->visible());
+    EXPECT_TRUE(panel->panel()->getChildByName("bgInputSecret")->visible());
+    EXPECT_EQ(field("secret_txt")->text(), Login_mc::CODE_PLACEHOLDER);
+    // "&" and "=" cannot be typed into the code.
+    type("secret_txt", "88&9=9");
+    EXPECT_EQ(field("secret_txt")->text(), "8899");
+    pressLogin();
+    ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+    EXPECT_EQ(logins().back().field("code"), "8899");
+    ASSERT_TRUE(preloader->nativeAlert);
+    EXPECT_EQ(preloader->nativeAlert->message(), "Mã bảo vệ tài khoản mới là: 7755");
+    EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "7755");
+    EXPECT_EQ(field("secret_txt")->text(), Login_mc::CODE_PLACEHOLDER);
+    // The gift notice 600 ms later does not cover the code: the alert stays on top.
+    advance(700);
+    EXPECT_FALSE(notice().empty());
+    EXPECT_EQ(stage->getChildIndex(preloader->nativeAlert.get()), stage->numChildren() - 1);
+    stage->render();
+    snapshot("login-new-code");
+    click(preloader->nativeAlert->getChildByName<runtime::DisplayObjectContainer>("dialog")
+              ->getChildByName("OK"));
+
+    // Without a new code in the reply the code typed now stays the account's.
+    preloader->logOut();
+    advance(600);
+    server->queueReply("login_v3", nlohmann::json{{"status", 1},
+                                                  {"message", ""},
+                                                  {"data",
+                                                   {{{"uid", 43},
+                                                     {"nick", "baove"},
+                                                     {"email", "b@example.com"},
+                                                     {"pass", "p"},
+                                                     {"token", "tk-x"}}}}}
+                                       .dump());
+    panel->show();
+    type("secret_txt", "4242");
+    pressLogin();
+    ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+    EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "4242");
+}
+
+TEST_F(LoginPanel, TheStoredNickAndPasswordFillTheFormAsTyped) {
+    InfoStoredOnClientManager::saveNickNameAndPass("Tiến Lên", "123456");
+    open();
+    EXPECT_EQ(field("nickName_txt")->text(), "Tiến Lên");
+    EXPECT_EQ(field("password_txt")->text(), "123456");
+    EXPECT_TRUE(field("password_txt")->displayAsPassword());
+    // A refused re-login of a protected account opens the panel with the code field next time.
+    preloader->loginScreen()->updateUserData();
+    EXPECT_EQ(field("nickName_txt")->text(), "Tiến Lên");
+    click(panel->panel()->getChildByName("close_btn"));
+    EXPECT_FALSE(panel->visible());
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The main menu: its badge, the paged game tiles with their quick-tap rule, the function column
+// with the unread badge, the bottom buttons, the panels and the back key.
+#include <gtest/gtest.h>
+
+#include "ShellFlow.h"
+#include "kit/VTolaUtilities/Format.h"
+#include "kit/controllers/IPhonePageScroller.h"
+#include "kit/loader/ImageLoader.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "shell/components/StandInPanel.h"
+#include "shell/screens/menu/CompoListGame.h"
+#include "shell/screens/menu/ItemFunction.h"
+#include "shell/screens/menu/ItemGame.h"
+
+using shell::CompoListGame;
+using shell::ItemGame;
+using shell::MenuGame;
+using shell::URLGamePath;
+
+namespace {
+
+struct Menu : shelltest::ShellFlow {
+    Menu() { EXPECT_TRUE(signIn()); }
+    ~Menu() override { kit::ImageLoader::getInstance().clearCache(); }
+
+    std::shared_ptr<MenuGame> menu() { return preloader->menuGame(); }
+    std::shared_ptr<shell::ItemFunction> row(int actionId) {
+        for (const auto& r : menu()->compoFuntionInMenu()->rows())
+            if (r->actionId() == actionId) return r;
+        return nullptr;
+    }
+    // The picture the badge's avatar box shows, once one is there.
+    std::shared_ptr<runtime::Bitmap> avatarPicture() {
+        auto box = menu()->myInfoMC()->avatarBox();
+        for (int i = 0; i < box->numChildren(); ++i)
+            if (auto b = std::dynamic_pointer_cast<runtime::Bitmap>(box->getChildAt(i))) return b;
+        return nullptr;
+    }
+    // A press and a release on a tile, that long apart.
+    void tap(const std::shared_ptr<runtime::DisplayObject>& tile, double heldMs) {
+        const auto r = tile->getBounds(nullptr);
+        const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+        stage->pointerMove(x, y);
+        stage->pointerPress(x, y);
+        advance(heldMs);
+        stage->pointerRelease(x, y);
+    }
+};
+
+TEST_F(Menu, AfterTheLoginTheBadgeShowsThePlayer) {
+    auto badge = menu()->myInfoMC();
+    EXPECT_EQ(badge->txtNickName->text(), "tester");
+    EXPECT_EQ(badge->txtCoin->text(), "G " + kit::Format::MobileCoinFormat(2500000.0));
+    EXPECT_EQ(badge->avatarUrl(), server->baseUrl() + "/images/Avatar/tester.png");
+    ASSERT_TRUE(until([&] { return avatarPicture() != nullptr; }));
+    EXPECT_DOUBLE_EQ(avatarPicture()->width(), shell::MyInfoMC::PICTURE);
+    EXPECT_FALSE(preloader->loginInfo->hashKeyMainAvatar.empty());
+    // The guest picture is fetched once per login for the other views.
+    ASSERT_TRUE(until([&] { return !preloader->loginInfo->hashKeySubAvatar.empty(); }));
+    EXPECT_EQ(menu()->getChildByName<runtime::TextField>("versionTxt")->text(), "Phiên bản 2.0");
+    advance(500);
+    stage->render();
+    snapshot("menu");
+}
+
+TEST_F(Menu, AMissingAvatarShowsTheGuestPictureOfItsFolder) {
+    const std::string base = server->baseUrl() + "/images/";
+    // The image base in front of a complete address: the complete address is the one loaded.
+    menu()->updateAvatar(base + base + "Avatar/missing.png");
+    EXPECT_EQ(menu()->myInfoMC()->avatarUrl(), base + "Avatar/missing.png");
+    ASSERT_TRUE(until([&] { return avatarPicture() != nullptr; }));
+    const auto guest = kit::ImageLoader::getInstance().entry(
+        kit::ImageLoader::hashKey(base + "Avatar/guestavatar.gif"));
+    ASSERT_TRUE(guest);
+    EXPECT_EQ(avatarPicture()->bitmapData()->getPixel32(47, 36), 0xFFECF0F1u);
+    EXPECT_FALSE(kit::ImageLoader::getInstance().entry(
+        kit::ImageLoader::hashKey(base + "Avatar/missing.png")));
+    stage->render();
+    snapshot("menu-guest-avatar");
+}
+
+TEST_F(Menu, NineTilesMakeTwoPagesAndAQuickTapEntersTheGame) {
+    auto grid = menu()->compoListGame();
+    ASSERT_EQ(grid->pages().size(), 2u);
+    ASSERT_EQ(grid->tiles().size(), 9u);
+    EXPECT_EQ(grid->pages()[0]->numChildren(), 6);
+    EXPECT_EQ(grid->pages()[1]->numChildren(), 3);
+    // Two rows of three: columns 360 apart from 20, rows at 17 and 271.
+    EXPECT_DOUBLE_EQ(grid->tiles()[4]->x(), 380);
+    EXPECT_DOUBLE_EQ(grid->tiles()[4]->y(), 271);
+    EXPECT_EQ(grid->tiles()[4]->gameId(), 201);
+    EXPECT_TRUE(grid->tiles()[4]->icon()->bitmapData());
+
+    // Held 150 ms: nothing. Released within 149 ms: that tile's game.
+    tap(grid->tiles()[4], 150);
+    EXPECT_FALSE(preloader->isLoadingGame());
+    tap(grid->tiles()[4], 149);
+    EXPECT_TRUE(preloader->isLoadingGame());
+    EXPECT_EQ(preloader->gameId, 201);
+    EXPECT_DOUBLE_EQ(grid->tiles()[4]->scaleX(), 1);
+    ASSERT_TRUE(until([&] { return !preloader->isLoadingGame(); }));
+    EXPECT_EQ(hostCalls().back().at("webConfig").at("gameId"), 201);
+}
+
+TEST_F(Menu, ASwipeTurnsToTheSecondPageWhoseTileEntersItsGame) {
+    advance(600);
+    auto grid = menu()->compoListGame();
+    stage->pointerMove(900, 300);
+    stage->pointerPress(900, 300);
+    for (int i = 1; i <= 10; ++i) {
+        stage->pointerMove(900 - 60 * i, 300);
+        advance(17);
+    }
+    stage->pointerRelease(300, 300);
+    advance(1500);
+    EXPECT_EQ(grid->scroller()->currentPage(), grid->pages()[1]);
+    // The last tile is game 40's second picture.
+    auto last = grid->tiles()[8];
+    EXPECT_EQ(last->gameId(), 40);
+    const auto r = last->getBounds(nullptr);
+    EXPECT_GT(r.x, 180);
+    EXPECT_LT(r.x + r.width, 1280);
+    tap(last, 50);
+    EXPECT_EQ(preloader->gameId, 40);
+    EXPECT_TRUE(preloader->isLoadingGame());
+}
+
+TEST_F(Menu, ALastPageOfOneTileIsFilledWithUnseenTilesAndClosedTilesAreGrey) {
+    auto holder = std::make_shared<runtime::Sprite>();
+    stage->addChild(holder);
+    std::vector<int> taps;
+    auto grid = std::make_shared<CompoListGame>([&](int id) { taps.push_back(id); });
+    holder->addChild(grid);
+    auto entries = preloader->getTexturesOfGameIcon(preloader->urlGamePath.GameIconPath());
+    entries.resize(7);
+    entries[1].isOpen = false;
+    grid->Load(entries);
+    ASSERT_EQ(grid->pages().size(), 2u);
+    ASSERT_EQ(grid->pages()[1]->numChildren(), 3);
+    EXPECT_TRUE(grid->pages()[1]->getChildAt(0)->visible());
+    EXPECT_FALSE(grid->pages()[1]->getChildAt(1)->visible());
+    EXPECT_FALSE(grid->pages()[1]->getChildAt(2)->visible());
+    // A closed tile: its colours gone, and no tap.
+    auto closed = grid->tiles()[1];
+    const uint32_t p = closed->icon()->bitmapData()->getPixel32(100, 20);
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    EXPECT_LT(std::max({r, g, b}) - std::min({r, g, b}), 20);
+    tap(closed, 20);
+    tap(grid->tiles()[0], 20);
+    EXPECT_EQ(taps, (std::vector<int>{40}));
+    stage->removeChild(holder);
+}
+
+TEST_F(Menu, TheFunctionColumnOpensPanelsThatTheBackKeyStepsOutOf) {
+    auto m = menu();
+    std::vector<int> order;
+    for (const auto& r : m->compoFuntionInMenu()->rows())
+        order.push_back(r->actionId());
+    EXPECT_EQ(order, (std::vector<int>{10, 12, 5, 11, 8, 9, 4, 1}));
+    click(row(URLGamePath::BAN_BE));
+    ASSERT_TRUE(m->compoMFriend());
+    EXPECT_TRUE(m->compoMFriend()->visible());
+    EXPECT_EQ(m->compoMFriend()->userId, 42);
+    EXPECT_FALSE(m->header_mc->visible());
+    EXPECT_EQ(m->title_txt->text(), "BẠN BÈ");
+    EXPECT_TRUE(m->btnClose->visible());
+    EXPECT_EQ(m->getChildIndex(m->btnClose.get()), m->numChildren() - 1);
+    stage->render();
+    snapshot("menu-friends-panel");
+    // The back key: the panel steps back (it closes), the header comes back, the key is used.
+    backKey();
+    EXPECT_FALSE(m->compoMFriend()->parent());
+    EXPECT_TRUE(m->header_mc->visible());
+    EXPECT_FALSE(m->title_txt->visible());
+    EXPECT_FALSE(m->btnClose->visible());
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(backActions, 0);
+    // The close control steps back the same way.
+    click(row(URLGamePath::THONG_BAO));
+    EXPECT_EQ(m->title_txt->text(), "THÔNG BÁO");
+    click(m->btnClose);
+    EXPECT_FALSE(m->compoThongBao()->parent());
+    EXPECT_TRUE(m->header_mc->visible());
+    // Nothing open: the exit question.
+    backKey();
+    EXPECT_EQ(notice(), shell::TextContentConstants::EXIT_APP);
+}
+
+TEST_F(Menu, TwoPanelsOpenTheBackStepLetsTheFirstStepBackAndDetachesBoth) {
+    auto m = menu();
+    click(row(URLGamePath::BAN_BE));
+    preloader->showPopupAssInfo(7);
+    ASSERT_TRUE(m->popUpBangHoi());
+    EXPECT_EQ(m->popUpBangHoi()->detail(), "#7");
+    EXPECT_EQ(m->hideAllComponentsInMenuGame(), 2);
+    click(row(URLGamePath::BAN_BE));
+    preloader->showPopupAssInfo(7);
+    m->onBackToLoginScreen();
+    EXPECT_FALSE(m->compoMFriend()->parent());
+    EXPECT_FALSE(m->popUpBangHoi()->parent());
+    EXPECT_TRUE(m->popUpBangHoi()->visible());
+}
+
+TEST_F(Menu, TheUnreadCountBadgesTheNoticesRowWhichKeepsItWhenTapped) {
+    auto notices = row(URLGamePath::THONG_BAO);
+    ASSERT_TRUE(until([&] { return notices->notification() == 2; }));
+    EXPECT_EQ(menu()->compoThongBao()->notification(), 2);
+    click(notices);
+    EXPECT_EQ(notices->notification(), 2);
+    EXPECT_EQ(menu()->title_txt->text(), "THÔNG BÁO");
+    backKey();
+    // Another row's badge goes with a tap on it; a count of 0 hides one.
+    auto friends = row(URLGamePath::BAN_BE);
+    friends->showNotification(4);
+    EXPECT_EQ(friends->notification(), 4);
+    click(friends);
+    EXPECT_EQ(friends->notification(), 0);
+    notices->showNotification(0);
+    EXPECT_EQ(notices->notification(), 0);
+    notices->showNotification(-3);
+    EXPECT_EQ(notices->notification(), 0);
+}
+
+TEST_F(Menu, BottomButtonsFollowTheLiveSettings) {
+    ASSERT_TRUE(until([&] { return count("config") >= 1; }));
+    auto m = menu();
+    struct Case {
+        nlohmann::json reply;     // the "config" reply's switches
+        std::vector<bool> shown;  // top-up, star exchange, free gold, other games, tournament
+    };
+    const Case cases[] = {
+        {{{"IsOpenNapGold", "true"}, {"IsOnOrOffGameKhac", 1}, {"IsShowTournament", "false"}},
+         {true, true, true, true, true}},
+        {{{"IsOpenNapGold", false}, {"IsOnOrOffGameKhac", 0}, {"IsShowTournament", ""}},
+         {false, true, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.dump());
+        preloader->onCompleteLoadWebConfig(
+            nlohmann::json{{"status", 1}, {"data", nlohmann::json::array({c.reply})}}.dump());
+        EXPECT_EQ((std::vector<bool>{m->btnNapGold->visible(), m->btnDoiSao->visible(),
+                                     m->btnGoldFree->visible(), m->btnGameKhac->visible(),
+                                     m->btnGiaiDau->visible()}),
+                  c.shown);
+    }
+    // The top-up button opens the top-up screen without a title switch.
+    m->btnNapGold->setVisible(true);
+    click(m->btnNapGold);
+    EXPECT_TRUE(preloader->napGoldScreen->visible());
+    EXPECT_TRUE(m->header_mc->visible());
+}
+
+TEST_F(Menu, SignOutAsksWithTheNickAndReturnsToTheLoginScreen) {
+    // The last row is below the screen: the player drags the column up first.
+    stage->pointerMove(90, 650);
+    stage->pointerPress(90, 650);
+    for (int i = 1; i <= 12; ++i) {
+        stage->pointerMove(90, 650 - 50 * i);
+        advance(17);
+    }
+    stage->pointerRelease(90, 50);
+    advance(3000);
+    const auto r = row(URLGamePath::DANG_XUAT)->getBounds(nullptr);
+    ASSERT_LT(r.y + r.height, 720);
+    click(row(URLGamePath::DANG_XUAT));
+    EXPECT_EQ(notice(), "Bạn có muốn đăng xuất khỏi tài khoản tester");
+    EXPECT_TRUE(preloader->isMaskShown());
+    clickNoticeButton("btnNotAgree");
+    EXPECT_FALSE(preloader->isMaskShown());
+    EXPECT_TRUE(preloader->loginInfo);
+    click(row(URLGamePath::DANG_XUAT));
+    clickNoticeButton("btnAgree");
+    EXPECT_FALSE(preloader->loginInfo);
+    advance(520);
+    EXPECT_EQ(screenName(), "loginScreen");
+    EXPECT_EQ(menu()->myInfoMC()->txtNickName->text(), "");
+}
+
+}  // namespace
