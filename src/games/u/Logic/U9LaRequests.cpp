@@ -7,7 +7,6 @@
 #include "games/u/rules/U9LaJSONKeys.h"
 #include "sorv/SF.h"
 #include "sorv/SorvClient.h"
-#include "sorv/SorvJson.h"
 #include "sorv/data/RequestCommand.h"
 
 namespace u {
@@ -24,14 +23,11 @@ Json stamp(const StartTime& startTime) {
 
 RequestResult send(const char* name, Json content) {
     sorv::SorvClient* socket = sorv::SF::socket;
-    // The socket client would only trace a request on a closed connection; the caller must
-    // know it is lost.
-    if (!socket || !socket->isConnected(socket->defaultSocket)) {
-        sorv::SF::showLog(std::string(name) + ": " + sorv::SorvJson::stringify(content) +
-                          " (not connected)");
+    if (!socket ||
+        !socket->sendRequestIfConnected(sorv::RequestCommand(C::GAME, std::move(content)))) {
+        sorv::SF::showLog(std::string(name) + " not sent");
         return RequestResult::NOT_CONNECTED;
     }
-    socket->sendRequest(sorv::RequestCommand(C::GAME, std::move(content)));
     return RequestResult::SENT;
 }
 
