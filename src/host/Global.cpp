@@ -19,9 +19,11 @@
 #include "host/ui/jackpot/Jackpot.h"
 #include "host/ui/listboard/ListBoardNew.h"
 #include "host/utils/Dragging.h"
+#include "kit/controllers/CheckBox.h"
 #include "kit/defaultcomponents/CompoNotify.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Shape.h"
+#include "runtime/text/TextUnits.h"
 #include "sorv/SF.h"
 #include "sorv/SorvClient.h"
 #include "sorv/managers/RoomManager.h"
@@ -323,7 +325,8 @@ void Global::resetForJoinNewGroup() {
     tourId = 0;
     l->lobbyScreen->destroy();
     l->lobbyScreen->listBoard->showLoading();
-    if (const auto& dialog = components._compoBETDialog()) dialog->gopGaTicked = false;
+    if (const auto& dialog = components._compoBETDialog())
+        dialog->controls().chk_gopGa->setSelected(false);
 }
 
 void Global::clearListUserInvite() {
@@ -335,6 +338,19 @@ void Global::clearListUserInvite() {
 
 void Global::Notice(const std::string& mess, bool) {
     if (auto* l = loader()) l->globalComponents->compoChat()->appendSystemNotice(mess);
+}
+
+bool Global::hasInvalidText(std::string_view msg) {
+    // Accented and unaccented forms and 0 for o stand side by side: nothing is folded.
+    static constexpr std::string_view kRefused[] = {
+        ".com",    ".vn",          ".net",      ".org",    "http:/",  "liberty", "hosonhangiai",
+        "xe may",  "xe máy",       "hoso",      "thu tuc", "thủ tục", "thu tục", "thủ tuc",
+        "website", "đăng nhập",    "giải nhất", "piag00",  "h0s0",    "h0so",    "hos0",
+        "hồsơ",    "hồsơnhậngiải", "nhậngiải",  "nhanqua"};
+    const std::string lower = runtime::lowerCase(msg);
+    for (const auto& word : kRefused)
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
 }
 
 bool Global::isTourRoomAndShowMessage() {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/GlobalSettings.h"
@@ -205,9 +206,10 @@ class Global {
     double getRoomBetCoin() const;
     int32_t getRoomBetTime() const;
     double getRoomTaiXiuMaxBet() const;
-    std::string getRuleString(const std::string& rules, int32_t gameId) const;
-    std::string getRuleForNewUser(const std::string& rules, int32_t gameId) const;
-    std::string getRuleForListBoard(const std::string& rules, int32_t gameId) const;
+    // The long form of confirmations and invitations, the new player's popup, the board list.
+    static std::string getRuleString(const std::string& rules, int32_t gameId);
+    static std::string getRuleForNewUser(const std::string& rules, int32_t gameId);
+    static std::string getRuleForListBoard(const std::string& rules, int32_t gameId);
     std::string getRuleSetupOnBoard(const RoomInfo& roomInfo) const;
     std::string timeOutToText(int32_t value) const;
     bool isDifferenceSetting(double betCoin, int32_t timeOut,
@@ -216,12 +218,25 @@ class Global {
     void ShowCompoSettingForRoomowner();
     double getBetCondition(const std::string& rules = "1") const;
     bool checkUserCoinWithBetCoin() const;
+    // The largest bet the local user may set.
+    double getMaxBet() const;
+    void updateMaxBet(double maxItem, double maxMillionItem);
+    double getMaxBetRoomFromDataBase() const {
+        return maxBet;
+    }
+    double getMaxBetTaiXiu() const;
+    // What standing up in the middle of a Binh match costs; "" in the other games.
+    std::string getMessageCoinWillLose() const;
 
     // --- notices and the tournament guard ---
     // A system line in the in-game chat box.
     void Notice(const std::string& mess, bool isPersonal = false);
     // Shows the tournament refusal and answers true in a tournament room.
     bool isTourRoomAndShowMessage();
+    void noticeUserEnterBoard(const std::string&) {}
+    void noticeUserLeaveBoard(const std::string&) {}
+    // Chat holding a link or a prize-scam word, in any letter case.
+    static bool hasInvalidText(std::string_view msg);
 
   private:
     std::string settingText(const char* key) const;

@@ -5,6 +5,7 @@
 #include "host/CompoBetDialogM.h"
 #include "host/CompoReceiveInviteJoinBoard.h"
 #include "host/CompoSettingM.h"
+#include "host/MyCompoBox.h"
 #include "host/defaultcomponents/CompoBottomControlBar.h"
 #include "host/defaultcomponents/CompoInputPassword.h"
 #include "host/defaultcomponents/CompoMatchResult.h"
@@ -34,7 +35,7 @@ TEST_F(HostFixture, DialogsAreMadeOnFirstReadAndRaisedOnEveryRead) {
     EXPECT_GT(indexOf(*host, notify), indexOf(*host, chat));
     auto setting = c.compoSetting();
     EXPECT_EQ(c._compoSetting(), setting);
-    EXPECT_EQ(setting->TimeOut, "10,10 giây;20,20 giây;30,30 giây");
+    EXPECT_EQ(setting->TimeOut(), "10,10 giây;20,20 giây;30,30 giây");
 
     // The invitation dialog keeps its place; the password prompt rises only when made.
     auto invite = c.compoReceiveInviteJoinBoard();
@@ -95,12 +96,13 @@ TEST_F(HostFixture, RefreshForANewGameTouchesOnlyWhatExists) {
     c.refreshComponents();  // no settings dialog yet: the bar stays as it was
     EXPECT_FALSE(bar->taoBanShown());
     auto bet = c.compoBETDialog();
+    bet->setTimeOut("15,nhanh");
     auto setting = c.compoSetting();
     host->global->updateConfig(hosttest::hostSettings());
     host->global->gameID = 34;
     c.refreshComponents();
-    EXPECT_EQ(bet->resets(), 1);
-    EXPECT_EQ(setting->TimeOut, "60,1 phút;90,1.5 phút");
+    EXPECT_EQ(bet->controls().cboTimeOut->length(), 0);
+    EXPECT_EQ(setting->TimeOut(), "60,1 phút;90,1.5 phút");
     EXPECT_TRUE(bar->taoBanShown());
     host->global->gameID = 45;
     c.refreshComponents();

@@ -117,6 +117,19 @@ class HostFixture : public ::testing::Test {
 
     void frames(int n) { loop.advance(n * 1000.0 / loop.frameRate() + 0.5); }
 
+    // A press and release in the middle of what the player sees of the object.
+    void tap(const runtime::DisplayObject& object) {
+        const auto bounds = object.getBounds(nullptr);
+        const double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+        stage->pointerPress(x, y);
+        stage->pointerRelease(x, y);
+    }
+    // The object given the keyboard as the player's press would, then the text typed.
+    void typeInto(const runtime::DisplayObject& field, const std::string& text) {
+        tap(field);
+        stage->textInput(text);
+    }
+
     // Variables as the server sends them: [name, flag, value].
     static nlohmann::json vars(const nlohmann::json& object) {
         nlohmann::json triples = nlohmann::json::array();

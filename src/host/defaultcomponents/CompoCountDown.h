@@ -1,14 +1,36 @@
 #pragma once
 
-#include "host/components/DialogBase.h"
+#include <cstdint>
+#include <memory>
+
+#include "kit/manager/VTSprite.h"
+
+namespace runtime {
+class MovieClip;
+class Timer;
+}  // namespace runtime
 
 namespace host {
 
-// The tournament countdown.
-class CompoCountDown : public DialogBase {
+// The tournament countdown: minutes and seconds in digit pictures, a second at a time.
+class CompoCountDown : public kit::VTSprite {
   public:
-    CompoCountDown() : DialogBase(300, 90, "", false) {}
-    double TimeText = 0;
+    CompoCountDown();
+    ~CompoCountDown() override;
+
+    std::shared_ptr<runtime::MovieClip> mainMovie;
+
+    // Restarts the clock, and its one-second rhythm, from that many milliseconds.
+    void setTimeText(int64_t ms);
+    int64_t timeLeft() const { return time_; }
+    void Hide() { setVisible(false); }
+
+  private:
+    void draw();
+    void showDigit(const char* name, int64_t digit, bool shown = true);
+
+    int64_t time_ = 0;
+    std::shared_ptr<runtime::Timer> timer_;
 };
 
 }  // namespace host

@@ -1,18 +1,38 @@
 #pragma once
 
-#include "host/components/DialogBase.h"
+#include <memory>
+
+#include "kit/manager/VTSprite.h"
 #include "runtime/net/WireValue.h"
+
+namespace runtime {
+class DisplayObject;
+class MovieClip;
+class Sprite;
+}  // namespace runtime
 
 namespace host {
 
-// The stand-up question: now, or after the match.
-class StandUpPopUpMC : public DialogBase {
+// Asks a player who leaves the seat during a match whether to stand up now or after the match.
+// The controller hooks its agree and close buttons.
+class StandUpPopUpMC : public kit::VTSprite {
   public:
-    StandUpPopUpMC() : DialogBase(700, 360, "Đứng dậy", false) {}
-    double UserId = runtime::wire::NaN;
-    // The choice: stand up at once (true) or after the match (false, the first state).
-    bool isDungDayLien = false;
-    void resetStateBtn() { isDungDayLien = false; }
+    StandUpPopUpMC();
+    ~StandUpPopUpMC() override;
+
+    std::shared_ptr<runtime::MovieClip> BackGroundMC;
+    double UserId = 0;
+
+    // Standing up after the match chosen.
+    void resetStateBtn();
+    // Standing up now chosen.
+    bool isDungDayLien() const;
+    std::shared_ptr<runtime::DisplayObject> dongY_btn() const;
+    std::shared_ptr<runtime::DisplayObject> Hide_btn() const;
+
+  private:
+    void choose(bool now);
+    std::shared_ptr<runtime::Sprite> option(const char* name) const;
 };
 
 }  // namespace host

@@ -77,6 +77,8 @@ std::shared_ptr<CompoBetDialogM> GlobalComponents::compoBETDialog() {
         compoBETDialog_->setName("CompoBETDialog");
         compoBETDialog_->setVisible(false);
         scale(*compoBETDialog_);
+        compoBETDialog_->scaleChanged();
+        compoBETDialog_->playSoundClick = [this] { gameLoader_.playSoundClick(); };
         attach(compoBETDialog_);
         if (auto* stage = gameLoader_.surface())
             compoBETDialog_->setHeight(stage->fullScreenHeight());
@@ -137,8 +139,10 @@ std::shared_ptr<CompoSettingM> GlobalComponents::compoSetting() {
         compoSetting_->setName("CompoSetting");
         compoSetting_->setVisible(false);
         scale(*compoSetting_);
+        compoSetting_->scaleChanged();
+        compoSetting_->playSoundClick = [this] { gameLoader_.playSoundClick(); };
         attach(compoSetting_);
-        compoSetting_->TimeOut = settingTimeOut();
+        compoSetting_->setTimeOut(settingTimeOut());
     }
     raise(compoSetting_);
     return compoSetting_;
@@ -303,7 +307,7 @@ bool GlobalComponents::loginOtherSessionShown() const {
 void GlobalComponents::refreshComponents() {
     if (compoBETDialog_) compoBETDialog_->reset();
     if (!compoSetting_) return;
-    compoSetting_->TimeOut = settingTimeOut();
+    compoSetting_->setTimeOut(settingTimeOut());
     gameLoader_.lobbyScreen->compoBottomControlBar->ShowBtnTaoBan(
         !gameLoader_.global->isGameTaiXiu());
     gameLoader_.gameScreen->starMC()->reset();

@@ -1,38 +1,10 @@
 #include "kit/loader/ImageLoader.h"
 
-#include <utf8proc.h>
-
 #include "runtime/core/Settings.h"
 #include "runtime/net/Codec.h"
+#include "runtime/text/TextUnits.h"
 
 namespace kit {
-
-namespace {
-
-// Lower case by Unicode; a byte that is not UTF-8 is kept as it is (ASCII letters lowered).
-std::string lowerCase(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    utf8proc_ssize_t at = 0;
-    const auto size = static_cast<utf8proc_ssize_t>(text.size());
-    while (at < size) {
-        utf8proc_int32_t cp = 0;
-        const utf8proc_ssize_t n = utf8proc_iterate(bytes + at, size - at, &cp);
-        if (n <= 0) {
-            const char c = text[at++];
-            out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-            continue;
-        }
-        utf8proc_uint8_t encoded[4];
-        const auto len = utf8proc_encode_char(utf8proc_tolower(cp), encoded);
-        out.append(reinterpret_cast<const char*>(encoded), static_cast<size_t>(len));
-        at += n;
-    }
-    return out;
-}
-
-}  // namespace
 
 ImageLoader& ImageLoader::getInstance() {
     static ImageLoader instance;
@@ -40,7 +12,7 @@ ImageLoader& ImageLoader::getInstance() {
 }
 
 std::string ImageLoader::hashKey(const std::string& url) {
-    return runtime::codec::md5Hex(lowerCase(url));
+    return runtime::codec::md5Hex(runtime::lowerCase(url));
 }
 
 std::string ImageLoader::loadImagePath(const std::string& url, ImageRequest descriptor,

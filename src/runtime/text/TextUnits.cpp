@@ -1,5 +1,7 @@
 #include "runtime/text/TextUnits.h"
 
+#include <utf8proc.h>
+
 namespace runtime::utf16 {
 
 char32_t next(std::string_view text, size_t& pos) {
@@ -143,6 +145,28 @@ std::string asciiLower(std::string_view text) {
     std::string out(text);
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    utf8proc_ssize_t at = 0;
+    const auto size = static_cast<utf8proc_ssize_t>(text.size());
+    while (at < size) {
+        utf8proc_int32_t cp = 0;
+        const utf8proc_ssize_t n = utf8proc_iterate(bytes + at, size - at, &cp);
+        if (n <= 0) {
+            const char c = text[static_cast<size_t>(at++)];
+            out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+            continue;
+        }
+        utf8proc_uint8_t encoded[4];
+        const auto len = utf8proc_encode_char(utf8proc_tolower(cp), encoded);
+        out.append(reinterpret_cast<const char*>(encoded), static_cast<size_t>(len));
+        at += n;
+    }
     return out;
 }
 

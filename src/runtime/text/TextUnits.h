@@ -46,5 +46,7 @@ namespace runtime {
 
 // ASCII letters in lower case, every other byte as it stands (tag and font names).
 std::string asciiLower(std::string_view text);
+// Every letter in lower case by Unicode; a byte that is not UTF-8 stays (ASCII letters lowered).
+std::string lowerCase(std::string_view text);
 
 }  // namespace runtime
