@@ -7,6 +7,7 @@
 #include "shell/components/NativeAlert.h"
 #include "shell/components/StandInPanel.h"
 #include "shell/screens/login/Login_mc.h"
+#include "shell/utils/GoogleController.h"
 
 using shell::InfoStoredOnClientManager;
 using shell::Login_mc;
@@ -65,6 +66,11 @@ TEST_F(LoginPanel, TheScreenOffersTheWaysInAndItsButtonsWork) {
     click(screen->getChildByName("btnQuenMatKhau"));
     ASSERT_TRUE(preloader->quenMatKhauScreen);
     EXPECT_TRUE(preloader->quenMatKhauScreen->visible());
+    click(preloader->quenMatKhauScreen->closeButton());
+    // The desktop's Google login: the web-view controller, made on this screen.
+    click(screen->getChildByName("loginGoogle_btn"));
+    ASSERT_TRUE(preloader->google);
+    EXPECT_EQ(preloader->google->parent(), screen.get());
 }
 
 TEST_F(LoginPanel, ALoginWithTheAccountLandsOnTheMenuAndStoresTheLogin) {

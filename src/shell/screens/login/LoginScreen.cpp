@@ -15,6 +15,7 @@
 #include "shell/screens/OnDemandScreens.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/Login_mc.h"
+#include "shell/utils/GoogleController.h"
 #include "shell/utils/StringUtils.h"
 
 namespace shell {
@@ -93,8 +94,8 @@ void LoginScreen::onClick(runtime::Event& event) {
         // The desktop has no Facebook login service.
         preloader_.showNotify(NO_FACEBOOK);
     } else if (name == "loginGoogle_btn") {
-        // Off Android the Google login runs in the web view, which comes with its own issue.
-        preloader_.showNotify(NO_GOOGLE);
+        // Off Android: the web-view Google login, made on first use on this screen.
+        preloader_.googleController().handleLogin();
     } else if (name == "btnQuenMatKhau") {
         preloader_.showQuenMatKhau();
     } else if (name == "hotlineAndFeedbackIcon") {
