@@ -61,6 +61,9 @@ class GameLoaderController {
     // --- the shared requests of the social and item families that the host itself sends ---
     void sendRequestUpdateMyCoin();
     void sendUpdateActiveJackpot(bool isActive);
+    void sendGetHistoryJackpot();
+    void sendGetRateJackpot();
+    void sendActiveStar(const nlohmann::json& data);
 
   private:
     void send(const std::string& command, nlohmann::json content);

@@ -184,4 +184,16 @@ void GameLoaderController::sendUpdateActiveJackpot(bool isActive) {
     send(R::JACKPOT_ACTIVE, {{"iat", isActive}});
 }
 
+void GameLoaderController::sendGetHistoryJackpot() {
+    send(R::JACK_POT, json::object());
+}
+
+void GameLoaderController::sendGetRateJackpot() {
+    send(R::JACKPOT_RATE, json::object());
+}
+
+void GameLoaderController::sendActiveStar(const json& data) {
+    send(R::STAR_HANDLER, data);
+}
+
 }  // namespace host
