@@ -257,7 +257,11 @@ std::vector<std::string> Installation::environment() const {
 bool Installation::startStandins() {
     for (const auto& entry : fs::directory_iterator(programDir())) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("vtola-standin-", 0) != 0 || !entry.is_regular_file()) continue;
+        // Only the programs: a make run leaves its logs (vtola-standin-*.log) beside them.
+        const bool program = entry.is_regular_file() &&
+                             (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none &&
+                             name.find('.') == std::string::npos;
+        if (name.rfind("vtola-standin-", 0) != 0 || !program) continue;
         const fs::path log = outputDir() / (name + ".log");
         standins_.push_back(std::make_unique<Process>(
             std::vector<std::string>{entry.path().string()}, environment(), log));
