@@ -1,5 +1,6 @@
 #include "WebStandin.h"
 
+#include "FileText.h"
 #include "ServerThread.h"
 
 #include <openssl/evp.h>
@@ -51,14 +52,6 @@ bool exempt(const std::string& apiName, size_t pieces) {
     const bool prefixed =
         apiName == "register" || apiName == "quickregister" || apiName == "guidegame";
     return prefixed && pieces > 0;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void replaceAll(std::string& text, const std::string& what, const std::string& with) {

@@ -1,0 +1,137 @@
+#pragma once
+
+// The game-server stand-in's own model: users, room groups, rooms and the wire forms of them.
+// Shared by the server (GameStandin.cpp) and the match engines of the boards.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+using Json = nlohmann::json;
+
+struct ServerConn;
+
+struct ServerUser {
+    int64_t id = 0;
+    std::string name;  // the nick: unique, the room tables key users by it
+    std::string password;
+    std::string email;
+    std::string avatar;
+    double coin = 0;
+    int level = 1;
+    bool computer = false;
+    std::shared_ptr<ServerConn> conn;  // null while dropped (or for a computer player)
+    std::string token;                 // the session token its resume presents
+    int64_t room = 0;                  // one room at a time: a lobby room or a board
+    uint32_t expiry = 0;               // the timer that ends a dropped session
+    std::vector<std::string> commands;  // extension commands received, for tests
+};
+
+struct RoomGroup {
+    int id = 0;
+    std::string name;
+    int type = 1;  // 1 B, 2 A, 3 VIP, 5 tournament
+    double minJoin = 0;
+    double minBet = 1000;
+    double maxBet = 1000000;
+    int64_t lobbyId = 0;
+};
+
+class BoardMatch;
+
+struct ServerRoom {
+    int64_t id = 0;
+    std::string name;
+    std::string group;
+    bool game = false;
+    int maxUser = 4;
+    int maxSpectator = 20;
+    int64_t owner = 0;
+    std::vector<int64_t> users;     // in the order they came
+    std::map<int64_t, int> seats;   // user id -> seat 1..maxUser, -1 a viewer
+    bool seeded = false;            // made at start, stays when people leave
+    // Board settings.
+    std::string password;
+    bool locked = false;
+    double betCoin = 1000;
+    int timeOut = 20;
+    std::string rules;
+    bool solo = false;
+    bool gopGa = false;
+    std::string status;
+    int64_t matchId = 0;
+    int matchesPlayed = 0;
+    Json nextSettings;  // settings the owner chose during a match
+    // The start agreement: user id -> answer (null while asked).
+    std::map<int64_t, Json> agreement;
+    uint32_t agreementTimer = 0;
+    uint32_t autoStartTimer = 0;
+    std::unique_ptr<BoardMatch> match;
+
+    bool has(int64_t userId) const { return seats.count(userId) > 0; }
+    int seatOf(int64_t userId) const {
+        auto it = seats.find(userId);
+        return it == seats.end() ? -1 : it->second;
+    }
+    int64_t userAt(int seat) const {
+        for (const auto& [id, s] : seats)
+            if (s == seat) return id;
+        return 0;
+    }
+    int freeSeat() const {
+        for (int s = 1; s <= maxUser; ++s)
+            if (!userAt(s)) return s;
+        return -1;
+    }
+    int seatedCount() const {
+        int n = 0;
+        for (const auto& [id, s] : seats)
+            if (s > 0) ++n;
+        return n;
+    }
+};
+
+// What a board's match engine needs of the server.
+class MatchHost {
+  public:
+    virtual ~MatchHost() = default;
+    virtual ServerUser* user(int64_t id) = 0;
+    // A "pm" to one user, or to everybody at the board.
+    virtual void sendMove(int64_t userId, const Json& content) = 0;
+    virtual void sendMoveToBoard(ServerRoom& room, const Json& content) = 0;
+    virtual void sendToUser(int64_t userId, const std::string& command, const Json& content) = 0;
+    // The match is over: coins and the result are already settled by the engine.
+    virtual void matchEnded(ServerRoom& room, const Json& endMessage) = 0;
+    // A user's coin changed: the variable goes to everybody at the board.
+    virtual void coinChanged(ServerRoom& room, int64_t userId) = 0;
+    virtual uint32_t later(double ms, std::function<void()> fn) = 0;
+    virtual void cancel(uint32_t id) = 0;
+    virtual double now() const = 0;
+    virtual uint32_t random() = 0;
+    virtual double computerDelayMs() const = 0;
+};
+
+// One match at a board. Made when the match starts; the server forwards the players' game
+// commands ("g") and their comings and goings.
+class BoardMatch {
+  public:
+    virtual ~BoardMatch() = default;
+    virtual void start(const std::vector<int64_t>& players) = 0;
+    virtual void onGameCommand(int64_t userId, const Json& content) = 0;
+    // A player of the match left the board (or stood up) while it runs.
+    virtual void onLeave(int64_t userId) = 0;
+    virtual bool running() const = 0;
+    virtual bool plays(int64_t userId) const = 0;
+    // The snapshot for a player who resumed ("recodt") and for a viewer ("gd").
+    virtual Json reconnectSnapshot(int64_t userId) const = 0;
+    virtual Json viewerSnapshot() const = 0;
+    virtual Json state() const = 0;
+};
+
+}  // namespace standin

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runtime {
+class Loop;
+}
+
+namespace standin {
+
+// A loopback game server with real state, on the loop's own I/O and clock (so tests on the
+// manual clock drive it and its timers without sleeping).
+//
+// It speaks the frame format of the socket client ([u32 length][i8 controller][i8 request]
+// [Base64 of RC4 of the JSON text]): the handshake with session tokens and resumes, the
+// login, room groups with their lobby rooms, boards with seats, owners, passwords and locks,
+// room and user variables, the start agreement and the match itself, with computer players
+// for empty seats. Accounts are those of the web-service stand-in (its accounts.json); the
+// game login carries the account's user id and the server password of its login reply.
+class GameStandin {
+  public:
+    struct Account {
+        int64_t userId = 0;
+        std::string nick;
+        std::string password;  // the "pass" the web service hands to the client
+        std::string email;
+        std::string avatar;  // file name under the portal's avatar folder
+        double coin = 0;
+    };
+
+    // A board present from the start, owned and partly filled by computer players.
+    struct SeedBoard {
+        std::string group;  // room group name
+        double betCoin = 1000;
+        int timeOut = 20;  // seconds per turn
+        int computerPlayers = 1;
+        std::string password;  // non-empty: locked with this password
+    };
+
+    struct Options {
+        std::string host = "127.0.0.1";
+        int port = 0;  // 0: a free port
+        std::string payloadKey;  // "" takes the setting "socket.payloadKey"
+        std::filesystem::path accountsFile;  // the web stand-in's accounts.json; may be empty
+        std::vector<Account> accounts;       // besides those of the file
+        std::vector<SeedBoard> boards = defaultBoards();
+        int gameId = 40;  // the game whose matches are played here
+        double resumeGraceMs = 120000;  // a dropped session waits this long for its resume
+        double computerDelayMs = 1200;  // a computer player's thinking time
+        double startAgreementMs = 15000;  // an unanswered start question counts as "no"
+        double autoStartMs = 4000;  // a computer owner starts this long after a person sits
+        uint32_t seed = 20261228;  // of the deals
+        static std::vector<SeedBoard> defaultBoards();
+    };
+
+    // Listens at once. Throws std::runtime_error when the port cannot be bound.
+    explicit GameStandin(Options options);
+    GameStandin(const GameStandin&) = delete;
+    GameStandin& operator=(const GameStandin&) = delete;
+    ~GameStandin();
+
+    int port() const;
+    // "host:port", the key a client connects with.
+    std::string socketKey() const;
+
+    // --- what tests make it do ---
+    // Closes the server's end of the user's connection (the session stays for its resume).
+    void dropConnection(int64_t userId);
+    // Closes the user's connection after the server has sent `messages` more frames to it.
+    void dropAfter(int64_t userId, int messages);
+    // Resumes are refused ("rs" false) while set.
+    void refuseResumes(bool refuse);
+    // Extension messages to one user: "los", "stn", "err", "iv" or any other.
+    void sendLoginOtherSession(int64_t userId);
+    void sendSystemNotice(int64_t userId, const nlohmann::json& content);
+    void sendError(int64_t userId, int errorCode, const std::string& message);
+    void sendInvitation(int64_t userId, const nlohmann::json& content);
+    void sendExtension(int64_t userId, const std::string& command, const nlohmann::json& content);
+
+    // --- what tests look at ---
+    struct Seat {
+        int64_t userId = 0;
+        int seat = -1;  // 1.., -1 a viewer
+        bool computer = false;
+    };
+    struct BoardState {
+        int64_t roomId = 0;
+        std::string name;
+        std::string group;
+        int64_t ownerId = 0;
+        std::vector<Seat> users;
+        bool locked = false;
+        bool hasPassword = false;
+        double betCoin = 0;
+        int timeOut = 0;
+        std::string rules;
+        bool playing = false;
+        int matchesPlayed = 0;
+    };
+    std::vector<BoardState> boards() const;
+    std::optional<BoardState> board(int64_t roomId) const;
+    std::optional<int64_t> lobbyRoomId(const std::string& group) const;
+    std::vector<std::string> groups() const;
+    // The room the user is in (a lobby room or a board), 0 for none.
+    int64_t roomOf(int64_t userId) const;
+    bool online(int64_t userId) const;
+    double coin(int64_t userId) const;
+    // Extension commands the server received from the user, oldest first.
+    std::vector<std::string> commandsFrom(int64_t userId) const;
+    // The match state of a board as the server holds it (JSON, for checks after a resume):
+    // {"playing", "turn", "hands": {"<player no>": [ids]}, "table": [ids], ...}; null when no
+    // match engine runs there.
+    nlohmann::json matchState(int64_t roomId) const;
+    // Connections accepted so far.
+    size_t connectionCount() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace standin
