@@ -14,6 +14,8 @@ Setting_mc::Setting_mc() : settingResource(runtime::ClipLibrary::create("Setting
     settingResource->setName("settingResource");
     addChild(settingResource);
     txtBetCoin = settingResource->getChildByName<runtime::TextField>("coin_txt");
+    txtBetCoin->setRestrict("0-9");
+    txtBetCoin->setMaxChars(12);
     auto controls = betdialogs::makeControls(*this, 995, 625);
     radioGroup = controls.radioGroup;
     radioNghinGold = controls.radioNghinGold;

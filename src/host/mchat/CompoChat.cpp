@@ -1,5 +1,7 @@
 #include "host/mchat/CompoChat.h"
 
+#include "host/mchat/ChatLines.h"
+
 #include "host/Global.h"
 #include "host/keys/GlobalConstants.h"
 #include "kit/VTolaEvents/SendChatEvent.h"
@@ -20,64 +22,11 @@ namespace {
 
 constexpr uint32_t kGrey = 0xF4F4F4;
 constexpr uint32_t kYellow = 0xFFFF00;
-constexpr const char* kSeparator = "|@:@|";
-
-// Every "<" followed by characters other than "<" up to the nearest ">".
-std::string withoutTags(const std::string& text) {
-    std::string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '<') {
-            size_t j = i + 1;
-            while (j < text.size() && text[j] != '<' && text[j] != '>')
-                ++j;
-            if (j < text.size() && text[j] == '>' && j > i + 1) {
-                i = j + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
-}
-
-// Emoticon codes, "(" to the next ")" on one line, are not shown.
-std::string withoutEmoticons(const std::string& text) {
-    std::string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '(') {
-            const size_t close = text.find(')', i + 1);
-            if (close != std::string::npos && text.find('\n', i) > close) {
-                i = close + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
-}
 
 std::string eraseFirst(std::string text, const std::string& part) {
     const size_t at = text.find(part);
     if (at != std::string::npos) text.erase(at, part.size());
     return text;
-}
-
-// Line breaks inside a message do not break the box's lines.
-std::string oneLine(std::string text) {
-    for (auto& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    return text;
-}
-
-std::shared_ptr<runtime::TextField> lineField() {
-    auto field = std::make_shared<runtime::TextField>();
-    field->setSelectable(false);
-    field->setMouseEnabled(false);
-    field->setMouseWheelEnabled(false);
-    field->setAutoSize(runtime::TextFieldAutoSize::Left);
-    return field;
 }
 
 }  // namespace
@@ -197,39 +146,18 @@ void CompoChat::addMesToBoxChat(const Entry& entry) {
 
 CompoChat::Lines CompoChat::linesOf(const Entry& stored) const {
     Entry entry = stored;
-    entry.nick = withoutTags(stored.nick);
-    entry.text = withoutTags(stored.text);
+    entry.nick = chatlines::withoutTags(stored.nick);
+    entry.text = chatlines::withoutTags(stored.text);
     if (!entry.hasNick && entry.text.empty()) return {};
-    const std::string nickPart = entry.hasNick ? oneLine(entry.nick) + ": " : "";
-    const std::string message = oneLine(withoutEmoticons(entry.text));
+    const std::string nickPart = entry.hasNick ? chatlines::oneLine(entry.nick) + ": " : "";
+    const std::string message = chatlines::oneLine(chatlines::withoutEmoticons(entry.text));
     const runtime::TextFormat base{.font = "Arial", .size = 28};
-    const runtime::TextFormat nickFormat = base.merged({.color = kGrey, .bold = true});
-    const runtime::TextFormat messageFormat =
-        base.merged({.color = entry.system ? kYellow : kGrey, .bold = !entry.hasNick});
-    // The paragraph laid out once at the box's width gives where each line breaks.
-    runtime::TextField paragraph;
-    paragraph.setWordWrap(true);
-    paragraph.setWidth(LINE_WIDTH + 4);
-    paragraph.setDefaultTextFormat(messageFormat);
-    paragraph.setText(nickPart + message);
-    if (!nickPart.empty())
-        paragraph.setTextFormat(nickFormat, 0, static_cast<int>(runtime::utf16::length(nickPart)));
-    Lines lines;
-    size_t nickLeft = runtime::utf16::length(nickPart);
-    for (int i = 0; i < paragraph.numLines(); ++i) {
-        const std::string text = paragraph.getLineText(i);
-        auto line = lineField();
-        line->setDefaultTextFormat(messageFormat);
-        line->setText(text);
-        const size_t units = runtime::utf16::length(text);
-        if (nickLeft > 0) {
-            const size_t bold = std::min(nickLeft, units);
-            line->setTextFormat(nickFormat, 0, static_cast<int>(bold));
-            nickLeft -= bold;
-        }
+    auto lines = chatlines::layOut(
+        nickPart, message, base.merged({.color = kGrey, .bold = true}),
+        base.merged({.color = entry.system ? kYellow : kGrey, .bold = !entry.hasNick}),
+        LINE_WIDTH);
+    for (const auto& line : lines)
         line->setX(10);
-        lines.push_back(std::move(line));
-    }
     return lines;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/mchat/ChatLines.h"
 #include "kit/manager/VTSprite.h"
 
 namespace kit {
@@ -33,12 +34,7 @@ class CompoChat : public kit::VTSprite {
     static constexpr const char* REFUSED_MESSAGE =
         "Tin nhắn có nội dung không được phép gửi (liên kết, quảng cáo).";
 
-    struct Entry {
-        bool system = false;
-        bool hasNick = false;
-        std::string nick;
-        std::string text;
-    };
+    using Entry = chatlines::Entry;
 
     CompoChat();
     ~CompoChat() override;

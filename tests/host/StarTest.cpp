@@ -1,0 +1,77 @@
+// The star button: who sees it, what a tap asks, and the looks the server's answers set.
+#include <gtest/gtest.h>
+
+#include "WidgetFixture.h"
+#include "host/ui/star/Star_mc.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+
+namespace {
+
+using nlohmann::json;
+
+class StarTest : public hosttest::WidgetFixture {
+  protected:
+    host::Star_mc& star() { return *host->gameScreen->starMC(); }
+    bool look2() { return star().look2->visible(); }
+    bool look1() { return star().look1->visible(); }
+};
+
+TEST_F(StarTest, ShownForTheEightGamesOutsideTournamentRooms) {
+    seatMe(1);
+    for (int game : {42, 34, 40, 251, 201, 200, 41, 250, 45}) {
+        host->global->gameID = game;
+        star().show();
+        EXPECT_TRUE(star().visible()) << game;
+    }
+    for (int game : {44, 43, 0}) {
+        host->global->gameID = game;
+        star().show();
+        EXPECT_FALSE(star().visible()) << game;
+    }
+    host->global->gameID = 40;
+    enter(board(7, "Giai 1", {{"rti", 5}}), 1001, 1, {}, true);
+    star().show();
+    EXPECT_FALSE(star().visible()) << "tournament room";
+}
+
+TEST_F(StarTest, TapsAskForTheOppositeLookWhichChangesOnlyWithTheAnswer) {
+    host->global->gameID = 40;
+    seatMe(1);
+    host->goToGameScreen();
+    star().show();
+    ASSERT_TRUE(star().visible());
+    EXPECT_TRUE(look1());
+    EXPECT_FALSE(look2());
+    tap(star());
+    tap(star());
+    EXPECT_EQ(sent("shlr"), (std::vector<json>{{{"sm", 1}, {"iat", true}}, {{"sm", 1}, {"iat", true}}}))
+        << "two quick taps both ask to turn collecting on";
+    EXPECT_TRUE(look1());
+
+    star().setActive(true);
+    EXPECT_TRUE(look2());
+    EXPECT_FALSE(look1());
+    tap(star());
+    EXPECT_EQ(sent("shlr").back(), (json{{"sm", 1}, {"iat", false}}));
+    EXPECT_TRUE(look2()) << "still on until the server says otherwise";
+
+    host->gameScreen->clearUI();
+    EXPECT_TRUE(look1()) << "clearing the board view resets the look";
+    EXPECT_FALSE(look2());
+}
+
+TEST_F(StarTest, StarCountIsDrawnInTheShortCoinForm) {
+    host->global->gameID = 40;
+    star().setCoinForToolTip(1250000);
+    auto first = star().starCount->bitmapData();
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->width(), 20);
+    EXPECT_EQ(star().starCount->x(), 90);
+    EXPECT_EQ(star().starCount->y(), 25);
+    star().setCoinForToolTip(5);
+    ASSERT_NE(star().starCount->bitmapData(), first) << "a new picture replaces the old";
+    EXPECT_LT(star().starCount->bitmapData()->width(), first->width());
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The small widgets drawn together for a person to look at (test-output/host-widgets.png).
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "host/components/ItemUserPUB.h"
+#include "host/mchat/CompoShortChat.h"
+#include "host/ui/market/MarketMC.h"
+#include "host/ui/star/Star_mc.h"
+#include "runtime/display/BitmapData.h"
+
+namespace {
+
+class WidgetPicturesTest : public hosttest::HostFixture {};
+
+TEST_F(WidgetPicturesTest, DrawsStarChatRowsAndShop) {
+    auto star = std::make_shared<host::Star_mc>();
+    star->setVisible(true);
+    star->setCoinForToolTip(1250000);
+    star->setX(20);
+    star->setY(20);
+    stage->addChild(star);
+    auto on = std::make_shared<host::Star_mc>();
+    on->setVisible(true);
+    on->setActive(true);
+    on->setCoinForToolTip(12);
+    on->setX(20);
+    on->setY(120);
+    stage->addChild(on);
+
+    auto chat = std::make_shared<host::CompoShortChat>();
+    chat->setX(20);
+    chat->setY(520);
+    chat->Show();
+    chat->appendChat("An", "xin chào (:cuoi) cả bàn", 1, "An", "");
+    chat->appendChat("", "HeThongMessVán mới bắt đầu", 0, "", "");
+    chat->appendChat("Bình", "một câu rất dài để xem dòng được ngắt ở đúng bề rộng", 2, "Bình", "");
+    stage->addChild(chat);
+
+    auto row = std::make_shared<host::ItemUserPUB>(nullptr, nullptr, nullptr);
+    row->Init(7, "Người chơi 7", "G 1.250.000", false);
+    row->setX(400);
+    row->setY(20);
+    stage->addChild(row);
+
+    auto shop = std::make_shared<host::MarketMC>();
+    shop->applyDataSource("1|Bia|x.png|1500|1|1|True|0|0;2|Thuốc|y.png|25000|1|1|False|0|12;"
+                          "3|Nước|z.png|500|1|1|False|0|0;4|a|a.png|1|1|1|False|0|0;"
+                          "5|b|b.png|2|1|1|False|0|0;6|c|c.png|3|1|1|False|0|3");
+    shop->setX(400);
+    shop->setY(130);
+    stage->addChild(shop);
+    snapshot("host-widgets");
+    const auto picture = runtime::BitmapData::load(std::string(VTOLA_TEST_OUTPUT_DIR) + "/host-widgets.png");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->getPixel32(60, 60), picture->getPixel32(60, 160)) << "two star looks";
+}
+
+}  // namespace
