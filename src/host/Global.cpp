@@ -6,6 +6,7 @@
 
 #include "host/CompoBetDialogM.h"
 #include "host/CompoSettingM.h"
+#include "host/AssetsCompoUserInfoPlay/AssetsEmotion.h"
 #include "host/CompoUserInfoPlay.h"
 #include "host/GameLoader.h"
 #include "host/controllers/GameLoaderController.h"
@@ -232,6 +233,8 @@ void Global::updateAvatar(double userId, const std::string& avatarPath) {
 }
 
 void Global::playEmotionByUserId(double userId, const std::string& emotion) {
+    // Names come from other players too: only the configured emotions play.
+    if (!AssetsEmotion::isConfigured(emotion, listEmotionPath())) return;
     const auto user = getUser(userId);
     if (!user) return;
     const int ms = timeDisplayEmotion() * 1000;

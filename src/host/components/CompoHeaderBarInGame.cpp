@@ -1,22 +1,28 @@
 #include "host/components/CompoHeaderBarInGame.h"
 
-#include "host/utils/Widgets.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/media/Tween.h"
+#include "runtime/text/TextField.h"
 
 namespace host {
 
 CompoHeaderBarInGame::CompoHeaderBarInGame() {
-    widgets::box(*this, 0, 0, WIDTH, HEIGHT, 0x0B1A33, 0.8, 20);
-    board_ = widgets::text("", 26, 0xFFFFFF, true, 230);
-    board_->setX(16);
-    board_->setY(16);
-    addChild(board_);
-    bet_ = widgets::text("", 26, 0xFFD54F, true, 160, runtime::TextFormatAlign::Right);
-    bet_->setX(WIDTH - 176);
-    bet_->setY(16);
-    addChild(bet_);
+    body_ = runtime::ClipLibrary::create("HeaderBar_Resource");
+    body_->setName("HeaderBar_Resource");
+    addChild(body_);
+    toggle_ = body_->getChildByName<runtime::MovieClip>("mcMoRong");
+    toggle_->setMouseChildren(false);
+    toggle_->setButtonMode(true);
+    container_ = body_->getChildByName<runtime::DisplayObjectContainer>("container");
+    board_ = container_->getChildByName<runtime::TextField>("txtBoardID");
+    bet_ = container_->getChildByName<runtime::TextField>("txtBetCoin");
 }
 
-CompoHeaderBarInGame::~CompoHeaderBarInGame() = default;
+CompoHeaderBarInGame::~CompoHeaderBarInGame() {
+    if (slide_) slide_->kill();
+}
 
 void CompoHeaderBarInGame::SetBetCoin(const std::string& text) {
     bet_->setText(text);
@@ -38,16 +44,37 @@ void CompoHeaderBarInGame::showBoard() {
     board_->setText(text);
 }
 
-void CompoHeaderBarInGame::ShowAll() {
-    clickHandling_ = true;
+void CompoHeaderBarInGame::ClearAll() {
+    bet_->setText("");
+    board_->setText("");
+    if (clickHandler_.active()) clickHandler_.remove();
 }
 
-void CompoHeaderBarInGame::ClearAll() {
-    clickHandling_ = false;
-    boardId_.clear();
-    matchId_.clear();
-    board_->setText("");
-    bet_->setText("");
+void CompoHeaderBarInGame::ShowAll() {
+    if (clickHandler_.active()) return;
+    clickHandler_ = body_->addEventListener(runtime::MouseEvent::CLICK,
+                                            [this](runtime::Event& e) { onTap(e); });
+}
+
+void CompoHeaderBarInGame::onTap(runtime::Event& event) {
+    if (playSoundCLick) playSoundCLick();
+    auto* target = dynamic_cast<runtime::DisplayObject*>(event.target());
+    if (target && target->name() == "mcMoRong") slide();
+}
+
+void CompoHeaderBarInGame::slide() {
+    if (slide_) {
+        auto running = std::move(slide_);
+        running->complete();
+    }
+    const bool inPlace = toggle_->currentFrame() == 1;
+    const double to = inPlace ? container_->width() : 0;
+    runtime::TweenOptions options;
+    options.onComplete = [this, inPlace] {
+        toggle_->gotoAndStop(inPlace ? 2 : 1);
+        slide_.reset();
+    };
+    slide_ = runtime::Tween::to(*container_, SLIDE_SECONDS, {{"x", to}}, options);
 }
 
 std::string CompoHeaderBarInGame::boardText() const {
