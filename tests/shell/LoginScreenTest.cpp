@@ -7,6 +7,7 @@
 #include "shell/components/NativeAlert.h"
 #include "shell/components/StandInPanel.h"
 #include "shell/screens/login/Login_mc.h"
+#include "shell/screens/login/Register_mc.h"
 #include "shell/utils/GoogleController.h"
 
 using shell::InfoStoredOnClientManager;
@@ -26,21 +27,9 @@ struct LoginPanel : shelltest::ShellFlow {
         ASSERT_TRUE(panel);
     }
     std::shared_ptr<runtime::TextField> field(const char* name) { return panel->field(name); }
-    // Presses the field (it takes the focus) and types into it.
-    // A notice on screen is closed first, as the player would.
-    void type(const char* name, const std::string& text) {
-        if (!notice().empty()) clickNoticeButton("btnClose");
-        click(field(name));
-        ASSERT_EQ(stage->focus(), field(name));
-        stage->textInput(text);
-    }
+    void type(const char* name, const std::string& text) { typeInto(field(name), text); }
     void pressLogin() { click(panel->panel()->getChildByName("login_btn")); }
-    std::vector<standin::WebStandin::Request> logins() const {
-        std::vector<standin::WebStandin::Request> out;
-        for (const auto& r : server->requests())
-            if (r.apiName == "login_v3") out.push_back(r);
-        return out;
-    }
+    std::vector<standin::WebStandin::Request> logins() const { return requestsOf("login_v3"); }
 };
 
 TEST_F(LoginPanel, TheScreenOffersTheWaysInAndItsButtonsWork) {
@@ -60,7 +49,8 @@ TEST_F(LoginPanel, TheScreenOffersTheWaysInAndItsButtonsWork) {
     ASSERT_TRUE(screen->registerPanel());
     EXPECT_TRUE(screen->registerPanel()->visible());
     EXPECT_EQ(sounds, (std::vector<std::string>{"click", "ShowPopupSound"}));
-    click(screen->registerPanel()->closeButton());
+    click(screen->registerPanel()->panel()->getChildByName("close_btn"));
+    EXPECT_FALSE(screen->registerPanel()->visible());
     click(screen->getChildByName("loginFacebook_btn"));
     EXPECT_EQ(notice(), LoginScreen::NO_FACEBOOK);
     click(screen->getChildByName("btnQuenMatKhau"));

@@ -152,6 +152,14 @@ struct ShellFlow : ShellEnv {
         stage->pointerPress(x, y);
         stage->pointerRelease(x, y);
     }
+    // Presses the field (it takes the focus) and types into it. A notice on screen is closed
+    // first, as the player would.
+    void typeInto(const std::shared_ptr<runtime::TextField>& field, const std::string& text) {
+        if (!notice().empty()) clickNoticeButton("btnClose");
+        click(field);
+        ASSERT_EQ(stage->focus(), field);
+        stage->textInput(text);
+    }
     void clickNoticeButton(const char* name) {
         auto popup = preloader->compoNotify();
         click(popup->mainMovie->getChildByName(name));
@@ -182,6 +190,13 @@ struct ShellFlow : ShellEnv {
         for (const auto& r : server->requests())
             names.push_back(r.apiName);
         return names;
+    }
+    // The commands of that name the stand-in saw, in order.
+    std::vector<standin::WebStandin::Request> requestsOf(const std::string& apiName) const {
+        std::vector<standin::WebStandin::Request> out;
+        for (const auto& r : server->requests())
+            if (r.apiName == apiName) out.push_back(r);
+        return out;
     }
     size_t count(const std::string& apiName) const {
         size_t n = 0;

@@ -1,10 +1,12 @@
 #include "WebStandin.h"
 
+#include "AccountStandin.h"
 #include "FileText.h"
 #include "ServerThread.h"
 
 #include <openssl/evp.h>
 
+#include <condition_variable>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -60,21 +62,6 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
     }
 }
 
-// "116,101,115,116" -> "test"; anything else stays as it came.
-std::string fromByteString(const std::string& text) {
-    std::string out;
-    std::stringstream in(text);
-    for (std::string piece; std::getline(in, piece, ',');) {
-        if (piece.empty() || piece.size() > 3 ||
-            piece.find_first_not_of("0123456789") != std::string::npos)
-            return text;
-        const int value = std::stoi(piece);
-        if (value > 255) return text;
-        out += static_cast<char>(value);
-    }
-    return out;
-}
-
 std::string statusReply(int status, const std::string& message) {
     return "{\"status\":" + std::to_string(status) + ",\"message\":\"" + message +
            "\",\"data\":[]}";
@@ -100,10 +87,14 @@ struct WebStandin::Impl {
     int port = 0;
     ServerThread running;
     std::unique_ptr<OAuthStandin> oauth;
+    std::unique_ptr<AccountStandin> account;
 
     mutable std::mutex mutex;
     std::vector<Request> requests;
     std::map<std::string, std::deque<std::string>> queued;
+    std::map<std::string, int> held;  // commands left without an answer until the stop
+    std::condition_variable wake;
+    bool stopping = false;
     std::set<std::string> issued;
     std::set<std::string> valid;
     uint64_t tokenSerial = 0;
@@ -143,8 +134,8 @@ struct WebStandin::Impl {
     // The reply of an account login, checked against the accounts file.
     std::string accountLogin(const Request& r) const {
         const auto accounts = nlohmann::json::parse(readFile(accountsFile()), nullptr, false);
-        const std::string nick = fromByteString(r.field("nick"));
-        const std::string pass = fromByteString(r.field("pass"));
+        const std::string nick = AccountStandin::fromByteString(r.field("nick"));
+        const std::string pass = AccountStandin::fromByteString(r.field("pass"));
         const std::string code = r.field("code");
         if (accounts.is_array()) {
             for (const auto& account : accounts) {
@@ -156,7 +147,7 @@ struct WebStandin::Impl {
                 record["token"] = "${TOKEN}";
                 reply["data"] = nlohmann::json::array({record});
                 if (account.contains("code")) {
-                    if (fromByteString(code) != account.value("code", "") &&
+                    if (AccountStandin::fromByteString(code) != account.value("code", "") &&
                         code != account.value("code", "")) {
                         return nlohmann::json{
                             {"status", 0},
@@ -198,7 +189,7 @@ struct WebStandin::Impl {
             input += value;
             if (name != "apiName" && name != "version" && name != "did") ++pieces;
         }
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         std::vector<std::string> candidates = {""};
         if (!exempt(r.apiName, pieces))
             candidates.insert(candidates.end(), issued.begin(), issued.end());
@@ -216,6 +207,11 @@ struct WebStandin::Impl {
             res.body = statusReply(403, "sign");
             return;
         }
+        if (auto& h = held[r.apiName]; h > 0) {
+            --h;
+            wake.wait(lock, [this] { return stopping; });
+            return;
+        }
         if (auto& q = queued[r.apiName]; !q.empty()) {
             res.body = q.front();
             q.pop_front();
@@ -227,6 +223,8 @@ struct WebStandin::Impl {
         }
         std::string body = r.apiName == "login_v3" && std::filesystem::exists(accountsFile())
                                ? accountLogin(r)
+                           : account->handles(r.apiName)
+                               ? account->answer(r)
                                : readFile(options.dataDir / "replies" / (r.apiName + ".json"));
         if (body.empty() || r.apiName.find_first_of("/\\.") != std::string::npos) {
             res.body = statusReply(0, "Lệnh không được hỗ trợ.");
@@ -256,6 +254,7 @@ WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
         R"(/([A-Za-z0-9_-][A-Za-z0-9_.-]*))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->serveFile(req, res); });
     impl->oauth = std::make_unique<OAuthStandin>(impl->server, impl->options.oauth);
+    impl->account = std::make_unique<AccountStandin>(impl->accountsFile());
     impl->server.Get(
         R"(/pages/([A-Za-z0-9_-]+\.html))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->servePage(req, res); });
@@ -292,6 +291,16 @@ void WebStandin::queueStatus(const std::string& apiName, int status, int times) 
         impl_->queued[apiName].push_back(statusReply(status, "Yêu cầu bị từ chối."));
 }
 
+void WebStandin::holdReplies(const std::string& apiName, int times) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->held[apiName] += times;
+}
+
+std::string WebStandin::captchaAnswer() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->account->captchaAnswer();
+}
+
 void WebStandin::queueReply(const std::string& apiName, const std::string& reply) {
     std::lock_guard lock(impl_->mutex);
     impl_->queued[apiName].push_back(reply);
@@ -317,6 +326,11 @@ size_t WebStandin::requestCount() const {
 }
 
 void WebStandin::stop() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->wake.notify_all();
     impl_->running.stop();
 }
 

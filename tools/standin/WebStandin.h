@@ -25,6 +25,7 @@ namespace standin {
 // The account login (login_v3) checks the nick and password (both sent as byte strings) and
 // the protection code against accounts.json of the data folder: a list of {nick, password,
 // code (optional: the account is protected), newCode (optional), data (the reply's record)}.
+// The other account commands (captcha, registration, nick, password) are AccountStandin's.
 // GET /pages/<name>.html serves pages/<name>.html of the data folder, the portal's web pages
 // for the client's web view, with "${BASE_URL}" replaced as above. The sign-in service of
 // the Google login answers beside them (OAuthStandin.h).
@@ -37,7 +38,7 @@ class WebStandin {
         int port = 0;  // 0: a free port
         std::string apiPath = "/mobile/api";
         std::string gameServer = "127.0.0.1:18090";  // "host:port" the room reply names
-        OAuthStandin::Options oauth;  // the client id and secret it accepts
+        OAuthStandin::Options oauth;                 // the client id and secret it accepts
     };
 
     // A command as the stand-in saw it.
@@ -65,6 +66,10 @@ class WebStandin {
     void queueStatus(const std::string& apiName, int status, int times = 1);
     // The next command of apiName is answered with this reply text.
     void queueReply(const std::string& apiName, const std::string& reply);
+    // The next `times` commands of apiName get no answer at all (the server goes silent).
+    void holdReplies(const std::string& apiName, int times = 1);
+    // The code the last captcha shows (the account commands: AccountStandin.h).
+    std::string captchaAnswer() const;
     OAuthStandin& oauth();
     // Every token issued so far stops being valid.
     void expireTokens();

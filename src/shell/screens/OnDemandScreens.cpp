@@ -38,10 +38,6 @@ std::shared_ptr<StandInPanel> OnDemandScreens::ViNganHangScreen() {
     return panel("viNganHangScreen", TextContentConstants::VI_NGAN_HANG);
 }
 
-std::shared_ptr<StandInPanel> OnDemandScreens::Register_mc() {
-    return panel("register_mc", "ĐĂNG KÝ");
-}
-
 std::shared_ptr<StandInPanel> OnDemandScreens::PasswordRecoveryScreen() {
     return panel("quenMatKhauScreen", TextContentConstants::QUEN_MAT_KHAU);
 }

@@ -18,7 +18,6 @@ struct OnDemandScreens {
     static std::shared_ptr<StandInPanel> NapGoldScreen();
     static std::shared_ptr<StandInPanel> ViNganHangScreen();
     // Account.
-    static std::shared_ptr<StandInPanel> Register_mc();
     static std::shared_ptr<StandInPanel> PasswordRecoveryScreen();
     static std::shared_ptr<StandInPanel> InputPassword_Popup();
     // The menu's popups.

@@ -9,12 +9,11 @@
 #include "shell/assets/PackagedPictures.h"
 #include "shell/components/DesignGrid.h"
 #include "shell/components/ShellButton.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/components/TextLine.h"
 #include "shell/model/LoginInfo.h"
-#include "shell/screens/OnDemandScreens.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/Login_mc.h"
+#include "shell/screens/login/Register_mc.h"
 #include "shell/utils/GoogleController.h"
 #include "shell/utils/StringUtils.h"
 
@@ -115,13 +114,11 @@ void LoginScreen::openLoginPanel() {
 
 void LoginScreen::openRegisterPanel() {
     if (!register_mc_) {
-        register_mc_ = OnDemandScreens::Register_mc();
-        register_mc_->centreOn(preloader_.appScaleSize, preloader_.fullScreenWidth(),
-                               preloader_.fullScreenHeight());
-        register_mc_->playSoundClick = [this] { preloader_.playSoundClick(); };
+        register_mc_ = std::make_shared<Register_mc>(preloader_);
         addChild(register_mc_);
     }
     setChildIndex(register_mc_.get(), numChildren() - 1);
+    register_mc_->getURLCaptcha();
     register_mc_->show();
     preloader_.playSoundShowPopup();
 }

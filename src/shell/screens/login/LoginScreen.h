@@ -11,7 +11,7 @@ namespace shell {
 
 class Login_mc;
 class PreLoader;
-class StandInPanel;
+class Register_mc;
 struct LoginInfo;
 
 // The shell's first screen: the ways in (account login, registration, Facebook, Google),
@@ -47,7 +47,7 @@ class LoginScreen : public runtime::Sprite {
     // Set once a re-login was refused because the account is protected.
     bool isShowSecret() const { return isShowSecret_; }
     const std::shared_ptr<Login_mc>& loginPanel() const { return login_mc_; }
-    const std::shared_ptr<StandInPanel>& registerPanel() const { return register_mc_; }
+    const std::shared_ptr<Register_mc>& registerPanel() const { return register_mc_; }
 
   private:
     void build();
@@ -63,7 +63,7 @@ class LoginScreen : public runtime::Sprite {
     bool isShowSecret_ = false;
     std::shared_ptr<runtime::DisplayObject> hotlineAndFeedbackIcon_;
     std::shared_ptr<Login_mc> login_mc_;
-    std::shared_ptr<StandInPanel> register_mc_;
+    std::shared_ptr<Register_mc> register_mc_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

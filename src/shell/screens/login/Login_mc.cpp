@@ -16,71 +16,22 @@ namespace shell {
 
 namespace {
 
-constexpr double kPanelWidth = 656;
 constexpr double kPanelHeight = 430;
 
 }  // namespace
 
 Login_mc::Login_mc(PreLoader& preloader, bool showSecret)
-    : isShowSecret(showSecret),
-      preloader_(preloader),
-      darkLayer_(preloader.createMask(0, 0.4)),
-      panel_(runtime::ClipLibrary::create("Login_mc")) {
+    : AccountPanel(preloader, "Login_mc", kPanelHeight, [this] { onLogin(); }),
+      isShowSecret(showSecret) {
     setName("login_mc");
-    darkLayer_->setMouseEnabled(false);
-    addChild(darkLayer_);
-    const double s = preloader_.appScaleSize;
-    panel_->setScaleX(s);
-    panel_->setScaleY(s);
-    panel_->setX((preloader_.fullScreenWidth() - kPanelWidth * s) / 2);
-    panel_->setY((preloader_.fullScreenHeight() - kPanelHeight * s) / 2);
-    addChild(panel_);
-
-    wireField("nickName_txt", NICK_PLACEHOLDER);
-    wireField("password_txt", PASS_PLACEHOLDER);
     wireField("secret_txt", CODE_PLACEHOLDER);
-    // Enter released in the password field is a press of the login button.
-    field("password_txt")
-        ->addEventListener<runtime::KeyboardEvent>(runtime::KeyboardEvent::KEY_UP,
-                                                   [this](runtime::KeyboardEvent& e) {
-                                                       if (e.keyCode == runtime::Keyboard::ENTER)
-                                                           onLogin();
-                                                   });
     panel_->getChildByName("login_btn")
         ->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { onLogin(); });
-    panel_->getChildByName("close_btn")
-        ->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-            preloader_.playSoundClick();
-            hide();
-        });
     setDefaultValue();
     if (isShowSecret)
         showSecretCode();
     else
         hideSecretCode();
-}
-
-std::shared_ptr<runtime::TextField> Login_mc::field(const char* name) const {
-    return panel_->getChildByName<runtime::TextField>(name);
-}
-
-void Login_mc::wireField(const char* name, const char* placeholder) {
-    auto text = field(name);
-    const bool secret = std::string(name) == "password_txt";
-    std::weak_ptr<runtime::TextField> weak = text;
-    // A field that shows its own placeholder is emptied when it gets the focus.
-    text->addEventListener(runtime::FocusEvent::FOCUS_IN,
-                           [weak, placeholder, secret](runtime::Event&) {
-                               auto f = weak.lock();
-                               if (!f) return;
-                               if (f->text() == placeholder) f->setText("");
-                               if (secret) f->setDisplayAsPassword(true);
-                           });
-}
-
-std::string Login_mc::typed(const char* name, const char* placeholder) const {
-    const std::string text = field(name)->text();
-    return text == placeholder ? "" : text;
 }
 
 void Login_mc::show() {
@@ -118,12 +69,8 @@ void Login_mc::hideSecretCode() {
 
 void Login_mc::onLogin() {
     preloader_.playSoundClick();
-    const std::string nick = typed("nickName_txt", NICK_PLACEHOLDER);
-    const std::string pass = typed("password_txt", PASS_PLACEHOLDER);
-    if (nick.empty() && pass.empty()) return;
-    // A placeholder is never sent: one empty field stops the login with a word to the player.
-    if (nick.empty() || pass.empty()) return preloader_.showNotify(FIELD_MISSING);
-    if (StringUtils::checkUnicode(pass)) return preloader_.showNotify(PASSWORD_HAS_ACCENTS);
+    std::string nick, pass;
+    if (!readCredentials(nick, pass)) return;
     const std::string code = isShowSecret ? typed("secret_txt", CODE_PLACEHOLDER) : "";
     if (auto* s = stage()) s->setFocus(nullptr);
     preloader_.setLoginToken();
@@ -136,8 +83,7 @@ void Login_mc::onLogin() {
                          [this, alive, pass, code](const std::string& reply) {
                              if (alive.lock()) onReply(reply, pass, code);
                          });
-    preloader_.startLoad(0, 0, preloader_.fullScreenWidth(), preloader_.fullScreenHeight(),
-                         preloader_.numChildren() - 1);
+    startLoad();
 }
 
 void Login_mc::onReply(const std::string& text, const std::string& rawPass,

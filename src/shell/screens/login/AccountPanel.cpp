@@ -1,0 +1,78 @@
+#include "shell/screens/login/AccountPanel.h"
+
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
+#include "shell/PreLoader.h"
+#include "shell/utils/StringUtils.h"
+
+namespace shell {
+
+AccountPanel::AccountPanel(PreLoader& preloader, const char* clipName, double height,
+                           std::function<void()> onEnter)
+    : preloader_(preloader),
+      darkLayer_(preloader.createMask(0, 0.4)),
+      panel_(runtime::ClipLibrary::create(clipName)) {
+    darkLayer_->setMouseEnabled(false);
+    addChild(darkLayer_);
+    const double s = preloader_.appScaleSize;
+    panel_->setScaleX(s);
+    panel_->setScaleY(s);
+    panel_->setX((preloader_.fullScreenWidth() - PANEL_WIDTH * s) / 2);
+    panel_->setY((preloader_.fullScreenHeight() - height * s) / 2);
+    addChild(panel_);
+
+    wireField("nickName_txt", NICK_PLACEHOLDER);
+    wireField("password_txt", PASS_PLACEHOLDER);
+    field("password_txt")
+        ->addEventListener<runtime::KeyboardEvent>(
+            runtime::KeyboardEvent::KEY_UP,
+            [onEnter = std::move(onEnter)](runtime::KeyboardEvent& e) {
+                if (e.keyCode == runtime::Keyboard::ENTER && onEnter) onEnter();
+            });
+    panel_->getChildByName("close_btn")
+        ->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+            preloader_.playSoundClick();
+            setVisible(false);
+        });
+}
+
+std::shared_ptr<runtime::TextField> AccountPanel::field(const char* name) const {
+    return panel_->getChildByName<runtime::TextField>(name);
+}
+
+void AccountPanel::wireField(const char* name, const char* placeholder) {
+    auto text = field(name);
+    const bool secret = std::string(name) == "password_txt";
+    std::weak_ptr<runtime::TextField> weak = text;
+    text->addEventListener(runtime::FocusEvent::FOCUS_IN,
+                           [weak, placeholder, secret](runtime::Event&) {
+                               auto f = weak.lock();
+                               if (!f) return;
+                               if (f->text() == placeholder) f->setText("");
+                               // A placeholder reads as text; what the player types is masked.
+                               if (secret) f->setDisplayAsPassword(true);
+                           });
+}
+
+std::string AccountPanel::typed(const char* name, const char* placeholder) const {
+    const std::string text = field(name)->text();
+    return text == placeholder ? "" : text;
+}
+
+bool AccountPanel::readCredentials(std::string& nick, std::string& pass) const {
+    nick = typed("nickName_txt", NICK_PLACEHOLDER);
+    pass = typed("password_txt", PASS_PLACEHOLDER);
+    if (nick.empty() && pass.empty()) return false;
+    // A placeholder is never sent: one empty field stops with a word to the player.
+    if (nick.empty() || pass.empty()) return preloader_.showNotify(FIELD_MISSING), false;
+    if (StringUtils::checkUnicode(pass)) return preloader_.showNotify(PASSWORD_HAS_ACCENTS), false;
+    return true;
+}
+
+void AccountPanel::startLoad() const {
+    preloader_.startLoad(0, 0, preloader_.fullScreenWidth(), preloader_.fullScreenHeight(),
+                         preloader_.numChildren() - 1);
+}
+
+}  // namespace shell

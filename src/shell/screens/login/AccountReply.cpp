@@ -1,0 +1,40 @@
+#include "shell/screens/login/AccountReply.h"
+
+#include "runtime/net/WireValue.h"
+#include "runtime/storage/LocalStorage.h"
+#include "runtime/text/TextFormat.h"
+#include "shell/PreLoader.h"
+#include "shell/keys/ShareObjectKeys.h"
+#include "shell/utils/ChannelHelper.h"
+#include "shell/utils/StringUtils.h"
+
+namespace shell {
+
+AccountReply AccountReply::read(const std::string& text) {
+    using namespace runtime::wire;
+    AccountReply reply;
+    const auto json = parse(text);
+    if (!json || !json->is_object()) return reply;
+    reply.status = int64FromAny(*json, "status");
+    reply.message = textFromAny(*json, "message");
+    reply.data = arrayOrEmpty(*json, "data");
+    reply.first = firstData(*json);
+    return reply;
+}
+
+std::string AccountReply::notice() const {
+    return message.empty() ? std::string(PreLoader::CANNOT_LOAD_WS)
+                           : runtime::escapeHtmlText(message);
+}
+
+std::string AccountOrigin::campaignID() {
+    const auto id = runtime::SharedObject::getLocal(ShareObjectKeys::CAMPAIGN_ID).get("id");
+    return id ? runtime::wire::textFromAny(*id) : "";
+}
+
+std::vector<std::string> AccountOrigin::fields() {
+    return {StringUtils::encodeToByteString(campaignID()), std::to_string(ChannelHelper::channel()),
+            std::to_string(ChannelHelper::subChannel())};
+}
+
+}  // namespace shell
