@@ -19,6 +19,7 @@
 #include "runtime/media/Sound.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/PreLoader.h"
+#include "shell/utils/OutsideOpener.h"
 #include "sorv/SorvClient.h"
 #include "sorv/SorvServerSocket.h"
 
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Addresses for the device's applications go to the desktop's own opener.
+    shell::OutsideOpener::setLauncher(shell::OutsideOpener::spawnDesktopOpener);
     auto preloader = std::make_shared<shell::PreLoader>();
     preloader->exitApplication = [&loop] { loop.quit(); };
     stage->addChild(preloader);

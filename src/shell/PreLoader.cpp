@@ -89,6 +89,7 @@ PreLoader::PreLoader() : moduleLoader() {
     });
     defineOperation("requestMessageUnread", [this] { requestMessageUnread(); });
     defineOperation("refeshGoldInLobby", [this] { refeshGoldInLobby(); });
+    defineOperation("callWSOpenPopupKhuyenMai", [this] { callWSOpenPopupKhuyenMai(); });
     // The game host's notices reach the admin strip by this name, with the text alone.
     defineOperation("showMessageAdmin", [this](std::string text) { api.showMessageAdmin(text); });
     exitApplication = [] {

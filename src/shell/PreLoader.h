@@ -44,6 +44,7 @@ class LoginScreen;
 class MenuGame;
 class NativeAlert;
 class PopupController;
+class PopupUserInfo;
 class PopupWebView;
 class PopUpHotLineFeedBack;
 class ProgressBarControl;
@@ -237,6 +238,51 @@ class PreLoader : public kit::CompoWithLoading,
     void refeshGoldInLobby();
     void requestMessageUnread();
 
+    // ---- Web-service actions of the screens and the game host ----
+    // The events page: asked of the link service once a token is held, then queued (or shown
+    // at once when opened by a click).
+    void callWSOpenPopupKhuyenMai(bool openedByClick = false);
+    void showPopUpEventWebView(const std::string& url);
+    std::string urlSuKienKhuyenMai;
+    void showPopupUserInfo(int64_t uid);
+    void transferGold(int64_t receiverId, double amount);
+    void transferGoldGuild(int64_t receiverId, double amount);
+    void checkRefeshGoldInfo();
+    void sendAddFriend(int64_t uid);
+    void sendInviteAss(int64_t uid);
+    void sendFeedBack(const std::string& title, const std::string& content);
+    void uploadUserAvatar(const std::string& bytes, const std::string& fileName);
+    void uploadAssAvatar(const std::string& bytes, const std::string& fileName);
+    // Store purchase of gold. The desktop has no store purchase service, so there is no
+    // component to make; the top-up screen takes the product list through these.
+    void initInAppPurchase() {}
+    void getBillingProduct(int type);
+    std::function<void(const nlohmann::json& list)> buildBillingProduct;
+    std::function<void()> hideBillingLoading;
+    void depositInAppAndroid(const std::string& packageName, const std::string& productId,
+                             const std::string& purchaseToken);
+    void onPurchaseGoogleInappError() {}
+    // Mail, SMS and store addresses go to the device's applications (texts percent-encoded).
+    void openMailWithContentAndWithoutReceiver(const std::string& subject, const std::string& body);
+    void openSMSProgramWithContentAndWithoutNumber(const std::string& body);
+    void openSMSProgramWithContentAndNumber(const std::string& number, const std::string& body);
+    // Any other address the device is to open (fan page, guides).
+    void openOutside(const std::string& address);
+    // TRANSFER_GOLD for a receiver (an account id, or a typed nick or code): the notice of its
+    // reply, the new balance taken in when updateCoin, then done; overlay ended either way.
+    void sendTransferGold(const std::string& receiver, double amount, bool updateCoin,
+                          std::function<void()> endOverlay, std::function<void(bool ok)> done);
+    // The player's balance: the record, the stored data and the menu's badge.
+    void setCoin(double coin);
+    static constexpr const char* NO_DEVICE_ID =
+        "Không xác định được thiết bị. Vui lòng thử lại sau.";
+    static constexpr const char* TRANSFER_OK = "Chuyển gold thành công";
+    static constexpr const char* ADD_FRIEND_OK = "Gửi lời mời kết bạn thành công";
+    static constexpr const char* INVITE_ASS_OK = "Gửi lời mời gia nhập bang hội thành công";
+    static constexpr const char* NOT_ON_DEVICE = "Thiết bị của bạn không hỗ trợ tính năng này";
+    static constexpr const char* DEPOSIT_OK =
+        "Nạp Gold thành công! Tài khoản của bạn được tăng thêm ";
+
     // ---- Mask, header, screens on demand ----
     void showMask();
     void hideMask();
@@ -255,6 +301,9 @@ class PreLoader : public kit::CompoWithLoading,
     void showGuideScreen();
     void showSupport();
     void showNapGold();
+    // A page of the top-up screen (history, rates): in the shared web view over the screen,
+    // while the screen shows.
+    void napGoldLoadURL(const std::string& address);
     void showViNganHang();
     void showQuenMatKhau();
     void showPopupAssInfo(int guildId);
@@ -274,7 +323,7 @@ class PreLoader : public kit::CompoWithLoading,
     std::shared_ptr<StandInPanel> compoFlexibleTransferGold;
     std::shared_ptr<StandInPanel> popUpSendMessageByWS;
     std::shared_ptr<StandInPanel> _popUpInputPass;
-    std::shared_ptr<StandInPanel> popupUserInfo;
+    std::shared_ptr<PopupUserInfo> popupUserInfo;
     std::shared_ptr<PopupWebView> popUpEventWebView;
     std::shared_ptr<NativeAlert> nativeAlert;
 
@@ -284,7 +333,6 @@ class PreLoader : public kit::CompoWithLoading,
     // The events page's address: unless it is empty, the events popup goes on top of the shell
     // and into the popup queue ("show" with the address).
     void onCompleteCallWSOpenPopupKhuyenMai(const std::string& address);
-    std::string urlEventPopup;
     // Both addresses percent-decoded; the first is opened where the device can, else the
     // second.
     void openStore(const std::string& url, const std::string& fallback);
@@ -345,6 +393,7 @@ class PreLoader : public kit::CompoWithLoading,
     bool isShowPopUpEvent = false;
     bool IsEnableNapGold() const { return isOpenNapGold_; }
     bool IsCloseNapGoldForIOs() const { return isCloseNapGoldForIOs_; }
+    bool IsOpenAllNapGoldAndroid() const { return webserviceInfo.openAllNapGoldAndroid(); }
     std::string coTuongResourcePath;
 
     // Who follows a taken-in "config" reply besides the menu's buttons (analytics, push).
@@ -397,6 +446,20 @@ class PreLoader : public kit::CompoWithLoading,
     // Exactly one of the two callbacks follows, from the loop, while this object lives.
     void loadPackagedText(const std::string& name, std::function<void(const std::string&)> onText,
                           std::function<void(const std::string&)> onError);
+
+    // One web-service call of an action: the reply parsed (an unreadable one is an empty
+    // object); a failure on the way ends the overlay, when the call has one, with the plain
+    // notice. The overlay outlasts the request (and its token renewal), so no wait on it ends
+    // by the overlay's time-out, which would take the player out of a game.
+    void callAction(const std::string& key, std::vector<std::string> values,
+                    std::function<void(const nlohmann::json&)> onReply,
+                    std::function<void()> endOverlay);
+    void startActionLoad();
+    // The known-receiver panel's transfer: its overlay ended, then the panel hidden.
+    void transferFromPanel(int64_t receiverId, double amount, bool updateCoin);
+    void uploadAvatar(const std::string& key, std::vector<std::string> values,
+                      void (PreLoader::*update)(const std::string& path));
+    std::shared_ptr<PopupWebView>& eventPopup();
 
     // Login state.
     // The profile or password ask: at once for a guest, or queued once per login.

@@ -259,9 +259,7 @@ void PreLoader::refeshGoldInLobby() {
                              if (!reply || numberFromAny(*reply, "status") == 0) return;
                              const auto& first = firstData(*reply);
                              if (!first.is_object()) return;
-                             loginInfo->coin = numberFromAny(first, "currentgold");
-                             InfoStoredOnClientManager::setCoin(loginInfo->coin);
-                             if (menuGame_) menuGame_->refeshMyCoinAndName();
+                             setCoin(numberFromAny(first, "currentgold"));
                          });
 }
 

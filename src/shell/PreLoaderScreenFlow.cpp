@@ -15,6 +15,7 @@
 #include "shell/components/ScrollingMessage.h"
 #include "shell/components/StandInPanel.h"
 #include "shell/keys/TextContentConstants.h"
+#include "shell/popup/PopupUserInfo.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
 
@@ -125,6 +126,7 @@ void PreLoader::playSlideScreenEffect(int target, bool forward) {
                 },
                 1000);
             loginInfo->isRegister = false;
+            if (isShowPopUpEvent) callWSOpenPopupKhuyenMai();
         }
     } else {
         next->setX(-w);
@@ -174,6 +176,7 @@ void PreLoader::gotoMenuGame() {
     currentScreen = menuGame();
     menuGame_->show();
     addChild(menuGame_);
+    if (isShowPopUpEvent) callWSOpenPopupKhuyenMai();
     std::weak_ptr<bool> alive = alive_;
     runtime::Loop::current().setTimeout(
         [this, alive] {

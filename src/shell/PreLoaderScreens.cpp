@@ -193,6 +193,14 @@ void PreLoader::showNapGold() {
     raiseToTop(napGoldScreen);
 }
 
+void PreLoader::napGoldLoadURL(const std::string& address) {
+    if (!napGoldScreen || !napGoldScreen->stage() || !napGoldScreen->visible() ||
+        !webViewController)
+        return;
+    webViewController->show(napGoldScreen->getBounds(nullptr));
+    webViewController->loadURL(address);
+}
+
 void PreLoader::showViNganHang() {
     onDemand(viNganHangScreen, OnDemandScreens::ViNganHangScreen, appScaleSize, appScaleSize)
         .show();

@@ -27,26 +27,6 @@ const std::shared_ptr<ScrollingMessage>& PreLoader::ThongBaoAdmin_mc() {
     return thongBaoAdmin_;
 }
 
-void PreLoader::onCompleteCallWSOpenPopupKhuyenMai(const std::string& address) {
-    urlEventPopup = address;
-    if (address.empty()) return;
-    if (!popUpEventWebView) {
-        popUpEventWebView = std::make_shared<PopupWebView>(webPageHost());
-        popUpEventWebView->setScaleX(appScaleSize);
-        popUpEventWebView->setScaleY(appScaleSize);
-    }
-    addChild(popUpEventWebView);
-    popUpController->pushPopupItem(popUpEventWebView, "show", {address});
-}
-
-void PreLoader::openStore(const std::string& url, const std::string& fallback) {
-    const std::string first = StringUtils::unescape(url);
-    const std::string second = StringUtils::unescape(fallback);
-    // The desktop opens what it is given through its own opener.
-    const std::string& open = first.empty() ? second : first;
-    if (!open.empty()) runtime::openURL(open);
-}
-
 WebPageHost& PreLoader::webPageHost() {
     if (webPageHost_) return *webPageHost_;
     webPageHost_ = std::make_unique<WebPageHost>();

@@ -6,6 +6,7 @@
 
 #include <openssl/evp.h>
 
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -132,6 +133,7 @@ struct WebStandin::Impl {
     std::filesystem::path accountsFile() const { return options.dataDir / "accounts.json"; }
 
     // The reply of an account login, checked against the accounts file.
+    std::string pageLink(const std::string& type) const;
     std::string accountLogin(const Request& r) const {
         const auto accounts = nlohmann::json::parse(readFile(accountsFile()), nullptr, false);
         const std::string nick = AccountStandin::fromByteString(r.field("nick"));
@@ -225,6 +227,8 @@ struct WebStandin::Impl {
                                ? accountLogin(r)
                            : account->handles(r.apiName)
                                ? account->answer(r)
+                           : r.apiName == "getlinkbytype"
+                               ? pageLink(r.field("type"))
                                : readFile(options.dataDir / "replies" / (r.apiName + ".json"));
         if (body.empty() || r.apiName.find_first_of("/\\.") != std::string::npos) {
             res.body = statusReply(0, "Lệnh không được hỗ trợ.");
@@ -242,6 +246,21 @@ struct WebStandin::Impl {
         res.body = body;
     }
 };
+
+// A link type names one of the portal's pages: pages/<type in lower case>.html.
+std::string WebStandin::Impl::pageLink(const std::string& type) const {
+    std::string name;
+    for (const char c : type) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) return statusReply(0, "Không có trang.");
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (name.empty() || !std::filesystem::exists(options.dataDir / "pages" / (name + ".html")))
+        return statusReply(0, "Không có trang.");
+    return nlohmann::json{{"status", 1},
+                          {"message", ""},
+                          {"data", {{{"type", type}, {"url", base() + "/pages/" + name + ".html"}}}}}
+        .dump();
+}
 
 WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);

@@ -26,6 +26,8 @@ namespace standin {
 // the protection code against accounts.json of the data folder: a list of {nick, password,
 // code (optional: the account is protected), newCode (optional), data (the reply's record)}.
 // The other account commands (captcha, registration, nick, password) are AccountStandin's.
+// The page link (getlinkbytype) of a type answers with that type and the address of
+// pages/<type in lower case>.html, or status 0 when there is no such page.
 // GET /pages/<name>.html serves pages/<name>.html of the data folder, the portal's web pages
 // for the client's web view, with "${BASE_URL}" replaced as above. The sign-in service of
 // the Google login answers beside them (OAuthStandin.h).

@@ -28,6 +28,8 @@ class PopupWebView : public kit::PopupItemSprite, public runtime::NamedOperation
 
     void show(const std::string& url);
     void hide();
+    // Opened by the player's tap rather than by the queue.
+    bool isOpenByClick = false;
 
     // The page area in stage pixels, where the web view goes.
     runtime::Rectangle viewPort() const;

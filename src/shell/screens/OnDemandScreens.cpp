@@ -58,8 +58,4 @@ std::shared_ptr<StandInPanel> OnDemandScreens::CompoSendMessageByWebService() {
     return panel("popUpSendMessageByWS", TextContentConstants::TIN_NHAN);
 }
 
-std::shared_ptr<StandInPanel> OnDemandScreens::PopupUserInfo() {
-    return panel("popupUserInfo", TextContentConstants::THONG_TIN);
-}
-
 }  // namespace shell

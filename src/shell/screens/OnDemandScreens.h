@@ -24,7 +24,6 @@ struct OnDemandScreens {
     static std::shared_ptr<StandInPanel> CompoTransferGold();
     static std::shared_ptr<StandInPanel> CompoTransferGoldFlexible();
     static std::shared_ptr<StandInPanel> CompoSendMessageByWebService();
-    static std::shared_ptr<StandInPanel> PopupUserInfo();
 };
 
 }  // namespace shell

@@ -18,8 +18,10 @@
 #include "shell/components/TextLine.h"
 #include "shell/keys/ResourceName.h"
 #include "shell/keys/TextContentConstants.h"
+#include "shell/screens/menu/CompoChangeGift.h"
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/menu/MenuPanels.h"
+#include "shell/utils/OutsideOpener.h"
 #include "shell/utils/StringUtils.h"
 
 namespace shell {
@@ -287,20 +289,23 @@ void MenuGame::showMenuFunction(int actionId) {
         case URLGamePath::BANG_HOI:
             onShowBangHoi();
             break;
-        case URLGamePath::DIEN_DAN:
-            // The desktop cannot open the Facebook application's form: the browser's.
-            return runtime::openURL(TextContentConstants::LINK_FANPAGE_BY_BROWSE());
+        case URLGamePath::DIEN_DAN: {
+            const std::string app = TextContentConstants::LINK_FANPAGE_BY_FBAPP();
+            return preloader_.openOutside(OutsideOpener::canOpenURL(app)
+                                              ? app
+                                              : TextContentConstants::LINK_FANPAGE_BY_BROWSE());
+        }
         case URLGamePath::DOI_QUA:
-            openPanel(compoChangeGift, MenuPanels::makeCompoChangeGift).show();
+            openWebPage(compoChangeGift, "compoChangeGift", "DoiQua");
             break;
         case URLGamePath::GAME_MOI:
             openPopupGame();
             break;
         case URLGamePath::GOLD_FREE:
-            openPanel(popUpGoldFree, MenuPanels::makePopUpGoldFree).show();
+            openWebPage(popUpGoldFree, "popUpGoldFree", "GoldFree");
             break;
         case URLGamePath::GIAI_DAU:
-            openPanel(popUpGiaiDau, MenuPanels::makePopUpGiaiDau).show();
+            openWebPage(popUpGiaiDau, "popUpGiaiDau", "GiaiDau");
             break;
         default:
             break;
@@ -309,8 +314,26 @@ void MenuGame::showMenuFunction(int actionId) {
 }
 
 void MenuGame::openPopupGame() {
-    openPanel(popUpGameWebView, MenuPanels::makePopUpGameWebView).show();
+    openWebPage(popUpGameWebView, "popUpGameWebView", "GameMoi");
 }
+
+void MenuGame::openWebPage(std::shared_ptr<CompoChangeGift>& field, const char* name,
+                           const char* linkType) {
+    if (!field) {
+        field = std::make_shared<CompoChangeGift>(preloader_.webPageHost());
+        field->setName(name);
+        field->setScaleX(preloader_.appScaleSize);
+        field->setScaleY(preloader_.appScaleSize);
+        field->playSoundClick = [this] { preloader_.playSoundClick(); };
+        listComponents_.push_back(field);
+    }
+    if (field->parent() != this) addChild(field);
+    setChildIndex(field.get(), numChildren() - 1);
+    field->show();
+    preloader_.getLinkController->callWSGetLink(linkType);
+}
+
+void MenuGame::loadGoldHistoryURL(const std::string& /*url*/) {}
 
 void MenuGame::changeTitle(int actionId) {
     if (actionId <= 0 || !built_) return;

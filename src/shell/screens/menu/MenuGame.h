@@ -13,6 +13,7 @@
 
 namespace shell {
 
+class CompoChangeGift;
 class CompoListGame;
 class PreLoader;
 class StandInPanel;
@@ -74,7 +75,10 @@ class MenuGame : public runtime::Sprite {
     std::shared_ptr<runtime::TextField> title_txt;
     std::shared_ptr<runtime::TextField> versionTxt;
     std::shared_ptr<ShellButton> btnNapGold, btnDoiSao, btnGoldFree, btnGameKhac, btnGiaiDau;
-    std::shared_ptr<StandInPanel> compoChangeGift, popUpGameWebView, popUpGoldFree, popUpGiaiDau;
+    // The four pages of the portal: star exchange, other games, free gold, tournament.
+    std::shared_ptr<CompoChangeGift> compoChangeGift, popUpGameWebView, popUpGoldFree, popUpGiaiDau;
+    // The gold-history page of the personal-information screen.
+    void loadGoldHistoryURL(const std::string& url);
 
   private:
     void build();
@@ -86,6 +90,9 @@ class MenuGame : public runtime::Sprite {
     Panel& openPanel(std::shared_ptr<Panel>& field, Make make);
     bool isOpen(const std::shared_ptr<runtime::DisplayObject>& panel) const;
     void restoreHeader();
+    // Opens the page popup of the link type (made on first use) and asks for its address.
+    void openWebPage(std::shared_ptr<CompoChangeGift>& field, const char* name,
+                     const char* linkType);
     void signOut();
     void showBadge();
 

@@ -3,6 +3,7 @@
 #include "kit/loader/ImageLoader.h"
 #include "runtime/display/Shape.h"
 #include "shell/PreLoader.h"
+#include "shell/components/AvatarPicture.h"
 #include "shell/components/TextLine.h"
 
 namespace shell {
@@ -42,8 +43,7 @@ MyInfoMC::MyInfoMC() : avatar_(std::make_shared<runtime::Sprite>()) {
 MyInfoMC::~MyInfoMC() = default;
 
 std::string MyInfoMC::guestAvatarOf(const std::string& url) {
-    const size_t slash = url.rfind('/');
-    return (slash == std::string::npos ? std::string() : url.substr(0, slash)) + "/guestavatar.gif";
+    return AvatarPicture::guestAvatarOf(url);
 }
 
 void MyInfoMC::removePicture() {
@@ -57,36 +57,16 @@ void MyInfoMC::removePicture() {
 }
 
 void MyInfoMC::showAvatar(const std::string& address) {
-    // The image base may stand in front of a complete address (open-id avatars).
-    const size_t complete = address.rfind("http://");
-    const std::string url = complete == std::string::npos ? address : address.substr(complete);
+    const std::string url = AvatarPicture::addressOf(address);
     avatarUrl_ = url;
     removePicture();
     auto& cache = kit::ImageLoader::getInstance();
     const std::string guest = guestAvatarOf(url);
     std::weak_ptr<bool> alive = alive_;
-    std::weak_ptr<runtime::DisplayObjectContainer> box = avatar_;
-
-    auto request = std::make_shared<kit::ImageDescriptor>();
-    request->container = box;
-    request->width = PICTURE;
-    request->height = PICTURE;
-    request->onComplete = [this, alive](const std::string& key, kit::ImageDescriptor&) {
+    AvatarPicture::load(avatar_, url, PICTURE, PICTURE, [this, alive](const std::string& key) {
         if (alive.lock() && preLoader && preLoader->loginInfo)
             preLoader->loginInfo->hashKeyMainAvatar = key;
-    };
-    request->onError = [alive, box, guest](const std::string& key, kit::ImageDescriptor&) {
-        if (!alive.lock()) return;
-        auto& images = kit::ImageLoader::getInstance();
-        images.removeCache(key);
-        auto fallback = std::make_shared<kit::ImageDescriptor>();
-        fallback->container = box;
-        fallback->width = PICTURE;
-        fallback->height = PICTURE;
-        images.loadImagePath(guest, fallback);
-    };
-    cache.loadImagePath(url, request);
-
+    });
     // Other views draw the guest picture by its key: fetched once per login.
     if (preLoader && preLoader->loginInfo && preLoader->loginInfo->hashKeySubAvatar.empty()) {
         auto sub = std::make_shared<kit::ImageDescriptor>();

@@ -70,6 +70,9 @@ class PopupBangHoi : public StandInPanel {
     bool handleBack();
     void showBangKhac(int guildId);
     void clearAllContent() {}
+    // The owner and discussion pages go into their tabs; the popup has no such tab yet.
+    void loadAssOwnerURL(const std::string&) {}
+    void loadAssDiscussURL(const std::string&) {}
     void updateAvatarAss(const std::string& url) { avatarAss_ = url; }
     const std::string& avatarAss() const { return avatarAss_; }
 
