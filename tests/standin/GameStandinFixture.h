@@ -102,6 +102,9 @@ class GameStandinFixture : public ::testing::Test {
                 commands.push_back(e.data.command.command);
                 contents.push_back(e.data.command.content);
             });
+        listeners += client->addEventListener<sorv::SorvServerEvent>(
+            sorv::SorvServerEvent::RECEIVE_SERVER_DATA,
+            [this](sorv::SorvServerEvent&) { ++framesReceived; });
         for (const char* type : kTypes)
             listeners += client->addEventListener<sorv::SorvServerEvent>(
                 type, [this](sorv::SorvServerEvent& e) { events.push_back(e); });
@@ -202,6 +205,7 @@ class GameStandinFixture : public ::testing::Test {
     std::vector<sorv::SorvServerEvent> events;
     std::vector<std::string> commands;
     std::vector<Json> contents;
+    size_t framesReceived = 0;
     runtime::ListenerGroup listeners;
 };
 

@@ -31,6 +31,7 @@ struct ServerUser {
     int64_t room = 0;                  // one room at a time: a lobby room or a board
     uint32_t expiry = 0;               // the timer that ends a dropped session
     std::vector<std::string> commands;  // extension commands received, for tests
+    size_t framesSent = 0;
 };
 
 struct RoomGroup {
@@ -68,6 +69,8 @@ struct ServerRoom {
     int64_t matchId = 0;
     int matchesPlayed = 0;
     Json nextSettings;  // settings the owner chose during a match
+    int64_t lastWinner = 0;  // leads the next match
+    Json lastResult;         // {"rd", "rmi"} of the last match
     // The start agreement: user id -> answer (null while asked).
     std::map<int64_t, Json> agreement;
     uint32_t agreementTimer = 0;
@@ -114,6 +117,8 @@ class MatchHost {
     virtual void cancel(uint32_t id) = 0;
     virtual double now() const = 0;
     virtual uint32_t random() = 0;
+    // A deck a test laid out for this match, or empty.
+    virtual std::vector<int> nextDeck() = 0;
     virtual double computerDelayMs() const = 0;
 };
 

@@ -44,6 +44,7 @@ constexpr int HAND_SHAKE = 49;
 constexpr int JOIN_LOBBY = 50;
 
 constexpr const char* ZONE = "VTola";
+constexpr int kTienLenGameId = 40;
 constexpr int WRONG_PASSWORD = 20;
 constexpr int START_GAME = 21;
 
@@ -119,6 +120,7 @@ struct GameStandin::Impl : MatchHost {
 
     ~Impl() override {
         *alive = false;
+        rooms.clear();  // the matches cancel their timers on the way
         for (uint32_t id : timers) loop.clearTimeout(id);
         std::error_code ec;
         acceptor.close(ec);
@@ -150,6 +152,12 @@ struct GameStandin::Impl : MatchHost {
     }
     double now() const override { return loop.now(); }
     uint32_t random() override { return rng(); }
+    std::vector<int> nextDeck() override {
+        if (options.decks.empty()) return {};
+        std::vector<int> deck = std::move(options.decks.front());
+        options.decks.erase(options.decks.begin());
+        return deck;
+    }
     double computerDelayMs() const override { return options.computerDelayMs; }
 
     // --- accounts -----------------------------------------------------------------------
@@ -337,6 +345,8 @@ struct GameStandin::Impl : MatchHost {
 
     void write(const std::shared_ptr<ServerConn>& conn, const std::string& bytes) {
         if (!conn->open || conn->closeWhenFlushed) return;
+        if (auto* u = conn->userId ? user(conn->userId) : nullptr; u && u->conn == conn)
+            ++u->framesSent;
         conn->queued += bytes;
         if (conn->dropAfter > 0 && --conn->dropAfter == 0) {
             conn->dropAfter = -1;
@@ -1163,10 +1173,12 @@ struct GameStandin::Impl : MatchHost {
 // --- matches -------------------------------------------------------------------------------
 
 std::unique_ptr<BoardMatch> makeRelayMatch(MatchHost& host, ServerRoom& room);
+std::unique_ptr<BoardMatch> makeTienLenMatch(MatchHost& host, ServerRoom& room);
 
 void GameStandin::Impl::startMatch(ServerRoom& board, const std::vector<int64_t>& players) {
     board.matchId = board.matchId ? board.matchId + 1 : board.id * 1000 + 1;
-    board.match = makeRelayMatch(*this, board);
+    board.match = options.gameId == kTienLenGameId ? makeTienLenMatch(*this, board)
+                                                  : makeRelayMatch(*this, board);
     boardChanged(board);
     extToRoom(board, "umi", {{"rid", board.id}});
     board.match->start(players);
@@ -1191,7 +1203,17 @@ void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
         }
     }
     boardChanged(board);
-    if (rooms.count(board.id) && !hasPeople(board) && !board.seeded) removeBoard(board);
+    // The match is still on the stack: what may remove the board waits for the loop.
+    const int64_t id = board.id;
+    later(0, [this, id] {
+        auto* b = room(id);
+        if (!b || (b->match && b->match->running())) return;
+        if (!hasPeople(*b) && !b->seeded) {
+            removeBoard(*b);
+            return;
+        }
+        seatTaken(*b);  // a computer owner starts the next match
+    });
 }
 
 // --- the public face -----------------------------------------------------------------------
@@ -1323,6 +1345,11 @@ nlohmann::json GameStandin::matchState(int64_t roomId) const {
     const auto* r = impl_->room(roomId);
     if (!r || !r->match) return nullptr;
     return r->match->state();
+}
+
+size_t GameStandin::framesSentTo(int64_t userId) const {
+    const auto* u = impl_->user(userId);
+    return u ? u->framesSent : 0;
 }
 
 size_t GameStandin::connectionCount() const {

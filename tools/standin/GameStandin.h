@@ -56,6 +56,9 @@ class GameStandin {
         double startAgreementMs = 15000;  // an unanswered start question counts as "no"
         double autoStartMs = 4000;  // a computer owner starts this long after a person sits
         uint32_t seed = 20261228;  // of the deals
+        // Decks for the next matches, in order (52 card ids each; the first 13 go to player 1,
+        // the next 13 to player 2, ...); afterwards the decks are shuffled from the seed.
+        std::vector<std::vector<int>> decks;
         static std::vector<SeedBoard> defaultBoards();
     };
 
@@ -117,6 +120,8 @@ class GameStandin {
     // {"playing", "turn", "hands": {"<player no>": [ids]}, "table": [ids], ...}; null when no
     // match engine runs there.
     nlohmann::json matchState(int64_t roomId) const;
+    // Frames the server has sent to the user's connections so far.
+    size_t framesSentTo(int64_t userId) const;
     // Connections accepted so far.
     size_t connectionCount() const;
 
