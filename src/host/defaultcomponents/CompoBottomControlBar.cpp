@@ -1,91 +1,94 @@
 #include "host/defaultcomponents/CompoBottomControlBar.h"
 
-#include <cmath>
-
+#include "host/utils/TextCut.h"
 #include "host/utils/Widgets.h"
 #include "kit/VTolaEvents/CustomEvent.h"
 #include "kit/VTolaEvents/HeaderEvent.h"
 #include "kit/VTolaUtilities/Format.h"
+#include "kit/loader/ImageLoader.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
+#include "shell/PreLoader.h"
 
 namespace host {
 
 namespace {
 
-constexpr double kWidth = 1280;
+constexpr double kInset = 4;
 
 }  // namespace
 
+UserInfoMC::UserInfoMC() {
+    setName("userInfoMc");
+    // The backdrop with curved corners behind the picture.
+    widgets::box(*this, 12, 8, AVATAR_SIZE + 2 * kInset, AVATAR_SIZE + 2 * kInset, 0x2B4F80, 1, 18);
+    avatarLoader = std::make_shared<runtime::Sprite>();
+    avatarLoader->setName("avatarLoader");
+    avatarLoader->setX(12 + kInset);
+    avatarLoader->setY(8 + kInset);
+    addChild(avatarLoader);
+    txtNickName = widgets::text("", 26, 0xFFFFFF, true, 240);
+    txtNickName->setName("txtNickName");
+    txtNickName->setSelectable(false);
+    txtNickName->setX(104);
+    txtNickName->setY(10);
+    addChild(txtNickName);
+    txtCoin = widgets::text("", 24, 0xFFD54F, true, 240);
+    txtCoin->setName("txtCoin");
+    txtCoin->setSelectable(false);
+    txtCoin->setX(104);
+    txtCoin->setY(46);
+    addChild(txtCoin);
+}
+
+UserInfoMC::~UserInfoMC() = default;
+
 CompoBottomControlBar::CompoBottomControlBar() {
     setName("CompoBottomControlBar");
-    widgets::box(*this, 0, 0, kWidth, HEIGHT, 0x0B1A33, 0.95);
-    // The own block: a tap opens the player's information.
-    auto own = std::make_shared<runtime::Sprite>();
-    own->setName("ownInfo");
-    widgets::box(*own, 0, 0, 330, HEIGHT, 0x13294B, 1);
-    own->setButtonMode(true);
-    nick_ = widgets::text("", 24, 0xFFFFFF, true, 300);
-    nick_->setX(16);
-    nick_->setY(12);
-    own->addChild(nick_);
-    coinText_ = widgets::text("", 22, 0xFFD54F, false, 300);
-    coinText_->setX(16);
-    coinText_->setY(48);
-    own->addChild(coinText_);
-    own->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-        dispatchEvent(kit::CustomEvent(kit::CustomEvent::OPEN_POPUP_USERINFO,
-                                       nlohmann::json::object(), true));
-    });
-    addChild(own);
-
-    double x = 360;
-    auto place = [&](const std::shared_ptr<runtime::PushButton>& b, const char* name) {
-        b->setName(name);
-        b->setX(x);
-        b->setY(13);
-        addChild(b);
-        x += b->componentWidth() + 14;
+    panel = runtime::ClipLibrary::create("CompoBottomControlBarMC");
+    panel->setName("CompoBottomControlBarMC");
+    addChild(panel);
+    const auto wire = [this](const char* name, std::function<void()> raise) {
+        auto button = panel->getChildByName<runtime::Sprite>(name);
+        button->setButtonMode(true);
+        button->setMouseChildren(false);
+        button->addEventListener(runtime::MouseEvent::CLICK,
+                                 [raise = std::move(raise)](runtime::Event&) { raise(); });
     };
-    place(widgets::button("Chơi ngay", 200, 64,
-                          [this] {
-                              dispatchEvent(kit::HeaderEvent(kit::HeaderEvent::CHOI_NGAY,
-                                                             nlohmann::json::object(), true));
-                          }),
-          "btnChoiNgay");
-    taoBan_ = widgets::button("Tạo bàn", 180, 64, [this] {
-        dispatchEvent(
-            kit::HeaderEvent(kit::HeaderEvent::TAO_BAN_RIENG, nlohmann::json::object(), true));
+    const auto header = [this](const char* type) {
+        return [this, type] {
+            kit::HeaderEvent event(type, nlohmann::json::object(), true);
+            dispatchEvent(event);
+        };
+    };
+    wire("btnQuickPlay", header(kit::HeaderEvent::CHOI_NGAY));
+    wire("btnCreateBoard", header(kit::HeaderEvent::TAO_BAN_RIENG));
+    wire("btnRoom", header(kit::HeaderEvent::FRIENDS));
+    wire("napGoldBtn", [this] {
+        kit::CustomEvent event(kit::CustomEvent::OPEN_POPUP_NAP_GOLD, nlohmann::json::object(),
+                               true);
+        dispatchEvent(event);
     });
-    place(taoBan_, "btnTaoBan");
-    place(widgets::button("Người chơi", 200, 64,
-                          [this] {
-                              dispatchEvent(kit::HeaderEvent(kit::HeaderEvent::FRIENDS,
-                                                             nlohmann::json::object(), true));
-                          }),
-          "btnFriends");
-    napGold_ = widgets::button("Nạp Gold", 180, 64, [this] {
-        dispatchEvent(kit::CustomEvent(kit::CustomEvent::OPEN_POPUP_NAP_GOLD, nullptr, true));
+
+    userInfoMc = std::make_shared<UserInfoMC>();
+    userInfoMc->setButtonMode(true);
+    userInfoMc->setMouseChildren(false);
+    userInfoMc->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+        kit::CustomEvent event(kit::CustomEvent::OPEN_POPUP_USERINFO, nlohmann::json::object(),
+                               true);
+        dispatchEvent(event);
     });
-    place(napGold_, "btnNapGold");
+    addChild(userInfoMc);
+    showCoin();
 }
 
 CompoBottomControlBar::~CompoBottomControlBar() = default;
 
 void CompoBottomControlBar::setNickName(const std::string& nick) {
     nickName_ = nick;
-    // The first 8 characters, then "...".
-    size_t count = 0;
-    size_t cut = nick.size();
-    for (size_t i = 0; i < nick.size(); ++i) {
-        if ((static_cast<unsigned char>(nick[i]) & 0xC0) != 0x80) {
-            if (count == 8) {
-                cut = i;
-                break;
-            }
-            ++count;
-        }
-    }
-    nick_->setText(cut < nick.size() ? nick.substr(0, cut) + "..." : nick);
+    userInfoMc->txtNickName->setText(TextCut::cut(nick, NICK_UNITS, "..."));
 }
 
 void CompoBottomControlBar::setCoin(double coin) {
@@ -99,27 +102,45 @@ void CompoBottomControlBar::setCurrency(const std::string& currency) {
 }
 
 void CompoBottomControlBar::showCoin() {
-    coinText_->setText(currency_ + " " + kit::Format::MobileCoinFormat(coin_));
+    userInfoMc->txtCoin->setHtmlText(currency_ + " " + kit::Format::MobileCoinFormat(coin_));
 }
 
 void CompoBottomControlBar::setAvatar(const std::string& address) {
+    if (address == avatar_) return;
     avatar_ = address;
+    showAvatar();
 }
 
-void CompoBottomControlBar::ShowNapGoldButton(bool show) {
-    napGold_->setVisible(show);
+void CompoBottomControlBar::showAvatar() {
+    ++avatarShows_;
+    auto& box = *userInfoMc->avatarLoader;
+    box.removeChildren();
+    const auto* login = preLoader && preLoader->loginInfo ? &*preLoader->loginInfo : nullptr;
+    const std::string key = !login                             ? std::string()
+                            : !login->hashKeyMainAvatar.empty() ? login->hashKeyMainAvatar
+                                                                : login->hashKeySubAvatar;
+    if (key.empty()) return;
+    auto request = std::make_shared<kit::ImageDescriptor>();
+    request->container = userInfoMc->avatarLoader;
+    request->width = UserInfoMC::AVATAR_SIZE;
+    request->height = UserInfoMC::AVATAR_SIZE;
+    kit::ImageLoader::getInstance().loadImageByHashKey(key, request);
 }
 
-void CompoBottomControlBar::ShowBtnTaoBan(bool show) {
-    taoBan_->setVisible(show);
+void CompoBottomControlBar::ShowNapGoldButton(bool isShow) {
+    panel->getChildByName("napGoldBtn")->setVisible(isShow);
+}
+
+void CompoBottomControlBar::ShowBtnTaoBan(bool isShow) {
+    panel->getChildByName("btnCreateBoard")->setVisible(isShow);
 }
 
 bool CompoBottomControlBar::taoBanShown() const {
-    return taoBan_->visible();
+    return panel->getChildByName("btnCreateBoard")->visible();
 }
 
 bool CompoBottomControlBar::napGoldShown() const {
-    return napGold_->visible();
+    return panel->getChildByName("napGoldBtn")->visible();
 }
 
 }  // namespace host

@@ -14,6 +14,7 @@
 #include "kit/controllers/IOSScrollArea.h"
 #include "runtime/display/Shape.h"
 #include "runtime/net/WireValue.h"
+#include "runtime/text/TextFormat.h"
 
 namespace host {
 
@@ -31,7 +32,52 @@ constexpr double kCardBoxWidth = 40;
 constexpr double kCardBoxHeight = 65;
 constexpr double kCardScale = 0.8;
 
+// Field escapes: "%" first, so a written "%2C" reads back as itself.
+std::string escapeField(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (char c : field) {
+        if (c == '%') out += "%25";
+        else if (c == ',') out += "%2C";
+        else if (c == ';') out += "%3B";
+        else out += c;
+    }
+    return out;
+}
+
+std::string unescapeField(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (size_t i = 0; i < field.size(); ++i) {
+        const std::string_view rest = field.substr(i, 3);
+        if (rest == "%25") out += '%';
+        else if (rest == "%2C" || rest == "%2c") out += ',';
+        else if (rest == "%3B" || rest == "%3b") out += ';';
+        else {
+            out += field[i];
+            continue;
+        }
+        i += 2;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string MatchResult::resultRow(const std::vector<std::string>& fields) {
+    std::string row;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i) row += ',';
+        row += escapeField(fields[i]);
+    }
+    return row;
+}
+
+std::vector<std::string> MatchResult::rowFields(std::string_view row) {
+    auto fields = StringUtils::split(row, ',');
+    for (auto& f : fields) f = unescapeField(f);
+    return fields;
+}
 
 MatchResult::MatchResult() {
     setName("MatchResult_mc");
@@ -90,12 +136,14 @@ void MatchResult::clearUI() {
 std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, size_t index,
                                                       const std::string& nick,
                                                       bool hiddenNames) const {
-    const auto fields = StringUtils::split(text, ',');
+    const auto fields = rowFields(text);
     const auto field = [&](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
     const bool own = field(0) == nick;
     const std::string number = std::to_string(index + 1) + ".";
+    // Nicks and coins come from other players and the server: shown as text, never as markup.
+    const std::string nickText = runtime::escapeHtmlText(field(0));
     const std::string name =
-        own ? number + field(0) + " " : number + (hiddenNames ? Global::defaultNickName : field(0));
+        own ? number + nickText + " " : number + (hiddenNames ? Global::defaultNickName : nickText);
 
     auto row = std::make_shared<runtime::Sprite>();
     row->setName("ItemMatchResult");
@@ -103,18 +151,20 @@ std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, s
     row->setMouseChildren(false);
     const bool oneRow = resultStyle == 2;
     const double nameWidth = oneRow ? 260 : 420;
-    auto lbName = widgets::text(name, 28, 0xFFFFFF, own, nameWidth);
+    const auto bold = [own](const std::string& html) { return own ? "<B>" + html + "</B>" : html; };
+    auto lbName = widgets::text("", 28, 0xFFFFFF, false, nameWidth);
+    lbName->setHtmlText(bold(name));
     lbName->setName("lbName");
     row->addChild(lbName);
-    auto lbCoin = widgets::text(kit::Format::Coin(field(1)), 28, 0xFFD54F, own, 250,
-                                runtime::TextFormatAlign::Right);
+    auto lbCoin = widgets::text("", 28, 0xFFD54F, false, 250, runtime::TextFormatAlign::Right);
+    lbCoin->setHtmlText(bold(runtime::escapeHtmlText(kit::Format::Coin(field(1)))));
     lbCoin->setName("lbCoin");
     lbCoin->setX(oneRow ? 260 : 470);
     row->addChild(lbCoin);
-    auto lbNote = widgets::text("", 24, 0xCFD8E3, own, oneRow ? 200 : 700,
+    auto lbNote = widgets::text("", 24, 0xCFD8E3, false, oneRow ? 200 : 700,
                                 runtime::TextFormatAlign::Left, !oneRow);
     lbNote->setName("lbNote");
-    lbNote->setHtmlText(field(2));
+    lbNote->setHtmlText(bold(field(2)));
     if (oneRow) {
         lbNote->setX(530);
     } else {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "kit/manager/VTSprite.h"
 
@@ -41,6 +43,13 @@ class MatchResult : public kit::VTSprite {
 
     // Rebuilds the rows from the result text with the own nick.
     void bindingdata(const std::string& text, const std::string& nick);
+
+    // One row of the result text from its fields (nick, coin, note, and in the card style the
+    // card ids joined by "^"). A "," or ";" inside a field (a nick may hold them) is written
+    // so that it cannot end the field or the row; rows are joined by ";".
+    static std::string resultRow(const std::vector<std::string>& fields);
+    // The fields of one row, as resultRow was given them.
+    static std::vector<std::string> rowFields(std::string_view row);
     void clearUI();
 
     std::shared_ptr<runtime::TextField> getTitle() const { return lbTitle; }

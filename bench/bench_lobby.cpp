@@ -1,0 +1,132 @@
+// The lobby of a busy room group: 500 boards loaded, sorted and drawn in the first frame, and
+// one frame while the list is dragged, on the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "host/GameLoader.h"
+#include "host/Global.h"
+#include "host/TestGame.h"
+#include "host/ui/LobbyScreen.h"
+#include "host/ui/listboard/CustomScrollPane.h"
+#include "host/ui/listboard/ListBoardNew.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Settings.h"
+#include "runtime/display/Stage.h"
+#include "runtime/platform/Device.h"
+#include "runtime/storage/LocalStorage.h"
+#include "shell/PreLoader.h"
+#include "sorv/SF.h"
+#include "sorv/SorvClient.h"
+#include "sorv/entities/Room.h"
+#include "sorv/managers/RoomManager.h"
+
+namespace {
+
+nlohmann::json vars(const nlohmann::json& object) {
+    nlohmann::json triples = nlohmann::json::array();
+    for (const auto& [k, v] : object.items()) triples.push_back({k, 0, v});
+    return triples;
+}
+
+std::vector<sorv::RoomPtr> boards(int count) {
+    std::vector<sorv::RoomPtr> rooms;
+    for (int i = 0; i < count; ++i) {
+        nlohmann::json people = nlohmann::json::array();
+        for (int u = 0; u < i % 5; ++u) people.push_back({{"uid", i * 10 + u}, {"nn", "u" + std::to_string(u)}});
+        const double bet = 1000.0 * (1 + (i * 7919) % 500);
+        rooms.push_back(sorv::Room::fromJSON(
+            {1000 + i, "Bàn " + std::to_string(i + 1), "g1", true, false, false, 0, 9,
+             vars({{"bc", bet}, {"rules", std::to_string(1 + i % 3)}, {"arn", people.dump()},
+                   {"lb", i % 11 == 0 ? 1 : 0}}),
+             0, 4, 0}));
+    }
+    return rooms;
+}
+
+// The host on a headless stage with a game installed, as the program has it in a lobby.
+struct Lobby {
+    Lobby() : stage(runtime::Stage::createHeadless(1280, 720)) {
+        runtime::Settings settings;
+        settings.set("socket.payloadKey", "BenchKey123456");
+        settings.set("configHost.baseUrl", "http://127.0.0.1:1/cfg");
+        runtime::Settings::setCurrent(settings);
+        const auto dir = std::filesystem::temp_directory_path() / "vtola-bench-lobby";
+        std::filesystem::create_directories(dir);
+        runtime::LocalStorage::openCurrent(dir / "store.db");
+        runtime::DeviceInfo::setCurrent(runtime::DeviceInfo::desktop());
+        sorv::SorvClient::destroyInstanceForTests();
+        preLoader = std::make_unique<shell::PreLoader>();
+        host = std::make_shared<host::GameLoader>();
+        stage->addChild(host);
+        auto game = std::make_shared<hosttest::TestGame>();
+        host->createResources(game, {{"config", {{"currency", "Gold"}}}}, {{"name", "bench"}});
+        host->global->gameID = 40;
+        host->goToLobbyScreen();
+    }
+    ~Lobby() {
+        if (host->parent()) host->parent()->removeChild(host);
+        host.reset();
+        preLoader.reset();
+        sorv::SorvClient::destroyInstanceForTests();
+        sorv::SF::socket = nullptr;
+        runtime::LocalStorage::openCurrent({});
+    }
+    host::ListBoardNew& list() { return *host->lobbyScreen->listBoard; }
+
+    runtime::Loop loop{runtime::Loop::ClockMode::Manual};
+    std::shared_ptr<runtime::Stage> stage;
+    std::unique_ptr<shell::PreLoader> preLoader;
+    std::shared_ptr<host::GameLoader> host;
+};
+
+void BM_LobbyLoadSortFirstFrame(benchmark::State& state) {
+    Lobby lobby;
+    const auto rooms = boards(500);
+    auto& manager = *sorv::SorvClient::getInstance().getRoomManager();
+    for (const auto& r : rooms) manager.addRoom(r);
+    lobby.list().endLoad();
+    lobby.stage->render();
+    for (auto _ : state) {
+        lobby.list().LoadListBoard(rooms);
+        lobby.stage->render();
+    }
+    state.counters["boards"] = double(lobby.list().listBoardData.size());
+}
+BENCHMARK(BM_LobbyLoadSortFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LobbyScrollFrame(benchmark::State& state) {
+    Lobby lobby;
+    const auto rooms = boards(500);
+    auto& manager = *sorv::SorvClient::getInstance().getRoomManager();
+    for (const auto& r : rooms) manager.addRoom(r);
+    lobby.list().endLoad();
+    lobby.list().LoadListBoard(rooms);
+    lobby.stage->render();
+    auto& pane = *lobby.list().scrollPane();
+    const auto b = pane.getBounds(nullptr);
+    const double x = b.x + b.width / 2;
+    double y = b.y + b.height - 20;
+    lobby.stage->pointerMove(x, y);
+    lobby.stage->pointerPress(x, y);
+    for (int i = 0; i < 8; ++i) lobby.stage->pointerMove(x, y -= 6);
+    double step = -9;
+    for (auto _ : state) {
+        // One display frame of a drag: the pointer moves, the rows follow, the stage is drawn.
+        y += step;
+        if (y < b.y + 40 || y > b.y + b.height - 20) step = -step;
+        lobby.stage->pointerMove(x, y);
+        lobby.loop.advance(1000.0 / 60);
+        lobby.stage->render();
+    }
+    lobby.stage->pointerRelease(x, y);
+}
+BENCHMARK(BM_LobbyScrollFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
