@@ -55,8 +55,9 @@ TEST_F(InviteRowsTest, ButtonsActOnceAndStayHiddenUntilShownAgain) {
     row->showMoiChoiButton();
     EXPECT_TRUE(row->btn_dongy->visible());
 
-    row->Init(5, "Bình", "G 0", true);
+    row->Init(5, "<b>Bình</b>", "G 0", true);
     EXPECT_FALSE(row->btn_ketban->visible()) << "a friend's row offers no make-friend";
+    EXPECT_EQ(row->txt_Name->text(), "<b>Bình</b>") << "a nick is shown as it is, never as markup";
 }
 
 TEST_F(InviteRowsTest, AQuickTapOpensTheProfileAndAHeldPressDoesNot) {

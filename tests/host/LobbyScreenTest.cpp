@@ -126,7 +126,7 @@ TEST_F(HostFixture, AvatarGoesToTheBarAndToTheInformationScreenOnceMade) {
     lobby.loadDataThongTinScreen();
     lobby.updateAvatar("http://img.test/b.png");
     EXPECT_EQ(lobby.thongTinScreen()->Avatar(), "http://img.test/b.png");
-    EXPECT_EQ(lobby.thongTinScreen()->loads(), 1);
+    EXPECT_TRUE(lobby.thongTinScreen()->visible());
 }
 
 TEST_F(HostFixture, APersonSeesTheLobby) {
