@@ -36,12 +36,7 @@ Cards cardsOf(const Json& c, const char* key) {
 
 RandCardMessage readRandCard(const Json& c) {
     RandCardMessage m;
-    if (const Json* upi = wire::at(c, K::UPDATE_PLAYER_INFO); upi && upi->is_array()) {
-        m.players.emplace();
-        for (const Json& e : *upi)
-            m.players->push_back(
-                {wire::numberOrNaN(e, K::USER_ID), intOf(e, K::PLAYER_NO), intOf(e, K::POSITION)});
-    }
+    if (const Json* upi = wire::at(c, K::UPDATE_PLAYER_INFO)) m.players = readPlayerList(*upi);
     m.cards = cardsOf(c, K::LIST_CARD);
     m.playerGoFirst = intOf(c, K::PLAYER_GO_FIRST);
     m.cardFirstPlay = intOf(c, K::CARD_FIRST_PLAY);
@@ -77,6 +72,15 @@ RemainCardMessage readRemainCard(const Json& c) {
 }
 
 }  // namespace
+
+std::optional<std::vector<PlayerEntry>> readPlayerList(const nlohmann::json& list) {
+    if (!list.is_array()) return std::nullopt;
+    std::vector<PlayerEntry> out;
+    for (const Json& e : list)
+        out.push_back(
+            {wire::numberOrNaN(e, K::USER_ID), intOf(e, K::PLAYER_NO), intOf(e, K::POSITION)});
+    return out;
+}
 
 PlayMove readPlayMove(const Json& c) {
     const int cmd = intOf(c, K::COMMAND);

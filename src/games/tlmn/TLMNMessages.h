@@ -97,6 +97,9 @@ using PlayMove =
                  EndRoundMessage, NextPlayerMessage, ActiveLayLuotMessage, LayLuotMessage,
                  SubCoinStartMatchMessage, UnknownMessage>;
 
+// A player list ("upi" of a deal or a snapshot, "mt" of a viewer's data); none when not a list.
+std::optional<std::vector<PlayerEntry>> readPlayerList(const nlohmann::json& list);
+
 // The message of a "pm" content, by its "cmd".
 PlayMove readPlayMove(const nlohmann::json& content);
 

@@ -10,33 +10,34 @@ namespace tlmn {
 namespace {
 using K = TLMNJSONKeys;
 
-void send(nlohmann::json content) {
-    if (sorv::SF::socket)
-        sorv::SF::socket->sendRequest(sorv::RequestCommand(TLMNCommand::GAME, std::move(content)));
+// Moves go out only on an open connection; the answer says whether this one did.
+bool send(nlohmann::json content) {
+    return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
+                                   sorv::RequestCommand(TLMNCommand::GAME, std::move(content)));
 }
 }  // namespace
 
-void TLMNRequests::sendDownCard(const Cards& cards, int playerNo, const std::string& startTime) {
-    if (playerNo <= 0) return;
-    send({{K::COMMAND, TLMNCommand::DOWN_CARD},
+bool TLMNRequests::sendDownCard(const Cards& cards, int playerNo, const std::string& startTime) {
+    if (playerNo <= 0) return false;
+    return send({{K::COMMAND, TLMNCommand::DOWN_CARD},
           {K::CARDS, cards},
           {K::PLAYER_NO, playerNo},
           {K::START_TIME, startTime}});
 }
 
-void TLMNRequests::sendPassPlay(int playerNo, const std::string& startTime) {
-    if (playerNo <= 0) return;
-    send({{K::COMMAND, TLMNCommand::PASS_PLAY},
+bool TLMNRequests::sendPassPlay(int playerNo, const std::string& startTime) {
+    if (playerNo <= 0) return false;
+    return send({{K::COMMAND, TLMNCommand::PASS_PLAY},
           {K::PLAYER_NO, playerNo},
           {K::START_TIME, startTime}});
 }
 
-void TLMNRequests::sendAutoWin() {
-    send({{K::COMMAND, TLMNCommand::AUTO_WIN}});
+bool TLMNRequests::sendAutoWin() {
+    return send({{K::COMMAND, TLMNCommand::AUTO_WIN}});
 }
 
-void TLMNRequests::sendLayLuot() {
-    send({{K::COMMAND, TLMNCommand::LAY_LUOT}});
+bool TLMNRequests::sendLayLuot() {
+    return send({{K::COMMAND, TLMNCommand::LAY_LUOT}});
 }
 
 nlohmann::json TLMNRequests::startOptions(const Cards& testDeal, bool debugBuild) {
