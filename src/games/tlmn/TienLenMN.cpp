@@ -69,10 +69,7 @@ std::shared_ptr<runtime::SimpleButton> drawnButton(const std::string& text, uint
 
 constexpr runtime::Point MODERN[5] = {{0, 0}, {520, 520}, {1120, 200}, {520, 8}, {10, 198}};
 constexpr double CLASSIC_X[5] = {0, 268, 1120, 520, 10};
-constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
 constexpr const char* REMAIN_PREFIX = "boxCardToShowAfterFinish_";
-// Orientation values of the chat balloon.
-constexpr int TOP_LEFT = 1, TOP_RIGHT = 2, BOTTOM_RIGHT = 4;
 }  // namespace
 
 TienLenMN::TienLenMN() : cardPool_(std::make_unique<CardPool>()) {

@@ -7,6 +7,7 @@
 #include "games/tlmn/keys/PositionState.h"
 #include "games/tlmn/ui/BoxCardsOwner.h"
 #include "games/tlmn/ui/UserSeat_mc.h"
+#include "host/CompoTooltipChat.h"
 #include "host/CompoUserInfoPlay.h"
 #include "host/GameLoader.h"
 #include "host/Global.h"
@@ -26,8 +27,9 @@ namespace tlmn {
 
 namespace {
 constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
-// Orientation values of the chat balloon by seat index.
-constexpr int TOOLTIP[5] = {0, 2, 1, 4, 2};  // TOP_RIGHT, TOP_LEFT, BOTTOM_RIGHT, TOP_RIGHT
+// The chat balloon's side by seat index.
+constexpr int TOOLTIP[5] = {0, host::CompoTooltipChat::TOP_RIGHT, host::CompoTooltipChat::TOP_LEFT,
+                            host::CompoTooltipChat::BOTTOM_RIGHT, host::CompoTooltipChat::TOP_RIGHT};
 
 int rotate(int start, int step) {
     return (start - 1 + step) % 4 + 1;
@@ -152,7 +154,7 @@ void TienLenMN::ArrangePositionElements(host::CompoUserInfoPlay& panel, int, boo
     auto* l = loader();
     const bool me = panel.IsMe();
     const std::string friends = l && l->global ? l->global->ListFriendID : ",";
-    const std::string id = runtime::wire::textFromAny(nlohmann::json(panel.UserId));
+    const std::string id = runtime::wire::textFromAny(nlohmann::json(static_cast<double>(panel.UserId)));
     const bool isFriend = friends.find("," + id + ",") != std::string::npos;
     const auto myInfo = l && l->global ? l->global->MyInfo() : host::UserInfo();
     panel.EnableIconLockChat(!me);

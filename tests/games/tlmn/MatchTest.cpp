@@ -4,6 +4,7 @@
 #include "CardNames.h"
 #include "TableFixture.h"
 #include "games/tlmn/keys/TLMNConstants.h"
+#include "host/CompoClock.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(MatchTest, PlayPassAndTheTablePile) {
     EXPECT_EQ(game->soundsPlayed.back(), C::DOWN_CARD_1);
     pm({{"cmd", 10}, {"pn", 3}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
     pm({{"cmd", 3}, {"pn", 3}, {"ier", false}, {"np", 4}});
-    EXPECT_EQ(panel(3)->lastChat(), "Bỏ lượt");
+    EXPECT_EQ(chat(3), "Bỏ lượt");
     EXPECT_FALSE(seat(3)->checkInRound());
     pm({{"cmd", 10}, {"pn", 4}, {"ier", false}, {"iir", true}, {"li", {1, 2, 4}}});
     pm({{"cmd", 2}, {"pn", 4}, {"lc", cards("6S")}});
@@ -99,7 +100,7 @@ TEST_F(MatchTest, PlayPassAndTheTablePile) {
     EXPECT_FALSE(game->pass_btn()->visible());
     EXPECT_FALSE(gui().mainBoard.getUserByPlayerNo(1)->isInRound);
     // The next seat in the round shows its clock before the server names it.
-    EXPECT_TRUE(panel(2)->clockShown());
+    EXPECT_TRUE(panel(2)->clock_mc->visible());
     pm({{"cmd", 3}, {"pn", 1}, {"ier", false}, {"np", 2}});
     // After the own pass the table is silent for the local player until the round ends.
     const size_t heard = game->soundsPlayed.size();

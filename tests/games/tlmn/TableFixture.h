@@ -15,6 +15,7 @@
 #include "games/tlmn/ui/CardPool.h"
 #include "games/tlmn/ui/CompoChiaBai.h"
 #include "games/tlmn/ui/UserSeat_mc.h"
+#include "host/CompoTooltipChat.h"
 #include "host/CompoUserInfoPlay.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
@@ -80,6 +81,7 @@ class TableFixture : public hosttest::HostFixture {
     }
 
     void connectServer() {
+        server.answerHandshakes("tlmn-session");
         auto& client = sorv::SorvClient::getInstance();
         client.defaultSocket = server.socketKey();
         sorv::SF::socket = &client;
@@ -144,6 +146,14 @@ class TableFixture : public hosttest::HostFixture {
     std::shared_ptr<tlmn::UserSeat_mc> seat(int position) {
         auto p = panel(position);
         return p ? tlmn::TienLenMN::seatOf(*p) : nullptr;
+    }
+    // The last line of a seat's chat balloon.
+    std::string chat(int position) {
+        auto p = panel(position);
+        if (!p || !p->tooltipChat_mc) return "";
+        const auto& text = p->tooltipChat_mc->messageText();
+        const auto cut = text.rfind('\n');
+        return cut == std::string::npos ? text : text.substr(cut + 1);
     }
     bool onTable(int id) { return game->getChildByName("card_" + std::to_string(id)) != nullptr; }
     tlmn::Cards tableIds() {

@@ -66,10 +66,9 @@ void BoxCardsOwner::addCard(int id) {
         runtime::MouseEvent::MOUSE_UP, [this, weak](runtime::MouseEvent&) {
             if (auto c = weak.lock()) onRelease(c);
         });
+    // Leaving the card with all it holds, not one of its pictures.
     *group += card->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_OUT, [this, weak](runtime::MouseEvent& e) {
-            // Only the card itself, not a child it holds.
-            if (e.target() != e.currentTarget()) return;
+        runtime::MouseEvent::ROLL_OUT, [this, weak](runtime::MouseEvent&) {
             if (auto c = weak.lock()) onOut(c);
         });
     handlers_[card.get()] = std::move(group);
