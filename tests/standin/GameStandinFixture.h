@@ -125,18 +125,23 @@ class GameStandinFixture : public ::testing::Test {
     }
 
     // Connects and logs in as the host does: the login from inside CONNECTED.
-    void connectAndLogin(const std::string& password = "srv-pass") {
+    void connectAndLogin(const std::string& password = "srv-pass", const Json& roomInfo = Json::object()) {
         if (!server) start();
         client->defaultSocket = server->socketKey();
         listeners += client->addEventListener<sorv::SorvServerEvent>(
-            sorv::SorvServerEvent::CONNECTED, [this, password](sorv::SorvServerEvent& e) {
+            sorv::SorvServerEvent::CONNECTED, [this, password, roomInfo](sorv::SorvServerEvent& e) {
                 if (!e.data.isReconnected)
                     client->login(std::to_string(kTester), password, "VTola",
-                                  {{"uid", kTester}, {"pass", password}, {"gid", 40}});
+                                  {{"uid", kTester}, {"pass", password}, {"gid", 40},
+                                   {"ri", roomInfo}});
             });
         client->connectSocket(server->socketKey(), 3000, 100, 30000);
         ASSERT_TRUE(loop.runUntil([&] { return has(sorv::SorvServerEvent::LOGIN_OK) ||
                                                 has(sorv::SorvServerEvent::LOGIN_FAILED); }));
+        // A session starts in a lobby of its own accord.
+        if (has(sorv::SorvServerEvent::LOGIN_OK)) {
+            ASSERT_TRUE(loop.runUntil([&] { return has(sorv::SorvServerEvent::SUBSCRIBE_LOBBY); }));
+        }
     }
 
     void enterGroup(const std::string& group = "Phòng B1") {

@@ -207,6 +207,10 @@ TEST_F(MatchTest, AMatchAgainstComputersIsDealtPlayedAndPaid) {
     for (std::string r; std::getline(rmi, r, '|');) ++records;
     EXPECT_EQ(records, 4);
     EXPECT_FALSE(server->board(boardId)->playing);
+    // The computer players who filled the seats leave after the match.
+    loop.advance(1);
+    ASSERT_TRUE(loop.runUntil([&] { return server->board(boardId)->users.size() == 1; }));
+    EXPECT_TRUE(loop.runUntil([&] { return joinedRoom()->getUserList().size() == 1; }));
 }
 
 TEST_F(MatchTest, TheNextMatchNeedsTheAgreementAgainAndIsLedByTheWinner) {

@@ -168,7 +168,22 @@ TEST_F(SessionTest, DropResumesTheSessionUnlessRefused) {
     EXPECT_FALSE(last(SorvServerEvent::RECONNECT)->data.result);
     client->login(std::to_string(kTester), "srv-pass", "VTola", Json::object());
     ASSERT_TRUE(loop.runUntil([&] { return count(SorvServerEvent::LOGIN_OK) == 2; }));
-    EXPECT_EQ(server->roomOf(kTester), 0);  // a fresh session
+    // A fresh session, in a lobby again.
+    EXPECT_EQ(server->roomOf(kTester), *server->lobbyRoomId("Phòng B1"));
+}
+
+TEST_F(SessionTest, TheSessionStartsInTheLobbyTheLoginNamesOrTheFirstOne) {
+    connectAndLogin("srv-pass", {{"gr", "Phòng A1"}});
+    auto lobby = joinedRoom();
+    ASSERT_TRUE(lobby);
+    EXPECT_FALSE(lobby->IsGame());
+    EXPECT_EQ(lobby->getGroupId(), "Phòng A1");
+    EXPECT_EQ(client->currentGroup, "Phòng A1");
+    // The player did not ask to join; the boards of that group are listed all the same.
+    EXPECT_EQ(server->roomOf(kTester), *server->lobbyRoomId("Phòng A1"));
+    int boards = 0;
+    for (const auto& room : client->getRoomManager()->getRoomList()) boards += room->IsGame();
+    EXPECT_EQ(boards, 1);
 }
 
 TEST_F(SessionTest, ADroppedSessionEndsAfterItsGraceAndOthersSeeTheUserLost) {

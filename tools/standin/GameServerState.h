@@ -26,6 +26,7 @@ struct ServerUser {
     double coin = 0;
     int level = 1;
     bool computer = false;
+    bool filler = false;  // a computer player who took an empty seat for one match
     std::shared_ptr<ServerConn> conn;  // null while dropped (or for a computer player)
     std::string token;                 // the session token its resume presents
     int64_t room = 0;                  // one room at a time: a lobby room or a board

@@ -618,6 +618,20 @@ struct GameStandin::Impl : MatchHost {
         Json levels = Json::array();
         for (int level = 1; level <= 20; ++level) levels.push_back({level, level * level * 100});
         sendExt(ref.id, "ult", {{"ult", levels}});
+        // The session starts in a lobby: the one the login data names, else the first group
+        // the account may enter.
+        joinLobby(ref, groupToEnter(ref, wire::member(wire::member(c, "ld"), "ri")));
+    }
+
+    std::string groupToEnter(const ServerUser& u, const Json& roomInfo) const {
+        const std::string named = wire::textOnly(wire::member(roomInfo, "gr"));
+        if (findGroup(named)) return named;
+        const double id = wire::looseNumber(wire::at(roomInfo, "rid"));
+        for (const auto& g : groupList)
+            if (g.id == id) return g.name;
+        for (const auto& g : groupList)
+            if (u.coin >= g.minJoin) return g.name;
+        return groupList.empty() ? "" : groupList.front().name;
     }
 
     // The account's coin survives its sessions.
@@ -1163,6 +1177,7 @@ struct GameStandin::Impl : MatchHost {
         int i = 0;
         while (board.freeSeat() > 0) {
             auto& bot = makeComputer(names[i++ % 4]);
+            bot.filler = true;
             enterBoard(bot, board, board.freeSeat());
         }
     }
@@ -1194,20 +1209,22 @@ void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
         board.nextSettings = Json();
         applySettings(board, next);
     }
-    // Computer players who cannot pay the next stake leave; the others stay for the next match.
-    for (int64_t id : std::vector<int64_t>(board.users)) {
-        auto* v = user(id);
-        if (v && v->computer && v->coin < board.betCoin) {
-            leaveRoom(*v, false);
-            users.erase(id);
-        }
-    }
     boardChanged(board);
     // The match is still on the stack: what may remove the board waits for the loop.
     const int64_t id = board.id;
     later(0, [this, id] {
         auto* b = room(id);
         if (!b || (b->match && b->match->running())) return;
+        // Computer players who only filled seats for the match, and those who cannot pay the
+        // next stake, leave: the seats are free for people again.
+        for (int64_t uid : std::vector<int64_t>(b->users)) {
+            auto* v = user(uid);
+            if (v && v->computer && (v->filler || v->coin < b->betCoin)) {
+                leaveRoom(*v, false);
+                users.erase(uid);
+                if (!room(id)) return;
+            }
+        }
         if (!hasPeople(*b) && !b->seeded) {
             removeBoard(*b);
             return;
