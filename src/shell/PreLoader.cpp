@@ -36,6 +36,9 @@
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
 #include "shell/sounds/GlobalSounds.h"
 #include "shell/utils/ChannelHelper.h"
+#include "shell/utils/GAHelper.h"
+#include "shell/utils/PickImageHelper.h"
+#include "shell/utils/PushNotifications.h"
 #include "shell/utils/StringUtils.h"
 #include "sorv/SorvClient.h"
 
@@ -90,6 +93,7 @@ PreLoader::PreLoader() : moduleLoader() {
     defineOperation("requestMessageUnread", [this] { requestMessageUnread(); });
     defineOperation("refeshGoldInLobby", [this] { refeshGoldInLobby(); });
     defineOperation("callWSOpenPopupKhuyenMai", [this] { callWSOpenPopupKhuyenMai(); });
+    PickImageHelper::showNotify = [this](const std::string& text) { showNotify(text); };
     // The game host's notices reach the admin strip by this name, with the text alone.
     defineOperation("showMessageAdmin", [this](std::string text) { api.showMessageAdmin(text); });
     exitApplication = [] {
@@ -108,6 +112,7 @@ PreLoader::~PreLoader() {
     appListeners_.removeAll();
     for (const auto* alert : {&startUpAlert_, &nativeAlert})
         if (*alert) (*alert)->close();
+    PickImageHelper::showNotify = nullptr;
     if (instance_ == this) instance_ = nullptr;
     if (sorv::SorvClient::preloader == this) sorv::SorvClient::preloader = nullptr;
     WebServiceControler::getDeviceInfo = nullptr;
@@ -187,6 +192,7 @@ void PreLoader::init() {
     initShareObject();
     checkVersion();
     installWebServiceHooks();
+    gaHelper().initCampaignID();
     popUpController = std::make_unique<PopupController>(PopupController::Shell{
         [this] { showMask(); }, [this] { hideMask(); }, [this] { return IsCloseNapGoldForIOs(); }});
     getLinkController = std::make_unique<GetLinkControler>(*this);
@@ -379,6 +385,7 @@ void PreLoader::onInitializeResourceComplete() {
 void PreLoader::onHideSplashScreen() {
     endLoad();
     // Push notifications and the network watch exist on phones only.
+    startDeviceServices();
     loadGameLoaderBackground();
     if (splashScreen_mc) {
         removeChild(splashScreen_mc);
@@ -527,6 +534,7 @@ void PreLoader::loadWebserviceConfig() {
 }
 
 void PreLoader::onLoadConfigWS() {
+    gaHelper().initAppsFlyer();
     std::weak_ptr<bool> alive = alive_;
     WebServiceControler::create(webserviceInfo.wsPath())
         ->callWebService(
@@ -572,6 +580,9 @@ void PreLoader::onCompleteLoadWebConfig(const std::string& text) {
     isActiveDoiSao = webserviceInfo.isActiveDoiSao();
     isShowPopUpEvent = webserviceInfo.isShowPopUpEvents();
     if (menuGame_) menuGame_->refeshButtonHaveConfig();
+    gaHelper().sendGoogleAnalyticsInfo();
+    gaHelper().accessAppsFlyer();
+    sendpushwooshHWID();
     if (onConfigApplied) onConfigApplied();
 }
 

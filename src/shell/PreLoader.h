@@ -18,6 +18,7 @@
 #include "shell/WebServiceControler.h"
 #include "shell/WebViewController.h"
 #include "shell/WebserviceInfo.h"
+#include "shell/components/WebPageHost.h"
 #include "shell/assets/AssetsLoader.h"
 #include "shell/model/LoginInfo.h"
 #include "shell/utils/PreloaderAPI.h"
@@ -38,7 +39,13 @@ class CompoNotify;
 
 namespace shell {
 
+class CheckConnection;
+class CompoSendMessageByWebService;
+class CompoTransferGold;
+class CompoTransferGoldFlexible;
+class GAHelper;
 class GlobalSounds;
+class PushNotifications;
 class GoogleController;
 class LoginScreen;
 class MenuGame;
@@ -196,6 +203,18 @@ class PreLoader : public kit::CompoWithLoading,
     std::string getUniqueId() const;
     void callBackGetId(const std::string& id) { idDevice = id; }
     std::string idDevice;
+
+    // ---- Device services ----
+    GAHelper& gaHelper();  // made on first use
+    void viewBuild(const std::string& viewName);
+    // The push identifier, sent once per run for the first signed-in player (phones only).
+    void sendpushwooshHWID();
+    std::string pushwooshHWID;
+    bool isSendPushwooshHWID = false;
+    void browseCamera(PickImageCallback callback, bool crop = true, int maxSize = 307200,
+                      bool decreaseImgQuality = true);
+    void showCamera(PickImageCallback callback, bool crop = true, int maxSize = 307200,
+                    bool decreaseImgQuality = true);
     std::string prefixRandomAcount = "Guest_Tivon_";
     bool isShowPopupCapNhatThongTin = false;
     bool isShowPopupCapNhatMatKhau = false;
@@ -268,6 +287,16 @@ class PreLoader : public kit::CompoWithLoading,
     void openSMSProgramWithContentAndNumber(const std::string& number, const std::string& body);
     // Any other address the device is to open (fan page, guides).
     void openOutside(const std::string& address);
+    // One web-service call of an action: the reply parsed (an unreadable one is an empty
+    // object); a failure on the way ends the overlay, when the call has one, with the plain
+    // notice. The overlay outlasts the request (and its token renewal), so no wait on it ends
+    // by the overlay's time-out, which would take the player out of a game.
+    void callAction(const std::string& key, std::vector<std::string> values,
+                    std::function<void(const nlohmann::json&)> onReply,
+                    std::function<void()> endOverlay);
+    // The shell's overlay over the whole screen, on top, for such a call.
+    void startActionLoad();
+    static int actionLoadTimeOut();
     // TRANSFER_GOLD for a receiver (an account id, or a typed nick or code): the notice of its
     // reply, the new balance taken in when updateCoin, then done; overlay ended either way.
     void sendTransferGold(const std::string& receiver, double amount, bool updateCoin,
@@ -319,9 +348,9 @@ class PreLoader : public kit::CompoWithLoading,
     std::shared_ptr<StandInPanel> napGoldScreen;
     std::shared_ptr<StandInPanel> viNganHangScreen;
     std::shared_ptr<StandInPanel> quenMatKhauScreen;
-    std::shared_ptr<StandInPanel> popUpTransferGold;
-    std::shared_ptr<StandInPanel> compoFlexibleTransferGold;
-    std::shared_ptr<StandInPanel> popUpSendMessageByWS;
+    std::shared_ptr<CompoTransferGold> popUpTransferGold;
+    std::shared_ptr<CompoTransferGoldFlexible> compoFlexibleTransferGold;
+    std::shared_ptr<CompoSendMessageByWebService> popUpSendMessageByWS;
     std::shared_ptr<StandInPanel> _popUpInputPass;
     std::shared_ptr<PopupUserInfo> popupUserInfo;
     std::shared_ptr<PopupWebView> popUpEventWebView;
@@ -418,6 +447,8 @@ class PreLoader : public kit::CompoWithLoading,
     void callWSAfterHaveToKen();
     void onLoadConfigWS();
     void onHideSplashScreen();
+    // Push messages and the network watch, on phones.
+    void startDeviceServices();
     void loadGameLoaderBackground();
     bool keepGameLoader(const runtime::ModuleLoad& load);
     void autoLoginByInfoStoredOnClient();
@@ -447,14 +478,6 @@ class PreLoader : public kit::CompoWithLoading,
     void loadPackagedText(const std::string& name, std::function<void(const std::string&)> onText,
                           std::function<void(const std::string&)> onError);
 
-    // One web-service call of an action: the reply parsed (an unreadable one is an empty
-    // object); a failure on the way ends the overlay, when the call has one, with the plain
-    // notice. The overlay outlasts the request (and its token renewal), so no wait on it ends
-    // by the overlay's time-out, which would take the player out of a game.
-    void callAction(const std::string& key, std::vector<std::string> values,
-                    std::function<void(const nlohmann::json&)> onReply,
-                    std::function<void()> endOverlay);
-    void startActionLoad();
     // The known-receiver panel's transfer: its overlay ended, then the panel hidden.
     void transferFromPanel(int64_t receiverId, double amount, bool updateCoin);
     void uploadAvatar(const std::string& key, std::vector<std::string> values,
@@ -488,6 +511,9 @@ class PreLoader : public kit::CompoWithLoading,
     std::shared_ptr<MenuGame> menuGame_;
     std::shared_ptr<runtime::Sprite> mask_mc;
     std::shared_ptr<ScrollingMessage> thongBaoAdmin_;
+    std::unique_ptr<GAHelper> gaHelper_;
+    std::unique_ptr<PushNotifications> pushNotifications_;
+    std::unique_ptr<CheckConnection> checkConnection_;
     std::unique_ptr<WebPageHost> webPageHost_;
     std::unique_ptr<GlobalSounds> globalSounds;
     std::optional<int> loadingGameId_;

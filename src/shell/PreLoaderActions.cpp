@@ -13,6 +13,7 @@
 #include "shell/popup/PopupController.h"
 #include "shell/popup/PopupUserInfo.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/utils/OutsideOpener.h"
 #include "shell/utils/PageCommand.h"
@@ -35,11 +36,15 @@ bool succeeded(const nlohmann::json& reply) {
 
 }  // namespace
 
-void PreLoader::startActionLoad() {
+int PreLoader::actionLoadTimeOut() {
     const auto requestMs = runtime::Settings::current().integer("webService.timeoutMs", 15000);
     // A request may be sent twice (a renewed token), each within its own time-out.
+    return static_cast<int>(2 * requestMs + 1000);
+}
+
+void PreLoader::startActionLoad() {
     startLoad(0, 0, fullScreenWidth(), fullScreenHeight(), numChildren() - 1,
-              static_cast<int>(2 * requestMs + 1000));
+              actionLoadTimeOut());
 }
 
 void PreLoader::callAction(const std::string& key, std::vector<std::string> values,

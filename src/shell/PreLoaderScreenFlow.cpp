@@ -17,6 +17,9 @@
 #include "shell/keys/TextContentConstants.h"
 #include "shell/popup/PopupUserInfo.h"
 #include "shell/screens/login/LoginScreen.h"
+#include "shell/screens/menu/CompoSendMessageByWebService.h"
+#include "shell/screens/menu/CompoTransferGold.h"
+#include "shell/screens/menu/CompoTransferGoldFlexible.h"
 #include "shell/screens/menu/MenuGame.h"
 
 namespace shell {

@@ -9,6 +9,9 @@
 #include "shell/components/TextLine.h"
 #include "shell/screens/OnDemandScreens.h"
 #include "shell/screens/login/LoginScreen.h"
+#include "shell/screens/menu/CompoSendMessageByWebService.h"
+#include "shell/screens/menu/CompoTransferGold.h"
+#include "shell/screens/menu/CompoTransferGoldFlexible.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
 #include "shell/utils/StringUtils.h"
@@ -222,10 +225,17 @@ void PreLoader::showPoupTransfer(const std::string& key) {
         showNotify("This feature is not supported on IOS");
         return;
     }
-    onDemand(popUpTransferGold, OnDemandScreens::CompoTransferGold, appScaleSize, appScaleSize);
+    if (!popUpTransferGold) {
+        popUpTransferGold = std::make_shared<CompoTransferGold>(*this);
+        popUpTransferGold->setScaleX(appScaleSize);
+        popUpTransferGold->setScaleY(appScaleSize);
+        popUpTransferGold->registerTransferFunction(
+            [this](int64_t receiver, double amount) { transferGold(receiver, amount); });
+        popUpTransferGold->registerPlaySoundFunction([this] { playSoundClick(); });
+        addChild(popUpTransferGold);
+    }
     raiseToTop(popUpTransferGold);
-    // The key is the receiver's nick and account id joined by "|".
-    popUpTransferGold->show(key.substr(0, key.find('|')));
+    popUpTransferGold->show(key);
 }
 
 void PreLoader::showFlexiblePopUpTransferGold() {
@@ -233,17 +243,28 @@ void PreLoader::showFlexiblePopUpTransferGold() {
         showNotify("This function is not supported on IOs");
         return;
     }
-    onDemand(compoFlexibleTransferGold, OnDemandScreens::CompoTransferGoldFlexible, appScaleSize,
-             appScaleSize)
-        .show();
+    if (compoFlexibleTransferGold) {
+        compoFlexibleTransferGold->show();
+    } else {
+        // A new panel shows itself once it is on the display.
+        compoFlexibleTransferGold = std::make_shared<CompoTransferGoldFlexible>(*this);
+        compoFlexibleTransferGold->setScaleX(appScaleSize);
+        compoFlexibleTransferGold->setScaleY(appScaleSize);
+        addChild(compoFlexibleTransferGold);
+    }
     raiseToTop(compoFlexibleTransferGold);
 }
 
-void PreLoader::showPopUpSendMessageByWS(double /*uid*/, const std::string& nick) {
-    onDemand(popUpSendMessageByWS, OnDemandScreens::CompoSendMessageByWebService, appScaleSize,
-             appScaleSize);
+void PreLoader::showPopUpSendMessageByWS(double uid, const std::string& nick) {
+    if (!popUpSendMessageByWS) {
+        popUpSendMessageByWS = std::make_shared<CompoSendMessageByWebService>(*this);
+        popUpSendMessageByWS->setScaleX(appScaleSize);
+        popUpSendMessageByWS->setScaleY(appScaleSize);
+        popUpSendMessageByWS->playSoundClick = [this] { playSoundClick(); };
+        addChild(popUpSendMessageByWS);
+    }
     raiseToTop(popUpSendMessageByWS);
-    popUpSendMessageByWS->show(nick);
+    popUpSendMessageByWS->show(uid, nick);
 }
 
 }  // namespace shell

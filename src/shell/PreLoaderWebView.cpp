@@ -51,6 +51,8 @@ WebPageHost& PreLoader::webPageHost() {
     h.refeshGoldInLobby = [this] { refeshGoldInLobby(); };
     h.showNotify = [this](const std::string& text) { showNotify(text); };
     h.playSoundClick = [this] { playSoundClick(); };
+    h.browseCamera = [this](PickImageCallback callback) { browseCamera(std::move(callback)); };
+    h.showCamera = [this](PickImageCallback callback) { showCamera(std::move(callback)); };
     return h;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/components/StandInPanel.h"
 #include "shell/popup/PopupController.h"
 #include "shell/popup/PopupUserInfo.h"
+#include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/utils/OutsideOpener.h"
 
 using shell::PreLoader;

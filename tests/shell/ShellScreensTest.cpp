@@ -6,7 +6,11 @@
 
 #include "ShellFlow.h"
 #include "runtime/text/TextField.h"
+#include "shell/components/ShellButton.h"
 #include "shell/components/StandInPanel.h"
+#include "shell/screens/menu/CompoSendMessageByWebService.h"
+#include "shell/screens/menu/CompoTransferGold.h"
+#include "shell/screens/menu/CompoTransferGoldFlexible.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
 #include "support/HttpServer.h"
@@ -88,14 +92,18 @@ TEST_F(ShellScreens, ScreensOnDemandAreMadeOnceScaledAndRaised) {
     preloader->showNapGold();
     EXPECT_EQ(preloader->napGoldScreen, napGold);
     EXPECT_EQ(preloader->getChildIndex(napGold.get()), preloader->numChildren() - 1);
-    // The player card and message popups carry who they were opened for.
-    preloader->showPoupTransfer("ban|5");
-    EXPECT_EQ(preloader->popUpTransferGold->detail(), "ban");
+    // The transfer and message popups are made once and raised at every opening.
     preloader->showPopUpSendMessageByWS(5, "ban");
-    EXPECT_EQ(preloader->popUpSendMessageByWS->detail(), "ban");
+    auto message = preloader->popUpSendMessageByWS;
+    EXPECT_EQ(preloader->getChildIndex(message.get()), preloader->numChildren() - 1);
+    preloader->showNapGold();
+    preloader->showPopUpSendMessageByWS(6, "khac");
+    EXPECT_EQ(preloader->popUpSendMessageByWS, message);
+    EXPECT_EQ(preloader->getChildIndex(message.get()), preloader->numChildren() - 1);
+    EXPECT_DOUBLE_EQ(message->scaleX(), preloader->appScaleSize);
     // Its close button hides it.
-    click(preloader->popUpSendMessageByWS->closeButton());
-    EXPECT_FALSE(preloader->popUpSendMessageByWS->visible());
+    click(message->btnClose);
+    EXPECT_FALSE(message->visible());
 }
 
 TEST_F(ShellScreens, OnIOSWithTopUpClosedTheTransferPopupsRefuseToOpen) {

@@ -129,7 +129,7 @@ TEST_F(WebPages, GiftPopupUploadsAPictureAndAnswersThePage) {
     std::string picked;
     host.browseCamera = [&](shell::PickImageCallback done) {
         picked = "library";
-        done({"OK", "Pick Image Success", "255,216,255,", "anh-1.jpg"});
+        done({"OK", "Pick Image Success", "255,216,255,", "anh-1.jpg", nullptr});
     };
     preloader->loginInfo = shell::LoginInfo{};
     preloader->loginInfo->userId = 9007199254740993;
@@ -171,7 +171,7 @@ TEST_F(WebPages, GiftPopupUploadsAPictureAndAnswersThePage) {
 
 TEST_F(WebPages, FailedUploadsReachThePageIntact) {
     const std::string message = "Ảnh 'quá' lớn\n\"thử lại\" \\ 100%";
-    host.showCamera = [&](shell::PickImageCallback done) { done({"ERROR", message, "", ""}); };
+    host.showCamera = [&](shell::PickImageCallback done) { done({"ERROR", message, "", "", nullptr}); };
     preloader->loginInfo = shell::LoginInfo{};
     auto gift = std::make_shared<CompoChangeGift>(host);
     shellRoot->addChild(gift);
@@ -188,7 +188,7 @@ TEST_F(WebPages, FailedUploadsReachThePageIntact) {
     EXPECT_FALSE(gift->isUploadChoiceShown());
 
     // The server refuses: its message is shown and written back too.
-    host.showCamera = [&](shell::PickImageCallback done) { done({"OK", "", "1,2,", "b.jpg"}); };
+    host.showCamera = [&](shell::PickImageCallback done) { done({"OK", "", "1,2,", "b.jpg", nullptr}); };
     server->queueStatus("uploadimage", 2);
     script("document.getElementById('answer').textContent = ''");
     click("upload");

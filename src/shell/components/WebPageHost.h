@@ -1,7 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace runtime {
+class BitmapData;
+}
 
 namespace shell {
 
@@ -14,6 +19,7 @@ struct PickedImage {
     std::string message;
     std::string byteString;
     std::string fileName;
+    std::shared_ptr<runtime::BitmapData> picture;  // as picked, not reduced
 };
 using PickImageCallback = std::function<void(const PickedImage&)>;
 

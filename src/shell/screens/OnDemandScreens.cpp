@@ -46,16 +46,4 @@ std::shared_ptr<StandInPanel> OnDemandScreens::InputPassword_Popup() {
     return panel("popUpInputPass", TextContentConstants::THONG_BAO);
 }
 
-std::shared_ptr<StandInPanel> OnDemandScreens::CompoTransferGold() {
-    return panel("popUpTransferGold", "CHUYỂN GOLD");
-}
-
-std::shared_ptr<StandInPanel> OnDemandScreens::CompoTransferGoldFlexible() {
-    return panel("compoFlexibleTransferGold", "CHUYỂN GOLD");
-}
-
-std::shared_ptr<StandInPanel> OnDemandScreens::CompoSendMessageByWebService() {
-    return panel("popUpSendMessageByWS", TextContentConstants::TIN_NHAN);
-}
-
 }  // namespace shell

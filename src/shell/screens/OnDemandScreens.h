@@ -7,7 +7,7 @@
 namespace shell {
 
 // One creation point for each screen and popup the shell opens on demand whose own subsystem
-// (top-up and support, account, the menu's popups) comes later: each gives what the shell
+// (top-up and support, account) comes later: each gives what the shell
 // shows of it until then. Their issues replace the body here and the type the shell holds.
 struct OnDemandScreens {
     // Top-up and support.
@@ -20,10 +20,6 @@ struct OnDemandScreens {
     // Account.
     static std::shared_ptr<StandInPanel> PasswordRecoveryScreen();
     static std::shared_ptr<StandInPanel> InputPassword_Popup();
-    // The menu's popups.
-    static std::shared_ptr<StandInPanel> CompoTransferGold();
-    static std::shared_ptr<StandInPanel> CompoTransferGoldFlexible();
-    static std::shared_ptr<StandInPanel> CompoSendMessageByWebService();
 };
 
 }  // namespace shell

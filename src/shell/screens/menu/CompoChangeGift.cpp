@@ -196,7 +196,7 @@ void CompoChangeGift::pick(bool camera) {
         // The device has no picker: its message, as a picker gives it.
         const std::string message = camera ? NO_CAMERA : NO_LIBRARY;
         WebPageHost::call(host_.showNotify, message);
-        onPicked({"ERROR", message, "", ""});
+        onPicked({"ERROR", message, "", "", nullptr});
         return;
     }
     picker([this, alive](const PickedImage& picked) {

@@ -18,6 +18,7 @@
 #include "shell/components/TextLine.h"
 #include "shell/keys/ResourceName.h"
 #include "shell/keys/TextContentConstants.h"
+#include "shell/CompoCauHinh.h"
 #include "shell/screens/menu/CompoChangeGift.h"
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/menu/MenuPanels.h"
@@ -198,6 +199,7 @@ void MenuGame::showBadge() {
 
 void MenuGame::show() {
     setVisible(true);
+    preloader_.viewBuild("ViewMenuGame");
     requestMessageUnread();
     // The first show comes before the menu is built; the build fills the badge then.
     if (built_) showBadge();
@@ -253,7 +255,7 @@ void MenuGame::showMenuFunction(int actionId) {
             preloader_.showNapGold();
             break;
         case URLGamePath::CAI_DAT:
-            openPanel(compoCauHinh_, MenuPanels::makeCompoCauHinh).show();
+            openCauHinh();
             break;
         case URLGamePath::BAN_BE: {
             auto& friends = openPanel(compoMFriend_, [this] {
@@ -311,6 +313,20 @@ void MenuGame::showMenuFunction(int actionId) {
             break;
     }
     changeTitle(actionId);
+}
+
+void MenuGame::openCauHinh() {
+    if (!compoCauHinh_) {
+        compoCauHinh_ = std::make_shared<CompoCauHinh>(preloader_);
+        compoCauHinh_->setScaleX(preloader_.appScaleSize);
+        compoCauHinh_->setScaleY(preloader_.appScaleSize);
+        compoCauHinh_->onChangePassword = [this] { compoCauHinh_->changePassword(); };
+        compoCauHinh_->onLogOut = [this] { signOut(); };
+        listComponents_.push_back(compoCauHinh_);
+    }
+    if (compoCauHinh_->parent() != this) addChild(compoCauHinh_);
+    setChildIndex(compoCauHinh_.get(), numChildren() - 1);
+    compoCauHinh_->show();
 }
 
 void MenuGame::openPopupGame() {

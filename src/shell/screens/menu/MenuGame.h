@@ -13,6 +13,7 @@
 
 namespace shell {
 
+class CompoCauHinh;
 class CompoChangeGift;
 class CompoListGame;
 class PreLoader;
@@ -58,7 +59,7 @@ class MenuGame : public runtime::Sprite {
     const std::shared_ptr<PopupBangHoi>& popUpBangHoi() const { return popUpBangHoi_; }
     const std::shared_ptr<CompoMFriends>& compoMFriend() const { return compoMFriend_; }
     const std::shared_ptr<CompoLeaderBoard>& compoLeaderBoard() const { return compoLeaderBoard_; }
-    const std::shared_ptr<StandInPanel>& compoCauHinh() const { return compoCauHinh_; }
+    const std::shared_ptr<CompoCauHinh>& compoCauHinh() const { return compoCauHinh_; }
     const std::shared_ptr<StandInPanel>& thongTinScreen() const { return thongTinScreen_; }
     // The notice board, made on first read (not added to the menu).
     const std::shared_ptr<CompoThongBao>& compoThongBao();
@@ -90,6 +91,7 @@ class MenuGame : public runtime::Sprite {
     Panel& openPanel(std::shared_ptr<Panel>& field, Make make);
     bool isOpen(const std::shared_ptr<runtime::DisplayObject>& panel) const;
     void restoreHeader();
+    void openCauHinh();
     // Opens the page popup of the link type (made on first use) and asks for its address.
     void openWebPage(std::shared_ptr<CompoChangeGift>& field, const char* name,
                      const char* linkType);
@@ -105,7 +107,7 @@ class MenuGame : public runtime::Sprite {
     std::shared_ptr<CompoMFriends> compoMFriend_;
     std::shared_ptr<CompoLeaderBoard> compoLeaderBoard_;
     std::shared_ptr<CompoThongBao> compoThongBao_;
-    std::shared_ptr<StandInPanel> compoCauHinh_;
+    std::shared_ptr<CompoCauHinh> compoCauHinh_;
     std::shared_ptr<StandInPanel> thongTinScreen_;
     std::vector<std::shared_ptr<runtime::DisplayObject>> listComponents_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

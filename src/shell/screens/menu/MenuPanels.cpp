@@ -14,10 +14,6 @@ std::shared_ptr<StandInPanel> panel(const char* name, const char* title) {
 
 }  // namespace
 
-std::shared_ptr<StandInPanel> MenuPanels::makeCompoCauHinh() {
-    return panel("compoCauHinh", TextContentConstants::CAI_DAT);
-}
-
 std::shared_ptr<StandInPanel> MenuPanels::makeThongTinScreen() {
     return panel("thongTinScreen", TextContentConstants::THONG_TIN);
 }
