@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "host/controllers/features/StarHandler.h"
 #include "host/ui/star/Star_mc.h"
+#include "kit/defaultcomponents/CompoNotify.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 
@@ -15,6 +19,11 @@ class StarTest : public hosttest::WidgetFixture {
     host::Star_mc& star() { return *host->gameScreen->starMC(); }
     bool look2() { return star().look2->visible(); }
     bool look1() { return star().look1->visible(); }
+    std::string notifyText() {
+        return host->globalComponents->_compoNotify()
+            ->mainMovie->getChildByName<runtime::TextField>("txt_Notify")
+            ->text();
+    }
 };
 
 TEST_F(StarTest, ShownForTheEightGamesOutsideTournamentRooms) {
@@ -72,6 +81,33 @@ TEST_F(StarTest, StarCountIsDrawnInTheShortCoinForm) {
     star().setCoinForToolTip(5);
     ASSERT_NE(star().starCount->bitmapData(), first) << "a new picture replaces the old";
     EXPECT_LT(star().starCount->bitmapData()->width(), first->width());
+}
+
+TEST_F(StarTest, ServerAnswersSetTheLookShowTheirTextsAndTheCount) {
+    host->global->gameID = 40;
+    seatMe(1);
+    host->goToGameScreen();
+    host::StarHandler handler;
+    handler.handleMessage({{"sm", 1}, {"iat", true}});
+    EXPECT_TRUE(look2());
+    EXPECT_FALSE(look1());
+    EXPECT_EQ(host->globalComponents->_compoNotify(), nullptr) << "no notice without ianm";
+    handler.handleMessage({{"sm", 1}, {"iat", false}, {"ianm", true}});
+    EXPECT_TRUE(look1());
+    ASSERT_NE(host->globalComponents->_compoNotify(), nullptr);
+    EXPECT_EQ(notifyText(), "Tích sao đổi quà sẽ bỏ áp dụng vào lượt sau");
+    handler.handleMessage({{"sm", 1}, {"iat", true}, {"ianm", true}});
+    EXPECT_EQ(notifyText(), "Tích sao đổi quà sẽ áp dụng vào lượt sau");
+
+    handler.handleMessage({{"sm", -1}, {"mes", "<b>Lỗi</b> & hết"}});
+    EXPECT_EQ(notifyText(), "<b>Lỗi</b> & hết") << "the server's text is shown, not read as markup";
+    handler.handleMessage({{"sm", 2}, {"ns", 2500}});
+    EXPECT_NE(star().starCount->bitmapData(), nullptr);
+    // Damaged messages change nothing and break nothing.
+    for (const json& bad : {json(nullptr), json::array(), json{{"sm", "x"}}, json{{"sm", 2}}})
+        handler.handleMessage(bad);
+    EXPECT_TRUE(look2());
+    EXPECT_TRUE(sent("shlr").empty()) << "the shell has the feature on: nothing asked";
 }
 
 }  // namespace

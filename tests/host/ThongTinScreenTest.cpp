@@ -227,11 +227,11 @@ TEST_F(ThongTinScreenTest, FormChecksStopWithTheirNoticeAndSendNothing) {
 TEST_F(ThongTinScreenTest, AnAcceptedUpdateStoresTheBirthDateAndARefusedOneKeepsTheOld) {
     open(profileReply({{"phone", ""}}));
     fillForm("Lê", "5", "3", "1991", "0901 23");
-    server->queueReply("updateprofile", R"({"status":2,"message":"Thử lại sau","data":[]})");
+    server->queueReply("updateprofile", R"({"status":2,"message":"Thử lại <sau> & nữa","data":[]})");
     pressUpdate();
     EXPECT_TRUE(preLoader->isLoading());
     ASSERT_TRUE(settle([&] { return !notices.empty(); }));
-    EXPECT_EQ(notices.back(), "Thử lại sau");
+    EXPECT_EQ(notices.back(), "Thử lại &lt;sau&gt; &amp; nữa") << "the server's text, escaped";
     EXPECT_EQ(preLoader->loginInfo->birth, "01011990000000") << "refused: the old birth date";
     EXPECT_FALSE(panel().isShowInfo) << "the form stays";
     const auto sent = last("updateprofile");

@@ -12,6 +12,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
 #include "shell/WebViewController.h"
@@ -198,7 +199,7 @@ void ThongTinScreen::onProfileReply(const std::string& reply) {
     if (!parsed || !parsed->is_object()) return;
     const Json& json = *parsed;
     if (wire::int64FromAny(json, "status") == shell::WebServiceControler::STATUS_CLIENT_FAILURE) {
-        notify(wire::textFromAny(json, "message"));
+        notify(runtime::escapeHtmlText(wire::textFromAny(json, "message")));
         return;
     }
     if (wire::numberFromAny(json, "status") == 0) return;
@@ -255,7 +256,7 @@ void ThongTinScreen::onThanhTichReply(const std::string& reply) {
     const auto parsed = wire::parse(reply);
     if (!parsed || !parsed->is_object()) return;
     if (wire::int64FromAny(*parsed, "status") == shell::WebServiceControler::STATUS_CLIENT_FAILURE) {
-        notify(wire::textFromAny(*parsed, "message"));
+        notify(runtime::escapeHtmlText(wire::textFromAny(*parsed, "message")));
         return;
     }
     const Json* data = wire::at(*parsed, "data");
@@ -393,7 +394,9 @@ void ThongTinScreen::onUpdateReply(const std::string& reply, bool guest, const s
     const auto parsed = wire::parse(reply);
     const Json empty = Json::object();
     const Json& json = parsed && parsed->is_object() ? *parsed : empty;
-    const std::string message = wire::textFromAny(wire::member(json, "message"));
+    // The notice popup reads HTML: the server's text is shown as it is.
+    const std::string message =
+        runtime::escapeHtmlText(wire::textFromAny(wire::member(json, "message")));
     // Only status 1 is an accepted update; anything else keeps what is stored.
     if (!wire::isOne(wire::member(json, "status"))) {
         notify(message.empty() ? "Cập nhật thông tin không thành công." : message);
