@@ -2,6 +2,7 @@
 // one frame while the list is dragged, on the software renderer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -108,22 +109,29 @@ void BM_LobbyScrollFrame(benchmark::State& state) {
     lobby.list().LoadListBoard(rooms);
     lobby.stage->render();
     auto& pane = *lobby.list().scrollPane();
-    const auto b = pane.getBounds(nullptr);
-    const double x = b.x + b.width / 2;
-    double y = b.y + b.height - 20;
+    // The pane's view, not its bounds (which hold every row).
+    const auto top = pane.localToGlobal({200, 40});
+    const auto bottom = pane.localToGlobal({200, pane.viewHeight() - 20});
+    const double x = top.x;
+    double y = bottom.y;
     lobby.stage->pointerMove(x, y);
     lobby.stage->pointerPress(x, y);
     for (int i = 0; i < 8; ++i) lobby.stage->pointerMove(x, y -= 6);
     double step = -9;
+    double lowest = pane.itemY(), highest = pane.itemY();
     for (auto _ : state) {
         // One display frame of a drag: the pointer moves, the rows follow, the stage is drawn.
         y += step;
-        if (y < b.y + 40 || y > b.y + b.height - 20) step = -step;
+        if (y < top.y || y > bottom.y) step = -step;
         lobby.stage->pointerMove(x, y);
         lobby.loop.advance(1000.0 / 60);
         lobby.stage->render();
+        lowest = std::min(lowest, pane.itemY());
+        highest = std::max(highest, pane.itemY());
     }
     lobby.stage->pointerRelease(x, y);
+    // How far the rows travelled: a drag that moved nothing would measure nothing.
+    state.counters["travel"] = highest - lowest;
 }
 BENCHMARK(BM_LobbyScrollFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "host/components/DialogBase.h"
 
 namespace host {
+
+class EmoticonMC;
 
 // The player menu: profile, emotions and the item shop of one player.
 class CompoMenuMyInfo : public DialogBase {
@@ -13,8 +16,18 @@ class CompoMenuMyInfo : public DialogBase {
     static constexpr const char* SHOW_MY_INFO = "showMyInfo";
     static constexpr const char* SHOW_MARKET = "showMarket";
 
-    CompoMenuMyInfo() : DialogBase(900, 600, "Thông tin người chơi") {}
+    CompoMenuMyInfo();
+    ~CompoMenuMyInfo() override;
     std::string Currency;
+
+    // The emotion picker, made on first use beneath the menu's other parts.
+    const std::shared_ptr<EmoticonMC>& emoticonMC();
+    // The emotion tab: the picker shows; the info tab hides it.
+    void showEmoticon();
+    void showMyInfo();
+
+  private:
+    std::shared_ptr<EmoticonMC> emoticon_;
 };
 
 }  // namespace host

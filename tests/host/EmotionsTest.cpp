@@ -6,6 +6,7 @@
 #include "HostFixture.h"
 #include "host/AssetsCompoUserInfoPlay/AssetsEmotion.h"
 #include "host/AssetsCompoUserInfoPlay/EmotionMC.h"
+#include "host/CompoMenuMyInfo.h"
 #include "host/defaultcomponents/EmoticonMC.h"
 #include "kit/VTolaEvents/DataEvent.h"
 #include "runtime/display/BitmapData.h"
@@ -128,6 +129,24 @@ TEST_F(Emotions, APlayersEmotionPlaysOnItsSeatOnlyWhenConfigured) {
     g.playEmotionByUserId(1002, "khoc.anim");
     EXPECT_EQ(seat->lastEmotion(), "khoc.anim_") << "the test settings list it";
     EXPECT_EQ(seat->emotionTime, 4000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Emotions, TheUserMenuMakesThePickerOnceBeneathItsParts) {
+    host::CompoMenuMyInfo menu;
+    const int parts = menu.numChildren();
+    auto picker = menu.emoticonMC();
+    EXPECT_EQ(menu.emoticonMC(), picker);
+    EXPECT_EQ(menu.getChildIndex(picker.get()), 0);
+    EXPECT_EQ(menu.numChildren(), parts + 1);
+    EXPECT_FALSE(picker->visible());
+    menu.showEmoticon();
+    EXPECT_TRUE(picker->visible());
+    menu.showMyInfo();
+    EXPECT_FALSE(picker->visible());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@
 #include "host/CompoUserInfoPlay.h"
 #include "host/HUCong.h"
 #include "host/UserInGame_mc.h"
+#include "host/utils/TextFilterFormat.h"
 #include "kit/VTolaEvents/DataEvent.h"
 #include "kit/loader/ImageLoader.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
@@ -494,6 +498,41 @@ TEST_F(SeatPanel, APersonSeesAFourSeatTable) {
     frames(20);
     snapshot("host-table-seats");
     EXPECT_TRUE(panels[1]->clockRunning());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostFixture, ATextSnapshotCoversTheTextAndTakesItsPlace) {
+    auto parent = std::make_shared<runtime::Sprite>();
+    auto text = std::make_shared<runtime::TextField>();
+    text->setDefaultTextFormat({.size = 30, .color = 0xFFFF00u, .bold = true});
+    text->setAutoSize(runtime::TextFieldAutoSize::Left);
+    text->setText("+2.500");
+    text->setX(12.5);
+    text->setY(7);
+    text->setVisible(false);
+    parent->addChild(text);
+    auto holder = std::make_shared<runtime::Bitmap>();
+    parent->addChild(holder);
+    host::TextFilterFormat::generateBitmap(*text, *holder);
+    ASSERT_TRUE(holder->bitmapData());
+    const auto bounds = text->getBounds(parent.get());
+    EXPECT_EQ(holder->bitmapData()->width(), static_cast<int>(std::ceil(bounds.width)));
+    EXPECT_EQ(holder->bitmapData()->height(), static_cast<int>(std::ceil(bounds.height)));
+    EXPECT_TRUE(text->visible());
+    EXPECT_DOUBLE_EQ(holder->x(), 12.5);
+    int yellow = 0;
+    const auto& picture = *holder->bitmapData();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((picture.getPixel32(x, y) & 0xFFFFFF00u) == 0xFFFFFF00u) ++yellow;
+    EXPECT_GT(yellow, 20) << "the text is drawn into the picture";
+    // A second snapshot frees the first picture.
+    auto first = holder->bitmapData();
+    host::TextFilterFormat::generateBitmap(*text, *holder);
+    EXPECT_TRUE(first->disposed());
 }
 
 }  // namespace
