@@ -293,6 +293,60 @@ TEST_F(MatchTest, AnInstantWinEndsTheMatchAtTheDeal) {
         }
 }
 
+// The tester (player 1) holds the 3 of spades and leads; nobody holds an instant win.
+const std::vector<int> kLeadDeck = {0,  4,  8,  12, 16, 20, 24, 28, 32, 36, 40, 49, 50,
+                                    31, 33, 6,  26, 51, 27, 45, 42, 29, 13, 19, 46, 48,
+                                    38, 3,  34, 7,  11, 18, 9,  1,  35, 25, 41, 23, 17,
+                                    10, 37, 47, 15, 43, 14, 5,  21, 39, 2,  44, 30, 22};
+
+TEST_F(MatchTest, APersonWhoseClockRunsOutPlaysTheLowestCardOrPasses) {
+    auto o = fastOptions();
+    o.decks = {kLeadDeck};
+    startMatch(o);
+    EXPECT_EQ(moves()[0]["pgf"], 1);
+    EXPECT_EQ(moves()[0]["cfp"], 0);
+    loop.advance(3000 + 20000 + 1000);
+    EXPECT_EQ(server->matchState(boardId)["turn"], 1);  // the clock has not run out yet
+    loop.advance(1000);
+    auto firstPlay = [&]() -> Json {
+        for (const auto& m : moves())
+            if (m["cmd"] == 2) return m;
+        return nullptr;
+    };
+    ASSERT_TRUE(loop.runUntil([&] { return !firstPlay().is_null(); }));
+    EXPECT_EQ(firstPlay()["pn"], 1);
+    EXPECT_EQ(firstPlay()["lc"], Json::array({0}));
+    // Its next turn, answering a play, runs out too: a pass.
+    ASSERT_TRUE(loop.runUntil([&] { return server->matchState(boardId)["turn"] == 1; }));
+    if (!server->matchState(boardId)["table"].empty()) {
+        loop.advance(20000 + 1500);
+        ASSERT_TRUE(loop.runUntil([&] {
+            const auto all = moves();
+            return std::any_of(all.begin(), all.end(),
+                               [](const Json& m) { return m["cmd"] == 3 && m["pn"] == 1; });
+        }));
+    }
+}
+
+TEST_F(MatchTest, AnEndMissedWhileDroppedComesWithTheResume) {
+    auto o = fastOptions();
+    o.decks = {kLeadDeck};
+    o.resumeGraceMs = 3600000;
+    startMatch(o);
+    client->stopReconnect(server->socketKey());
+    server->dropConnection(kTester);
+    ASSERT_TRUE(loop.runUntil([&] { return !server->online(kTester); }));
+    // The server plays the player's turns by its clock until the match ends.
+    for (int i = 0; i < 400 && server->board(boardId)->playing; ++i) loop.advance(1000);
+    ASSERT_FALSE(server->board(boardId)->playing);
+    EXPECT_TRUE(received("em").empty());
+    client->disconnectToReconnect(server->socketKey(), 0);
+    loop.advance(3000);
+    ASSERT_TRUE(waitFor("em"));
+    EXPECT_TRUE(received("recodt").empty());  // no match runs to rebuild
+    EXPECT_EQ(received("em")[0]["rd"].size(), 4u);
+}
+
 TEST_F(MatchTest, AViewerJoiningDuringTheMatchGetsTheGameData) {
     startMatch();
     auto peer = peerInLobby();

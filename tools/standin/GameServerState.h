@@ -33,6 +33,7 @@ struct ServerUser {
     uint32_t expiry = 0;               // the timer that ends a dropped session
     std::vector<std::string> commands;  // extension commands received, for tests
     size_t framesSent = 0;
+    Json missedEnd;  // the end of a match that came while the connection was down
 };
 
 struct RoomGroup {

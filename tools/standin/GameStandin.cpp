@@ -563,6 +563,11 @@ struct GameStandin::Impl : MatchHost {
         found->conn = conn;
         conn->userId = found->id;
         sendSystem(conn, HAND_SHAKE, {{"st", found->token}, {"si", "#" + me}, {"rs", true}});
+        // What the player missed: the end of its match, and the match that runs now.
+        if (!found->missedEnd.is_null()) {
+            sendExt(found->id, "em", found->missedEnd);
+            found->missedEnd = Json();
+        }
         if (auto* r = room(found->room); r && r->game && r->match && r->match->running() &&
                                          r->match->plays(found->id))
             sendExt(found->id, "recodt", r->match->reconnectSnapshot(found->id));
@@ -1202,6 +1207,8 @@ void GameStandin::Impl::startMatch(ServerRoom& board, const std::vector<int64_t>
 void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
     ++board.matchesPlayed;
     extToRoom(board, "em", endMessage);
+    for (int64_t id : board.users)
+        if (auto* v = user(id); v && !v->computer && !v->conn) v->missedEnd = endMessage;
     for (int64_t id : board.users)
         if (auto* v = user(id); v && !v->computer) keepCoin(*v);
     if (!board.nextSettings.is_null()) {
