@@ -68,7 +68,8 @@ ThongTinScreen::ThongTinScreen() {
 
 ThongTinScreen::~ThongTinScreen() {
     *alive_ = false;
-    hidePage();
+    // The shell may be ending first; its web view is then no longer ours to hide.
+    if (shell::PreLoader::getInstance() == preLoader) hidePage();
 }
 
 void ThongTinScreen::setUp() {
