@@ -382,3 +382,20 @@ TEST_F(HostFixture, APersonSeesALobbyOfADozenBoards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomHeader, AListenerMayRebuildTheStripFromTheJoinEvent) {
+    me({{"c", 5000000}});
+    int events = 0;
+    header->addEventListener("LoadNewRoomEvent", [&](runtime::Event&) {
+        ++events;
+        header->loadRoom(rows);
+    });
+    tap(*header->group(11)->selection_mc);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(header->selectionRoom(), 11);
+    EXPECT_EQ(header->group(11)->selection_mc->currentFrame(), 2);
+}
+
+}  // namespace
