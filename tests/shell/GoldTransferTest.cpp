@@ -24,12 +24,6 @@ struct Transfers : shelltest::ShellFlow {
                               {"data", {{{"currentgold", current}, {"maxgold", max}}}}}
             .dump();
     }
-    standin::WebStandin::Request last(const std::string& apiName) {
-        standin::WebStandin::Request found;
-        for (const auto& r : server->requests())
-            if (r.apiName == apiName) found = r;
-        return found;
-    }
     void type(const std::shared_ptr<runtime::TextField>& field, const std::string& text) {
         click(field);
         field->setText("");
@@ -65,7 +59,7 @@ TEST_F(Transfers, TheKnownReceiverPanelNeedsABalanceAboveAMillion) {
     auto panel = preloader->popUpTransferGold;
     EXPECT_TRUE(panel->isLoading());
     ASSERT_TRUE(until([&] { return !panel->isLoading(); }));
-    EXPECT_EQ(last("chuyengold_getmaxgold").field("uidreceive"), "7700");
+    EXPECT_EQ(lastRequest("chuyengold_getmaxgold").field("uidreceive"), "7700");
     EXPECT_FALSE(panel->visible());
     EXPECT_EQ(notice(), TransferGold::BALANCE_TOO_LOW);
 
@@ -110,7 +104,7 @@ TEST_F(Transfers, TheKnownReceiverPanelChecksConfirmsAndSendsTheAmount) {
     agree();
     EXPECT_TRUE(panel->isLoading());
     ASSERT_TRUE(until([&] { return count("transfergold") == 1 && !panel->isLoading(); }));
-    EXPECT_EQ(last("transfergold").field("transgold"), "20000");
+    EXPECT_EQ(lastRequest("transfergold").field("transgold"), "20000");
     EXPECT_FALSE(panel->visible());
     EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, 2980000);
 }
@@ -132,7 +126,7 @@ TEST_F(Transfers, TheTypedReceiverPanelSendsOnlyForTheLookedUpReceiverWithinTheL
     type(panel->mc.lblUserReceive, "Bạn & Tôi");
     click(panel->mc.txbGold);  // moving on looks the receiver up, as typed
     ASSERT_TRUE(until([&] { return panel->lookedUp(); }));
-    EXPECT_EQ(last("chuyengold_getmaxgold").field("uidreceive"), "Bạn  Tôi")
+    EXPECT_EQ(lastRequest("chuyengold_getmaxgold").field("uidreceive"), "Bạn  Tôi")
         << "the field takes no & or =";
     EXPECT_EQ(panel->mc.lblMaxGold->text(), "(Max 900.000 Gold)");
     const size_t lookups = count("chuyengold_getmaxgold");
@@ -154,7 +148,7 @@ TEST_F(Transfers, TheTypedReceiverPanelSendsOnlyForTheLookedUpReceiverWithinTheL
     EXPECT_EQ(notice(), "Bạn chuyển Gold cho Bạn  Tôi với  số Gold 900.000");
     agree();
     ASSERT_TRUE(until([&] { return !panel->visible(); }));
-    const auto sent = last("transfergold");
+    const auto sent = lastRequest("transfergold");
     EXPECT_EQ(sent.field("uidreceive"), "Bạn  Tôi");
     EXPECT_EQ(sent.field("transgold"), "900000");
     EXPECT_FALSE(sent.field("imei").empty());

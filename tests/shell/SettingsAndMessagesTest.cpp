@@ -28,12 +28,6 @@ struct Settings : shelltest::ShellFlow {
         click(field);
         stage->textInput(text);
     }
-    standin::WebStandin::Request last(const std::string& apiName) {
-        standin::WebStandin::Request found;
-        for (const auto& r : server->requests())
-            if (r.apiName == apiName) found = r;
-        return found;
-    }
 };
 
 }  // namespace
@@ -117,7 +111,7 @@ TEST_F(Settings, AChangedPasswordIsStoredOnceAndAnOpenIdAccountIsRefused) {
     click(p->btnChangePass);  // a second press while the first is under way
     ASSERT_TRUE(until([&] { return notice() == CompoCauHinh::CHANGED; }));
     EXPECT_EQ(count("changepass"), 1u);
-    const auto sent = last("changepass");
+    const auto sent = lastRequest("changepass");
     EXPECT_EQ(sent.field("email"), "tester");
     EXPECT_EQ(sent.field("oldpass"), shell::StringUtils::encodeToByteString("123456"));
     EXPECT_EQ(sent.field("pass"), shell::StringUtils::encodeToByteString("newpass"));
@@ -160,7 +154,7 @@ TEST_F(Settings, AnOfflineMessageNeedsTwentyCharactersAndHidesOnTheReply) {
     EXPECT_TRUE(popup->visible()) << "open until the reply";
     ASSERT_TRUE(until([&] { return !popup->visible(); }));
     EXPECT_EQ(notice(), "Người nhận đã chặn bạn");
-    const auto sent = last("sendofflinemessagetouser");
+    const auto sent = lastRequest("sendofflinemessagetouser");
     EXPECT_EQ(sent.field("uidreceive"), "77");
     EXPECT_EQ(sent.field("messsend"), "Tiếng Việt có dấu ạ!");
 

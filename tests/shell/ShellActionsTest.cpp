@@ -36,10 +36,7 @@ struct Actions : shelltest::ShellFlow {
     // The last request of that command, once it has come.
     standin::WebStandin::Request last(const std::string& apiName) {
         EXPECT_TRUE(until([&] { return count(apiName) > 0; }));
-        standin::WebStandin::Request found;
-        for (const auto& r : server->requests())
-            if (r.apiName == apiName) found = r;
-        return found;
+        return lastRequest(apiName);
     }
     // Requests to a port where nobody listens fail on their way.
     void breakTheLine() { preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api"); }

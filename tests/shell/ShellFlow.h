@@ -198,6 +198,13 @@ struct ShellFlow : ShellEnv {
             if (r.apiName == apiName) out.push_back(r);
         return out;
     }
+    // The last request of that command the stand-in saw (an empty one when none came).
+    standin::WebStandin::Request lastRequest(const std::string& apiName) const {
+        standin::WebStandin::Request found;
+        for (const auto& r : server->requests())
+            if (r.apiName == apiName) found = r;
+        return found;
+    }
     size_t count(const std::string& apiName) const {
         size_t n = 0;
         for (const auto& r : server->requests())

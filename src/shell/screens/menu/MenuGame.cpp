@@ -21,7 +21,7 @@
 #include "shell/CompoCauHinh.h"
 #include "shell/screens/menu/CompoChangeGift.h"
 #include "shell/screens/menu/CompoListGame.h"
-#include "shell/screens/menu/MenuPanels.h"
+#include "shell/screens/thongtin/ThongTinScreen.h"
 #include "shell/utils/OutsideOpener.h"
 #include "shell/utils/StringUtils.h"
 
@@ -349,7 +349,9 @@ void MenuGame::openWebPage(std::shared_ptr<CompoChangeGift>& field, const char* 
     preloader_.getLinkController->callWSGetLink(linkType);
 }
 
-void MenuGame::loadGoldHistoryURL(const std::string& /*url*/) {}
+void MenuGame::loadGoldHistoryURL(const std::string& url) {
+    if (thongTinScreen_) thongTinScreen_->loadURL(url);
+}
 
 void MenuGame::changeTitle(int actionId) {
     if (actionId <= 0 || !built_) return;
@@ -398,8 +400,8 @@ void MenuGame::requestMessageUnread() {
 }
 
 void MenuGame::updateAvatar(const std::string& url) {
-    // The personal-information screen takes it too once that screen is built.
     myInfoMC_->showAvatar(url);
+    if (thongTinScreen_) thongTinScreen_->setAvatar(url);
 }
 
 void MenuGame::updateAvatarAss(const std::string& url) {
@@ -426,8 +428,16 @@ void MenuGame::onShowBangHoi() {
 }
 
 void MenuGame::gotoToMenuCapNhatTaiKhoan() {
-    auto& info = openPanel(thongTinScreen_, MenuPanels::makeThongTinScreen);
-    info.show();
+    if (!thongTinScreen_) {
+        thongTinScreen_ = std::make_shared<ThongTinScreen>(preloader_);
+        thongTinScreen_->setScaleX(preloader_.appScaleSize);
+        thongTinScreen_->setScaleY(preloader_.appScaleSize);
+        listComponents_.push_back(thongTinScreen_);
+    }
+    if (thongTinScreen_->parent() != this) addChild(thongTinScreen_);
+    setChildIndex(thongTinScreen_.get(), numChildren() - 1);
+    thongTinScreen_->setVisible(true);
+    thongTinScreen_->loadDataThongTinScreen();
     if (!built_) return;
     header_mc->setVisible(false);
     title_txt->setText(TextContentConstants::THONG_TIN);

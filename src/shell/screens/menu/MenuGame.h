@@ -18,6 +18,7 @@ class CompoChangeGift;
 class CompoListGame;
 class PreLoader;
 class StandInPanel;
+class ThongTinScreen;
 
 // The main menu: the screen between the login and the games. It builds its header, game tiles,
 // function column, player badge and bottom buttons the first time it joins the stage, and hosts
@@ -60,7 +61,7 @@ class MenuGame : public runtime::Sprite {
     const std::shared_ptr<CompoMFriends>& compoMFriend() const { return compoMFriend_; }
     const std::shared_ptr<CompoLeaderBoard>& compoLeaderBoard() const { return compoLeaderBoard_; }
     const std::shared_ptr<CompoCauHinh>& compoCauHinh() const { return compoCauHinh_; }
-    const std::shared_ptr<StandInPanel>& thongTinScreen() const { return thongTinScreen_; }
+    const std::shared_ptr<ThongTinScreen>& thongTinScreen() const { return thongTinScreen_; }
     // The notice board, made on first read (not added to the menu).
     const std::shared_ptr<CompoThongBao>& compoThongBao();
     const std::shared_ptr<CompoThongBao>& compoThongBaoIfMade() const { return compoThongBao_; }
@@ -108,7 +109,7 @@ class MenuGame : public runtime::Sprite {
     std::shared_ptr<CompoLeaderBoard> compoLeaderBoard_;
     std::shared_ptr<CompoThongBao> compoThongBao_;
     std::shared_ptr<CompoCauHinh> compoCauHinh_;
-    std::shared_ptr<StandInPanel> thongTinScreen_;
+    std::shared_ptr<ThongTinScreen> thongTinScreen_;
     std::vector<std::shared_ptr<runtime::DisplayObject>> listComponents_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
