@@ -179,3 +179,18 @@ TEST_F(Transfers, ARefusedTypedTransferKeepsThePanelOpenWithTheServersMessage) {
     EXPECT_TRUE(panel->visible());
     EXPECT_FALSE(preloader->isLoading());
 }
+
+TEST_F(Transfers, ALostTransferEndsThePanelsOverlayWithANotice) {
+    server->queueReply("chuyengold_getmaxgold", limits(3000000, 600000));
+    preloader->showPoupTransfer("ban|7700");
+    auto panel = preloader->popUpTransferGold;
+    ASSERT_TRUE(until([&] { return !panel->isLoading(); }));
+    type(panel->mc.txbGold, "20000");
+    stage->setFocus(nullptr);
+    preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
+    click(panel->mc.btnOK);
+    agree();
+    EXPECT_TRUE(panel->isLoading());
+    ASSERT_TRUE(until([&] { return !panel->isLoading(); }, 5000));
+    EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
+}

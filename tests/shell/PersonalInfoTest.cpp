@@ -237,3 +237,33 @@ TEST_F(PersonalInfo, TheGoldHistoryIsAskedAtEveryVisitAndShownOnlyOnItsTab) {
     preloader->menuGame()->onBackToLoginScreen();
     EXPECT_FALSE(view.isShowing());
 }
+
+TEST_F(PersonalInfo, LeavingTheGuildAsksFirstAndARefusalKeepsTheTab) {
+    open(profile());
+    auto p = panel();
+    p->activeTab(2);
+    p->setGuildInformation("Rồng", 1500000, "10", 3, "2020-01-01", "tester", "pho", "5 / 30", "");
+    EXPECT_FALSE(p->btnRoiBang->visible()) << "the captain does not leave";
+    p->setGuildInformation("Rồng", 1500000, "10", 3, "2020-01-01", "truong", "pho", "5 / 30", "");
+    EXPECT_EQ(p->txtGuildGold->text(), "1.500.000");
+    ASSERT_TRUE(p->btnRoiBang->visible());
+
+    click(p->btnRoiBang);
+    EXPECT_EQ(notice(), ThongTinScreen::LEAVE_ASK);
+    clickNoticeButton("btnNotAgree");
+    EXPECT_EQ(count("leaveass"), 0u);
+
+    server->queueReply("leaveass", R"({"status":"0","message":"Đang có trận","data":[]})");
+    click(p->btnRoiBang);
+    clickNoticeButton("btnAgree");
+    ASSERT_TRUE(until([&] { return notice() == "Đang có trận"; }));
+    EXPECT_EQ(p->txtGuildName->text(), "Rồng");
+    EXPECT_EQ(lastRequest("leaveass").field("uidkick"), "42");
+
+    server->queueReply("leaveass", R"({"status":1,"message":"","data":[]})");
+    clickNoticeButton("btnClose");
+    click(p->btnRoiBang);
+    clickNoticeButton("btnAgree");
+    ASSERT_TRUE(until([&] { return p->txtGuildName->text().empty(); }));
+    EXPECT_FALSE(p->btnRoiBang->visible());
+}
