@@ -15,6 +15,13 @@ namespace standin {
 
 using Json = nlohmann::json;
 
+// Amounts are kept as reals; whole ones go on the wire as integers ("bc": 1000).
+inline Json amount(double v) {
+    if (v == static_cast<double>(static_cast<int64_t>(v)) && v > -9e15 && v < 9e15)
+        return static_cast<int64_t>(v);
+    return v;
+}
+
 struct ServerConn;
 
 struct ServerUser {

@@ -160,6 +160,10 @@ struct GameStandin::Impl : MatchHost {
     }
     double computerDelayMs() const override { return options.computerDelayMs; }
 
+    void log(const std::string& line) const {
+        if (options.log) options.log(line);
+    }
+
     // --- accounts -----------------------------------------------------------------------
 
     void loadAccounts() {
@@ -430,14 +434,14 @@ struct GameStandin::Impl : MatchHost {
         auto* u = user(userId);
         if (!u) return;
         toRoom(r, SET_USER_VARIABLES,
-               {{"u", u->id}, {"r", r.id}, {"vl", Json::array({triple("c", u->coin)})}});
+               {{"u", u->id}, {"r", r.id}, {"vl", Json::array({triple("c", amount(u->coin))})}});
     }
     void matchEnded(ServerRoom& r, const Json& endMessage) override;
 
     // --- wire forms ---------------------------------------------------------------------
 
     Json userVariables(const ServerUser& u) const {
-        return Json::array({triple("nn", u.name), triple("c", u.coin), triple("ep", u.avatar),
+        return Json::array({triple("nn", u.name), triple("c", amount(u.coin)), triple("ep", u.avatar),
                             triple("lvn", u.level), triple("utid", 0), triple("cu", 0),
                             triple("gd", 1), triple("es", u.level * 100),
                             triple("uid", u.id)});
@@ -453,7 +457,7 @@ struct GameStandin::Impl : MatchHost {
         for (int s = 1; s <= r.maxUser; ++s) {
             const auto* u = user(r.userAt(s));
             if (!u) continue;
-            list.push_back({{"uid", u->id}, {"nn", u->name}, {"c", u->coin}, {"pos", s},
+            list.push_back({{"uid", u->id}, {"nn", u->name}, {"c", amount(u->coin)}, {"pos", s},
                             {"ava", u->avatar}, {"lvn", u->level}, {"utid", 0}, {"cu", 0}});
         }
         return list;
@@ -472,7 +476,7 @@ struct GameStandin::Impl : MatchHost {
         return Json::array({
             triple("rid", r.id),
             triple("rn", r.name),
-            triple("bc", r.betCoin),
+            triple("bc", amount(r.betCoin)),
             triple("to", r.timeOut),
             triple("rules", r.rules),
             triple("isolo", r.solo),
@@ -480,7 +484,7 @@ struct GameStandin::Impl : MatchHost {
             triple("lb", r.locked ? 1 : 0),
             triple("pass", r.password.empty() ? 0 : 1),
             triple("oid", r.owner),
-            triple("owc", owner ? owner->coin : 0),
+            triple("owc", amount(owner ? owner->coin : 0)),
             triple("arn", arrNick(r).dump()),
             triple("ttp", r.seatedCount()),
             triple("numView", viewers),
@@ -555,9 +559,11 @@ struct GameStandin::Impl : MatchHost {
         for (auto& [id, u] : users)
             if (!u->computer && !token.empty() && u->token == token && !u->conn) found = u.get();
         if (!found || refuseResume) {
+            log("resume refused");
             sendSystem(conn, HAND_SHAKE, {{"st", conn->token}, {"si", "#" + me}, {"rs", false}});
             return;
         }
+        log("resumed " + found->name);
         cancel(found->expiry);
         found->expiry = 0;
         found->conn = conn;
@@ -584,6 +590,7 @@ struct GameStandin::Impl : MatchHost {
         const std::string password = wire::textOnly(wire::member(c, "pw"));
         const Account* account = findAccount(name);
         if (!account || account->password.empty() || password != account->password) {
+            log("login refused for \"" + name + "\"");
             sendSystem(conn, LOGIN, {{"ep", "Tên đăng nhập hoặc mật khẩu không đúng."}});
             return;
         }
@@ -610,6 +617,7 @@ struct GameStandin::Impl : MatchHost {
         conn->userId = u->id;
         auto& ref = *u;
         users[u->id] = std::move(u);
+        log("login " + ref.name + " (" + std::to_string(ref.id) + ")");
         Json groupNames = Json::array();
         for (const auto& g : groupList) groupNames.push_back(g.name);
         sendSystem(conn, LOGIN,
@@ -653,7 +661,7 @@ struct GameStandin::Impl : MatchHost {
             int count = lobby ? static_cast<int>(lobby->users.size()) : 0;
             for (const auto& [id, r] : rooms)
                 if (r->game && r->group == g.name) count += static_cast<int>(r->users.size());
-            rows.push_back({g.id, g.name, count, me, 500, g.minJoin,
+            rows.push_back({g.id, g.name, count, me, 500, amount(g.minJoin),
                             std::to_string(static_cast<int64_t>(g.minBet)) + ":" +
                                 std::to_string(static_cast<int64_t>(g.maxBet)),
                             g.type});
@@ -662,6 +670,7 @@ struct GameStandin::Impl : MatchHost {
     }
 
     void dropped(ServerUser& u) {
+        log("connection of " + u.name + " dropped; the session waits for its resume");
         u.conn.reset();
         const int64_t id = u.id;
         u.expiry = later(options.resumeGraceMs, [this, id] {
@@ -782,6 +791,7 @@ struct GameStandin::Impl : MatchHost {
         }
         if (u.room) leaveRoom(u, false);
         ServerRoom* lobby = room(g->lobbyId);
+        log(u.name + " in the lobby of " + g->name);
         addToRoom(u, *lobby, -1, true);
         Json list = Json::array();
         for (int64_t id : lobby->users)
@@ -801,6 +811,8 @@ struct GameStandin::Impl : MatchHost {
             return true;
         }
         if (u.room) leaveRoom(u, false);
+        if (!u.computer)
+            log(u.name + " at board " + r.name + (seat > 0 ? ", seat " + std::to_string(seat) : ", watching"));
         addToRoom(u, r, seat > 0 ? seat : -1, true);
         Json list = Json::array();
         for (int64_t id : r.users)
@@ -1066,7 +1078,7 @@ struct GameStandin::Impl : MatchHost {
         if (wire::at(p, "isolo")) board.solo = wire::truthy(wire::member(p, "isolo"));
         if (wire::at(p, "isGopGa")) board.gopGa = wire::truthy(wire::member(p, "isGopGa"));
         boardChanged(board);
-        const Json notice = {{"bc", board.betCoin},     {"to", board.timeOut},
+        const Json notice = {{"bc", amount(board.betCoin)},     {"to", board.timeOut},
                              {"rules", board.rules},    {"rid", board.id},
                              {"isolo", board.solo},     {"isGopGa", board.gopGa}};
         extToRoom(board, "ubt", notice);
@@ -1080,7 +1092,7 @@ struct GameStandin::Impl : MatchHost {
         Json out = p;
         out["uid"] = u.id;
         out["nn"] = u.name;
-        out["c"] = u.coin;
+        out["c"] = amount(u.coin);
         out["ttp"] = board->seatedCount();
         out["rid"] = board->id;
         sendExt(target->id, "iv", out);
@@ -1122,7 +1134,7 @@ struct GameStandin::Impl : MatchHost {
         if ((board.match && board.match->running()) || !board.agreement.empty()) return;
         fillWithComputers(board);
         const Json question = {{"rules", board.rules}, {"to", board.timeOut},
-                               {"bc", board.betCoin},  {"isolo", board.solo},
+                               {"bc", amount(board.betCoin)}, {"isolo", board.solo},
                                {"isGopGa", board.gopGa}};
         for (const auto& [id, seat] : board.seats) {
             auto* v = user(id);
@@ -1201,11 +1213,14 @@ void GameStandin::Impl::startMatch(ServerRoom& board, const std::vector<int64_t>
                                                   : makeRelayMatch(*this, board);
     boardChanged(board);
     extToRoom(board, "umi", {{"rid", board.id}});
+    log("match " + std::to_string(board.matchId) + " at board " + board.name + " starts");
     board.match->start(players);
 }
 
 void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
     ++board.matchesPlayed;
+    log("match " + std::to_string(board.matchId) + " at board " + board.name + " ends: " +
+        endMessage.value("rd", Json::array()).dump());
     extToRoom(board, "em", endMessage);
     for (int64_t id : board.users)
         if (auto* v = user(id); v && !v->computer && !v->conn) v->missedEnd = endMessage;

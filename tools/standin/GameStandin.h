@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -56,6 +57,8 @@ class GameStandin {
         double startAgreementMs = 15000;  // an unanswered start question counts as "no"
         double autoStartMs = 4000;  // a computer owner starts this long after a person sits
         uint32_t seed = 20261228;  // of the deals
+        // One line for each thing a person running it may want to follow (never a password).
+        std::function<void(const std::string&)> log;
         // Decks for the next matches, in order (52 card ids each; the first 13 go to player 1,
         // the next 13 to player 2, ...); afterwards the decks are shuffled from the seed.
         std::vector<std::vector<int>> decks;

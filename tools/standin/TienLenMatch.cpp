@@ -516,7 +516,7 @@ class TienLenMatch : public BoardMatch {
         for (int id : table_)
             if (isTwo(id)) units += red(id) ? 1 : 0.5;
         if (overChop) units = 2;
-        const double amount = pay(*chopped, chopper, units * room_.betCoin);
+        const double paid = pay(*chopped, chopper, units * room_.betCoin);
         const int twos = static_cast<int>(std::count_if(table_.begin(), table_.end(), isTwo));
         chopper.heo += twos;
         chopped->heo -= twos;
@@ -525,8 +525,8 @@ class TienLenMatch : public BoardMatch {
         host_.sendMoveToBoard(room_, {{"cmd", END_ROUND},
                                       {"cuter", chopper.seat},
                                       {"cutee", chopped->seat},
-                                      {"cwi", amount},
-                                      {"clo", -amount}});
+                                      {"cwi", standin::amount(paid)},
+                                      {"clo", standin::amount(-paid)}});
     }
 
     // Moves coins from one player to another, never more than the payer holds.
@@ -622,7 +622,7 @@ class TienLenMatch : public BoardMatch {
         for (const auto& p : players_) {
             if (p.rank == 1) winner = &p;
             const ServerUser* u = host_.user(p.userId);
-            rd.push_back({p.userId, p.coin, 0, 0, 0, u ? u->name : ""});
+            rd.push_back({p.userId, amount(p.coin), 0, 0, 0, u ? u->name : ""});
             std::ostringstream r;
             r << p.userId << ",0,0," << p.autoWin << ",0,0," << p.heo << "," << p.baDoi << ","
               << p.tuQuy << "," << p.bonDoi << "," << p.no << "," << p.rank << ","

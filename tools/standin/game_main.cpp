@@ -26,6 +26,9 @@ int main() {
         options.host = address.substr(0, colon);
         options.port = std::stoi(address.substr(colon + 1));
         options.accountsFile = runtime::paths::programDir() / "standin" / "web" / "accounts.json";
+        options.log = [](const std::string& line) {
+            std::fprintf(stderr, "vtola-standin-game: %s\n", line.c_str());
+        };
         standin::GameStandin server(options);
         asio::signal_set stop(loop.io(), SIGINT, SIGTERM);
         stop.async_wait([&loop](const std::error_code&, int) { loop.quit(); });
