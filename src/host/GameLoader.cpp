@@ -192,6 +192,7 @@ void GameLoader::connect() {
     auto& socket = sorv::SorvClient::getInstance();
     socket.defaultSocket = global->socketKey;
     if (!socket.isConnected(global->socketKey)) {
+        if (controller) controller->connecting();
         socket.connectSocket(global->socketKey, global->timeToDelayReconnect,
                              Global::numRepeatReconnect, 30000);
     } else {

@@ -200,11 +200,15 @@ void SorvClient::connectSocket(const std::string& key, int32_t delayMs, int32_t 
 }
 
 void SorvClient::closeSocket(const std::string& key) {
-    if (auto* socket = registered(key)) {
+    auto* socket = registered(key);
+    if (socket) {
         socket->disconnect();
     } else {
         trace(key + " don't connect yet.");
     }
+    // A connection of the key still being made is given up too, so it cannot open later.
+    if (auto made = lastMade_.find(key); made != lastMade_.end() && made->second.get() != socket)
+        made->second->retire();
 }
 
 bool SorvClient::isConnected(const std::string& key) const {

@@ -77,7 +77,9 @@ TEST_F(Leaving, BackRaisesRemoveGameAndClosesTheSocket) {
     connect();
     host->lobbyScreen->onBack("Đăng nhập thất bại");
     EXPECT_EQ(messages, (std::vector<std::string>{"", "Đăng nhập thất bại"}));
-    EXPECT_TRUE(host->global->isLeaving);
+    // The close it announced has come and taken the flag; nothing was shown for it.
+    EXPECT_FALSE(host->global->isLeaving);
+    EXPECT_FALSE(host->globalComponents->waitingShown());
     EXPECT_FALSE(sorv::SorvClient::getInstance().isConnected(key()));
     EXPECT_TRUE(host->lobbyScreen->listBoard->isLoading());
 }

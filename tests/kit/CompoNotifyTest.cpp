@@ -123,6 +123,31 @@ TEST_F(Notify, AgreeAndNotAgreeRunTheirActionBeforeHiding) {
     EXPECT_EQ(events, (std::vector<std::string>{"click", "not agree 2", "next"}));
 }
 
+TEST_F(Notify, AQuestionReplacedByAnotherNoticeIsAnsweredNotAgreeOnce) {
+    popup->ShowWithArgreeAndNoAgree("Bắt đầu?", note("agree"), note("not agree"));
+    popup->Show("Tin khác");
+    EXPECT_EQ(events, (std::vector<std::string>{"not agree"}));
+    EXPECT_EQ(text().text(), "Tin khác");
+    // Answered already: neither a later notice nor its buttons answer it again.
+    popup->ShowWithAgree("Một nữa", nullptr);
+    tap("btnAgree");
+    EXPECT_EQ(events, (std::vector<std::string>{"not agree", "click", "next"}));
+
+    // A question that was answered is not answered again by the next notice.
+    events.clear();
+    popup->ShowWithArgreeAndNoAgree("Lần nữa", note("agree 2"), note("not agree 2"));
+    tap("btnAgree");
+    popup->Show("Sau");
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "agree 2", "next"}));
+    // One question replaced by another: the first is refused, the second waits.
+    events.clear();
+    popup->ShowWithArgreeAndNoAgree("A", note("agree A"), note("not agree A"));
+    popup->ShowWithArgreeAndNoAgree("B", note("agree B"), note("not agree B"));
+    EXPECT_EQ(events, (std::vector<std::string>{"not agree A"}));
+    tap("btnAgree");
+    EXPECT_EQ(events, (std::vector<std::string>{"not agree A", "click", "agree B", "next"}));
+}
+
 TEST_F(Notify, ConfirmWithoutAnActionOnlyHides) {
     popup->ShowWithConfirm("Xác nhận", nullptr);
     EXPECT_EQ(popup->mainMovie->currentFrame(), CompoNotify::Notify_ConfirmButton);

@@ -181,6 +181,16 @@ TEST_F(ConnectionTest, CloseByTheClientRaisesOneCloseAndNeverReconnects) {
     EXPECT_FALSE(traced("onReconnect"));
 }
 
+TEST_F(ConnectionTest, CloseDuringAFirstConnectGivesItUp) {
+    client->connectSocket(key, 3000, 100, 30000);
+    client->closeSocket(key);
+    loop.runUntil([] { return false; }, 200);
+    loop.advance(30000);
+    EXPECT_EQ(count(SorvServerEvent::CONNECTED), 0u);
+    EXPECT_FALSE(client->isConnected(key));
+    EXPECT_EQ(server.frameCount(0), 0u);
+}
+
 TEST_F(ConnectionTest, DisconnectToReconnectWaitsThenReconnectsWithTheToken) {
     connectAsHost();
     handshake(0, "tok1");

@@ -4,18 +4,36 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "runtime/core/EventDispatcher.h"
+#include "sorv/data/RequestCommand.h"
+#include "sorv/entities/Room.h"
+#include "sorv/entities/User.h"
+
+namespace runtime {
+class Timer;
+}
+namespace sorv {
+class SorvServerEvent;
+}
 
 namespace host {
 
 class GameLoader;
+class IHandlerMessage;
 
 // The host's one controller of the game-server connection and the sender of every framework
 // request.
 class GameLoaderController {
   public:
     static constexpr const char* INSTANCE_ERROR = "Cannot instance more than once";
+    // What the player is told of an action that needs the server while it is not reachable.
+    static constexpr const char* NOT_CONNECTED_MESSAGE =
+        "Mất kết nối tới máy chủ, vui lòng thử lại sau!";
 
     // Throws std::logic_error(INSTANCE_ERROR) while another one exists.
     explicit GameLoaderController(GameLoader& gameLoader);
@@ -24,6 +42,43 @@ class GameLoaderController {
     ~GameLoaderController();
 
     GameLoader& gameLoader;
+
+    // --- the session ---
+    int32_t pingDelay = 1000;
+    // Made on its first start; each tick sends the ping.
+    std::shared_ptr<runtime::Timer> pingTimer;
+
+    void login();
+    // The socket login with exactly these values (the debug login panel).
+    void loginForDebug(const std::string& email, const std::string& password,
+                       const std::string& zone, const nlohmann::json& loginData);
+    void joinLobby();
+    void joinGroup(const std::string& groupId);
+    // The one way the host lets go of its game server: the socket is closed and no connection
+    // attempt or reconnect of it goes on.
+    void leaveServer();
+    // A connection to the game server is being opened (GameLoader.connect and the switch of
+    // server): its failure is final, so it leads to the cannot-connect notice.
+    void connecting();
+    // The login data object of the regular login.
+    nlohmann::json loginData() const;
+    // The question of a start or an invitation bet: bet, turn time, rules and the two flags.
+    std::string confirmationText(double betCoin, int32_t betTime, const std::string& rules,
+                                 bool isSolo, bool isGopGa) const;
+    // True while the game socket is open; otherwise the player is told and it is false.
+    bool sendable();
+
+    // --- feature dispatch ---
+    using HandlerFactory = std::unique_ptr<IHandlerMessage> (*)();
+    using HandlerMap = std::map<std::string, std::unique_ptr<IHandlerMessage>, std::less<>>;
+    void onReceiveExtensionData(const sorv::RequestCommand& command);
+    // The handler of a command, made on first use; null when the table has none (or before
+    // the table exists).
+    IHandlerMessage* getClass(std::string_view command);
+    const HandlerMap& listInstancedClasses() const { return listInstancedClasses_; }
+    bool hasCommandTable() const { return listClasses_ != nullptr; }
+    // The command table: every command with a handler, in table order.
+    static const std::vector<std::pair<std::string_view, HandlerFactory>>& commandTable();
 
     // --- board and match requests ---
     void createRoom(double betCoin, int32_t timeOut, const std::string& rules,
@@ -67,6 +122,49 @@ class GameLoaderController {
 
   private:
     void send(const std::string& command, nlohmann::json content);
+    void initClasses();
+    void startPing();
+    void stopPing();
+    bool isDefaultSocket(const sorv::SorvServerEvent& event) const;
+
+    // --- listeners of the socket client ---
+    void onConnect(sorv::SorvServerEvent& event);
+    void onCloseConnect(sorv::SorvServerEvent& event);
+    void onConnectErrorHandler(sorv::SorvServerEvent& event);
+    void onDisconnected();
+    void onTimerShowMessageDisconnect();
+    void onReconnectFailed(sorv::SorvServerEvent& event);
+    void onLoginOK(sorv::SorvServerEvent& event);
+    void onLoginFailed(sorv::SorvServerEvent& event);
+    void onReconnect(sorv::SorvServerEvent& event);
+    void onCreateRoom(sorv::SorvServerEvent& event);
+    void onJoinRoom(sorv::SorvServerEvent& event);
+    void onRemoveRoom(sorv::SorvServerEvent& event);
+    void onSubscribeLobby(sorv::SorvServerEvent& event);
+    void onEnterRoom(sorv::SorvServerEvent& event);
+    void onExitRoom(sorv::SorvServerEvent& event);
+    void onUserLost(sorv::SorvServerEvent& event);
+    void onViewerBecomePlayer(sorv::SorvServerEvent& event);
+    void onPlayerBecomeViewer(sorv::SorvServerEvent& event);
+    void onSetRoomVariables(sorv::SorvServerEvent& event);
+    void onSetUserVariables(sorv::SorvServerEvent& event);
+    void onRoomChangeOwner(sorv::SorvServerEvent& event);
+
+    // --- what the room notices lead to ---
+    void joinGameRoom(const sorv::RoomPtr& room);
+    void joinLobbyRoom(const sorv::RoomPtr& room);
+    void showBoardSetupNotice(const sorv::RoomPtr& room);
+    void confirmInvitationBet();
+    void userLeft(const sorv::UserPtr& user, const sorv::RoomPtr& room);
+    void refreshOwner(const sorv::RoomPtr& room);
+    void cannotConnect();
+
+    enum class Connection { Idle, Connecting, Connected, Reconnecting, Failed, GaveUp, Left };
+    Connection connection_ = Connection::Idle;
+    std::shared_ptr<runtime::Timer> timerDelayToShowMessageDisconnect_;
+    std::unique_ptr<std::map<std::string, HandlerFactory, std::less<>>> listClasses_;
+    HandlerMap listInstancedClasses_;
+    runtime::ListenerGroup listeners_;
 
     static inline GameLoaderController* instance_ = nullptr;
 };

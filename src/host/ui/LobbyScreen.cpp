@@ -6,6 +6,7 @@
 
 #include "host/GameLoader.h"
 #include "host/Global.h"
+#include "host/controllers/GameLoaderController.h"
 #include "host/components/CompoBottomBarInGame.h"
 #include "host/defaultcomponents/CompoBottomControlBar.h"
 #include "host/models/RoomInfo.h"
@@ -144,15 +145,8 @@ void LobbyScreen::onBack(const std::string& message) {
     if (!global.isJoinAnotherGameInLobby)
         gameLoader.dispatchEvent(
             kit::CustomEvent(kit::CustomEvent::REMOVE_GAME, {{"message", message}}, true));
-    auto& socket = sorv::SorvClient::getInstance();
-    if (socket.isConnected(global.socketKey)) {
-        global.isLeaving = true;
-        try {
-            socket.closeSocket(global.socketKey);
-        } catch (const std::exception& e) {
-            runtime::log::debug(std::string("closing the game socket: ") + e.what());
-        }
-    }
+    // Also a connection still being made or retried: nothing tries again after the player left.
+    if (gameLoader.controller) gameLoader.controller->leaveServer();
 }
 
 void LobbyScreen::loadDataForCompoListBoard() {

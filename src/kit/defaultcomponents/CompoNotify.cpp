@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/core/Guarded.h"
 #include "runtime/core/Timer.h"
@@ -125,6 +126,7 @@ void CompoNotify::ShowWithArgreeAndNoAgree(std::string_view text, Handler onAgre
     RefreshWindow(Notify_Accept_NotAcceptButton, text);
     _agreeHandler = std::move(onAgree);
     _notAgreeHandler = std::move(onNotAgree);
+    questionOpen_ = true;
     wire("btnAgree", &CompoNotify::onAgree);
     wire("btnNotAgree", &CompoNotify::onNotAgree);
 }
@@ -165,6 +167,15 @@ void CompoNotify::setVisible(bool visible) {
 }
 
 void CompoNotify::RefreshWindow(int frame, std::string_view text) {
+    // A question that a later notice replaces is answered "not agree", so whoever waits for
+    // the answer (the server, often) is not left waiting.
+    if (questionOpen_) {
+        questionOpen_ = false;
+        unwire("btnAgree");
+        unwire("btnNotAgree");
+        if (auto pending = std::exchange(_notAgreeHandler, {}))
+            runtime::guarded("the answer to a replaced question", pending);
+    }
     runtime::sound::playNamed(runtime::sound::SHOW_POPUP);
     timer1->stop();
     timer2->stop();
@@ -223,6 +234,7 @@ void CompoNotify::onNotAgree() {
 
 void CompoNotify::answer(const Handler& handler, const char* button) {
     clickSound();
+    questionOpen_ = false;
     if (handler) {
         unwire(button);
         // It runs before the popup hides; a failing one still lets it hide. A copy: it may

@@ -50,7 +50,8 @@ class CompoNotify : public PopupItemSprite, public runtime::NamedOperations {
               int delay = 5000);
     void ShowWithNoAutoOFF(std::string_view text);
     void ShowWithAgree(std::string_view text, Handler onAgree);
-    // Two buttons; stays until one is pressed.
+    // Two buttons; stays until one is pressed. A later show in its place answers it with
+    // onNotAgree.
     void ShowWithArgreeAndNoAgree(std::string_view text, Handler onAgree, Handler onNotAgree);
     // Agree and close.
     void ShowWithConfirm(std::string_view text, Handler onAgree);
@@ -89,6 +90,8 @@ class CompoNotify : public PopupItemSprite, public runtime::NamedOperations {
     Handler _agreeHandler;
     Handler _notAgreeHandler;
     int timeOut = 5000;
+    // A two-button question waits for its answer.
+    bool questionOpen_ = false;
     std::map<std::string, runtime::ListenerHandle> wired_;
 };
 
