@@ -9,6 +9,5 @@ namespace host {
 
 IGame::~IGame() = default;
 ICompoLuat::~ICompoLuat() = default;
-IHandlerMessage::~IHandlerMessage() = default;
 
 }  // namespace host

@@ -7,6 +7,7 @@
 
 #include "HostFixture.h"
 #include "Pointer.h"
+#include "host/defaultcomponents/CompoInputPassword.h"
 #include "host/ui/listboard/CustomScrollPane.h"
 #include "host/ui/listboard/ListBoardNew.h"
 #include "host/ui/listboard/ListBoardNewItem.h"
@@ -295,6 +296,8 @@ TEST_F(ListBoard, TappingARowAsksToWatchTheBoard) {
                                              {"IsJoinView", false},
                                              {"isLock", true},
                                              {"isSetPass", true}}));
+    // The host answered with its password prompt, which would take the next tap.
+    host->globalComponents->compoInputPassword()->hide();
     // Unlocked, the board loses its password flag.
     list().updateLockBoard("1", false);
     Pointer{*stage}.tap(row(0));

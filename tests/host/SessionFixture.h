@@ -63,6 +63,13 @@ class SessionFixture : public HostFixture {
         server.close(conn);
         ASSERT_TRUE(waitFor([&] { return !sorv::SorvClient::getInstance().isConnected(key()); }));
     }
+    // Everything the host sent before has reached the server: a marker request ("ckcs",
+    // which nothing else sends) comes back behind it on the same connection.
+    void flush(size_t conn) {
+        const size_t before = countCommand(conn, "ckcs");
+        host->controller->sendCheckConnectionStrength();
+        ASSERT_TRUE(waitFor([&] { return countCommand(conn, "ckcs") > before; }));
+    }
     std::string key() const { return server.socketKey(); }
     host::GameLoaderController& controller() { return *host->controller; }
     // The notice popup, when one was made and shows.

@@ -95,11 +95,10 @@ TEST_F(Session, ADropShowsTheOverlayAfterASecondAndAResumeRestartsThePing) {
     EXPECT_EQ(server.frames(1).at(0).content, (json{{"rt", "tok"}}));
     // "rs" true: the session goes on, with the ping, even in the lobby.
     ASSERT_TRUE(waitFor([&] { return controller().pingTimer && controller().pingTimer->running(); }));
-    loop.runUntil([] { return false; }, 100);  // a ping of the retry's own span comes in
+    flush(1);  // a ping of the retry's own span may still be on its way
     const size_t before = countCommand(1, "ping");
     loop.advance(2000);
-    ASSERT_TRUE(waitFor([&] { return countCommand(1, "ping") >= before + 2; }));
-    loop.runUntil([] { return false; }, 50);
+    flush(1);
     EXPECT_EQ(countCommand(1, "ping"), before + 2);
 }
 

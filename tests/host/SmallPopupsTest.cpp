@@ -7,6 +7,7 @@
 #include "HostFixture.h"
 #include "host/defaultcomponents/CompoCountDown.h"
 #include "host/defaultcomponents/CompoInputPassword.h"
+#include "kit/defaultcomponents/CompoNotify.h"
 #include "host/defaultcomponents/StandUpPopUpMC.h"
 #include "kit/VTolaEvents/DataEvent.h"
 #include "kit/VTolaEvents/EnterPasswordEvent.h"
@@ -57,6 +58,8 @@ TEST_F(SmallPopups, PasswordPromptAsksAgainAfterAWrongPassword) {
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0], (nlohmann::json{{"roomId", 6}, {"position", 2}, {"password", "sai"}}));
     EXPECT_FALSE(prompt->visible());
+    // Without a game server the host tells the player so; that notice would take the next tap.
+    host->globalComponents->compoNotify()->Hide();
 
     prompt->showWrongPassword();
     EXPECT_TRUE(prompt->visible());

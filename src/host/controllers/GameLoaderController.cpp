@@ -120,7 +120,7 @@ void GameLoaderController::loginForDebug(const std::string& email, const std::st
 }
 
 void GameLoaderController::onLoginOK(SorvServerEvent&) {
-    if (!listClasses_) initClasses();
+    if (!dispatcher_.built()) initClasses();
     // A fresh session: a login elsewhere of the last one no longer silences this one.
     gameLoader.global->isLoginOtherSession = false;
     gameLoader.globalComponents->hideEffectWaitingReconnect();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/controllers/features/FeatureDispatcher.h"
 #include "runtime/core/EventDispatcher.h"
 #include "sorv/data/RequestCommand.h"
 #include "sorv/entities/Room.h"
@@ -24,7 +25,6 @@ class SorvServerEvent;
 namespace host {
 
 class GameLoader;
-class IHandlerMessage;
 
 // The host's one controller of the game-server connection and the sender of every framework
 // request.
@@ -69,16 +69,18 @@ class GameLoaderController {
     bool sendable();
 
     // --- feature dispatch ---
-    using HandlerFactory = std::unique_ptr<IHandlerMessage> (*)();
-    using HandlerMap = std::map<std::string, std::unique_ptr<IHandlerMessage>, std::less<>>;
+    using HandlerFactory = FeatureDispatcher::Factory;
     void onReceiveExtensionData(const sorv::RequestCommand& command);
     // The handler of a command, made on first use; null when the table has none (or before
     // the table exists).
     IHandlerMessage* getClass(std::string_view command);
-    const HandlerMap& listInstancedClasses() const { return listInstancedClasses_; }
-    bool hasCommandTable() const { return listClasses_ != nullptr; }
-    // The command table: every command with a handler, in table order.
-    static const std::vector<std::pair<std::string_view, HandlerFactory>>& commandTable();
+    const FeatureDispatcher::HandlerMap& listInstancedClasses() const {
+        return dispatcher_.made();
+    }
+    bool hasCommandTable() const { return dispatcher_.built(); }
+    // The command table: every command of the server that has a handler class, in table
+    // order; a null factory drops that command's messages.
+    static const FeatureDispatcher::Table& commandTable();
 
     // --- board and match requests ---
     void createRoom(double betCoin, int32_t timeOut, const std::string& rules,
@@ -162,8 +164,7 @@ class GameLoaderController {
     enum class Connection { Idle, Connecting, Connected, Reconnecting, Failed, GaveUp, Left };
     Connection connection_ = Connection::Idle;
     std::shared_ptr<runtime::Timer> timerDelayToShowMessageDisconnect_;
-    std::unique_ptr<std::map<std::string, HandlerFactory, std::less<>>> listClasses_;
-    HandlerMap listInstancedClasses_;
+    FeatureDispatcher dispatcher_;
     runtime::ListenerGroup listeners_;
 
     static inline GameLoaderController* instance_ = nullptr;

@@ -1,7 +1,5 @@
 // GameLoaderController: the feature messages of the server, each to the one handler made for
 // its command.
-#include <exception>
-
 #include "host/controllers/GameLoaderController.h"
 #include "host/controllers/features/IHandlerMessage.h"
 #include "host/controllers/features/MatchFlowHandlers.h"
@@ -20,8 +18,7 @@ std::unique_ptr<IHandlerMessage> make() {
 
 }  // namespace
 
-const std::vector<std::pair<std::string_view, GameLoaderController::HandlerFactory>>&
-GameLoaderController::commandTable() {
+const FeatureDispatcher::Table& GameLoaderController::commandTable() {
     using R = RequestKeys;
     static const auto table = [] {
         // The handlers this host has; the other commands of the table drop their messages.
@@ -39,7 +36,7 @@ GameLoaderController::commandTable() {
             {R::MENU_LIST_ROOM, &make<LoadMenuListRoomHandler>},
             {R::LOGIN_OTHER_SESSION, &make<UserLoginOtherSession>},
         };
-        std::vector<std::pair<std::string_view, HandlerFactory>> out;
+        FeatureDispatcher::Table out;
         for (const auto& [name, command] : RequestKeys::handled) {
             const auto found = built.find(command);
             out.emplace_back(command, found == built.end() ? nullptr : found->second);
@@ -50,34 +47,19 @@ GameLoaderController::commandTable() {
 }
 
 void GameLoaderController::initClasses() {
-    listClasses_ = std::make_unique<std::map<std::string, HandlerFactory, std::less<>>>();
-    for (const auto& [command, factory] : commandTable())
-        if (factory) listClasses_->emplace(command, factory);
-    listInstancedClasses_.clear();
+    dispatcher_.onFailure = [](std::string_view command, const char* what) {
+        // A message the handler could not take is dropped; the session goes on.
+        runtime::log::error("feature message \"" + std::string(command) + "\" dropped: " + what);
+    };
+    dispatcher_.build(commandTable());
 }
 
 IHandlerMessage* GameLoaderController::getClass(std::string_view command) {
-    if (!listClasses_) return nullptr;
-    if (auto made = listInstancedClasses_.find(command); made != listInstancedClasses_.end())
-        return made->second.get();
-    const auto entry = listClasses_->find(command);
-    if (entry == listClasses_->end()) return nullptr;
-    auto handler = entry->second();
-    auto* raw = handler.get();
-    listInstancedClasses_.emplace(std::string(command), std::move(handler));
-    return raw;
+    return dispatcher_.handler(command);
 }
 
 void GameLoaderController::onReceiveExtensionData(const sorv::RequestCommand& command) {
-    if (!listClasses_ || command.command == RequestKeys::CALL_WS) return;
-    auto* handler = getClass(command.command);
-    if (!handler) return;
-    try {
-        handler->handleMessage(command.content);
-    } catch (const std::exception& e) {
-        // A message the handler could not take is dropped; the session goes on.
-        runtime::log::error("feature message \"" + command.command + "\" dropped: " + e.what());
-    }
+    dispatcher_.dispatch(command.command, command.content);
 }
 
 }  // namespace host

@@ -1,5 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "runtime/core/EventDispatcher.h"
+
+namespace runtime {
+class Event;
+}
+
 namespace host {
 
 class GameLoader;
@@ -14,6 +23,42 @@ class GlobalListeners {
     ~GlobalListeners();
 
     GameLoader& gameLoader;
+    double userIdToKick = 0;
+    double boardToKick = 0;
+
+    // Whether the user sits at the joined board (false when that is no game board).
+    bool IsPLayingWith(int64_t userId) const;
+
+    // --- board actions ---
+    void onViewerJoinBoard(runtime::Event& event);
+    void onUserSeatToPlay(runtime::Event& event);
+    void onJoinBoardHide(runtime::Event& event);
+    void onEnterPassword(runtime::Event& event);
+    void onUserSitToPlayInBoard(runtime::Event& event);
+    void onStandUp(runtime::Event& event);
+    void onStandUpByMyself(runtime::Event& event);
+    void onStandUpByRoomOwner(runtime::Event& event);
+    void onKickBlackList(runtime::Event& event);
+    void onBackToLobby(runtime::Event& event);
+    void onChoiNgay(runtime::Event& event);
+    void onJoinGroup(runtime::Event& event);
+    void onMoveServer(runtime::Event& event);
+    // The game's rules panel goes into the create-board dialog, then the settings dialog.
+    void setGameRule(runtime::Event& event);
+
+    // The stand-up popup for the user.
+    void openStandUpPopUp(double userId);
+    void onHideStandUpPopUp();
+    void onStandUpPopUp();
+
+  private:
+    void joinBoard(runtime::Event& event, int32_t position);
+    void notice(const std::string& text);
+    // Types whose action this host does not take (or that have none).
+    void noAction(runtime::Event&) {}
+
+    runtime::ListenerGroup listeners_;
+    runtime::ListenerGroup standUpButtons_;
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "host/Global.h"
 #include "host/ICompoLuat.h"
 #include "host/controllers/GameLoaderController.h"
+#include "host/controllers/features/MatchFlowMessages.h"
 #include "host/defaultcomponents/CompoMatchResult.h"
 #include "host/defaultcomponents/MatchResult.h"
 #include "host/keys/JSONKeys.h"
@@ -37,21 +38,20 @@ void EndMatchHandler::handleMessage(const nlohmann::json& content) {
     if (!loader || loader->isLobby()) return;
     auto& g = *loader->global;
     auto& components = *loader->globalComponents;
-    const bool success = looseTruth(content, "suc");
-    const nlohmann::json& rows = arrayOrEmpty(member(content, "rd"));
-    const std::string moreInfo = looseText(content, "rmi").value_or("");
-    g.dealerId = looseNumber(content, "du");
+    const auto message = EndMatchMessage::read(content);
+    g.dealerId = message.dealerId;
     auto result = components.compoMatchResult();
     result->mainMovie->isShowExternal = false;
     g.stopTimerToUpdateTimePlay();
-    if (!success) {
+    if (!message.success) {
         g.setIsPlaying(false);
         loader->gameScreen->updateDealerUser(g.dealerId);
         components.compoNotify()->Show(g.endMatchErrorMessage());
         return;
     }
     const std::string text =
-        loader->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(rows, moreInfo);
+        loader->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(message.rows,
+                                                                          message.moreInfo);
     // The game shows its own result and runs the after-match steps itself.
     if (text.empty()) return;
     auto setting = components.compoSetting();
@@ -87,13 +87,13 @@ void ResponseStartGameHandler::handleMessage(const nlohmann::json& content) {
     if (!loader) return;
     auto& g = *loader->global;
     auto& components = *loader->globalComponents;
-    const auto rules = looseText(content, K::RULES);
+    const auto read = StartSettings::read(content);
     Settings s;
-    s.betCoin = looseNumber(content, K::BET_COIN);
-    s.betTime = looseInt32(content, K::TIME_OUT);
-    s.rules = rules.value_or("");
-    s.isSolo = looseTruth(content, K::IS_SOLO);
-    s.isGopGa = looseTruth(content, K::IS_GOPGA);
+    s.betCoin = read.betCoin;
+    s.betTime = read.betTime;
+    s.rules = read.rules.value_or("");
+    s.isSolo = read.isSolo;
+    s.isGopGa = read.isGopGa;
     const std::string text =
         loader->controller->confirmationText(s.betCoin, s.betTime, s.rules, s.isSolo, s.isGopGa);
 
@@ -106,7 +106,7 @@ void ResponseStartGameHandler::handleMessage(const nlohmann::json& content) {
     }
     // Absent rules count no rule difference.
     const std::optional<std::string> compared =
-        rules && !rules->empty() ? rules : std::optional<std::string>();
+        s.rules.empty() ? std::optional<std::string>() : read.rules;
     const bool ask = g.isDifferenceSetting(s.betCoin, s.betTime, compared, s.isSolo, s.isGopGa) ||
                      (g.inviteBetCoin > 0 && g.inviteBetCoin != g.betCoin);
     if (ask) {

@@ -1,0 +1,271 @@
+// The host against the game-server stand-in: the session, the lobby, boards, seats and the
+// match flow as a player goes through them, with a second player on its own connection.
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "host/controllers/GameLoaderController.h"
+#include "host/defaultcomponents/CompoInputPassword.h"
+#include "host/defaultcomponents/CompoMatchResult.h"
+#include "host/defaultcomponents/MatchResult.h"
+#include "host/ui/listboard/ListBoardNew.h"
+#include "kit/VTolaEvents/VTolaEvents.h"
+#include "kit/defaultcomponents/CompoNotify.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
+#include "standin/GameStandinFixture.h"
+
+namespace {
+
+using nlohmann::json;
+using standintest::kBaove;
+using standintest::kTester;
+using standintest::Peer;
+
+class Standin : public hosttest::HostFixture {
+  protected:
+    Standin() {
+        runtime::Settings::current().set("socket.payloadKey", standintest::kKey);
+        server = std::make_unique<standin::GameStandin>(standintest::GameStandinFixture::options());
+        game = install();
+    }
+    ~Standin() override { server.reset(); }
+
+    bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000); }
+    json webConfig() const {
+        return {{"userId", kTester}, {"email", "tester@example.com"}, {"pass", "srv-pass"},
+                {"gameId", 40}, {"serverAndPort", server->socketKey()}};
+    }
+    host::GameLoaderController& controller() { return *host->controller; }
+    sorv::RoomPtr joined() const { return host->global->joinedRoom(); }
+    bool onBoard() const { return joined() && joined()->IsGame() && host->isGame(); }
+    bool inLobby() const { return joined() && !joined()->IsGame() && host->isLobby(); }
+    size_t sent(const std::string& command) const {
+        size_t n = 0;
+        for (const auto& c : server->commandsFrom(kTester))
+            if (c == command) ++n;
+        return n;
+    }
+    std::string noticeText() {
+        const auto& notify = host->globalComponents->_compoNotify();
+        if (!notify || !notify->visible()) return "";
+        return notify->mainMovie->getChildByName<runtime::TextField>("txt_Notify")->text();
+    }
+    void press(const char* button) {
+        auto target = host->globalComponents->compoNotify()->mainMovie->getChildByName(button);
+        ASSERT_NE(target, nullptr);
+        runtime::MouseEvent click(runtime::MouseEvent::CLICK, true);
+        target->dispatchEvent(click);
+    }
+
+    // The shell hands over the server; the host connects, logs in and gets the room groups.
+    void logIn() {
+        host->setWebConfig(webConfig());
+        loop.advance(500);
+        ASSERT_TRUE(waitFor([&] { return !host->lobbyScreen->listGroupRoom.empty(); }));
+        EXPECT_TRUE(controller().hasCommandTable());
+    }
+    // The player picks a room group in the lobby header.
+    void enterGroup(const std::string& group = "Phòng B1") {
+        host->dispatchEvent(kit::LoadNewRoomEvent(
+            kit::LoadNewRoomEvent::LOAD,
+            {{"Error", false}, {"RoomName", group}, {"ServerIP", server->socketKey()}}, true));
+        ASSERT_TRUE(waitFor([&] { return inLobby() && !host->lobbyScreen->listBoard->isLoading(); }));
+    }
+    void createBoard(double bet = 2000) {
+        controller().createRoom(bet, 20, "1", 4);
+        ASSERT_TRUE(waitFor([&] { return onBoard(); }));
+    }
+    std::unique_ptr<Peer> peer() {
+        auto p = std::make_unique<Peer>(server->port());
+        EXPECT_TRUE(waitFor([&] { return p->connected; }));
+        p->send(0, 1, {{"un", std::to_string(kBaove)}, {"pw", "srv-pass-2"}, {"zn", "VTola"}});
+        p->send(0, 50, {{"gr", "Phòng B1"}});
+        EXPECT_TRUE(waitFor([&] { return !p->system(15).empty(); }));
+        return p;
+    }
+
+    std::unique_ptr<standin::GameStandin> server;
+    std::shared_ptr<hosttest::TestGame> game;
+};
+
+TEST_F(Standin, LoginGroupsAndTheLobbysBoards) {
+    logIn();
+    EXPECT_EQ(host->lobbyScreen->listGroupRoom.size(), 3u);
+    enterGroup();
+    EXPECT_EQ(server->roomOf(kTester), *server->lobbyRoomId("Phòng B1"));
+    EXPECT_EQ(sent("umb"), 1u);  // the bet limits on entering the lobby
+    EXPECT_FALSE(controller().pingTimer && controller().pingTimer->running());
+    // The board list shows the group's boards.
+    size_t boards = 0;
+    for (const auto& room : sorv::SorvClient::getInstance().getRoomManager()->getRoomList())
+        if (room->IsGame()) ++boards;
+    EXPECT_EQ(boards, 3u);
+}
+
+TEST_F(Standin, ABoardOfOnesOwnWithItsPingAndQueries) {
+    logIn();
+    enterGroup();
+    createBoard();
+    EXPECT_EQ(server->board(static_cast<int64_t>(joined()->getId()))->ownerId, kTester);
+    EXPECT_GE(game->count("updatePosition"), 1u);
+    EXPECT_EQ(host->global->betCoin, 2000);
+    loop.advance(3000);
+    ASSERT_TRUE(waitFor([&] { return sent("ping") >= 3; }));
+    EXPECT_EQ(sent("176"), 1u);
+    EXPECT_EQ(sent("glb"), 1u);
+
+    // Back to the lobby: the group is joined again and the ping stops.
+    host->dispatchEvent(kit::HeaderEvent(kit::HeaderEvent::GO_BACK_TO_PHONGCHO, nullptr, true));
+    ASSERT_TRUE(waitFor([&] { return inLobby(); }));
+    const size_t pings = sent("ping");
+    loop.advance(3000);
+    loop.runUntil([] { return false; }, 100);
+    EXPECT_EQ(sent("ping"), pings);
+}
+
+TEST_F(Standin, SeatsStandUpsKicksAndTheOwnerAsASecondPlayerSeesThem) {
+    logIn();
+    enterGroup();
+    auto other = peer();
+    createBoard();
+    const double board = joined()->getId();
+
+    other->ext("jr", {{"rid", board}, {"pos", -1}});
+    other->ext("jr", {{"rid", board}, {"pos", 3}});
+    ASSERT_TRUE(waitFor([&] { return game->count("addUserSit") >= 1; }));
+    EXPECT_EQ(game->last("addUserSit")->args, kBaove);
+
+    // The owner stands the other player up; nobody plays, so at once.
+    host->global->gameID = 34;  // a game whose owner may stand others up
+    host->dispatchEvent(kit::IconUserFullEvent(kit::IconUserFullEvent::STAND_UP,
+                                               {{"UserId", kBaove}}, true));
+    ASSERT_TRUE(waitFor([&] { return !other->system(18).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return game->count("userLeaveGame") >= 1; }));
+    EXPECT_EQ(game->last("userLeaveGame")->args, (json{kBaove, 3}));
+    EXPECT_FALSE(other->ext("stn").empty());
+
+    // The owner leaves the board: the other player owns it now.
+    host->dispatchEvent(kit::HeaderEvent(kit::HeaderEvent::GO_BACK_TO_PHONGCHO, nullptr, true));
+    ASSERT_TRUE(waitFor([&] { return !other->system(45).empty(); }));
+    EXPECT_EQ(other->system(45).back()["ron"], kBaove);
+    EXPECT_TRUE(inLobby());
+}
+
+TEST_F(Standin, APasswordBoardWrongThenRightAndQuickPlay) {
+    logIn();
+    enterGroup();
+    int64_t locked = 0;
+    std::string name;
+    for (const auto& b : server->boards())
+        if (b.hasPassword) {
+            locked = b.roomId;
+            name = b.name;
+        }
+    ASSERT_NE(locked, 0);
+    host->dispatchEvent(kit::JoinBoardEvent(
+        kit::JoinBoardEvent::VIEWER_JOIN_BOARD,
+        {{"boardID", locked}, {"boardName", name}, {"isLock", true}, {"isSetPass", true}}, true));
+    EXPECT_TRUE(host->globalComponents->compoInputPassword()->visible());
+    const auto enter = [&](const char* password) {
+        host->dispatchEvent(kit::EnterPasswordEvent(
+            kit::EnterPasswordEvent::ENTER_PASSWORD,
+            {{"roomId", locked}, {"position", -1}, {"password", password}}, true));
+    };
+    enter("0000");
+    ASSERT_TRUE(waitFor([&] { return sent("pwb") == 1; }));
+    loop.runUntil([] { return false; }, 100);
+    EXPECT_TRUE(inLobby());
+    enter("1111");
+    ASSERT_TRUE(waitFor([&] { return onBoard(); }));
+    EXPECT_EQ(joined()->getId(), locked);
+
+    host->dispatchEvent(kit::HeaderEvent(kit::HeaderEvent::GO_BACK_TO_PHONGCHO, nullptr, true));
+    ASSERT_TRUE(waitFor([&] { return inLobby(); }));
+    host->dispatchEvent(kit::HeaderEvent(kit::HeaderEvent::CHOI_NGAY, json::object(), true));
+    ASSERT_TRUE(waitFor([&] { return onBoard(); }));
+    EXPECT_TRUE(host->global->MyInfo().isPlayer());
+    EXPECT_NE(joined()->getId(), locked);
+}
+
+TEST_F(Standin, TheStartAgreementAndTheEndOfAMatchWithItsResult) {
+    logIn();
+    enterGroup();
+    createBoard();
+    // The owner asks for another bet; the server asks every player, the host answers.
+    controller().requestStartGame({{"bc", 5000}, {"to", 20}, {"rules", "1"}, {"isolo", false},
+                                   {"isGopGa", false}});
+    ASSERT_TRUE(waitFor([&] { return sent("resg") == 1; }));
+    ASSERT_TRUE(waitFor([&] { return server->board(static_cast<int64_t>(joined()->getId()))->playing; }));
+    EXPECT_EQ(host->global->betCoin, 5000);
+
+    game->resultText = "tester,15000,<b>Nhất</b>;Máy An,-15000,";
+    game->playing = {{static_cast<double>(kTester), true}};
+    host->global->setIsPlaying(true);
+    server->sendExtension(kTester, "em", {{"suc", true}, {"rd", json::array()}, {"du", kTester}});
+    ASSERT_TRUE(waitFor([&] { return sent("gecr") == 1; }));
+    auto result = host->globalComponents->compoMatchResult();
+    EXPECT_EQ(result->ResultData, game->resultText);
+    EXPECT_EQ(result->NickName, "tester");
+    result->Show();
+    EXPECT_EQ(result->mainMovie->listContent()->numChildren(), 5);
+    EXPECT_FALSE(host->global->isPlaying());
+    EXPECT_EQ(sent("kam"), 1u);  // the blacklist removal after every match
+}
+
+TEST_F(Standin, DropsInTheLobbyAndOnABoardResumeTheSession) {
+    logIn();
+    enterGroup();
+    server->dropConnection(kTester);
+    loop.advance(1000);
+    ASSERT_TRUE(waitFor([&] { return host->globalComponents->waitingShown(); }));
+    loop.advance(2000);
+    ASSERT_TRUE(waitFor([&] { return !host->globalComponents->waitingShown(); }));
+    EXPECT_TRUE(server->online(kTester));
+
+    createBoard();
+    const int64_t board = static_cast<int64_t>(joined()->getId());
+    server->dropConnection(kTester);
+    ASSERT_TRUE(waitFor([&] { return !server->online(kTester); }));
+    loop.advance(3000);
+    ASSERT_TRUE(waitFor([&] { return server->online(kTester); }));
+    EXPECT_EQ(server->roomOf(kTester), board);
+    const size_t pings = sent("ping");
+    loop.advance(2000);
+    ASSERT_TRUE(waitFor([&] { return sent("ping") >= pings + 2; }));
+    EXPECT_TRUE(onBoard());
+
+    // A refused resume: a fresh login on the same connection.
+    server->refuseResumes(true);
+    server->dropConnection(kTester);
+    loop.advance(3000);
+    ASSERT_TRUE(waitFor([&] { return server->online(kTester) && server->roomOf(kTester) == 0; }));
+    EXPECT_FALSE(host->globalComponents->waitingShown());
+}
+
+TEST_F(Standin, LoggedInElsewhereThenAFreshLogin) {
+    logIn();
+    enterGroup();
+    server->sendLoginOtherSession(kTester);
+    ASSERT_TRUE(waitFor([&] { return host->global->isLoginOtherSession; }));
+    EXPECT_TRUE(host->globalComponents->loginOtherSessionShown());
+    server->dropConnection(kTester);
+    loop.advance(5000);
+    loop.runUntil([] { return false; }, 100);
+    EXPECT_FALSE(host->globalComponents->waitingShown());
+
+    // The player leaves and comes back: the new session is a normal one.
+    host->lobbyScreen->onBack();
+    host->setWebConfig(webConfig());
+    loop.advance(500);
+    ASSERT_TRUE(waitFor([&] { return server->online(kTester); }));
+    ASSERT_TRUE(waitFor([&] { return !host->globalComponents->loginOtherSessionShown(); }));
+    EXPECT_FALSE(host->global->isLoginOtherSession);
+    // Unknown and host-only commands from the server are dropped.
+    server->sendExtension(kTester, "zzz", {{"x", 1}});
+    server->sendExtension(kTester, "rsg", {{"x", 1}});
+    loop.runUntil([] { return false; }, 100);
+    EXPECT_EQ(controller().getClass("zzz"), nullptr);
+}
+
+}  // namespace
