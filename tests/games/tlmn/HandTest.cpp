@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CardNames.h"
+#include "host/CompoSettingM.h"
 #include "TableFixture.h"
 
 namespace {
@@ -25,6 +26,9 @@ class HandTest : public TableFixture {
 };
 
 TEST_F(HandTest, TapsAndSwipesInTheOwnTurn) {
+    // Without the rules panel in the settings dialog there is no automatic choice: a swipe
+    // selects just the cards it crosses.
+    host->globalComponents->compoSetting()->setCompoLuatGame(nullptr);
     dealt(HAND, 1);
     tapCard(card("9D"));
     EXPECT_DOUBLE_EQ(hand().getCardMC(card("9D"))->y(), -17);

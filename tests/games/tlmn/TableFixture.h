@@ -15,6 +15,7 @@
 #include "games/tlmn/ui/CardPool.h"
 #include "games/tlmn/ui/CompoChiaBai.h"
 #include "games/tlmn/ui/UserSeat_mc.h"
+#include "host/controllers/GameLoaderController.h"
 #include "host/CompoTooltipChat.h"
 #include "host/CompoUserInfoPlay.h"
 #include "host/HostFixture.h"
@@ -89,9 +90,9 @@ class TableFixture : public hosttest::HostFixture {
         ASSERT_TRUE(loop.runUntil(
             [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
             5000));
-        // Until the host routes the server's game messages itself, the test does as its
-        // handler table will: "pm" to the game screen.
-        if (!client.hasEventListener(sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA))
+        // The host routes the server's game messages only after a login, which these tests
+        // leave out: the test does as its handler table would, "pm" to the game screen.
+        if (!host->controller->hasCommandTable())
             bridge += client.addEventListener<sorv::SorvServerEvent>(
                 sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
                     ++received;
