@@ -58,11 +58,15 @@ class Standin : public hosttest::HostFixture {
         target->dispatchEvent(click);
     }
 
-    // The shell hands over the server; the host connects, logs in and gets the room groups.
+    // The shell hands over the server; the host connects and logs in, gets the room groups,
+    // and the server puts the session in a lobby whose boards the list shows.
     void logIn() {
         host->setWebConfig(webConfig());
         loop.advance(500);
-        ASSERT_TRUE(waitFor([&] { return !host->lobbyScreen->listGroupRoom.empty(); }));
+        ASSERT_TRUE(waitFor([&] {
+            return !host->lobbyScreen->listGroupRoom.empty() && inLobby() &&
+                   !host->lobbyScreen->listBoard->isLoading();
+        }));
         EXPECT_TRUE(controller().hasCommandTable());
     }
     // The player picks a room group in the lobby header.
@@ -92,9 +96,12 @@ class Standin : public hosttest::HostFixture {
 TEST_F(Standin, LoginGroupsAndTheLobbysBoards) {
     logIn();
     EXPECT_EQ(host->lobbyScreen->listGroupRoom.size(), 3u);
-    enterGroup();
     EXPECT_EQ(server->roomOf(kTester), *server->lobbyRoomId("Phòng B1"));
     EXPECT_EQ(sent("umb"), 1u);  // the bet limits on entering the lobby
+    // The player picks the group again in the header: joined anew.
+    enterGroup();
+    EXPECT_EQ(server->roomOf(kTester), *server->lobbyRoomId("Phòng B1"));
+    EXPECT_EQ(sent("umb"), 2u);
     EXPECT_FALSE(controller().pingTimer && controller().pingTimer->running());
     // The board list shows the group's boards.
     size_t boards = 0;
@@ -105,7 +112,6 @@ TEST_F(Standin, LoginGroupsAndTheLobbysBoards) {
 
 TEST_F(Standin, ABoardOfOnesOwnWithItsPingAndQueries) {
     logIn();
-    enterGroup();
     createBoard();
     EXPECT_EQ(server->board(static_cast<int64_t>(joined()->getId()))->ownerId, kTester);
     EXPECT_GE(game->count("updatePosition"), 1u);
@@ -126,7 +132,6 @@ TEST_F(Standin, ABoardOfOnesOwnWithItsPingAndQueries) {
 
 TEST_F(Standin, SeatsStandUpsKicksAndTheOwnerAsASecondPlayerSeesThem) {
     logIn();
-    enterGroup();
     auto other = peer();
     createBoard();
     const double board = joined()->getId();
@@ -154,7 +159,6 @@ TEST_F(Standin, SeatsStandUpsKicksAndTheOwnerAsASecondPlayerSeesThem) {
 
 TEST_F(Standin, APasswordBoardWrongThenRightAndQuickPlay) {
     logIn();
-    enterGroup();
     int64_t locked = 0;
     std::string name;
     for (const auto& b : server->boards())
@@ -190,7 +194,6 @@ TEST_F(Standin, APasswordBoardWrongThenRightAndQuickPlay) {
 
 TEST_F(Standin, TheStartAgreementAndTheEndOfAMatchWithItsResult) {
     logIn();
-    enterGroup();
     createBoard();
     // The owner asks for another bet; the server asks every player, the host answers.
     controller().requestStartGame({{"bc", 5000}, {"to", 20}, {"rules", "1"}, {"isolo", false},
@@ -215,7 +218,6 @@ TEST_F(Standin, TheStartAgreementAndTheEndOfAMatchWithItsResult) {
 
 TEST_F(Standin, DropsInTheLobbyAndOnABoardResumeTheSession) {
     logIn();
-    enterGroup();
     server->dropConnection(kTester);
     loop.advance(1000);
     ASSERT_TRUE(waitFor([&] { return host->globalComponents->waitingShown(); }));
@@ -239,13 +241,16 @@ TEST_F(Standin, DropsInTheLobbyAndOnABoardResumeTheSession) {
     server->refuseResumes(true);
     server->dropConnection(kTester);
     loop.advance(3000);
-    ASSERT_TRUE(waitFor([&] { return server->online(kTester) && server->roomOf(kTester) == 0; }));
+    // A fresh session starts in a lobby again.
+    ASSERT_TRUE(waitFor([&] {
+        return server->online(kTester) &&
+               server->roomOf(kTester) == *server->lobbyRoomId("Phòng B1") && inLobby();
+    }));
     EXPECT_FALSE(host->globalComponents->waitingShown());
 }
 
 TEST_F(Standin, LoggedInElsewhereThenAFreshLogin) {
     logIn();
-    enterGroup();
     server->sendLoginOtherSession(kTester);
     ASSERT_TRUE(waitFor([&] { return host->global->isLoginOtherSession; }));
     EXPECT_TRUE(host->globalComponents->loginOtherSessionShown());
