@@ -12,18 +12,18 @@
 #include "host/defaultcomponents/CompoBottomControlBar.h"
 #include "host/ui/LobbyScreen.h"
 #include "host/ui/lobby/ThongTinScreen.h"
-#include "host/ui/lobby/thongtin/CompoThongTin.h"
 #include "kit/loader/ImageLoader.h"
 #include "runtime/core/Settings.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "shell/WebViewController.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/screens/thongtin/CompoThongTin.h"
 #include "support/WebServiceStandin.h"
 
 namespace {
 
-using host::CompoThongTin;
+using shell::CompoThongTin;
 using host::ThongTinScreen;
 using nlohmann::json;
 
@@ -75,7 +75,11 @@ class ThongTinScreenTest : public hosttest::HostFixture {
     }
     CompoThongTin& panel() { return *screen().compoThongTin(); }
     void tapTab(const char* name) { tap(*panel().header->getChildByName(name)); }
-    std::string shown(const std::string& name) { return panel().field(name).text(); }
+    // A text of the form (or, read-only, its labels).
+    std::string shown(const std::string& name) {
+        auto f = panel().field(name);
+        return f ? f->text() : "<none>";
+    }
     size_t asked(const std::string& apiName) {
         size_t n = 0;
         for (const auto& r : server->requests())
@@ -91,13 +95,13 @@ class ThongTinScreenTest : public hosttest::HostFixture {
     bool settle(const std::function<bool()>& done) { return loop.runUntil(done); }
     void fillForm(const std::string& name, const std::string& d, const std::string& m,
                   const std::string& y, const std::string& phone) {
-        panel().txtName->setText(name);
-        panel().txtDate->setText(d);
-        panel().txtMonth->setText(m);
-        panel().txtYear->setText(y);
-        panel().txtPhone->setText(phone);
+        panel().field("txtName")->setText(name);
+        panel().field("txtDate")->setText(d);
+        panel().field("txtMonth")->setText(m);
+        panel().field("txtYear")->setText(y);
+        panel().field("txtPhone")->setText(phone);
     }
-    void pressUpdate() { tap(*panel().myInfoDetailMC->getChildByName("btnUpdate")); }
+    void pressUpdate() { tap(*panel().myInfoDetailMC->getChildByName("btn_Update")); }
 
     static json profileReply(const json& overrides) {
         json row = {{"puid", "88001"},   {"cat_user", 2},       {"nick", "an"},
@@ -120,12 +124,12 @@ TEST_F(ThongTinScreenTest, ProfileTabIsFilledFromTheReplyAndAskedOncePerOpening)
     EXPECT_EQ(asked("userinfo"), 1u);
     EXPECT_EQ(last("userinfo").field("uid"), "1001");
     EXPECT_EQ(last("userinfo").field("uidget"), "1001");
-    EXPECT_EQ(shown("txtNick"), "an");
-    EXPECT_EQ(shown("txtAccount"), "ID: 88001");
-    EXPECT_EQ(shown("txtGold"), "Gold: 1.250.000");
-    EXPECT_EQ(shown("txtInfoName"), "Lê An");
-    EXPECT_EQ(shown("txtInfoBirth"), "05/03/1991");
-    EXPECT_EQ(shown("txtGuild"), "") << "assid 0: no guild";
+    EXPECT_EQ(panel().txtNickname->text(), "an");
+    EXPECT_EQ(panel().txtMaTaiKhoan->text(), "88001");
+    EXPECT_EQ(panel().txtGold->text(), "1.250.000");
+    EXPECT_EQ(panel().txtTimePLayed->text(), "12 giờ");
+    EXPECT_EQ(shown("txtName"), "Lê An");
+    EXPECT_EQ(shown("txtBirthday"), "5-3-1991");
     EXPECT_TRUE(panel().isShowInfo) << "a phone on record: read-only";
     EXPECT_FALSE(panel().header->getChildByName("btnBangHoi")->visible());
     EXPECT_EQ(panel().Avatar(), server->baseUrl() + "/images/a.png");
@@ -146,7 +150,7 @@ TEST_F(ThongTinScreenTest, ProfileTabIsFilledFromTheReplyAndAskedOncePerOpening)
     open(profileReply({{"phone", ""}, {"assid", 9}}));
     EXPECT_EQ(asked("userinfo"), 2u) << "reopening asks again";
     EXPECT_FALSE(panel().isShowInfo) << "no phone: the form";
-    EXPECT_EQ(shown("txtGuild"), "Bang: Rồng");
+    EXPECT_EQ(shown("txtDate"), "5");
 }
 
 TEST_F(ThongTinScreenTest, RefusedOrBrokenProfileRepliesKeepTheTab) {
@@ -157,7 +161,7 @@ TEST_F(ThongTinScreenTest, RefusedOrBrokenProfileRepliesKeepTheTab) {
         tap(*screen().closeButton);
         host->lobbyScreen->loadDataThongTinScreen();
         ASSERT_TRUE(settle([&] { return screen().isLoadThongTin; })) << reply;
-        EXPECT_EQ(shown("txtNick"), "an") << reply;
+        EXPECT_EQ(panel().txtNickname->text(), "an") << reply;
         EXPECT_FALSE(preLoader->isLoading()) << reply;
     }
     // A reply without rows hands the panel its defaults.
@@ -165,8 +169,8 @@ TEST_F(ThongTinScreenTest, RefusedOrBrokenProfileRepliesKeepTheTab) {
     tap(*screen().closeButton);
     host->lobbyScreen->loadDataThongTinScreen();
     ASSERT_TRUE(settle([&] { return screen().isLoadThongTin; }));
-    EXPECT_EQ(shown("txtGold"), "Gold: 0");
-    EXPECT_EQ(shown("txtInfoName"), "");
+    EXPECT_EQ(panel().txtGold->text(), "0");
+    EXPECT_EQ(panel().txtMaTaiKhoan->text(), "0");
 }
 
 TEST_F(ThongTinScreenTest, AchievementsMapGameIdsAndSkipTheChanGames) {
@@ -182,16 +186,13 @@ TEST_F(ThongTinScreenTest, AchievementsMapGameIdsAndSkipTheChanGames) {
                                           .dump());
     tapTab("btnThanhTich");
     ASSERT_TRUE(settle([&] { return s.isLoadThanhTich; }));
-    auto& rows = panel().achievementRows();
-    ASSERT_EQ(rows.numChildren(), 2);
-    auto game = [&](int i) {
-        return std::static_pointer_cast<runtime::Sprite>(rows.getChildAt(i))
-            ->getChildByName<runtime::TextField>("txtGame")
-            ->text();
-    };
-    EXPECT_EQ(game(0), "Tiến lên miền nam");
-    EXPECT_EQ(game(1), "Sâm lốc");
-    EXPECT_EQ(shown("txtWin"), "") << "the first row was a Chắn game: nothing focused";
+    const auto& rows = panel().achievements();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->label(), "Tiến lên miền nam");
+    EXPECT_EQ(rows[0]->data().win, 7);
+    EXPECT_EQ(rows[0]->data().draw, 1);
+    EXPECT_EQ(rows[1]->label(), "Sâm lốc");
+    EXPECT_EQ(panel().txtWin->text(), "") << "the first row was a Chắn game: nothing focused";
 }
 
 TEST_F(ThongTinScreenTest, FormChecksStopWithTheirNoticeAndSendNothing) {
@@ -248,17 +249,17 @@ TEST_F(ThongTinScreenTest, AnAcceptedUpdateStoresTheBirthDateAndARefusedOneKeeps
     EXPECT_EQ(notices.back(), "Đã cập nhật");
     EXPECT_EQ(preLoader->loginInfo->birth, "05031991000000");
     EXPECT_TRUE(panel().isShowInfo);
-    EXPECT_EQ(shown("txtInfoBirth"), "05/03/1991");
+    EXPECT_EQ(shown("txtBirthday"), "05-03-1991");
     EXPECT_FALSE(preLoader->isLoading());
 }
 
 TEST_F(ThongTinScreenTest, AGuestCompletesTheAccountAndTheNewNickShowsEverywhere) {
     open(profileReply({{"nick", "Guest_Tivon_77"}, {"phone", ""}}));
     EXPECT_TRUE(panel().isGuest());
-    EXPECT_TRUE(panel().txtNickname->visible());
+    ASSERT_NE(panel().field("txtNickname"), nullptr) << "a guest's form asks for a nick";
     fillForm("An", "1", "2", "1990", "0901");
-    panel().txtNickname->setText("an_moi");
-    panel().txtPass->setText("bí mật");
+    panel().field("txtNickname")->setText("an_moi");
+    panel().field("txtPass")->setText("bí mật");
     server->queueReply("updateNPEP", R"({"status":1,"message":"Xong","data":[{"pass":"d1g3st"}]})");
     pressUpdate();
     ASSERT_TRUE(settle([&] { return !notices.empty(); }));
@@ -273,7 +274,7 @@ TEST_F(ThongTinScreenTest, AGuestCompletesTheAccountAndTheNewNickShowsEverywhere
     EXPECT_EQ(shell::InfoStoredOnClientManager::getPass(), "bí mật") << "as typed";
     EXPECT_EQ(shell::InfoStoredOnClientManager::getInfoLoginByEmailAndPass()->pass, "d1g3st");
     EXPECT_EQ(host->lobbyScreen->compoBottomControlBar->NickName(), "an_moi");
-    EXPECT_EQ(shown("txtNick"), "an_moi");
+    EXPECT_EQ(panel().txtNickname->text(), "an_moi");
 }
 
 TEST_F(ThongTinScreenTest, OnlyHttpsOrThePortalsOwnPagesReachTheWebView) {

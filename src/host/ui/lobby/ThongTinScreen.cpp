@@ -3,7 +3,6 @@
 #include "host/GameLoader.h"
 #include "host/defaultcomponents/CompoBottomControlBar.h"
 #include "host/ui/LobbyScreen.h"
-#include "host/ui/lobby/thongtin/CompoThongTin.h"
 #include "host/utils/Widgets.h"
 #include "kit/VTolaUtilities/Format.h"
 #include "runtime/display/ClipLibrary.h"
@@ -17,9 +16,11 @@
 #include "shell/WebServiceControler.h"
 #include "shell/WebViewController.h"
 #include "shell/components/CloseButton.h"
+#include "shell/components/ShellButton.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/thongtin/CompoThongTin.h"
 #include "shell/utils/PageCommand.h"
 #include "shell/utils/StringUtils.h"
 
@@ -29,9 +30,6 @@ namespace {
 
 namespace wire = runtime::wire;
 using Json = nlohmann::json;
-
-constexpr const char* kTabButtons[] = {"btnThongTin", "btnThanhTich", "btnBangHoi",
-                                       "btnHistoryGold"};
 
 int gameKind(int64_t gameId) {
     switch (gameId) {
@@ -79,17 +77,18 @@ void ThongTinScreen::setUp() {
     const double height = stage()->stageHeight() / sy;
     widgets::box(*this, 0, 0, width, height, 0x0B1A33);
 
-    compoThongTin_ = std::make_shared<CompoThongTin>();
+    compoThongTin_ = std::make_shared<shell::CompoThongTin>();
     compoThongTin_->preLoader = preLoader;
     compoThongTin_->initEvent = [this, height] {
         isReady = true;
         compoThongTin_->alignUI(height);
+        auto& p = *compoThongTin_;
+        const std::shared_ptr<shell::ShellButton> buttons[] = {p.btnThongTin, p.btnThanhTich,
+                                                               p.btnBangHoi, p.btnHistoryGold};
         for (int i = 0; i < 4; ++i)
-            addWeakEventListener(*compoThongTin_->header->getChildByName(kTabButtons[i]),
-                                 runtime::MouseEvent::CLICK,
+            addWeakEventListener(*buttons[i], runtime::MouseEvent::CLICK,
                                  [this, i](runtime::Event&) { onTab(i); });
-        auto achievements = compoThongTin_->header->getChildByName("btnThanhTich");
-        achievements->setX(achievements->x() + 150);
+        p.btnThanhTich->setX(p.btnThanhTich->x() + 150);
     };
     compoThongTin_->updateMyInfo = [this] { updateMyInfo(); };
     addChild(compoThongTin_);
@@ -131,22 +130,22 @@ void ThongTinScreen::loadDataThongTinScreen() {
     if (!isReady) return;
     isLoadThongTin = false;
     isLoadThanhTich = false;
-    compoThongTin_->activeTab(CompoThongTin::TAB_PROFILE);
+    compoThongTin_->activeTab(TAB_PROFILE);
     loadThongTin();
 }
 
 void ThongTinScreen::onTab(int index) {
     showBusy(false);
     const int open = compoThongTin_->currentIndex;
-    if (!(index == CompoThongTin::TAB_GOLD_HISTORY && open == CompoThongTin::TAB_GOLD_HISTORY))
+    if (!(index == TAB_GOLD_HISTORY && open == TAB_GOLD_HISTORY))
         hidePage();
     if (index == open) return;
     if (preLoader) preLoader->playSoundClick();
     compoThongTin_->activeTab(index);
     switch (index) {
-        case CompoThongTin::TAB_PROFILE: loadThongTin(); break;
-        case CompoThongTin::TAB_ACHIEVEMENTS: loadThanhTich(); break;
-        case CompoThongTin::TAB_GOLD_HISTORY: loadHistoryGold(); break;
+        case TAB_PROFILE: loadThongTin(); break;
+        case TAB_ACHIEVEMENTS: loadThanhTich(); break;
+        case TAB_GOLD_HISTORY: loadHistoryGold(); break;
         default: break;
     }
 }
@@ -207,13 +206,14 @@ void ThongTinScreen::onProfileReply(const std::string& reply) {
     const Json* data = wire::at(json, "data");
     if (!data || !data->is_array()) return;
 
-    std::string account, guild, email, phone, fullName, address, identity, avatarUrl, time, vip;
+    int32_t account = 0;
+    std::string guild, email, phone, fullName, address, identity, avatarUrl, time, vip;
     double gold = 0;
     int day = 0, month = 0, year = 0, category = 0;
     bool male = false;
     if (!data->empty()) {
         const Json& row = (*data)[0];
-        account = wire::textFromAny(row, "puid");
+        account = static_cast<int32_t>(wire::int64FromAny(row, "puid"));
         category = static_cast<int>(wire::int64FromAny(row, "cat_user"));
         nickName = wire::textFromAny(row, "nick");
         gold = wire::numberFromAny(Json(kit::Format::removeDot(wire::textFromAny(row, "gold"))));
@@ -310,7 +310,7 @@ bool ThongTinScreen::isPageAllowed(const std::string& url) {
 }
 
 void ThongTinScreen::loadURL(const std::string& url) {
-    if (!compoThongTin_ || compoThongTin_->currentIndex != CompoThongTin::TAB_GOLD_HISTORY) return;
+    if (!compoThongTin_ || compoThongTin_->currentIndex != TAB_GOLD_HISTORY) return;
     hidePage();
     if (!isPageAllowed(url)) {
         showBusy(false);
@@ -342,18 +342,21 @@ void ThongTinScreen::hidePage() {
 void ThongTinScreen::updateMyInfo() {
     auto& panel = *compoThongTin_;
     if (panel.isShowInfo || !preLoader || !preLoader->loginInfo) return;
+    const auto text = [&panel](const char* name) {
+        const auto f = panel.field(name);
+        return f ? f->text() : std::string();
+    };
     preLoader->playSoundClick();
     const bool guest = nickName.find(preLoader->prefixRandomAcount) != std::string::npos;
-    const std::string fullName = kit::Format::trim(panel.txtName->text());
+    const std::string fullName = kit::Format::trim(text("txtName"));
     const char* problem = nullptr;
     if (fullName.empty())
         problem = EMPTY_NAME;
     else if (fullName.find_first_of("<>") != std::string::npos)
         problem = SPECIAL_NAME;
-    else if (panel.txtDate->text().empty() || panel.txtMonth->text().empty() ||
-             panel.txtYear->text().empty())
+    else if (text("txtDate").empty() || text("txtMonth").empty() || text("txtYear").empty())
         problem = EMPTY_BIRTH;
-    else if (panel.txtPhone->text().empty())
+    else if (text("txtPhone").empty())
         problem = EMPTY_PHONE;
     else if (!panel.checkValidDateTime())
         problem = BAD_DATE;
@@ -364,9 +367,9 @@ void ThongTinScreen::updateMyInfo() {
     // Kept aside: the stored birth date changes only when the server accepts it.
     const std::string birth = panel.getInputBirthday(false);
     const std::string uid = wire::numberText(userId());
-    const std::string nick = panel.txtNickname->text();
-    const std::string pass = panel.txtPass->text();
-    const std::string phone = shell::StringUtils::escape(panel.txtPhone->text());
+    const std::string nick = text("txtNickname");
+    const std::string pass = text("txtPass");
+    const std::string phone = shell::StringUtils::escape(text("txtPhone"));
     const std::string name = shell::StringUtils::encodeToByteString(fullName);
     shell::WsCommand command;
     if (guest)

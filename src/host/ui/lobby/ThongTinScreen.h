@@ -8,6 +8,7 @@
 #include "runtime/display/Geometry.h"
 
 namespace shell {
+class CompoThongTin;
 class PreLoader;
 struct WsCommand;
 }  // namespace shell
@@ -18,14 +19,15 @@ class Sprite;
 
 namespace host {
 
-class CompoThongTin;
 class GameLoader;
 
 // The lobby's page about the player's own account: the profile with the form that completes
-// it, the achievements per game and the gold-history page, around the personal-information
-// panel. Each tab asks the web service for its data; the update sends the form.
+// it, the achievements per game and the gold-history page, around the personal-information panel. Each tab asks the web service for its data; the update
+// sends the form.
 class ThongTinScreen : public kit::VTSprite {
   public:
+    // Tabs of the panel.
+    static constexpr int TAB_PROFILE = 0, TAB_ACHIEVEMENTS = 1, TAB_GOLD_HISTORY = 3;
     static constexpr const char* TITLE = "THÔNG TIN";
     static constexpr const char* GOLD_HISTORY_LINK = "LichSuGold";
     // Where the gold-history page sits, in design units.
@@ -51,7 +53,7 @@ class ThongTinScreen : public kit::VTSprite {
     std::shared_ptr<runtime::MovieClip> loaddingMC;
     std::shared_ptr<runtime::Sprite> closeButton;
 
-    const std::shared_ptr<CompoThongTin>& compoThongTin() const { return compoThongTin_; }
+    const std::shared_ptr<shell::CompoThongTin>& compoThongTin() const { return compoThongTin_; }
     const std::string& Avatar() const { return avatar_; }
     void setAvatar(const std::string& address);
     // Each opening from the lobby: back to the profile, asked afresh.
@@ -88,7 +90,7 @@ class ThongTinScreen : public kit::VTSprite {
     bool setUp_ = false;
     bool pageShown_ = false;
     std::string avatar_;
-    std::shared_ptr<CompoThongTin> compoThongTin_;
+    std::shared_ptr<shell::CompoThongTin> compoThongTin_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
