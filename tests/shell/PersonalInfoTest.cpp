@@ -99,6 +99,16 @@ TEST_F(PersonalInfo, AReadOnlyProfileShowsTheBirthdayWithoutLeadingZeros) {
     EXPECT_EQ(p->vipHolder->getChildAt(0)->name(), "VipSilver");
     EXPECT_FALSE(p->btnBangHoi->visible());
     EXPECT_EQ(p->Avatar(), server->baseUrl() + "/images/Avatar/tester.png");
+    stage->render();
+    snapshot("personal-info");
+
+    // A player asked to complete the profile sees the form at the bottom of the tab.
+    preloader->loginInfo->isShowProtectAccount = true;
+    server->queueReply("userinfo", profile().dump());
+    preloader->menuGame()->gotoToMenuCapNhatTaiKhoan();
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
+    EXPECT_DOUBLE_EQ(p->tabContent->y() + p->tabContent->height(), 490);
+    preloader->loginInfo->isShowProtectAccount = false;
 
     // A reply without a record gives the read-only zeros.
     server->queueReply("userinfo", R"({"status":1,"message":"","data":[]})");

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "kit/VTolaUtilities/Format.h"
+#include "kit/controllers/IOSScrollArea.h"
 #include "kit/loader/ImageLoader.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Shape.h"
@@ -225,6 +226,12 @@ void CompoThongTin::alignUI(double height) {
     for (const auto& tab : {tabThongTin, tabThanhTich, tabThongTinBangHoi, tabHistoryGold})
         tab->setY(160 * k);
     mainMC->getChildAt(0)->setHeight(height);
+    // The profile content scrolls up and down under its tab, down to 20 units above the bottom.
+    if (!profileScroll_) {
+        profileScroll_ = std::make_shared<kit::IOSScrollArea>(1260, height - 20 - 160 * k, true);
+        tabThongTin->addChild(profileScroll_);
+        profileScroll_->Initialize(kit::IOSScrollArea::VERTICAL, tabContent);
+    }
 }
 
 void CompoThongTin::activeTab(int index) {
@@ -404,7 +411,14 @@ void CompoThongTin::setThanhTichGame(int row, int win, int draw, int lose, int e
     if (!mainMC || row < 1 || row > 8) return;
     if (!list_) {
         list_ = area("listThanhTich", 20, 0);
+        list_->graphics().beginFill(0x000000, 0);
+        list_->graphics().drawRect(0, 0, 344, 540);
+        list_->graphics().endFill();
         tabThanhTich->addChild(list_);
+        listScroll_ = std::make_shared<kit::IOSScrollArea>(344, 540, false);
+        listScroll_->setX(20);
+        tabThanhTich->addChild(listScroll_);
+        listScroll_->Initialize(kit::IOSScrollArea::VERTICAL, list_);
     }
     auto element = std::make_shared<ElementAchievement>(
         kGames[row - 1], ElementAchievement::Data{win, draw, lose, exp, level, time});

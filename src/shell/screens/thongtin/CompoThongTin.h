@@ -9,6 +9,10 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
+namespace kit {
+class IOSScrollArea;
+}
+
 namespace shell {
 
 class PreLoader;
@@ -118,6 +122,7 @@ class CompoThongTin : public runtime::Sprite {
     std::string avatar_;
     std::vector<std::shared_ptr<ElementAchievement>> rows_;
     std::shared_ptr<runtime::Sprite> list_;
+    std::shared_ptr<kit::IOSScrollArea> profileScroll_, listScroll_;
     std::vector<std::pair<std::shared_ptr<runtime::TextField>, std::shared_ptr<runtime::TextField>>>
         prompts_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
