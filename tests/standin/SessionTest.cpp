@@ -229,5 +229,37 @@ TEST_F(SessionTest, TestsMakeItSendNoticesAndDropAfterSomeMessages) {
     EXPECT_TRUE(has(SorvServerEvent::SUBSCRIBE_LOBBY));
 }
 
+TEST_F(SessionTest, DamagedRequestsChangeNothingAndTheSessionGoesOn) {
+    connectAndLogin();
+    sendExt("cr", {{"bc", 1000}, {"to", 20}});
+    ASSERT_TRUE(loop.runUntil([&] { return joinedRoom() && joinedRoom()->IsGame(); }));
+    const int64_t board = static_cast<int64_t>(joinedRoom()->getId());
+    Json huge = Json::array();
+    for (int i = 0; i < 20000; ++i) huge.push_back(i);
+    const Json junk[] = {nullptr, Json::array({1, 2}), "text", -1, 1e300, huge,
+                         {{"rid", "x"}, {"pos", {1}}, {"bc", -5}, {"to", "20"}, {"lui", huge},
+                          {"c", {"a", 99, -3}}, {"cmd", 2}, {"casm", "yes"}, {"scm", {}}},
+                         {{"bc", 1e12}, {"to", 100000}, {"rid", 1e300}, {"uid", -1e300}}};
+    // Every request that leaves the player at the board (quick play and a group join move it on,
+    // a start request with no settings starts with the board's, as they should).
+    for (const char* command : {"cr", "jr", "pwb", "kam", "lb", "csb", "asfnm", "resg", "g",
+                                "iv", "stn", "ch", "nonsense"})
+        for (const auto& p : junk) {
+            client->sendRequest(sorv::RequestCommand(command, p));
+        }
+    for (int request : {1, 4, 17, 49, 99})
+        for (const auto& p : junk) client->sendMessage(sorv::Message(0, request, p));
+    // Still logged in, still at its board, which still holds what it held.
+    sendExt("glb", Json::object());
+    ASSERT_TRUE(waitFor("lb"));
+    ASSERT_TRUE(server->online(kTester));
+    const auto b = server->board(board);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->ownerId, kTester);
+    EXPECT_EQ(b->betCoin, 1000);  // "asfnm" with a bet outside the group's range is not taken
+    EXPECT_EQ(b->timeOut, 20);
+    EXPECT_FALSE(b->playing);
+}
+
 }  // namespace
 }  // namespace standintest

@@ -17,9 +17,15 @@ using Json = nlohmann::json;
 
 // Amounts are kept as reals; whole ones go on the wire as integers ("bc": 1000).
 inline Json amount(double v) {
-    if (v == static_cast<double>(static_cast<int64_t>(v)) && v > -9e15 && v < 9e15)
+    if (v > -9e15 && v < 9e15 && v == static_cast<double>(static_cast<int64_t>(v)))
         return static_cast<int64_t>(v);
     return v;
+}
+
+// An id read from a peer's message: a whole number within range, else 0 (no such id).
+inline int64_t idFrom(double v) {
+    if (!(v > -9e15 && v < 9e15) || v != static_cast<double>(static_cast<int64_t>(v))) return 0;
+    return static_cast<int64_t>(v);
 }
 
 struct ServerConn;

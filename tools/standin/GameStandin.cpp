@@ -175,7 +175,7 @@ struct GameStandin::Impl : MatchHost {
             if (!a.is_object()) continue;
             const Json& d = wire::member(a, "data");
             Account account;
-            account.userId = static_cast<int64_t>(wire::numberFromAny(wire::member(d, "uid")));
+            account.userId = idFrom(wire::numberFromAny(wire::member(d, "uid")));
             account.nick = wire::textFromAny(wire::member(d, "nick"));
             account.password = wire::textFromAny(wire::member(d, "pass"));
             account.email = wire::textFromAny(wire::member(d, "email"));
@@ -932,7 +932,7 @@ struct GameStandin::Impl : MatchHost {
             kick(u, *board, p);
         } else if (command == "stn") {
             // The owner's notice for a player stood up after the match.
-            const int64_t target = static_cast<int64_t>(wire::looseNumber(wire::at(p, "uid")));
+            const int64_t target = idFrom(wire::looseNumber(wire::at(p, "uid")));
             if (auto* v = user(target); v && board->owner == u.id)
                 extToRoom(*board, "stn", {{"nt", 0}, {"uid", v->id}, {"nn", v->name}});
         } else if (command == "asfnm") {
@@ -960,10 +960,9 @@ struct GameStandin::Impl : MatchHost {
             sendExt(u.id, "err", {{"ec", 0}, {"msg", "Bạn cần vào một khu vực trước."}});
             return;
         }
-        const RoomGroup* g = findGroup(current->group);
         const double bet = wire::looseNumber(wire::at(p, "bc"));
         const int timeOut = wire::looseInt32(wire::at(p, "to"));
-        if (!g || !(bet > 0) || timeOut <= 0 || bet < g->minBet || bet > g->maxBet) {
+        if (!betAllowed(current->group, bet) || !timeOutAllowed(timeOut)) {
             sendExt(u.id, "err", {{"ec", 0}, {"msg", "Mức cược không hợp lệ cho khu vực này."}});
             return;
         }
@@ -984,9 +983,7 @@ struct GameStandin::Impl : MatchHost {
     }
 
     ServerRoom* boardById(const Json& p) {
-        const double id = wire::looseNumber(wire::at(p, "rid"));
-        if (!(id > 0)) return nullptr;
-        auto* r = room(static_cast<int64_t>(id));
+        auto* r = room(idFrom(wire::looseNumber(wire::at(p, "rid"))));
         return r && r->game ? r : nullptr;
     }
 
@@ -1064,16 +1061,24 @@ struct GameStandin::Impl : MatchHost {
         if (board.owner != u.id || (board.match && board.match->running())) return;
         if (wire::looseInt32(wire::at(p, "scm")) != 1) return;  // no blacklist is kept here
         for (const auto& id : wire::arrayOrEmpty(wire::member(p, "lui"))) {
-            auto* v = user(static_cast<int64_t>(wire::numberOrNaN(id)));
+            auto* v = user(idFrom(wire::numberOrNaN(id)));
             if (v && v->id != u.id && board.has(v->id)) standUp(*v, board);
         }
     }
 
+    // A bet inside the board's group range; a turn time of at most ten minutes.
+    bool betAllowed(const std::string& group, double bet) const {
+        const RoomGroup* g = findGroup(group);
+        return g && bet >= g->minBet && bet <= g->maxBet;
+    }
+    static bool timeOutAllowed(int seconds) { return seconds > 0 && seconds <= 600; }
+
+    // Values outside those limits are not taken.
     void applySettings(ServerRoom& board, const Json& p) {
         const double bet = wire::looseNumber(wire::at(p, "bc"));
         const int timeOut = wire::looseInt32(wire::at(p, "to"));
-        if (bet > 0) board.betCoin = bet;
-        if (timeOut > 0) board.timeOut = timeOut;
+        if (betAllowed(board.group, bet)) board.betCoin = bet;
+        if (timeOutAllowed(timeOut)) board.timeOut = timeOut;
         if (const Json* v = wire::at(p, "rules"); v && v->is_string()) board.rules = *v;
         if (wire::at(p, "isolo")) board.solo = wire::truthy(wire::member(p, "isolo"));
         if (wire::at(p, "isGopGa")) board.gopGa = wire::truthy(wire::member(p, "isGopGa"));
@@ -1086,7 +1091,7 @@ struct GameStandin::Impl : MatchHost {
     }
 
     void invite(ServerUser& u, const Json& p) {
-        auto* target = user(static_cast<int64_t>(wire::looseNumber(wire::at(p, "uid"))));
+        auto* target = user(idFrom(wire::looseNumber(wire::at(p, "uid"))));
         ServerRoom* board = room(u.room);
         if (!target || target->computer || !board || !board->game) return;
         Json out = p;
@@ -1119,12 +1124,9 @@ struct GameStandin::Impl : MatchHost {
             return;
         }
         const double bet = wire::looseNumber(wire::at(p, "bc"));
-        if (bet > 0 && bet != board.betCoin) {
-            const RoomGroup* g = findGroup(board.group);
-            if (g && (bet < g->minBet || bet > g->maxBet)) {
-                sendExt(u.id, "err", {{"ec", START_GAME}, {"msg", "Mức cược không hợp lệ cho khu vực này."}});
-                return;
-            }
+        if (wire::at(p, "bc") && bet != board.betCoin && !betAllowed(board.group, bet)) {
+            sendExt(u.id, "err", {{"ec", START_GAME}, {"msg", "Mức cược không hợp lệ cho khu vực này."}});
+            return;
         }
         applySettings(board, p);
         askToStart(board);
