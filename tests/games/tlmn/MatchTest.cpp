@@ -171,6 +171,12 @@ TEST_F(MatchTest, APendingPlayIsUndoneWhenTheConnectionDrops) {
     EXPECT_TRUE(hand().hasTheseCards(cards("7S")));
     EXPECT_FALSE(onTable(card("7S")));
     EXPECT_FALSE(gui().hasPendingPlay());
+    // A pass that cannot go out leaves the turn with the local player.
+    ASSERT_TRUE(game->pass_btn()->visible());
+    click(*game->pass_btn());
+    EXPECT_TRUE(game->pass_btn()->visible());
+    EXPECT_TRUE(panel(1)->clockRunning());
+    EXPECT_TRUE(gui().mainBoard.getUserByPlayerNo(1)->isInRound);
     EXPECT_EQ(moves().size(), 1u);
 }
 

@@ -24,6 +24,8 @@ namespace {
 using R = TienLenMNRule;
 
 constexpr const char* COVER = "coverSprite";
+// Shown when a move could not go out.
+constexpr const char* NOT_SENT = "Mất kết nối, nước đi chưa được gửi.";
 
 int typeOf(Cards cards) {
     return R::getType(cards);
@@ -257,8 +259,7 @@ void GUIProcess::Play_btn_Click() {
         if (!sent) {
             // Not on its way: the cards go back at once.
             undoPendingPlay();
-            if (l && l->gameScreen)
-                l->gameScreen->setNotice("Mất kết nối, bài chưa được đánh.");
+            if (l && l->gameScreen) l->gameScreen->setNotice(NOT_SENT);
         }
         return;
     }
@@ -273,12 +274,20 @@ void GUIProcess::Pass_btn_Click() {
     auto* l = gameMovie.loader();
     BoChon_btn_Click();
     if (l) l->playSoundClick();
-    if (auto user = mainBoard.getUserByPlayerNo(MPlayerNo)) user->isInRound = false;
+    auto user = mainBoard.getUserByPlayerNo(MPlayerNo);
+    const bool wasInRound = user ? user->isInRound : true;
+    if (user) user->isInRound = false;
     if (auto panel = localPanel()) panel->StopClock();
     gameMovie.pass_btn()->setVisible(false);
     gameMovie.play_btn()->setVisible(false);
     findUserNextPlay();
-    TLMNRequests::sendPassPlay(MPlayerNo, mainBoard.startMatchTime);
+    if (MPlayerNo > 0 && !TLMNRequests::sendPassPlay(MPlayerNo, mainBoard.startMatchTime)) {
+        // The pass did not go out: the turn is still the local player's.
+        if (user) user->isInRound = wasInRound;
+        enableTimer(MPlayerNo);
+        gameMovie.pass_btn()->setVisible(true);
+        if (l && l->gameScreen) l->gameScreen->setNotice(NOT_SENT);
+    }
 }
 
 void GUIProcess::unselectAll(bool withSound) {
