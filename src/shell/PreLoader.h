@@ -46,10 +46,14 @@ class CompoTransferGoldFlexible;
 class GAHelper;
 class GlobalSounds;
 class PushNotifications;
+class FaceBookController;
 class GoogleController;
+class InputNickName_Popup;
+class InputPassword_Popup;
 class LoginScreen;
 class MenuGame;
 class NativeAlert;
+class PasswordRecoveryScreen;
 class PopupController;
 class PopupUserInfo;
 class PopupWebView;
@@ -347,11 +351,11 @@ class PreLoader : public kit::CompoWithLoading,
     std::shared_ptr<StandInPanel> supportScreen;
     std::shared_ptr<StandInPanel> napGoldScreen;
     std::shared_ptr<StandInPanel> viNganHangScreen;
-    std::shared_ptr<StandInPanel> quenMatKhauScreen;
+    std::shared_ptr<PasswordRecoveryScreen> quenMatKhauScreen;
     std::shared_ptr<CompoTransferGold> popUpTransferGold;
     std::shared_ptr<CompoTransferGoldFlexible> compoFlexibleTransferGold;
     std::shared_ptr<CompoSendMessageByWebService> popUpSendMessageByWS;
-    std::shared_ptr<StandInPanel> _popUpInputPass;
+    std::shared_ptr<InputPassword_Popup> _popUpInputPass;
     std::shared_ptr<PopupUserInfo> popupUserInfo;
     std::shared_ptr<PopupWebView> popUpEventWebView;
     std::shared_ptr<NativeAlert> nativeAlert;
@@ -370,6 +374,18 @@ class PreLoader : public kit::CompoWithLoading,
     // The web-view Google login, made on first use as a child of the login screen.
     std::shared_ptr<GoogleController> google;
     GoogleController& googleController();
+    // The Facebook controller, made on first need (it shows nothing).
+    std::shared_ptr<FaceBookController> faceBook;
+    FaceBookController& faceBookController();
+    // The friends panel's Facebook list and invitation, through the Facebook controller.
+    void getListFriendFacebookUsingAppOfUser();
+    void getListFriendFacebookOfUser();
+    // An open-id controller's nickname popup: made on first need (scaled, on the shell), raised
+    // and shown.
+    void showInputNickName(std::shared_ptr<InputNickName_Popup>& popup, int platformID,
+                           const std::string& accessToken, const std::string& phone = "");
+    // The sign-out's end of the Facebook and Google controllers, with their popups.
+    void forgetOpenIdControllers();
 
     // ---- Atlas operations, passed on unchanged (game id 0: the shared set) ----
     std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(

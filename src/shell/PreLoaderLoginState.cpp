@@ -58,13 +58,7 @@ void PreLoader::logOut() {
     if (menuGame_ && menuGame_->popUpBangHoi()) menuGame_->popUpBangHoi()->clearAllContent();
     if (menuGame_ && menuGame_->compoMFriend())
         menuGame_->compoMFriend()->facebooFriendInfoArr.reset();
-    // No Facebook controller exists on the desktop; an open-id account still leaves no nick or
-    // password behind.
-    if (google) {
-        google->handleLogOut();
-        if (auto* parent = google->parent()) parent->removeChild(google);
-        google.reset();
-    }
+    forgetOpenIdControllers();
     if (openId) InfoStoredOnClientManager::clearNickNameAndRawPass();
     playSlideScreenEffect(GO_TO_LOGIN_SCREEN, false);
 }
@@ -186,16 +180,6 @@ void PreLoader::askUserUpdateProfileAfterChangePassword() {
     } else {
         compoNotify()->Show("Đã cập nhật mật khẩu thành công.");
     }
-}
-
-void PreLoader::showPopupInputPassword() {
-    onDemand(_popUpInputPass, OnDemandScreens::InputPassword_Popup, appScaleSize, appScaleSize);
-    raiseToTop(_popUpInputPass);
-    _popUpInputPass->show(InfoStoredOnClientManager::getNick());
-}
-
-void PreLoader::hidePopupInputPassword() {
-    if (_popUpInputPass) _popUpInputPass->hide();
 }
 
 void PreLoader::setSoundOn(bool on) {

@@ -17,6 +17,7 @@
 #include "shell/keys/TextContentConstants.h"
 #include "shell/popup/PopupUserInfo.h"
 #include "shell/screens/login/LoginScreen.h"
+#include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/menu/CompoSendMessageByWebService.h"
 #include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/screens/menu/CompoTransferGoldFlexible.h"

@@ -210,11 +210,6 @@ void PreLoader::showViNganHang() {
     raiseToTop(viNganHangScreen);
 }
 
-void PreLoader::showQuenMatKhau() {
-    onDemand(quenMatKhauScreen, OnDemandScreens::PasswordRecoveryScreen, 1, 1).show();
-    raiseToTop(quenMatKhauScreen);
-}
-
 void PreLoader::showPopupAssInfo(int guildId) {
     menuGame()->initPopupBangHoi();
     menuGame_->popUpBangHoi()->showBangKhac(guildId);

@@ -64,6 +64,10 @@ GoogleController& PreLoader::googleController() {
         h.endLoad = [this] { endLoad(); };
         h.playSoundClick = [this] { playSoundClick(); };
         h.loginOK = [this] { loginOK(); };
+        h.showNickNamePopup = [this](int platform, const std::string& token,
+                                     const std::string& phone) {
+            if (google) showInputNickName(google->popUpInputNickName, platform, token, phone);
+        };
         google = std::make_shared<GoogleController>(std::move(h));
         loginScreen()->addChild(google);
     }

@@ -6,6 +6,7 @@
 #include "runtime/display/MovieClip.h"
 #include "shell/components/NativeAlert.h"
 #include "shell/components/StandInPanel.h"
+#include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/login/Register_mc.h"
 #include "shell/utils/GoogleController.h"
@@ -51,8 +52,9 @@ TEST_F(LoginPanel, TheScreenOffersTheWaysInAndItsButtonsWork) {
     EXPECT_EQ(sounds, (std::vector<std::string>{"click", "ShowPopupSound"}));
     click(screen->registerPanel()->panel()->getChildByName("close_btn"));
     EXPECT_FALSE(screen->registerPanel()->visible());
+    // The desktop has no Facebook login: the button does nothing.
     click(screen->getChildByName("loginFacebook_btn"));
-    EXPECT_EQ(notice(), LoginScreen::NO_FACEBOOK);
+    EXPECT_EQ(notice(), "");
     click(screen->getChildByName("btnQuenMatKhau"));
     ASSERT_TRUE(preloader->quenMatKhauScreen);
     EXPECT_TRUE(preloader->quenMatKhauScreen->visible());

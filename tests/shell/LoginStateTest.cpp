@@ -7,6 +7,7 @@
 #include "runtime/storage/LocalStorage.h"
 #include "shell/components/NativeAlert.h"
 #include "shell/popup/PopupController.h"
+#include "shell/screens/login/InputPassword_Popup.h"
 #include "shell/screens/menu/MenuGame.h"
 
 using shell::InfoStoredOnClientManager;
@@ -144,7 +145,10 @@ TEST_F(LoginState, AsksAfterALoginAreQueuedOncePerLoginAndTheForcedPasswordComes
     EXPECT_EQ(notice(), "");
     ASSERT_TRUE(preloader->_popUpInputPass);
     EXPECT_TRUE(preloader->_popUpInputPass->visible());
-    EXPECT_EQ(preloader->_popUpInputPass->detail(), "tester");
+    EXPECT_EQ(preloader->_popUpInputPass->panel()
+                  ->getChildByName<runtime::TextField>("lblTitle")
+                  ->text(),
+              "Cập nhật mật khẩu của tester");
     EXPECT_EQ(preloader->popUpController->queued(), 0u);
     // Open-id accounts are never asked.
     preloader->isShowPopupCapNhatMatKhau = false;

@@ -4,6 +4,7 @@
 #include "ShellFlow.h"
 #include "kit/VTolaEvents/CustomEvent.h"
 #include "shell/components/StandInPanel.h"
+#include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/popup/PopupController.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"

@@ -38,12 +38,6 @@ std::shared_ptr<StandInPanel> OnDemandScreens::ViNganHangScreen() {
     return panel("viNganHangScreen", TextContentConstants::VI_NGAN_HANG);
 }
 
-std::shared_ptr<StandInPanel> OnDemandScreens::PasswordRecoveryScreen() {
-    return panel("quenMatKhauScreen", TextContentConstants::QUEN_MAT_KHAU);
-}
-
-std::shared_ptr<StandInPanel> OnDemandScreens::InputPassword_Popup() {
-    return panel("popUpInputPass", TextContentConstants::THONG_BAO);
 }
 
 }  // namespace shell

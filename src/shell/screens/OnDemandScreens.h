@@ -7,7 +7,7 @@
 namespace shell {
 
 // One creation point for each screen and popup the shell opens on demand whose own subsystem
-// (top-up and support, account) comes later: each gives what the shell
+// (top-up and support) comes later: each gives what the shell
 // shows of it until then. Their issues replace the body here and the type the shell holds.
 struct OnDemandScreens {
     // Top-up and support.
@@ -17,9 +17,6 @@ struct OnDemandScreens {
     static std::shared_ptr<StandInPanel> SupportScreen();
     static std::shared_ptr<StandInPanel> NapGoldScreen();
     static std::shared_ptr<StandInPanel> ViNganHangScreen();
-    // Account.
-    static std::shared_ptr<StandInPanel> PasswordRecoveryScreen();
-    static std::shared_ptr<StandInPanel> InputPassword_Popup();
 };
 
 }  // namespace shell

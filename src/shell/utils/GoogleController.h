@@ -19,6 +19,8 @@ namespace shell {
 // own on a white sheet over the screen, the code exchanged for an access token, the e-mail read
 // from the profile service and the portal login (LOGINOPENID_2, domain "google"). Addresses,
 // the client id and the secret are settings (google.*).
+class InputNickName_Popup;
+
 class GoogleController : public runtime::Sprite {
   public:
     // What the controller uses of the shell and the login screen.
@@ -50,6 +52,8 @@ class GoogleController : public runtime::Sprite {
     void callWSToLogin(const std::string& email);
 
     std::string email;
+    // The nickname popup of this controller, made by the shell on first need.
+    std::shared_ptr<InputNickName_Popup> popUpInputNickName;
 
     const std::string& token() const { return token_; }
     runtime::WebView* webView() const { return view_.get(); }

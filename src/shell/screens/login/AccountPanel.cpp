@@ -4,6 +4,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
+#include "shell/screens/login/AccountReply.h"
 #include "shell/utils/StringUtils.h"
 
 namespace shell {
@@ -71,8 +72,7 @@ bool AccountPanel::readCredentials(std::string& nick, std::string& pass) const {
 }
 
 void AccountPanel::startLoad() const {
-    preloader_.startLoad(0, 0, preloader_.fullScreenWidth(), preloader_.fullScreenHeight(),
-                         preloader_.numChildren() - 1);
+    AccountFlow::startLoad(preloader_);
 }
 
 }  // namespace shell

@@ -27,6 +27,11 @@ std::string AccountReply::notice() const {
                            : runtime::escapeHtmlText(message);
 }
 
+void AccountFlow::startLoad(PreLoader& preloader) {
+    preloader.startLoad(0, 0, preloader.fullScreenWidth(), preloader.fullScreenHeight(),
+                        preloader.numChildren() - 1);
+}
+
 std::string AccountOrigin::campaignID() {
     const auto id = runtime::SharedObject::getLocal(ShareObjectKeys::CAMPAIGN_ID).get("id");
     return id ? runtime::wire::textFromAny(*id) : "";

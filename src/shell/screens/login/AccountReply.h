@@ -7,6 +7,8 @@
 
 namespace shell {
 
+class PreLoader;
+
 // A web-service reply as the account screens read it. A text that is not JSON reads as a
 // failure without a message.
 struct AccountReply {
@@ -20,6 +22,11 @@ struct AccountReply {
     // The server's message as plain text for the notice popup (it reads markup), or the
     // shell's plain failure text when the server gave none.
     std::string notice() const;
+};
+
+struct AccountFlow {
+    // The shell's loading overlay over the whole screen, on top, while a request runs.
+    static void startLoad(PreLoader& preloader);
 };
 
 // The fields the registration templates share after the password: {5} the install campaign

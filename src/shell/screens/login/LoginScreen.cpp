@@ -14,6 +14,7 @@
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/login/Register_mc.h"
+#include "shell/utils/FaceBookController.h"
 #include "shell/utils/GoogleController.h"
 #include "shell/utils/StringUtils.h"
 
@@ -90,8 +91,7 @@ void LoginScreen::onClick(runtime::Event& event) {
     } else if (name == "login_btn") {
         openLoginPanel();
     } else if (name == "loginFacebook_btn") {
-        // The desktop has no Facebook login service.
-        preloader_.showNotify(NO_FACEBOOK);
+        preloader_.faceBookController().handleLogin();
     } else if (name == "loginGoogle_btn") {
         // Off Android: the web-view Google login, made on first use on this screen.
         preloader_.googleController().handleLogin();

@@ -21,7 +21,6 @@ class LoginScreen : public runtime::Sprite {
   public:
     static constexpr const char* PROTECTED_ACCOUNT =
         "Tài khoản này sử dụng mã bảo vệ. Vui lòng đăng xuất và sau đó đăng nhập lại";
-    static constexpr const char* NO_FACEBOOK = "Máy tính này không hỗ trợ đăng nhập Facebook.";
 
     explicit LoginScreen(PreLoader& preloader);
     ~LoginScreen() override;
