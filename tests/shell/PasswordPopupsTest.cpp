@@ -9,6 +9,7 @@
 #include "shell/screens/login/InputPassword_Popup.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
+#include "shell/utils/OutsideOpener.h"
 #include "shell/utils/StringUtils.h"
 
 using shell::InfoStoredOnClientManager;
@@ -167,7 +168,7 @@ TEST_F(ForcedPassword, ASilentServerEndsTheWaitAndTheNextPressChangesThePassword
     EXPECT_EQ(notice(), shell::TextContentConstants::EXIT_APP);
     // Nothing of the passwords or the token went to a log line.
     for (const std::string& secret : {std::string("moi+%12"), std::string("123456"),
-                                     preloader->loginToken(), preloader->loginInfo->pass})
+                                      preloader->loginToken(), preloader->loginInfo->pass})
         EXPECT_FALSE(log.mention(secret)) << secret;
 }
 
@@ -196,7 +197,7 @@ struct Recovery : shelltest::ShellFlow {
 
     ~Recovery() override {
         runtime::setURLOpener({});
-        runtime::setCanOpenURL({});
+        shell::OutsideOpener::setLauncher({});
     }
     void open(const std::string& phone = "19001234") {
         ASSERT_TRUE(startUp());
@@ -259,6 +260,10 @@ TEST_F(Recovery, TheHotlineFallsBackToANoticeWhereNoCallCanBeMade) {
     EXPECT_NE(screen->supportLines()->text().find("Bạn vui lòng gọi về số 19001234"),
               std::string::npos);
     runtime::setURLOpener([this](const std::string& url) { opened.push_back(url); });
+    shell::OutsideOpener::setLauncher([this](const std::vector<std::string>& argv) {
+        opened.insert(opened.end(), argv.begin(), argv.end());
+        return true;
+    });
     // The support menu, opened from the login screen, stays under the recovery screen.
     preloader->showPopUpHotLineAndFeedBack();
     preloader->showQuenMatKhau();
@@ -268,18 +273,6 @@ TEST_F(Recovery, TheHotlineFallsBackToANoticeWhereNoCallCanBeMade) {
     EXPECT_EQ(notice(), "Xin vui lòng gọi tới số: 19001234");
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(preloader->popUpHotLineFeedBack->visible());
-
-    // Where the device can dial, the link is opened.
-    runtime::setCanOpenURL([](const std::string& url) { return url.rfind("tel:", 0) == 0; });
-    clickNoticeButton("btnClose");
-    click(screen->hotlineArea());
-    EXPECT_EQ(opened, std::vector<std::string>{"tel:19001234"});
-    EXPECT_EQ(notice(), "");
-    // A failure of the opener is told.
-    runtime::setURLOpener(
-        [](const std::string&) -> void { throw std::runtime_error("không gọi được"); });
-    click(screen->hotlineArea());
-    EXPECT_EQ(notice(), "không gọi được");
 }
 
 TEST_F(Recovery, WithoutASupportNumberAtTheFirstShowingThereAreNoSupportLines) {

@@ -33,21 +33,6 @@ void setURLOpener(std::function<void(const std::string&)> fn) {
     opener() = std::move(fn);
 }
 
-namespace {
-std::function<bool(const std::string&)>& canOpenTest() {
-    static std::function<bool(const std::string&)> fn;
-    return fn;
-}
-}  // namespace
-
-bool canOpenURL(const std::string& url) {
-    return canOpenTest() ? canOpenTest()(url) : false;
-}
-
-void setCanOpenURL(std::function<bool(const std::string&)> test) {
-    canOpenTest() = std::move(test);
-}
-
 DeviceInfo DeviceInfo::desktop() {
     DeviceInfo info;
     utsname name{};

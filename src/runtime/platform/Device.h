@@ -26,9 +26,5 @@ struct DeviceInfo {
 void openURL(const std::string& url);
 // Replaces the opener; an empty function restores the default.
 void setURLOpener(std::function<void(const std::string&)> opener);
-// Whether the device has an application for the address (the can-open-URL test). The desktop
-// answers false ("tel:" and the like have nothing to go to) unless a test installs an answer.
-bool canOpenURL(const std::string& url);
-void setCanOpenURL(std::function<bool(const std::string&)> test);
 
 }  // namespace runtime

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "runtime/display/MovieClip.h"
-#include "runtime/platform/Device.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
@@ -11,6 +10,7 @@
 #include "shell/components/TextLine.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/login/AccountReply.h"
+#include "shell/utils/OutsideOpener.h"
 #include "shell/utils/StringUtils.h"
 
 namespace shell {
@@ -109,8 +109,9 @@ void PasswordRecoveryScreen::callBackRequestPassword(const std::string& text) {
 void PasswordRecoveryScreen::onCallHotline() {
     try {
         const std::string link = "tel:" + phone_;
-        if (runtime::canOpenURL(link))
-            runtime::openURL(link);
+        if (OutsideOpener::canOpenURL(link))
+            OutsideOpener::open(link,
+                                [this](const std::string& text) { preloader_.showNotify(text); });
         else
             preloader_.showNotify(TextContentConstants::HOT_LINE_MESSAGE +
                                   runtime::escapeHtmlText(phone_));
