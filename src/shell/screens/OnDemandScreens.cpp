@@ -38,6 +38,4 @@ std::shared_ptr<StandInPanel> OnDemandScreens::ViNganHangScreen() {
     return panel("viNganHangScreen", TextContentConstants::VI_NGAN_HANG);
 }
 
-}
-
 }  // namespace shell

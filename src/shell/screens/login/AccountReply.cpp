@@ -1,11 +1,10 @@
 #include "shell/screens/login/AccountReply.h"
 
 #include "runtime/net/WireValue.h"
-#include "runtime/storage/LocalStorage.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/keys/ShareObjectKeys.h"
 #include "shell/utils/ChannelHelper.h"
+#include "shell/utils/GAHelper.h"
 #include "shell/utils/StringUtils.h"
 
 namespace shell {
@@ -32,14 +31,9 @@ void AccountFlow::startLoad(PreLoader& preloader) {
                         preloader.numChildren() - 1);
 }
 
-std::string AccountOrigin::campaignID() {
-    const auto id = runtime::SharedObject::getLocal(ShareObjectKeys::CAMPAIGN_ID).get("id");
-    return id ? runtime::wire::textFromAny(*id) : "";
-}
-
-std::vector<std::string> AccountOrigin::fields() {
-    return {StringUtils::encodeToByteString(campaignID()), std::to_string(ChannelHelper::channel()),
-            std::to_string(ChannelHelper::subChannel())};
+std::vector<std::string> AccountOrigin::fields(PreLoader& preloader) {
+    return {StringUtils::encodeToByteString(preloader.gaHelper().campaignID()),
+            std::to_string(ChannelHelper::channel()), std::to_string(ChannelHelper::subChannel())};
 }
 
 }  // namespace shell

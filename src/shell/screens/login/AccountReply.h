@@ -32,9 +32,7 @@ struct AccountFlow {
 // The fields the registration templates share after the password: {5} the install campaign
 // text as a byte string, {6} the channel and {7} the sub-channel in decimal.
 struct AccountOrigin {
-    // The campaign text the analytics helper keeps (store "CampaignID", field "id").
-    static std::string campaignID();
-    static std::vector<std::string> fields();
+    static std::vector<std::string> fields(PreLoader& preloader);
 };
 
 }  // namespace shell

@@ -65,7 +65,7 @@ void InputNickName_Popup::callWSToCheckNickName(const std::string& nick) {
     std::vector<std::string> values{StringUtils::escape(nick), StringUtils::escape(email),
                                     accessToken_, StringUtils::escape(input("mobileMC")->text()),
                                     StringUtils::escape(domain)};
-    for (auto& f : AccountOrigin::fields())
+    for (auto& f : AccountOrigin::fields(preloader_))
         values.push_back(std::move(f));
     std::weak_ptr<bool> alive = alive_;
     WebServiceControler::create(preloader_.webserviceInfo.wsPath())

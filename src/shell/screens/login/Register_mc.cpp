@@ -125,7 +125,7 @@ void Register_mc::onRegister() {
     if (auto* s = stage()) s->setFocus(nullptr);
     std::vector<std::string> values{"", StringUtils::escape(nick),
                                     StringUtils::encodeToByteString(pass), "0", ""};
-    for (auto& f : AccountOrigin::fields())
+    for (auto& f : AccountOrigin::fields(preloader_))
         values.push_back(std::move(f));
     values.push_back(captcha);
     std::weak_ptr<bool> alive = alive_;
