@@ -154,4 +154,8 @@ class BoardMatch {
     virtual Json state() const = 0;
 };
 
+// The match engines: Tiến lên miền Nam, and the relay of any other game's moves.
+std::unique_ptr<BoardMatch> makeTienLenMatch(MatchHost& host, ServerRoom& room);
+std::unique_ptr<BoardMatch> makeRelayMatch(MatchHost& host, ServerRoom& room);
+
 }  // namespace standin

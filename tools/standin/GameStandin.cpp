@@ -1206,8 +1206,6 @@ struct GameStandin::Impl : MatchHost {
 
 // --- matches -------------------------------------------------------------------------------
 
-std::unique_ptr<BoardMatch> makeRelayMatch(MatchHost& host, ServerRoom& room);
-std::unique_ptr<BoardMatch> makeTienLenMatch(MatchHost& host, ServerRoom& room);
 
 void GameStandin::Impl::startMatch(ServerRoom& board, const std::vector<int64_t>& players) {
     board.matchId = board.matchId ? board.matchId + 1 : board.id * 1000 + 1;

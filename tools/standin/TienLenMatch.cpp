@@ -464,6 +464,7 @@ class TienLenMatch : public BoardMatch {
                               {{"cmd", PASS_PLAY}, {"pn", p.no}, {"ier", false}, {"np", next}});
         current_ = next;
         sendNextPlayer(false, 0);
+        offerTakeTurn();  // the passer may hold what takes the turn back
         scheduleTurn(0);
     }
 
@@ -674,7 +675,7 @@ class TienLenMatch : public BoardMatch {
     void offerTakeTurn() {
         if (table_.empty()) return;
         for (auto* q : active()) {
-            if (q->inRound || q->no == current_) continue;
+            if (q->inRound || q->no == current_ || offered_.count(q->no)) continue;
             bool can = false;
             for (const auto& play : P::legalPlays(q->hand, table_, false)) can = can || !play.empty();
             if (can) {
