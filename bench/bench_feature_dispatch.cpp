@@ -1,7 +1,8 @@
 // A feature message from its arrival on the socket to its handler, next to the socket reader
 // alone in the same run: frames of a 200 B "pm" read by the frame reader and raised as
 // RECEIVE_EXTENSION_DATA, once counted by a bare listener and once taken by the host's feature
-// dispatch to its (made once, empty) handler. The dispatch's own cost is the gap between them.
+// dispatch to its (made once, empty) handler. The dispatch's own cost is the gap between them,
+// and the dispatch alone on a message already read.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -93,8 +94,24 @@ void SocketReaderAndFeatureDispatch(benchmark::State& state) {
     run(state, true);
 }
 
+// The dispatch by itself on a message already read: the share the gap above is made of.
+void FeatureDispatchAlone(benchmark::State& state) {
+    host::FeatureDispatcher dispatcher;
+    host::FeatureDispatcher::Table table;
+    for (const auto& [name, command] : host::RequestKeys::handled)
+        table.emplace_back(command, &counting);
+    dispatcher.build(table);
+    const sorv::RequestCommand move("pm", {{"cmd", 3}, {"cards", {1, 2, 3}}});
+    handledMoves = 0;
+    for (auto _ : state)
+        dispatcher.dispatch(move.command, move.content);
+    if (handledMoves != static_cast<int64_t>(state.iterations())) state.SkipWithError("lost");
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(FeatureDispatchAlone);
 BENCHMARK(SocketReaderAlone);
 BENCHMARK(SocketReaderAndFeatureDispatch);
 BENCHMARK_MAIN();
