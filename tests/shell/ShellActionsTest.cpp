@@ -308,3 +308,15 @@ TEST_F(Actions, TheEventsPageIsAskedOnceATokenIsHeldAndQueuedAndAnEmptyAddressOn
     advance(1000);
     EXPECT_EQ(notice(), PreLoader::ASK_PROFILE);
 }
+
+TEST_F(Actions, ALostUnreadCountLeavesTheBadgesAsTheyWere) {
+    auto menu = preloader->menuGame();
+    menu->compoThongBao()->showNotification(3);
+    const size_t asked = count("notreadmess");
+    breakTheLine();
+    menu->requestMessageUnread();
+    until([] { return false; }, 1500);
+    EXPECT_EQ(count("notreadmess"), asked);
+    EXPECT_EQ(menu->compoThongBao()->notification(), 3);
+    EXPECT_EQ(notice(), "");
+}

@@ -396,7 +396,9 @@ void MenuGame::requestMessageUnread() {
                              compoFuntionInMenu_->showNotification(
                                  CompoFunctionInMenu::NOTIFY_MESSAGE, count);
                              compoThongBao()->showNotification(count);
-                         });
+                         },
+                         // A request lost on its way is no count: the badges stay.
+                         [](const std::string&, const std::string&) {});
 }
 
 void MenuGame::updateAvatar(const std::string& url) {
