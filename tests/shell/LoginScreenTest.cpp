@@ -2,12 +2,13 @@
 // player types, what is sent, and each reply's branch.
 #include <gtest/gtest.h>
 
+#include "LogLines.h"
 #include "ShellFlow.h"
 #include "runtime/display/MovieClip.h"
 #include "shell/components/NativeAlert.h"
 #include "shell/components/StandInPanel.h"
-#include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/login/Login_mc.h"
+#include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/login/Register_mc.h"
 #include "shell/utils/GoogleController.h"
 
@@ -160,6 +161,7 @@ TEST_F(LoginPanel, PlaceholdersAndBadFieldsStopTheLoginBeforeAnyCall) {
 // A protected account: the refusal shows the code field; the code goes as typed; the new code
 // the reply brings is shown and stored; a later login without a new code keeps the typed one.
 TEST_F(LoginPanel, AProtectedAccountLogsInWithItsCodeAndKeepsTheNewOne) {
+    shelltest::LogLines log;
     open();
     type("nickName_txt", "baove");
     type("password_txt", "123456");
@@ -205,6 +207,10 @@ TEST_F(LoginPanel, AProtectedAccountLogsInWithItsCodeAndKeepsTheNewOne) {
     pressLogin();
     ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
     EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "4242");
+    // Nothing of the codes, the password or the token in a log line.
+    for (const std::string& secret : {std::string("8899"), std::string("7755"), std::string("4242"),
+                                      std::string("49,50,51,52,53,54"), preloader->loginToken()})
+        EXPECT_FALSE(log.mention(secret)) << secret;
 }
 
 TEST_F(LoginPanel, TheStoredNickAndPasswordFillTheFormAsTyped) {

@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
+#include "LogLines.h"
 #include "ShellFlow.h"
-#include "runtime/core/Log.h"
 #include "shell/device/FacebookExtension.h"
 #include "shell/screens/login/InputNickName_Popup.h"
 #include "shell/utils/FaceBookController.h"
@@ -156,7 +156,7 @@ TEST_F(OpenId, FacebookLoginEdgesNeverReachTheNickWithoutCause) {
     installFacebook();
     ASSERT_TRUE(startUp());
     extension->profile = {{"id", "10"}, {"email", "null"}};
-    server->queueStatus("login_v2", 1002 - 1002);  // status 0: a refusal
+    server->queueStatus("login_v2", 0);
     pressFacebook();
     ASSERT_TRUE(until([&] { return count("login_v2") == 1 && !preloader->isLoading(); }));
     EXPECT_EQ(requestsOf("login_v2")[0].field("nick"), "");
@@ -184,9 +184,7 @@ TEST_F(OpenId, FacebookLoginEdgesNeverReachTheNickWithoutCause) {
 }
 
 TEST_F(OpenId, TheNickPopupRegistersAFacebookAccountAndLandsOnTheMenu) {
-    runtime::log::setLevel(runtime::log::Level::Debug);
-    std::vector<std::string> lines;
-    runtime::log::setSink([&](runtime::log::Level, std::string_view t) { lines.emplace_back(t); });
+    shelltest::LogLines log;
     installFacebook();
     ASSERT_TRUE(startUp());
     server->queueStatus("login_v2", 3);
@@ -252,12 +250,8 @@ TEST_F(OpenId, TheNickPopupRegistersAFacebookAccountAndLandsOnTheMenu) {
     EXPECT_EQ(InfoStoredOnClientManager::getTokenOpenID(), preloader->loginToken());
     advance(520);
     EXPECT_EQ(screenName(), "menuGame");
-    for (const auto& line : lines) {
-        EXPECT_EQ(line.find("fb-token-123"), std::string::npos) << line;
-        EXPECT_EQ(line.find(preloader->loginToken()), std::string::npos) << line;
-    }
-    runtime::log::setSink({});
-    runtime::log::setLevel(runtime::log::Level::Info);
+    EXPECT_FALSE(log.mention("fb-token-123"));
+    EXPECT_FALSE(log.mention(preloader->loginToken()));
 }
 
 // A Google account without a nick: the Google controller's own popup, platform 2.

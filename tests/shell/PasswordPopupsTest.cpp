@@ -2,8 +2,8 @@
 // password commands, on the manual clock.
 #include <gtest/gtest.h>
 
+#include "LogLines.h"
 #include "ShellFlow.h"
-#include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/platform/Device.h"
 #include "shell/screens/login/InputPassword_Popup.h"
@@ -17,25 +17,6 @@ using shell::InputPassword_Popup;
 using shell::PasswordRecoveryScreen;
 
 namespace {
-
-// Every trace line written while it lives.
-struct LogLines {
-    std::vector<std::string> lines;
-    LogLines() {
-        runtime::log::setLevel(runtime::log::Level::Debug);
-        runtime::log::setSink(
-            [this](runtime::log::Level, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~LogLines() {
-        runtime::log::setSink({});
-        runtime::log::setLevel(runtime::log::Level::Info);
-    }
-    bool mention(const std::string& secret) const {
-        for (const auto& line : lines)
-            if (line.find(secret) != std::string::npos) return true;
-        return false;
-    }
-};
 
 struct ForcedPassword : shelltest::ShellFlow {
     std::shared_ptr<InputPassword_Popup> popup;
@@ -126,7 +107,7 @@ TEST_F(ForcedPassword, ThePopupShowsTheNickAndPromptsAndChecksTheNewPassword) {
 // A silent server: the client's time-out ends the wait with a notice and frees the button; the
 // next press succeeds, stores the new credentials and lifts the blocks.
 TEST_F(ForcedPassword, ASilentServerEndsTheWaitAndTheNextPressChangesThePassword) {
-    LogLines log;
+    shelltest::LogLines log;
     open();
     // The mark blocks the back key and the games.
     const int before = backActions;

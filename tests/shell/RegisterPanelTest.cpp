@@ -2,6 +2,7 @@
 // types, what is sent, the captcha picture, and each reply's branch.
 #include <gtest/gtest.h>
 
+#include "LogLines.h"
 #include "ShellFlow.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/storage/LocalStorage.h"
@@ -36,6 +37,7 @@ struct RegisterPanel : shelltest::ShellFlow {
 };
 
 TEST_F(RegisterPanel, AnsweredCaptchaRegistersTheNickAndLogsIn) {
+    shelltest::LogLines log;
     runtime::SharedObject::getLocal("CampaignID").set("id", "utm_source=quangcao");
     open();
     // The captcha: its field, background and the picture stretched over the box.
@@ -96,6 +98,10 @@ TEST_F(RegisterPanel, AnsweredCaptchaRegistersTheNickAndLogsIn) {
               std::string::npos)
         << notice();
     EXPECT_FALSE(preloader->loginInfo->isRegister);
+    // Nothing of the password or the token in a log line.
+    EXPECT_FALSE(log.mention("pa+ss%1"));
+    EXPECT_FALSE(log.mention("112,97,43,115,115,37,49"));
+    EXPECT_FALSE(log.mention(preloader->loginToken()));
 }
 
 // A wrong answer: the server's message, a new captcha in place of the old, the typed texts kept.
