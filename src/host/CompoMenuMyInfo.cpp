@@ -1,6 +1,7 @@
 #include "host/CompoMenuMyInfo.h"
 
 #include "host/defaultcomponents/EmoticonMC.h"
+#include "host/ui/market/MarketMC.h"
 
 namespace host {
 
@@ -25,6 +26,17 @@ const std::shared_ptr<EmoticonMC>& CompoMenuMyInfo::emoticonMC() {
         addChildAt(emoticon_, 0);
     }
     return emoticon_;
+}
+
+const std::shared_ptr<MarketMC>& CompoMenuMyInfo::marketMC() {
+    if (!market_) {
+        market_ = std::make_shared<MarketMC>();
+        market_->setName("marketMC");
+        market_->setX(33);
+        market_->setY(125);
+        addChildAt(market_, 0);
+    }
+    return market_;
 }
 
 void CompoMenuMyInfo::showEmoticon() {

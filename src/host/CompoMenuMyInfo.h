@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 namespace host {
 
 class EmoticonMC;
+class MarketMC;
 
 // The player menu: profile, emotions and the item shop of one player.
 class CompoMenuMyInfo : public DialogBase {
@@ -19,6 +21,9 @@ class CompoMenuMyInfo : public DialogBase {
     CompoMenuMyInfo();
     ~CompoMenuMyInfo() override;
     std::string Currency;
+    int64_t UserId = 0;
+    // The item shop, made on first use beneath the menu's other parts.
+    const std::shared_ptr<MarketMC>& marketMC();
 
     // The emotion picker, made on first use beneath the menu's other parts.
     const std::shared_ptr<EmoticonMC>& emoticonMC();
@@ -28,6 +33,7 @@ class CompoMenuMyInfo : public DialogBase {
 
   private:
     std::shared_ptr<EmoticonMC> emoticon_;
+    std::shared_ptr<MarketMC> market_;
 };
 
 }  // namespace host

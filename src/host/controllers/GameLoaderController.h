@@ -122,6 +122,54 @@ class GameLoaderController {
     void sendGetRateJackpot();
     void sendActiveStar(const nlohmann::json& data);
 
+    // --- social, item and profile requests ---
+    void onSendRequestMakeFriend(double userID);
+    void sendConfirmMakeFriend(const nlohmann::json& data);
+    void sendGetFriendsInfo();
+    void sendGetLobbyUsers();
+    void sendGetBangHoiUsers();
+    void sendGetListCaoThu();
+    void sendGetAllInfoUser(double userId);
+    void sendTextChat(const std::string& receiverId, const std::string& receiverNickname,
+                      const std::string& msg);
+    void sendBuzzRequest(const std::string& receiverId, const std::string& receiverNickname,
+                         const std::string& msgGroup);
+    void sendComplain(const std::string& mess);
+    void inviteJoinBoard(double userId, int32_t position, double betCoin, int32_t timeOut,
+                         const std::string& rule, const std::string& emotionPath,
+                         int32_t levelUser, int32_t customMaxPlayer = 0, bool isSolo = false,
+                         bool isGopGa = false);
+    void confirmInvite(bool isYES, double userId, double betCoin, int32_t timeOut,
+                       int32_t position, const std::string& rules = "", bool isSolo = false,
+                       bool isGopGa = false);
+    void sendInviteJoinBang(const nlohmann::json& data);
+    void sendConfirmJoinBang(const nlohmann::json& data);
+    void sendGetBangChuName(double userId);
+    void sendGetCoinAndExpForAssociation();
+    void sendGetItemBarAllCategory(double UserID);
+    void sendGetSpecificItemBar(int32_t ItemID);
+    void sendBuyItem(const nlohmann::json& data);
+    void sendGetNextItem();
+    void SendGetPersonalAssets(double userId);
+    void sendUserUseAssets(const std::string& assetsPath);
+    void sendBuyAssets(const nlohmann::json& data);
+    void sendGetPersonalInfo();
+    void sendGetAllAvatar(bool isUpload = false);
+    void sendActiveAvatar(double userId, const std::string& avatarid,
+                          const std::string& avatarName);
+    void sendUploadAvatar(const std::string& avatarType, const std::string& avatarPath,
+                          const std::string& price, const std::string& rootPrice,
+                          const std::string& description, const std::string& quantity);
+    void sendGetBoardBlackList();
+    void sendAddIntoBoardBlackList(const std::string& userid, const std::string& username,
+                                   bool isPlaying);
+    void sendRemoveOutBoardBlackList(const std::string& userid);
+    void sendAddIntoBlackListUser(int64_t userid);
+    void sendGetUsersInBlackList();
+    void sendRemoveUserOutBlackList(int64_t userID);
+    void sendPlayEmotion(const std::string& fileName);
+    void sendCapturePhoto();
+
   private:
     void send(const std::string& command, nlohmann::json content);
     void initClasses();

@@ -1,9 +1,12 @@
 // GameLoaderController: the feature messages of the server, each to the one handler made for
 // its command.
 #include "host/controllers/GameLoaderController.h"
+#include "host/controllers/features/FriendHandlers.h"
 #include "host/controllers/features/IHandlerMessage.h"
+#include "host/controllers/features/ItemHandlers.h"
 #include "host/controllers/features/MatchFlowHandlers.h"
 #include "host/controllers/features/SessionHandlers.h"
+#include "host/controllers/features/StarHandler.h"
 #include "host/keys/RequestKeys.h"
 #include "runtime/core/Log.h"
 
@@ -35,6 +38,31 @@ const FeatureDispatcher::Table& GameLoaderController::commandTable() {
             {R::MOVE_NEW_SERVER, &make<MoveServerHandler>},
             {R::MENU_LIST_ROOM, &make<LoadMenuListRoomHandler>},
             {R::LOGIN_OTHER_SESSION, &make<UserLoginOtherSession>},
+            // friends, invitations, guilds and blacklists
+            {R::RECEIVE_LIST_FRIEND_ID, &make<ReceiveListFriendIDHandler>},
+            {R::SEND_MAKE_FRIEND, &make<MakeFriendHandler>},
+            {R::CONFIRM_MAKE_FRIEND, &make<ConfirmMakeFriendHandler>},
+            {R::INVITE_JOIN_BOARD, &make<InviteJoinBoardHandler>},
+            {R::CONFIRM_INVITE_JOIN_BOARD, &make<ConfirmInviteJoinBoardHandler>},
+            {R::INVITE_JOIN_ASSOCIATION, &make<InviteJoinBangHandler>},
+            {R::USER_BLACKLIST, &make<UserBlackListHandler>},
+            {R::BOARD_BLACKLIST, &make<BoardBlackListHandler>},
+            {R::USER_ONLINE_STATUS, &make<NoticeUserOnlineHandler>},
+            {R::FRIEND_INFO, &make<FriendInfoHandler>},
+            {R::ASSOCIATION_USER, &make<AssociationUserHandler>},
+            // items, assets, jackpot and star
+            {R::ITEM_BAR, &make<ItemBarHandler>},
+            {R::ITEM_BAR_CATEGORY_ID, &make<ItemBarHandler>},
+            {R::GET_ITEM_BAR, &make<SpecificItemBarHandler>},
+            {R::USER_USE_ASSET, &make<UserUseAssestHandler>},
+            {R::RECEIVE_ITEM_BET, &make<ReceiveItemBetHandler>},
+            {R::BUY_ASSET, &make<BuyAssetsHandler>},
+            {R::JACK_POT, &make<JackpotHandler>},
+            {R::JACKPOT_RATE, &make<JackpotHandler>},
+            {R::JACKPOT_ACTIVE, &make<JackpotRequestApplyRule>},
+            {R::STAR_HANDLER, &make<StarHandler>},
+            {R::ASSETS_LIST, &make<AssetsListHandler>},
+            {R::GET_PERSONAL_ASSET_LIST, &make<PersonalAssetsHandler>},
         };
         FeatureDispatcher::Table out;
         for (const auto& [name, command] : RequestKeys::handled) {
