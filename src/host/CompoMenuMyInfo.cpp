@@ -1,7 +1,16 @@
 #include "host/CompoMenuMyInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/defaultcomponents/EmoticonMC.h"
 #include "host/ui/market/MarketMC.h"
+#include "host/utils/Widgets.h"
+#include "kit/VTolaEvents/IconUserFullEvent.h"
+#include "kit/VTolaEvents/MakeFriendEvent.h"
+#include "kit/VTolaUtilities/Format.h"
+#include "runtime/core/Event.h"
+#include "runtime/net/WireValue.h"
 
 namespace host {
 
@@ -9,11 +18,130 @@ namespace {
 
 constexpr double kPickerScale = 0.7;
 
+std::shared_ptr<runtime::TextField> field(runtime::Sprite& parent, const char* name, double y) {
+    auto text = widgets::text("", 24, 0xFFFFFF, false, 520);
+    text->setName(name);
+    text->setX(230);
+    text->setY(y);
+    parent.addChild(text);
+    return text;
+}
+
 }  // namespace
 
-CompoMenuMyInfo::CompoMenuMyInfo() : DialogBase(900, 600, "Thông tin người chơi") {}
+CompoMenuMyInfo::CompoMenuMyInfo() : DialogBase(900, 600, "Thông tin người chơi") {
+    ThongTinMC = std::make_shared<runtime::Sprite>();
+    ThongTinMC->setName("ThongTinMC");
+    ThongTinMC->setY(110);
+    addChild(ThongTinMC);
+    nickText = field(*ThongTinMC, "NickName", 0);
+    bangText = field(*ThongTinMC, "BangTxt", 40);
+    coinField = field(*ThongTinMC, "CoinTxt", 80);
+    levelText = field(*ThongTinMC, "level_text", 120);
+    genderText = field(*ThongTinMC, "GioiTinhTxt", 160);
+    idText = field(*ThongTinMC, "IDTxt", 200);
+    vipText = field(*ThongTinMC, "lbVipPoint", 240);
+    timeText = field(*ThongTinMC, "lbTimePlayed", 280);
+
+    auto make = [this](const char* name, const char* label, double x, double y,
+                       std::function<void()> click) {
+        auto b = widgets::button(label, 190, 56, std::move(click), 22);
+        b->setName(name);
+        b->setX(x);
+        b->setY(y);
+        addChild(b);
+        return b;
+    };
+    emoticonBtn = make("emoticonBtn", "Biểu cảm", 40, 520, [this] { onEmoticonButton(); });
+    thongTinBtn = make("thongTinBtn", "Thông tin", 250, 520, [this] {
+        if (!isMe_) return;
+        dispatchEvent(runtime::Event(SHOW_MY_INFO, true));
+        switchTab(TAB_THONGTIN);
+    });
+    btnInvite = make("btnInvite", "Kết bạn", 40, 520, [this] { onAction(*btnInvite); });
+    btnInviteBang = make("btnInviteBang", "Mời vào bang", 250, 520,
+                         [this] { onAction(*btnInviteBang); });
+    btnKickout = make("btnKickout", "Mời đứng dậy", 460, 520, [this] { onAction(*btnKickout); });
+    btnLockChat = make("btnLockChat", "Khóa chat", 670, 520, [this] { onAction(*btnLockChat); });
+    setIsMe(false);
+}
 
 CompoMenuMyInfo::~CompoMenuMyInfo() = default;
+
+void CompoMenuMyInfo::setIsMe(bool me) {
+    isMe_ = me;
+    emoticonBtn->setVisible(me);
+    thongTinBtn->setVisible(me);
+    for (auto* b : {&btnInvite, &btnInviteBang, &btnKickout, &btnLockChat})
+        (*b)->setVisible(!me);
+}
+
+std::string CompoMenuMyInfo::coinText() const {
+    std::string coin =
+        kit::Format::Coin(std::isfinite(CoinUser) ? static_cast<int64_t>(CoinUser) : 0);
+    std::replace(coin.begin(), coin.end(), '.', ',');
+    return Currency + " " + coin;
+}
+
+int CompoMenuMyInfo::categoryState() const {
+    const nlohmann::json value(CategoryUser);
+    const int category = runtime::wire::looseInt32(&value);
+    if (category == 7 && Gender != "Nam") return 8;
+    return category;
+}
+
+void CompoMenuMyInfo::refreshCard() {
+    nickText->setText(NickName);
+    bangText->setText(Bang);
+    coinField->setText(coinText());
+    levelText->setText(std::to_string(Level));
+    genderText->setText(Gender);
+    idText->setText(runtime::wire::numberText(pubID));
+    vipText->setText(VipPoint);
+    timeText->setText(TimePlayed);
+}
+
+bool CompoMenuMyInfo::buttonOn(const runtime::PushButton& button) const {
+    return button.alpha() > DIMMED_ALPHA;
+}
+
+void CompoMenuMyInfo::setButton(runtime::PushButton& button, bool on) {
+    button.setAlpha(on ? 1 : DIMMED_ALPHA);
+    // A dimmed lock-chat button still reacts: it unlocks.
+    button.setEnabled(on || &button == btnLockChat.get());
+}
+
+void CompoMenuMyInfo::onAction(runtime::PushButton& button) {
+    if (!button.enabled() || isMe_) return;
+    if (&button == btnLockChat.get()) {
+        isLockChat = !isLockChat;
+        setButton(button, !isLockChat);
+        dispatchEvent(kit::IconUserFullEvent(kit::IconUserFullEvent::LOCK_CHAT,
+                                             {{"position", Position}}, true));
+        return;
+    }
+    setButton(button, false);
+    if (&button == btnInvite.get()) {
+        dispatchEvent(kit::MakeFriendEvent(kit::MakeFriendEvent::MAKE_FRIEND,
+                                           {{"UserId", UserId}, {"NickName", NickName}}, true));
+    } else if (&button == btnInviteBang.get()) {
+        dispatchEvent(kit::IconUserFullEvent(kit::IconUserFullEvent::JOIN_GROUP,
+                                             {{"UserId", UserId}}, true));
+    } else if (&button == btnKickout.get()) {
+        dispatchEvent(kit::IconUserFullEvent(kit::IconUserFullEvent::STAND_UP,
+                                             {{"UserId", UserId}}, true));
+    }
+}
+
+void CompoMenuMyInfo::onEmoticonButton() {
+    if (!emoticonAsked_) {
+        emoticonAsked_ = true;
+        dispatchEvent(runtime::Event(SHOW_EMOTICON, true));
+    } else {
+        clickSound();
+    }
+    switchTab(TAB_EMOTION);
+}
 
 const std::shared_ptr<EmoticonMC>& CompoMenuMyInfo::emoticonMC() {
     if (!emoticon_) {
@@ -34,17 +162,41 @@ const std::shared_ptr<MarketMC>& CompoMenuMyInfo::marketMC() {
         market_->setName("marketMC");
         market_->setX(33);
         market_->setY(125);
+        market_->setVisible(false);
         addChildAt(market_, 0);
     }
     return market_;
 }
 
+void CompoMenuMyInfo::switchTab(int tab) {
+    tab_ = tab;
+    if (!isMe_) {
+        setButton(*btnInvite, !isFriend);
+        setButton(*btnInviteBang, Bang.empty() && !hideBangBtn);
+        setButton(*btnKickout, !isRoomOwner);
+        setButton(*btnLockChat, !isLockChat);
+    }
+    refreshCard();
+    const bool emotions = tab == TAB_EMOTION;
+    ThongTinMC->setVisible(!emotions);
+    emoticonBtn->setVisible(isMe_);
+    if (emotions) {
+        emoticonMC()->Show();
+    } else if (emoticon_) {
+        emoticon_->setVisible(false);
+    }
+}
+
 void CompoMenuMyInfo::showEmoticon() {
-    emoticonMC()->Show();
+    switchTab(TAB_EMOTION);
 }
 
 void CompoMenuMyInfo::showMyInfo() {
-    if (emoticon_) emoticon_->setVisible(false);
+    if (isMe_) {
+        onEmoticonButton();
+    } else {
+        switchTab(TAB_THONGTIN);
+    }
 }
 
 }  // namespace host

@@ -46,6 +46,45 @@ class GlobalListeners {
     // The game's rules panel goes into the create-board dialog, then the settings dialog.
     void setGameRule(runtime::Event& event);
 
+    // --- social, profile, item and web-service actions ---
+    void onOpenFriends(runtime::Event& event);
+    void onShowBoxFriendToInvite(runtime::Event& event);
+    void onMakeFriend(runtime::Event& event);
+    void onReViewFriend(runtime::Event& event);
+    void onViewUserLobby(runtime::Event& event);
+    void onViewMemberInBangHoi(runtime::Event& event);
+    void onJoinBangHoi(runtime::Event& event);
+    void onAddUserIntoBlackList(runtime::Event& event);
+    void onViewUserBlackList(runtime::Event& event);
+    void onRemoveBlackList(runtime::Event& event);
+    void onShowUserInfo(runtime::Event& event);
+    void onShowMyInfoFromCompoMenuMyInfo(runtime::Event& event);
+    void onShowEmoticonFromCompoMenuMyInfo(runtime::Event& event);
+    void onShowMarketFromCompoMenuMyInfo(runtime::Event& event);
+    void onOpenPopUpUserInfo(runtime::Event& event);
+    void onLinkPersonalPage(runtime::Event& event);
+    void onActiveAvatar(runtime::Event& event);
+    void onUnUploadAvatar(runtime::Event& event);
+    void onSendChatTextPrivate(runtime::Event& event);
+    void onLockChat(runtime::Event& event);
+    void onLoadEmotion(runtime::Event& event);
+    void onUseEmotion(runtime::Event& event);
+    void onOpenPopupTransferMoney(runtime::Event& event);
+    void onShowPersonalAssets(runtime::Event& event);
+    void onRequestToGetNextItem(runtime::Event& event);
+    void onSendComplain(runtime::Event& event);
+    void onTakePhoto(runtime::Event& event);
+    void onLoadTopCaoThu(runtime::Event& event);
+    void onSelectCaoThu(runtime::Event& event);
+    void onAdminKickUser(runtime::Event& event);
+    void onKickBoard(runtime::Event& event);
+    void onNapGold(runtime::Event& event);
+    void onOpenGuide(runtime::Event& event);
+    void onOpenPopUpSupportAndGold(runtime::Event& event);
+    // The player menu's profile call for that user; a reply counts only while the menu still
+    // shows the same user.
+    void loadExternalUserInfo(double userId);
+
     // The stand-up popup for the user.
     void openStandUpPopUp(double userId);
     void onHideStandUpPopUp();
