@@ -1,5 +1,7 @@
 #include "host/utils/ShellLink.h"
 
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "runtime/core/Log.h"
@@ -49,8 +51,9 @@ void ShellLink::setShakeOn(bool on) {
     if (preLoader()) shakeSwitch() = on;
 }
 
-void ShellLink::viewBuild(const std::string&) {
-    // Page views go to the analytics service on phones only.
+void ShellLink::viewBuild(const std::string& viewName) {
+    // The shell reports page views to the analytics service (on phones only).
+    if (auto* shell = preLoader()) shell->viewBuild(viewName);
 }
 
 void ShellLink::loadGame(int gameId) {
@@ -95,7 +98,14 @@ std::string ShellLink::getOSAndVersionInfo() {
     return shell ? shell->api.getOSAndVersionInfo() : "";
 }
 
-void ShellLink::showPopupUserInfo(double) {}
+void ShellLink::showPopupUserInfo(double userId) {
+    // Ids travel as numbers; only a whole one in range names a player.
+    auto* shell = preLoader();
+    if (!shell || !std::isfinite(userId) || userId <= 0 || userId > 9007199254740992.0 ||
+        userId != std::floor(userId))
+        return;
+    shell->showPopupUserInfo(static_cast<int64_t>(userId));
+}
 
 std::string ShellLink::backgroundMusic(int gameId) {
     auto* shell = preLoader();
