@@ -7,6 +7,7 @@
 #include "host/CompoReceiveInviteJoinBoard.h"
 #include "host/components/CompoPUBInGame.h"
 #include "host/components/ItemUserPUB.h"
+#include "host/controllers/GlobalListeners.h"
 #include "host/defaultcomponents/EmoticonMC.h"
 #include "host/jackpot/WinJackpot_mc.h"
 #include "runtime/display/Shape.h"
@@ -270,6 +271,29 @@ TEST_F(SocialActions, RequestsCarryTheirIdsInTheTypeEachTakesAndTheSeatCountOfTh
     me->setVariables(vars({{"c", 10000}}));
     controller().inviteJoinBoard(7, -1, 1000, 20, "", "a.png", 3);
     EXPECT_EQ(sent("iv").size(), 3u);
+}
+
+TEST_F(SocialActions, AProfileReplyIsAppliedOnlyToTheMenuStillShowingThatPlayer) {
+    sitWith7();
+    enter(host->global->joinedRoom(), 8, 3, {{"nn", "tám"}});
+    auto open = [&](double id) {
+        raise(kit::IconUserFullEvent(kit::IconUserFullEvent::USER_INFO, {{"UserId", id}}, true));
+    };
+    auto menu = host->globalComponents->compoMenuMyInfo();
+    const std::string reply7 = R"({"status":1,"data":[{"time":"7 giờ","vippoint":"70"}]})";
+    open(7);
+    open(8);
+    host::GlobalListeners::applyProfileReply(7, reply7);
+    EXPECT_EQ(menu->TimePlayed, "") << "a reply for the player shown before";
+    host::GlobalListeners::applyProfileReply(8, R"({"status":0,"data":[{"time":"x"}]})");
+    host::GlobalListeners::applyProfileReply(8, "not json");
+    EXPECT_EQ(menu->TimePlayed, "");
+    host::GlobalListeners::applyProfileReply(8, R"({"status":"1","data":[{"time":"8 giờ","vippoint":80}]})");
+    EXPECT_EQ(menu->timeText->text(), "8 giờ");
+    EXPECT_EQ(menu->vipText->text(), "80");
+    menu->Hide();
+    host::GlobalListeners::applyProfileReply(8, reply7);
+    EXPECT_EQ(menu->TimePlayed, "8 giờ") << "a closed menu takes no reply";
 }
 
 }  // namespace

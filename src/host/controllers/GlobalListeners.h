@@ -84,6 +84,7 @@ class GlobalListeners {
     // The player menu's profile call for that user; a reply counts only while the menu still
     // shows the same user.
     void loadExternalUserInfo(double userId);
+    static void applyProfileReply(double userId, const std::string& text);
 
     // The stand-up popup for the user.
     void openStandUpPopUp(double userId);

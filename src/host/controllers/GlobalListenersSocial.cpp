@@ -215,20 +215,23 @@ void GlobalListeners::loadExternalUserInfo(double userId) {
     // The caller is the local user; the profile asked for is the viewed one's.
     const std::string me = social::idText(gameLoader.global->MyInfo().userId());
     shell::WebServiceControler::create(preLoader->webserviceInfo.wsPath())
-        ->callWebService({templ, {me, id}}, [userId](const std::string& text) {
-            auto* loader = GameLoader::getInstance();
-            if (!loader || !loader->globalComponents) return;
-            const auto reply = json::parse(text, nullptr, false);
-            if (!reply.is_object() || wire::looseInt32(reply, "status") == 0) return;
-            const auto& first = wire::firstData(reply);
-            if (!first.is_object()) return;
-            auto menu = loader->globalComponents->compoMenuMyInfo();
-            // A reply for a player the menu no longer shows changes nothing.
-            if (!menu->visible() || menu->UserId != static_cast<int64_t>(userId)) return;
-            menu->TimePlayed = wire::looseText(first, "time").value_or("");
-            menu->VipPoint = wire::looseText(first, "vippoint").value_or("");
-            menu->refreshCard();
-        });
+        ->callWebService({templ, {me, id}},
+                         [userId](const std::string& text) { applyProfileReply(userId, text); });
+}
+
+void GlobalListeners::applyProfileReply(double userId, const std::string& text) {
+    auto* loader = GameLoader::getInstance();
+    if (!loader || !loader->globalComponents) return;
+    const auto reply = json::parse(text, nullptr, false);
+    if (!reply.is_object() || wire::looseInt32(reply, "status") == 0) return;
+    const auto& first = wire::firstData(reply);
+    if (!first.is_object()) return;
+    auto menu = loader->globalComponents->compoMenuMyInfo();
+    // A reply for a player the menu no longer shows changes nothing.
+    if (!menu->visible() || menu->UserId != static_cast<int64_t>(userId)) return;
+    menu->TimePlayed = wire::looseText(first, "time").value_or("");
+    menu->VipPoint = wire::looseText(first, "vippoint").value_or("");
+    menu->refreshCard();
 }
 
 void GlobalListeners::onShowMyInfoFromCompoMenuMyInfo(runtime::Event&) {
