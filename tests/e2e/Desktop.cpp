@@ -202,6 +202,58 @@ std::shared_ptr<runtime::BitmapData> VirtualDisplay::saveScreenshot(
     return pic;
 }
 
+// --- Screen ------------------------------------------------------------------------------
+
+namespace {
+bool near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift : {0, 8, 16}) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        if (d > tolerance || d < -tolerance) return false;
+    }
+    return true;
+}
+
+// Calls `seen(x, y)` for each pixel of the area within the tolerance of the colour.
+template <typename F>
+void forEach(const runtime::BitmapData& picture, const Area& area, uint32_t rgb, int tolerance,
+             F seen) {
+    const int w = picture.width(), h = picture.height();
+    const uint32_t* px = picture.pixels();
+    for (int y = std::max(0, area.y); y < std::min(h, area.y + area.height); ++y)
+        for (int x = std::max(0, area.x); x < std::min(w, area.x + area.width); ++x)
+            if (near(px[y * w + x], rgb, tolerance)) seen(x, y);
+}
+}  // namespace
+
+int Screen::count(const Area& area, uint32_t rgb, int tolerance) const {
+    int n = 0;
+    if (picture_) forEach(*picture_, area, rgb, tolerance, [&](int, int) { ++n; });
+    return n;
+}
+
+std::optional<std::pair<int, int>> Screen::centreOf(const Area& area, uint32_t rgb, int least,
+                                                    int tolerance) const {
+    if (!picture_) return std::nullopt;
+    int n = 0, left = area.x + area.width, right = -1, top = area.y + area.height, bottom = -1;
+    forEach(*picture_, area, rgb, tolerance, [&](int x, int y) {
+        ++n;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    });
+    if (n == 0 || n < least) return std::nullopt;
+    return std::pair{(left + right) / 2, (top + bottom) / 2};
+}
+
+int Screen::lastX(int y, int fromX, uint32_t rgb) const {
+    if (!picture_ || y < 0 || y >= picture_->height()) return -1;
+    const int w = picture_->width();
+    for (int x = std::min(fromX, w - 1); x >= 0; --x)
+        if ((picture_->pixels()[y * w + x] & 0xFFFFFFu) == rgb) return x;
+    return -1;
+}
+
 // --- Installation --------------------------------------------------------------------------
 
 int freePort() {

@@ -76,6 +76,26 @@ class VirtualDisplay {
     bool ready_ = false;
 };
 
+// Reading a screenshot as a person reads the screen: where a colour shows and how much of it.
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+class Screen {
+  public:
+    explicit Screen(std::shared_ptr<runtime::BitmapData> picture) : picture_(std::move(picture)) {}
+    bool valid() const { return picture_ != nullptr; }
+    // Pixels of the area within `tolerance` of the colour (0xRRGGBB) in each channel.
+    int count(const Area& area, uint32_t rgb, int tolerance = 0) const;
+    // The middle of those pixels, when there are at least `least` of them.
+    std::optional<std::pair<int, int>> centreOf(const Area& area, uint32_t rgb, int least,
+                                                int tolerance = 0) const;
+    // The largest x at or left of `fromX` on row y with the colour; -1 when none.
+    int lastX(int y, int fromX, uint32_t rgb) const;
+
+  private:
+    std::shared_ptr<runtime::BitmapData> picture_;
+};
+
 // A free TCP port on the loopback address (free when asked; the caller binds it soon after).
 int freePort();
 

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "e2e/Desktop.h"
+#include "e2e/Player.h"
+
+namespace e2e {
+namespace {
+
+// A person's evening: log in to the stand-in, open Tiến lên, sit at a board of computer
+// players and play a whole match to its result, then the next one, all through the window.
+TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.ready()) << "Xvfb did not start";
+    Installation install(display);
+    ASSERT_TRUE(install.startStandins()) << "a stand-in did not start";
+    Process& client = install.startClient();
+    const std::string window = display.findWindow("VTola", 60000ms);
+    ASSERT_FALSE(window.empty()) << install.clientLog();
+
+    Player person(display, window, "match-");
+    ASSERT_TRUE(person.logIn("tester", "123456")) << install.clientLog();
+    ASSERT_TRUE(person.openTienLen()) << install.clientLog();
+    ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
+    int moves = 0;
+    ASSERT_TRUE(person.playMatch(180s, &moves)) << install.clientLog();
+    EXPECT_GT(moves, 0) << "the person never had a turn";
+    ASSERT_TRUE(person.openResult()) << install.clientLog();
+
+    ASSERT_TRUE(person.closeResult()) << install.clientLog();
+
+    // The next match deals to the seat again, and the person has a turn in it.
+    ASSERT_TRUE(person.waitScreen(Player::fullHand, 60s, "next-deal")) << install.clientLog();
+    EXPECT_TRUE(person.playMatch(60s, &moves, 1)) << install.clientLog();
+
+    EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
+    EXPECT_TRUE(client.running()) << install.clientLog();
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,234 @@
+#include "e2e/Player.h"
+
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+// Colours the screens are drawn with (the generated pictures and the drawn controls).
+constexpr uint32_t LOGIN_GREEN = 0x2E7D32;    // login button, settings "Đồng Ý", "Kết quả"
+constexpr uint32_t WHITE = 0xFFFFFF;          // text inputs, card faces
+constexpr uint32_t CLOSE_RED = 0xB3261E;      // a notice's "Đóng"
+constexpr uint32_t TILE_TIENLEN = 0xC0392B;   // the menu tile of Tiến lên
+constexpr uint32_t GROUP_GOLD = 0xE8B04A;     // the lobby's chosen room group
+constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
+constexpr uint32_t FELT = 0x327352;           // the table
+constexpr uint32_t SIT_TEAL = 0x00897B;       // "Ngồi" on a free seat
+constexpr uint32_t PASS_BLUE = 0x1565C0;      // "Bỏ qua"
+constexpr uint32_t PLAY_ORANGE = 0xE65100;    // "Đánh"
+constexpr uint32_t UNSELECT_GREY = 0x546E7A;  // "Bỏ chọn"
+constexpr uint32_t CLOCK[3] = {0x3DDC84, 0xF5C542, 0xE8453C};  // a turn clock's light
+
+constexpr Area LOGIN_BUTTON{870, 395, 300, 25};
+constexpr Area FORM_FIELDS{400, 250, 480, 40};
+constexpr Area NOTICE{300, 150, 680, 420};
+constexpr Area MENU_TILE{205, 240, 190, 50};
+constexpr Area GROUP_TABS{550, 12, 140, 58};
+constexpr Area BOARD_ROWS{70, 145, 1200, 215};
+constexpr Area FELT_STRIP{110, 420, 1060, 40};
+constexpr Area SETTINGS_AGREE{540, 400, 200, 60};
+constexpr Area HAND_ROW{0, 598, 1200, 4};
+constexpr Area PASS_BUTTON{755, 430, 140, 60};
+constexpr Area PLAY_BUTTON{1030, 320, 170, 80};
+constexpr Area UNSELECT_BUTTON{555, 455, 160, 30};
+constexpr Area MY_SEAT{255, 630, 285, 90};
+constexpr Area RESULT_BUTTON{1105, 105, 160, 75};
+constexpr Area WHOLE{0, 0, 1280, 720};
+constexpr uint32_t RESULT_CLOSE = 0xE6E6E6;  // the result popup's "Đóng"
+constexpr uint32_t RESULT_BODY = 0x1B2A40;
+constexpr Area RESULT_CLOSE_BUTTON{930, 55, 110, 45};
+constexpr Area RESULT_LOWER{230, 450, 810, 130};
+
+bool myTurn(const Screen& s) {
+    int lit = 0;
+    for (uint32_t c : CLOCK)
+        lit += s.count(MY_SEAT, c);
+    return lit >= 300;
+}
+
+void pause(std::chrono::milliseconds t) {
+    std::this_thread::sleep_for(t);
+}
+
+}  // namespace
+
+Player::Player(const VirtualDisplay& display, std::string window, std::string shotPrefix)
+    : display_(display), window_(std::move(window)), prefix_(std::move(shotPrefix)) {}
+
+bool Player::loginScreen(const Screen& s) {
+    return s.count(LOGIN_BUTTON, LOGIN_GREEN) >= 3000;
+}
+bool Player::loginForm(const Screen& s) {
+    return s.count(FORM_FIELDS, WHITE) >= 15000;
+}
+bool Player::noticeShown(const Screen& s) {
+    return s.count(NOTICE, CLOSE_RED) >= 500;
+}
+bool Player::menu(const Screen& s) {
+    return s.count(MENU_TILE, TILE_TIENLEN) >= 3000;
+}
+bool Player::lobby(const Screen& s) {
+    return s.count(GROUP_TABS, GROUP_GOLD) >= 800 && s.count(BOARD_ROWS, BOARD_ROW) >= 20000;
+}
+bool Player::table(const Screen& s) {
+    return s.count(FELT_STRIP, FELT) >= 20000;
+}
+bool Player::handDealt(const Screen& s) {
+    return s.count(HAND_ROW, WHITE) >= 1500;
+}
+bool Player::remainingCardsShown(const Screen& s) {
+    // At the end the cards left are laid out in a row across the middle of the table.
+    return s.count({0, 448, 1280, 4}, WHITE) >= 2000;
+}
+bool Player::resultButton(const Screen& s) {
+    return s.count(RESULT_BUTTON, LOGIN_GREEN) >= 3000;
+}
+
+bool Player::resultShown(const Screen& s) {
+    return s.count(RESULT_CLOSE_BUTTON, RESULT_CLOSE) >= 2000 &&
+           s.count(RESULT_LOWER, RESULT_BODY) >= 30000;
+}
+bool Player::fullHand(const Screen& s) {
+    // Thirteen cards reach from the left edge to the right one.
+    return !resultShown(s) && s.lastX(600, 1279, WHITE) >= 1260 && s.count({0, 598, 30, 4}, WHITE) > 0;
+}
+
+void Player::save(const std::string& name) const {
+    if (!name.empty()) display_.saveScreenshot(prefix_ + name + ".png");
+}
+
+bool Player::waitScreen(const std::function<bool(const Screen&)>& check,
+                        std::chrono::milliseconds limit, const std::string& name) {
+    const bool seen = waitFor([&] { return check(look()); }, limit);
+    // What the screen showed instead is kept for a person to look at.
+    save(seen || name.empty() ? name : name + "-missed");
+    return seen;
+}
+
+bool Player::logIn(const std::string& nick, const std::string& password) {
+    if (!waitScreen(loginScreen, 60s, "login")) return false;
+    click(1020, 390);
+    if (!waitScreen(loginForm, 10s, "login-form")) return false;
+    click(640, 270);
+    display_.type(window_, nick);
+    click(640, 342);
+    display_.type(window_, password);
+    click(640, 507);
+    return waitScreen([](const Screen& s) { return menu(s) || noticeShown(s); }, 30s);
+}
+
+bool Player::openTienLen() {
+    // The menu greets with notices, one after another and not at once: the tile is pressed
+    // only after the menu has shown without one for a while.
+    auto quietSince = std::chrono::steady_clock::now();
+    bool opened = false;
+    const bool inLobby = waitFor(
+        [&] {
+            const Screen s = look();
+            if (lobby(s)) return true;
+            if (noticeShown(s)) {
+                save("menu-notice");
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                pause(800ms);
+                quietSince = std::chrono::steady_clock::now();
+                opened = false;
+                return false;
+            }
+            if (!opened && menu(s) && std::chrono::steady_clock::now() - quietSince > 2s) {
+                save("menu");
+                click(300, 200);
+                opened = true;
+            }
+            return false;
+        },
+        60s);
+    save(inLobby ? "lobby" : "lobby-missed");
+    return inLobby;
+}
+
+bool Player::joinAndSit() {
+    click(400, 172);  // the first board row
+    if (!waitScreen(table, 20s, "board")) return false;
+    const bool asked = waitFor(
+        [&] {
+            const Screen s = look();
+            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) return true;
+            auto seat = s.centreOf({400, 0, 400, 160}, SIT_TEAL, 2000);
+            if (!seat) seat = s.centreOf({0, 150, 300, 220}, SIT_TEAL, 2000);
+            if (!seat) seat = s.centreOf({1000, 150, 280, 220}, SIT_TEAL, 2000);
+            if (seat) {
+                click(seat->first, seat->second);
+                pause(1000ms);
+            }
+            return false;
+        },
+        20s);
+    if (!asked) return false;
+    save("board-settings");
+    click(638, 430);
+    return waitScreen([](const Screen& s) { return table(s) && s.count(WHOLE, SIT_TEAL) < 500; },
+                      10s, "seated");
+}
+
+bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfter) {
+    int made = 0;
+    bool dealt = false;
+    const bool ended = waitFor(
+        [&] {
+            const Screen s = look();
+            // The result button stays from the last match; the cards left come with this end.
+            if (dealt && resultButton(s) && remainingCardsShown(s)) return true;
+            if (stopAfter > 0 && made >= stopAfter) return true;
+            if (!dealt && handDealt(s)) {
+                dealt = true;
+                save("dealt");
+            }
+            if (noticeShown(s)) {
+                save("match-notice");
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                return false;
+            }
+            if (!dealt) return false;
+            if (auto pass = s.centreOf(PASS_BUTTON, PASS_BLUE, 2000)) {
+                click(pass->first, pass->second);
+                ++made;
+                waitFor([&] { return look().count(PASS_BUTTON, PASS_BLUE) < 2000; }, 3000ms);
+                return false;
+            }
+            if (!myTurn(s)) return false;
+            // Leading: the lowest card is the rightmost of the hand.
+            if (auto unselect = s.centreOf(UNSELECT_BUTTON, UNSELECT_GREY, 1500)) {
+                click(unselect->first, unselect->second);
+                pause(300ms);
+                return false;
+            }
+            const int right = s.lastX(600, 1279, WHITE);
+            if (right < 40) return false;
+            click(right - 20, 600);
+            std::optional<std::pair<int, int>> play;
+            waitFor([&] { return (play = look().centreOf(PLAY_BUTTON, PLAY_ORANGE, 1500)).has_value(); },
+                    2000ms);
+            if (!play) return false;
+            click(play->first, play->second);
+            ++made;
+            waitFor([&] { return !myTurn(look()); }, 3000ms);
+            return false;
+        },
+        limit);
+    if (moves) *moves = made;
+    if (ended) save("match-end");
+    return ended;
+}
+
+bool Player::openResult() {
+    click(1185, 142);
+    return waitScreen(resultShown, 10s, "result");
+}
+
+bool Player::closeResult() {
+    click(985, 77);
+    return waitScreen([](const Screen& s) { return !resultShown(s); }, 10s, "result-closed");
+}
+
+}  // namespace e2e

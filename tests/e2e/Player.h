@@ -1,0 +1,61 @@
+#pragma once
+
+// A person at the program, as far as the screens of one Tiến lên match go: it reads the
+// screenshots for the buttons, cards and turn clock it needs, and answers with pointer clicks
+// and key presses through the X server. Shared by the end-to-end tests and the soak benchmark.
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "e2e/Desktop.h"
+
+namespace e2e {
+
+class Player {
+  public:
+    // Screens are saved as "<prefix><name>.png" under the tests' output folder.
+    Player(const VirtualDisplay& display, std::string window, std::string shotPrefix = {});
+
+    // Waits until the screen satisfies the check; saves it under `name` when given.
+    bool waitScreen(const std::function<bool(const Screen&)>& check,
+                    std::chrono::milliseconds limit, const std::string& name = {});
+
+    bool logIn(const std::string& nick, const std::string& password);
+    // Closes the menu's notices, then opens Tiến lên; true once the lobby lists boards.
+    bool openTienLen();
+    // Enters the first board listed and sits down; true once seated at the table.
+    bool joinAndSit();
+    // Plays the match in progress or the next one: passes when it may, leads with its lowest
+    // card; true once the result button shows, or once it made `stopAfter` moves when that is
+    // above 0. `moves` counts the plays and passes it made.
+    bool playMatch(std::chrono::milliseconds limit, int* moves = nullptr, int stopAfter = 0);
+    // Opens the result of the match just played, and closes it.
+    bool openResult();
+    bool closeResult();
+
+    Screen look() const { return Screen(display_.screenshot()); }
+
+    // What the screens show.
+    static bool loginScreen(const Screen& s);
+    static bool loginForm(const Screen& s);
+    static bool noticeShown(const Screen& s);
+    static bool menu(const Screen& s);
+    static bool lobby(const Screen& s);
+    static bool table(const Screen& s);
+    static bool handDealt(const Screen& s);
+    static bool resultButton(const Screen& s);
+    static bool remainingCardsShown(const Screen& s);
+    static bool resultShown(const Screen& s);
+    static bool fullHand(const Screen& s);
+
+  private:
+    void click(int x, int y) const { display_.click(window_, x, y); }
+    void save(const std::string& name) const;
+
+    const VirtualDisplay& display_;
+    std::string window_;
+    std::string prefix_;
+};
+
+}  // namespace e2e
