@@ -122,6 +122,15 @@ TEST_F(Actions, ACardWithoutRecordStaysEmptyAndALostRequestEndsItsOverlayWithANo
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 
+TEST_F(Actions, ALookupAnsweredAfterTheTransferPanelClosedLeavesItClosed) {
+    server->queueReply("chuyengold_getmaxgold",
+                       reply(1, {{{"currentgold", 5000000}, {"maxgold", 1000000}}}));
+    preloader->showPoupTransfer("ban|7700");
+    preloader->popUpTransferGold->hide();
+    ASSERT_TRUE(until([&] { return !preloader->popUpTransferGold->isLoading(); }));
+    EXPECT_FALSE(preloader->popUpTransferGold->visible());
+}
+
 TEST_F(Actions, ATransferTakesTheReplyBalanceOnSuccessAndOnFailureAndHidesThePanel) {
     preloader->showPoupTransfer("ban|7700");
     server->queueReply("transfergold", reply(1, {{{"currentgold", "1000000"}}}));

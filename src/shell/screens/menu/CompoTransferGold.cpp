@@ -99,11 +99,13 @@ void CompoTransferGold::show(const std::string& key) {
     if (!preloader_.loginInfo) return;
     startLoad(0, 0, 1280, 720, numChildren() - 1, PreLoader::actionLoadTimeOut());
     std::weak_ptr<bool> alive = alive_;
+    const uint64_t lookup = ++lookup_;
     preloader_.callAction(
         "GET_INFO_TRANSFER",
         {std::to_string(preloader_.loginInfo->userId), std::to_string(receiverId_)},
-        [this, alive](const nlohmann::json& reply) {
-            if (alive.lock()) onLookup(reply);
+        [this, alive, lookup](const nlohmann::json& reply) {
+            // A lookup answered after the panel closed (or opened again) must not bring it back.
+            if (alive.lock() && lookup == lookup_ && visible()) onLookup(reply);
         },
         [this, alive] {
             if (alive.lock()) endLoad();

@@ -81,6 +81,7 @@ class CompoTransferGold : public kit::CompoWithLoading {
     double currentGold_ = 0;
     double maxGold_ = 0;
     int64_t receiverId_ = 0;
+    uint64_t lookup_ = 0;  // the opening whose lookup may still fill the panel
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
