@@ -1,0 +1,75 @@
+// Soak: matches of Tiến lên in a row, played through the program's real screens in a real
+// window (Xvfb, pointer clicks and screenshots, as the end-to-end test plays one), against the
+// two stand-ins. Reports the program's resident memory after the tenth and after the last
+// match, how much it grew between them, and the error lines of its log.
+// VTOLA_SOAK_MATCHES sets the number of matches (100 by default, at least 11).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/Desktop.h"
+#include "e2e/Player.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// VmRSS of the process in kB; 0 when it cannot be read.
+double residentKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6);
+    return 0;
+}
+
+int errorLines(const std::string& log) {
+    int n = 0;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("[vtola error]") != std::string::npos) ++n;
+    return n;
+}
+
+void BM_SoakMatches(benchmark::State& state) {
+    const char* wanted = std::getenv("VTOLA_SOAK_MATCHES");
+    const int matches = std::max(11, wanted ? std::atoi(wanted) : 100);
+    for (auto _ : state) {
+        e2e::VirtualDisplay display;
+        e2e::Installation install(display);
+        if (!display.ready() || !install.startStandins()) {
+            state.SkipWithError("Xvfb or a stand-in did not start");
+            return;
+        }
+        e2e::Process& client = install.startClient();
+        const std::string window = display.findWindow("VTola", 60000ms);
+        e2e::Player person(display, window, "soak-");
+        if (window.empty() || !person.logIn("tester", "123456") || !person.openTienLen() ||
+            !person.joinAndSit()) {
+            state.SkipWithError("the person did not reach a seat");
+            return;
+        }
+        double rssTenth = 0, rssLast = 0;
+        int played = 0;
+        for (; played < matches; ++played) {
+            if (played > 0 && !person.waitScreen(e2e::Player::fullHand, 60s)) break;
+            if (!person.playMatch(300s)) break;
+            if (played + 1 == 10) rssTenth = residentKb(client.pid());
+            rssLast = residentKb(client.pid());
+        }
+        state.counters["matches"] = played;
+        state.counters["rss_10th_MB"] = rssTenth / 1024;
+        state.counters["rss_last_MB"] = rssLast / 1024;
+        state.counters["growth_pct"] = rssTenth > 0 ? (rssLast - rssTenth) * 100 / rssTenth : 0;
+        state.counters["log_errors"] = errorLines(install.clientLog());
+        if (played < matches) state.SkipWithError("a match did not come to its end");
+    }
+}
+BENCHMARK(BM_SoakMatches)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
