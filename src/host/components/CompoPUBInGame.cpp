@@ -41,19 +41,36 @@ std::vector<UserData> CompoPUBInGame::parse(const std::string& data,
         user.nickName = fields.size() > 1 ? fields[1] : "";
         user.coin = "G " + kit::Format::Coin(fields.size() > 3 ? fields[3] : "0");
         const std::string idText = fields.empty() ? "" : fields[0];
-        user.isFriend = listFriends.find("," + idText + ",") != std::string::npos ||
-                        requestedFriends_.count(user.userId) > 0;
+        user.isFriend = listFriends.find("," + idText + ",") != std::string::npos;
         users.push_back(std::move(user));
     }
-    std::stable_sort(users.begin(), users.end(),
-                     [](const UserData& a, const UserData& b) { return a.nickName < b.nickName; });
+    markAndSort(users, "");
     return users;
 }
 
+void CompoPUBInGame::markAndSort(std::vector<UserData>& users,
+                                 const std::string& listFriends) const {
+    for (auto& user : users)
+        user.isFriend = user.isFriend ||
+                        listFriends.find("," + std::to_string(user.userId) + ",") !=
+                            std::string::npos ||
+                        requestedFriends_.count(user.userId) > 0;
+    std::stable_sort(users.begin(), users.end(),
+                     [](const UserData& a, const UserData& b) { return a.nickName < b.nickName; });
+}
+
 void CompoPUBInGame::Show(const std::string& data, const std::string& listFriends) {
+    fill(parse(data, listFriends));
+}
+
+void CompoPUBInGame::Show(std::vector<UserData> users, const std::string& listFriends) {
+    markAndSort(users, listFriends);
+    fill(users);
+}
+
+void CompoPUBInGame::fill(const std::vector<UserData>& users) {
     container_->setY(116);
     if (!container_->parent()) addChild(container_);
-    const auto users = parse(data, listFriends);
     for (size_t k = 0; k < users.size(); ++k) {
         if (k == rows_.size()) {
             auto row = std::make_shared<ItemUserPUB>(

@@ -37,6 +37,8 @@ class CompoPUBInGame : public DialogBase {
     // data: records each introduced by "@!!!@" (id, nick, unused, coin); listFriends: ids
     // between commas.
     void Show(const std::string& data, const std::string& listFriends);
+    // The same from records, which keep a nick holding a separator in its own field.
+    void Show(std::vector<UserData> users, const std::string& listFriends);
     void Show() override { DialogBase::Show(); }
     void Hide() override;
     // While open, the invite button again on the rows of that nick.
@@ -48,6 +50,8 @@ class CompoPUBInGame : public DialogBase {
     const std::shared_ptr<kit::VTSprite>& container() const { return container_; }
 
   private:
+    void fill(const std::vector<UserData>& users);
+    void markAndSort(std::vector<UserData>& users, const std::string& listFriends) const;
     void onInvite(int64_t userId, const std::string& nick);
     void onMakeFriend(int64_t userId, const std::string& nick);
 

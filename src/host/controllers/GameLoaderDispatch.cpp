@@ -4,6 +4,9 @@
 #include "host/controllers/features/FriendHandlers.h"
 #include "host/controllers/features/IHandlerMessage.h"
 #include "host/controllers/features/ItemHandlers.h"
+#include "host/controllers/features/BoardSettingsHandlers.h"
+#include "host/controllers/features/ChatNoticeHandlers.h"
+#include "host/controllers/features/LobbyListHandlers.h"
 #include "host/controllers/features/MatchFlowHandlers.h"
 #include "host/controllers/features/SessionHandlers.h"
 #include "host/controllers/features/StarHandler.h"
@@ -63,6 +66,40 @@ const FeatureDispatcher::Table& GameLoaderController::commandTable() {
             {R::STAR_HANDLER, &make<StarHandler>},
             {R::ASSETS_LIST, &make<AssetsListHandler>},
             {R::GET_PERSONAL_ASSET_LIST, &make<PersonalAssetsHandler>},
+            {R::UPDATE_BETCOIN_TIMEOUT, &make<UpdateBetCoinAndTimeOutHandler>},
+            {R::LOCK_BOARD, &make<LockBoardHandler>},
+            {R::CHANGE_STATUS_BOARD, &make<StatusBoardHandler>},
+            {R::CHANGE_BOARD_PASSWORD_STATUS, &make<PasswordBoardHandler>},
+            {R::UPDATE_MAX_BET, &make<MaxBetHandler>},
+            {R::UPDATE_MAX_PLAYER, &make<UpdateMaxPlayerHandler>},
+            {R::CUSTOM_MAX_PLAYER, &make<UpdateCustomMaxPlayerHandler>},
+            {R::UPDATE_ROOM_DATA, &make<UpdateRoomDataHandler>},
+            {R::DEFAULTBOARD_MAX_TAY, &make<GetDefaultBoardMaxTay>},
+            {R::OPEN_SETTINGS, &make<OpenSettingsHandler>},
+            {R::GET_LOCK_BOARD, &make<GetLockBoardHandler>},
+            {R::SEND_CHAT, &make<ChatMessageHandler>},
+            {R::ERRROR, &make<ErrorHandler>},
+            {R::SYSTEM_NOTICE, &make<NoticeSystemHandler>},
+            {R::NOTICE_CHAT, &make<NoticeChatHandler>},
+            {R::RECEIVE_ANNOUNCEMENT, &make<ReceiveAnnouncement>},
+            {R::PLAY_EMOTION, &make<PlayEmotionHandler>},
+            {R::SEND_BUZZ, &make<BuzzMessageHandler>},
+            {R::MAINTAIN_MES, &make<MaintainServerHandler>},
+            {R::UPDATE_TOTAL_USER_IN_A_GROUP, &make<UpdateTotalUserInAGroupHandler>},
+            {R::USER_LEVEL_TABLE, &make<GetUserLevelTableHandler>},
+            {R::TOURNAMENT_INFO, &make<TournamentInfoHandler>},
+            {R::RESET_TIME_LOBBY, &make<ResetTimeInLobbyHandler>},
+            {R::TOURNAMENT_NUMTIMEOUT_USERLEAVE, &make<WarningUserLeaveOrTimeOut>},
+            {R::TOURNAMENT_BLOCKED_FUNCTION, &make<TournamentBlockFunctionHandler>},
+            {R::LOBBY_USER, &make<LobbyUsersHandler>},
+            {R::GET_PERSONAL_INFO, &make<PersonalInfoHandler>},
+            {R::GET_EXPANDCOIN_FOR_ASS, &make<UpdateCoinAndExpForAssociationHandler>},
+            {R::AVATAR_COMMAND, &make<UploadAvatarHandler>},
+            {R::ADMIN_ACTION, &make<AdminActionHandler>},
+            {R::GET_TOP_CAO_THU, &make<GetListTopCaoThuHandler>},
+            {R::GET_ALL_INFO_USER, &make<GetAllInfoUserHandler>},
+            {R::CAPTURE_PHOTO, &make<CapturePhotoHandler>},
+            {R::CHECK_CONNECTION_STRENGTH, &make<ResponseCheckConnectionStrengthHandler>},
         };
         FeatureDispatcher::Table out;
         for (const auto& [name, command] : RequestKeys::handled) {

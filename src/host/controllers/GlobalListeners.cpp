@@ -52,10 +52,10 @@ GlobalListeners::GlobalListeners(GameLoader& loader) : gameLoader(loader) {
         {kit::HeaderEvent::FRIENDS, &GlobalListeners::onOpenFriends},
         {kit::HeaderEvent::GO_BACK_TO_PHONGCHO, &GlobalListeners::onBackToLobby},
         {kit::HeaderEvent::CHOI_NGAY, &GlobalListeners::onChoiNgay},
-        {kit::HeaderEvent::TAO_BAN_RIENG, &GlobalListeners::noAction},
+        {kit::HeaderEvent::TAO_BAN_RIENG, &GlobalListeners::onCreateBoard},
         {kit::HeaderEvent::PROFILE, &GlobalListeners::noAction},
         {kit::HeaderEvent::BUY_USD, &GlobalListeners::noAction},
-        {kit::HeaderEvent::SETTING, &GlobalListeners::noAction},
+        {kit::HeaderEvent::SETTING, &GlobalListeners::onUseSetting},
         {kit::HeaderEvent::TAKE_PHOTO, &GlobalListeners::onTakePhoto},
         {kit::HeaderEvent::EFFECT, &GlobalListeners::onOpenGuide},
         {kit::HeaderEvent::NAP_GOLD, &GlobalListeners::onNapGold},
@@ -67,14 +67,14 @@ GlobalListeners::GlobalListeners(GameLoader& loader) : gameLoader(loader) {
         {kit::JoinBoardEvent::USER_SIT_TO_PLAY, &GlobalListeners::onUserSitToPlayInBoard},
         {kit::LuatGameEvent::CHANGE_RULE, &GlobalListeners::setGameRule},
         {kit::LoadNewRoomEvent::LOAD, &GlobalListeners::onJoinGroup},
-        {kit::MenuInviteEvent::INVITE, &GlobalListeners::noAction},
+        {kit::MenuInviteEvent::INVITE, &GlobalListeners::onShowBETDialog},
         {kit::TopCaoThuEvent::LOAD_LIST_TOP_CAO_THU, &GlobalListeners::onLoadTopCaoThu},
         {kit::TopCaoThuEvent::SELECT_CAO_THU, &GlobalListeners::onSelectCaoThu},
         {kit::SendSelectedUserEvents::SELECT_USER, &GlobalListeners::noAction},
         {kit::MenuInviteEvent::LINK_PERSONALPAGE, &GlobalListeners::onLinkPersonalPage},
         {kit::MenuInviteEvent::JOIN_ASSOCIATION, &GlobalListeners::onJoinBangHoi},
         {kit::MenuInviteEvent::ADD_BLACK_LIST, &GlobalListeners::onAddUserIntoBlackList},
-        {kit::MenuInviteEvent::INVITE_DIALOG, &GlobalListeners::noAction},
+        {kit::MenuInviteEvent::INVITE_DIALOG, &GlobalListeners::onInviteToPlay},
         {kit::IconUserFullEvent::STAND_UP, &GlobalListeners::onStandUp},
         {kit::IconUserFullEvent::CAST_MONEY, &GlobalListeners::onOpenPopupTransferMoney},
         {kit::IconUserFullEvent::VIEW_SHOP_ASSET, &GlobalListeners::noAction},
@@ -96,10 +96,10 @@ GlobalListeners::GlobalListeners(GameLoader& loader) : gameLoader(loader) {
         {kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE, &GlobalListeners::onShowBoxFriendToInvite},
         {kit::CompoFriendEvent::BLACK_LIST, &GlobalListeners::onViewUserBlackList},
         {kit::CompoFriendEvent::REMOVE_BLACK_LIST, &GlobalListeners::onRemoveBlackList},
-        {kit::SettingEvent::SETUP, &GlobalListeners::noAction},
+        {kit::SettingEvent::SETUP, &GlobalListeners::onSetupSetting},
         {kit::ComplainEvent::SendComplain, &GlobalListeners::onSendComplain},
-        {kit::DealCardEvent::REQUEST_START, &GlobalListeners::noAction},
-        {kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, &GlobalListeners::noAction},
+        {kit::DealCardEvent::REQUEST_START, &GlobalListeners::onRequestStartGame},
+        {kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, &GlobalListeners::onRequestStartGameSuccessfully},
         {kit::KickUserEvent::STAND_UP, &GlobalListeners::onStandUpByMyself},
         {kit::KickUserEvent::STAND_UP_BY_OWNER, &GlobalListeners::onStandUpByRoomOwner},
         {kit::KickUserEvent::BLACK_LIST, &GlobalListeners::onKickBlackList},
@@ -176,19 +176,14 @@ void GlobalListeners::onJoinBoardHide(runtime::Event& event) {
 void GlobalListeners::onEnterPassword(runtime::Event& event) {
     const auto& data = dataOf(event);
     if (!hasData(data) || !gameLoader.controller->sendable()) return;
-    gameLoader.controller->joinRoomWithPassword(idOf(data, "roomId"),
-                                                looseInt32(data, "position"),
+    gameLoader.controller->joinRoomWithPassword(idOf(data, "roomId"), looseInt32(data, "position"),
                                                 looseText(data, "password").value_or(""));
 }
 
 void GlobalListeners::onUserSitToPlayInBoard(runtime::Event& event) {
     auto& g = *gameLoader.global;
     if (g.isTourRoomAndShowMessage() || !g.isMaintaining()) return;
-    const int32_t kind = g.MyInfo().userKind();
-    if (kind == 55 || kind == 44) {
-        notice(g.cannotPlayMessage());
-        return;
-    }
+    if (!staffCheck()) return;
     if (!g.checkUserCoinWithBetCoin()) {
         notice(StringUtils::formatString(g.cannotSitDownMessage(),
                                          g.getBetCondition(g.getRoomRules())));
@@ -335,8 +330,8 @@ void GlobalListeners::onJoinGroup(runtime::Event& event) {
         const auto* min = at(data, "MinJoinRoom");
         if (min && !min->is_null()) {
             notice("Tài khoản bạn không đủ để vào phòng " + roomName + ". Điều kiện vào phòng " +
-                   roomName + " phải có " +
-                   kit::Format::Coin(looseText(min).value_or("0")) + " Gold");
+                   roomName + " phải có " + kit::Format::Coin(looseText(min).value_or("0")) +
+                   " Gold");
         } else {
             notice(roomName + " đã đầy, mời bạn quay lại sau!");
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "runtime/core/EventDispatcher.h"
@@ -86,6 +87,17 @@ class GlobalListeners {
     void loadExternalUserInfo(double userId);
     static void applyProfileReply(double userId, const std::string& text);
 
+    // --- start, settings, create and invite ---
+    void onRequestStartGame(runtime::Event& event);
+    void onRequestStartGameSuccessfully(runtime::Event& event);
+    void onUseSetting(runtime::Event& event);
+    void onSetupSetting(runtime::Event& event);
+    void onCreateBoard(runtime::Event& event);
+    void onShowBETDialog(runtime::Event& event);
+    // The create/invite dialog, or the invitations of the board's invite list.
+    void showBETDialog(const nlohmann::json& data);
+    void onInviteToPlay(runtime::Event& event);
+
     // The stand-up popup for the user.
     void openStandUpPopUp(double userId);
     void onHideStandUpPopUp();
@@ -94,6 +106,11 @@ class GlobalListeners {
   private:
     void joinBoard(runtime::Event& event, int32_t position);
     void notice(const std::string& text);
+    // False, with the staff notice shown, for an administrator or a moderator.
+    bool staffCheck();
+    // False, with that notice shown, in Bar, Keno and Quay số.
+    bool excludedGameCheck(const char* refusal);
+    void inviteFromBoard(const nlohmann::json& data);
     // Types whose action this host does not take (or that have none).
     void noAction(runtime::Event&) {}
 
