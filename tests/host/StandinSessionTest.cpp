@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
+#include "TestRulePanel.h"
+#include "host/CompoBetDialogM.h"
 #include "host/controllers/GameLoaderController.h"
 #include "host/defaultcomponents/CompoInputPassword.h"
 #include "host/defaultcomponents/CompoMatchResult.h"
@@ -33,8 +35,11 @@ class Standin : public hosttest::HostFixture {
 
     bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000); }
     json webConfig() const {
-        return {{"userId", kTester}, {"email", "tester@example.com"}, {"pass", "srv-pass"},
-                {"gameId", 40}, {"serverAndPort", server->socketKey()}};
+        return {{"userId", kTester},
+                {"email", "tester@example.com"},
+                {"pass", "srv-pass"},
+                {"gameId", 40},
+                {"serverAndPort", server->socketKey()}};
     }
     host::GameLoaderController& controller() { return *host->controller; }
     sorv::RoomPtr joined() const { return host->global->joinedRoom(); }
@@ -74,7 +79,8 @@ class Standin : public hosttest::HostFixture {
         host->dispatchEvent(kit::LoadNewRoomEvent(
             kit::LoadNewRoomEvent::LOAD,
             {{"Error", false}, {"RoomName", group}, {"ServerIP", server->socketKey()}}, true));
-        ASSERT_TRUE(waitFor([&] { return inLobby() && !host->lobbyScreen->listBoard->isLoading(); }));
+        ASSERT_TRUE(
+            waitFor([&] { return inLobby() && !host->lobbyScreen->listBoard->isLoading(); }));
     }
     void createBoard(double bet = 2000) {
         controller().createRoom(bet, 20, "1", 4);
@@ -143,8 +149,8 @@ TEST_F(Standin, SeatsStandUpsKicksAndTheOwnerAsASecondPlayerSeesThem) {
 
     // The owner stands the other player up; nobody plays, so at once.
     host->global->gameID = 34;  // a game whose owner may stand others up
-    host->dispatchEvent(kit::IconUserFullEvent(kit::IconUserFullEvent::STAND_UP,
-                                               {{"UserId", kBaove}}, true));
+    host->dispatchEvent(
+        kit::IconUserFullEvent(kit::IconUserFullEvent::STAND_UP, {{"UserId", kBaove}}, true));
     ASSERT_TRUE(waitFor([&] { return !other->system(18).empty(); }));
     ASSERT_TRUE(waitFor([&] { return game->count("userLeaveGame") >= 1; }));
     EXPECT_EQ(game->last("userLeaveGame")->args, (json{kBaove, 3}));
@@ -176,9 +182,15 @@ TEST_F(Standin, APasswordBoardWrongThenRightAndQuickPlay) {
             kit::EnterPasswordEvent::ENTER_PASSWORD,
             {{"roomId", locked}, {"position", -1}, {"password", password}}, true));
     };
+    // A wrong password comes back as error 20: the prompt opens again, empty, saying so.
+    auto prompt = host->globalComponents->compoInputPassword();
+    prompt->hide();
     enter("0000");
-    ASSERT_TRUE(waitFor([&] { return sent("pwb") == 1; }));
-    loop.runUntil([] { return false; }, 100);
+    ASSERT_TRUE(waitFor([&] { return prompt->visible(); }));
+    EXPECT_EQ(sent("pwb"), 1u);
+    EXPECT_TRUE(prompt->mainMovie->getChildByName("lbWrong")->visible());
+    EXPECT_EQ(prompt->mainMovie->getChildByName<runtime::TextField>("txtPass")->text(), "");
+    EXPECT_EQ(prompt->roomId, locked);
     EXPECT_TRUE(inLobby());
     enter("1111");
     ASSERT_TRUE(waitFor([&] { return onBoard(); }));
@@ -192,14 +204,48 @@ TEST_F(Standin, APasswordBoardWrongThenRightAndQuickPlay) {
     EXPECT_NE(joined()->getId(), locked);
 }
 
+TEST_F(Standin, ABoardCreatedFromTheDialogHasItsChosenSettings) {
+    logIn();
+    auto panel = std::make_shared<hosttest::TestRulePanel>();
+    host->dispatchEvent(kit::LuatGameEvent(kit::LuatGameEvent::CHANGE_RULE, json::object(), panel));
+    host->dispatchEvent(kit::HeaderEvent(kit::HeaderEvent::TAO_BAN_RIENG, json::object(), true));
+    auto dialog = host->globalComponents->compoBETDialog();
+    ASSERT_TRUE(dialog->visible());
+    EXPECT_EQ(dialog->type(), 2);
+    EXPECT_TRUE(panel->soloEnabled);
+    panel->rule = "1,9";  // the player's choice on the panel
+    host->dispatchEvent(kit::MenuInviteEvent(kit::MenuInviteEvent::INVITE_DIALOG,
+                                             {{"UserId", std::to_string(kTester)},
+                                              {"NickName", ""},
+                                              {"BetCoin", 3000},
+                                              {"TimeOut", 15},
+                                              {"Type", 2},
+                                              {"Rule", "1"},
+                                              {"Solo", false},
+                                              {"GopGa", false}},
+                                             true));
+    ASSERT_TRUE(waitFor([&] { return onBoard(); }));
+    const auto board = server->board(static_cast<int64_t>(joined()->getId()));
+    ASSERT_TRUE(board.has_value());
+    EXPECT_EQ(board->ownerId, kTester);
+    EXPECT_EQ(board->betCoin, 3000);
+    EXPECT_EQ(board->timeOut, 15);
+    EXPECT_EQ(board->rules, "1,9");
+    EXPECT_EQ(host->global->rules, "1,9");
+    EXPECT_EQ(host->global->getRoomBetCoin(), 3000);
+    EXPECT_EQ(host->global->getRoomBetTime(), 15);
+    EXPECT_EQ(host->global->betCoin, 3000);
+}
+
 TEST_F(Standin, TheStartAgreementAndTheEndOfAMatchWithItsResult) {
     logIn();
     createBoard();
     // The owner asks for another bet; the server asks every player, the host answers.
-    controller().requestStartGame({{"bc", 5000}, {"to", 20}, {"rules", "1"}, {"isolo", false},
-                                   {"isGopGa", false}});
+    controller().requestStartGame(
+        {{"bc", 5000}, {"to", 20}, {"rules", "1"}, {"isolo", false}, {"isGopGa", false}});
     ASSERT_TRUE(waitFor([&] { return sent("resg") == 1; }));
-    ASSERT_TRUE(waitFor([&] { return server->board(static_cast<int64_t>(joined()->getId()))->playing; }));
+    ASSERT_TRUE(
+        waitFor([&] { return server->board(static_cast<int64_t>(joined()->getId()))->playing; }));
     EXPECT_EQ(host->global->betCoin, 5000);
 
     game->resultText = "tester,15000,<b>Nhất</b>;Máy An,-15000,";

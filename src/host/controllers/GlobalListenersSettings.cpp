@@ -44,10 +44,9 @@ std::vector<std::string> splitIds(const std::string& text) {
     }
 }
 
-double idNumber(const std::string& text) {
-    const json asText = text;
-    const double v = looseNumber(&asText);
-    return std::isnan(v) ? 0 : v;
+// Whole, 64-bit; 0 for anything else.
+int64_t idNumber(const std::string& text) {
+    return int64FromAny(json(text));
 }
 
 }  // namespace
@@ -78,9 +77,8 @@ void GlobalListeners::onRequestStartGame(runtime::Event& event) {
     const auto room = g.joinedRoom();
     const RoomInfo board(room);
     // The flags of Global against themselves: only bet, time and rules can differ.
-    const bool changed =
-        g.isDifferenceSetting(board.betCoin(), static_cast<int32_t>(board.timeOut()), board.rules(),
-                              setting->luat() ? g.isSolo : false, g.isGopGa);
+    const bool changed = g.isDifferenceSetting(board.betCoin(), g.getRoomBetTime(), board.rules(),
+                                               setting->luat() ? g.isSolo : false, g.isGopGa);
     const bool seatCount = g.isGamePoker() || g.isGameLieng();
     const int32_t cmp = looseInt32(data, "cmp");
     auto& controller = *gameLoader.controller;
@@ -125,7 +123,7 @@ void GlobalListeners::onUseSetting(runtime::Event&) {
         auto setting = components.compoSetting();  // also raised above the other children
         setting->setMaxBet(g.getMaxBet());
         setting->setMinBet(g.minBet);
-        setting->setBetTime(static_cast<int32_t>(board.timeOut()));
+        setting->setBetTime(g.getRoomBetTime());
         setting->setBetCoin(board.betCoin());
     }
     auto setting = components.compoSetting();
@@ -269,9 +267,10 @@ void GlobalListeners::inviteFromBoard(const json& data) {
     const int32_t seat = looseInt32(data, "Position");
     // The board's own rules and flags go with the invitation, so the invitee sees what it joins.
     const RoomInfo board(g.joinedRoom());
-    auto invite = [&](double id) {
-        controller.inviteJoinBoard(id, seat, g.betCoin, g.betTime, board.rules(), me.emotionPath(),
-                                   me.levelUser(), 0, board.isSolo(), board.isGopGa());
+    auto invite = [&](int64_t id) {
+        controller.inviteJoinBoard(static_cast<double>(id), seat, g.betCoin, g.betTime,
+                                   board.rules(), me.emotionPath(), me.levelUser(), 0,
+                                   board.isSolo(), board.isGopGa());
     };
     const auto ids = splitIds(looseText(data, "UserId").value_or(""));
     const auto* nickNames = at(data, "NickNames");
@@ -280,8 +279,8 @@ void GlobalListeners::inviteFromBoard(const json& data) {
         std::string seated;
         for (size_t i = 0; i < ids.size(); ++i) {
             if (ids[i].empty()) continue;
-            const double id = idNumber(ids[i]);
-            if (IsPLayingWith(static_cast<int64_t>(id))) {
+            const int64_t id = idNumber(ids[i]);
+            if (IsPLayingWith(id)) {
                 seated += (i < nicks.size() ? nicks[i] : "") + ", ";
             } else {
                 invite(id);
@@ -295,8 +294,8 @@ void GlobalListeners::inviteFromBoard(const json& data) {
         }
         return;
     }
-    const double first = idNumber(ids.front());
-    if (IsPLayingWith(static_cast<int64_t>(first))) {
+    const int64_t first = idNumber(ids.front());
+    if (IsPLayingWith(first)) {
         notice("Bạn đang ngồi chung bàn với " +
                runtime::escapeHtmlText(looseText(data, "NickName").value_or("")));
     } else {
@@ -333,7 +332,7 @@ void GlobalListeners::onInviteToPlay(runtime::Event& event) {
 
     const std::string idText = looseText(data, "UserId").value_or("");
     const bool several = idText.find(',') != std::string::npos;
-    const double single = several ? 0 : idNumber(idText);
+    const int64_t single = several ? 0 : idNumber(idText);
     const std::string nick = looseText(data, "NickName").value_or("");
     const std::string rules = looseText(data, "Rule").value_or("");
     const double condition = g.getBetCondition(rules);
@@ -348,9 +347,9 @@ void GlobalListeners::onInviteToPlay(runtime::Event& event) {
     // Nicks come from players: escaped for the notice's markup.
     const std::string shownNick = runtime::escapeHtmlText(nick);
     if (single > 0) {
-        const auto user = g.getUser(single);
+        const auto user = g.getUser(static_cast<double>(single));
         if (!user) {
-            invite(single);
+            invite(static_cast<double>(single));
             notice(StringUtils::formatString(g.inviteMessage(), shownNick));
             return;
         }
@@ -367,7 +366,7 @@ void GlobalListeners::onInviteToPlay(runtime::Event& event) {
         notice(StringUtils::formatString(g.inviteMessage(), shownNick));
     } else if (several) {
         for (const auto& piece : splitIds(idText))
-            invite(idNumber(piece));
+            invite(static_cast<double>(idNumber(piece)));
     } else {
         return;
     }

@@ -151,7 +151,7 @@ void ErrorHandler::handleMessage(const nlohmann::json& content) {
             if (l->isLobby()) return;
             const RoomInfo room(g.joinedRoom());
             g.betCoin = room.betCoin();
-            g.betTime = static_cast<int32_t>(room.timeOut());
+            g.betTime = g.getRoomBetTime();
             g.rules = room.rules();
             auto setting = l->globalComponents->compoSetting();
             setting->setBetCoin(g.betCoin);

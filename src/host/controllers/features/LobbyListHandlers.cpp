@@ -1,5 +1,6 @@
 #include "host/controllers/features/LobbyListHandlers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,8 +27,7 @@ namespace {
 
 // Whole milliseconds, none below 0.
 int64_t remaining(const nlohmann::json& content) {
-    const double ms = looseNumber(content, "rm");
-    return std::isnan(ms) || ms < 0 ? 0 : static_cast<int64_t>(ms);
+    return std::max<int64_t>(0, int64FromAny(content, "rm"));
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void ResetTimeInLobbyHandler::handleMessage(const nlohmann::json& content) {
     const double ms = looseNumber(content, "rm");
     if (std::isnan(ms) || ms < 0) return;
     auto countDown = l->globalComponents->compoCountDown();
-    if (l->isLobby()) countDown->setTimeText(static_cast<int64_t>(ms));
+    if (l->isLobby()) countDown->setTimeText(remaining(content));
     if (l->isLobby() || l->isGame()) countDown->setVisible(true);
 }
 
@@ -111,8 +111,7 @@ void LobbyUsersHandler::handleMessage(const nlohmann::json& content) {
     for (const auto& row : arrayOrEmpty(content, "uifl")) {
         if (!row.is_array()) continue;
         UserData u;
-        const double id = looseNumber(&element(row, 0));
-        u.userId = std::isnan(id) ? 0 : static_cast<int64_t>(id);
+        u.userId = int64FromAny(row, 0);
         u.nickName = looseText(&element(row, 1)).value_or("");
         u.coin = "G " + kit::Format::Coin(looseText(&element(row, 3)).value_or("0"));
         users.push_back(std::move(u));
