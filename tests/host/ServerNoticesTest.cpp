@@ -387,3 +387,32 @@ TEST_F(ServerNotices, TheOwnProfileAsksForTheAssets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServerNotices, TheSharedPotFliesACoinToOrFromTheOwnSeat) {
+    sitAtBoard();
+    auto seat1 = game->seat(1);
+    auto coinsOnScreen = [&] {
+        int n = 0;
+        for (int i = 0; i < host->gameScreen->numChildren(); ++i)
+            if (host->gameScreen->getChildAt(i)->name() == "CoinFly_mc") ++n;
+        return n;
+    };
+    // A win for another player shows nothing.
+    feature(0, "ggi", {{"ms", 2}, {"c", 3000}, {"uid", 7}});
+    EXPECT_EQ(coinsOnScreen(), 0);
+    // A contribution always moves the own seat's coin, whoever the notice names.
+    feature(0, "ggi", {{"ms", 1}, {"c", 2000}, {"uid", 7}});
+    EXPECT_EQ(coinsOnScreen(), 1);
+    feature(0, "ggi", {{"ms", 2}, {"c", 3000}, {"uid", 1001}});
+    EXPECT_EQ(coinsOnScreen(), 2);
+    host->global->Me()->setVariable("c", 6000);
+    loop.advance(900);
+    EXPECT_EQ(coinsOnScreen(), 0);
+    EXPECT_EQ(seat1->Coin(), 6000);
+    feature(0, "ggi", {{"ms", 3}, {"c", 1}, {"uid", 1001}});
+    EXPECT_EQ(coinsOnScreen(), 0);
+}
+
+}  // namespace

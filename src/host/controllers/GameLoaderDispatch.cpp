@@ -10,6 +10,7 @@
 #include "host/controllers/features/MatchFlowHandlers.h"
 #include "host/controllers/features/SessionHandlers.h"
 #include "host/controllers/features/StarHandler.h"
+#include "host/controllers/features/gopga/GopGaHandler.h"
 #include "host/keys/RequestKeys.h"
 #include "runtime/core/Log.h"
 
@@ -77,6 +78,7 @@ const FeatureDispatcher::Table& GameLoaderController::commandTable() {
             {R::DEFAULTBOARD_MAX_TAY, &make<GetDefaultBoardMaxTay>},
             {R::OPEN_SETTINGS, &make<OpenSettingsHandler>},
             {R::GET_LOCK_BOARD, &make<GetLockBoardHandler>},
+            {R::GOPGA_INFO, &make<GopGaHandler>},
             {R::SEND_CHAT, &make<ChatMessageHandler>},
             {R::ERRROR, &make<ErrorHandler>},
             {R::SYSTEM_NOTICE, &make<NoticeSystemHandler>},
