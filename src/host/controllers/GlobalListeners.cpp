@@ -29,9 +29,7 @@ using namespace runtime::wire;
 namespace {
 
 const nlohmann::json& dataOf(runtime::Event& event) {
-    static const nlohmann::json none;
-    const auto* e = dynamic_cast<const kit::DataEvent*>(&event);
-    return e ? e->data() : none;
+    return GlobalListeners::eventData(event);
 }
 
 bool hasData(const nlohmann::json& data) {
@@ -93,13 +91,15 @@ GlobalListeners::GlobalListeners(GameLoader& loader) : gameLoader(loader) {
         {kit::CompoFriendEvent::BAN_BE, &GlobalListeners::onReViewFriend},
         {kit::CompoFriendEvent::MOVE_SERVER, &GlobalListeners::onMoveServer},
         {kit::CompoFriendEvent::PHONG_CHO, &GlobalListeners::onViewUserLobby},
-        {kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE, &GlobalListeners::onShowBoxFriendToInvite},
+        {kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
+         &GlobalListeners::onShowBoxFriendToInvite},
         {kit::CompoFriendEvent::BLACK_LIST, &GlobalListeners::onViewUserBlackList},
         {kit::CompoFriendEvent::REMOVE_BLACK_LIST, &GlobalListeners::onRemoveBlackList},
         {kit::SettingEvent::SETUP, &GlobalListeners::onSetupSetting},
         {kit::ComplainEvent::SendComplain, &GlobalListeners::onSendComplain},
         {kit::DealCardEvent::REQUEST_START, &GlobalListeners::onRequestStartGame},
-        {kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, &GlobalListeners::onRequestStartGameSuccessfully},
+        {kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY,
+         &GlobalListeners::onRequestStartGameSuccessfully},
         {kit::KickUserEvent::STAND_UP, &GlobalListeners::onStandUpByMyself},
         {kit::KickUserEvent::STAND_UP_BY_OWNER, &GlobalListeners::onStandUpByRoomOwner},
         {kit::KickUserEvent::BLACK_LIST, &GlobalListeners::onKickBlackList},
@@ -121,6 +121,12 @@ GlobalListeners::GlobalListeners(GameLoader& loader) : gameLoader(loader) {
 }
 
 GlobalListeners::~GlobalListeners() = default;
+
+const nlohmann::json& GlobalListeners::eventData(runtime::Event& event) {
+    static const nlohmann::json none;
+    const auto* e = dynamic_cast<const kit::DataEvent*>(&event);
+    return e ? e->data() : none;
+}
 
 bool GlobalListeners::IsPLayingWith(int64_t userId) const {
     const auto room = gameLoader.global->joinedRoom();

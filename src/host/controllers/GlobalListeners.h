@@ -27,6 +27,9 @@ class GlobalListeners {
     double userIdToKick = 0;
     double boardToKick = 0;
 
+    // The data of a kit event; null for any other event.
+    static const nlohmann::json& eventData(runtime::Event& event);
+
     // Whether the user sits at the joined board (false when that is no game board).
     bool IsPLayingWith(int64_t userId) const;
 

@@ -26,12 +26,6 @@ using nlohmann::json;
 
 namespace {
 
-const json& eventData(runtime::Event& event) {
-    static const json none;
-    const auto* e = dynamic_cast<const kit::DataEvent*>(&event);
-    return e ? e->data() : none;
-}
-
 // Ids of an invitation: "12" or "12,15,"; the pieces as they are.
 std::vector<std::string> splitIds(const std::string& text) {
     std::vector<std::string> out;

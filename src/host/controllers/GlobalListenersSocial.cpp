@@ -43,12 +43,6 @@ using social::idOf;
 
 namespace {
 
-const json& eventData(runtime::Event& event) {
-    static const json none;
-    const auto* e = dynamic_cast<const kit::DataEvent*>(&event);
-    return e ? e->data() : none;
-}
-
 // Guides and personal pages are web pages: nothing else is handed to the opener.
 void openWebPage(const std::string& address, GameLoader& loader) {
     if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0) return;
