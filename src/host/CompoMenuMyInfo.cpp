@@ -6,6 +6,7 @@
 #include "host/defaultcomponents/EmoticonMC.h"
 #include "host/ui/market/MarketMC.h"
 #include "host/utils/Widgets.h"
+#include "kit/loader/ImageLoader.h"
 #include "kit/VTolaEvents/IconUserFullEvent.h"
 #include "kit/VTolaEvents/MakeFriendEvent.h"
 #include "kit/VTolaUtilities/Format.h"
@@ -42,6 +43,12 @@ CompoMenuMyInfo::CompoMenuMyInfo() : DialogBase(900, 600, "Thông tin người c
     idText = field(*ThongTinMC, "IDTxt", 200);
     vipText = field(*ThongTinMC, "lbVipPoint", 240);
     timeText = field(*ThongTinMC, "lbTimePlayed", 280);
+
+    UIAvatar = std::make_shared<runtime::Sprite>();
+    UIAvatar->setName("UIAvatar");
+    UIAvatar->setX(51);
+    UIAvatar->setY(78);
+    ThongTinMC->addChild(UIAvatar);
 
     auto make = [this](const char* name, const char* label, double x, double y,
                        std::function<void()> click) {
@@ -99,6 +106,32 @@ void CompoMenuMyInfo::refreshCard() {
     idText->setText(runtime::wire::numberText(pubID));
     vipText->setText(VipPoint);
     timeText->setText(TimePlayed);
+}
+
+void CompoMenuMyInfo::setAvatarURL(const std::string& url) {
+    if (url == avatarURL_) return;
+    avatarURL_ = url;
+    UIAvatar->removeChildren();
+    if (!url.empty()) loadAvatar(url, true);
+}
+
+void CompoMenuMyInfo::loadAvatar(const std::string& url, bool withFallback) {
+    auto request = std::make_shared<kit::ImageDescriptor>();
+    request->container = UIAvatar;
+    request->width = AVATAR_SIZE;
+    request->height = AVATAR_SIZE;
+    if (withFallback) {
+        std::weak_ptr<bool> alive = alive_;
+        request->onError = [this, alive, url](const std::string& key, kit::ImageDescriptor&) {
+            if (!alive.lock() || url != avatarURL_) return;
+            kit::ImageLoader::getInstance().removeCache(key);
+            const size_t slash = url.rfind('/');
+            loadAvatar((slash == std::string::npos ? std::string() : url.substr(0, slash)) +
+                           "/guestavatar.gif",
+                       false);
+        };
+    }
+    kit::ImageLoader::getInstance().loadImagePath(url, request);
 }
 
 bool CompoMenuMyInfo::buttonOn(const runtime::PushButton& button) const {

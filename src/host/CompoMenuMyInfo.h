@@ -45,7 +45,6 @@ class CompoMenuMyInfo : public DialogBase {
     std::string TimePlayed;
     std::string CategoryUser;
     int32_t IsBangChuME = 0;
-    std::string AvatarURL;
     std::string Exp;
     std::string NextLevelExpRequire;
     std::string BChuName;
@@ -56,6 +55,13 @@ class CompoMenuMyInfo : public DialogBase {
     bool isRoomOwner = false;
     bool isLockChat = false;
     bool hideBangBtn = false;
+
+    // A new address empties the holder and loads the picture (140 x 140); a failed one falls
+    // back once to the guest picture of the same folder.
+    const std::string& AvatarURL() const { return avatarURL_; }
+    void setAvatarURL(const std::string& url);
+    std::shared_ptr<runtime::Sprite> UIAvatar;
+    static constexpr double AVATAR_SIZE = 140;
 
     bool IsMe() const { return isMe_; }
     void setIsMe(bool me);
@@ -82,10 +88,13 @@ class CompoMenuMyInfo : public DialogBase {
 
   private:
     void switchTab(int tab);
+    void loadAvatar(const std::string& url, bool withFallback);
     void setButton(runtime::PushButton& button, bool on);
     void onEmoticonButton();
     void onAction(runtime::PushButton& button);
 
+    std::string avatarURL_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool isMe_ = false;
     bool emoticonAsked_ = false;
     int tab_ = TAB_THONGTIN;

@@ -10,8 +10,10 @@
 #include "host/controllers/GlobalListeners.h"
 #include "host/defaultcomponents/EmoticonMC.h"
 #include "host/jackpot/WinJackpot_mc.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Shape.h"
 #include "kit/VTolaEvents/EmotionListEvent.h"
+#include "kit/loader/ImageLoader.h"
 #include "kit/VTolaEvents/HeaderEvent.h"
 #include "kit/VTolaEvents/IconUserFullEvent.h"
 #include "kit/VTolaEvents/MakeFriendEvent.h"
@@ -33,11 +35,20 @@ class SocialActions : public hosttest::SessionFixture {
         settings["config"]["MakeFriendSentMessage"] = "Đã gửi";
         settings["config"]["ListEmotionList"] = {"cuoi.swf", "khoc.swf"};
         settings["config"]["APIWebServicePath"] = http.url("/api");
+        // The menu's avatars are files that are not there, not a name to look up.
+        settings["config"]["AvatarPath"] = "file://" + (dir / "none").string() + "/";
         settings["config"]["APIServiceTemplate"]["NAP_TIEN"] =
             "naptien&uid={0}&serial={1}&pin={2}&type={3}";
         host->global->updateConfig(settings);
     }
-    void TearDown() override { shell::WebServiceControler::destroyAll(); }
+    void TearDown() override {
+        shell::WebServiceControler::destroyAll();
+        // The pictures asked for end (a missing file fails at once).
+        for (int i = 0; i < 10; ++i)
+            loop.advance(20);
+        // Pictures asked for by the menu end with the loop.
+        kit::ImageLoader::getInstance().clearCache();
+    }
     std::vector<json> sent(const std::string& command) {
         flush(0);
         std::vector<json> out;
@@ -294,6 +305,21 @@ TEST_F(SocialActions, AProfileReplyIsAppliedOnlyToTheMenuStillShowingThatPlayer)
     menu->Hide();
     host::GlobalListeners::applyProfileReply(8, reply7);
     EXPECT_EQ(menu->TimePlayed, "8 giờ") << "a closed menu takes no reply";
+}
+
+TEST_F(SocialActions, AnAvatarThatFailsGivesWayToTheGuestPictureOfItsFolder) {
+    runtime::BitmapData picture(10, 10, false, 0xFF3366);
+    http.reply("/a/guestavatar.gif", 200, runtime::encodePNG(picture), "image/png");
+    auto menu = host->globalComponents->compoMenuMyInfo();
+    menu->setAvatarURL(http.url("/a/face.png"));
+    ASSERT_TRUE(waitFor([&] { return menu->UIAvatar->numChildren() > 0; }));
+    const auto paths = http.requests();
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0].path, "/a/face.png");
+    EXPECT_EQ(paths[1].path, "/a/guestavatar.gif");
+    menu->setAvatarURL(http.url("/a/face.png"));
+    loop.advance(100);
+    EXPECT_EQ(http.requestCount(), 2u) << "the same address loads nothing";
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ void GlobalListeners::onShowUserInfo(runtime::Event& event) {
     menu->showMyInfo();
     loadExternalUserInfo(id);
     gameLoader.globalComponents->compoMenuMyInfo();  // raised above the others
-    menu->AvatarURL = panel ? panel->Avatar() : global.avatarPath() + "noimage.gif";
+    menu->setAvatarURL(panel ? panel->Avatar() : global.avatarPath() + "noimage.gif");
 }
 
 void GlobalListeners::loadExternalUserInfo(double userId) {
