@@ -9,6 +9,7 @@
 #include "host/components/ItemUserPUB.h"
 #include "kit/VTolaUtilities/Format.h"
 #include "host/controllers/features/ItemHandlers.h"
+#include "host/jackpot/CompoHistoryJackpot.h"
 #include "host/ui/jackpot/Jackpot.h"
 #include "host/ui/market/MarketItem.h"
 #include "host/ui/market/MarketMC.h"
@@ -281,6 +282,7 @@ TEST_F(SocialHandlers, JackpotWinnersAreToldToTheGameUnlessHiddenAndJoinTheHisto
     EXPECT_TRUE(jackpot->listHistoryJackpot.empty()) << "an unloaded history stays empty";
 
     feature(0, "jpi", {{"nt", 2}, {"arn", json::array({winner})}});
+    EXPECT_TRUE(host->globalComponents->compoHistoryJackpot()->visible()) << "the history opens";
     feature(0, "jpi", {{"nt", 3}, {"arn", winner}});
     EXPECT_EQ(jackpot->listHistoryJackpot.size(), 2u);
     feature(0, "jpi", {{"nt", 3}, {"arn", "not an object"}});
