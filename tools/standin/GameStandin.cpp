@@ -114,6 +114,12 @@ struct GameStandin::Impl : MatchHost {
     int64_t nextComputerId = 900001;
     uint64_t tokenSerial = 0;
     bool refuseResume = false;
+    // Kept by account, so they outlive sessions: friendships (both ways), friend requests
+    // still unanswered (requester, receiver), board invitations still unanswered
+    // ((invited, inviter) -> the seat offered).
+    std::map<int64_t, std::set<int64_t>> friends;
+    std::set<std::pair<int64_t, int64_t>> friendRequests;
+    std::map<std::pair<int64_t, int64_t>, int> invitations;
 
     Impl(Options o, runtime::Loop& l)
         : options(std::move(o)), loop(l), acceptor(l.io()), rng(options.seed) {}
@@ -631,6 +637,9 @@ struct GameStandin::Impl : MatchHost {
         Json levels = Json::array();
         for (int level = 1; level <= 20; ++level) levels.push_back({level, level * level * 100});
         sendExt(ref.id, "ult", {{"ult", levels}});
+        Json friendIds = Json::array();
+        for (int64_t id : friends[ref.id]) friendIds.push_back(id);
+        sendExt(ref.id, "lug", {{"lug", friendIds}});
         // The session starts in a lobby: the one the login data names, else the first group
         // the account may enter.
         joinLobby(ref, groupToEnter(ref, wire::member(wire::member(c, "ld"), "ri")));
@@ -916,6 +925,9 @@ struct GameStandin::Impl : MatchHost {
         if (command == "ping" || command == "utp" || command == "gecr" || command == "176")
             return;
         if (command == "iv") return invite(u, p);
+        if (command == "cfi") return answerInvitation(u, p);
+        if (command == "af") return askFriend(u, p);
+        if (command == "caf") return answerFriend(u, p);
         if (!board) return;
         if (command == "glb") {
             sendExt(u.id, "lb", {{"lb", board->locked ? 1 : 0}, {"rid", board->id}});
@@ -1090,17 +1102,75 @@ struct GameStandin::Impl : MatchHost {
         if (auto* lobby = lobbyOf(board.group)) extToRoom(*lobby, "ubt", notice);
     }
 
+    // A person with a session that is connected now, else null.
+    ServerUser* person(int64_t id) {
+        auto* v = user(id);
+        return v && !v->computer && v->conn ? v : nullptr;
+    }
+
+    // --- friends and invitations --------------------------------------------------------
+
+    void askFriend(ServerUser& u, const Json& p) {
+        const int64_t receiver = idFrom(wire::looseNumber(wire::at(p, "rec")));
+        auto* target = receiver == u.id ? nullptr : person(receiver);
+        if (!target) {
+            sendExt(u.id, "caf", {{"uid", receiver}, {"ms", 0}});
+            return;
+        }
+        if (friends[u.id].count(receiver)) {
+            sendExt(u.id, "caf", {{"uid", receiver}, {"ms", -1}});
+            return;
+        }
+        friendRequests.insert({u.id, receiver});
+        sendExt(receiver, "af", {{"uid", u.id}, {"rec", receiver}, {"nn", u.name}});
+        sendExt(u.id, "af", {{"uid", u.id}, {"rec", receiver}});
+    }
+
+    // Only an answer to a request that is still open counts.
+    void answerFriend(ServerUser& u, const Json& p) {
+        const int64_t requester = idFrom(wire::looseNumber(wire::at(p, "rec")));
+        if (!friendRequests.erase({requester, u.id})) return;
+        const bool agreed = wire::looseInt32(wire::at(p, "agr")) == 1;
+        if (agreed) {
+            friends[requester].insert(u.id);
+            friends[u.id].insert(requester);
+        }
+        sendExt(requester, "caf", {{"uid", u.id}, {"ms", agreed ? 1 : 2}});
+    }
+
+    // Only the invitation's own fields travel on, with the inviter's as the server knows them.
     void invite(ServerUser& u, const Json& p) {
-        auto* target = user(idFrom(wire::looseNumber(wire::at(p, "uid"))));
-        ServerRoom* board = room(u.room);
-        if (!target || target->computer || !board || !board->game) return;
-        Json out = p;
+        auto* target = person(idFrom(wire::looseNumber(wire::at(p, "uid"))));
+        ServerRoom* here = room(u.room);
+        if (!target || target == &u || !here) return;
+        Json out = Json::object();
+        for (const char* key : {"pos", "bc", "to", "rules", "emn", "cmp", "isolo", "isGopGa"})
+            if (const Json* v = wire::at(p, key); v && v->is_primitive()) out[key] = *v;
         out["uid"] = u.id;
         out["nn"] = u.name;
+        out["ln"] = u.level;
         out["c"] = amount(u.coin);
-        out["ttp"] = board->seatedCount();
-        out["rid"] = board->id;
+        out["ttp"] = here->game ? here->seatedCount() : 0;
+        out["rid"] = here->id;
+        invitations[{target->id, u.id}] = wire::looseInt32(wire::at(p, "pos"));
         sendExt(target->id, "iv", out);
+    }
+
+    // The invited player's answer goes to the inviter; a yes seats it at the inviter's board,
+    // in the seat offered when that is still free.
+    void answerInvitation(ServerUser& u, const Json& p) {
+        const int64_t inviterId = idFrom(wire::looseNumber(wire::at(p, "uid")));
+        auto it = invitations.find({u.id, inviterId});
+        if (it == invitations.end()) return;
+        const int offered = it->second;
+        invitations.erase(it);
+        const bool accepted = wire::truthy(wire::member(p, "cft"));
+        sendExt(inviterId, "cfi", {{"cft", accepted}, {"nn", u.name}});
+        auto* inviter = user(inviterId);
+        ServerRoom* board = inviter ? room(inviter->room) : nullptr;
+        if (!accepted || !board || !board->game) return;
+        const bool free = offered > 0 && offered <= board->maxUser && !board->userAt(offered);
+        enterBoard(u, *board, free ? offered : board->freeSeat());
     }
 
     void chat(ServerUser& u, ServerRoom& board, const Json& p) {
