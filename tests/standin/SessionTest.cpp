@@ -243,7 +243,8 @@ TEST_F(SessionTest, DamagedRequestsChangeNothingAndTheSessionGoesOn) {
     // Every request that leaves the player at the board (quick play and a group join move it on,
     // a start request with no settings starts with the board's, as they should).
     for (const char* command : {"cr", "jr", "pwb", "kam", "lb", "csb", "asfnm", "resg", "g",
-                                "iv", "cfi", "af", "caf", "stn", "ch", "nonsense"})
+                                "iv", "cfi", "af", "caf", "ib", "jpat", "shlr", "ija", "stn", "ch",
+                                "nonsense"})
         for (const auto& p : junk) {
             client->sendRequest(sorv::RequestCommand(command, p));
         }

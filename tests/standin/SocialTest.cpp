@@ -17,6 +17,16 @@ class SocialTest : public GameStandinFixture {
         peer.ext("umb", Json::object());
         ASSERT_TRUE(loop.runUntil([&] { return peer.ext("umb").size() > before; }));
     }
+
+    // The tester's own board with the peer in seat 2.
+    int64_t boardWithPeer(Peer& peer) {
+        sendExt("cr", {{"bc", 2000}, {"to", 20}});
+        EXPECT_TRUE(loop.runUntil([&] { return joinedRoom() && joinedRoom()->IsGame(); }));
+        const auto board = static_cast<int64_t>(joinedRoom()->getId());
+        peer.ext("jr", {{"rid", board}, {"pos", 2}});
+        EXPECT_TRUE(loop.runUntil([&] { return server->roomOf(kBaove) == board; }));
+        return board;
+    }
 };
 
 TEST_F(SocialTest, FriendRequestsAreRelayedAnsweredAndKeptForTheNextLogin) {
@@ -112,6 +122,93 @@ TEST_F(SocialTest, ABoardInvitationCarriesTheInvitersFieldsAndAYesSeatsTheInvite
     EXPECT_EQ(last(SorvServerEvent::USER_ENTER_ROOM)->data.user->getPlayerId(), 3);
     EXPECT_EQ(server->roomOf(kBaove), board);
     EXPECT_FALSE(peer->system(4).empty());
+}
+
+TEST_F(SocialTest, TheShopListsItsItemsAndABuyIsPaidAtTheShopsPriceAndShownToTheBoard) {
+    connectAndLogin();
+    enterGroup();
+    auto peer = peerInLobby();
+    const auto board = boardWithPeer(*peer);
+
+    sendExt("ib", {{"ki", "ibc"}, {"uid", kTester}});
+    ASSERT_TRUE(waitFor("ibc"));
+    sendExt("ib", {{"ki", "gtb"}, {"ibci", 5}});
+    sendExt("ib", {{"ki", "gtb"}, {"ibci", 99}});
+    ASSERT_TRUE(waitFor("gtb", 2));
+    const Json items = received("gtb")[0]["da"];
+    ASSERT_FALSE(items.empty());
+    for (const char* key : {"iid", "Name", "img", "pr", "ph", "tep", "ism", "dit", "rm"})
+        EXPECT_TRUE(items[0].contains(key)) << key;
+    EXPECT_EQ(received("gtb")[1]["da"], Json::array());
+
+    // The price the request names is not the one paid.
+    const double price = items[0]["pr"].get<double>();
+    sendExt("ib", {{"ki", "bi"}, {"iid", items[0]["iid"]}, {"pr", 1}, {"uid", kTester},
+                   {"imp", "elsewhere/x.png"}});
+    ASSERT_TRUE(loop.runUntil([&] { return !peer->ext("uua").empty(); }));
+    EXPECT_EQ(peer->ext("uua")[0], (Json{{"pn", 1}, {"uid", kTester}, {"imp", items[0]["img"]}}));
+    EXPECT_EQ(server->coin(kTester), 2500000 - price);
+    ASSERT_TRUE(waitFor("uua"));
+    ASSERT_FALSE(peer->system(12).empty());
+    const Json coin = peer->system(12).back();
+    EXPECT_EQ(coin["u"], kTester);
+    EXPECT_EQ(coin["vl"][0], Json::array({"c", 0, 2500000 - price}));
+
+    // An item dearer than the buyer's coin, or one the shop does not have, is not sold.
+    double dearest = 0;
+    Json dear;
+    for (const auto& item : items)
+        if (item["pr"].get<double>() > dearest) dearest = item["pr"].get<double>(), dear = item;
+    ASSERT_GT(dearest, server->coin(kBaove));
+    peer->ext("ib", {{"ki", "bi"}, {"iid", dear["iid"]}});
+    peer->ext("ib", {{"ki", "bi"}, {"iid", 123456}});
+    peerServed(*peer);
+    EXPECT_EQ(server->coin(kBaove), 120000);
+    EXPECT_EQ(peer->ext("uua").size(), 1u);
+    EXPECT_EQ(server->roomOf(kBaove), board);
+}
+
+TEST_F(SocialTest, JackpotAndStarRepliesAndAWinnerHeardAtTheBoard) {
+    connectAndLogin();
+    ASSERT_TRUE(waitFor("shlr"));
+    EXPECT_EQ(received("shlr")[0]["sm"], 2);
+    EXPECT_TRUE(received("shlr")[0].contains("ns"));
+    enterGroup();
+    auto peer = peerInLobby();
+    boardWithPeer(*peer);
+
+    sendExt("jpr", Json::object());
+    ASSERT_TRUE(waitFor("jpr"));
+    EXPECT_EQ(received("jpr")[0], (Json{{"nt", 5}, {"jprid", "Tứ quý:10;Sảnh rồng:50"}}));
+    sendExt("jpat", {{"iat", false}});
+    ASSERT_TRUE(waitFor("jpat"));
+    EXPECT_EQ(received("jpat")[0], (Json{{"iat", false}, {"ianm", true}}));
+    sendExt("shlr", {{"sm", 1}, {"iat", true}});
+    ASSERT_TRUE(waitFor("shlr", 2));
+    EXPECT_EQ(received("shlr")[1], (Json{{"sm", 1}, {"iat", true}, {"ianm", true}}));
+
+    sendExt("jpi", Json::object());
+    ASSERT_TRUE(waitFor("jpi"));
+    EXPECT_EQ(received("jpi")[0]["nt"], 2);
+    const size_t past = received("jpi")[0]["arn"].size();
+    ASSERT_GT(past, 0u);
+    for (const char* key : {"nn", "bid", "MID", "c", "dt", "lc", "uid"})
+        EXPECT_TRUE(received("jpi")[0]["arn"][0].contains(key)) << key;
+
+    server->winJackpot(kBaove, 50000);
+    ASSERT_TRUE(waitFor("jpi", 2));
+    const Json win = received("jpi")[1];
+    EXPECT_EQ(win["nt"], 3);
+    EXPECT_EQ(win["arn"]["uid"], kBaove);
+    EXPECT_EQ(win["arn"]["nn"], "baove");
+    EXPECT_EQ(win["arn"]["c"], 50000);
+    ASSERT_TRUE(loop.runUntil([&] { return !peer->ext("jpi").empty(); }));
+    EXPECT_EQ(server->coin(kBaove), 170000);
+
+    sendExt("jpi", Json::object());
+    ASSERT_TRUE(waitFor("jpi", 3));
+    EXPECT_EQ(received("jpi")[2]["arn"].size(), past + 1);
+    EXPECT_EQ(received("jpi")[2]["arn"].back()["uid"], kBaove);
 }
 
 }  // namespace

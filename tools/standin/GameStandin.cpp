@@ -62,6 +62,32 @@ double coinOf(const Json& v) {
     return digits.empty() ? 0 : std::stod(digits);
 }
 
+// The shop of the item bar: a few items in category 5, the one the player menu opens on.
+struct ShopItem {
+    int id;
+    int category;
+    const char* name;
+    const char* image;
+    double price;
+    int phases;
+    int phaseMs;
+    bool subMovie;
+    int direction;
+    int hours;  // 0: not limited
+};
+constexpr ShopItem kShop[] = {
+    {501, 5, "Hoa hồng", "hoahong.png", 5000, 1, 0, false, 0, 0},
+    {502, 5, "Bia", "bia.png", 20000, 4, 200, true, 1, 24},
+    {503, 5, "Nhẫn kim cương", "nhan.png", 1000000, 6, 150, true, 0, 72},
+    {601, 6, "Mũ", "mu.png", 10000, 1, 0, false, 0, 0},
+};
+
+const ShopItem* shopItem(int id) {
+    for (const auto& item : kShop)
+        if (item.id == id) return &item;
+    return nullptr;
+}
+
 std::string fileName(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -120,6 +146,10 @@ struct GameStandin::Impl : MatchHost {
     std::map<int64_t, std::set<int64_t>> friends;
     std::set<std::pair<int64_t, int64_t>> friendRequests;
     std::map<std::pair<int64_t, int64_t>, int> invitations;
+    // Past jackpot winners, oldest first, as "jpi" lists them.
+    Json jackpotWinners = Json::array({{{"nn", "Máy Hùng"}, {"bid", 1001}, {"MID", 1001001},
+                                        {"c", 2500000}, {"dt", "28/12/2026 21:15"},
+                                        {"lc", "Tứ quý"}, {"uid", 900001}}});
 
     Impl(Options o, runtime::Loop& l)
         : options(std::move(o)), loop(l), acceptor(l.io()), rng(options.seed) {}
@@ -640,6 +670,7 @@ struct GameStandin::Impl : MatchHost {
         Json friendIds = Json::array();
         for (int64_t id : friends[ref.id]) friendIds.push_back(id);
         sendExt(ref.id, "lug", {{"lug", friendIds}});
+        sendExt(ref.id, "shlr", {{"sm", 2}, {"ns", 0}});
         // The session starts in a lobby: the one the login data names, else the first group
         // the account may enter.
         joinLobby(ref, groupToEnter(ref, wire::member(wire::member(c, "ld"), "ri")));
@@ -928,6 +959,35 @@ struct GameStandin::Impl : MatchHost {
         if (command == "cfi") return answerInvitation(u, p);
         if (command == "af") return askFriend(u, p);
         if (command == "caf") return answerFriend(u, p);
+        if (command == "ib") return itemBar(u, p);
+        if (command == "jpi") {
+            sendExt(u.id, "jpi", {{"nt", 2}, {"arn", jackpotWinners}});
+            return;
+        }
+        if (command == "jpr") {
+            sendExt(u.id, "jpr", {{"nt", 5}, {"jprid", "Tứ quý:10;Sảnh rồng:50"}});
+            return;
+        }
+        // Taking part in the jackpot or the star bonus changes from the next match.
+        if (command == "jpat") {
+            sendExt(u.id, "jpat", {{"iat", wire::truthy(wire::member(p, "iat"))}, {"ianm", true}});
+            return;
+        }
+        if (command == "shlr") {
+            if (wire::looseInt32(wire::at(p, "sm")) == 1)
+                sendExt(u.id, "shlr",
+                        {{"sm", 1}, {"iat", wire::truthy(wire::member(p, "iat"))}, {"ianm", true}});
+            return;
+        }
+        // No blacklists and no guilds are kept here.
+        if (command == "ubl" || command == "bbl") {
+            sendExt(u.id, command, Json::object());
+            return;
+        }
+        if (command == "ija") {
+            if (wire::textFromAny(wire::member(p, "tor")) == "1") sendExt(u.id, "ija", {{"sor", 0}});
+            return;
+        }
         if (!board) return;
         if (command == "glb") {
             sendExt(u.id, "lb", {{"lb", board->locked ? 1 : 0}, {"rid", board->id}});
@@ -1154,6 +1214,62 @@ struct GameStandin::Impl : MatchHost {
         out["rid"] = here->id;
         invitations[{target->id, u.id}] = wire::looseInt32(wire::at(p, "pos"));
         sendExt(target->id, "iv", out);
+    }
+
+    // --- items and the jackpot ----------------------------------------------------------
+
+    void itemBar(ServerUser& u, const Json& p) {
+        const std::string kind = wire::textOnly(wire::member(p, "ki"));
+        if (kind == "ibc") {
+            sendExt(u.id, "ibc", Json::object());
+        } else if (kind == "gtb") {
+            const int category = wire::looseInt32(wire::at(p, "ibci"));
+            Json list = Json::array();
+            for (const auto& item : kShop)
+                if (item.category == category)
+                    list.push_back({{"iid", item.id}, {"Name", item.name}, {"img", item.image},
+                                    {"pr", amount(item.price)}, {"ph", item.phases},
+                                    {"tep", item.phaseMs}, {"ism", item.subMovie ? 1 : 0},
+                                    {"dit", item.direction}, {"rm", item.hours}});
+            sendExt(u.id, "gtb", {{"da", list}});
+        } else if (kind == "bi") {
+            buyItem(u, wire::looseInt32(wire::at(p, "iid")));
+        }
+    }
+
+    // The shop's price counts, whatever the request says; the room sees the coin and the item.
+    void buyItem(ServerUser& u, int itemId) {
+        const ShopItem* item = shopItem(itemId);
+        if (!item) return;
+        if (u.coin < item->price) {
+            sendExt(u.id, "err", {{"ec", 0}, {"msg", "Bạn không đủ tiền để mua vật phẩm này."}});
+            return;
+        }
+        u.coin -= item->price;
+        keepCoin(u);
+        ServerRoom* here = room(u.room);
+        if (!here) return;
+        coinChanged(*here, u.id);
+        extToRoom(*here, "uua", {{"pn", 1}, {"uid", u.id}, {"imp", item->image}});
+    }
+
+    void jackpotWon(ServerUser& u, double coin, const std::string& kind) {
+        u.coin += coin;
+        keepCoin(u);
+        ServerRoom* here = room(u.room);
+        const int64_t matchId = here ? here->matchId : 0;
+        jackpotWinners.push_back({{"nn", u.name}, {"bid", here ? here->id : 0}, {"MID", matchId},
+                                  {"c", amount(coin)}, {"dt", std::to_string(static_cast<int64_t>(loop.now()))},
+                                  {"lc", kind}, {"uid", u.id}});
+        const Json notice = {{"nt", 3},
+                             {"arn", {{"uid", u.id}, {"nn", u.name}, {"MID", matchId},
+                                      {"lc", kind}, {"c", amount(coin)}}}};
+        if (!here) {
+            sendExt(u.id, "jpi", notice);
+            return;
+        }
+        coinChanged(*here, u.id);
+        extToRoom(*here, "jpi", notice);
     }
 
     // The invited player's answer goes to the inviter; a yes seats it at the inviter's board,
@@ -1385,6 +1501,10 @@ void GameStandin::sendInvitation(int64_t userId, const nlohmann::json& content) 
 void GameStandin::sendExtension(int64_t userId, const std::string& command,
                                 const nlohmann::json& content) {
     impl_->sendExt(userId, command, content);
+}
+
+void GameStandin::winJackpot(int64_t userId, double coin, const std::string& kind) {
+    if (auto* u = impl_->user(userId); u && !u->computer) impl_->jackpotWon(*u, coin, kind);
 }
 
 std::vector<GameStandin::BoardState> GameStandin::boards() const {

@@ -88,6 +88,9 @@ class GameStandin {
     void sendError(int64_t userId, int errorCode, const std::string& message);
     void sendInvitation(int64_t userId, const nlohmann::json& content);
     void sendExtension(int64_t userId, const std::string& command, const nlohmann::json& content);
+    // The user wins the jackpot: the coin is paid, the win joins the history and everybody in
+    // the user's room hears of it ("jpi" with "nt" 3).
+    void winJackpot(int64_t userId, double coin, const std::string& kind = "Tứ quý");
 
     // --- what tests look at ---
     struct Seat {
