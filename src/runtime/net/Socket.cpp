@@ -19,11 +19,6 @@ using asio::ip::tcp;
 // One data event carries at most this much, so a fast sender cannot starve the loop.
 constexpr size_t kMaxDataEvent = 1 << 20;
 
-bool isPeerClose(const std::error_code& ec) {
-    return ec == asio::error::eof || ec == asio::error::connection_reset ||
-           ec == asio::error::broken_pipe;
-}
-
 NetError kindOf(const std::error_code& ec) {
     if (ec == asio::error::connection_refused) return NetError::Refused;
     if (ec == asio::error::timed_out) return NetError::Timeout;
@@ -259,7 +254,9 @@ void SocketConn::fail(const std::error_code& ec, NetError kind, const std::strin
         impl->out.clear();
     }
     shut();
-    if (wasOpen && isPeerClose(ec)) {
+    // However an open connection ends (closed, reset, aborted by this host, timed out), it is
+    // over: its owner hears a close, which is what starts a reconnect. Errors are for attempts.
+    if (wasOpen) {
         Event event(Event::CLOSE);
         raise(event);
         return;
