@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -114,6 +115,20 @@ TEST_F(SocketTest, PeerCloseRaisesCloseAndProgramCloseRaisesNothing) {
     EXPECT_EQ(server.received(1), "last words") << "flushed bytes leave before the close";
     loop.advance(30000);
     EXPECT_EQ(probe.events, std::vector<std::string>{"connect"});
+}
+
+TEST_F(SocketTest, AConnectionAbortedOnThisHostIsAClose) {
+    Socket socket;
+    Probe probe(socket);
+    connectAndWait(socket, probe);
+    // The kernel destroys our end of the connection, as a dropped network does: the read fails
+    // with "connection aborted", which must end the connection like a reset does.
+    const std::string kill =
+        "ss -K dst 127.0.0.1 dport = :" + std::to_string(server.port()) + " >/dev/null 2>&1";
+    if (std::system(kill.c_str()) != 0) GTEST_SKIP() << "this host cannot destroy sockets (ss -K)";
+    ASSERT_TRUE(loop.runUntil([&] { return probe.events.size() == 2; }));
+    EXPECT_EQ(probe.events.back(), "close");
+    EXPECT_FALSE(socket.connected());
 }
 
 TEST_F(SocketTest, ConnectToClosedPortIsRefusedAndTheSameSocketConnectsAfterwards) {
