@@ -89,16 +89,8 @@ void CompoCauHinh::changePassword() {
     preloader_.playSoundClick();
     // One change at a time: a second press while one is under way sends nothing.
     if (changing_) return;
-    switch (checkValidateChangePass()) {
-        case -1:
-            return preloader_.showNotify(EMPTY);
-        case -2:
-            return preloader_.showNotify(ACCENTS);
-        case -3:
-            return preloader_.showNotify(MISMATCH);
-        default:
-            break;
-    }
+    if (const char* refusal = PasswordChange::refusal(checkValidateChangePass()))
+        return preloader_.showNotify(refusal);
     const std::string oldPass = ShellForm::typed(*txtOldPass, OLD_PLACEHOLDER);
     const std::string newPass = ShellForm::typed(*txtNewPass, NEW_PLACEHOLDER);
     changing_ = true;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include "shell/utils/PasswordChange.h"
 
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
@@ -24,10 +25,10 @@ class CompoCauHinh : public runtime::Sprite {
     static constexpr const char* OLD_PLACEHOLDER = "Mật khẩu cũ";
     static constexpr const char* NEW_PLACEHOLDER = "Mật khẩu mới";
     static constexpr const char* REPEAT_PLACEHOLDER = "Nhập lại mật khẩu";
-    static constexpr const char* OPEN_ID = "Không hỗ trợ cập nhật tài khoản với OpenID";
-    static constexpr const char* EMPTY = "Mật khẩu không được để trống";
-    static constexpr const char* ACCENTS = "Mật khẩu không được để dấu";
-    static constexpr const char* MISMATCH = "Mật khẩu mới không trùng khớp";
+    static constexpr const char* OPEN_ID = PasswordChange::OPEN_ID;
+    static constexpr const char* EMPTY = PasswordChange::EMPTY;
+    static constexpr const char* ACCENTS = PasswordChange::ACCENTS;
+    static constexpr const char* MISMATCH = PasswordChange::MISMATCH;
     static constexpr const char* CHANGED = "Cập nhật thành công";
 
     explicit CompoCauHinh(PreLoader& preloader);

@@ -44,16 +44,8 @@ void InputPassword_Popup::onSetPassword() {
     preloader_.playSoundClick();
     const auto& info = preloader_.loginInfo;
     if (info && info->isLoginWithOpenID == "1") return preloader_.showNotify(OPEN_ID);
-    switch (checkValidateChangePass()) {
-        case -1:
-            return preloader_.showNotify(EMPTY);
-        case -2:
-            return preloader_.showNotify(ACCENTS);
-        case -3:
-            return preloader_.showNotify(MISMATCH);
-        default:
-            break;
-    }
+    if (const char* refusal = PasswordChange::refusal(checkValidateChangePass()))
+        return preloader_.showNotify(refusal);
     if (!info) return;
     if (auto* s = stage()) s->setFocus(nullptr);
     const std::string newPass = input("mobileMC")->text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "shell/utils/PasswordChange.h"
 
 #include "shell/screens/login/AccountPopup.h"
 
@@ -14,10 +15,10 @@ class InputPassword_Popup : public AccountPopup {
     static constexpr const char* NEW_PASSWORD_PROMPT = "Mật khẩu mới";
     static constexpr const char* REPEAT_PROMPT = "Nhập lại mật khẩu mới";
     static constexpr const char* TITLE_PREFIX = "Cập nhật mật khẩu của ";
-    static constexpr const char* OPEN_ID = "Không hỗ trợ cập nhật tài khoản với OpenID";
-    static constexpr const char* EMPTY = "Mật khẩu không được để trống";
-    static constexpr const char* ACCENTS = "Mật khẩu không được để dấu";
-    static constexpr const char* MISMATCH = "Mật khẩu mới không trùng khớp";
+    static constexpr const char* OPEN_ID = PasswordChange::OPEN_ID;
+    static constexpr const char* EMPTY = PasswordChange::EMPTY;
+    static constexpr const char* ACCENTS = PasswordChange::ACCENTS;
+    static constexpr const char* MISMATCH = PasswordChange::MISMATCH;
 
     explicit InputPassword_Popup(PreLoader& preloader);
 
