@@ -2,7 +2,7 @@
 // match flow as a player goes through them, with a second player on its own connection.
 #include <gtest/gtest.h>
 
-#include "HostFixture.h"
+#include "StandinFixture.h"
 #include "TestRulePanel.h"
 #include "host/CompoBetDialogM.h"
 #include "host/controllers/GameLoaderController.h"
@@ -24,80 +24,7 @@ using standintest::kBaove;
 using standintest::kTester;
 using standintest::Peer;
 
-class Standin : public hosttest::HostFixture {
-  protected:
-    Standin() {
-        runtime::Settings::current().set("socket.payloadKey", standintest::kKey);
-        server = std::make_unique<standin::GameStandin>(standintest::GameStandinFixture::options());
-        game = install();
-    }
-    ~Standin() override { server.reset(); }
-
-    bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000); }
-    json webConfig() const {
-        return {{"userId", kTester},
-                {"email", "tester@example.com"},
-                {"pass", "srv-pass"},
-                {"gameId", 40},
-                {"serverAndPort", server->socketKey()}};
-    }
-    host::GameLoaderController& controller() { return *host->controller; }
-    sorv::RoomPtr joined() const { return host->global->joinedRoom(); }
-    bool onBoard() const { return joined() && joined()->IsGame() && host->isGame(); }
-    bool inLobby() const { return joined() && !joined()->IsGame() && host->isLobby(); }
-    size_t sent(const std::string& command) const {
-        size_t n = 0;
-        for (const auto& c : server->commandsFrom(kTester))
-            if (c == command) ++n;
-        return n;
-    }
-    std::string noticeText() {
-        const auto& notify = host->globalComponents->_compoNotify();
-        if (!notify || !notify->visible()) return "";
-        return notify->mainMovie->getChildByName<runtime::TextField>("txt_Notify")->text();
-    }
-    void press(const char* button) {
-        auto target = host->globalComponents->compoNotify()->mainMovie->getChildByName(button);
-        ASSERT_NE(target, nullptr);
-        runtime::MouseEvent click(runtime::MouseEvent::CLICK, true);
-        target->dispatchEvent(click);
-    }
-
-    // The shell hands over the server; the host connects and logs in, gets the room groups,
-    // and the server puts the session in a lobby whose boards the list shows.
-    void logIn() {
-        host->setWebConfig(webConfig());
-        loop.advance(500);
-        ASSERT_TRUE(waitFor([&] {
-            return !host->lobbyScreen->listGroupRoom.empty() && inLobby() &&
-                   !host->lobbyScreen->listBoard->isLoading();
-        }));
-        EXPECT_TRUE(controller().hasCommandTable());
-    }
-    // The player picks a room group in the lobby header.
-    void enterGroup(const std::string& group = "Phòng B1") {
-        host->dispatchEvent(kit::LoadNewRoomEvent(
-            kit::LoadNewRoomEvent::LOAD,
-            {{"Error", false}, {"RoomName", group}, {"ServerIP", server->socketKey()}}, true));
-        ASSERT_TRUE(
-            waitFor([&] { return inLobby() && !host->lobbyScreen->listBoard->isLoading(); }));
-    }
-    void createBoard(double bet = 2000) {
-        controller().createRoom(bet, 20, "1", 4);
-        ASSERT_TRUE(waitFor([&] { return onBoard(); }));
-    }
-    std::unique_ptr<Peer> peer() {
-        auto p = std::make_unique<Peer>(server->port());
-        EXPECT_TRUE(waitFor([&] { return p->connected; }));
-        p->send(0, 1, {{"un", std::to_string(kBaove)}, {"pw", "srv-pass-2"}, {"zn", "VTola"}});
-        p->send(0, 50, {{"gr", "Phòng B1"}});
-        EXPECT_TRUE(waitFor([&] { return !p->system(15).empty(); }));
-        return p;
-    }
-
-    std::unique_ptr<standin::GameStandin> server;
-    std::shared_ptr<hosttest::TestGame> game;
-};
+using Standin = hosttest::StandinFixture;
 
 TEST_F(Standin, LoginGroupsAndTheLobbysBoards) {
     logIn();

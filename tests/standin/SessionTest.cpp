@@ -101,6 +101,33 @@ TEST_F(SessionTest, CreateJoinSitStandAndOwnerChangeAsOthersSeeThem) {
     EXPECT_EQ(server->board(static_cast<int64_t>(board->getId()))->ownerId, kBaove);
 }
 
+TEST_F(SessionTest, APersonNeedsTheBetTimesTheBetConditionToSitAndSeesThatCondition) {
+    auto o = options();
+    o.betCondition = 50;
+    start(o);
+    connectAndLogin();
+    enterGroup();
+    EXPECT_EQ(*client->getME()->getVariable("bt"), 50);
+    auto peer = peerInLobby();
+    // baove's 120000 is less than 3000 x 50, and enough for 2000 x 50.
+    for (const double bet : {3000.0, 2000.0}) {
+        if (joinedRoom() && joinedRoom()->IsGame()) client->joinLobby();
+        ASSERT_TRUE(loop.runUntil([&] { return joinedRoom() && !joinedRoom()->IsGame(); }));
+        sendExt("cr", {{"bc", bet}, {"to", 20}});
+        ASSERT_TRUE(loop.runUntil([&] { return joinedRoom() && joinedRoom()->IsGame(); }));
+        const auto board = static_cast<int64_t>(joinedRoom()->getId());
+        const size_t refusals = peer->ext("err").size();
+        peer->ext("jr", {{"rid", board}, {"pos", 2}});
+        if (bet == 3000) {
+            ASSERT_TRUE(loop.runUntil([&] { return peer->ext("err").size() > refusals; }));
+            EXPECT_EQ(peer->ext("err").back()["msg"], "Bạn không đủ tiền để ngồi bàn này.");
+            EXPECT_NE(server->roomOf(kBaove), board);
+        } else {
+            ASSERT_TRUE(loop.runUntil([&] { return server->roomOf(kBaove) == board; }));
+        }
+    }
+}
+
 TEST_F(SessionTest, OwnerKicksAPlayerAfterTheMatch) {
     connectAndLogin();
     enterGroup();

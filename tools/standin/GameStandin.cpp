@@ -480,7 +480,7 @@ struct GameStandin::Impl : MatchHost {
         return Json::array({triple("nn", u.name), triple("c", amount(u.coin)), triple("ep", u.avatar),
                             triple("lvn", u.level), triple("utid", 0), triple("cu", 0),
                             triple("gd", 1), triple("es", u.level * 100),
-                            triple("uid", u.id)});
+                            triple("uid", u.id), triple("bt", options.betCondition)});
     }
 
     Json userArray(const ServerUser& u, const ServerRoom& r) const {
@@ -874,7 +874,7 @@ struct GameStandin::Impl : MatchHost {
             sendExt(u.id, "err", {{"ec", 0}, {"msg", "Ghế này đã có người ngồi."}});
             return false;
         }
-        if (u.coin < r.betCoin) {
+        if (u.coin < r.betCoin * options.betCondition) {
             sendExt(u.id, "err", {{"ec", 0}, {"msg", "Bạn không đủ tiền để ngồi bàn này."}});
             return false;
         }
@@ -1038,7 +1038,7 @@ struct GameStandin::Impl : MatchHost {
             sendExt(u.id, "err", {{"ec", 0}, {"msg", "Mức cược không hợp lệ cho khu vực này."}});
             return;
         }
-        if (u.coin < bet) {
+        if (u.coin < bet * options.betCondition) {
             sendExt(u.id, "err", {{"ec", 0}, {"msg", "Bạn không đủ tiền để tạo bàn với mức cược này."}});
             return;
         }
@@ -1118,7 +1118,7 @@ struct GameStandin::Impl : MatchHost {
         ServerRoom* best = nullptr;
         for (auto& [id, r] : rooms) {
             if (!r->game || r->group != group || r->locked || r->freeSeat() < 0 ||
-                u.coin < r->betCoin || r->id == u.room)
+                u.coin < r->betCoin * options.betCondition || r->id == u.room)
                 continue;
             if (!best || r->seatedCount() > best->seatedCount()) best = r.get();
         }

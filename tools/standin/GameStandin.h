@@ -56,6 +56,7 @@ class GameStandin {
         double computerDelayMs = 1200;  // a computer player's thinking time
         double startAgreementMs = 15000;  // an unanswered start question counts as "no"
         double autoStartMs = 4000;  // a computer owner starts this long after a person sits
+        int betCondition = 1;  // times the board's bet a person needs to sit ("bt" of a user)
         uint32_t seed = 20261228;  // of the deals
         // One line for each thing a person running it may want to follow (never a password).
         std::function<void(const std::string&)> log;

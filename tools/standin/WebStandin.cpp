@@ -6,6 +6,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cctype>
 #include <condition_variable>
 #include <deque>
@@ -92,7 +93,13 @@ struct WebStandin::Impl {
 
     mutable std::mutex mutex;
     std::vector<Request> requests;
-    std::map<std::string, std::deque<std::string>> queued;
+    // A queued reply, for any command of its name or only one whose field has a value.
+    struct Queued {
+        std::string reply;
+        std::string field;  // "" for any
+        std::string value;
+    };
+    std::map<std::string, std::deque<Queued>> queued;
     std::map<std::string, int> held;  // commands left without an answer until the stop
     std::condition_variable wake;
     bool stopping = false;
@@ -214,9 +221,13 @@ struct WebStandin::Impl {
             wake.wait(lock, [this] { return stopping; });
             return;
         }
-        if (auto& q = queued[r.apiName]; !q.empty()) {
-            res.body = q.front();
-            q.pop_front();
+        auto& q = queued[r.apiName];
+        const auto match = std::find_if(q.begin(), q.end(), [&](const Queued& e) {
+            return e.field.empty() || r.field(e.field) == e.value;
+        });
+        if (match != q.end()) {
+            res.body = match->reply;
+            q.erase(match);
             return;
         }
         if (!r.token.empty() && !valid.count(r.token)) {
@@ -307,7 +318,7 @@ std::string WebStandin::baseUrl() const {
 void WebStandin::queueStatus(const std::string& apiName, int status, int times) {
     std::lock_guard lock(impl_->mutex);
     for (int i = 0; i < times; ++i)
-        impl_->queued[apiName].push_back(statusReply(status, "Yêu cầu bị từ chối."));
+        impl_->queued[apiName].push_back({statusReply(status, "Yêu cầu bị từ chối."), "", ""});
 }
 
 void WebStandin::holdReplies(const std::string& apiName, int times) {
@@ -322,7 +333,13 @@ std::string WebStandin::captchaAnswer() const {
 
 void WebStandin::queueReply(const std::string& apiName, const std::string& reply) {
     std::lock_guard lock(impl_->mutex);
-    impl_->queued[apiName].push_back(reply);
+    impl_->queued[apiName].push_back({reply, "", ""});
+}
+
+void WebStandin::queueReplyFor(const std::string& apiName, const std::string& field,
+                               const std::string& value, const std::string& reply) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->queued[apiName].push_back({reply, field, value});
 }
 
 OAuthStandin& WebStandin::oauth() {

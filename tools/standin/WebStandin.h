@@ -68,6 +68,10 @@ class WebStandin {
     void queueStatus(const std::string& apiName, int status, int times = 1);
     // The next command of apiName is answered with this reply text.
     void queueReply(const std::string& apiName, const std::string& reply);
+    // The next command of apiName whose form field has this value is answered with this reply
+    // (for replies that must reach their own request when several are in flight).
+    void queueReplyFor(const std::string& apiName, const std::string& field,
+                       const std::string& value, const std::string& reply);
     // The next `times` commands of apiName get no answer at all (the server goes silent).
     void holdReplies(const std::string& apiName, int times = 1);
     // The code the last captcha shows (the account commands: AccountStandin.h).
