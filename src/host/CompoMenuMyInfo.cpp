@@ -19,6 +19,12 @@ namespace {
 
 constexpr double kPickerScale = 0.7;
 
+// The category picture, one look per state: 1 to 7 by category, 8 for category 7 of a player
+// who is not male.
+constexpr uint32_t kCategoryColours[] = {0x8D6E63, 0x78909C, 0x43A047, 0x1E88E5,
+                                         0x8E24AA, 0xFB8C00, 0xE53935, 0xEC407A};
+constexpr double kCategoryWidth = 120, kCategoryHeight = 34;
+
 std::shared_ptr<runtime::TextField> field(runtime::Sprite& parent, const char* name, double y) {
     auto text = widgets::text("", 24, 0xFFFFFF, false, 520);
     text->setName(name);
@@ -43,6 +49,30 @@ CompoMenuMyInfo::CompoMenuMyInfo() : DialogBase(900, 600, "Thông tin người c
     idText = field(*ThongTinMC, "IDTxt", 200);
     vipText = field(*ThongTinMC, "lbVipPoint", 240);
     timeText = field(*ThongTinMC, "lbTimePlayed", 280);
+
+    KindUserEffect = std::make_shared<runtime::Sprite>();
+    KindUserEffect->setName("KindUserEffect");
+    KindUserEffect->setMouseEnabled(false);
+    KindUserEffect->setX(61);
+    KindUserEffect->setY(230);
+    ThongTinMC->addChild(KindUserEffect);
+
+    // A small pennant on a pole beside the guild name.
+    coBangChu = std::make_shared<runtime::Sprite>();
+    coBangChu->setName("coBangChu");
+    coBangChu->setMouseEnabled(false);
+    coBangChu->setX(198);
+    coBangChu->setY(40);
+    widgets::box(*coBangChu, 0, 0, 3, 30, 0xD7CCC8);
+    auto& flag = coBangChu->graphics();
+    flag.beginFill(0xFFC107);
+    flag.moveTo(3, 1);
+    flag.lineTo(25, 8);
+    flag.lineTo(3, 15);
+    flag.lineTo(3, 1);
+    flag.endFill();
+    coBangChu->setVisible(false);
+    ThongTinMC->addChild(coBangChu);
 
     UIAvatar = std::make_shared<runtime::Sprite>();
     UIAvatar->setName("UIAvatar");
@@ -106,6 +136,26 @@ void CompoMenuMyInfo::refreshCard() {
     idText->setText(runtime::wire::numberText(pubID));
     vipText->setText(VipPoint);
     timeText->setText(TimePlayed);
+    drawCategory(categoryState());
+    coBangChu->setVisible(IsBangChuME != 0);
+}
+
+void CompoMenuMyInfo::drawCategory(int state) {
+    if (state < 1 || state > 8) state = 0;
+    if (state == shownCategory_) return;
+    shownCategory_ = state;
+    KindUserEffect->graphics().clear();
+    KindUserEffect->removeChildren();
+    KindUserEffect->setVisible(state > 0);
+    if (state == 0) return;
+    widgets::box(*KindUserEffect, 0, 0, kCategoryWidth, kCategoryHeight,
+                 kCategoryColours[state - 1], 1, 14);
+    widgets::box(*KindUserEffect, 3, 3, kCategoryWidth - 6, kCategoryHeight / 2 - 3, 0xFFFFFF,
+                 0.25, 10);
+    auto label = widgets::text(std::to_string(state == 8 ? 7 : state), 22, 0xFFFFFF, true,
+                               kCategoryWidth, runtime::TextFormatAlign::Center);
+    label->setY((kCategoryHeight - label->height()) / 2);
+    KindUserEffect->addChild(label);
 }
 
 void CompoMenuMyInfo::setAvatarURL(const std::string& url) {

@@ -70,6 +70,8 @@ class CompoMenuMyInfo : public DialogBase {
     std::string coinText() const;
     // The category picture's state: 1 to 7, 8 for category 7 of a player who is not male.
     int categoryState() const;
+    // The state the category picture shows now (0: none, for a category outside 1 to 7).
+    int shownCategoryState() const { return shownCategory_; }
 
     // The emotion picker and the shop, made on first use beneath the menu's other parts.
     const std::shared_ptr<EmoticonMC>& emoticonMC();
@@ -82,12 +84,15 @@ class CompoMenuMyInfo : public DialogBase {
     std::shared_ptr<runtime::PushButton> btnInvite, btnInviteBang, btnKickout, btnLockChat;
     std::shared_ptr<runtime::PushButton> emoticonBtn, thongTinBtn;
     std::shared_ptr<runtime::Sprite> ThongTinMC;
+    // The card's category picture and the guild-owner mark.
+    std::shared_ptr<runtime::Sprite> KindUserEffect, coBangChu;
     std::shared_ptr<runtime::TextField> nickText, bangText, coinField, levelText, genderText,
         idText, vipText, timeText;
     bool buttonOn(const runtime::PushButton& button) const;
 
   private:
     void switchTab(int tab);
+    void drawCategory(int state);
     void loadAvatar(const std::string& url, bool withFallback);
     void setButton(runtime::PushButton& button, bool on);
     void onEmoticonButton();
@@ -97,6 +102,7 @@ class CompoMenuMyInfo : public DialogBase {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool isMe_ = false;
     bool emoticonAsked_ = false;
+    int shownCategory_ = -1;
     int tab_ = TAB_THONGTIN;
     std::shared_ptr<EmoticonMC> emoticon_;
     std::shared_ptr<MarketMC> market_;

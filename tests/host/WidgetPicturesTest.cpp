@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
+#include "host/CompoMenuMyInfo.h"
 #include "host/components/ItemUserPUB.h"
 #include "host/mchat/CompoShortChat.h"
 #include "host/ui/market/MarketMC.h"
@@ -53,6 +54,58 @@ TEST_F(WidgetPicturesTest, DrawsStarChatRowsAndShop) {
     const auto picture = runtime::BitmapData::load(std::string(VTOLA_TEST_OUTPUT_DIR) + "/host-widgets.png");
     ASSERT_NE(picture, nullptr);
     EXPECT_NE(picture->getPixel32(60, 60), picture->getPixel32(60, 160)) << "two star looks";
+}
+
+// Two players' cards side by side (test-output/host-player-menu.png): category 7 of a male
+// player with the guild-owner mark, and of a female one without it.
+TEST_F(WidgetPicturesTest, ThePlayerMenuDrawsTheCategoryPictureAndTheGuildOwnerMark) {
+    struct Card {
+        const char* gender;
+        int owner;
+        int state;
+    };
+    const Card cards[] = {{"Nam", 1, 7}, {"Nữ", 0, 8}};
+    std::vector<std::shared_ptr<host::CompoMenuMyInfo>> menus;
+    for (size_t i = 0; i < std::size(cards); ++i) {
+        auto menu = std::make_shared<host::CompoMenuMyInfo>();
+        menu->setScaleX(0.7);
+        menu->setScaleY(0.7);
+        menu->setX(10 + 640.0 * static_cast<double>(i));
+        menu->setY(40);
+        stage->addChild(menu);
+        menu->Show();
+        menu->NickName = "Người chơi";
+        menu->Bang = "Rồng Vàng";
+        menu->CoinUser = 1234567;
+        menu->Level = 12;
+        menu->Gender = cards[i].gender;
+        menu->CategoryUser = "7";
+        menu->IsBangChuME = cards[i].owner;
+        menu->showMyInfo();
+        EXPECT_EQ(menu->shownCategoryState(), cards[i].state) << cards[i].gender;
+        EXPECT_TRUE(menu->KindUserEffect->visible());
+        EXPECT_EQ(menu->coBangChu->visible(), cards[i].owner != 0);
+        menus.push_back(menu);
+    }
+    snapshot("host-player-menu");
+    const auto picture =
+        runtime::BitmapData::load(std::string(VTOLA_TEST_OUTPUT_DIR) + "/host-player-menu.png");
+    ASSERT_NE(picture, nullptr);
+    const auto at = [&](const runtime::DisplayObject& part) {
+        const auto b = part.getBounds(nullptr);
+        return picture->getPixel32(static_cast<int>(b.x + 8), static_cast<int>(b.y + b.height - 6));
+    };
+    EXPECT_NE(at(*menus[0]->KindUserEffect), at(*menus[1]->KindUserEffect))
+        << "category 7 looks other for a player who is not male";
+
+    // A category outside the pictures shows none; a new one draws again.
+    menus[0]->CategoryUser = "0";
+    menus[0]->refreshCard();
+    EXPECT_FALSE(menus[0]->KindUserEffect->visible());
+    menus[0]->CategoryUser = "3";
+    menus[0]->refreshCard();
+    EXPECT_EQ(menus[0]->shownCategoryState(), 3);
+    EXPECT_TRUE(menus[0]->KindUserEffect->visible());
 }
 
 }  // namespace
