@@ -271,12 +271,16 @@ TEST_F(MatchTest, IllegalPlaysAreRefusedToThePlayerAlone) {
     EXPECT_EQ(server->matchState(boardId)["players"], stateBefore["players"]);
 }
 
-TEST_F(MatchTest, AnInstantWinEndsTheMatchAtTheDeal) {
-    auto o = fastOptions();
-    // Player 1 (the owner, seat 1) holds the four 2s.
+// Player 1 (the owner, seat 1) holds the four 2s.
+std::vector<int> fourTwosDeck() {
     std::vector<int> deck = {48, 49, 50, 51};
     for (int id = 0; id < 48; ++id) deck.push_back(id);
-    o.decks = {deck};
+    return deck;
+}
+
+TEST_F(MatchTest, AnInstantWinEndsTheMatchAtTheDeal) {
+    auto o = fastOptions();
+    o.decks = {fourTwosDeck()};
     startMatch(o);
     const Json deal = moves()[0];
     EXPECT_EQ(deal["aw"], true);
@@ -345,6 +349,24 @@ TEST_F(MatchTest, AnEndMissedWhileDroppedComesWithTheResume) {
     ASSERT_TRUE(waitFor("em"));
     EXPECT_TRUE(received("recodt").empty());  // no match runs to rebuild
     EXPECT_EQ(received("em")[0]["rd"].size(), 4u);
+}
+
+TEST_F(MatchTest, AnEndSentRightAfterTheDropComesWithTheResumeAndSoDoTheCoinsItMoved) {
+    auto o = fastOptions();
+    o.decks = {fourTwosDeck()};
+    startMatch(o);
+    const double before = server->coin(kTester);
+    // The instant win goes out as the last frame; the end and its coins follow in the same turn.
+    server->dropAfter(kTester, 1);
+    sendExt("g", {{"cmd", 1}});
+    ASSERT_TRUE(loop.runUntil([&] { return !server->online(kTester); }));
+    ASSERT_FALSE(server->board(boardId)->playing);
+    EXPECT_TRUE(received("em").empty());
+    loop.advance(3000);
+    ASSERT_TRUE(loop.runUntil([&] { return server->online(kTester) && !received("em").empty(); }, 5000));
+    EXPECT_EQ(server->coin(kTester), before + 6000);
+    sync();
+    EXPECT_EQ(*client->getME()->getVariable("c"), server->coin(kTester));
 }
 
 TEST_F(MatchTest, AViewerJoiningDuringTheMatchGetsTheGameData) {

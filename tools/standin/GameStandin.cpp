@@ -383,14 +383,18 @@ struct GameStandin::Impl : MatchHost {
         return encodeFrame(key, controller, request, content);
     }
 
-    void write(const std::shared_ptr<ServerConn>& conn, const std::string& bytes) {
+    // Takes its own hold of the connection: a drop below empties the session's.
+    void write(std::shared_ptr<ServerConn> conn, const std::string& bytes) {
         if (!conn->open || conn->closeWhenFlushed) return;
-        if (auto* u = conn->userId ? user(conn->userId) : nullptr; u && u->conn == conn)
-            ++u->framesSent;
+        auto* u = conn->userId ? user(conn->userId) : nullptr;
+        if (u && u->conn == conn) ++u->framesSent;
         conn->queued += bytes;
         if (conn->dropAfter > 0 && --conn->dropAfter == 0) {
             conn->dropAfter = -1;
             conn->closeWhenFlushed = true;
+            // The session is dropped from this frame on, not when the close is done: what
+            // follows in the same turn (a match's end) is kept for the resume, not lost.
+            if (u && u->conn == conn) dropped(*u);
         }
         pump(conn);
     }
@@ -467,10 +471,10 @@ struct GameStandin::Impl : MatchHost {
         sendExt(userId, command, content);
     }
     void coinChanged(ServerRoom& r, int64_t userId) override {
-        auto* u = user(userId);
-        if (!u) return;
-        toRoom(r, SET_USER_VARIABLES,
-               {{"u", u->id}, {"r", r.id}, {"vl", Json::array({triple("c", amount(u->coin))})}});
+        if (auto* u = user(userId)) toRoom(r, SET_USER_VARIABLES, coinVariable(r, *u));
+    }
+    Json coinVariable(const ServerRoom& r, const ServerUser& u) const {
+        return {{"u", u.id}, {"r", r.id}, {"vl", Json::array({triple("c", amount(u.coin))})}};
     }
     void matchEnded(ServerRoom& r, const Json& endMessage) override;
 
@@ -605,7 +609,11 @@ struct GameStandin::Impl : MatchHost {
         found->conn = conn;
         conn->userId = found->id;
         sendSystem(conn, HAND_SHAKE, {{"st", found->token}, {"si", "#" + me}, {"rs", true}});
-        // What the player missed: the end of its match, and the match that runs now.
+        // What the player missed: the coins at its board (a chop or an end moves them), the
+        // end of its match, and the match that runs now.
+        if (auto* r = room(found->room); r && r->game)
+            for (int64_t id : r->users)
+                if (const auto* v = user(id)) sendSystem(conn, SET_USER_VARIABLES, coinVariable(*r, *v));
         if (!found->missedEnd.is_null()) {
             sendExt(found->id, "em", found->missedEnd);
             found->missedEnd = Json();
