@@ -47,21 +47,74 @@ inline json fixture(const std::string& name) {
     return json::parse(in);
 }
 
-// The Tiến lên module installed in the game host on a headless stage, at a four-seat board,
-// and a loopback game server behind the socket client: the server's "pm" messages reach the
-// game through the host's game screen, the game's moves reach the server as frames.
-class TableFixture : public hosttest::HostFixture {
+// The Tiến lên module installed in the game host on a headless stage, and what a test looks
+// at and taps on its table.
+class ModuleFixture : public hosttest::HostFixture {
+  protected:
+    ModuleFixture() {
+        EXPECT_TRUE(loadSharedAtlases());
+        game = std::make_shared<tlmn::TienLenMN>();
+        host->createResources(game, hosttest::hostSettings(), gameConfig());
+    }
+
+    tlmn::GUIProcess& gui() { return *game->guiProcess(); }
+    tlmn::BoxCardsOwner& hand() { return *gui().CardOwner; }
+    std::shared_ptr<host::CompoUserInfoPlay> panel(int position) { return game->panelAt(position); }
+    std::shared_ptr<tlmn::UserSeat_mc> seat(int position) {
+        auto p = panel(position);
+        return p ? tlmn::TienLenMN::seatOf(*p) : nullptr;
+    }
+    // The last line of a seat's chat balloon.
+    std::string chat(int position) {
+        auto p = panel(position);
+        if (!p || !p->tooltipChat_mc) return "";
+        const auto& text = p->tooltipChat_mc->messageText();
+        const auto cut = text.rfind('\n');
+        return cut == std::string::npos ? text : text.substr(cut + 1);
+    }
+    bool onTable(int id) { return game->getChildByName("card_" + std::to_string(id)) != nullptr; }
+    tlmn::Cards tableIds() {
+        tlmn::Cards out;
+        for (int i = 0; i < game->numChildren(); ++i) {
+            const auto& n = game->getChildAt(i)->name();
+            if (n.rfind("card_", 0) == 0) out.push_back(std::stoi(n.substr(5)));
+        }
+        return out;
+    }
+    // A tap on a card of the own hand, through the stage, where the card shows.
+    void tapCard(int id) {
+        auto card = hand().getCardMC(id);
+        ASSERT_NE(card, nullptr) << id;
+        const auto b = card->getBounds(nullptr);
+        for (double dy : {60.0, 20.0, 100.0})
+            for (double dx : {20.0, 8.0}) {
+                const runtime::Point p{b.x + dx, b.y + dy};
+                const auto* target = stage->pointerTargetAt(p);
+                if (target && (target == card.get() || card->contains(target))) {
+                    pointer.tap(p);
+                    return;
+                }
+            }
+        FAIL() << "card " << id << " is covered";
+    }
+    void click(const runtime::DisplayObject& object) { pointer.tap(object); }
+
+    std::shared_ptr<tlmn::TienLenMN> game;
+    hosttest::Pointer pointer{*stage};
+};
+
+// The module at a four-seat board, and a loopback game server behind the socket client: the
+// server's "pm" messages reach the game through the host's game screen, the game's moves reach
+// the server as frames.
+class TableFixture : public ModuleFixture {
   protected:
     static constexpr double ME = 1001;
 
     explicit TableFixture(int myPosition = 1) {
-        EXPECT_TRUE(loadSharedAtlases());
         host->global->gameID = 40;
         host->global->maxPlayer = 4;
         host->global->betTime = 20;
         host->global->betCoin = 1000;
-        game = std::make_shared<tlmn::TienLenMN>();
-        host->createResources(game, hosttest::hostSettings(), gameConfig());
         host->goToGameScreen();
         if (!game->initialised()) game->initialise();
         seatBoard(myPosition);
@@ -141,43 +194,8 @@ class TableFixture : public hosttest::HostFixture {
         loop.advance(2500);
     }
 
-    tlmn::GUIProcess& gui() { return *game->guiProcess(); }
-    tlmn::BoxCardsOwner& hand() { return *gui().CardOwner; }
-    std::shared_ptr<host::CompoUserInfoPlay> panel(int position) { return game->panelAt(position); }
-    std::shared_ptr<tlmn::UserSeat_mc> seat(int position) {
-        auto p = panel(position);
-        return p ? tlmn::TienLenMN::seatOf(*p) : nullptr;
-    }
-    // The last line of a seat's chat balloon.
-    std::string chat(int position) {
-        auto p = panel(position);
-        if (!p || !p->tooltipChat_mc) return "";
-        const auto& text = p->tooltipChat_mc->messageText();
-        const auto cut = text.rfind('\n');
-        return cut == std::string::npos ? text : text.substr(cut + 1);
-    }
-    bool onTable(int id) { return game->getChildByName("card_" + std::to_string(id)) != nullptr; }
-    tlmn::Cards tableIds() {
-        tlmn::Cards out;
-        for (int i = 0; i < game->numChildren(); ++i) {
-            const auto& n = game->getChildAt(i)->name();
-            if (n.rfind("card_", 0) == 0) out.push_back(std::stoi(n.substr(5)));
-        }
-        return out;
-    }
-    // A tap on a card of the own hand, through the stage.
-    void tapCard(int id) {
-        auto card = hand().getCardMC(id);
-        ASSERT_NE(card, nullptr) << id;
-        const auto b = card->getBounds(nullptr);
-        pointer.tap(runtime::Point{b.x + 20, b.y + 60});
-    }
-    void click(const runtime::DisplayObject& object) { pointer.tap(object); }
-
     support::GameServer server;
     sorv::RoomPtr room;
-    std::shared_ptr<tlmn::TienLenMN> game;
-    hosttest::Pointer pointer{*stage};
     runtime::ListenerGroup bridge;
     int received = 0;
 };
