@@ -39,7 +39,7 @@ void BM_SoakMatches(benchmark::State& state) {
     const int matches = std::max(11, wanted ? std::atoi(wanted) : 100);
     for (auto _ : state) {
         e2e::VirtualDisplay display;
-        e2e::Installation install(display);
+        e2e::Installation install(display, "soak-");
         if (!display.ready() || !install.startStandins()) {
             state.SkipWithError("Xvfb or a stand-in did not start");
             return;

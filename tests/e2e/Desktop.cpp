@@ -16,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "runtime/display/BitmapData.h"
 
@@ -269,7 +270,8 @@ int freePort() {
     return ntohs(a.sin_port);
 }
 
-Installation::Installation(const VirtualDisplay& display) : display_(display) {
+Installation::Installation(const VirtualDisplay& display, std::string logPrefix)
+    : display_(display), logPrefix_(std::move(logPrefix)) {
     // The packaged settings with every loopback port moved to a free one, as the user's file.
     std::ifstream in(programDir() / "assets" / "settings.json");
     std::stringstream s;
@@ -310,11 +312,12 @@ bool Installation::startStandins() {
     for (const auto& entry : fs::directory_iterator(programDir())) {
         const std::string name = entry.path().filename().string();
         // Only the programs: a make run leaves its logs (vtola-standin-*.log) beside them.
-        const bool program = entry.is_regular_file() &&
-                             (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none &&
-                             name.find('.') == std::string::npos;
+        const bool program =
+            entry.is_regular_file() &&
+            (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none &&
+            name.find('.') == std::string::npos;
         if (name.rfind("vtola-standin-", 0) != 0 || !program) continue;
-        const fs::path log = outputDir() / (name + ".log");
+        const fs::path log = outputDir() / (logPrefix_ + name + ".log");
         standins_.push_back(std::make_unique<Process>(
             std::vector<std::string>{entry.path().string()}, environment(), log));
         Process& p = *standins_.back();
@@ -334,7 +337,7 @@ bool Installation::startStandins() {
 Process& Installation::startClient(const std::vector<std::string>& args) {
     std::vector<std::string> argv{(programDir() / "vtola").string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    clientLog_ = outputDir() / "vtola.log";
+    clientLog_ = outputDir() / (logPrefix_ + "vtola.log");
     client_ = std::make_unique<Process>(argv, environment(), clientLog_);
     return *client_;
 }

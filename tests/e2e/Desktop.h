@@ -103,7 +103,9 @@ int freePort();
 // configuration and data folders, on the given display.
 class Installation {
   public:
-    explicit Installation(const VirtualDisplay& display);
+    // `logPrefix` starts the names of its logs under the output folder: tests running side by
+    // side each keep their own.
+    Installation(const VirtualDisplay& display, std::string logPrefix);
     ~Installation();
 
     const std::filesystem::path& configHome() const { return config_.path(); }
@@ -125,6 +127,7 @@ class Installation {
     int webPort_ = 0;
     std::vector<std::unique_ptr<Process>> standins_;
     std::unique_ptr<Process> client_;
+    std::string logPrefix_;
     std::filesystem::path clientLog_;
 };
 

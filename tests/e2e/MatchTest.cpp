@@ -11,11 +11,13 @@ namespace {
 TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
     VirtualDisplay display;
     ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-    Installation install(display);
+    Installation install(display, "match-");
     ASSERT_TRUE(install.startStandins()) << "a stand-in did not start";
     Process& client = install.startClient();
     const std::string window = display.findWindow("VTola", 60000ms);
-    ASSERT_FALSE(window.empty()) << install.clientLog();
+    ASSERT_FALSE(window.empty()) << "the program " << (client.running() ? "runs" : "ended")
+                                 << "; its log:\n"
+                                 << install.clientLog();
 
     Player person(display, window, "match-");
     ASSERT_TRUE(person.logIn("tester", "123456")) << install.clientLog();

@@ -91,7 +91,8 @@ bool Player::resultShown(const Screen& s) {
 }
 bool Player::fullHand(const Screen& s) {
     // Thirteen cards reach from the left edge to the right one.
-    return !resultShown(s) && s.lastX(600, 1279, WHITE) >= 1260 && s.count({0, 598, 30, 4}, WHITE) > 0;
+    return !resultShown(s) && s.lastX(600, 1279, WHITE) >= 1260 &&
+           s.count({0, 598, 30, 4}, WHITE) > 0;
 }
 
 void Player::save(const std::string& name) const {
@@ -207,8 +208,11 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
             if (right < 40) return false;
             click(right - 20, 600);
             std::optional<std::pair<int, int>> play;
-            waitFor([&] { return (play = look().centreOf(PLAY_BUTTON, PLAY_ORANGE, 1500)).has_value(); },
-                    2000ms);
+            waitFor(
+                [&] {
+                    return (play = look().centreOf(PLAY_BUTTON, PLAY_ORANGE, 1500)).has_value();
+                },
+                2000ms);
             if (!play) return false;
             click(play->first, play->second);
             ++made;

@@ -14,13 +14,15 @@ class Desktop : public ::testing::Test {
         ASSERT_TRUE(install.startStandins()) << "a stand-in did not start";
     }
     VirtualDisplay display;
-    Installation install{display};
+    Installation install{display, "window-"};
 };
 
 TEST_F(Desktop, TheWindowOpensOnTheDesignGridAndTheProgramEndsCleanlyWhenAskedTo) {
     Process& client = install.startClient();
     const std::string window = display.findWindow("VTola", 30000ms);
-    ASSERT_FALSE(window.empty()) << install.clientLog();
+    ASSERT_FALSE(window.empty()) << "the program " << (client.running() ? "runs" : "ended")
+                                 << "; its log:\n"
+                                 << install.clientLog();
     const std::string geometry = display.xdotool({"getwindowgeometry", window});
     EXPECT_NE(geometry.find("1280x720"), std::string::npos) << geometry;
     auto shot = display.saveScreenshot("window.png");
