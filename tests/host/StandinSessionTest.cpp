@@ -10,10 +10,12 @@
 #include "host/defaultcomponents/CompoMatchResult.h"
 #include "host/defaultcomponents/MatchResult.h"
 #include "host/ui/listboard/ListBoardNew.h"
+#include "host/ui/listboard/ListBoardNewItem.h"
 #include "kit/VTolaEvents/VTolaEvents.h"
 #include "kit/defaultcomponents/CompoNotify.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/text/BitmapFont.h"
 #include "runtime/text/TextField.h"
 #include "standin/GameStandinFixture.h"
 
@@ -41,6 +43,12 @@ TEST_F(Standin, LoginGroupsAndTheLobbysBoards) {
     for (const auto& room : sorv::SorvClient::getInstance().getRoomManager()->getRoomList())
         if (room->IsGame()) ++boards;
     EXPECT_EQ(boards, 3u);
+    // Rows count the players against the game's seat count the server gave.
+    EXPECT_EQ(host->global->maxPlayer, 4);
+    const auto& rows = host->lobbyScreen->listBoard->rows();
+    ASSERT_FALSE(rows.empty());
+    const std::string users = rows[0]->textAt(3).text();  // the players column
+    EXPECT_EQ(users.substr(users.find('/')), "/4") << users;
 }
 
 TEST_F(Standin, ABoardOfOnesOwnWithItsPingAndQueries) {

@@ -43,6 +43,10 @@ constexpr int ROOM_OWNER_CHANGE = 47;
 constexpr int HAND_SHAKE = 49;
 constexpr int JOIN_LOBBY = 50;
 
+// Seats at a Tiến lên board: four players, a match needs two.
+constexpr int BOARD_SEATS = 4;
+constexpr int BOARD_MIN_PLAYERS = 2;
+
 constexpr const char* ZONE = "VTola";
 constexpr int kTienLenGameId = 40;
 constexpr int WRONG_PASSWORD = 20;
@@ -288,7 +292,7 @@ struct GameStandin::Impl : MatchHost {
         room->name = std::to_string(no);
         room->group = group;
         room->game = true;
-        room->maxUser = solo ? 2 : 4;
+        room->maxUser = solo ? 2 : BOARD_SEATS;
         room->betCoin = betCoin;
         room->timeOut = timeOut;
         room->rules = rules;
@@ -849,6 +853,8 @@ struct GameStandin::Impl : MatchHost {
         for (const auto& [id, r] : rooms)
             if (r->game && r->group == g->name) boards.push_back(roomArray(*r));
         sendSystem(u.id, SUBSCRIBE_LOBBY, {{"rl", boards}});
+        // The game's seat count, which the lobby's rows count players against.
+        sendExt(u.id, "ump", {{"map", BOARD_SEATS}, {"mip", BOARD_MIN_PLAYERS}});
     }
 
     // Puts the user at the board, as a viewer (seat -1) or in a seat; false with a message.
