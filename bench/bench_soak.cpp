@@ -5,6 +5,7 @@
 // VTOLA_SOAK_MATCHES sets the number of matches (100 by default, at least 11).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -53,19 +54,33 @@ void BM_SoakMatches(benchmark::State& state) {
             return;
         }
         double rssTenth = 0, rssLast = 0;
-        int played = 0;
+        int played = 0, stuck = 0;
+        bool afterStuck = false;
         for (; played < matches; ++played) {
-            if (played > 0 && !person.waitScreen(e2e::Player::fullHand, 60s)) break;
-            if (!person.playMatch(300s)) break;
+            if (played > 0 && !person.waitScreen(e2e::Player::fullHand, afterStuck ? 600s : 60s))
+                break;
+            afterStuck = false;
+            if (!person.playMatch(300s)) {
+                // Its picture is kept, and the next deal is played, so that one match that
+                // does not end neither hides the memory figures nor ends the run.
+                display.saveScreenshot("soak-stuck-" + std::to_string(played + 1) + ".png");
+                std::fprintf(stderr, "match %d did not end within 300 s\n", played + 1);
+                afterStuck = true;
+                if (++stuck > 3) break;
+            }
             if (played + 1 == 10) rssTenth = residentKb(client.pid());
             rssLast = residentKb(client.pid());
         }
+        std::fprintf(stderr,
+                     "matches %d, not ended %d, rss after 10th %.1f MB, after last %.1f MB\n",
+                     played, stuck, rssTenth / 1024, rssLast / 1024);
         state.counters["matches"] = played;
+        state.counters["not_ended"] = stuck;
         state.counters["rss_10th_MB"] = rssTenth / 1024;
         state.counters["rss_last_MB"] = rssLast / 1024;
         state.counters["growth_pct"] = rssTenth > 0 ? (rssLast - rssTenth) * 100 / rssTenth : 0;
         state.counters["log_errors"] = errorLines(install.clientLog());
-        if (played < matches) state.SkipWithError("a match did not come to its end");
+        if (played < matches || stuck > 0) state.SkipWithError("a match did not come to its end");
     }
 }
 BENCHMARK(BM_SoakMatches)->Iterations(1)->Unit(benchmark::kSecond);

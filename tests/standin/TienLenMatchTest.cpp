@@ -2,8 +2,11 @@
 // move the test makes, on a host that records what the engine sends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <random>
 
 #include "GameServerState.h"
 
@@ -53,22 +56,29 @@ const std::vector<int> kChopDeck = {0,  14, 8,  22, 45, 39, 13, 49, 43, 1,  41, 
                                     4,  5,  6,  7,  11, 40, 46, 36, 9,  31, 27, 30, 19,
                                     20, 21, 24, 25, 28, 29, 32, 33, 35, 3,  50, 12, 48};
 
+// Four players p1..p4 in seats 1..4 of a board of 1000 with 20 s turns; those from
+// `firstComputer` on are computer players.
+void fourAtTheBoard(ScriptHost& host, standin::ServerRoom& room, int64_t firstComputer = 5) {
+    room.id = 1001;
+    room.game = true;
+    room.betCoin = 1000;
+    room.timeOut = 20;
+    for (int64_t id = 1; id <= 4; ++id) {
+        auto& u = host.users[id];
+        u.id = id;
+        u.name = "p" + std::to_string(id);
+        u.coin = 100000;
+        u.computer = id >= firstComputer;
+        room.users.push_back(id);
+        room.seats[id] = static_cast<int>(id);
+    }
+}
+
 class TienLenMatchTest : public ::testing::Test {
   public:
     TienLenMatchTest() {
         host.deck = kChopDeck;
-        room.id = 1001;
-        room.game = true;
-        room.betCoin = 1000;
-        room.timeOut = 20;
-        for (int64_t id = 1; id <= 4; ++id) {
-            auto& u = host.users[id];
-            u.id = id;
-            u.name = "p" + std::to_string(id);
-            u.coin = 100000;
-            room.users.push_back(id);
-            room.seats[id] = static_cast<int>(id);
-        }
+        fourAtTheBoard(host, room);
         match = standin::makeTienLenMatch(host, room);
         match->start({1, 2, 3, 4});
         startTime = host.toOne.at(0).second["st"];  // the deal goes to each player
@@ -77,9 +87,7 @@ class TienLenMatchTest : public ::testing::Test {
     void play(int64_t id, std::vector<int> cards) {
         match->onGameCommand(id, {{"cmd", 2}, {"c", cards}, {"pn", id}, {"st", startTime}});
     }
-    void pass(int64_t id) {
-        match->onGameCommand(id, {{"cmd", 3}, {"pn", id}, {"st", startTime}});
-    }
+    void pass(int64_t id) { match->onGameCommand(id, {{"cmd", 3}, {"pn", id}, {"st", startTime}}); }
     std::vector<Json> boardOf(int cmd) const {
         std::vector<Json> out;
         for (const auto& m : host.toBoard)
@@ -98,7 +106,7 @@ TEST_F(TienLenMatchTest, ChopsPayAtOnceAndAPlayerOutOfTheRoundTakesTheTurnWithFo
     ASSERT_EQ(turn(), 1);
     play(1, {0});
     ASSERT_EQ(turn(), 2);
-    play(2, {51});  // the 2 of hearts
+    play(2, {51});          // the 2 of hearts
     play(3, {4, 5, 6, 7});  // four 4s chop it: one stake from player 2 to player 3
     auto chops = boardOf(8);
     ASSERT_EQ(chops.size(), 1u);
@@ -167,6 +175,33 @@ TEST_F(TienLenMatchTest, APlayerWhoLeavesIsRankedLastAndTheTurnMovesOn) {
         if (row[0] == 1) {
             EXPECT_GT(row[1].get<double>(), 0);
         }
+}
+
+// Seeded deals played out by the engine's own timers, one person who never acts (its clock
+// runs out every turn) and three computer players: every match comes to its end, and a
+// pending timer always drives it there.
+TEST(TienLenMatchPlayout, EveryDealEndsWithNoTurnLeftWaitingForever) {
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        ScriptHost host;
+        host.deck.resize(52);
+        std::iota(host.deck.begin(), host.deck.end(), 0);
+        std::shuffle(host.deck.begin(), host.deck.end(), std::mt19937(seed));
+        standin::ServerRoom room;
+        fourAtTheBoard(host, room, 2);
+        auto match = standin::makeTienLenMatch(host, room);
+        match->start({1, 2, 3, 4});
+        int fired = 0;
+        while (match->running() && !host.timers.empty() && fired < 2000) {
+            auto first = host.timers.begin();
+            auto fn = std::move(first->second);
+            host.timers.erase(first);
+            fn();
+            ++fired;
+        }
+        ASSERT_FALSE(match->running()) << "seed " << seed << ": stalled after " << fired
+                                       << " turns in " << match->state().dump();
+        ASSERT_FALSE(host.ended.is_null()) << "seed " << seed;
+    }
 }
 
 }  // namespace
