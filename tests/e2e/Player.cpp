@@ -30,7 +30,8 @@ constexpr Area FELT_STRIP{110, 420, 1060, 40};
 constexpr Area SETTINGS_AGREE{540, 400, 200, 60};
 constexpr Area HAND_ROW{0, 598, 1200, 4};
 constexpr Area PASS_BUTTON{755, 430, 140, 60};
-constexpr Area PLAY_BUTTON{1030, 320, 170, 80};
+// The play button follows the raised card across the table, at one height.
+constexpr Area PLAY_BUTTON{0, 320, 1280, 80};
 constexpr Area UNSELECT_BUTTON{555, 455, 160, 30};
 constexpr Area MY_SEAT{255, 630, 285, 90};
 constexpr Area RESULT_BUTTON{1105, 105, 160, 75};
