@@ -2,6 +2,7 @@
 // server tells it, against computer players, on the manual clock.
 #include <algorithm>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 #include "GameStandinFixture.h"
@@ -46,7 +47,8 @@ struct TableView {
                 if (m.contains("em")) break;
                 table = m["lc"].get<Cards>();
                 if (m["pn"] == me) {
-                    for (int id : table) std::erase(hand, id);
+                    for (int id : table)
+                        std::erase(hand, id);
                     playedAny = true;
                 }
                 break;
@@ -89,7 +91,8 @@ struct TableView {
         ++turnSerial;
         table.clear();
         std::stringstream in(mt["lc"].get<std::string>());
-        for (std::string id; std::getline(in, id, ',');) table.push_back(std::stoi(id));
+        for (std::string id; std::getline(in, id, ',');)
+            table.push_back(std::stoi(id));
         inRound = mt["iir"];
     }
     // The lowest legal play, or a pass (empty).
@@ -119,8 +122,8 @@ class MatchTest : public GameStandinFixture {
         sendExt("cr", {{"bc", 1000}, {"to", 20}, {"rules", "1"}});
         ASSERT_TRUE(loop.runUntil([&] { return joinedRoom() && joinedRoom()->IsGame(); }));
         boardId = static_cast<int64_t>(joinedRoom()->getId());
-        sendExt("rsg", {{"bc", 1000}, {"to", 20}, {"rules", "1"}, {"isolo", false},
-                        {"isGopGa", false}});
+        sendExt("rsg",
+                {{"bc", 1000}, {"to", 20}, {"rules", "1"}, {"isolo", false}, {"isGopGa", false}});
         ASSERT_TRUE(waitFor("resg"));
         sendExt("resg", {{"casm", true}});
         ASSERT_TRUE(loop.runUntil([&] { return moves().size() > 0; }));
@@ -151,7 +154,8 @@ class MatchTest : public GameStandinFixture {
                 if (play.empty())
                     sendExt("g", {{"cmd", 3}, {"pn", view.me}, {"st", view.startTime}});
                 else
-                    sendExt("g", {{"cmd", 2}, {"c", play}, {"pn", view.me}, {"st", view.startTime}});
+                    sendExt("g",
+                            {{"cmd", 2}, {"c", play}, {"pn", view.me}, {"st", view.startTime}});
                 continue;
             }
             if (onStep) onStep();
@@ -204,7 +208,8 @@ TEST_F(MatchTest, AMatchAgainstComputersIsDealtPlayedAndPaid) {
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const Json& m) { return m["cmd"] == 7; }));
     std::stringstream rmi(em["rmi"].get<std::string>());
     int records = 0;
-    for (std::string r; std::getline(rmi, r, '|');) ++records;
+    for (std::string r; std::getline(rmi, r, '|');)
+        ++records;
     EXPECT_EQ(records, 4);
     EXPECT_FALSE(server->board(boardId)->playing);
     // The computer players who filled the seats leave after the match.
@@ -242,7 +247,8 @@ TEST_F(MatchTest, TheNextMatchNeedsTheAgreementAgainAndIsLedByTheWinner) {
 TEST_F(MatchTest, IllegalPlaysAreRefusedToThePlayerAlone) {
     startMatch();
     sync();
-    for (const auto& m : moves()) view.apply(m, kTester);
+    for (const auto& m : moves())
+        view.apply(m, kTester);
     const Json stateBefore = server->matchState(boardId);
     // Cards it does not hold, a play out of turn or of an old match: each is refused.
     const int notMine = [&] {
@@ -274,7 +280,8 @@ TEST_F(MatchTest, IllegalPlaysAreRefusedToThePlayerAlone) {
 // Player 1 (the owner, seat 1) holds the four 2s.
 std::vector<int> fourTwosDeck() {
     std::vector<int> deck = {48, 49, 50, 51};
-    for (int id = 0; id < 48; ++id) deck.push_back(id);
+    for (int id = 0; id < 48; ++id)
+        deck.push_back(id);
     return deck;
 }
 
@@ -287,7 +294,8 @@ TEST_F(MatchTest, AnInstantWinEndsTheMatchAtTheDeal) {
     sendExt("g", {{"cmd", 1}});
     ASSERT_TRUE(waitFor("em"));
     const auto all = moves();
-    auto autoWin = std::find_if(all.begin(), all.end(), [](const Json& m) { return m["cmd"] == 1; });
+    auto autoWin =
+        std::find_if(all.begin(), all.end(), [](const Json& m) { return m["cmd"] == 1; });
     ASSERT_NE(autoWin, all.end());
     EXPECT_EQ((*autoWin)["li"][0]["awk"], 1);
     const Json em = received("em")[0];
@@ -341,7 +349,8 @@ TEST_F(MatchTest, AnEndMissedWhileDroppedComesWithTheResume) {
     server->dropConnection(kTester);
     ASSERT_TRUE(loop.runUntil([&] { return !server->online(kTester); }));
     // The server plays the player's turns by its clock until the match ends.
-    for (int i = 0; i < 400 && server->board(boardId)->playing; ++i) loop.advance(1000);
+    for (int i = 0; i < 400 && server->board(boardId)->playing; ++i)
+        loop.advance(1000);
     ASSERT_FALSE(server->board(boardId)->playing);
     EXPECT_TRUE(received("em").empty());
     client->disconnectToReconnect(server->socketKey(), 0);
@@ -363,10 +372,19 @@ TEST_F(MatchTest, AnEndSentRightAfterTheDropComesWithTheResumeAndSoDoTheCoinsItM
     ASSERT_FALSE(server->board(boardId)->playing);
     EXPECT_TRUE(received("em").empty());
     loop.advance(3000);
-    ASSERT_TRUE(loop.runUntil([&] { return server->online(kTester) && !received("em").empty(); }, 5000));
+    ASSERT_TRUE(
+        loop.runUntil([&] { return server->online(kTester) && !received("em").empty(); }, 5000));
     EXPECT_EQ(server->coin(kTester), before + 6000);
     sync();
     EXPECT_EQ(*client->getME()->getVariable("c"), server->coin(kTester));
+    // The computer players who only filled seats left after the end: gone from its board too.
+    std::set<double> mine, servers;
+    for (const auto& u : joinedRoom()->getUserList())
+        mine.insert(u->getId());
+    const auto board = server->board(boardId);
+    for (const auto& s : board->users)
+        servers.insert(static_cast<double>(s.userId));
+    EXPECT_EQ(mine, servers);
 }
 
 TEST_F(MatchTest, AViewerJoiningDuringTheMatchGetsTheGameData) {

@@ -47,6 +47,7 @@ struct ServerUser {
     std::vector<std::string> commands;  // extension commands received, for tests
     size_t framesSent = 0;
     Json missedEnd;  // the end of a match that came while the connection was down
+    std::vector<int64_t> roomUsersAtDrop;  // who was in its room when the connection went
 };
 
 struct RoomGroup {

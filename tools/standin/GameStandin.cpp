@@ -1,5 +1,6 @@
 #include "GameStandin.h"
 
+#include <algorithm>
 #include <array>
 #include <asio.hpp>
 #include <cmath>
@@ -613,8 +614,9 @@ struct GameStandin::Impl : MatchHost {
         found->conn = conn;
         conn->userId = found->id;
         sendSystem(conn, HAND_SHAKE, {{"st", found->token}, {"si", "#" + me}, {"rs", true}});
-        // What the player missed: the coins at its board (a chop or an end moves them), the
-        // end of its match, and the match that runs now.
+        // What the player missed: who left or came to its board, the coins there (a chop or
+        // an end moves them), the end of its match, and the match that runs now.
+        if (auto* r = room(found->room); r && r->game) tellComingsAndGoings(*found, *r);
         if (auto* r = room(found->room); r && r->game)
             for (int64_t id : r->users)
                 if (const auto* v = user(id)) sendSystem(conn, SET_USER_VARIABLES, coinVariable(*r, *v));
@@ -625,6 +627,22 @@ struct GameStandin::Impl : MatchHost {
         if (auto* r = room(found->room); r && r->game && r->match && r->match->running() &&
                                          r->match->plays(found->id))
             sendExt(found->id, "recodt", r->match->reconnectSnapshot(found->id));
+    }
+
+    void tellComingsAndGoings(ServerUser& u, const ServerRoom& r) {
+        const auto had = [&](int64_t id) {
+            return std::find(u.roomUsersAtDrop.begin(), u.roomUsersAtDrop.end(), id) !=
+                   u.roomUsersAtDrop.end();
+        };
+        for (int64_t id : u.roomUsersAtDrop)
+            if (std::find(r.users.begin(), r.users.end(), id) == r.users.end())
+                sendSystem(u.conn, USER_EXIT_ROOM,
+                           {{"u", Json::array({id})}, {"r", r.id}, {"ron", r.owner}});
+        for (int64_t id : r.users)
+            if (const auto* v = user(id); v && id != u.id && !had(id))
+                sendSystem(u.conn, USER_ENTER_ROOM,
+                           {{"r", r.id}, {"u", userArray(*v, r)}, {"ron", r.owner}});
+        u.roomUsersAtDrop.clear();
     }
 
     const Account* findAccount(const std::string& name) const {
@@ -724,6 +742,7 @@ struct GameStandin::Impl : MatchHost {
     void dropped(ServerUser& u) {
         log("connection of " + u.name + " dropped; the session waits for its resume");
         u.conn.reset();
+        if (const auto* r = room(u.room)) u.roomUsersAtDrop = r->users;
         const int64_t id = u.id;
         u.expiry = later(options.resumeGraceMs, [this, id] {
             if (auto* v = user(id); v && !v->conn) endSession(*v);
