@@ -616,10 +616,11 @@ struct GameStandin::Impl : MatchHost {
         sendSystem(conn, HAND_SHAKE, {{"st", found->token}, {"si", "#" + me}, {"rs", true}});
         // What the player missed: who left or came to its board, the coins there (a chop or
         // an end moves them), the end of its match, and the match that runs now.
-        if (auto* r = room(found->room); r && r->game) tellComingsAndGoings(*found, *r);
-        if (auto* r = room(found->room); r && r->game)
+        if (auto* r = room(found->room); r && r->game) {
+            tellComingsAndGoings(*found, *r);
             for (int64_t id : r->users)
                 if (const auto* v = user(id)) sendSystem(conn, SET_USER_VARIABLES, coinVariable(*r, *v));
+        }
         if (!found->missedEnd.is_null()) {
             sendExt(found->id, "em", found->missedEnd);
             found->missedEnd = Json();
