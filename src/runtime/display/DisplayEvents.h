@@ -84,10 +84,16 @@ struct Keyboard {
     static constexpr uint32_t NUMBER_0 = 48;  // to 57
     static constexpr uint32_t A = 65;         // to 90
     static constexpr uint32_t F1 = 112;       // to F12 = 123
+
+    // Modifier keys held with a key (KeyboardEvent's ctrlKey, altKey, shiftKey), as a mask.
+    static constexpr uint32_t MOD_SHIFT = 1;
+    static constexpr uint32_t MOD_CTRL = 2;
+    static constexpr uint32_t MOD_ALT = 4;
 };
 
 // Key presses, sent to the focused object (or the stage) and to NativeApplication. Cancelable:
-// preventDefault() on a key-down of BACK keeps the runtime's own back action from happening.
+// preventDefault() on a key-down of BACK keeps the runtime's own back action from happening,
+// on one of TAB the move of the focus to the next field.
 class KeyboardEvent : public EventOf<KeyboardEvent> {
   public:
     static constexpr const char* KEY_DOWN = "keyDown";

@@ -23,6 +23,8 @@ class InteractiveObject : public DisplayObject {
     virtual void pointerStateChanged(bool /*over*/, bool /*down*/) {}
     // Whether the pointer over it shows the hand cursor.
     virtual bool showsHandCursor() const { return false; }
+    // The focus came to it by the Tab key (a text input selects its text then).
+    virtual void focusedByTab() {}
 
   private:
     bool mouseEnabled_ = true;

@@ -70,6 +70,42 @@ uint32_t keyCodeOf(SDL_Keycode k) {
     }
 }
 
+uint32_t modifiersOf(Uint16 mod) {
+    return ((mod & KMOD_SHIFT) ? Keyboard::MOD_SHIFT : 0) |
+           ((mod & KMOD_CTRL) ? Keyboard::MOD_CTRL : 0) |
+           ((mod & KMOD_ALT) ? Keyboard::MOD_ALT : 0);
+}
+
+KeyboardEvent keyEvent(const char* type, uint32_t keyCode, uint32_t charCode, uint32_t modifiers) {
+    KeyboardEvent e(type, keyCode, charCode);
+    e.shiftKey = modifiers & Keyboard::MOD_SHIFT;
+    e.ctrlKey = modifiers & Keyboard::MOD_CTRL;
+    e.altKey = modifiers & Keyboard::MOD_ALT;
+    return e;
+}
+
+// Whether a press could reach the object: it and its parents shown, none of them keeping
+// presses from what is inside.
+bool reachable(const InteractiveObject& object) {
+    if (!object.visible() || !object.mouseEnabled()) return false;
+    for (const DisplayObjectContainer* p = object.parent(); p; p = p->parent())
+        if (!p->visible() || !p->mouseChildren()) return false;
+    return true;
+}
+
+void collectFocusable(const DisplayObjectContainer& container,
+                      std::vector<std::shared_ptr<InteractiveObject>>& out) {
+    for (int i = 0; i < container.numChildren(); ++i) {
+        auto child = container.getChildAt(i);
+        if (!child || !child->visible()) continue;
+        if (auto* io = dynamic_cast<InteractiveObject*>(child.get());
+            io && io->focusable() && reachable(*io))
+            out.push_back(std::static_pointer_cast<InteractiveObject>(child));
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->mouseChildren())
+            collectFocusable(*c, out);
+    }
+}
+
 uint32_t charCodeOf(SDL_Keycode k, Uint16 mod) {
     switch (k) {
         case SDLK_BACKSPACE:
@@ -228,11 +264,13 @@ struct Stage::Impl : IoSource {
                 break;
             case SDL_KEYDOWN:
                 stage->keyDown(keyCodeOf(e.key.keysym.sym),
-                               charCodeOf(e.key.keysym.sym, e.key.keysym.mod));
+                               charCodeOf(e.key.keysym.sym, e.key.keysym.mod),
+                               modifiersOf(e.key.keysym.mod));
                 break;
             case SDL_KEYUP:
                 stage->keyUp(keyCodeOf(e.key.keysym.sym),
-                             charCodeOf(e.key.keysym.sym, e.key.keysym.mod));
+                             charCodeOf(e.key.keysym.sym, e.key.keysym.mod),
+                             modifiersOf(e.key.keysym.mod));
                 break;
             case SDL_TEXTINPUT:
                 stage->textInput(e.text.text);
@@ -570,10 +608,10 @@ void Stage::wheel(double x, double y, int delta) {
     dispatchMouse(*target, MouseEvent::MOUSE_WHEEL, true, delta);
 }
 
-void Stage::keyDown(uint32_t keyCode, uint32_t charCode) {
-    KeyboardEvent app(KeyboardEvent::KEY_DOWN, keyCode, charCode);
+void Stage::keyDown(uint32_t keyCode, uint32_t charCode, uint32_t modifiers) {
+    KeyboardEvent app = keyEvent(KeyboardEvent::KEY_DOWN, keyCode, charCode, modifiers);
     NativeApplication::nativeApplication().dispatchEvent(app);
-    KeyboardEvent e(KeyboardEvent::KEY_DOWN, keyCode, charCode);
+    KeyboardEvent e = keyEvent(KeyboardEvent::KEY_DOWN, keyCode, charCode, modifiers);
     if (app.isDefaultPrevented()) e.preventDefault();
     // The page takes the keys it was given by a press; the back key stays the program's.
     if (impl_->overlayFocused && keyCode != Keyboard::BACK) {
@@ -591,16 +629,36 @@ void Stage::keyDown(uint32_t keyCode, uint32_t charCode) {
         else if (impl_->window)
             SDL_MinimizeWindow(impl_->window);
     }
+    if (keyCode == Keyboard::TAB && !e.isDefaultPrevented())
+        moveFocus(modifiers & Keyboard::MOD_SHIFT);
 }
 
-void Stage::keyUp(uint32_t keyCode, uint32_t charCode) {
-    KeyboardEvent app(KeyboardEvent::KEY_UP, keyCode, charCode);
+void Stage::moveFocus(bool backward) {
+    std::vector<std::shared_ptr<InteractiveObject>> order;
+    collectFocusable(*this, order);
+    if (order.empty()) return;
+    const auto current = focus();
+    const auto at = std::find(order.begin(), order.end(), current);
+    const size_t n = order.size();
+    size_t next;
+    if (at == order.end())
+        next = backward ? n - 1 : 0;
+    else
+        next = (size_t(at - order.begin()) + (backward ? n - 1 : 1)) % n;
+    auto target = order[next];
+    if (target == current) return;
+    setFocus(target);
+    if (focus() == target) target->focusedByTab();
+}
+
+void Stage::keyUp(uint32_t keyCode, uint32_t charCode, uint32_t modifiers) {
+    KeyboardEvent app = keyEvent(KeyboardEvent::KEY_UP, keyCode, charCode, modifiers);
     NativeApplication::nativeApplication().dispatchEvent(app);
     if (impl_->overlayFocused && keyCode != Keyboard::BACK) {
         impl_->overlayFocused->overlayKey(false, keyCode);
         return;
     }
-    KeyboardEvent e(KeyboardEvent::KEY_UP, keyCode, charCode);
+    KeyboardEvent e = keyEvent(KeyboardEvent::KEY_UP, keyCode, charCode, modifiers);
     std::shared_ptr<InteractiveObject> target = focus();
     if (target)
         target->dispatchEvent(e);

@@ -64,8 +64,11 @@ class Stage : public DisplayObjectContainer {
     void pointerPress(double x, double y);
     void pointerRelease(double x, double y);
     void wheel(double x, double y, int delta);
-    void keyDown(uint32_t keyCode, uint32_t charCode = 0);
-    void keyUp(uint32_t keyCode, uint32_t charCode = 0);
+    // modifiers: Keyboard::MOD_* held with the key. A Tab that no listener prevents moves the
+    // focus to the next focusable object shown on the stage, in display order (Shift+Tab: the
+    // one before), round from the last to the first.
+    void keyDown(uint32_t keyCode, uint32_t charCode = 0, uint32_t modifiers = 0);
+    void keyUp(uint32_t keyCode, uint32_t charCode = 0, uint32_t modifiers = 0);
     void textInput(const std::string& text);
     // Window focus: "activate"/"deactivate" to NativeApplication and the display objects.
     void setActive(bool active);
@@ -102,6 +105,7 @@ class Stage : public DisplayObjectContainer {
     // The overlay that takes the pointer now: the one pressed, else the top one under it.
     StageOverlay* overlayUnderPointer() const;
     void focusOverlay(StageOverlay* overlay);
+    void moveFocus(bool backward);
 
     std::unique_ptr<Impl> impl_;
 };

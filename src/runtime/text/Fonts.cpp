@@ -158,6 +158,13 @@ int Font::height() const {
     return TTF_FontHeight(impl_->font);
 }
 
+int Font::glyphBottom(char32_t c) const {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(impl_->font, uint32_t(c), &minX, &maxX, &minY, &maxY, &advance) != 0)
+        return 0;
+    return minY;
+}
+
 int Font::measure(std::string_view utf8) const {
     if (utf8.empty()) return 0;
     std::string text(utf8);

@@ -39,6 +39,9 @@ class Font {
 
     // Advance width of a UTF-8 text on one line.
     int measure(std::string_view utf8) const;
+    // The lowest point of a character's outline, in pixels above the baseline (below it:
+    // negative); 0 when the font has no such character.
+    int glyphBottom(char32_t c) const;
     // Draws a UTF-8 text with its line's top-left at (x, y) over target, colour 0xRRGGBB,
     // clipped to target.
     void draw(BitmapData& target, std::string_view utf8, int x, int y, uint32_t rgb) const;

@@ -48,6 +48,7 @@ std::shared_ptr<DisplayObject> makeText(const json& entry) {
     if (auto v = flag(entry, "password")) f->setDisplayAsPassword(*v);
     if (auto v = whole(entry, "maxChars")) f->setMaxChars(*v);
     if (auto v = text(entry, "restrict")) f->setRestrict(*v);
+    if (auto v = number(entry, "padding")) f->setPadding(*v);
     if (auto v = colour(entry, "background")) {
         f->setBackground(true);
         f->setBackgroundColor(*v);

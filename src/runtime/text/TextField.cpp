@@ -253,6 +253,11 @@ void TextField::setDisplayAsPassword(bool v) {
     changed();
 }
 
+void TextField::setPadding(double px) {
+    padding_ = std::isfinite(px) && px > 0 ? px : 0;
+    changed();
+}
+
 void TextField::setBackground(bool v) {
     background_ = v;
     pictureDirty_ = true;
@@ -390,7 +395,8 @@ void TextField::layout() const {
         size_t paraEnd = chars_.find(U'\n', pos);
         if (paraEnd == std::u32string::npos) paraEnd = chars_.size();
         const TextFormat& pf = formatAt(pos);
-        const double avail = std::max(1.0, width_ - 2 * GUTTER - *pf.leftMargin - *pf.rightMargin);
+        const double avail =
+            std::max(1.0, width_ - 2 * (GUTTER + padding_) - *pf.leftMargin - *pf.rightMargin);
         if (!wordWrap_ || pos == paraEnd) {
             emit(pos, paraEnd, false);
         } else {
@@ -447,12 +453,15 @@ void TextField::layout() const {
 }
 
 void TextField::placeLines() const {
-    double y = GUTTER;
+    double y = GUTTER + (multiline_ ? padding_ : 0);
+    if (padding_ > 0 && !multiline_ && lines_.size() == 1)
+        y = std::max(GUTTER, (height_ - lines_.front().height()) / 2);
     for (Line& line : lines_) {
         const TextFormat& pf = formatAt(line.begin);
-        const double avail = width_ - 2 * GUTTER - *pf.leftMargin - *pf.rightMargin;
+        const double inset = GUTTER + padding_;
+        const double avail = width_ - 2 * inset - *pf.leftMargin - *pf.rightMargin;
         line.x =
-            GUTTER + *pf.leftMargin + std::max(0.0, avail - line.width) * alignFactor(*pf.align);
+            inset + *pf.leftMargin + std::max(0.0, avail - line.width) * alignFactor(*pf.align);
         line.y = y;
         y += line.height() + line.leading;
     }
@@ -464,7 +473,7 @@ void TextField::applyAutoSize() {
     height_ = h;
     if (!wordWrap_) {
         const TextFormat& pf = formatAt(0);
-        const double w = textWidth_ + 2 * GUTTER + *pf.leftMargin + *pf.rightMargin;
+        const double w = textWidth_ + 2 * (GUTTER + padding_) + *pf.leftMargin + *pf.rightMargin;
         double shift = 0;
         if (autoSize_ == TextFieldAutoSize::Right)
             shift = width_ - w;
@@ -512,7 +521,11 @@ TextLineMetrics TextField::getLineMetrics(int lineIndex) const {
 // ---- scrolling ----
 
 double TextField::visibleHeight() const {
-    return height_ - 2 * GUTTER;
+    return height_ - 2 * (GUTTER + (multiline_ ? padding_ : 0));
+}
+
+double TextField::scrolledY() const {
+    return lines_[size_t(scrollV()) - 1].y - lines_.front().y;
 }
 
 int TextField::maxScrollV() const {
@@ -594,8 +607,7 @@ double TextField::xInLine(const Line& line, size_t pos) const {
 
 size_t TextField::indexAtPoint(double x, double y) const {
     ensureLayout();
-    const double top = lines_[size_t(scrollV()) - 1].y - GUTTER;
-    y += top;
+    y += scrolledY();
     x += scrollH_;
     size_t li = 0;
     for (size_t i = 0; i < lines_.size(); ++i)
@@ -624,10 +636,11 @@ void TextField::scrollToCaret() {
     if (!wordWrap_) {
         const double x = caretX(selEnd_) - scrollH_;
         const double before = scrollH_;
-        if (x > width_ - GUTTER)
-            scrollH_ += x - (width_ - GUTTER);
-        else if (x < GUTTER)
-            scrollH_ -= GUTTER - x;
+        const double inset = GUTTER + padding_;
+        if (x > width_ - inset)
+            scrollH_ += x - (width_ - inset);
+        else if (x < inset)
+            scrollH_ -= inset - x;
         scrollH_ = std::max(0.0, scrollH_);
         if (scrollH_ != before) pictureDirty_ = true;
     }
@@ -638,6 +651,11 @@ void TextField::scrollToCaret() {
 
 bool TextField::focusable() const {
     return type_ == TextFieldType::Input && selectable_;
+}
+
+void TextField::focusedByTab() {
+    ensureLayout();
+    setSelection(0, int(length()));
 }
 
 bool TextField::allowed(char32_t c) const {
@@ -804,7 +822,7 @@ void TextField::renderPicture(double scale) const {
     const uint32_t fill = background_ ? 0xFF000000 | backgroundColor_ : 0;
     picture_->fillRect(picture_->rect(), fill);
 
-    const double top = lines_[size_t(scrollV()) - 1].y - GUTTER;
+    const double top = scrolledY();
     for (size_t i = size_t(scrollV()) - 1; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         const double y = line.y - top;
@@ -816,7 +834,9 @@ void TextField::renderPicture(double scale) const {
             const double x = line.x + p.x - scrollH_;
             if (x >= width_) break;
             const int px = int(std::lround(x * scale));
-            const int py = int(std::lround((y + line.ascent) * scale)) - font->ascent();
+            int py = int(std::lround((y + line.ascent) * scale)) - font->ascent();
+            // "*" is drawn high, like a superscript: lowered, it stands on the baseline.
+            if (password_) py += std::max(0, font->glyphBottom(U'*'));
             font->draw(*picture_, displayUtf8(p.begin, p.end), px, py, *f.color);
         }
     }
@@ -835,7 +855,7 @@ void TextField::buildOverlay() const {
     overlayDirty_ = false;
     overlay_.clear();
     if (!overlayFocused_ || type_ != TextFieldType::Input) return;
-    const double top = lines_[size_t(scrollV()) - 1].y - GUTTER;
+    const double top = scrolledY();
     const size_t b = std::min(selBegin_, selEnd_), e = std::max(selBegin_, selEnd_);
     auto visible = [&](double y, double h) { return y + h > 0 && y < height_; };
     if (b != e) {

@@ -75,7 +75,10 @@ class TextField : public InteractiveObject {
     void setAutoSize(TextFieldAutoSize autoSize);
     // Enter starts a new line in an input field. Line breaks in the text always break.
     bool multiline() const { return multiline_; }
-    void setMultiline(bool v) { multiline_ = v; }
+    void setMultiline(bool v) {
+        multiline_ = v;
+        changed();
+    }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool v);
     // An input field that is not selectable takes no focus from a press.
@@ -83,7 +86,7 @@ class TextField : public InteractiveObject {
     void setSelectable(bool v) { selectable_ = v; }
     bool mouseWheelEnabled() const { return mouseWheelEnabled_; }
     void setMouseWheelEnabled(bool v) { mouseWheelEnabled_ = v; }
-    // Each character shown as "*".
+    // Each character shown as "*", standing on the line's baseline like the letters it hides.
     bool displayAsPassword() const { return password_; }
     void setDisplayAsPassword(bool v);
     // Most units the player can bring the text to; 0: no limit.
@@ -102,6 +105,13 @@ class TextField : public InteractiveObject {
     void setBackground(bool v);
     uint32_t backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(uint32_t rgb);
+    // Room between the box and the text of an entry box: the text stands that many pixels
+    // further in from the left and right edges (and, in a multiline field, from the top and
+    // bottom), and the line of a single-line field stands midway between top and bottom. 0 by
+    // default: the gutter alone, the text at the top.
+    double padding() const { return padding_; }
+    void setPadding(double px);
+
     bool border() const { return border_; }
     void setBorder(bool v);
     uint32_t borderColor() const { return borderColor_; }
@@ -146,6 +156,8 @@ class TextField : public InteractiveObject {
   protected:
     void addContentBounds(const Matrix& toSpace, Rectangle& acc) const override;
     bool hitContent(Point local) const override;
+    // A field reached by the Tab key selects all its text.
+    void focusedByTab() override;
 
   private:
     struct Run {
@@ -192,6 +204,8 @@ class TextField : public InteractiveObject {
     size_t indexAtPoint(double x, double y) const;
     void scrollToCaret();
     double visibleHeight() const;
+    // How far the text is scrolled up: the first line shown minus the first line.
+    double scrolledY() const;
 
     bool editKey(uint32_t keyCode, bool ctrl);
     void typeText(std::string_view utf8);
@@ -214,6 +228,7 @@ class TextField : public InteractiveObject {
     bool background_ = false, border_ = false;
     uint32_t backgroundColor_ = 0xFFFFFF, borderColor_ = 0x000000;
     int maxChars_ = 0;
+    double padding_ = 0;
     std::optional<std::string> restrict_;
 
     int scrollV_ = 1;

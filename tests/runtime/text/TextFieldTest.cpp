@@ -11,6 +11,7 @@
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Renderer.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextUnits.h"
@@ -216,6 +217,30 @@ TEST(TextFieldLayout, AlignmentPlacesTheInk) {
     EXPECT_NEAR(right.right(), 198, 2);
 }
 
+TEST(TextFieldLayout, PaddingInsetsTheTextAndCentresASingleLine) {
+    struct Case {
+        const char* what;
+        bool multiline;
+    };
+    for (const Case c : {Case{"one line", false}, Case{"multiline", true}}) {
+        auto f = field("Hxy", 26);
+        f->setMultiline(c.multiline);
+        f->setWidth(300);
+        f->setHeight(60);
+        const Rectangle bare = support::inkBox(*picture(*f), WHITE);
+        f->setPadding(10);
+        const Rectangle padded = support::inkBox(*picture(*f), WHITE);
+        EXPECT_NEAR(padded.x - bare.x, 10, 1) << c.what;
+        if (c.multiline) {
+            EXPECT_NEAR(padded.y - bare.y, 10, 1) << c.what;
+        } else {
+            // The line's box (ascent and descent) stands midway: the ink a little above.
+            const double lineTop = padded.y - bare.y + 2;
+            EXPECT_NEAR(lineTop, (60 - f->textHeight()) / 2, 2) << c.what;
+        }
+    }
+}
+
 TEST(TextFieldLayout, ScrollsByLines) {
     std::string text;
     for (int i = 0; i < 10; ++i)
@@ -314,6 +339,18 @@ TEST_F(Typing, APressPutsTheCaretAtTheNearestPlace) {
     EXPECT_EQ(input->caretIndex(), 7);
 }
 
+TEST_F(Typing, APressInAPaddedBoxFindsTheSamePlaces) {
+    input->setPadding(10);
+    input->setText("aaaaaa");
+    const double w = input->textWidth();
+    stage->pointerPress(12 + w / 2 + 1, 20);
+    stage->pointerRelease(12 + w / 2 + 1, 20);
+    EXPECT_EQ(input->caretIndex(), 3);
+    stage->pointerPress(3, 3);  // in the margin, before the text
+    stage->pointerRelease(3, 3);
+    EXPECT_EQ(input->caretIndex(), 0);
+}
+
 TEST_F(Typing, MaxCharsCountsUnitsAndNeverSplits) {
     struct Case {
         int maxChars;
@@ -387,7 +424,10 @@ TEST_F(Typing, FocusComesFromAPressOnlyWhenSelectable) {
     EXPECT_EQ(input->numLines(), 2);
 }
 
-TEST_F(Typing, PasswordShowsStarsOnly) {
+TEST_F(Typing, PasswordShowsStarsOnTheBaselineOfTheText) {
+    input->setDefaultTextFormat(TextFormat{.size = 26});
+    input->setText("xxxx");
+    const Rectangle letters = support::inkBox(*picture(*input), WHITE);
     input->setDisplayAsPassword(true);
     input->setText("iiii");
     auto a = picture(*input);
@@ -398,6 +438,56 @@ TEST_F(Typing, PasswordShowsStarsOnly) {
         for (int x = 0; x < a->width(); ++x)
             ASSERT_EQ(a->getPixel32(x, y), b->getPixel32(x, y)) << x << "," << y;
     EXPECT_EQ(input->text(), "WWWW");
+    // The stars end where the letters do, not up at the top of the capitals.
+    EXPECT_NEAR(support::inkBox(*a, WHITE).bottom(), letters.bottom(), 1);
+}
+
+// Tab walks the focusable fields shown on the stage in display order; Shift+Tab walks back.
+TEST_F(Typing, TabMovesTheFocusThroughTheFieldsShown) {
+    auto make = [&](runtime::DisplayObjectContainer& parent, const std::string& text) {
+        auto f = std::make_shared<TextField>();
+        f->setType(TextFieldType::Input);
+        f->setText(text);
+        parent.addChild(f);
+        return f;
+    };
+    auto form = std::make_shared<runtime::Sprite>();
+    stage->addChild(form);
+    auto second = make(*form, "second");
+    auto hidden = make(*form, "hidden");
+    hidden->setVisible(false);
+    auto shown = make(*form, "");
+    auto label = make(*form, "label");
+    label->setType(TextFieldType::Dynamic);
+    auto closed = std::make_shared<runtime::Sprite>();
+    closed->setMouseChildren(false);  // a covered list: no press reaches it, nor the Tab key
+    stage->addChild(closed);
+    make(*closed, "closed");
+
+    auto tab = [&](bool shift = false) {
+        stage->keyDown(Keyboard::TAB, 9, shift ? Keyboard::MOD_SHIFT : 0);
+        stage->keyUp(Keyboard::TAB, 9, shift ? Keyboard::MOD_SHIFT : 0);
+        return stage->focus();
+    };
+    EXPECT_EQ(tab(), input) << "with nothing focused, the first field";
+    EXPECT_EQ(tab(), second);
+    EXPECT_EQ(second->selectionBeginIndex(), 0) << "a field reached by Tab selects its text";
+    EXPECT_EQ(second->selectionEndIndex(), 6);
+    EXPECT_EQ(tab(), shown);
+    EXPECT_EQ(tab(), input) << "round from the last to the first";
+    EXPECT_EQ(tab(true), shown);
+    EXPECT_EQ(tab(true), second);
+    stage->textInput("X");
+    EXPECT_EQ(second->text(), "X") << "typing replaces the selected text";
+
+    // A field that keeps Tab for itself keeps the focus.
+    auto keep =
+        second->addEventListener<KeyboardEvent>(KeyboardEvent::KEY_DOWN, [](KeyboardEvent& e) {
+            if (e.keyCode == Keyboard::TAB) e.preventDefault();
+        });
+    EXPECT_EQ(tab(), second);
+    second->removeEventListener(keep);
+    EXPECT_EQ(tab(), shown);
 }
 
 namespace {
