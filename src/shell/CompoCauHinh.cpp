@@ -57,6 +57,9 @@ CompoCauHinh::CompoCauHinh(PreLoader& preloader) : preloader_(preloader) {
     btnChangePass->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
         if (onChangePassword) onChangePassword();
     });
+    ShellForm::submitOnEnter(*this, [this] {
+        if (onChangePassword) onChangePassword();
+    });
     // Sign-out is the menu's own function; the layout's button stays hidden.
     btnLogout = ShellForm::button(*this, "btnLogout", "Đăng xuất", 1000, 570, 200, 0xB3261E);
     btnLogout->setVisible(false);

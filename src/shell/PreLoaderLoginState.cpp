@@ -15,6 +15,7 @@
 #include "shell/popup/PopupController.h"
 #include "shell/screens/OnDemandScreens.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/sounds/GlobalSounds.h"
 #include "shell/utils/GoogleController.h"
@@ -60,6 +61,8 @@ void PreLoader::logOut() {
         menuGame_->compoMFriend()->facebooFriendInfoArr.reset();
     forgetOpenIdControllers();
     if (openId) InfoStoredOnClientManager::clearNickNameAndRawPass();
+    // The form shows what is stored now, not what was typed for the login that ended.
+    if (loginScreen_) loginScreen_->updateUserData();
     playSlideScreenEffect(GO_TO_LOGIN_SCREEN, false);
 }
 

@@ -119,7 +119,7 @@ TEST_F(LoginData, LogOutKeepsWhatTheLoginPanelNeeds) {
     InfoStoredOnClientManager::clearSaveInfo();
     EXPECT_FALSE(InfoStoredOnClientManager::getInfoLoginByEmailAndPass());
     EXPECT_EQ(InfoStoredOnClientManager::getNick(), "Rồng Vàng");
-    EXPECT_EQ(InfoStoredOnClientManager::getPass(), "pw");
+    EXPECT_EQ(InfoStoredOnClientManager::getPass(), "") << "a sign-out leaves no password";
     EXPECT_EQ(InfoStoredOnClientManager::getTokenOpenID(), "");
     InfoStoredOnClientManager::clearNickNameAndRawPass();
     EXPECT_EQ(InfoStoredOnClientManager::getNick(), "");

@@ -203,6 +203,7 @@ TEST_F(LoginPanel, AProtectedAccountLogsInWithItsCodeAndKeepsTheNewOne) {
                                                      {"token", "tk-x"}}}}}
                                        .dump());
     panel->show();
+    type("password_txt", "123456");  // a sign-out leaves no password in the form
     type("secret_txt", "4242");
     pressLogin();
     ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
@@ -224,6 +225,64 @@ TEST_F(LoginPanel, TheStoredNickAndPasswordFillTheFormAsTyped) {
     EXPECT_EQ(field("nickName_txt")->text(), "Tiến Lên");
     click(panel->panel()->getChildByName("close_btn"));
     EXPECT_FALSE(panel->visible());
+}
+
+// Tab and Shift+Tab walk the fields shown; Enter released in any of them logs in.
+TEST_F(LoginPanel, TabWalksTheFieldsAndEnterInAnyOfThemLogsIn) {
+    open();
+    const auto tab = [&](uint32_t modifiers = 0) {
+        stage->keyDown(runtime::Keyboard::TAB, 9, modifiers);
+        stage->keyUp(runtime::Keyboard::TAB, 9, modifiers);
+        return stage->focus();
+    };
+    EXPECT_EQ(tab(), field("nickName_txt"));
+    EXPECT_EQ(field("nickName_txt")->text(), "") << "the placeholder goes with the focus";
+    stage->textInput("tester");
+    EXPECT_EQ(tab(), field("password_txt"));
+    stage->textInput("123456");
+    EXPECT_TRUE(field("password_txt")->displayAsPassword());
+    EXPECT_EQ(tab(), field("nickName_txt")) << "the hidden code field is passed over";
+    EXPECT_EQ(tab(runtime::Keyboard::MOD_SHIFT), field("password_txt"));
+    EXPECT_EQ(tab(runtime::Keyboard::MOD_SHIFT), field("nickName_txt"));
+    stage->keyDown(runtime::Keyboard::ENTER);
+    stage->keyUp(runtime::Keyboard::ENTER);
+    ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+    ASSERT_EQ(logins().size(), 1u);
+    EXPECT_EQ(logins()[0].field("nick"), "116,101,115,116,101,114");
+    advance(600);
+}
+
+// After a sign-out the form offers the nick, selected so that typing replaces it, and no
+// password: none is left on the device.
+TEST_F(LoginPanel, AfterASignOutTheNickIsOfferedSelectedAndThePasswordIsGone) {
+    open();
+    type("nickName_txt", "tester");
+    type("password_txt", "123456");
+    pressLogin();
+    ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+    advance(1200);
+    closeNotices();
+    preloader->logOut();
+    advance(600);
+    ASSERT_EQ(screenName(), "loginScreen");
+    EXPECT_EQ(InfoStoredOnClientManager::getNick(), "tester");
+    EXPECT_EQ(InfoStoredOnClientManager::getPass(), "");
+    click(preloader->loginScreen()->getChildByName("login_btn"));
+    EXPECT_EQ(field("nickName_txt")->text(), "tester");
+    EXPECT_EQ(field("password_txt")->text(), Login_mc::PASS_PLACEHOLDER);
+    EXPECT_FALSE(field("password_txt")->displayAsPassword());
+    stage->render();
+    snapshot("login-panel-after-sign-out");
+    // A press on the offered nick selects it: what is typed replaces it.
+    type("nickName_txt", "baove");
+    EXPECT_EQ(field("nickName_txt")->text(), "baove");
+    // Once changed it is the player's text: a press puts the caret, typing adds.
+    click(field("password_txt"));
+    type("nickName_txt", "x");
+    EXPECT_NE(field("nickName_txt")->text(), "x");
+    type("password_txt", "123456");
+    stage->render();
+    snapshot("login-panel-typed");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(LoginState, SignOutClearsTheLoginAndKeepsWhatTheLoginFormAndTheGamesNeed)
     EXPECT_EQ(preloader->menuGame()->myInfoMC()->txtCoin->text(), "");
     EXPECT_FALSE(InfoStoredOnClientManager::getInfoLoginByEmailAndPass());
     EXPECT_EQ(InfoStoredOnClientManager::getNick(), "tester");
-    EXPECT_EQ(InfoStoredOnClientManager::getPass(), "123456");
+    EXPECT_EQ(InfoStoredOnClientManager::getPass(), "") << "no password stays on the device";
     // Kept: the settings, the loaded modules and caches, the screens made so far.
     EXPECT_TRUE(preloader->soundOn());
     EXPECT_TRUE(preloader->gameLoader);

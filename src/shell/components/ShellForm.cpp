@@ -68,6 +68,7 @@ std::shared_ptr<runtime::TextField> ShellForm::input(runtime::Sprite& panel, con
     field->setBackgroundColor(0xFFFFFF);
     field->setBorder(true);
     field->setBorderColor(0x9A9A9A);
+    field->setPadding(10);
     field->setWidth(width);
     field->setHeight(height);
     field->setName(name);
@@ -90,7 +91,8 @@ void ShellForm::wirePlaceholder(const std::shared_ptr<runtime::TextField>& field
     field->addEventListener(runtime::FocusEvent::FOCUS_OUT,
                             [weak, placeholder, secret](runtime::Event&) {
                                 auto f = weak.lock();
-                                if (f && f->text().empty()) showPlaceholder(*f, placeholder, secret);
+                                if (f && f->text().empty())
+                                    showPlaceholder(*f, placeholder, secret);
                             });
 }
 
@@ -103,6 +105,17 @@ void ShellForm::showPlaceholder(runtime::TextField& field, const std::string& pl
 std::string ShellForm::typed(const runtime::TextField& field, const std::string& placeholder) {
     const std::string text = field.text();
     return text == placeholder ? "" : text;
+}
+
+void ShellForm::submitOnEnter(runtime::DisplayObject& form, std::function<void()> submit) {
+    form.addEventListener<runtime::KeyboardEvent>(
+        runtime::KeyboardEvent::KEY_UP, [submit = std::move(submit)](runtime::KeyboardEvent& e) {
+            if (e.keyCode != runtime::Keyboard::ENTER || !submit) return;
+            const auto* field = dynamic_cast<const runtime::TextField*>(e.target());
+            if (!field || field->type() != runtime::TextFieldType::Input || field->multiline())
+                return;
+            submit();
+        });
 }
 
 }  // namespace shell

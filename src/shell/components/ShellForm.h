@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ struct ShellForm {
                                 bool secret = false);
     // The text typed, "" while the placeholder shows.
     static std::string typed(const runtime::TextField& field, const std::string& placeholder);
+    // Enter released in any single-line input field inside the form runs submit, as its
+    // button would.
+    static void submitOnEnter(runtime::DisplayObject& form, std::function<void()> submit);
 };
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
+#include "shell/components/ShellForm.h"
 #include "shell/screens/login/AccountReply.h"
 #include "shell/utils/StringUtils.h"
 
@@ -25,12 +26,7 @@ AccountPanel::AccountPanel(PreLoader& preloader, const char* clipName, double he
 
     wireField("nickName_txt", NICK_PLACEHOLDER);
     wireField("password_txt", PASS_PLACEHOLDER);
-    field("password_txt")
-        ->addEventListener<runtime::KeyboardEvent>(
-            runtime::KeyboardEvent::KEY_UP,
-            [onEnter = std::move(onEnter)](runtime::KeyboardEvent& e) {
-                if (e.keyCode == runtime::Keyboard::ENTER && onEnter) onEnter();
-            });
+    ShellForm::submitOnEnter(*panel_, std::move(onEnter));
     panel_->getChildByName("close_btn")
         ->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
             preloader_.playSoundClick();
@@ -47,13 +43,22 @@ void AccountPanel::wireField(const char* name, const char* placeholder) {
     const bool secret = std::string(name) == "password_txt";
     std::weak_ptr<runtime::TextField> weak = text;
     text->addEventListener(runtime::FocusEvent::FOCUS_IN,
-                           [weak, placeholder, secret](runtime::Event&) {
+                           [this, weak, placeholder, secret](runtime::Event&) {
                                auto f = weak.lock();
                                if (!f) return;
                                if (f->text() == placeholder) f->setText("");
                                // A placeholder reads as text; what the player types is masked.
                                if (secret) f->setDisplayAsPassword(true);
+                               if (prefilled_.count(f.get())) f->setSelection(0, int(f->length()));
                            });
+    text->addEventListener(runtime::Event::CHANGE,
+                           [this, raw = text.get()](runtime::Event&) { prefilled_.erase(raw); });
+}
+
+void AccountPanel::prefill(const char* name, const std::string& text) {
+    auto f = field(name);
+    f->setText(text);
+    prefilled_.insert(f.get());
 }
 
 std::string AccountPanel::typed(const char* name, const char* placeholder) const {

@@ -6,6 +6,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
+#include "shell/components/ShellForm.h"
 #include "shell/components/TextLine.h"
 #include "shell/components/WebPageFrame.h"
 
@@ -63,6 +64,7 @@ void AccountPopup::setUpForm(std::initializer_list<std::pair<const char*, const 
         input(part)->setText("");
         setPrompt(input(part), prompt);
     }
+    ShellForm::submitOnEnter(*panel_, onDone);
     panel_->getChildByName("btnDone")->addEventListener(
         runtime::MouseEvent::CLICK, [onDone = std::move(onDone)](runtime::Event&) { onDone(); });
     setVisible(false);

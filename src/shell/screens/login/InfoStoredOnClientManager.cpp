@@ -161,8 +161,7 @@ std::string InfoStoredOnClientManager::getSecretCode() {
 void InfoStoredOnClientManager::clearSaveInfo() {
     auto store = record();
     for (const auto& key : store.keys()) {
-        if (key != "nickName" && key != "rawPass" && key != "secretCode" && key != MARKER)
-            store.remove(key);
+        if (key != "nickName" && key != "secretCode" && key != MARKER) store.remove(key);
     }
     store.flush();
 }

@@ -27,7 +27,8 @@ class InfoStoredOnClientManager {
     static std::string getEmail();
     static std::string getPass();
     static std::string getSecretCode();
-    // Keeps only the nick, the raw password, the protection code and the marker.
+    // Keeps only the nick, the protection code and the marker: after a sign-out the login form
+    // offers the nick again, and no password is left on the device.
     static void clearSaveInfo();
     static void clearNickNameAndRawPass();
 };

@@ -46,11 +46,17 @@ void Login_mc::hide() {
 void Login_mc::setDefaultValue() {
     const std::string nick = InfoStoredOnClientManager::getNick();
     const std::string pass = InfoStoredOnClientManager::getPass();
-    field("nickName_txt")->setText(nick.empty() ? NICK_PLACEHOLDER : nick);
+    if (nick.empty())
+        field("nickName_txt")->setText(NICK_PLACEHOLDER);
+    else
+        prefill("nickName_txt", nick);
     auto password = field("password_txt");
     // A placeholder reads as text; what the player typed is masked.
     password->setDisplayAsPassword(!pass.empty());
-    password->setText(pass.empty() ? PASS_PLACEHOLDER : pass);
+    if (pass.empty())
+        password->setText(PASS_PLACEHOLDER);
+    else
+        prefill("password_txt", pass);
 }
 
 void Login_mc::showSecretCode() {

@@ -7,6 +7,7 @@
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
+#include "shell/components/ShellForm.h"
 #include "shell/components/TextLine.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/login/AccountReply.h"
@@ -43,6 +44,7 @@ PasswordRecoveryScreen::PasswordRecoveryScreen(PreLoader& preloader)
                              [this](runtime::Event&) { onClickNhan(); });
     button->addEventListener(runtime::KeyboardEvent::KEY_UP,
                              [this](runtime::Event&) { onClickNhan(); });
+    ShellForm::submitOnEnter(*panel_, [this] { onClickNhan(); });
     // The lines are made only now: a support number that arrives later adds none.
     if (!preloader_.urlGamePath.supportText.empty())
         addSupportLines(preloader_.urlGamePath.supportText);

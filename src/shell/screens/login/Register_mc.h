@@ -15,7 +15,7 @@ namespace shell {
 // a captcha picture. A successful registration logs the player in at once.
 class Register_mc : public AccountPanel {
   public:
-    static constexpr const char* CAPTCHA_PLACEHOLDER = "Captcha";
+    static constexpr const char* CAPTCHA_PLACEHOLDER = "Mã xác nhận";
     static constexpr const char* ENTER_CAPTCHA = "Nhập mã captcha";
     // The captcha box inside the panel drawing, in its units.
     static constexpr double CAPTCHA_WIDTH = 216.05;

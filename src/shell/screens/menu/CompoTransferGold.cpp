@@ -57,7 +57,7 @@ TransferGoldMC::TransferGoldMC(runtime::Sprite& panel, bool typedReceiver) {
     lblMaxGold = ShellForm::label(panel, "lblMaxGold", "", 870, 310, 260, 0x9AD0F5, 22);
     ShellForm::label(panel, "captionRemain", "Gold còn lại:", 260, 380, 300, 0xA8B4C4);
     lblRemainGold = ShellForm::label(panel, "lblRemainGold", "", 560, 380, 460, 0xF5D36B);
-    btnOK = ShellForm::button(panel, "btnOK", "Đồng ý", 530, 500);
+    btnOK = ShellForm::button(panel, "btnOK", "Đồng Ý", 530, 500);
     btnClose = ShellForm::closeButton(panel);
 }
 
@@ -74,6 +74,7 @@ CompoTransferGold::CompoTransferGold(PreLoader& preloader)
         mc.lblRemainGold->setText(gold(currentGold_ - maxGold_));
     });
     mc.btnOK->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { onOK(); });
+    ShellForm::submitOnEnter(*this, [this] { onOK(); });
     mc.btnClose->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
         click();
         hide();

@@ -46,6 +46,7 @@ CompoTransferGoldFlexible::CompoTransferGoldFlexible(PreLoader& preloader)
     addEventListener(runtime::MouseEvent::MOUSE_DOWN, [this](runtime::Event&) { lookUp(); },
                      true);
     mc.btnOK->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { onOK(); });
+    ShellForm::submitOnEnter(*this, [this] { onOK(); });
     mc.btnClose->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
         preloader_.endLoad();
         hide();
