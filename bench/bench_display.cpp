@@ -106,6 +106,24 @@ void BM_HeadlessFrameWith50ChangingTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrameWith50ChangingTexts)->Unit(benchmark::kMillisecond);
 
+// A notice or chat line of one word without a blank, wrapped in a 300-pixel box: the layout
+// costs in proportion to the text's length (range: characters).
+void BM_WrapOneLongWord(benchmark::State& state) {
+    const std::string word(static_cast<size_t>(state.range(0)), 'W');
+    auto field = std::make_shared<TextField>();
+    field->setDefaultTextFormat(TextFormat{.size = 20});
+    field->setWidth(300);
+    field->setWordWrap(true);
+    for (auto _ : state) {
+        field->setText(word);
+        benchmark::DoNotOptimize(field->numLines());
+        field->setText("");
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WrapOneLongWord)->RangeMultiplier(4)->Range(1875, 30000)->Complexity()->Unit(
+    benchmark::kMillisecond);
+
 // A chain of 20 nested sprites, each listening to the press as it bubbles.
 std::shared_ptr<Sprite> deepChain(Stage& stage, int depth, int& heard) {
     std::shared_ptr<Sprite> parent;

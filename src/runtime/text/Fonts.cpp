@@ -77,6 +77,7 @@ std::map<std::pair<std::string, int>, CacheEntry>& cache() {
 }
 
 uint64_t gUses = 0;
+uint64_t gMeasuredBytes = 0;
 
 bool ttfReady() {
     static bool ready = [] {
@@ -165,8 +166,13 @@ int Font::glyphBottom(char32_t c) const {
     return minY;
 }
 
+uint64_t Font::measuredBytes() {
+    return gMeasuredBytes;
+}
+
 int Font::measure(std::string_view utf8) const {
     if (utf8.empty()) return 0;
+    gMeasuredBytes += utf8.size();
     std::string text(utf8);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(impl_->font, text.c_str(), &w, &h) != 0) return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class Font {
     // The lowest point of a character's outline, in pixels above the baseline (below it:
     // negative); 0 when the font has no such character.
     int glyphBottom(char32_t c) const;
+    // Bytes measured so far by every font: the work text layout has done.
+    static uint64_t measuredBytes();
     // Draws a UTF-8 text with its line's top-left at (x, y) over target, colour 0xRRGGBB,
     // clipped to target.
     void draw(BitmapData& target, std::string_view utf8, int x, int y, uint32_t rgb) const;

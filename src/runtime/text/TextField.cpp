@@ -390,6 +390,30 @@ void TextField::layout() const {
         return w;
     };
 
+    // The largest e in [begin, end] with base + span(begin, e) <= limit. It measures about as
+    // much text as fits on the line, never the whole rest of a long word, so that wrapping
+    // stays in proportion to the text's length.
+    auto fitEnd = [&](size_t begin, size_t end, double base, double limit) {
+        size_t lo = begin, hi = begin;  // [begin, lo) fits, [begin, hi) does not
+        for (size_t step = 64;; step *= 2) {
+            const size_t probe = std::min(end, begin + step);
+            if (base + span(begin, probe) > limit) {
+                hi = probe;
+                break;
+            }
+            lo = probe;
+            if (probe == end) return end;
+        }
+        while (hi - lo > 1) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (base + span(begin, mid) <= limit)
+                lo = mid;
+            else
+                hi = mid;
+        }
+        return lo;
+    };
+
     size_t pos = 0;
     while (true) {
         size_t paraEnd = chars_.find(U'\n', pos);
@@ -410,29 +434,21 @@ void TextField::layout() const {
                 size_t chunkEnd = wordEnd;
                 while (chunkEnd < paraEnd && isSpace(chars_[chunkEnd]))
                     ++chunkEnd;
-                const double word = span(chunk, wordEnd);
-                if (lineStart == chunk && word > avail) {
-                    // A word longer than the line: as many characters as fit, at least one.
-                    size_t lo = chunk + 1, hi = wordEnd;
-                    while (lo < hi) {
-                        size_t mid = (lo + hi + 1) / 2;
-                        if (span(chunk, mid) <= avail)
-                            lo = mid;
-                        else
-                            hi = mid - 1;
-                    }
-                    if (lo < wordEnd) {
-                        emit(lineStart, lo, true);
-                        lineStart = chunk = lo;
+                const size_t fit = fitEnd(chunk, wordEnd, lineWidth, avail);
+                if (fit < wordEnd) {
+                    if (lineStart != chunk) {
+                        emit(lineStart, chunk, true);
+                        lineStart = chunk;
                         lineWidth = 0;
                         continue;
                     }
-                }
-                if (lineStart != chunk && lineWidth + word > avail) {
-                    emit(lineStart, chunk, true);
-                    lineStart = chunk;
-                    lineWidth = 0;
-                    continue;
+                    // A word longer than the line: as many characters as fit, at least one.
+                    const size_t cut = std::max(fit, chunk + 1);
+                    if (cut < wordEnd) {
+                        emit(lineStart, cut, true);
+                        lineStart = chunk = cut;
+                        continue;
+                    }
                 }
                 lineWidth += span(chunk, chunkEnd);
                 chunk = chunkEnd;

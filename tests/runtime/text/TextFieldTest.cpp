@@ -13,6 +13,7 @@
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/Fonts.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextUnits.h"
 #include "support/Ink.h"
@@ -200,6 +201,34 @@ TEST(TextFieldLayout, WordWrapMakesItTaller) {
     word->setWordWrap(true);
     EXPECT_GT(word->numLines(), 3);
     EXPECT_EQ(field("two\nlines")->numLines(), 2);
+}
+
+TEST(TextFieldLayout, OneLongWordWrapsInProportionToItsLength) {
+    // 30,000 characters without a blank, as a notice or a chat line may bring.
+    std::string text;
+    for (int i = 0; i < 10000; ++i)
+        text += "a\xE1\xBA\xBFW";  // "aếW"
+    auto f = field("");
+    f->setWidth(300);
+    f->setWordWrap(true);
+    const uint64_t before = Font::measuredBytes();
+    f->setText(text);
+    ASSERT_GT(f->numLines(), 100);
+    EXPECT_LT(Font::measuredBytes() - before, 40 * text.size());
+
+    // Cut by characters: the lines give the word back, each fits, and none could take the
+    // next line's first character.
+    std::string joined;
+    for (int i = 0; i < f->numLines(); ++i) {
+        const std::string line = f->getLineText(i);
+        EXPECT_LE(f->getLineMetrics(i).width, 296) << i;
+        if (i + 1 < f->numLines()) {
+            auto longer = field(line + std::string(utf16::slice(f->getLineText(i + 1), 0, 1)));
+            EXPECT_GT(longer->textWidth(), 296) << i;
+        }
+        joined += line;
+    }
+    EXPECT_EQ(joined, text);
 }
 
 TEST(TextFieldLayout, AlignmentPlacesTheInk) {
