@@ -46,6 +46,7 @@ struct Library {
     ClipLibrary::PictureResolver resolver;
     std::map<std::string, std::shared_ptr<BitmapData>> files;  // the default resolver's pictures
     std::set<std::string> unknownKinds;
+    std::vector<std::string> reading;  // layouts whose objects are being counted
     int nesting = 0;
     int scopes = 0;
     size_t built = 0;  // by the outermost build under way
@@ -150,7 +151,7 @@ std::shared_ptr<BitmapData> loadPackagedPicture(const std::string& name) {
     return picture;
 }
 
-std::shared_ptr<const ClipLayout> parseLayout(const std::string& name, const json& doc) {
+std::shared_ptr<ClipLayout> parseLayout(const std::string& name, const json& doc) {
     if (!doc.is_object()) throw failure("a layout must be an object");
     const json* frames = clipfield::find(doc, "frames");
     if (!frames || !frames->is_array() || frames->empty())
@@ -216,6 +217,49 @@ std::shared_ptr<const ClipLayout> parseLayout(const std::string& name, const jso
     return layout;
 }
 
+// Objects one child entry makes, those inside it included; held to just past the budget.
+size_t objectsOf(const json& entry) {
+    constexpr size_t past = ClipLibrary::kMaxObjectsPerLayout + 1;
+    size_t n = 1;
+    auto add = [&](const json* child) {
+        if (child && child->is_object()) n = std::min(past, n + objectsOf(*child));
+    };
+    const json* kind = clipfield::find(entry, "kind");
+    if (!kind || !kind->is_string()) return n;
+    if (*kind == "clip") {
+        const json* name = clipfield::find(entry, "clip");
+        // A missing layout is the build's to report, when a frame shows it.
+        if (name && name->is_string() && ClipLibrary::has(name->get<std::string>()))
+            n = std::min(past, n + ClipLibrary::layout(name->get<std::string>())->objects);
+    } else if (*kind == "sprite") {
+        if (const json* children = clipfield::find(entry, "children"); children && children->is_array())
+            for (const json& c : *children)
+                add(&c);
+    } else if (*kind == "button") {
+        for (const char* state : {"up", "over", "down", "hit"})
+            add(clipfield::find(entry, state));
+    }
+    return n;
+}
+
+// A clip keeps one object for each child key it has shown: the largest that key makes.
+size_t objectsOf(const ClipLayout& layout) {
+    std::map<std::string, size_t> byKey;
+    const std::vector<ClipLayout::Child>* counted = nullptr;
+    for (const ClipLayout::Frame& f : layout.frames) {
+        if (!f.children || f.children.get() == counted) continue;  // held frames share theirs
+        counted = f.children.get();
+        for (const ClipLayout::Child& c : *f.children) {
+            size_t& most = byKey[c.key];
+            most = std::max(most, objectsOf(*c.entry));
+        }
+    }
+    size_t total = 0;
+    for (const auto& [key, n] : byKey)
+        total = std::min(ClipLibrary::kMaxObjectsPerLayout + 1, total + n);
+    return total;
+}
+
 }  // namespace
 
 void ClipLibrary::registerKind(const std::string& kind, Factory factory, bool sizesItself) {
@@ -252,12 +296,23 @@ std::shared_ptr<const ClipLayout> ClipLibrary::layout(const std::string& name) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw failure("clip layout " + file.string() + " cannot be read");
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::shared_ptr<const ClipLayout> layout;
+    if (std::find(lib.reading.begin(), lib.reading.end(), name) != lib.reading.end())
+        throw failure("clip layout " + file.string() + " shows itself");
+    if (lib.reading.size() >= size_t(kMaxNesting)) throw failure("clip layouts nest too deeply");
+    lib.reading.push_back(name);
+    struct Done {
+        ~Done() { library().reading.pop_back(); }
+    } done;
+    std::shared_ptr<ClipLayout> layout;
     try {
         layout = parseLayout(name, parseJson(bytes));
+        layout->objects = objectsOf(*layout);
     } catch (const std::exception& e) {
         throw failure("clip layout " + file.string() + ": " + e.what());
     }
+    if (layout->objects > kMaxObjectsPerLayout)
+        throw failure("clip layout " + file.string() + " stands for more than " +
+                      std::to_string(kMaxObjectsPerLayout) + " objects");
     lib.layouts[name] = layout;
     return layout;
 }

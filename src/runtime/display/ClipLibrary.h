@@ -31,6 +31,8 @@ struct ClipLayout {
     double width = 0;
     double height = 0;
     std::vector<Frame> frames;
+    // What a clip of it can hold at once, whatever frames it and the clips inside it show.
+    size_t objects = 0;
 };
 
 // Builds drawn clips from the layout files <directory>/<name>.json. Child kinds are made by
@@ -70,6 +72,10 @@ class ClipLibrary {
 
     // Forgets the layouts read so far (they are read again when next asked for).
     static void clearCache();
+
+    // A layout that stands for more objects than this is refused when it is read, so that
+    // small layouts showing each other many times cannot grow, frame by frame, to millions.
+    static constexpr size_t kMaxObjectsPerLayout = 10000;
 
     // One build: the children a clip makes for a frame, those of the clips inside included.
     // Past kMaxChildrenPerBuild it fails, so a chain of small layouts each showing the next

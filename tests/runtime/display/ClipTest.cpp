@@ -150,17 +150,24 @@ TEST_F(Clips, MalformedLayoutsFailWithTheirFileName) {
     std::ofstream(dir / "DeepJson.json")
         << R"({"frames": [{"children": )" << std::string(300000, '[') << std::string(300000, ']')
         << "}]}";
-    // Six small layouts, each showing the next eight times: 262,144 children from 900 bytes.
-    for (int i = 1; i <= 6; ++i) {
-        const std::string next = "Chain" + std::to_string(i + 1);
-        const std::string child = i < 6 ? R"({"kind": "clip", "clip": ")" + next + R"("})"
-                                        : std::string(R"({"kind": "rect"})");
-        std::string children = child;
-        for (int k = 1; k < 8; ++k)
-            children += ", " + child;
-        std::ofstream(dir / ("Chain" + std::to_string(i) + ".json"))
-            << R"({"frames": [{"children": [)" << children << "]}]}";
-    }
+    // Small layouts, each showing the next eight times: six of them stand for 262,144 children
+    // from 900 bytes. Ten that show their children only on their second frame build nothing at
+    // first, and grow eightfold on every frame the clips inside them play (8^9 rectangles).
+    auto chain = [&](const std::string& prefix, int levels, const std::string& firstFrames) {
+        for (int i = 1; i <= levels; ++i) {
+            const std::string next = prefix + std::to_string(i + 1);
+            const std::string child = i < levels
+                                          ? R"({"kind": "clip", "clip": ")" + next + R"("})"
+                                          : std::string(R"({"kind": "rect"})");
+            std::string children = child;
+            for (int k = 1; k < 8; ++k)
+                children += ", " + child;
+            std::ofstream(dir / (prefix + std::to_string(i) + ".json"))
+                << R"({"frames": [)" << firstFrames << R"({"children": [)" << children << "]}]}";
+        }
+    };
+    chain("Chain", 6, "");
+    chain("Grow", 10, "{}, ");
     for (auto [name, text] : cases) {
         SCOPED_TRACE(name);
         std::ofstream(dir / (std::string(name) + ".json")) << text;
@@ -171,7 +178,7 @@ TEST_F(Clips, MalformedLayoutsFailWithTheirFileName) {
             EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
         }
     }
-    for (const char* name : {"DeepJson", "Chain1"}) {
+    for (const char* name : {"DeepJson", "Chain1", "Grow1"}) {
         try {
             ClipLibrary::create(name);
             ADD_FAILURE() << name << ": no error";
@@ -181,6 +188,7 @@ TEST_F(Clips, MalformedLayoutsFailWithTheirFileName) {
     }
     // A chain within the budget builds whole.
     EXPECT_NO_THROW(ClipLibrary::create("Chain3"));
+    EXPECT_NO_THROW(ClipLibrary::create("Grow7"));
     EXPECT_THROW(ClipLibrary::create("Missing"), std::runtime_error);
     EXPECT_THROW(ClipLibrary::create("../clips/Toggle_mc"), std::runtime_error);
     EXPECT_FALSE(ClipLibrary::has("Missing"));
