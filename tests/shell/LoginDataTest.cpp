@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "LogLines.h"
 #include "ShellFixture.h"
+#include "runtime/core/Loop.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/keys/ShareObjectKeys.h"
@@ -16,6 +20,7 @@
 #include "shell/utils/RC4.h"
 #include "shell/utils/StringUtils.h"
 #include "support/StorageKill.h"
+#include "support/StorageLock.h"
 
 using nlohmann::json;
 using shell::InfoStoredOnClientManager;
@@ -149,6 +154,45 @@ TEST_F(LoginData, NickRuleAndSingleFieldWriters) {
     EXPECT_EQ(InfoStoredOnClientManager::getInfoLoginByEmailAndPass()->birth, "2000");
     store.set("isOwner", enc("yes"));
     EXPECT_FALSE(InfoStoredOnClientManager::getInfoLoginByEmailAndPass()->isOwner);
+}
+
+// Another copy of the program holds the storage's lock past the busy wait.
+TEST_F(LoginData, ARefusedSaveIsKeptAndTriedAgainUntilTheStorageTakesIt) {
+    runtime::Loop loop(runtime::Loop::ClockMode::Manual);
+    shelltest::LogLines log;
+    auto errors = [&] {
+        return std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& l) {
+            return l.find("stored login data") != std::string::npos &&
+                   l.find("refused") != std::string::npos;
+        });
+    };
+    auto lock = std::make_unique<support::StorageLock>(dir / "store.db");
+    InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(sample());
+    EXPECT_EQ(stored("email"), "<absent>");
+    EXPECT_EQ(errors(), 1);
+    // Read back as written meanwhile; refused again while the lock is held, reported once.
+    EXPECT_EQ(InfoStoredOnClientManager::getEmail(), "a@b.vn");
+    loop.advance(4000);
+    EXPECT_EQ(stored("email"), "<absent>");
+    EXPECT_EQ(errors(), 1);
+    lock.reset();
+    loop.advance(2000);
+    EXPECT_EQ(stored("email"), enc("a@b.vn"));
+    EXPECT_EQ(stored("nickName"), enc(shell::StringUtils::encodeToByteString("Rồng Vàng")));
+
+    // A log-out refused likewise is not taken as done, nor undone by the save before it.
+    lock = std::make_unique<support::StorageLock>(dir / "store.db");
+    InfoStoredOnClientManager::setCoin(5);
+    InfoStoredOnClientManager::clearSaveInfo();
+    EXPECT_FALSE(InfoStoredOnClientManager::getInfoLoginByEmailAndPass());
+    EXPECT_EQ(stored("email"), enc("a@b.vn"));
+    lock.reset();
+    loop.advance(2000);
+    EXPECT_EQ(stored("email"), "<absent>");
+    EXPECT_EQ(stored("coin"), "<absent>");
+    EXPECT_EQ(stored("rawPass"), "<absent>");
+    EXPECT_EQ(stored("nickName"), enc(shell::StringUtils::encodeToByteString("Rồng Vàng")));
+    EXPECT_EQ(errors(), 2);
 }
 
 TEST_F(LoginData, StorageFileIsPrivate) {

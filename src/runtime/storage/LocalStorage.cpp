@@ -32,7 +32,8 @@ class StorageDb {
 
     std::optional<json> get(std::string_view store, std::string_view key);
     bool set(std::string_view store, std::string_view key, const json& value);
-    bool setMany(std::string_view store, const SharedObject::Entries& entries);
+    bool update(std::string_view store, const SharedObject::Entries& entries,
+                const std::vector<std::string>& removed);
     bool remove(std::string_view store, std::string_view key) {
         return write(Remove, {store, key}, "remove", store, key);
     }
@@ -253,7 +254,8 @@ bool StorageDb::set(std::string_view store, std::string_view key, const json& va
     return write(Set, {store, key, text}, "write", store, key);
 }
 
-bool StorageDb::setMany(std::string_view store, const SharedObject::Entries& entries) {
+bool StorageDb::update(std::string_view store, const SharedObject::Entries& entries,
+                       const std::vector<std::string>& removed) {
     if (!db_) return false;
     std::vector<std::string> texts;
     texts.reserve(entries.size());
@@ -269,15 +271,19 @@ bool StorageDb::setMany(std::string_view store, const SharedObject::Entries& ent
         failed("write", store, {}, sqlite3_errmsg(db_));
         return false;
     }
-    for (size_t i = 0; i < entries.size(); ++i) {
-        Bound bound(statements_[Set], {store, entries[i].first, texts[i]});
-        const int rc = bound.step();
-        if (rc != SQLITE_DONE) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            failed("write", store, entries[i].first, sqlite3_errstr(rc));
+    auto step = [&](Statement which, std::initializer_list<std::string_view> bound,
+                    const char* what, std::string_view key) {
+        const int rc = Bound(statements_[which], bound).step();
+        if (rc == SQLITE_DONE) return true;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        failed(what, store, key, sqlite3_errstr(rc));
+        return false;
+    };
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!step(Set, {store, entries[i].first, texts[i]}, "write", entries[i].first))
             return false;
-        }
-    }
+    for (const std::string& key : removed)
+        if (!step(Remove, {store, key}, "remove", key)) return false;
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::string why = sqlite3_errmsg(db_);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -355,7 +361,11 @@ bool SharedObject::set(std::string_view key, const nlohmann::json& value) {
 }
 
 bool SharedObject::setMany(const Entries& entries) {
-    return db_->setMany(name_, entries);
+    return db_->update(name_, entries, {});
+}
+
+bool SharedObject::update(const Entries& entries, const std::vector<std::string>& removed) {
+    return db_->update(name_, entries, removed);
 }
 
 bool SharedObject::remove(std::string_view key) {

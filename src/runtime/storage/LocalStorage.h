@@ -65,6 +65,8 @@ class SharedObject {
     // nothing written, when any value cannot be.
     using Entries = std::vector<std::pair<std::string, nlohmann::json>>;
     bool setMany(const Entries& entries);
+    // Sets some keys and removes others, in one transaction likewise.
+    bool update(const Entries& entries, const std::vector<std::string>& removed);
     bool remove(std::string_view key);
     // Removes every key of this store.
     bool clear();

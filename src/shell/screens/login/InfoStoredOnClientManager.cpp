@@ -1,8 +1,14 @@
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "runtime/core/Log.h"
+#include "runtime/core/Loop.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/keys/ShareObjectKeys.h"
@@ -20,6 +26,75 @@ runtime::SharedObject record() {
     return runtime::SharedObject::getLocal(ShareObjectKeys::INFO_LOGIN_BY_EMAILANDPASS);
 }
 
+// What the record must hold but the local storage has not taken yet (another copy of the
+// program holding its lock past the busy wait): a value, or nullopt for a key to remove. Reads
+// see it; it is written with the next write, or by a retry, and only then forgotten.
+struct Unsaved {
+    std::filesystem::path file;  // of the storage it is meant for
+    std::map<std::string, std::optional<nlohmann::json>> changes;
+    bool reported = false;
+    std::weak_ptr<void> retry;  // alive while a retry waits on its loop
+};
+
+constexpr double kRetryMs = 2000;
+
+Unsaved& unsaved() {
+    static Unsaved u;
+    const auto& file = runtime::LocalStorage::current().file();
+    if (u.file != file) u = Unsaved{file, {}, false, {}};
+    return u;
+}
+
+// One transaction: a record killed half-written would mix two logins.
+bool commit() {
+    Unsaved& u = unsaved();
+    if (u.changes.empty()) return true;
+    runtime::SharedObject::Entries entries;
+    std::vector<std::string> removed;
+    for (const auto& [key, value] : u.changes) {
+        if (value)
+            entries.emplace_back(key, *value);
+        else
+            removed.push_back(key);
+    }
+    if (record().update(entries, removed)) {
+        if (u.reported) runtime::log::info("stored login data: saved after all");
+        u.changes.clear();
+        u.reported = false;
+        return true;
+    }
+    if (!u.reported)
+        runtime::log::error("stored login data: the local storage refused the save; it is kept "
+                            "and tried again");
+    u.reported = true;
+    auto* loop = runtime::Loop::currentOrNull();
+    // A storage that never opened takes nothing, however often it is asked.
+    if (loop && u.retry.expired() && runtime::LocalStorage::current().isOpen()) {
+        u.retry = loop->aliveToken();
+        loop->setTimeout(
+            [] {
+                unsaved().retry.reset();
+                commit();
+            },
+            kRetryMs);
+    }
+    return false;
+}
+
+void change(std::string key, std::optional<nlohmann::json> value) {
+    unsaved().changes[std::move(key)] = std::move(value);
+}
+
+std::optional<nlohmann::json> value(const runtime::SharedObject& store, const char* key) {
+    const Unsaved& u = unsaved();
+    if (auto it = u.changes.find(key); it != u.changes.end()) return it->second;
+    return store.get(key);
+}
+
+bool has(const runtime::SharedObject& store, const char* key) {
+    return value(store, key).has_value();
+}
+
 RC4& cipher() {
     static RC4 rc4;
     return rc4;
@@ -31,23 +106,21 @@ std::string encipher(const std::string& text) {
 
 // "" for an absent property or one that holds no text.
 std::string decipher(const runtime::SharedObject& store, const char* key) {
-    const auto value = store.get(key);
-    if (!value || !value->is_string()) return {};
-    return cipher().decrypt(value->get_ref<const std::string&>(), DecryptConfig::cipherKey());
+    const auto stored = value(store, key);
+    if (!stored || !stored->is_string()) return {};
+    return cipher().decrypt(stored->get_ref<const std::string&>(), DecryptConfig::cipherKey());
 }
 
-// One transaction: a record killed half-written would mix two logins.
 void write(const std::vector<std::pair<const char*, std::string>>& texts, bool marker = false) {
-    runtime::SharedObject::Entries entries;
     for (const auto& [key, text] : texts)
-        entries.emplace_back(key, encipher(text));
-    if (marker) entries.emplace_back(MARKER, true);
-    record().setMany(entries);
+        change(key, encipher(text));
+    if (marker) change(MARKER, true);
+    commit();
 }
 
 std::string nickOf(const runtime::SharedObject& store) {
     const std::string nick = decipher(store, "nickName");
-    return store.has(MARKER) ? StringUtils::decodeByteToString(nick) : nick;
+    return has(store, MARKER) ? StringUtils::decodeByteToString(nick) : nick;
 }
 
 std::string decimal(int64_t v) {
@@ -85,7 +158,7 @@ void InfoStoredOnClientManager::saveInfoLoginByEmailAndPass(const LoginInfo& inf
 
 std::optional<LoginInfo> InfoStoredOnClientManager::getInfoLoginByEmailAndPass() {
     const auto store = record();
-    if (!store.has("email") || !store.has("pass")) return std::nullopt;
+    if (!has(store, "email") || !has(store, "pass")) return std::nullopt;
     const auto text = [&](const char* key) { return decipher(store, key); };
     const auto integer = [&](const char* key) {
         return runtime::wire::int64FromAny(nlohmann::json(text(key)));
@@ -159,18 +232,19 @@ std::string InfoStoredOnClientManager::getSecretCode() {
 }
 
 void InfoStoredOnClientManager::clearSaveInfo() {
-    auto store = record();
-    for (const auto& key : store.keys()) {
-        if (key != "nickName" && key != "secretCode" && key != MARKER) store.remove(key);
+    auto keys = record().keys();
+    for (const auto& [key, v] : unsaved().changes)
+        keys.push_back(key);
+    for (const auto& key : keys) {
+        if (key != "nickName" && key != "secretCode" && key != MARKER) change(key, std::nullopt);
     }
-    store.flush();
+    commit();
 }
 
 void InfoStoredOnClientManager::clearNickNameAndRawPass() {
-    auto store = record();
-    store.remove("nickName");
-    store.remove("rawPass");
-    store.flush();
+    change("nickName", std::nullopt);
+    change("rawPass", std::nullopt);
+    commit();
 }
 
 }  // namespace shell

@@ -9,7 +9,9 @@ namespace shell {
 
 // The login data of the last user on the device: the local store "InfoLoginByEmailAndPass",
 // every text enciphered with the shell's cipher. The only code that reads or writes it; each
-// write is on disk when it returns. Nothing read or written here is ever logged.
+// write is on disk when it returns, unless the local storage refuses it (its lock held past the
+// busy wait): then the change is logged as unsaved, read back as written, and tried again until
+// the storage takes it. Nothing read or written here is ever logged.
 class InfoStoredOnClientManager {
   public:
     static void saveInfoLoginByEmailAndPass(const LoginInfo& info);
