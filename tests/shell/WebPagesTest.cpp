@@ -8,6 +8,7 @@
 #include "shell/components/PopupWebView.h"
 #include "shell/screens/menu/CompoChangeGift.h"
 #include "shell/screens/menu/CompoThongBao/CompoEventDetail.h"
+#include "support/HttpServer.h"
 
 using shell::CompoChangeGift;
 using shell::CompoEventDetail;
@@ -74,6 +75,35 @@ TEST_F(WebPages, CommandsFromPagesOffThePortalAreRefusedAndStillNeverLoad) {
     EXPECT_EQ(script("location.href"), foreignPage("sukien"));
     EXPECT_TRUE(calls.empty()) << calls.front();
     EXPECT_TRUE(popup->visible());
+}
+
+// A frame of another site inside a portal page asks for commands both ways: as the command
+// address itself, and as a portal address holding one. Neither runs, neither loads; the page's
+// own command still does.
+TEST_F(WebPages, AFrameOfAnotherSiteInsideAPortalPageCommandsNothing) {
+    support::HttpServer other;
+    other.reply("/ad", 200,
+                "<!DOCTYPE html><script>location.href = 'triggercode:loadGame,41';"
+                "setTimeout(function() { location.href = '" +
+                    page("sukien") +
+                    "?triggercode:loadGame,42' }, 100);"
+                    "setTimeout(function() { new Image().src = '/done' }, 300)</script>",
+                "text/html; charset=utf-8");
+    auto popup = std::make_shared<PopupWebView>(host);
+    shellRoot->addChild(popup);
+    popup->show(page("sukien"));
+    ASSERT_TRUE(pageLoaded(page("sukien")));
+    script("var f = document.createElement('iframe'); f.src = '" + other.url("/ad") +
+           "'; document.body.appendChild(f); 1");
+    ASSERT_TRUE(waitFor([&] { return other.requestCount() >= 2; }));  // the frame and its beacon
+    EXPECT_EQ(script("1"), "1");
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    // Still the other site's frame: the portal address holding a command never loaded there.
+    EXPECT_EQ(script("try { f.contentWindow.location.href } catch (e) { 'foreign' }"), "foreign");
+    EXPECT_TRUE(popup->visible());
+
+    click("play");
+    ASSERT_TRUE(waitFor([&] { return called("loadGame 40"); }));
 }
 
 TEST_F(WebPages, StoreCommandOpensOnlyStoreAddresses) {

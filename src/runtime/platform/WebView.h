@@ -13,18 +13,26 @@ namespace runtime {
 class BitmapData;
 class Stage;
 
-// The page is about to go to another address (a link, a script, a redirect, a form). Not raised
-// for the view's own loadURL. preventDefault() keeps the page where it is.
+// The page, or a frame inside it, is about to go to another web address (a link, a script, a
+// redirect, a form). Not raised for the view's own loadURL. preventDefault() keeps it where it
+// is. The engine does not say which frame moves; referrer is the address of the page that
+// asks, as the engine sends it along: the origin alone for another site's, "" when that page
+// sends none.
 class LocationChangeEvent : public EventOf<LocationChangeEvent> {
   public:
     static constexpr const char* LOCATION_CHANGING = "locationChanging";
-    LocationChangeEvent(std::string type, std::string location)
-        : EventOf(std::move(type), false, true), location(std::move(location)) {}
+    LocationChangeEvent(std::string type, std::string location, std::string referrer = {})
+        : EventOf(std::move(type), false, true),
+          location(std::move(location)),
+          referrer(std::move(referrer)) {}
     std::string location;
+    std::string referrer;
 };
 
-// A page did not load. text is the address that failed, so a caller can read a page command
-// out of it; message is the engine's description, for the log.
+// The page itself did not load, or refused to go to an address it cannot show (not a web page:
+// a store's address, a page command). text is that address, so a caller can read a page
+// command out of it; message is the engine's description, for the log. A frame inside the page
+// that fails, or asks for such an address, is not reported: it fails on its own.
 class WebViewErrorEvent : public EventOf<WebViewErrorEvent> {
   public:
     static constexpr const char* ERROR = "error";

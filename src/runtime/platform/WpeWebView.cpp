@@ -104,6 +104,24 @@ bool showable(const char* mime) {
            type == "application/json";
 }
 
+// Addresses the engine shows a page from; it refuses any other (a store's scheme, a page
+// command), and only the page's own refusal is reported, as a load error.
+bool showsPages(const std::string& uri) {
+    gchar* scheme = g_uri_parse_scheme(uri.c_str());
+    const std::string s = scheme ? scheme : "";
+    g_free(scheme);
+    for (const char* known : {"http", "https", "about", "data", "blob", "file"})
+        if (g_ascii_strcasecmp(s.c_str(), known) == 0) return true;
+    return false;
+}
+
+// The address of the page that asks for a navigation, as the engine sends it along.
+std::string referrerOf(WebKitURIRequest* request) {
+    SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(request);
+    const char* referrer = headers ? soup_message_headers_get_one(headers, "Referer") : nullptr;
+    return referrer ? referrer : "";
+}
+
 bool isJavascriptUrl(const std::string& url) {
     static const char prefix[] = "javascript:";
     return url.size() >= sizeof prefix - 1 &&
@@ -350,8 +368,8 @@ class WpeWebView final : public WebView,
     }
 
     // Whether the listeners let the page go there.
-    bool mayLeaveFor(const std::string& uri) {
-        LocationChangeEvent e(LocationChangeEvent::LOCATION_CHANGING, uri);
+    bool mayLeaveFor(const std::string& uri, const std::string& referrer) {
+        LocationChangeEvent e(LocationChangeEvent::LOCATION_CHANGING, uri, referrer);
         guarded("a web view's location listener", [&] { dispatchEvent(e); });
         return !e.isDefaultPrevented();
     }
@@ -395,20 +413,25 @@ class WpeWebView final : public WebView,
         auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
         WebKitNavigationAction* action =
             webkit_navigation_policy_decision_get_navigation_action(navigation);
-        const gchar* raw = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+        const gchar* raw = webkit_uri_request_get_uri(request);
         const std::string uri = raw ? raw : "";
         if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
             if (self->ownLoad_ && !webkit_navigation_action_is_redirect(action)) {
                 self->ownLoad_ = false;
                 return FALSE;
             }
-            if (self->mayLeaveFor(uri)) return FALSE;
+            // Not told which frame asks: the engine's refusal tells the page's own from a
+            // frame's, which nobody hears.
+            if (!showsPages(uri)) return FALSE;
+            if (self->mayLeaveFor(uri, referrerOf(request))) return FALSE;
             webkit_policy_decision_ignore(decision);
             return TRUE;
         }
-        // A new window: the one view shows the page itself.
+        // A new window: the one view shows the page itself. Which frame asks for one is not
+        // known, so one for an address that is no web page is refused.
         webkit_policy_decision_ignore(decision);
-        if (self->mayLeaveFor(uri)) self->loadURL(uri);
+        if (showsPages(uri) && self->mayLeaveFor(uri, referrerOf(request))) self->loadURL(uri);
         return TRUE;
     }
 

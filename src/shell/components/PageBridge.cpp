@@ -16,6 +16,11 @@ PageBridge::PageBridge(WebPageHost& host, Actions actions)
         e.stopImmediatePropagation();
         e.preventDefault();
         if (host_.webView) host_.webView->stop();
+        // A frame of another site inside the page asks with its own address.
+        if (!PageCommand::fromWebHost(change->referrer)) {
+            runtime::log::warn("a page command asked by a frame off the portal was ignored");
+            return;
+        }
         if (auto command = PageCommand::read(change->location)) run(*command);
     });
     onError_ = WebViewController::handler([this](runtime::Event& e) {

@@ -11,8 +11,11 @@ namespace shell {
 
 // The page-to-client bridge of a holder of the shared web view: a navigation to an address
 // holding "triggercode" never loads, and the command in it runs when the page showing is one of
-// the portal's own (a page of another origin asks for nothing). The holder passes the three
-// handlers to WebViewController::show.
+// the portal's own and the page itself asks (a page of another origin, or a frame of one inside
+// a portal page, asks for nothing). A command address is no web page: the web view reports the
+// page's own request for one as a load error, and a frame's not at all; a web address holding a
+// command runs only when the portal's own page sent it. The holder passes the three handlers to
+// WebViewController::show.
 class PageBridge {
   public:
     struct Actions {

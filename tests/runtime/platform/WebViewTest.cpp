@@ -36,6 +36,7 @@ const char* const HTML = "text/html; charset=utf-8";
 // Events a view raised, in order.
 struct Seen {
     std::vector<std::string> changing;
+    std::vector<std::string> referrers;  // of each change
     std::vector<std::string> errors;
     int completes = 0;
     bool cancel = false;
@@ -44,6 +45,7 @@ struct Seen {
         view.addEventListener<LocationChangeEvent>(LocationChangeEvent::LOCATION_CHANGING,
                                                    [this](LocationChangeEvent& e) {
                                                        changing.push_back(e.location);
+                                                       referrers.push_back(e.referrer);
                                                        if (cancel) e.preventDefault();
                                                    });
         view.addEventListener<WebViewErrorEvent>(
@@ -161,7 +163,7 @@ TEST_F(WebViewTest, ViewPortSizeIsThePageSize) {
 TEST_F(WebViewTest, PageNavigationsAskFirstAndACancelKeepsThePage) {
     server.reply("/next", 200, page("", "body{background:#00f}"), HTML);
     server.reply("/start", 200,
-                 page("<a id=cmd href='triggercode:loadGame,40' style='display:block;"
+                 page("<a id=stay href='/next?stay' style='display:block;"
                       "height:100px;background:#f00'></a><a id=next href='/next' "
                       "style='display:block;height:100px;background:#0f0'></a>"),
                  HTML);
@@ -172,9 +174,11 @@ TEST_F(WebViewTest, PageNavigationsAskFirstAndACancelKeepsThePage) {
     seen.cancel = true;
     tap(60, 50);  // the first link
     ASSERT_TRUE(waitFor([&] { return seen.changing.size() == 1; }));
-    EXPECT_EQ(seen.changing[0], "triggercode:loadGame,40");
+    EXPECT_EQ(seen.changing[0], server.url("/next?stay"));
+    EXPECT_EQ(seen.referrers[0], server.url("/start")) << "the page that asks";
     EXPECT_EQ(script("location.pathname"), "/start");
     EXPECT_TRUE(seen.errors.empty());
+    EXPECT_EQ(server.requestCount(), 1u) << "a cancelled navigation asks the server nothing";
 
     seen.cancel = false;
     tap(60, 190);  // the second one
@@ -182,6 +186,38 @@ TEST_F(WebViewTest, PageNavigationsAskFirstAndACancelKeepsThePage) {
     EXPECT_EQ(seen.changing[1], server.url("/next"));
     ASSERT_TRUE(waitFor([&] { return near(view->getBitmap()->getPixel32(5, 5), BLUE); }));
     EXPECT_EQ(view->location(), server.url("/next"));
+}
+
+// An address that is no web page (a store's, a page command) is refused by the engine: the
+// page's own request for one is a load error with that address and the page stays; a frame of
+// another site inside the page that asks for one is not heard, and its web navigations name it.
+TEST_F(WebViewTest, AFrameInsideThePageIsNotThePage) {
+    support::HttpServer other;
+    other.reply("/frame", 200,
+                page("<script>location.href = 'triggercode:loadGame,41';"
+                     "setTimeout(function() { location.href = '/next?from-frame' }, 100)</script>"),
+                HTML);
+    other.reply("/next", 200, page(""), HTML);
+    server.reply("/top", 200,
+                 page("<a href='triggercode:loadGame,40' style='display:block;height:100px;"
+                      "background:#f00'></a><iframe src='" + other.url("/frame") + "'></iframe>"),
+                 HTML);
+    view->setStage(stage);
+    show(server.url("/top"), 5, 5, RED);
+    ASSERT_TRUE(waitFor([&] { return seen.changing.size() == 2; }));
+    EXPECT_EQ(seen.changing[0], other.url("/frame"));
+    EXPECT_EQ(seen.referrers[0], server.url("/")) << "the page's origin, for another site";
+    EXPECT_EQ(seen.changing[1], other.url("/next?from-frame"));
+    EXPECT_EQ(seen.referrers[1], other.url("/frame")) << "the frame's own";
+    EXPECT_EQ(script("1"), "1");
+    EXPECT_TRUE(seen.errors.empty()) << seen.errors[0];
+
+    tap(60, 50);
+    ASSERT_TRUE(waitFor([&] { return !seen.errors.empty(); }));
+    EXPECT_EQ(seen.errors, (std::vector<std::string>{"triggercode:loadGame,40"}));
+    EXPECT_EQ(view->location(), server.url("/top"));
+    EXPECT_EQ(script("location.pathname"), "/top");
+    EXPECT_EQ(seen.changing.size(), 2u);
 }
 
 TEST_F(WebViewTest, RedirectsAndNewWindowsAreAskedAbout) {
