@@ -60,11 +60,10 @@ TEST(ChanCuoc, ServerListsFoldDiaAndChiuUAndComeInDisplayOrder) {
         {"cước gà keeps the arrival order", {1, 28, 2}, entries({{1, 1}, {22, 1}, {2, 1}})},
         {"two Tôm keep theirs", {10, 9}, entries({{15, 2}, {15, 1}})},
         {"an unknown code beside Thông", {2, 77}, {{2, 1, 1}, {0, 1, 1}}},
-        // Nothing the server declared is dropped or merged into a cước it did not name.
-        {"three of Địa Ù and Chíu Ù are kept",
-         {4, 1, 5, 4},
-         entries({{1, 1}, {5, 1}, {6, 1}, {5, 1}})},
-        {"two Địa Ù are not Địa Chíu Ù", {4, 4}, entries({{5, 1}, {5, 1}})},
+        // Exactly two of Địa Ù and Chíu Ù, in any mix, are one Địa Chíu Ù; more are dropped.
+        {"two Địa Ù", {4, 4}, entries({{23, 1}})},
+        {"two Chíu Ù", {5, 1, 5}, entries({{1, 1}, {23, 1}})},
+        {"three of Địa Ù and Chíu Ù", {4, 1, 5, 4}, entries({{1, 1}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,13 +99,12 @@ std::vector<CuocEntry> CuocParser::ParseDataCuocXuongFromServerFormatToClientFor
             result.push_back(e);
         }
     }
-    // Only one Địa Ù with one Chíu Ù makes Địa Chíu Ù; any other set is kept as it came, so
-    // that nothing the server declared is lost or merged into a cước it did not name.
-    if (aside.size() == 2 && aside[0].id != aside[1].id) {
+    // Two of them, in any mix, are the one Địa Chíu Ù; a lone one stands as it is; more than
+    // two are no cước the server can mean, and are left out.
+    if (aside.size() == 2)
         result.push_back({X::CHIU_DIA_U_ID, 1, slotOf(X::CHIU_DIA_U_ID)});
-    } else {
-        result.insert(result.end(), aside.begin(), aside.end());
-    }
+    else if (aside.size() == 1)
+        result.push_back(aside.front());
     return result.empty() ? result : arrangeDataCuocXuong(result);
 }
 
