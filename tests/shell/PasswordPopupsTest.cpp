@@ -136,7 +136,7 @@ TEST_F(ForcedPassword, ASilentServerEndsTheWaitAndTheNextPressChangesThePassword
     EXPECT_EQ(sent[1].field("oldpass"), "49,50,51,52,53,54");
     EXPECT_EQ(sent[1].field("pass"), shell::StringUtils::encodeToByteString("moi+%12"));
     EXPECT_FALSE(preloader->loginInfo->isShowForcePassword);
-    EXPECT_EQ(preloader->loginInfo->pass.rfind("srv-changed-", 0), 0u);
+    EXPECT_EQ(preloader->loginInfo->pass, "srv-pass") << "the server password the reply names";
     EXPECT_EQ(InfoStoredOnClientManager::getPass(), "moi+%12");
     EXPECT_EQ(InfoStoredOnClientManager::getNick(), "tester");
     auto stored = InfoStoredOnClientManager::getInfoLoginByEmailAndPass();

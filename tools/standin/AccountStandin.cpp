@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -201,10 +202,13 @@ std::string AccountStandin::fromByteString(const std::string& text) {
     return out;
 }
 
-AccountStandin::AccountStandin(std::filesystem::path accountsFile)
-    : file_(std::move(accountsFile)) {}
+AccountStandin::AccountStandin(std::filesystem::path accountsFile, std::filesystem::path sharedFile)
+    : file_(std::move(accountsFile)), sharedFile_(std::move(sharedFile)) {
+    share();
+}
 
 bool AccountStandin::handles(const std::string& apiName) const {
+    if (apiName == "login_v3") return std::filesystem::exists(file_) || !changed_.empty();
     return apiName == "FncGetCapcha" || apiName == "register_v3" || apiName == "checknick_v2" ||
            apiName == "changepass" || apiName == "forgetpass";
 }
@@ -215,67 +219,130 @@ std::map<std::string, AccountStandin::Account> AccountStandin::accounts() const 
     if (list.is_array()) {
         for (const auto& a : list) {
             if (!a.is_object() || !a.contains("nick")) continue;
-            const auto data = a.value("data", json::object());
-            all[a.value("nick", "")] = {a.value("password", ""),
-                                        data.is_object() ? data.value("email", "") : ""};
+            Account account{a.value("password", ""), a.value("data", json::object()), {}, {}};
+            if (!account.data.is_object()) account.data = json::object();
+            if (a.contains("code")) account.code = a.value("code", "");
+            if (a.contains("newCode")) account.newCode = a.value("newCode", "");
+            all.emplace(a.value("nick", ""), std::move(account));
         }
     }
-    for (const auto& [nick, account] : registered_)
+    for (const auto& [nick, account] : changed_)
         all[nick] = account;
     return all;
 }
 
-bool AccountStandin::taken(const std::string& nick) const {
-    return accounts().count(nick) > 0;
+// Every account as it stands, for the game-server stand-in: written whole, then put in place,
+// so that it never reads half a list.
+void AccountStandin::share() const {
+    if (sharedFile_.empty()) return;
+    json list = json::array();
+    for (const auto& [nick, a] : accounts()) {
+        json entry = {{"nick", nick}, {"password", a.password}, {"data", a.data}};
+        if (a.code) entry["code"] = *a.code;
+        if (a.newCode) entry["newCode"] = *a.newCode;
+        list.push_back(std::move(entry));
+    }
+    // Passwords: readable by the user alone.
+    std::error_code ec;
+    std::filesystem::create_directories(sharedFile_.parent_path(), ec);
+    const std::filesystem::path partial = sharedFile_.string() + ".part";
+    std::ofstream(partial, std::ios::binary | std::ios::trunc).close();
+    std::filesystem::permissions(
+        partial, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+    std::ofstream(partial, std::ios::binary | std::ios::trunc) << list.dump(2);
+    std::filesystem::rename(partial, sharedFile_, ec);
+}
+
+std::string AccountStandin::login(const WebStandin::Request& r) const {
+    const std::string nick = fromByteString(r.field("nick"));
+    const std::string pass = fromByteString(r.field("pass"));
+    const std::string code = r.field("code");
+    const auto all = accounts();
+    const auto found = all.find(nick);
+    if (found == all.end() || found->second.password.empty() || found->second.password != pass)
+        return failure("Tên đăng nhập hoặc mật khẩu không đúng.");
+    const Account& account = found->second;
+    json record = account.data;
+    record["token"] = "${TOKEN}";
+    json reply = {{"status", 1}, {"message", ""}, {"data", json::array({record})}};
+    if (account.code) {
+        if (fromByteString(code) != *account.code && code != *account.code) {
+            return json{{"status", 0},
+                        {"message", "Mã bảo vệ không đúng."},
+                        {"data", json::array({{{"IsAccountProtected", 1}}})}}
+                .dump();
+        }
+        if (account.newCode) reply["data"].push_back({{"NewSecurityCode", *account.newCode}});
+    }
+    return reply.dump();
 }
 
 std::string AccountStandin::answer(const WebStandin::Request& r) {
     const std::string& api = r.apiName;
+    if (api == "login_v3") return login(r);
     if (api == "FncGetCapcha") {
         ++serial_;
-        captcha_ = std::to_string(1000 + (serial_ * 7919 + 4271) % 9000);
+        lastCaptcha_ = std::to_string(1000 + (serial_ * 7919 + 4271) % 9000);
+        if (captchas_.size() >= 1000) captchas_.clear();  // devices that never register
+        captchas_[r.field("did")] = lastCaptcha_;
         json bytes = json::array();
-        for (unsigned char b : captchaPng(captcha_))
+        for (unsigned char b : captchaPng(lastCaptcha_))
             bytes.push_back(b > 127 ? static_cast<int>(b) - 256 : static_cast<int>(b));
         return success({{"base64ImageCapcha", bytes}});
     }
     if (api == "register_v3") {
-        const std::string answer = captcha_;
-        captcha_.clear();
-        if (!answer.empty() && r.field("strDataInput") != answer)
-            return failure("Mã captcha không đúng.");
+        lastCaptcha_.clear();
+        const auto shown = captchas_.find(r.field("did"));
+        const bool answered = shown != captchas_.end() && r.field("strDataInput") == shown->second;
+        if (shown != captchas_.end()) captchas_.erase(shown);
+        if (!answered) return failure("Mã captcha không đúng.");
         const std::string nick = unescape(r.field("nick"));
         const std::string pass = fromByteString(r.field("pass"));
         if (nick.empty() || pass.empty()) return failure("Thiếu tên nick hoặc mật khẩu.");
-        if (taken(nick)) return failure("Tên nick đã có người dùng.");
-        registered_[nick] = {pass, ""};
+        if (accounts().count(nick)) return failure("Tên nick đã có người dùng.");
         ++serial_;
-        return success(newRecord(5000 + serial_, nick, "", serial_));
+        const json record = newRecord(5000 + serial_, nick, "", serial_);
+        changed_[nick] = {pass, record, {}, {}};
+        changed_[nick].data.erase("token");
+        share();
+        return success(record);
     }
     if (api == "checknick_v2") {
         const std::string nick = unescape(r.field("nick"));
         const std::string email = unescape(r.field("email"));
         if (r.field("auth").empty()) return failure("Phiên đăng nhập không hợp lệ.");
-        if (nick.empty() || taken(nick)) return failure("Tên nick đã có người dùng.");
-        registered_[nick] = {"", email};
+        if (nick.empty() || accounts().count(nick)) return failure("Tên nick đã có người dùng.");
         ++serial_;
-        auto record = newRecord(6000 + serial_, nick, email, serial_);
+        const json record = newRecord(6000 + serial_, nick, email, serial_);
+        changed_[nick] = {"", record, {}, {}};
+        changed_[nick].data.erase("token");
+        share();
         return success(record);
     }
     if (api == "changepass") {
         const std::string nick = unescape(r.field("email"));
+        const std::string pass = fromByteString(r.field("pass"));
         const auto all = accounts();
         const auto found = all.find(nick);
-        if (found == all.end() || found->second.password != fromByteString(r.field("oldpass")))
+        if (found == all.end() || found->second.password.empty() ||
+            found->second.password != fromByteString(r.field("oldpass")))
             return failure("Mật khẩu cũ không đúng.");
-        registered_[nick] = {fromByteString(r.field("pass")), found->second.email};
-        ++serial_;
-        return success({{"pass", "srv-changed-" + std::to_string(serial_)}});
+        if (pass.empty()) return failure("Mật khẩu mới không hợp lệ.");
+        Account account = found->second;
+        account.password = pass;
+        changed_[nick] = account;
+        share();
+        // The server password is the account's own still: the game server goes on taking it.
+        const json& server = account.data.contains("pass") ? account.data["pass"] : json();
+        return success({{"pass", server.is_string() ? server.get<std::string>() : ""}});
     }
     // forgetpass
     const std::string email = unescape(r.field("email"));
-    for (const auto& [nick, account] : accounts())
-        if (!email.empty() && account.email == email) return success({{"email", email}});
+    for (const auto& [nick, account] : accounts()) {
+        const json& known = account.data.contains("email") ? account.data["email"] : json();
+        if (!email.empty() && known.is_string() && known == email)
+            return success({{"email", email}});
+    }
     return failure("Email không tồn tại trong hệ thống.");
 }
 

@@ -207,12 +207,13 @@ struct GameStandin::Impl : MatchHost {
 
     // --- accounts -----------------------------------------------------------------------
 
+    // Again at a login it does not know (an account made on the web since): coins stay.
     void loadAccounts() {
-        accounts = options.accounts;
-        if (options.accountsFile.empty()) return;
-        const auto list = Json::parse(readFile(options.accountsFile), nullptr, false);
-        if (!list.is_array()) return;
-        for (const auto& a : list) {
+        std::vector<Account> known = std::exchange(accounts, options.accounts);
+        const auto list = options.accountsFile.empty()
+                              ? Json::array()
+                              : Json::parse(readFile(options.accountsFile), nullptr, false);
+        for (const auto& a : list.is_array() ? list : Json::array()) {
             if (!a.is_object()) continue;
             const Json& d = wire::member(a, "data");
             Account account;
@@ -224,6 +225,9 @@ struct GameStandin::Impl : MatchHost {
             account.coin = coinOf(wire::member(d, "coin"));
             if (account.userId > 0 && !account.nick.empty()) accounts.push_back(account);
         }
+        for (auto& a : accounts)
+            for (const auto& k : known)
+                if (k.userId == a.userId && k.nick == a.nick) a.coin = k.coin;
     }
 
     // --- the world at start -------------------------------------------------------------
@@ -656,6 +660,10 @@ struct GameStandin::Impl : MatchHost {
         const std::string name = wire::textOnly(wire::member(c, "un"));
         const std::string password = wire::textOnly(wire::member(c, "pw"));
         const Account* account = findAccount(name);
+        if (!account || password != account->password) {  // made on the web since the start?
+            loadAccounts();
+            account = findAccount(name);
+        }
         if (!account || account->password.empty() || password != account->password) {
             log("login refused for \"" + name + "\"");
             sendSystem(conn, LOGIN, {{"ep", "Tên đăng nhập hoặc mật khẩu không đúng."}});

@@ -22,8 +22,9 @@ namespace standin {
 // [Base64 of RC4 of the JSON text]): the handshake with session tokens and resumes, the
 // login, room groups with their lobby rooms, boards with seats, owners, passwords and locks,
 // room and user variables, the start agreement and the match itself, with computer players
-// for empty seats. Accounts are those of the web-service stand-in (its accounts.json); the
-// game login carries the account's user id and the server password of its login reply.
+// for empty seats. Accounts are those of the web-service stand-in (its accounts file, read
+// again at a login it does not take, for accounts registered since); the game login carries
+// the account's user id and the server password of its login reply.
 class GameStandin {
   public:
     struct Account {
@@ -48,7 +49,7 @@ class GameStandin {
         std::string host = "127.0.0.1";
         int port = 0;  // 0: a free port
         std::string payloadKey;  // "" takes the setting "socket.payloadKey"
-        std::filesystem::path accountsFile;  // the web stand-in's accounts.json; may be empty
+        std::filesystem::path accountsFile;  // in the format of accounts.json; may be empty
         std::vector<Account> accounts;       // besides those of the file
         std::vector<SeedBoard> boards = defaultBoards();
         int gameId = 40;  // the game whose matches are played here

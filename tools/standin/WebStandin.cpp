@@ -101,6 +101,7 @@ struct WebStandin::Impl {
     };
     std::map<std::string, std::deque<Queued>> queued;
     std::map<std::string, int> held;  // commands left without an answer until the stop
+    std::map<std::string, int> releases;  // or until their name's release
     std::condition_variable wake;
     bool stopping = false;
     std::set<std::string> issued;
@@ -109,9 +110,11 @@ struct WebStandin::Impl {
 
     std::string base() const { return "http://" + options.host + ":" + std::to_string(port); }
 
+    // Only the configuration texts: the data folder holds every account's passwords too.
     void serveFile(const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1];
-        const std::string text = readFile(options.dataDir / name);
+        const bool forClients = name == "apiconfig.txt" || name == "glconfig.txt";
+        const std::string text = forClients ? readFile(options.dataDir / name) : "";
         if (text.empty()) {
             res.status = 404;
             res.set_content("not found", "text/plain");
@@ -139,39 +142,7 @@ struct WebStandin::Impl {
 
     std::filesystem::path accountsFile() const { return options.dataDir / "accounts.json"; }
 
-    // The reply of an account login, checked against the accounts file.
     std::string pageLink(const std::string& type) const;
-    std::string accountLogin(const Request& r) const {
-        const auto accounts = nlohmann::json::parse(readFile(accountsFile()), nullptr, false);
-        const std::string nick = AccountStandin::fromByteString(r.field("nick"));
-        const std::string pass = AccountStandin::fromByteString(r.field("pass"));
-        const std::string code = r.field("code");
-        if (accounts.is_array()) {
-            for (const auto& account : accounts) {
-                if (!account.is_object() || account.value("nick", "") != nick ||
-                    account.value("password", "") != pass)
-                    continue;
-                nlohmann::json reply = {{"status", 1}, {"message", ""}};
-                nlohmann::json record = account.value("data", nlohmann::json::object());
-                record["token"] = "${TOKEN}";
-                reply["data"] = nlohmann::json::array({record});
-                if (account.contains("code")) {
-                    if (AccountStandin::fromByteString(code) != account.value("code", "") &&
-                        code != account.value("code", "")) {
-                        return nlohmann::json{
-                            {"status", 0},
-                            {"message", "Mã bảo vệ không đúng."},
-                            {"data", nlohmann::json::array({{{"IsAccountProtected", 1}}})}}
-                            .dump();
-                    }
-                    if (account.contains("newCode"))
-                        reply["data"].push_back({{"NewSecurityCode", account["newCode"]}});
-                }
-                return reply.dump();
-            }
-        }
-        return statusReply(0, "Tên đăng nhập hoặc mật khẩu không đúng.");
-    }
 
     // A page of the portal for the client's web view.
     void servePage(const httplib::Request& req, httplib::Response& res) {
@@ -218,8 +189,9 @@ struct WebStandin::Impl {
         }
         if (auto& h = held[r.apiName]; h > 0) {
             --h;
-            wake.wait(lock, [this] { return stopping; });
-            return;
+            const int release = releases[r.apiName];
+            wake.wait(lock, [&] { return stopping || releases[r.apiName] != release; });
+            if (stopping) return;
         }
         auto& q = queued[r.apiName];
         const auto match = std::find_if(q.begin(), q.end(), [&](const Queued& e) {
@@ -234,10 +206,7 @@ struct WebStandin::Impl {
             res.body = statusReply(1002, "Phiên đăng nhập đã hết hạn.");
             return;
         }
-        std::string body = r.apiName == "login_v3" && std::filesystem::exists(accountsFile())
-                               ? accountLogin(r)
-                           : account->handles(r.apiName)
-                               ? account->answer(r)
+        std::string body = account->handles(r.apiName) ? account->answer(r)
                            : r.apiName == "getlinkbytype"
                                ? pageLink(r.field("type"))
                                : readFile(options.dataDir / "replies" / (r.apiName + ".json"));
@@ -284,7 +253,8 @@ WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
         R"(/([A-Za-z0-9_-][A-Za-z0-9_.-]*))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->serveFile(req, res); });
     impl->oauth = std::make_unique<OAuthStandin>(impl->server, impl->options.oauth);
-    impl->account = std::make_unique<AccountStandin>(impl->accountsFile());
+    impl->account =
+        std::make_unique<AccountStandin>(impl->accountsFile(), impl->options.sharedAccountsFile);
     impl->server.Get(
         R"(/pages/([A-Za-z0-9_-]+\.html))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->servePage(req, res); });
@@ -324,6 +294,14 @@ void WebStandin::queueStatus(const std::string& apiName, int status, int times) 
 void WebStandin::holdReplies(const std::string& apiName, int times) {
     std::lock_guard lock(impl_->mutex);
     impl_->held[apiName] += times;
+}
+
+void WebStandin::releaseHeld(const std::string& apiName) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        ++impl_->releases[apiName];
+    }
+    impl_->wake.notify_all();
 }
 
 std::string WebStandin::captchaAnswer() const {

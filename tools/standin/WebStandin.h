@@ -12,8 +12,9 @@ namespace standin {
 
 // A loopback stand-in of the web service and the configuration host, on cpp-httplib.
 //
-// GET /<name> serves a file of the data folder ("apiconfig.txt", "glconfig.txt"), and
-// GET /images/<path> a picture of its images folder (the image server).
+// GET /<name> serves the configuration texts of the data folder ("apiconfig.txt",
+// "glconfig.txt") and nothing else of it, and GET /images/<path> a picture of its images
+// folder (the image server).
 // POST <apiPath> answers a web-service command: the form's MD5 "sign" is checked with the
 // client's rules (field values in order, then the token unless the command is exempt, then
 // the signing secret); a wrong one is answered 403. The reply is replies/<apiName>.json of the
@@ -22,10 +23,11 @@ namespace standin {
 // A request signed with a token that was issued but is no longer valid gets status 1002.
 // "${GAME_SERVER}" in a reply becomes the game server's address (Options::gameServer).
 //
-// The account login (login_v3) checks the nick and password (both sent as byte strings) and
-// the protection code against accounts.json of the data folder: a list of {nick, password,
-// code (optional: the account is protected), newCode (optional), data (the reply's record)}.
-// The other account commands (captcha, registration, nick, password) are AccountStandin's.
+// The account commands (login_v3, captcha, registration, nick, password) are AccountStandin's:
+// the login checks the nick and password (both sent as byte strings) and the protection code
+// against accounts.json of the data folder (a list of {nick, password, code (optional: the
+// account is protected), newCode (optional), data (the reply's record)}) and the accounts
+// registered or changed since the start.
 // The page link (getlinkbytype) of a type answers with that type and the address of
 // pages/<type in lower case>.html, or status 0 when there is no such page.
 // GET /pages/<name>.html serves pages/<name>.html of the data folder, the portal's web pages
@@ -40,6 +42,9 @@ class WebStandin {
         int port = 0;  // 0: a free port
         std::string apiPath = "/mobile/api";
         std::string gameServer = "127.0.0.1:18090";  // "host:port" the room reply names
+        // Where the accounts as they stand are written for the game-server stand-in ("":
+        // nowhere).
+        std::filesystem::path sharedAccountsFile;
         OAuthStandin::Options oauth;                 // the client id and secret it accepts
     };
 
@@ -72,8 +77,10 @@ class WebStandin {
     // (for replies that must reach their own request when several are in flight).
     void queueReplyFor(const std::string& apiName, const std::string& field,
                        const std::string& value, const std::string& reply);
-    // The next `times` commands of apiName get no answer at all (the server goes silent).
+    // The next `times` commands of apiName get no answer at all (the server goes silent)...
     void holdReplies(const std::string& apiName, int times = 1);
+    // ...until this: the commands of apiName held so far are answered now (a late reply).
+    void releaseHeld(const std::string& apiName);
     // The code the last captcha shows (the account commands: AccountStandin.h).
     std::string captchaAnswer() const;
     OAuthStandin& oauth();

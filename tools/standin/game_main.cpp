@@ -1,6 +1,6 @@
 // vtola-standin-game: the loopback game server for `make run`. Listens on the address of the
 // setting standins.gameServer (the one the web stand-in's room reply names); its accounts are
-// the web stand-in's, beside the program in standin/web.
+// the web stand-in's as they stand, which it writes to the file of standins.accountsFile.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -9,7 +9,6 @@
 
 #include "GameStandin.h"
 #include "runtime/core/Loop.h"
-#include "runtime/core/Paths.h"
 #include "runtime/core/Settings.h"
 
 int main() {
@@ -25,7 +24,7 @@ int main() {
         standin::GameStandin::Options options;
         options.host = address.substr(0, colon);
         options.port = std::stoi(address.substr(colon + 1));
-        options.accountsFile = runtime::paths::programDir() / "standin" / "web" / "accounts.json";
+        options.accountsFile = settings.path("standins.accountsFile", "standin-accounts.json");
         options.log = [](const std::string& line) {
             std::fprintf(stderr, "vtola-standin-game: %s\n", line.c_str());
         };

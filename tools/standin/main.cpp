@@ -1,5 +1,7 @@
 // vtola-standin-web: the loopback web service and configuration host for `make run`.
 // Listens on the port of the setting configHost.baseUrl; data beside the program in standin/web.
+// The accounts as they stand go to the file of the setting standins.accountsFile (in the
+// user's data folder), where the game stand-in reads them.
 #include <signal.h>
 
 #include <cstdio>
@@ -11,7 +13,26 @@
 #include "runtime/core/Paths.h"
 #include "runtime/core/Settings.h"
 
-int main() {
+namespace {
+
+const char* const kUsage =
+    "Usage: vtola-standin-web\n"
+    "The loopback web service and configuration host of the client, for `make run`: it listens\n"
+    "on the port of the setting configHost.baseUrl and answers from the data beside the\n"
+    "program (standin/web) until SIGINT or SIGTERM. The accounts as they stand, registered and\n"
+    "changed ones included, are written to the file of the setting standins.accountsFile for\n"
+    "vtola-standin-game.\n"
+    "  -h, --help  print this and end\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const std::string arg = argv[1];
+        const bool help = argc == 2 && (arg == "--help" || arg == "-h");
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     try {
         const auto& settings = runtime::Settings::current();
         const std::string base = settings.text("configHost.baseUrl", "http://127.0.0.1:18080");
@@ -29,6 +50,8 @@ int main() {
 
         standin::WebStandin::Options options;
         options.dataDir = runtime::paths::programDir() / "standin" / "web";
+        options.sharedAccountsFile =
+            settings.path("standins.accountsFile", "standin-accounts.json");
         options.signSecret = settings.text("webService.signSecret");
         options.oauth.clientId = settings.text("google.clientId");
         options.oauth.clientSecret = settings.text("google.clientSecret");
