@@ -490,6 +490,10 @@ class PreLoader : public kit::CompoWithLoading,
     void loadGameAtlases(int id);
     void callRoomGame(int id);
     void failLoadGame(int id, const std::string& detail);
+    // Whether a step's entry is still the one under way (the player has not left it).
+    bool isCurrentLoad(int id, uint64_t ticket) const;
+    // A leave: the entry under way ends, and whatever of it is still in flight is dropped.
+    void endPendingLoad();
     // Exactly one of the two callbacks follows, from the loop, while this object lives.
     void loadPackagedText(const std::string& name, std::function<void(const std::string&)> onText,
                           std::function<void(const std::string&)> onError);
@@ -533,6 +537,10 @@ class PreLoader : public kit::CompoWithLoading,
     std::unique_ptr<WebPageHost> webPageHost_;
     std::unique_ptr<GlobalSounds> globalSounds;
     std::optional<int> loadingGameId_;
+    uint64_t loadTicket_ = 0;  // the entry under way, or the last one
+    // Atlas sets asked for and not finished yet, and the entry that asked for the last one.
+    int atlasSetsPending_ = 0;
+    uint64_t atlasTicket_ = 0;
     std::shared_ptr<runtime::URLLoader> hostSettingsLoader_;
     std::vector<std::shared_ptr<runtime::URLLoader>> textLoaders_;
     runtime::ListenerGroup appListeners_;

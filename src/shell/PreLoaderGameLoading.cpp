@@ -1,6 +1,7 @@
 // Entering a game: the chain from the host settings to the session handed to the game host.
-// Every step carries the id its entry was made for; a second entry while one runs is refused,
-// so nothing is cached or filed under another game's id.
+// Every step carries the id its entry was made for and the entry's ticket; a second entry while
+// one runs is refused, so nothing is cached or filed under another game's id. A leave ends the
+// entry: the steps still under way find their ticket stale and stop.
 #include <stdexcept>
 
 #include "runtime/core/Log.h"
@@ -55,7 +56,20 @@ void PreLoader::loadGame(int id) {
     }
     gameId = id;
     loadingGameId_ = id;
+    ++loadTicket_;
     startLoadGame();
+}
+
+bool PreLoader::isCurrentLoad(int id, uint64_t ticket) const {
+    return loadingGameId_ == id && loadTicket_ == ticket;
+}
+
+void PreLoader::endPendingLoad() {
+    if (!loadingGameId_) return;
+    runtime::log::info("the entry into game " + std::to_string(*loadingGameId_) +
+                       " ends: the player left");
+    loadingGameId_.reset();
+    ++loadTicket_;
 }
 
 void PreLoader::failLoadGame(int id, const std::string& detail) {
@@ -66,10 +80,12 @@ void PreLoader::failLoadGame(int id, const std::string& detail) {
 
 void PreLoader::startLoadGame() {
     const int id = *loadingGameId_;
+    const uint64_t ticket = loadTicket_;
     if (config) return loadGameConfig(id);
     loadPackagedText(
         urlGamePath.GameLoaderConfigPath(),
-        [this, id](const std::string& text) {
+        [this, id, ticket](const std::string& text) {
+            if (!isCurrentLoad(id, ticket)) return;
             const std::string plain = DecryptConfig::decryptData(text);
             auto parsed = runtime::wire::parse(plain);
             if (configObj.is_null()) {
@@ -80,8 +96,9 @@ void PreLoader::startLoadGame() {
             if (!config) config = plain;
             loadGameConfig(id);
         },
-        [this, id](const std::string& why) {
-            failLoadGame(id, "the packaged host settings cannot be read: " + why);
+        [this, id, ticket](const std::string& why) {
+            if (isCurrentLoad(id, ticket))
+                failLoadGame(id, "the packaged host settings cannot be read: " + why);
         });
 }
 
@@ -96,14 +113,15 @@ void PreLoader::loadGameConfig(int id) {
         loadingGameId_.reset();
         return;
     }
+    const uint64_t ticket = loadTicket_;
     loadPackagedText(
         path,
-        [this, id](const std::string& text) {
+        [this, id, ticket](const std::string& text) {
             gameConfigDic.emplace(id, DecryptConfig::decryptData(text));
-            loadGameHost(id);
+            if (isCurrentLoad(id, ticket)) loadGameHost(id);
         },
-        [this, id, path](const std::string& why) {
-            failLoadGame(id, path + " cannot be read: " + why);
+        [this, id, ticket, path](const std::string& why) {
+            if (isCurrentLoad(id, ticket)) failLoadGame(id, path + " cannot be read: " + why);
         });
 }
 
@@ -130,12 +148,18 @@ void PreLoader::loadGameModule(int id) {
 }
 
 void PreLoader::loadGameAtlases(int id) {
-    if (gameDic.count(id) && gameLoader && config)
+    if (gameDic.count(id) && gameLoader && config) {
+        ++atlasSetsPending_;
+        atlasTicket_ = loadTicket_;
         DynamicAssetsManager::loadResourceByGameID(std::to_string(id));
+    }
 }
 
 void PreLoader::finishLoadResources() {
-    if (!loadingGameId_) return;
+    if (atlasSetsPending_ > 0) --atlasSetsPending_;
+    // The set of an entry the player left may finish first: the entry under way goes on with
+    // its own set only.
+    if (!loadingGameId_ || atlasTicket_ != loadTicket_ || atlasSetsPending_ > 0) return;
     const int id = *loadingGameId_;
     endLoad();
     auto gameConfig = runtime::wire::parse(gameConfigDic[id]);
@@ -157,27 +181,30 @@ std::optional<std::string> PreLoader::getServerAndPort(int id) const {
 void PreLoader::callRoomGame(int id) {
     const std::string uid = loginInfo ? std::to_string(loginInfo->userId) : getUserLoginID();
     std::weak_ptr<bool> alive = alive_;
+    const uint64_t ticket = loadTicket_;
     WebServiceControler::create(webserviceInfo.wsPath())
         ->callWebService(
             {webserviceInfo.roomGameParams(), {uid, std::to_string(id)}},
-            [this, alive, id](const std::string& text) {
+            [this, alive, id, ticket](const std::string& text) {
                 if (!alive.lock()) return;
                 using namespace runtime::wire;
                 const auto reply = parse(text);
+                const auto& first = reply ? firstData(*reply) : nlohmann::json();
+                const std::string address = first.is_object() ? textFromAny(first, "serverid") : "";
+                if (!address.empty()) serverPortDict[id] = address;
+                // After a leave the reply only tells where the game is.
+                if (!isCurrentLoad(id, ticket)) return;
                 // The server's text, shown as text.
                 const std::string message =
                     runtime::escapeHtmlText(reply ? textFromAny(*reply, "message") : "");
                 if (!reply || int64FromAny(*reply, "status") == 0) showNotify(message);
-                const auto& first = reply ? firstData(*reply) : nlohmann::json();
-                const std::string address = first.is_object() ? textFromAny(first, "serverid") : "";
                 if (address.empty()) {
                     // The lobby's own wait ends the stay (loading time-out).
-                    if (loadingGameId_ == id) loadingGameId_.reset();
+                    loadingGameId_.reset();
                     showNotify(message);
                     return;
                 }
-                serverPortDict[id] = address;
-                if (loadingGameId_ == id) gotoGame(address);
+                gotoGame(address);
             });
 }
 

@@ -202,6 +202,7 @@ void PreLoader::onRemoveGame(runtime::Event& event) {
     std::string message;
     if (auto* custom = dynamic_cast<kit::DataEvent*>(&event))
         message = runtime::wire::textFromAny(custom->data(), "message");
+    endPendingLoad();
     takeCurrentScreenAway();
     playSlideScreenEffect(GO_TO_MENU_GAME_SCREEN, false);
     if (!message.empty()) showNotify(message);

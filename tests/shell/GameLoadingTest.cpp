@@ -29,13 +29,14 @@ struct GameLoading : shelltest::ShellFlow {
         kit::CustomEvent leave(kit::CustomEvent::REMOVE_GAME, {{"message", message}}, true);
         preloader->gameLoaderView->dispatchEvent(leave);
     }
+    static size_t sessions() {
+        size_t n = 0;
+        for (auto& c : hostCalls())
+            n += c.at("call") == "setWebConfig";
+        return n;
+    }
     bool sessionHandedOver(size_t n) {
-        return until([&] {
-            size_t sessions = 0;
-            for (auto& c : hostCalls())
-                sessions += c.at("call") == "setWebConfig";
-            return sessions >= n;
-        });
+        return until([&] { return sessions() >= n; });
     }
 };
 
@@ -187,6 +188,30 @@ TEST_F(GameLoading, NoServerAddressEndsWithTheLobbysWaitAndTheMenu) {
     advance(600);
     EXPECT_EQ(screenName(), "menuGame");
     EXPECT_FALSE(preloader->gameLoaderView->parent());
+}
+
+// The player leaves the lobby before the server address comes: the entry ends there.
+TEST_F(GameLoading, ALeaveBeforeTheServerAddressEndsTheEntry) {
+    server->holdReplies("roomgame");
+    preloader->loadGame(40);
+    ASSERT_TRUE(until([&] { return count("roomgame") == 1; }));
+    advance(600);
+    leaveGame();
+    advance(600);
+    EXPECT_EQ(screenName(), "menuGame");
+    EXPECT_FALSE(preloader->isLoadingGame());
+    // The reply comes late: it says where the game is, and enters nothing.
+    server->releaseHeld("roomgame");
+    ASSERT_TRUE(until([&] { return preloader->serverPortDict.count(40) > 0; }));
+    advance(600);
+    EXPECT_EQ(screenName(), "menuGame");
+    EXPECT_EQ(sessions(), 0u);
+    EXPECT_TRUE(notice().empty()) << notice();
+    // A tap on a tile enters at once.
+    preloader->loadGame(201);
+    ASSERT_TRUE(sessionHandedOver(1));
+    EXPECT_EQ(sessions(), 1u);
+    EXPECT_EQ(handedOver().back().at("webConfig").at("gameId"), 201);
 }
 
 TEST_F(GameLoading, APendingForcedPasswordChangeOnlyClicks) {
