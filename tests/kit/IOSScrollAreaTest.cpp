@@ -288,6 +288,41 @@ TEST_F(ScrollArea, DeveloperMistakesAreReportedClearly) {
     EXPECT_EQ(area->item(), list);
 }
 
+// The desktop's swipe: a notch of the wheel over the area moves the content, never past an end,
+// and not while something else lies over the area.
+TEST_F(ScrollArea, TheWheelMovesTheContentANotchAtATimeBetweenItsEnds) {
+    build(1000);
+    const double top = list->y();
+    stage->wheel(200, 200, -1);  // towards the player: further down the list
+    EXPECT_EQ(list->y(), top - IOSScrollArea::WHEEL_STEP);
+    stage->wheel(200, 200, 3);
+    EXPECT_EQ(list->y(), top) << "not past the top";
+    for (int i = 0; i < 30; ++i)
+        stage->wheel(200, 200, -1);
+    EXPECT_EQ(list->y(), top - (1000 - 400)) << "not past the end";
+    stage->wheel(600, 200, 1);  // outside the area
+    EXPECT_EQ(list->y(), top - 600);
+
+    // A panel laid over the list takes the wheel itself.
+    auto panel = rect(1280, 720);
+    stage->addChild(panel);
+    stage->wheel(200, 200, 1);
+    EXPECT_EQ(list->y(), top - 600);
+    stage->removeChild(panel);
+    area->isActive = false;
+    stage->wheel(200, 200, 1);
+    EXPECT_EQ(list->y(), top - 600);
+    area->isActive = true;
+    stage->wheel(200, 200, 1);
+    EXPECT_EQ(list->y(), top - 600 + IOSScrollArea::WHEEL_STEP);
+
+    // A short list has nowhere to go.
+    screen->removeChild(area);
+    build(200);
+    stage->wheel(200, 200, -2);
+    EXPECT_EQ(list->y(), 50);
+}
+
 TEST_F(ScrollArea, MaskAndThumbsArePlacedBesideTheArea) {
     build(1000, IOSScrollArea::VERTICAL | IOSScrollArea::HORIZONTAL, true, 600);
     // Parent order: content, mask, horizontal thumb, vertical thumb, area.

@@ -194,6 +194,36 @@ TEST_F(PageScroller, ButtonsStayClickableUntilTheDragHasLastedAWhile) {
     EXPECT_TRUE(buttons[1]->mouseChildren());
 }
 
+// Without a swipe: a notch of the wheel over the pages turns one page, a click on a dot goes
+// to its page.
+TEST_F(PageScroller, TheWheelAndTheDotsTurnThePages) {
+    build(3);
+    const auto arrived = [&] {
+        frames(120);
+        return scroller->currentPage() ? scroller->currentPage()->name() : std::string();
+    };
+    stage->wheel(600, 300, -1);
+    EXPECT_EQ(visiblePages(), (std::vector<bool>{true, true, true})) << "they pass by";
+    EXPECT_EQ(arrived(), "page1");
+    EXPECT_EQ(content->x(), -1100);
+    stage->wheel(600, 300, -1);
+    stage->wheel(600, 300, -1);  // past the last page: stays there
+    EXPECT_EQ(arrived(), "page2");
+    stage->wheel(600, 300, 1);
+    EXPECT_EQ(arrived(), "page1");
+    EXPECT_EQ(scroller->dots()->dots()[1]->currentFrame(), 2);
+
+    const auto& dot = scroller->dots()->dots()[0];
+    const auto r = dot->getBounds(nullptr);
+    stage->pointerMove(r.x + r.width / 2, r.y + r.height / 2);
+    EXPECT_TRUE(stage->handCursorShown());
+    stage->pointerPress(r.x + r.width / 2, r.y + r.height / 2);
+    stage->pointerRelease(r.x + r.width / 2, r.y + r.height / 2);
+    EXPECT_EQ(arrived(), "page0");
+    EXPECT_EQ(content->x(), 0);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(PageScroller, FrameTimeSetsTheShareOfTheGapClosed) {
     build(3, false);
     scroller->forceFocusOnPage(std::make_shared<Sprite>());  // not a page: ignored

@@ -66,3 +66,15 @@ TEST_F(PhoneScroll, ItGlidesOnAfterTheReleaseAndBouncesBackIntoTheCanvas) {
     scroll->release();
     EXPECT_EQ(scroll->myScrollElement(), nullptr);
 }
+
+TEST_F(PhoneScroll, TheWheelMovesTheListInsideItsCanvas) {
+    stage->wheel(100, 300, -2);
+    EXPECT_EQ(list->y(), -2 * IPhoneScroll::WHEEL_STEP);
+    for (int i = 0; i < 20; ++i)
+        stage->wheel(100, 300, -1);
+    EXPECT_EQ(list->y(), 400 - 1000);
+    stage->wheel(100, 300, 50);
+    EXPECT_EQ(list->y(), 0);
+    frames(60);
+    EXPECT_NEAR(list->y(), 0, 1e-9) << "no glide or bounce after a wheel";
+}

@@ -163,15 +163,50 @@ void IOSScrollArea::onAddedToStage() {
     stageListeners_.removeAll();
     stageListeners_ += s->addEventListener<MouseEvent>(MouseEvent::MOUSE_DOWN,
                                                        [this](MouseEvent& e) { onStagePress(e); });
+    stageListeners_ += s->addEventListener<MouseEvent>(MouseEvent::MOUSE_WHEEL,
+                                                       [this](MouseEvent& e) { onStageWheel(e); });
+}
+
+bool IOSScrollArea::inside(double stageX, double stageY) const {
+    const runtime::Point local = parent()->globalToLocal({stageX, stageY});
+    return local.x >= x() && local.x <= x() + width() && local.y >= y() &&
+           local.y <= y() + height();
+}
+
+void IOSScrollArea::onStageWheel(const MouseEvent& e) {
+    if (!pointerOver_ || !isActive || !item_ || e.delta == 0 || isPlaying) return;
+    if (!stage() || !visibleInTree(*this) || !inside(e.stageX, e.stageY)) return;
+    // Only a wheel over the owner's own things: a panel lying over the area keeps it.
+    const auto* target = dynamic_cast<const runtime::DisplayObject*>(e.target());
+    bool ours = false;
+    for (const auto* o = target; o && !ours; o = o->parent())
+        ours = o == parent();
+    if (!ours) return;
+    auto keep = sharedSelf();
+    scrollBy(e.delta * WHEEL_STEP);
+}
+
+void IOSScrollArea::scrollBy(double units) {
+    if (!item_) return;
+    halt();
+    const int axis = hasAxis(1) ? 1 : 0;
+    const double to = position(axis) + units;
+    moveTo(axis, std::clamp(to, std::min(endPosition(axis), zeroOf(axis)), zeroOf(axis)));
+}
+
+bool IOSScrollArea::moreAfter(int axis) const {
+    return item_ && position(axis) > endPosition(axis) + 0.5;
+}
+
+bool IOSScrollArea::moreBefore(int axis) const {
+    return item_ && position(axis) < zeroOf(axis) - 0.5;
 }
 
 void IOSScrollArea::onStagePress(const MouseEvent& e) {
     if (!pointerOver_ || !isActive || !item_) return;
     runtime::Stage* s = stage();
     if (!s || !visibleInTree(*this)) return;
-    const runtime::Point local = parent()->globalToLocal({e.stageX, e.stageY});
-    if (local.x < x() || local.x > x() + width() || local.y < y() || local.y > y() + height())
-        return;
+    if (!inside(e.stageX, e.stageY)) return;
     auto keep = sharedSelf();  // the update callback may drop the area
     halt();
     for (int axis : {0, 1})

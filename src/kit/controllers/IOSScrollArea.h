@@ -23,7 +23,9 @@ class IOSScrollThumb;
 //
 // The owner makes the area, puts it and the content side by side in one parent and calls
 // Initialize; the area then masks the content and places its thumbs in that parent. Presses
-// are taken anywhere on the stage and counted when they fall inside the area.
+// are taken anywhere on the stage and counted when they fall inside the area. The mouse wheel
+// over the owner's part of the area (the desktop's swipe) moves the content by WHEEL_STEP a
+// notch, never past either end.
 class IOSScrollArea : public runtime::Sprite {
   public:
     static constexpr int VERTICAL = 1;
@@ -36,6 +38,8 @@ class IOSScrollArea : public runtime::Sprite {
     static constexpr double MOMENTUM_CHUNK = 20;
     // Period of a momentum run.
     static constexpr double TICK_MS = 8.3;
+    // Design units the content moves for one notch of the mouse wheel.
+    static constexpr double WHEEL_STEP = 60;
 
     IOSScrollArea(double width, double height, bool showThumbs = true);
     ~IOSScrollArea() override;
@@ -58,6 +62,13 @@ class IOSScrollArea : public runtime::Sprite {
     void setItem(const std::string& name);
     // The content's position when it was set.
     runtime::Point zero() const { return zero_; }
+
+    // Moves the content that far along its axis (the vertical one when it has both; positive:
+    // towards its start), never past either end, as a notch of the wheel does.
+    void scrollBy(double units);
+    // Whether the content reaches past the area's end, or its start, on that axis (1: y).
+    bool moreAfter(int axis = 1) const;
+    bool moreBefore(int axis = 1) const;
 
     // update runs before every horizontal move, complete whenever a momentum run stops; start
     // is kept but never called.
@@ -98,6 +109,9 @@ class IOSScrollArea : public runtime::Sprite {
 
     void onAddedToStage();
     void onStagePress(const runtime::MouseEvent& e);
+    void onStageWheel(const runtime::MouseEvent& e);
+    // Whether a stage point lies inside the area.
+    bool inside(double stageX, double stageY) const;
     void onDragMove();
     void onDragFrame();
     void onRelease();

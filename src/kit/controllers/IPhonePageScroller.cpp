@@ -8,6 +8,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
@@ -71,6 +72,15 @@ IPhonePageScroller::IPhonePageScroller(std::shared_ptr<DisplayObjectContainer> c
 
     listeners_ +=
         content_->addEventListener(MouseEvent::MOUSE_DOWN, [this](runtime::Event&) { onPress(); });
+    listeners_ += content_->addEventListener<MouseEvent>(
+        MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { onWheel(e.delta); });
+    for (size_t i = 0; i < dots_->dots().size() && i < pages_.size(); ++i) {
+        const auto& dot = dots_->dots()[i];
+        dot->setButtonMode(true);
+        listeners_ += dot->addEventListener(MouseEvent::CLICK, [this, i](runtime::Event&) {
+            if (!pressed_ && i < pages_.size()) forceFocusOnPage(pages_[i]);
+        });
+    }
     listeners_ +=
         stage->addEventListener(MouseEvent::MOUSE_UP, [this](runtime::Event&) { onRelease(); });
 }
@@ -94,7 +104,34 @@ void IPhonePageScroller::forceFocusOnPage(const std::shared_ptr<runtime::Display
     auto it = std::find(pages_.begin(), pages_.end(), page);
     if (it == pages_.end()) return;
     target_ = *it;
+    showAllPages();  // the pages pass by on the way
     raise(IPhonePageScrollerEvents::PAGE_FOCUS_START, target_);
+}
+
+size_t IPhonePageScroller::pageInView() const {
+    const auto& page = target_ ? target_ : current_;
+    if (page) {
+        const auto it = std::find(pages_.begin(), pages_.end(), page);
+        if (it != pages_.end()) return size_t(it - pages_.begin());
+    }
+    size_t best = 0;
+    double bestDistance = -1;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const double x = content_->localToGlobal({pages_[i]->x(), pages_[i]->y()}).x;
+        const double distance = std::abs(x - pagePosition_);
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void IPhonePageScroller::onWheel(int delta) {
+    if (pressed_ || delta == 0 || pages_.empty()) return;
+    const size_t at = pageInView();
+    if (delta < 0 && at + 1 < pages_.size()) forceFocusOnPage(pages_[at + 1]);
+    if (delta > 0 && at > 0) forceFocusOnPage(pages_[at - 1]);
 }
 
 void IPhonePageScroller::process(double frameTimeMs) {
@@ -111,6 +148,10 @@ void IPhonePageScroller::onPress() {
     pressed_ = true;
     dragTime_ = 0;
     lastX_ = startX_ = pointerX();
+    showAllPages();
+}
+
+void IPhonePageScroller::showAllPages() {
     for (int i = 0; i < content_->numChildren(); ++i)
         if (auto page = std::dynamic_pointer_cast<DisplayObjectContainer>(content_->getChildAt(i)))
             page->setVisible(true);

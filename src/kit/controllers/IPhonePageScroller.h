@@ -18,7 +18,9 @@ class IconPage;
 
 // Turns a content clip of side-by-side pages into a pager swiped sideways: on release it picks
 // the page the swipe aims at and eases the content until that page stands at pagePosition.
-// A row of dots under the pages shows the page in view. The owner calls process once a frame.
+// A row of dots under the pages shows the page in view; a click on a dot turns to its page,
+// and so does the mouse wheel over the pages, a page a notch (towards the player: the next).
+// The owner calls process once a frame.
 class IPhonePageScroller : public runtime::EventDispatcher {
   public:
     static constexpr double MIN_DISTANCE = 1;
@@ -69,6 +71,10 @@ class IPhonePageScroller : public runtime::EventDispatcher {
     void ease(double frameTimeMs);
     void arrive();
     void raise(const char* type, std::shared_ptr<runtime::DisplayObject> page);
+    void onWheel(int delta);
+    void showAllPages();
+    // The index of the page the content goes to, or else stands at, or else is nearest to.
+    size_t pageInView() const;
 
     std::shared_ptr<runtime::DisplayObjectContainer> content_;
     std::weak_ptr<runtime::Stage> stage_;

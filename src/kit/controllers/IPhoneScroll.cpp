@@ -1,5 +1,6 @@
 #include "kit/controllers/IPhoneScroll.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "kit/controllers/DragSupport.h"
@@ -17,6 +18,8 @@ IPhoneScroll::IPhoneScroll(std::shared_ptr<runtime::DisplayObjectContainer> cont
     canvasHeight_ = container_->height();
     pressListener_ += container_->addEventListener(MouseEvent::MOUSE_DOWN,
                                                    [this](runtime::Event&) { onPress(); });
+    pressListener_ += container_->addEventListener<MouseEvent>(
+        MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { onWheel(e.delta); });
     start();
 }
 
@@ -76,6 +79,13 @@ void IPhoneScroll::onMove() {
 void IPhoneScroll::onRelease() {
     pressed_ = false;
     dragListeners_.removeAll();
+}
+
+void IPhoneScroll::onWheel(int delta) {
+    if (!started_ || pressed_ || delta == 0) return;
+    const double lowest = std::min(0.0, canvasHeight_ - container_->height());
+    velocity_ = 0;
+    container_->setY(std::clamp(container_->y() + delta * WHEEL_STEP, lowest, 0.0));
 }
 
 void IPhoneScroll::onFrame() {

@@ -12,13 +12,15 @@ class Stage;
 namespace kit {
 
 // Drags a container up and down by touch; let go, it glides on with decay and bounces back
-// inside its canvas (from y 0 down to the canvas height).
+// inside its canvas (from y 0 down to the canvas height). The mouse wheel over the container
+// moves it by WHEEL_STEP a notch, inside the canvas.
 class IPhoneScroll {
   public:
     static constexpr double DECAY = 0.93;
     static constexpr double MOUSE_DOWN_DECAY = 0.5;
     static constexpr double SPEED_SPRINGNESS = 0.2;
     static constexpr double BOUNCING_SPRINGESS = 0.2;
+    static constexpr double WHEEL_STEP = 60;
 
     // Started at once; the canvas is as high as the container is now.
     IPhoneScroll(std::shared_ptr<runtime::DisplayObjectContainer> container,
@@ -48,6 +50,7 @@ class IPhoneScroll {
     void onMove();
     void onRelease();
     void onFrame();
+    void onWheel(int delta);
     double pointerY() const;
 
     std::shared_ptr<runtime::DisplayObjectContainer> container_;
