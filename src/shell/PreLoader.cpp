@@ -350,8 +350,9 @@ void PreLoader::onMouseUp(runtime::Event& event) {
     if (!popupOpen && !listOpen) return;
     // A press on the popup or on what opens it is theirs to handle.
     for (auto* o = dynamic_cast<runtime::DisplayObject*>(event.target()); o; o = o->parent()) {
-        if (o == popUpHotLineFeedBack.get() || o->name() == "btn_setting2" ||
-            o->name() == "hotlineAndFeedbackIcon" || o->name() == "btnHotline")
+        if (o == popUpHotLineFeedBack.get() || o == hotLineScreen.get() ||
+            o->name() == "btn_setting2" || o->name() == "hotlineAndFeedbackIcon" ||
+            o->name() == "btnHotline")
             return;
     }
     if (popupOpen) popUpHotLineFeedBack->hide();
@@ -594,7 +595,7 @@ std::vector<PreLoader::GameIconTexture> PreLoader::getTexturesOfGameIcon(
         out.push_back(
             {tile.gameId,
              getBitmapDataTextureOfAtlas(tile.imagePath, 0, ResourceName::ATLAS_ICON_MENU),
-             tile.isOpen});
+             tile.isOpen, isGameAvailable(tile.gameId)});
     return out;
 }
 

@@ -180,7 +180,13 @@ class PreLoader : public kit::CompoWithLoading,
     // Where modules are loaded from (the program's modules/ folder).
     runtime::ModuleLoader moduleLoader;
 
+    // A game whose module is not there yet is not entered: the player is told so at once.
     void loadGame(int gameId);
+    // Whether the game can be entered: a game of the table whose module and the game host's
+    // are there. The menu's tiles and the lobby's list of games mark the others.
+    bool isGameAvailable(int gameId) const;
+    static constexpr const char* GAME_NOT_AVAILABLE =
+        "Trò chơi này chưa có, sẽ có trong phiên bản sau.";
     void finishLoadResources();
     std::optional<std::string> getServerAndPort(int gameId) const;
     void gotoGame(const std::string& serverAndPort);
@@ -419,6 +425,7 @@ class PreLoader : public kit::CompoWithLoading,
         int gameId;
         std::shared_ptr<runtime::BitmapData> imagePath;  // nullptr when missing
         bool isOpen;
+        bool available = true;  // isGameAvailable
     };
     std::vector<GameIconTexture> getTexturesOfGameIcon(
         const std::vector<URLGamePath::GameIcon>& list) const;

@@ -45,10 +45,23 @@ void PreLoader::loadPackagedText(const std::string& name,
     loader->load(request);
 }
 
+bool PreLoader::isGameAvailable(int id) const {
+    return urlGamePath.hasGame(id) &&
+           (gameLoader || moduleLoader.exists(urlGamePath.GameLoaderPath())) &&
+           (gameDic.count(id) || moduleLoader.exists(urlGamePath.getGamePath(id)));
+}
+
 void PreLoader::loadGame(int id) {
     playSoundClick();
     if (loginInfo && loginInfo->isShowForcePassword) return;
     if (mustUpgradeVersion) return;
+    // Said at once: no loading bar for a game that cannot come (an id the table lacks is
+    // nobody's game and goes on to be dropped quietly).
+    if (urlGamePath.hasGame(id) && !isGameAvailable(id)) {
+        runtime::log::info("game " + std::to_string(id) +
+                           " is not entered: its module is not there");
+        return showNotify(GAME_NOT_AVAILABLE);
+    }
     if (loadingGameId_) {
         runtime::log::info("game " + std::to_string(id) + " is not entered: game " +
                            std::to_string(*loadingGameId_) + " is still being entered");

@@ -53,6 +53,10 @@ URLGamePath::URLGamePath() {
         settings.text("portal.domainEnding");
 }
 
+bool URLGamePath::hasGame(int gameId) const {
+    return gameAndConfigPath().count(gameId) > 0;
+}
+
 const std::string& URLGamePath::getGamePath(int gameId) const {
     return gameFiles(gameId).gamePath;
 }

@@ -42,6 +42,7 @@ class URLGamePath {
     // portal.webUrl, portal.domainEnding).
     URLGamePath();
 
+    bool hasGame(int gameId) const;
     // Throw std::out_of_range for an id the table lacks.
     const std::string& getGamePath(int gameId) const;
     const std::string& getGameConfigPath(int gameId) const;

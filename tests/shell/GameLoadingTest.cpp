@@ -127,8 +127,46 @@ TEST_F(GameLoading, AnEntryWhileOneRunsIsRefused) {
     EXPECT_EQ(count("roomgame"), 1u);
 }
 
+// Game 42's module is not built: the player is told at once, with no loading bar; another game
+// still enters.
+TEST_F(GameLoading, AGameWhoseModuleIsNotThereIsRefusedAtOnce) {
+    struct Case {
+        const char* what;
+        bool hostToo;
+        int game;
+    };
+    for (const Case c : {Case{"the game's module", false, 42}, Case{"the host's", true, 40}}) {
+        SCOPED_TRACE(c.what);
+        support::TempDir empty;
+        const auto modules = preloader->moduleLoader;
+        if (c.hostToo) {
+            preloader->gameLoader.reset();
+            preloader->gameLoaderView.reset();
+            preloader->gameDic.clear();
+            preloader->moduleLoader = runtime::ModuleLoader(empty.path());
+        }
+        preloader->compoNotify()->Hide();
+        preloader->loadGame(c.game);
+        EXPECT_EQ(notice(), PreLoader::GAME_NOT_AVAILABLE);
+        EXPECT_FALSE(preloader->isLoadingGame());
+        EXPECT_FALSE(preloader->isLoading());
+        EXPECT_EQ(screenName(), "menuGame");
+        EXPECT_TRUE(handedOver().empty());
+        preloader->moduleLoader = modules;
+    }
+    preloader->loadGame(40);
+    ASSERT_TRUE(sessionHandedOver(1));
+}
+
+// A module file that is there but does not load: the notice after the attempt, the menu stays.
 TEST_F(GameLoading, AModuleThatCannotBeLoadedTellsThePlayerAndTheMenuStays) {
-    // Game 42's module is not in the modules folder.
+    support::TempDir modules;
+    for (const char* name : {"GameLoader4.so", "tlmn.so"})
+        std::filesystem::create_symlink(std::filesystem::path(VTOLA_SHELL_TEST_MODULES_DIR) / name,
+                                        modules / name);
+    std::ofstream(modules / "xito.so") << "not a module";
+    preloader->moduleLoader = runtime::ModuleLoader(modules.path());
+    EXPECT_TRUE(preloader->isGameAvailable(42));
     preloader->loadGame(42);
     ASSERT_TRUE(until([&] { return !notice().empty(); }));
     EXPECT_EQ(notice(), PreLoader::LOAD_DATA_PROBLEM);
@@ -139,18 +177,6 @@ TEST_F(GameLoading, AModuleThatCannotBeLoadedTellsThePlayerAndTheMenuStays) {
     // Nothing was kept for the failed step: another game still enters.
     preloader->loadGame(40);
     ASSERT_TRUE(sessionHandedOver(1));
-}
-
-TEST_F(GameLoading, AMissingHostModuleTellsThePlayerToo) {
-    support::TempDir empty;
-    preloader->gameLoader.reset();
-    preloader->gameLoaderView.reset();
-    preloader->moduleLoader = runtime::ModuleLoader(empty.path());
-    preloader->loadGame(40);
-    ASSERT_TRUE(until([&] { return !notice().empty(); }));
-    EXPECT_EQ(notice(), PreLoader::LOAD_DATA_PROBLEM);
-    EXPECT_EQ(screenName(), "menuGame");
-    EXPECT_FALSE(preloader->isLoadingGame());
 }
 
 // A game text that is missing, or that does not decipher to JSON: the notice, no slide.

@@ -5,6 +5,7 @@
 #include "ShellFlow.h"
 #include "kit/VTolaUtilities/Format.h"
 #include "kit/controllers/IPhonePageScroller.h"
+#include "kit/controllers/IconPage.h"
 #include "kit/loader/ImageLoader.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -16,6 +17,7 @@
 using shell::CompoListGame;
 using shell::ItemGame;
 using shell::MenuGame;
+using shell::PreLoader;
 using shell::URLGamePath;
 
 namespace {
@@ -80,12 +82,16 @@ TEST_F(Menu, AMissingAvatarShowsTheGuestPictureOfItsFolder) {
     snapshot("menu-guest-avatar");
 }
 
-TEST_F(Menu, NineTilesMakeTwoPagesAndAQuickTapEntersTheGame) {
+TEST_F(Menu, EachGameHasOneTileAndAQuickTapEntersIt) {
     auto grid = menu()->compoListGame();
     ASSERT_EQ(grid->pages().size(), 2u);
-    ASSERT_EQ(grid->tiles().size(), 9u);
+    ASSERT_EQ(grid->tiles().size(), 8u) << "the table's second Tiến lên tile is not shown again";
+    std::vector<int> games;
+    for (const auto& t : grid->tiles())
+        games.push_back(t->gameId());
+    EXPECT_EQ(games, (std::vector<int>{40, 42, 41, 34, 201, 45, 200, 250}));
     EXPECT_EQ(grid->pages()[0]->numChildren(), 6);
-    EXPECT_EQ(grid->pages()[1]->numChildren(), 3);
+    EXPECT_EQ(grid->pages()[1]->numChildren(), 3);  // two tiles and an unseen one
     // Two rows of three: columns 360 apart from 20, rows at 17 and 271.
     EXPECT_DOUBLE_EQ(grid->tiles()[4]->x(), 380);
     EXPECT_DOUBLE_EQ(grid->tiles()[4]->y(), 271);
@@ -103,7 +109,30 @@ TEST_F(Menu, NineTilesMakeTwoPagesAndAQuickTapEntersTheGame) {
     EXPECT_EQ(hostCalls().back().at("webConfig").at("gameId"), 201);
 }
 
-TEST_F(Menu, ASwipeTurnsToTheSecondPageWhoseTileEntersItsGame) {
+// Only the Tiến lên and Sâm lốc modules are built for these tests: the other games' tiles say
+// they are not there yet, and a tap on one says so at once.
+TEST_F(Menu, ATileOfAGameWithoutItsModuleSaysSoAtOnce) {
+    advance(600);
+    auto grid = menu()->compoListGame();
+    for (const auto& t : grid->tiles()) {
+        const bool built = t->gameId() == 40 || t->gameId() == 201;
+        EXPECT_EQ(t->available(), built) << t->gameId();
+        EXPECT_EQ(t->getChildByName("notAvailable") != nullptr, !built) << t->gameId();
+        EXPECT_EQ(preloader->isGameAvailable(t->gameId()), built) << t->gameId();
+    }
+    auto label = grid->tiles()[1]->getChildByName<runtime::TextField>("notAvailableText");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), ItemGame::NOT_AVAILABLE);
+    tap(grid->tiles()[1], 50);
+    EXPECT_EQ(notice(), PreLoader::GAME_NOT_AVAILABLE);
+    EXPECT_FALSE(preloader->isLoadingGame()) << "no loading bar for a game that cannot come";
+    EXPECT_FALSE(preloader->isLoading());
+    EXPECT_EQ(count("roomgame"), 0u);
+    stage->render();
+    snapshot("menu-game-not-available");
+}
+
+TEST_F(Menu, ASwipeTheWheelAndTheDotsTurnThePages) {
     advance(600);
     auto grid = menu()->compoListGame();
     stage->pointerMove(900, 300);
@@ -115,15 +144,18 @@ TEST_F(Menu, ASwipeTurnsToTheSecondPageWhoseTileEntersItsGame) {
     stage->pointerRelease(300, 300);
     advance(1500);
     EXPECT_EQ(grid->scroller()->currentPage(), grid->pages()[1]);
-    // The last tile is game 40's second picture.
-    auto last = grid->tiles()[8];
-    EXPECT_EQ(last->gameId(), 40);
+    auto last = grid->tiles()[7];
+    EXPECT_EQ(last->gameId(), 250);
     const auto r = last->getBounds(nullptr);
     EXPECT_GT(r.x, 180);
     EXPECT_LT(r.x + r.width, 1280);
-    tap(last, 50);
-    EXPECT_EQ(preloader->gameId, 40);
-    EXPECT_TRUE(preloader->isLoadingGame());
+    // The wheel over the tiles turns back a page, a click on the second dot forward again.
+    stage->wheel(700, 300, 1);
+    advance(1500);
+    EXPECT_EQ(grid->scroller()->currentPage(), grid->pages()[0]);
+    click(grid->scroller()->dots()->dots()[1]);
+    advance(1500);
+    EXPECT_EQ(grid->scroller()->currentPage(), grid->pages()[1]);
 }
 
 TEST_F(Menu, ALastPageOfOneTileIsFilledWithUnseenTilesAndClosedTilesAreGrey) {
@@ -251,6 +283,50 @@ TEST_F(Menu, BottomButtonsFollowTheLiveSettings) {
     EXPECT_TRUE(m->header_mc->visible());
 }
 
+// Four of the eight rows fit under the header: an arrow says more lie below; the wheel, or a
+// click on the arrow, brings them up.
+TEST_F(Menu, TheWheelAndTheArrowsBringTheLowerRowsOfTheColumnIn) {
+    auto column = menu()->compoFuntionInMenu();
+    const auto onScreen = [&](int actionId) {
+        const auto r = row(actionId)->getBounds(nullptr);
+        return r.y >= 80 && r.y + r.height <= 720;
+    };
+    advance(20);
+    EXPECT_FALSE(onScreen(URLGamePath::CAI_DAT));
+    EXPECT_TRUE(column->moreBelow()->visible());
+    EXPECT_FALSE(column->moreAbove()->visible());
+    stage->render();
+    snapshot("menu-function-column");
+    for (int i = 0; i < 15; ++i)
+        stage->wheel(90, 400, -1);
+    advance(20);
+    EXPECT_TRUE(onScreen(URLGamePath::CAI_DAT));
+    EXPECT_TRUE(onScreen(URLGamePath::DANG_XUAT));
+    EXPECT_FALSE(column->moreBelow()->visible());
+    EXPECT_TRUE(column->moreAbove()->visible());
+    stage->render();
+    snapshot("menu-function-column-end");
+    // The wheel over the tiles leaves the column as it is.
+    const double y = column->content()->y();
+    stage->wheel(600, 300, 1);
+    EXPECT_EQ(column->content()->y(), y);
+    click(column->moreAbove());
+    EXPECT_GT(column->content()->y(), y);
+    for (int i = 0; i < 4; ++i)
+        click(column->moreAbove());
+    advance(20);
+    EXPECT_TRUE(onScreen(URLGamePath::THONG_BAO));
+    EXPECT_FALSE(column->moreAbove()->visible());
+    const double top = column->content()->y();
+    click(column->moreBelow());
+    EXPECT_LT(column->content()->y(), top);
+    // A panel over the column takes the wheel: the rows stay.
+    menu()->showMenuFunction(URLGamePath::CAI_DAT);
+    const double under = column->content()->y();
+    stage->wheel(90, 400, -1);
+    EXPECT_EQ(column->content()->y(), under);
+}
+
 TEST_F(Menu, SignOutAsksWithTheNickAndReturnsToTheLoginScreen) {
     // The last row is below the screen: the player drags the column up first.
     stage->pointerMove(90, 650);
@@ -264,7 +340,7 @@ TEST_F(Menu, SignOutAsksWithTheNickAndReturnsToTheLoginScreen) {
     const auto r = row(URLGamePath::DANG_XUAT)->getBounds(nullptr);
     ASSERT_LT(r.y + r.height, 720);
     click(row(URLGamePath::DANG_XUAT));
-    EXPECT_EQ(notice(), "Bạn có muốn đăng xuất khỏi tài khoản tester");
+    EXPECT_EQ(notice(), "Bạn có muốn đăng xuất khỏi tài khoản tester?");
     EXPECT_TRUE(preloader->isMaskShown());
     clickNoticeButton("btnNotAgree");
     EXPECT_FALSE(preloader->isMaskShown());

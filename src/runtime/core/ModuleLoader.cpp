@@ -37,6 +37,12 @@ ModuleLoader::ModuleLoader() : folder_(paths::programDir() / "modules") {}
 
 ModuleLoader::ModuleLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+bool ModuleLoader::exists(std::string_view name) const {
+    std::error_code ec;
+    return isModuleName(name) &&
+           std::filesystem::is_regular_file(folder_ / (std::string(name) + ".so"), ec);
+}
+
 ModuleLoad ModuleLoader::load(std::string_view name) const {
     using Status = ModuleLoad::Status;
     if (!isModuleName(name)) return failure(Status::BadName, name, "not a module name");

@@ -40,6 +40,8 @@ class ModuleLoader {
 
     // Never throws. Loading a module again gives the same main object.
     ModuleLoad load(std::string_view name) const;
+    // Whether the module's file is there (what it holds is known only when it is loaded).
+    bool exists(std::string_view name) const;
 
   private:
     std::filesystem::path folder_;

@@ -1,6 +1,7 @@
 #include "shell/screens/menu/CompoFunctionInMenu.h"
 
 #include "kit/controllers/IOSScrollArea.h"
+#include "runtime/display/DisplayEvents.h"
 #include "shell/screens/menu/ItemFunction.h"
 
 namespace shell {
@@ -10,6 +11,27 @@ namespace {
 constexpr double kFirstRow = 17;
 constexpr double kRowStep = 161;
 constexpr double kLeft = 12;
+constexpr double kArrow = 28;
+
+// A small round arrow pointing up or down, beside the rows' labels.
+std::shared_ptr<runtime::Sprite> arrow(const char* name, bool down) {
+    auto a = std::make_shared<runtime::Sprite>();
+    a->setName(name);
+    auto& g = a->graphics();
+    g.beginFill(0xF5D36B);
+    g.drawCircle(kArrow / 2, kArrow / 2, kArrow / 2);
+    g.endFill();
+    g.beginFill(0x14233A);
+    const double top = down ? 10 : 18, bottom = down ? 18 : 10;
+    g.moveTo(7, top);
+    g.lineTo(kArrow - 7, top);
+    g.lineTo(kArrow / 2, bottom);
+    g.lineTo(7, top);
+    g.endFill();
+    a->setButtonMode(true);
+    a->setVisible(false);
+    return a;
+}
 
 }  // namespace
 
@@ -43,6 +65,24 @@ void CompoFunctionInMenu::Load(const std::vector<Entry>& list, std::function<voi
     addChild(scroll_);
     scroll_->Initialize(kit::IOSScrollArea::VERTICAL, content_);
     scroll_->isActive = scrollActive_;
+
+    moreAbove_ = arrow("moreAbove", false);
+    moreBelow_ = arrow("moreBelow", true);
+    moreAbove_->setX(width_ - kArrow - 2);
+    moreAbove_->setY(4);
+    moreBelow_->setX(width_ - kArrow - 2);
+    moreBelow_->setY(height_ - kArrow - 4);
+    for (const auto& [a, step] :
+         {std::pair{moreAbove_, kRowStep}, std::pair{moreBelow_, -kRowStep}}) {
+        addChild(a);
+        a->addEventListener(runtime::MouseEvent::CLICK, [this, step = step](runtime::Event&) {
+            if (scrollActive_) scroll_->scrollBy(step);
+        });
+    }
+    addEventListener(runtime::DisplayEvent::ENTER_FRAME, [this](runtime::Event&) {
+        moreAbove_->setVisible(scroll_->moreBefore());
+        moreBelow_->setVisible(scroll_->moreAfter());
+    });
 }
 
 void CompoFunctionInMenu::showNotification(int kind, int count) {

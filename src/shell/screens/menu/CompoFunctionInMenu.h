@@ -18,8 +18,9 @@ namespace shell {
 
 class ItemFunction;
 
-// The main menu's function column: one row per menu action, scrolled by touch; its notices row
-// carries the unread-message badge.
+// The main menu's function column: one row per menu action, scrolled by touch or the mouse
+// wheel; its notices row carries the unread-message badge. While rows lie beyond the top or the
+// bottom, an arrow at that end says so, and a click on it brings the next row in.
 class CompoFunctionInMenu : public runtime::Sprite {
   public:
     static constexpr int NOTIFY_MESSAGE = 6;
@@ -47,12 +48,15 @@ class CompoFunctionInMenu : public runtime::Sprite {
     const std::vector<std::shared_ptr<ItemFunction>>& rows() const { return rows_; }
     const std::shared_ptr<ItemFunction>& notices() const { return notices_; }
     const std::shared_ptr<runtime::Sprite>& content() const { return content_; }
+    const std::shared_ptr<runtime::Sprite>& moreAbove() const { return moreAbove_; }
+    const std::shared_ptr<runtime::Sprite>& moreBelow() const { return moreBelow_; }
 
   private:
     double height_, width_;
     bool scrollActive_ = true;
     std::shared_ptr<runtime::Sprite> content_;
     std::shared_ptr<kit::IOSScrollArea> scroll_;
+    std::shared_ptr<runtime::Sprite> moreAbove_, moreBelow_;
     std::vector<std::shared_ptr<ItemFunction>> rows_;
     std::shared_ptr<ItemFunction> notices_;
 };

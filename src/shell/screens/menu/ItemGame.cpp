@@ -5,6 +5,9 @@
 #include "runtime/core/Loop.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/Shape.h"
+#include "runtime/text/TextFormat.h"
+#include "shell/components/TextLine.h"
 
 namespace shell {
 
@@ -32,6 +35,7 @@ std::shared_ptr<runtime::BitmapData> greyed(const std::shared_ptr<runtime::Bitma
 void ItemGame::ParseData(const PreLoader::GameIconTexture& entry, std::function<void(int)> onTap) {
     gameId_ = entry.gameId;
     isOpen_ = entry.isOpen;
+    available_ = entry.available;
     setName("itemGame" + std::to_string(gameId_));
     icon_ = std::make_shared<runtime::Bitmap>(isOpen_ ? entry.imagePath : greyed(entry.imagePath),
                                               true);
@@ -40,6 +44,25 @@ void ItemGame::ParseData(const PreLoader::GameIconTexture& entry, std::function<
         icon_->setHeight(SIZE);
     }
     addChild(icon_);
+    if (!entry.available) {
+        // Said on the tile itself: the game comes in a later version.
+        auto band = std::make_shared<runtime::Shape>();
+        band->setName("notAvailable");
+        band->graphics().beginFill(0x000000, 0.72);
+        band->graphics().drawRect(0, SIZE - 66, SIZE, 44);  // above the rounded corners
+        band->graphics().endFill();
+        addChild(band);
+        auto label = makeTextLine(runtime::TextFormat{.font = "Arial",
+                                                      .size = 24,
+                                                      .color = 0xFFFFFF,
+                                                      .bold = true,
+                                                      .align = runtime::TextFormatAlign::Center},
+                                  SIZE, 36, false);
+        label->setName("notAvailableText");
+        label->setText(NOT_AVAILABLE);
+        label->setY(SIZE - 62);
+        addChild(label);
+    }
     // The icon area takes the press even where the picture is see-through.
     graphics().beginFill(0x000000, 0);
     graphics().drawRect(0, 0, SIZE, SIZE);

@@ -65,6 +65,17 @@ const char* titleOf(int actionId) {
     }
 }
 
+// The game table gives Tiến lên a second tile; the player sees each game once.
+std::vector<PreLoader::GameIconTexture> oneTilePerGame(
+    std::vector<PreLoader::GameIconTexture> tiles) {
+    std::vector<PreLoader::GameIconTexture> out;
+    for (auto& tile : tiles)
+        if (std::none_of(out.begin(), out.end(),
+                         [&](const auto& kept) { return kept.gameId == tile.gameId; }))
+            out.push_back(std::move(tile));
+    return out;
+}
+
 }  // namespace
 
 MenuGame::MenuGame(PreLoader& preloader)
@@ -145,7 +156,8 @@ void MenuGame::build() {
     // 3. The game tiles; a tap enters the game.
     compoListGame_ = std::make_shared<CompoListGame>([this](int id) { preloader_.loadGame(id); });
     place(compoListGame_, kColumnWidth, kHeader);
-    compoListGame_->Load(preloader_.getTexturesOfGameIcon(preloader_.urlGamePath.GameIconPath()));
+    compoListGame_->Load(
+        oneTilePerGame(preloader_.getTexturesOfGameIcon(preloader_.urlGamePath.GameIconPath())));
 
     // 4. The function column.
     std::vector<CompoFunctionInMenu::Entry> rows;
