@@ -14,30 +14,58 @@
 
 namespace shell {
 
+namespace {
+
+// One card of settings on the page, the width of its rows.
+constexpr double kCardX = 300, kCardWidth = 680;
+constexpr double kRowX = kCardX + 40, kRowWidth = kCardWidth - 80;
+
+std::shared_ptr<runtime::TextField> heading(runtime::Sprite& panel, const char* name,
+                                            const char* text, double y) {
+    auto h = ShellForm::label(panel, name, text, kRowX, y, kRowWidth, 0x14233A, 26);
+    runtime::TextFormat format = h->defaultTextFormat();
+    format.bold = true;
+    h->setDefaultTextFormat(format);
+    h->setText(text);
+    return h;
+}
+
+}  // namespace
+
 CompoCauHinh::CompoCauHinh(PreLoader& preloader) : preloader_(preloader) {
     setName("CompoCauHinh");
     auto background = std::make_shared<runtime::Shape>();
-    background->graphics().beginFill(0xFFFFFF);
-    background->graphics().drawRect(0, 84, 1280, 636);
-    background->graphics().endFill();
+    auto& g = background->graphics();
+    g.beginFill(0xE9EEF4);
+    g.drawRect(0, 84, 1280, 636);
+    g.endFill();
+    g.lineStyle(2, 0xC9D3DE);
+    g.beginFill(0xFFFFFF);
+    g.drawRoundRect(kCardX, 104, kCardWidth, 596, 24);
+    g.endFill();
     addChild(background);
 
+    // A row is one button: its label on the left, its switch on the right; a tap anywhere on
+    // it, the switch included, flips the switch.
     const auto row = [&](const char* name, const char* label, double y,
                          std::shared_ptr<kit::OnOffController>& toggle) {
-        auto button = std::make_shared<ShellButton>(name, label, 520, 80, 0x2874A6, 28);
-        button->setX(380);
+        auto button = std::make_shared<ShellButton>(name, "", kRowWidth, 72, 0xF1F4F8, 28);
+        button->setX(kRowX);
         button->setY(y);
-        addChild(button);
+        auto text = ShellForm::label(*button, "label", label, 24, 18, 300, 0x14233A, 28);
+        text->setMouseEnabled(false);
         toggle = std::make_shared<kit::OnOffController>("");
         toggle->setMouseEnabled(false);
         toggle->setMouseChildren(false);
-        toggle->setX(920);
-        toggle->setY(y + 20);
-        addChild(toggle);
+        toggle->setX(kRowWidth - 300 - 20);
+        toggle->setY(16);
+        button->addChild(toggle);
+        addChild(button);
         return button;
     };
-    btnSound = row("btnSound", "Âm thanh", 120, soundSwitch);
-    btnShake = row("btnShake", "Rung", 220, shakeSwitch);
+    heading(*this, "titleSound", "Âm thanh và rung", 124);
+    btnSound = row("btnSound", "Âm thanh", 170, soundSwitch);
+    btnShake = row("btnShake", "Rung", 256, shakeSwitch);
     btnSound->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
         soundSwitch->setON(!soundSwitch->isON());
         preloader_.setSoundOn(soundSwitch->isON());
@@ -47,13 +75,15 @@ CompoCauHinh::CompoCauHinh(PreLoader& preloader) : preloader_(preloader) {
         preloader_.setShakeOn(shakeSwitch->isON());
     });
 
-    txtOldPass = ShellForm::input(*this, "txtOldPass", 380, 350, 520);
-    txtNewPass = ShellForm::input(*this, "txtNewPass", 380, 420, 520);
-    txRetNewPass = ShellForm::input(*this, "txRetNewPass", 380, 490, 520);
+    heading(*this, "titlePassword", "Đổi mật khẩu", 356);
+    txtOldPass = ShellForm::input(*this, "txtOldPass", kRowX, 402, kRowWidth);
+    txtNewPass = ShellForm::input(*this, "txtNewPass", kRowX, 468, kRowWidth);
+    txRetNewPass = ShellForm::input(*this, "txRetNewPass", kRowX, 534, kRowWidth);
     ShellForm::wirePlaceholder(txtOldPass, OLD_PLACEHOLDER, true);
     ShellForm::wirePlaceholder(txtNewPass, NEW_PLACEHOLDER, true);
     ShellForm::wirePlaceholder(txRetNewPass, REPEAT_PLACEHOLDER, true);
-    btnChangePass = ShellForm::button(*this, "btnChangePass", "Đổi mật khẩu", 530, 570);
+    btnChangePass = ShellForm::button(*this, "btnChangePass", "Đổi mật khẩu",
+                                      kCardX + (kCardWidth - 220) / 2, 612);
     btnChangePass->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
         if (onChangePassword) onChangePassword();
     });

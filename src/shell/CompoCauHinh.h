@@ -19,7 +19,8 @@ class PreLoader;
 class ShellButton;
 
 // The settings panel of the main menu ("CẤU HÌNH"): sound and vibration switches, and the
-// password change of a portal account. The rows switch; the switches only show the state.
+// password change of a portal account. Each switch lies in its row, and a tap anywhere on the
+// row flips it.
 class CompoCauHinh : public runtime::Sprite {
   public:
     static constexpr const char* OLD_PLACEHOLDER = "Mật khẩu cũ";

@@ -160,20 +160,12 @@ void PreLoader::hidePopUpHotLineAndFeedBack() {
 
 void PreLoader::showHotline() {
     onDemand(hotLineScreen, OnDemandScreens::HotLineScreen, appScaleSize, appScaleSize);
-    const double w = fullScreenWidth();
-    if (currentScreen && currentScreen == menuGame_ && popUpHotLineFeedBack) {
-        hotLineScreen->setX(w - popUpHotLineFeedBack->width() - hotLineScreen->width() +
-                            getScaleHorizontal(2));
-        hotLineScreen->setY(headerHeight);
-    } else if (currentScreen && currentScreen == loginScreen_ && popUpHotLineFeedBack) {
-        hotLineScreen->setX(popUpHotLineFeedBack->x() + popUpHotLineFeedBack->width());
-        hotLineScreen->setY(popUpHotLineFeedBack->y() -
-                            (hotLineScreen->height() - popUpHotLineFeedBack->height()));
-    } else if (isGameLoaderCurrent()) {
-        hotLineScreen->setX(getScaleHorizontal(400));
-        hotLineScreen->setY(720 * appScaleSize - hotLineScreen->height() - getScaleVertical(10));
-    }
+    // What stands for the hotline list is a framed panel like the other screens to come: it
+    // is shown in the middle, on top, and the support menu that opened it makes way.
+    if (popUpHotLineFeedBack) popUpHotLineFeedBack->hide();
+    hotLineScreen->centreOn(appScaleSize, fullScreenWidth(), fullScreenHeight());
     hotLineScreen->show();
+    raiseToTop(hotLineScreen);
 }
 
 void PreLoader::showFeedBack() {

@@ -43,9 +43,14 @@ TEST_F(Settings, SoundAndVibrationRowsSwitchAndTheSettingsSurviveARestart) {
     EXPECT_FALSE(preloader->soundOn());
     click(p->btnShake);
     EXPECT_FALSE(preloader->shakeOn());
-    // A tap on the switch itself changes nothing.
+    // The switch lies in its row: a tap on it flips it as well.
+    click(p->soundSwitch);
+    EXPECT_TRUE(p->soundSwitch->isON());
+    EXPECT_TRUE(preloader->soundOn());
     click(p->soundSwitch);
     EXPECT_FALSE(p->soundSwitch->isON());
+    stage->render();
+    snapshot("settings");
 
     auto stored = runtime::SharedObject::getLocal("SoundAndShake");
     EXPECT_EQ(stored.get("soundOn"), nlohmann::json(false));
@@ -97,6 +102,12 @@ TEST_F(Settings, ThePasswordChangeChecksItsFieldsInOrder) {
     type(p->txtNewPass, "mătkhau");
     type(p->txRetNewPass, "mătkhau");
     click(p->btnChangePass);
+    EXPECT_EQ(notice(), CompoCauHinh::ACCENTS);
+    // Enter in any of the fields goes as the button does.
+    clickNoticeButton("btnClose");
+    click(p->txtNewPass);
+    stage->keyDown(runtime::Keyboard::ENTER);
+    stage->keyUp(runtime::Keyboard::ENTER);
     EXPECT_EQ(notice(), CompoCauHinh::ACCENTS);
 }
 

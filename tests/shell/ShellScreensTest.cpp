@@ -45,23 +45,36 @@ TEST_F(ShellScreens, TheSupportPopupTogglesAndATapElsewhereClosesItWithTheHotlin
     // On the menu: at the right edge, under the header.
     EXPECT_DOUBLE_EQ(popup->x(), 1280 - popup->width());
     EXPECT_DOUBLE_EQ(popup->y(), 80);
-    click(popup->getChildByName("btnHotline"));
-    ASSERT_TRUE(preloader->hotLineScreen);
-    EXPECT_TRUE(preloader->hotLineScreen->visible());
-    EXPECT_TRUE(popup->visible());
-    EXPECT_DOUBLE_EQ(preloader->hotLineScreen->y(), 80);
     stage->render();
     snapshot("support-popup-menu");
-    // A tap anywhere else on the shell closes both.
-    click(preloader->menuGame());
+    // The hotline panel comes in the middle, on top, and the menu makes way for it.
+    click(popup->getChildByName("btnHotline"));
+    const auto hotline = preloader->hotLineScreen;
+    ASSERT_TRUE(hotline);
+    EXPECT_TRUE(hotline->visible());
     EXPECT_FALSE(popup->visible());
-    EXPECT_FALSE(preloader->hotLineScreen->visible());
-    // Twice in a row: shown, then hidden with the list.
-    preloader->showPopUpHotLineAndFeedBack();
+    const auto r = hotline->getBounds(nullptr);
+    EXPECT_NEAR(r.x + r.width / 2, 640, 1);
+    EXPECT_NEAR(r.y + r.height / 2, 360, 1);
+    EXPECT_EQ(preloader->getChildIndex(hotline.get()), preloader->numChildren() - 1);
+    stage->render();
+    snapshot("hotline-menu");
+    // A tap on it leaves it; its red "Đóng" closes it.
+    click(hotline->getChildByName("title"));
+    EXPECT_TRUE(hotline->visible());
+    click(hotline->closeButton());
+    EXPECT_FALSE(hotline->visible());
+    // A tap anywhere else on the shell closes the menu and the panel.
     preloader->showHotline();
     preloader->showPopUpHotLineAndFeedBack();
+    stage->pointerPress(1000, 650);
+    stage->pointerRelease(1000, 650);
     EXPECT_FALSE(popup->visible());
     EXPECT_FALSE(preloader->hotLineScreen->visible());
+    // Twice in a row: shown, then hidden.
+    preloader->showPopUpHotLineAndFeedBack();
+    preloader->showPopUpHotLineAndFeedBack();
+    EXPECT_FALSE(popup->visible());
 }
 
 TEST_F(ShellScreens, OnTheLoginScreenTheSupportPopupStandsOverItsButton) {
@@ -72,10 +85,10 @@ TEST_F(ShellScreens, OnTheLoginScreenTheSupportPopupStandsOverItsButton) {
     ASSERT_TRUE(popup && popup->visible());
     EXPECT_DOUBLE_EQ(popup->x(), icon->x());
     EXPECT_DOUBLE_EQ(popup->y(), icon->y() - popup->height() + 10);
-    preloader->showHotline();
-    const auto list = preloader->hotLineScreen;
-    EXPECT_DOUBLE_EQ(list->x(), popup->x() + popup->width());
-    EXPECT_DOUBLE_EQ(list->y() + list->height(), popup->y() + popup->height());
+    click(popup->getChildByName("btnFeedback"));
+    EXPECT_FALSE(popup->visible()) << "the menu makes way for the screen its item opens";
+    ASSERT_TRUE(preloader->feedBackScreen);
+    EXPECT_TRUE(preloader->feedBackScreen->visible());
 }
 
 TEST_F(ShellScreens, ScreensOnDemandAreMadeOnceScaledAndRaised) {

@@ -45,14 +45,13 @@ StandInPanel::StandInPanel(std::string title, double width, double height)
     detail_ = line("", 170, width, 22, 0xBFD3EA, false);
     detail_->setName("detail");
     addChild(detail_);
-    close_ =
-        runtime::UIComponent::create<runtime::PushButton>("Đóng", [this](runtime::MouseEvent&) {
-            if (playSoundClick) playSoundClick();
-            hide();
-            if (onClose) onClose();
-        });
-    close_->setName("btnClose");
-    close_->setSize(140, 48);
+    // The red "Đóng" of the shell's notices.
+    close_ = std::make_shared<ShellButton>("btnClose", "Đóng", 140, 48, 0xB3261E, 22);
+    close_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+        if (playSoundClick) playSoundClick();
+        hide();
+        if (onClose) onClose();
+    });
     close_->setX((width - 140) / 2);
     close_->setY(height - 72);
     addChild(close_);

@@ -7,6 +7,7 @@
 #include "kit/controllers/CompoWithLoading.h"
 #include "runtime/text/TextField.h"
 #include "runtime/ui/PushButton.h"
+#include "shell/components/ShellButton.h"
 
 namespace shell {
 
@@ -38,7 +39,7 @@ class StandInPanel : public kit::CompoWithLoading {
     std::shared_ptr<runtime::PushButton> addAction(const std::string& name,
                                                    const std::string& label,
                                                    std::function<void()> action);
-    const std::shared_ptr<runtime::PushButton>& closeButton() const { return close_; }
+    const std::shared_ptr<ShellButton>& closeButton() const { return close_; }
     // Scaled alike on both axes and centred on a screen of that size.
     void centreOn(double scale, double screenWidth, double screenHeight) {
         centreOn(scale, scale, screenWidth, screenHeight);
@@ -50,7 +51,7 @@ class StandInPanel : public kit::CompoWithLoading {
     double width_, height_;
     int actions_ = 0;
     std::shared_ptr<runtime::TextField> detail_;
-    std::shared_ptr<runtime::PushButton> close_;
+    std::shared_ptr<ShellButton> close_;
 };
 
 }  // namespace shell

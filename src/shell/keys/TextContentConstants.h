@@ -32,7 +32,7 @@ struct TextContentConstants {
     static constexpr const char* VI_NGAN_HANG = "VÍ NGÂN HÀNG";
     static constexpr const char* CANNOT_LOAD_WS = "Không thể tải thông tin.";
     static constexpr const char* EXIT_APP = "Bạn có muốn tắt ứng dụng này không?";
-    static constexpr const char* SIGN_OUT = "Bạn có muốn đăng xuất khỏi tài khoản {0}";
+    static constexpr const char* SIGN_OUT = "Bạn có muốn đăng xuất khỏi tài khoản {0}?";
     static constexpr const char* HOT_LINE_MESSAGE = "Xin vui lòng gọi tới số: ";
     static constexpr const char* CHECK_CONNECTION =
         "Kiểm tra lại kết nối mạng. Bạn bị mất kết nối khỏi hệ thống.";

@@ -23,6 +23,8 @@ std::shared_ptr<runtime::PushButton> PopUpHotLineFeedBack::icon(const char* name
     auto button = runtime::UIComponent::create<runtime::PushButton>(
         label, [this, action = std::move(action)](runtime::MouseEvent&) {
             preloader_.playSoundClick();
+            // The menu makes way for the screen its item opens.
+            hide();
             action();
         });
     button->setName(name);
