@@ -1,5 +1,7 @@
-# Set-up commands; each installs what is missing first.
+# Set-up commands; each installs what is missing first. JOBS=4 builds with four compile jobs
+# (every core by default); ARGS="..." passes options to the program that make run starts.
 JOBS ?= $(shell nproc)
+ARGS ?=
 TEST_DIR := build/test
 RELEASE_DIR := build/release
 BENCH_DIR := build/bench
@@ -18,7 +20,7 @@ test: deps
 run: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVTOLA_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
-	scripts/run-local $(RELEASE_DIR)/bin
+	@scripts/run-local $(RELEASE_DIR)/bin $(ARGS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVTOLA_TESTS=OFF -DVTOLA_BENCH=ON

@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         const auto self = (runtime::paths::programDir() / "vtola").string();
         std::cerr << e.what() << "\nTo draw without a display, run: " << self
-                  << " --headless --snapshot stage.png\n";
+                  << " --headless --snapshot stage.png (with the local stand-in services"
+                     " running: scripts/run-local starts them beside it)\n";
         return 1;
     }
 
