@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
-#include "games/binh/rules/ArrangementSearch.h"
-#include "games/binh/rules/Board.h"
-#include "games/binh/rules/Combinations.h"
-#include "games/binh/rules/XapXamUser.h"
+#include "games/maubinh/rules/ArrangementSearch.h"
+#include "games/maubinh/rules/Board.h"
+#include "games/maubinh/rules/Combinations.h"
+#include "games/maubinh/rules/XapXamUser.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "host/controllers/features/FeatureDispatcher.h"
-#include "host/keys/RequestKeys.h"
+#include "host/messages/FeatureDispatcher.h"
+#include "host/session/RequestKeys.h"
 #include "runtime/core/Settings.h"
 #include "runtime/net/ByteOrder.h"
 #include "runtime/net/Codec.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kit/VTolaUtilities/StringFormat.h"
+#include "kit/format/StringFormat.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "host/GameLoader.h"
-#include "host/Global.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
 #include "host/TestGame.h"
-#include "host/ui/LobbyScreen.h"
-#include "host/ui/listboard/CustomScrollPane.h"
-#include "host/ui/listboard/ListBoardNew.h"
+#include "host/lobby/LobbyScreen.h"
+#include "host/lobby/CustomScrollPane.h"
+#include "host/lobby/ListBoardNew.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 #include "runtime/display/Stage.h"

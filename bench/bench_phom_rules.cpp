@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
-#include "games/u/rules/PhomUtils.h"
-#include "games/u/rules/U9LaMatch.h"
-#include "games/u/rules/U9LaRule.h"
+#include "games/phom/rules/PhomUtils.h"
+#include "games/phom/rules/U9LaMatch.h"
+#include "games/phom/rules/U9LaRule.h"
 
 namespace {
 

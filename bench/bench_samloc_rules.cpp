@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "games/SamLoc/rules/SamLocMatch.h"
-#include "games/SamLoc/rules/SamLocRule.h"
+#include "games/samloc/rules/SamLocMatch.h"
+#include "games/samloc/rules/SamLocRule.h"
 
 namespace {
 

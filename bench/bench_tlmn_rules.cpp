@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "games/tlmn/rules/SmartSelection.h"
-#include "games/tlmn/rules/TienLenBoard.h"
-#include "games/tlmn/rules/TienLenMNRule.h"
-#include "games/tlmn/rules/TienLenPlays.h"
+#include "games/tienlen/rules/SmartSelection.h"
+#include "games/tienlen/rules/TienLenBoard.h"
+#include "games/tienlen/rules/TienLenMNRule.h"
+#include "games/tienlen/rules/TienLenPlays.h"
 
 namespace {
 

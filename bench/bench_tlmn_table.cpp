@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "games/tlmn/TienLenMN.h"
-#include "games/tlmn/controllers/GUIProcess.h"
-#include "host/GameLoader.h"
-#include "host/Global.h"
-#include "host/ui/GameScreen.h"
+#include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/match/GUIProcess.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
+#include "host/board/GameScreen.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 #include "runtime/display/Stage.h"

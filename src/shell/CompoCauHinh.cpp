@@ -1,6 +1,6 @@
 #include "shell/CompoCauHinh.h"
 
-#include "kit/controllers/OnOffController.h"
+#include "kit/widgets/OnOffController.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Shape.h"
 #include "runtime/net/WireValue.h"

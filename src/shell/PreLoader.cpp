@@ -7,8 +7,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "kit/VTolaEvents/CustomEvent.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/events/CustomEvent.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/NativeApplication.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/controllers/CompoWithLoading.h"
+#include "kit/popups/CompoWithLoading.h"
 #include "runtime/core/ModuleLoader.h"
 #include "runtime/core/NamedOperations.h"
 #include "runtime/storage/LocalStorage.h"

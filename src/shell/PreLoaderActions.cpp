@@ -1,7 +1,7 @@
 // The entry object's web-service actions for the shell's screens and the game host (events
 // page, player card, transfers, invitations, feedback, avatars, store purchases) and the
 // addresses it hands to the device's mail, SMS and store applications.
-#include "kit/VTolaUtilities/Format.h"
+#include "kit/format/Format.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"

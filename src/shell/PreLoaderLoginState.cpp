@@ -2,8 +2,8 @@
 // avatars and the gold refresh.
 #include <cstdlib>
 
-#include "kit/VTolaUtilities/Format.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/format/Format.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/core/Log.h"
 #include "runtime/media/Sound.h"
 #include "runtime/net/WireValue.h"

@@ -2,8 +2,8 @@
 // loading time-out and the back key.
 #include <memory>
 
-#include "kit/VTolaEvents/CustomEvent.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/events/CustomEvent.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/DisplayEvents.h"

@@ -1,5 +1,5 @@
 // The shared mask, headers, screen removal and the screens and popups made on demand.
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"

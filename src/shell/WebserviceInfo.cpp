@@ -1,6 +1,6 @@
 #include "shell/WebserviceInfo.h"
 
-#include "kit/VTolaEvents/CustomEvent.h"
+#include "kit/events/CustomEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "games/danhchan/protocols/MessageParser.h"
-#include "games/danhchan/rules/DanhChanRule.h"
-#include "games/danhchan/rules/RuleChecks.h"
-#include "games/danhchan/rules/utils/CardGroups.h"
-#include "games/danhchan/rules/utils/CuocParser.h"
+#include "games/chan/protocol/MessageParser.h"
+#include "games/chan/rules/DanhChanRule.h"
+#include "games/chan/rules/RuleChecks.h"
+#include "games/chan/rules/utils/CardGroups.h"
+#include "games/chan/rules/utils/CuocParser.h"
 #include "runtime/net/WireValue.h"
 
 namespace {

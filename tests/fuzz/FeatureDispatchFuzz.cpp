@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/controllers/features/FeatureDispatcher.h"
-#include "host/controllers/features/MatchFlowMessages.h"
-#include "host/keys/RequestKeys.h"
+#include "host/messages/FeatureDispatcher.h"
+#include "host/messages/MatchFlowMessages.h"
+#include "host/session/RequestKeys.h"
 #include "runtime/net/WireValue.h"
 
 namespace {

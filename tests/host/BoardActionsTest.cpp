@@ -2,12 +2,12 @@
 
 #include "SessionFixture.h"
 #include "TestRulePanel.h"
-#include "host/CompoBetDialogM.h"
-#include "host/CompoSettingM.h"
-#include "host/controllers/GlobalListeners.h"
-#include "host/defaultcomponents/CompoInputPassword.h"
-#include "host/defaultcomponents/StandUpPopUpMC.h"
-#include "kit/VTolaEvents/VTolaEvents.h"
+#include "host/board/CompoBetDialogM.h"
+#include "host/board/CompoSettingM.h"
+#include "host/connection/GlobalListeners.h"
+#include "host/board/CompoInputPassword.h"
+#include "host/board/StandUpPopUpMC.h"
+#include "kit/events/VTolaEvents.h"
 
 namespace {
 

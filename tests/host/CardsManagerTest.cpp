@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "host/utils/CardsManager.h"
+#include "host/api/CardsManager.h"
 #include "runtime/display/BitmapData.h"
 
 using host::CardsManager;

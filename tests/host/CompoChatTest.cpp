@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "host/mchat/CompoChat.h"
-#include "kit/VTolaEvents/DataEvent.h"
-#include "kit/VTolaEvents/SendChatEvent.h"
-#include "kit/controllers/IOSScrollArea.h"
+#include "host/social/CompoChat.h"
+#include "kit/events/DataEvent.h"
+#include "kit/events/SendChatEvent.h"
+#include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "runtime/ui/TextInput.h"

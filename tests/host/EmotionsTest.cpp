@@ -4,11 +4,11 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "host/AssetsCompoUserInfoPlay/AssetsEmotion.h"
-#include "host/AssetsCompoUserInfoPlay/EmotionMC.h"
-#include "host/CompoMenuMyInfo.h"
-#include "host/defaultcomponents/EmoticonMC.h"
-#include "kit/VTolaEvents/DataEvent.h"
+#include "host/seat/AssetsEmotion.h"
+#include "host/seat/EmotionMC.h"
+#include "host/seat/CompoMenuMyInfo.h"
+#include "host/seat/EmoticonMC.h"
+#include "kit/events/DataEvent.h"
 #include "runtime/display/BitmapData.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "host/components/CompoBottomBarInGame.h"
-#include "host/defaultcomponents/CompoBottomControlBar.h"
-#include "host/ui/listboard/ListBoardNew.h"
-#include "host/ui/lobby/headerInfo/HeaderLobbyInfo.h"
-#include "kit/VTolaEvents/CustomEvent.h"
-#include "kit/VTolaEvents/HeaderEvent.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "host/lobby/CompoBottomBarInGame.h"
+#include "host/lobby/CompoBottomControlBar.h"
+#include "host/lobby/ListBoardNew.h"
+#include "host/lobby/HeaderLobbyInfo.h"
+#include "kit/events/CustomEvent.h"
+#include "kit/events/HeaderEvent.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/core/ModuleLoader.h"
 #include "support/TcpServer.h"
 

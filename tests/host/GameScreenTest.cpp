@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "host/CompoSettingM.h"
-#include "host/components/CompoBottomBarInGame.h"
-#include "host/components/CompoHeaderBarInGame.h"
-#include "host/ui/jackpot/Jackpot.h"
-#include "host/ui/star/Star_mc.h"
+#include "host/board/CompoSettingM.h"
+#include "host/lobby/CompoBottomBarInGame.h"
+#include "host/board/CompoHeaderBarInGame.h"
+#include "host/jackpot/Jackpot.h"
+#include "host/star/Star_mc.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 

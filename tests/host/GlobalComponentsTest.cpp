@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "host/CompoBetDialogM.h"
-#include "host/CompoReceiveInviteJoinBoard.h"
-#include "host/CompoSettingM.h"
-#include "host/MyCompoBox.h"
-#include "host/defaultcomponents/CompoBottomControlBar.h"
-#include "host/defaultcomponents/CompoInputPassword.h"
-#include "host/defaultcomponents/CompoMatchResult.h"
-#include "host/mchat/CompoChat.h"
-#include "host/ui/star/Star_mc.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "host/board/CompoBetDialogM.h"
+#include "host/social/CompoReceiveInviteJoinBoard.h"
+#include "host/board/CompoSettingM.h"
+#include "host/board/MyCompoBox.h"
+#include "host/lobby/CompoBottomControlBar.h"
+#include "host/board/CompoInputPassword.h"
+#include "host/board/CompoMatchResult.h"
+#include "host/social/CompoChat.h"
+#include "host/star/Star_mc.h"
+#include "kit/popups/CompoNotify.h"
 
 using hosttest::HostFixture;
 

@@ -8,9 +8,9 @@
 
 #include "HostFixture.h"
 #include "TestRulePanel.h"
-#include "host/CompoSettingM.h"
-#include "host/mchat/CompoChat.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "host/board/CompoSettingM.h"
+#include "host/social/CompoChat.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "TestGame.h"
-#include "host/GameLoader.h"
-#include "host/Global.h"
-#include "host/ui/GameScreen.h"
-#include "host/ui/GlobalComponents.h"
-#include "host/ui/LobbyScreen.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
+#include "host/board/GameScreen.h"
+#include "host/board/GlobalComponents.h"
+#include "host/lobby/LobbyScreen.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 #include "runtime/display/Stage.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "host/components/ItemUserPUB.h"
+#include "host/social/ItemUserPUB.h"
 #include "runtime/text/TextField.h"
 
 namespace {

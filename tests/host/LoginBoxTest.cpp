@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
-#include "host/ui/LoginBox.h"
+#include "host/lobby/LoginBox.h"
 #include "runtime/ui/PushButton.h"
 #include "runtime/ui/TextInput.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "host/ui/market/MarketItem.h"
-#include "host/ui/market/MarketMC.h"
-#include "kit/loader/ImageLoader.h"
+#include "host/shop/MarketItem.h"
+#include "host/shop/MarketMC.h"
+#include "kit/images/ImageLoader.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 

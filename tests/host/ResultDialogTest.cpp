@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "host/defaultcomponents/CompoMatchResult.h"
-#include "host/defaultcomponents/MatchResult.h"
+#include "host/board/CompoMatchResult.h"
+#include "host/board/MatchResult.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/text/TextField.h"
 #include "runtime/ui/PushButton.h"

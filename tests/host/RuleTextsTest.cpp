@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "host/Global.h"
-#include "host/utils/BetLimits.h"
+#include "host/session/Global.h"
+#include "host/board/BetLimits.h"
 
 using host::BetLimits;
 using host::Global;

@@ -4,14 +4,14 @@
 
 #include "SessionFixture.h"
 #include "TestRulePanel.h"
-#include "host/CompoBetDialogM.h"
-#include "host/CompoSettingM.h"
-#include "host/CompoTooltipChat.h"
-#include "host/components/CompoPUBInGame.h"
-#include "host/components/ItemUserPUB.h"
-#include "host/defaultcomponents/CompoCountDown.h"
-#include "host/defaultcomponents/CompoInputPassword.h"
-#include "host/mchat/CompoChat.h"
+#include "host/board/CompoBetDialogM.h"
+#include "host/board/CompoSettingM.h"
+#include "host/seat/CompoTooltipChat.h"
+#include "host/social/CompoPUBInGame.h"
+#include "host/social/ItemUserPUB.h"
+#include "host/board/CompoCountDown.h"
+#include "host/board/CompoInputPassword.h"
+#include "host/social/CompoChat.h"
 #include "runtime/core/NamedOperations.h"
 
 namespace {

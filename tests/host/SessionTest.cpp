@@ -3,9 +3,9 @@
 #include <set>
 
 #include "SessionFixture.h"
-#include "host/controllers/features/IHandlerMessage.h"
-#include "host/keys/RequestKeys.h"
-#include "kit/VTolaEvents/CustomEvent.h"
+#include "host/messages/IHandlerMessage.h"
+#include "host/session/RequestKeys.h"
+#include "kit/events/CustomEvent.h"
 #include "sorv/SF.h"
 #include "runtime/core/Timer.h"
 #include "support/LogCapture.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "host/MyCompoBox.h"
-#include "host/Setting_mc.h"
-#include "kit/controllers/CheckBox.h"
-#include "kit/controllers/RadioButton.h"
+#include "host/board/MyCompoBox.h"
+#include "host/board/Setting_mc.h"
+#include "kit/widgets/CheckBox.h"
+#include "kit/widgets/RadioButton.h"
 #include "runtime/text/TextField.h"
 #include "runtime/ui/UIComponent.h"
 

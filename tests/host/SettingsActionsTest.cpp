@@ -3,9 +3,9 @@
 
 #include "SessionFixture.h"
 #include "TestRulePanel.h"
-#include "host/CompoBetDialogM.h"
-#include "host/CompoSettingM.h"
-#include "kit/VTolaEvents/VTolaEvents.h"
+#include "host/board/CompoBetDialogM.h"
+#include "host/board/CompoSettingM.h"
+#include "kit/events/VTolaEvents.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "host/mchat/CompoShortChat.h"
+#include "host/social/CompoShortChat.h"
 #include "runtime/text/TextField.h"
 
 namespace {

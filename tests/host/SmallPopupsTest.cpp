@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "host/defaultcomponents/CompoCountDown.h"
-#include "host/defaultcomponents/CompoInputPassword.h"
-#include "kit/defaultcomponents/CompoNotify.h"
-#include "host/defaultcomponents/StandUpPopUpMC.h"
-#include "kit/VTolaEvents/DataEvent.h"
-#include "kit/VTolaEvents/EnterPasswordEvent.h"
+#include "host/board/CompoCountDown.h"
+#include "host/board/CompoInputPassword.h"
+#include "kit/popups/CompoNotify.h"
+#include "host/board/StandUpPopUpMC.h"
+#include "kit/events/DataEvent.h"
+#include "kit/events/EnterPasswordEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 

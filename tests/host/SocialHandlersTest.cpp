@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
-#include "host/CompoMenuMyInfo.h"
-#include "host/CompoReceiveInviteJoinBoard.h"
-#include "host/components/CompoPUBInGame.h"
-#include "host/components/ItemUserPUB.h"
-#include "kit/VTolaUtilities/Format.h"
-#include "host/controllers/features/ItemHandlers.h"
+#include "host/seat/CompoMenuMyInfo.h"
+#include "host/social/CompoReceiveInviteJoinBoard.h"
+#include "host/social/CompoPUBInGame.h"
+#include "host/social/ItemUserPUB.h"
+#include "kit/format/Format.h"
+#include "host/messages/ItemHandlers.h"
 #include "host/jackpot/CompoHistoryJackpot.h"
-#include "host/ui/jackpot/Jackpot.h"
-#include "host/ui/market/MarketItem.h"
-#include "host/ui/market/MarketMC.h"
+#include "host/jackpot/Jackpot.h"
+#include "host/shop/MarketItem.h"
+#include "host/shop/MarketMC.h"
 #include "runtime/ui/PushButton.h"
 
 namespace {

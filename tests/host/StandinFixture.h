@@ -6,10 +6,10 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "host/controllers/GameLoaderController.h"
-#include "host/ui/listboard/ListBoardNew.h"
-#include "kit/VTolaEvents/VTolaEvents.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "host/connection/GameLoaderController.h"
+#include "host/lobby/ListBoardNew.h"
+#include "kit/events/VTolaEvents.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "standin/GameStandinFixture.h"

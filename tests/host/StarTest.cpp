@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
-#include "host/controllers/features/StarHandler.h"
-#include "host/ui/star/Star_mc.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "host/messages/StarHandler.h"
+#include "host/star/Star_mc.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "runtime/display/Bitmap.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/utils/GameLevelTable.h"
-#include "host/utils/StringUtils.h"
+#include "host/session/GameLevelTable.h"
+#include "host/util/StringUtils.h"
 
 using host::StringUtils;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "host/CompoUserInfoPlay.h"
-#include "host/IGame.h"
-#include "kit/manager/VTSprite.h"
+#include "host/seat/CompoUserInfoPlay.h"
+#include "host/api/IGame.h"
+#include "kit/disposable/VTSprite.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace hosttest {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ICompoLuat.h"
+#include "host/api/ICompoLuat.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 

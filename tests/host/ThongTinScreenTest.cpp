@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "host/defaultcomponents/CompoBottomControlBar.h"
-#include "host/ui/LobbyScreen.h"
-#include "host/ui/lobby/ThongTinScreen.h"
-#include "kit/loader/ImageLoader.h"
+#include "host/lobby/CompoBottomControlBar.h"
+#include "host/lobby/LobbyScreen.h"
+#include "host/lobby/ThongTinScreen.h"
+#include "kit/images/ImageLoader.h"
 #include "runtime/core/Settings.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "host/models/RoomInfo.h"
-#include "host/models/UserInBoard.h"
-#include "host/models/UserInfo.h"
+#include "host/session/RoomInfo.h"
+#include "host/session/UserInBoard.h"
+#include "host/api/UserInfo.h"
 #include "runtime/core/Settings.h"
 #include "sorv/SorvClient.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "host/keys/ErrorCode.h"
-#include "host/keys/GlobalConstants.h"
-#include "host/keys/JSONKeys.h"
-#include "host/keys/RequestKeys.h"
-#include "host/keys/VariableKeys.h"
+#include "host/session/ErrorCode.h"
+#include "host/session/GlobalConstants.h"
+#include "host/session/JSONKeys.h"
+#include "host/session/RequestKeys.h"
+#include "host/session/VariableKeys.h"
 
 using namespace host;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "host/controllers/GameLoaderController.h"
+#include "host/connection/GameLoaderController.h"
 #include "runtime/display/DisplayObject.h"
 #include "support/GameServer.h"
 

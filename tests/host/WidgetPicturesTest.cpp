@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "host/CompoMenuMyInfo.h"
-#include "host/components/ItemUserPUB.h"
-#include "host/mchat/CompoShortChat.h"
-#include "host/ui/market/MarketMC.h"
-#include "host/ui/star/Star_mc.h"
+#include "host/seat/CompoMenuMyInfo.h"
+#include "host/social/ItemUserPUB.h"
+#include "host/social/CompoShortChat.h"
+#include "host/shop/MarketMC.h"
+#include "host/star/Star_mc.h"
 #include "runtime/display/BitmapData.h"
 
 namespace {

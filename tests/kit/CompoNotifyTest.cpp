@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/core/NamedOperations.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/VTolaEvents/CustomEvent.h"
-#include "kit/controllers/CompoWithLoading.h"
+#include "kit/events/CustomEvent.h"
+#include "kit/popups/CompoWithLoading.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "support/StageFixture.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "kit/VTolaEvents/DealCardEvent.h"
-#include "kit/spritesheet/CompoChiaBai.h"
+#include "kit/events/DealCardEvent.h"
+#include "kit/sprites/CompoChiaBai.h"
 #include "runtime/display/MovieClip.h"
 #include "support/StageFixture.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/manager/VTMovieClip.h"
-#include "kit/manager/VTSimpleButton.h"
-#include "kit/manager/VTSprite.h"
+#include "kit/disposable/VTMovieClip.h"
+#include "kit/disposable/VTSimpleButton.h"
+#include "kit/disposable/VTSprite.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Bitmap.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/VTolaEvents/VTolaEvents.h"
+#include "kit/events/VTolaEvents.h"
 #include "runtime/display/Sprite.h"
 
 using nlohmann::json;

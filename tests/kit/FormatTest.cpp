@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "kit/VTolaUtilities/Format.h"
-#include "kit/VTolaUtilities/StringFormat.h"
-#include "kit/VTolaUtilities/Utilities.h"
+#include "kit/format/Format.h"
+#include "kit/format/StringFormat.h"
+#include "kit/format/Utilities.h"
 
 using kit::Format;
 using kit::StringFormat;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/controllers/IOSScrollArea.h"
-#include "kit/controllers/IOSScrollThumb.h"
+#include "kit/scrolling/IOSScrollArea.h"
+#include "kit/scrolling/IOSScrollThumb.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"

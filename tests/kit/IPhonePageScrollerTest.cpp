@@ -1,4 +1,4 @@
-#include "kit/controllers/IPhonePageScroller.h"
+#include "kit/scrolling/IPhonePageScroller.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/controllers/IconPage.h"
+#include "kit/scrolling/IconPage.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"

@@ -1,4 +1,4 @@
-#include "kit/controllers/IPhoneScroll.h"
+#include "kit/scrolling/IPhoneScroll.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kit/loader/ImageLoader.h"
+#include "kit/images/ImageLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/manager/VTSprite.h"
+#include "kit/disposable/VTSprite.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 #include "runtime/display/Bitmap.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/controllers/CheckBox.h"
-#include "kit/controllers/OnOffController.h"
-#include "kit/controllers/RadioButton.h"
-#include "kit/controllers/SSButton.h"
+#include "kit/widgets/CheckBox.h"
+#include "kit/widgets/OnOffController.h"
+#include "kit/widgets/RadioButton.h"
+#include "kit/widgets/SSButton.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"

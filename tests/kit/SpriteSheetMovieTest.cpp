@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/spritesheet/VTSpriteSheetMovie.h"
+#include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "support/StageFixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
-#include "kit/VTolaEvents/CustomEvent.h"
+#include "kit/events/CustomEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/URLLoader.h"
 #include "support/TempDir.h"

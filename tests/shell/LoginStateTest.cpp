@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
-#include "kit/VTolaEvents/CustomEvent.h"
+#include "kit/events/CustomEvent.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/components/NativeAlert.h"
 #include "shell/popup/PopupController.h"

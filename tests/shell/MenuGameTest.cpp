@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
-#include "kit/VTolaUtilities/Format.h"
-#include "kit/controllers/IPhonePageScroller.h"
-#include "kit/controllers/IconPage.h"
-#include "kit/loader/ImageLoader.h"
+#include "kit/format/Format.h"
+#include "kit/scrolling/IPhonePageScroller.h"
+#include "kit/scrolling/IconPage.h"
+#include "kit/images/ImageLoader.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "shell/components/StandInPanel.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/NamedOperations.h"
 #include "runtime/display/MovieClip.h"

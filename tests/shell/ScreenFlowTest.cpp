@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
-#include "kit/VTolaEvents/CustomEvent.h"
+#include "kit/events/CustomEvent.h"
 #include "shell/components/StandInPanel.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/popup/PopupController.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
-#include "kit/controllers/OnOffController.h"
+#include "kit/widgets/OnOffController.h"
 #include "shell/CompoCauHinh.h"
 #include "shell/screens/menu/CompoSendMessageByWebService.h"
 #include "shell/utils/StringUtils.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/ModuleLoader.h"
 #include "runtime/core/NamedOperations.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "kit/VTolaEvents/CustomEvent.h"
+#include "kit/events/CustomEvent.h"
 #include "runtime/core/Loop.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/PreLoader.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "GameStandinFixture.h"
-#include "games/tlmn/rules/TienLenPlays.h"
+#include "games/tienlen/rules/TienLenPlays.h"
 #include "sorv/entities/Room.h"
 #include "sorv/entities/User.h"
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "GameServerState.h"
-#include "games/tlmn/rules/TienLenMNRule.h"
-#include "games/tlmn/rules/TienLenPlays.h"
+#include "games/tienlen/rules/TienLenMNRule.h"
+#include "games/tienlen/rules/TienLenPlays.h"
 #include "runtime/net/WireValue.h"
 
 namespace standin {

@@ -1,7 +1,7 @@
 #include "host/jackpot/CompoHistoryJackpot.h"
 
 #include "host/jackpot/LichSuCuoc_mc.h"
-#include "host/utils/Widgets.h"
+#include "host/util/Widgets.h"
 #include "runtime/text/TextField.h"
 #include "runtime/ui/PushButton.h"
 

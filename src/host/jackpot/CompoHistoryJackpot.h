@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/components/DialogBase.h"
+#include "host/util/DialogBase.h"
 #include "host/jackpot/ListJackpotContainer.h"
 
 namespace runtime {

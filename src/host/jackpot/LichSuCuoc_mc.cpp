@@ -4,8 +4,8 @@
 
 #include "host/jackpot/CardUtilities.h"
 #include "host/jackpot/CompoHistoryJackpot.h"
-#include "host/utils/StringUtils.h"
-#include "kit/controllers/IOSScrollArea.h"
+#include "host/util/StringUtils.h"
+#include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"

@@ -1,6 +1,6 @@
 #include "host/jackpot/ListJackpotContainer.h"
 
-#include "kit/controllers/IOSScrollArea.h"
+#include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"

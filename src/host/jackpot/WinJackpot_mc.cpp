@@ -1,6 +1,6 @@
 #include "host/jackpot/WinJackpot_mc.h"
 
-#include "host/utils/Widgets.h"
+#include "host/util/Widgets.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Shape.h"
 #include "runtime/media/Tween.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "kit/manager/VTSprite.h"
+#include "kit/disposable/VTSprite.h"
 #include "runtime/core/EventDispatcher.h"
 
 namespace runtime {

@@ -1,6 +1,6 @@
 #include "shell/components/AvatarPicture.h"
 
-#include "kit/loader/ImageLoader.h"
+#include "kit/images/ImageLoader.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "kit/defaultcomponents/PopupItemSprite.h"
+#include "kit/popups/PopupItemSprite.h"
 #include "runtime/core/NamedOperations.h"
 #include "runtime/display/Geometry.h"
 #include "shell/components/PageBridge.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "kit/controllers/CompoWithLoading.h"
+#include "kit/popups/CompoWithLoading.h"
 #include "runtime/text/TextField.h"
 #include "runtime/ui/PushButton.h"
 #include "shell/components/ShellButton.h"

@@ -1,6 +1,6 @@
 #include "shell/popup/PopupUserInfo.h"
 
-#include "kit/VTolaUtilities/Format.h"
+#include "kit/format/Format.h"
 #include "runtime/display/Shape.h"
 #include "runtime/net/WireValue.h"
 #include "shell/PreLoader.h"

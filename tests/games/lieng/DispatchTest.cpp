@@ -6,18 +6,18 @@
 #include <typeinfo>
 #include <vector>
 
-#include "games/lieng/Protocol/CallingHandler.h"
-#include "games/lieng/Protocol/CheckingHandler.h"
-#include "games/lieng/Protocol/DealingHandler.h"
-#include "games/lieng/Protocol/DonTayHandler.h"
-#include "games/lieng/Protocol/FoldingHandler.h"
-#include "games/lieng/Protocol/GroupCoinHandler.h"
-#include "games/lieng/Protocol/OpenCardFakeHandler.h"
-#include "games/lieng/Protocol/ProtocolFactory.h"
-#include "games/lieng/Protocol/RaisingHandler.h"
-#include "games/lieng/Protocol/ReturnCoinHandler.h"
-#include "games/lieng/Protocol/StartGameHandler.h"
-#include "games/lieng/Protocol/UserLeaveHandler.h"
+#include "games/lieng/match/CallingHandler.h"
+#include "games/lieng/match/CheckingHandler.h"
+#include "games/lieng/match/DealingHandler.h"
+#include "games/lieng/match/DonTayHandler.h"
+#include "games/lieng/match/FoldingHandler.h"
+#include "games/lieng/match/GroupCoinHandler.h"
+#include "games/lieng/match/OpenCardFakeHandler.h"
+#include "games/lieng/match/ProtocolFactory.h"
+#include "games/lieng/match/RaisingHandler.h"
+#include "games/lieng/match/ReturnCoinHandler.h"
+#include "games/lieng/match/StartGameHandler.h"
+#include "games/lieng/match/UserLeaveHandler.h"
 
 using lieng::ProtocolFactory;
 using nlohmann::json;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "games/betting/Cards.h"
+#include "games/shared/betting/Cards.h"
 #include "games/lieng/rules/LiengHandUtils.h"
 
 using betting::Cards;

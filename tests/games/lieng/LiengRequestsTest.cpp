@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "games/lieng/Logic/LiengRequests.h"
+#include "games/lieng/protocol/LiengRequests.h"
 #include "sorv/SF.h"
 #include "sorv/SorvFixture.h"
 #include "support/GameServer.h"

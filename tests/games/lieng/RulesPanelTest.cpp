@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "games/lieng/Components/CompoLuatLieng/CompoLuatLieng.h"
+#include "games/lieng/view/CompoLuatLieng.h"
 #include "support/StageFixture.h"
 
 using lieng::CompoLuatLieng;

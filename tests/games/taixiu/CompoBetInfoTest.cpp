@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/taixiu/CompoBetInfo.h"
+#include "games/taixiu/view/CompoBetInfo.h"
 #include "runtime/core/Paths.h"
 #include "runtime/display/ClipLibrary.h"
 #include "support/StageFixture.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "games/taixiu/TaiXiuRequests.h"
+#include "games/taixiu/protocol/TaiXiuRequests.h"
 #include "sorv/SF.h"
 #include "support/GameRequestFixture.h"
 

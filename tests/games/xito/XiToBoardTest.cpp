@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/xito/XiToWire.h"
+#include "games/xito/protocol/XiToWire.h"
 #include "games/xito/rules/MoreInfo.h"
 #include "games/xito/rules/XiToBoard.h"
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "games/xito/XiToRequests.h"
-#include "games/xito/XiToWire.h"
+#include "games/xito/protocol/XiToRequests.h"
+#include "games/xito/protocol/XiToWire.h"
 #include "sorv/SF.h"
 #include "sorv/SorvFixture.h"
 #include "support/GameServer.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "games/xito/CompoLuat/CompoLuatXiTo.h"
+#include "games/xito/view/CompoLuatXiTo.h"
 #include "support/StageFixture.h"
 
 using xito::CompoLuatXiTo;

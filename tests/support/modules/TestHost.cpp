@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "kit/controllers/CompoWithLoading.h"
+#include "kit/popups/CompoWithLoading.h"
 #include "runtime/core/ModuleLoader.h"
 #include "runtime/core/NamedOperations.h"
 #include "runtime/display/Stage.h"

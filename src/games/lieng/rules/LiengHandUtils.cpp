@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "games/betting/Cards.h"
+#include "games/shared/betting/Cards.h"
 
 namespace lieng {
 

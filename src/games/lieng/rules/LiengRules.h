@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "games/betting/Cards.h"
+#include "games/shared/betting/Cards.h"
 
 namespace lieng {
 

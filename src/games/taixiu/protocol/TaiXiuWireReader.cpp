@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "games/taixiu/rules/ResultTexts.h"
-#include "games/taixiu/rules/TaiXiuJSONKeys.h"
+#include "games/taixiu/protocol/TaiXiuJSONKeys.h"
 #include "runtime/net/WireValue.h"
 
 namespace taixiu {

@@ -1,8 +1,8 @@
 #include "games/taixiu/protocol/TaiXiuWireWriter.h"
 
 #include "games/taixiu/rules/ResultTexts.h"
-#include "games/taixiu/rules/TaiXiuCommand.h"
-#include "games/taixiu/rules/TaiXiuJSONKeys.h"
+#include "games/taixiu/protocol/TaiXiuCommand.h"
+#include "games/taixiu/protocol/TaiXiuJSONKeys.h"
 #include "runtime/net/WireValue.h"
 
 namespace taixiu {

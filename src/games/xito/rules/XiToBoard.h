@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/betting/PotLedger.h"
+#include "games/shared/betting/PotLedger.h"
 #include "games/xito/rules/XiToSeatPanels.h"
 #include "games/xito/rules/XiToUser.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "games/betting/Cards.h"
+#include "games/shared/betting/Cards.h"
 #include "games/xito/rules/XiToRule.h"
 
 namespace xito {

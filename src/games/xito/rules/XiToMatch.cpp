@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "games/betting/TopUp.h"
+#include "games/shared/betting/TopUp.h"
 #include "games/xito/rules/XiToHandUtils.h"
 
 namespace xito {

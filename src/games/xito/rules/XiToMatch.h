@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/betting/BettingEngine.h"
+#include "games/shared/betting/BettingEngine.h"
 
 namespace xito {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "games/betting/Cards.h"
+#include "games/shared/betting/Cards.h"
 
 namespace xito {
 

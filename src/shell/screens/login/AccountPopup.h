@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "kit/controllers/CompoWithLoading.h"
+#include "kit/popups/CompoWithLoading.h"
 
 namespace runtime {
 class MovieClip;

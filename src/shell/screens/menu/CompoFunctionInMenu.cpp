@@ -1,6 +1,6 @@
 #include "shell/screens/menu/CompoFunctionInMenu.h"
 
-#include "kit/controllers/IOSScrollArea.h"
+#include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/DisplayEvents.h"
 #include "shell/screens/menu/ItemFunction.h"
 

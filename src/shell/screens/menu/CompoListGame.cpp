@@ -1,6 +1,6 @@
 #include "shell/screens/menu/CompoListGame.h"
 
-#include "kit/controllers/IPhonePageScroller.h"
+#include "kit/scrolling/IPhonePageScroller.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Stage.h"

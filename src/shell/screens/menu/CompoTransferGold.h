@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "kit/controllers/CompoWithLoading.h"
+#include "kit/popups/CompoWithLoading.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 

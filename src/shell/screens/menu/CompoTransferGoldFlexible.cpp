@@ -1,7 +1,7 @@
 #include "shell/screens/menu/CompoTransferGoldFlexible.h"
 
-#include "kit/VTolaUtilities/Format.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/format/Format.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/VTolaUtilities/Format.h"
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/format/Format.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Shape.h"

@@ -1,6 +1,6 @@
 #include "shell/screens/menu/MyInfoMC.h"
 
-#include "kit/loader/ImageLoader.h"
+#include "kit/images/ImageLoader.h"
 #include "runtime/display/Shape.h"
 #include "shell/PreLoader.h"
 #include "shell/components/AvatarPicture.h"

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "kit/VTolaUtilities/Format.h"
-#include "kit/controllers/IOSScrollArea.h"
-#include "kit/loader/ImageLoader.h"
+#include "kit/format/Format.h"
+#include "kit/scrolling/IOSScrollArea.h"
+#include "kit/images/ImageLoader.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"

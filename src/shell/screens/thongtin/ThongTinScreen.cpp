@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kit/defaultcomponents/CompoNotify.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Shape.h"
 #include "runtime/net/WireValue.h"

@@ -1,0 +1,98 @@
+#include "games/chan/protocol/DanhChanRequests.h"
+
+#include <exception>
+#include <string>
+
+#include "games/chan/protocol/DanhChanJSONKeys.h"
+#include "games/chan/rules/DanhChanCommand.h"
+#include "games/chan/rules/DanhChanRule.h"
+#include "sorv/SF.h"
+#include "sorv/SorvClient.h"
+
+namespace danhchan {
+
+namespace {
+
+using C = DanhChanCommand;
+using K = DanhChanJSONKeys;
+using nlohmann::json;
+
+void traceNotSent(int cmd, const std::string& why) {
+    const std::string line = "DanhChan request " + std::to_string(cmd) + " not sent: " + why;
+    if (sorv::SF::socket) {
+        sorv::SF::socket->trace(line);
+    } else {
+        sorv::SF::showLog(line);
+    }
+}
+
+}  // namespace
+
+bool DanhChanRequests::send(int cmd, json content) {
+    content[K::COMMAND] = cmd;
+    sorv::SorvClient* socket = sorv::SF::socket;
+    if (!socket) {
+        traceNotSent(cmd, "no socket client");
+        return false;
+    }
+    return socket->sendRequestIfConnected(sorv::RequestCommand(K::GAME, std::move(content)));
+}
+
+bool DanhChanRequests::sendDanhBai(int card) {
+    return send(C::DANH, {{K::CARDS, card}});
+}
+
+bool DanhChanRequests::sendAnBai(int playerNo, int previousPlayer, int card, int cardEaten) {
+    return send(C::AN, {{K::PLAYER_NO, playerNo},
+                        {K::PREVIOUSPLAYER, previousPlayer},
+                        {K::CARDS, card},
+                        {K::CARD_AN, cardEaten}});
+}
+
+bool DanhChanRequests::sendBocNoc(int playerNo) {
+    // The deal-test tool's pile text, which is always empty.
+    return send(C::BOC_NOC, {{K::PLAYER_NO, playerNo}, {K::CARD_TEST_NOC, ""}});
+}
+
+bool DanhChanRequests::sendDuoi(int playerNo, int previousCard) {
+    return send(C::DUOI, {{K::CARDS, previousCard}, {K::PLAYER_NO, playerNo}});
+}
+
+bool DanhChanRequests::sendTraCua(int card) {
+    return send(C::TRACUA, {{K::CARDS, card}});
+}
+
+bool DanhChanRequests::sendChiu(int playerNo, int previousCard, const std::vector<int>& hand) {
+    // A chíu takes the fourth copy with the other three; a hand short of one has no chíu.
+    if (!DanhChanRule::hasChiuCards(hand, previousCard)) {
+        traceNotSent(C::CHIU, "the hand does not hold the three other copies");
+        return false;
+    }
+    return send(C::CHIU, {{K::CARDS, previousCard},
+                          {K::LIST_CARDS, DanhChanRule::GetListCardChiu(previousCard)},
+                          {K::PLAYER_NO, playerNo}});
+}
+
+bool DanhChanRequests::sendListCuoc(int playerNo, const std::vector<CuocEntry>& list) {
+    return send(C::LIST_CUOC, {{K::CUOC_SAC_LIST,
+                                CuocParser::ParseDataCuocXuongFromClientFormatToServerFormat(list)},
+                               {K::PLAYER_NO, playerNo}});
+}
+
+bool DanhChanRequests::sendChonNoc(int group) {
+    return send(C::CHON_NOC, {{K::CHOSE_GROUP, group}});
+}
+
+bool DanhChanRequests::sendU() {
+    return send(C::REQUEST_U);
+}
+
+bool DanhChanRequests::sendTimeOut(int) {
+    return send(C::TIME_OUT);
+}
+
+bool DanhChanRequests::sendBoChiu(int playerNo, int previousCard) {
+    return send(C::BOCHIU, {{K::CARDS, previousCard}, {K::PLAYER_NO, playerNo}});
+}
+
+}  // namespace danhchan

@@ -1,0 +1,223 @@
+#include "games/chan/protocol/MessageParser.h"
+
+#include <cmath>
+
+#include "games/chan/protocol/DanhChanJSONKeys.h"
+#include "games/chan/rules/DanhChanRule.h"
+#include "runtime/net/WireValue.h"
+
+namespace danhchan {
+
+namespace {
+
+namespace wire = runtime::wire;
+using K = DanhChanJSONKeys;
+using Json = nlohmann::json;
+
+int num(const Json& c, const char* key) {
+    return wire::int32Wrapped(c, key);
+}
+// An int whose absence means something of its own.
+int numOr(const Json& c, const char* key, int fallback) {
+    const Json& v = wire::member(c, key);
+    return v.is_number() ? wire::int32Wrapped(v) : fallback;
+}
+// An amount: a number, else 0.
+double amount(const Json& c, const char* key) {
+    const double v = wire::numberOrNaN(c, key);
+    return std::isnan(v) ? 0 : v;
+}
+bool flag(const Json& c, const char* key) {
+    return wire::truthy(c, key);
+}
+std::string text(const Json& c, const char* key) {
+    return wire::textOnly(c, key);
+}
+ErrorText error(const Json& c) {
+    if (!c.is_object() || !wire::at(c, K::ERROR_MSG)) return std::nullopt;
+    return text(c, K::ERROR_MSG);
+}
+int cardOf(const Json& c, const char* key) {
+    return MessageParser::card(wire::member(c, key));
+}
+CardList cardsOf(const Json& c, const char* key) {
+    return MessageParser::cards(wire::member(c, key));
+}
+
+std::vector<PlayerInfo> players(const Json& list) {
+    std::vector<PlayerInfo> out;
+    for (const Json& r : list)
+        out.push_back(
+            {wire::numberOrNaN(r, K::USER_ID), num(r, K::PLAYER_NO), num(r, K::POSITION)});
+    return out;
+}
+
+}  // namespace
+
+int MessageParser::card(const Json& value) {
+    if (!value.is_number()) return kNoCard;
+    const double v = wire::numberOrNaN(value);
+    if (!(v >= 0 && v < DanhChanRule::TOTAL_CARDS) || v != std::floor(v)) return kNoCard;
+    return static_cast<int>(v);
+}
+
+CardList MessageParser::cards(const Json& value) {
+    CardList out;
+    for (const Json& e : wire::arrayOrEmpty(value))
+        out.push_back(card(e));
+    return out;
+}
+
+std::optional<int> MessageParser::command(const Json& content) {
+    const Json& v = wire::member(content, K::COMMAND);
+    if (!v.is_number()) return std::nullopt;
+    return wire::int32Wrapped(v);
+}
+
+RandCardMessage MessageParser::randCard(const Json& c) {
+    RandCardMessage m;
+    m.lc = cardsOf(c, K::LIST_CARDS);
+    const Json& upi = wire::member(c, K::UPDATE_PLAYER_INFO);
+    if (upi.is_array()) m.upi = players(upi);
+    m.dpn = num(c, K::DEALER_PLAYERNO);
+    m.pgf = num(c, K::PLAYER_GO_FIRST);
+    m.gc = amount(c, K::GA_COIN);
+    m.stm = text(c, K::STT_MATCH);
+    m.st = text(c, K::START_MATCH_TIME);
+    m.dto = num(c, K::DEALING_TIME_OUT);
+    m.cfp = cardOf(c, K::CARD_FIRST_PLAY);
+    return m;
+}
+
+DanhBaiMessage MessageParser::danhBai(const Json& c) {
+    return {num(c, K::PLAYER_NO),
+            num(c, K::NEXT_PLAYER),
+            num(c, K::NEXT_ACTION),
+            cardOf(c, K::CARDS),
+            num(c, K::BAO),
+            numOr(c, K::TIME_OUT, -1),
+            error(c)};
+}
+
+AnMessage MessageParser::an(const Json& c) {
+    return {cardsOf(c, K::LIST_CARDS),
+            num(c, K::PLAYER_NO),
+            num(c, K::PREVIOUSPLAYER),
+            num(c, K::NEXT_ACTION),
+            num(c, K::BAO),
+            num(c, K::NEXT_PLAYER),
+            flag(c, K::ISCHAN),
+            error(c)};
+}
+
+BocNocMessage MessageParser::bocNoc(const Json& c) {
+    return {cardOf(c, K::CARDS),
+            num(c, K::PLAYER_NO),
+            num(c, K::NEXT_PLAYER),
+            num(c, K::NEXT_ACTION),
+            num(c, K::REMAIN_CARDS_FOR_TAKING),
+            numOr(c, K::TIME_OUT, -1),
+            flag(c, K::END_MATCH),
+            flag(c, K::GA_NHAI),
+            error(c)};
+}
+
+DuoiMessage MessageParser::duoi(const Json& c) {
+    return {num(c, K::NEXT_ACTION), num(c, K::PLAYER_NO), num(c, K::NEXT_PLAYER),
+            cardOf(c, K::CARDS), error(c)};
+}
+
+TraCuaMessage MessageParser::traCua(const Json& c) {
+    return {num(c, K::PLAYER_NO),      cardOf(c, K::CARDS),    num(c, K::CARD_RECEIVER),
+            num(c, K::NEXT_PLAYER),    num(c, K::NEXT_ACTION), num(c, K::BAO),
+            numOr(c, K::TIME_OUT, -1), flag(c, K::END_MATCH),  error(c)};
+}
+
+ChiuMessage MessageParser::chiu(const Json& c) {
+    return {cardOf(c, K::CARDS),           cardsOf(c, K::LIST_CARDS),
+            num(c, K::PLAYER_NO),          num(c, K::NGUOI_BI_CHIU),
+            num(c, K::NEXT_ACTION),        num(c, K::NEXT_PLAYER),
+            num(c, K::NGUOI_DUOC_TRA_CUA), error(c)};
+}
+
+GaNhaiMessage MessageParser::gaNhai(const Json& c) {
+    GaNhaiMessage m;
+    for (const Json& r : wire::arrayOrEmpty(c, K::LIST_USER_VAO_GA))
+        m.luvg.push_back({wire::numberOrNaN(r, K::USER_ID), amount(r, K::GA_COIN)});
+    m.msgg = text(c, K::MESSAGE_VAO_GA);
+    m.c = amount(c, K::COIN);
+    m.tvg = num(c, K::TYPE_VAO_GA);
+    return m;
+}
+
+UserLeaveMessage MessageParser::userLeave(const Json& c) {
+    return {num(c, K::PLAYER_NO), num(c, K::NEXT_PLAYER), num(c, K::NEXT_ACTION),
+            flag(c, K::END_MATCH)};
+}
+
+UserUMessage MessageParser::userU(const Json& c) {
+    UserUMessage m;
+    m.lc = cardsOf(c, K::LIST_CARDS);
+    m.pn = num(c, K::PLAYER_NO);
+    for (const Json& code : wire::arrayOrEmpty(c, K::CUOC_SAC_LIST))
+        m.csl.push_back(wire::int32Wrapped(code));
+    m.cbu = cardsOf(c, K::CAP_BAI_U);
+    m.ty = num(c, K::TYPE);
+    return m;
+}
+
+XemNocMessage MessageParser::xemNoc(const Json& c) {
+    return {cardsOf(c, K::LIST_CARDS), num(c, K::PLAYER_NO)};
+}
+
+BoChiuMessage MessageParser::boChiu(const Json& c) {
+    return {num(c, K::NEXT_PLAYER), num(c, K::NEXT_ACTION), num(c, K::PLAYER_NO),
+            flag(c, K::END_MATCH)};
+}
+
+ChonNocMessage MessageParser::chonNoc(const Json& c) {
+    const int chg = num(c, K::CHOSE_GROUP);
+    // Only five groups lie on the table; any other number picks the first.
+    return {chg >= 1 && chg <= 5 ? chg : 1, cardOf(c, K::CARD_FIRST_PLAY),
+            num(c, K::PLAYER_GO_FIRST), num(c, K::NEXT_ACTION)};
+}
+
+HaveUserUMessage MessageParser::haveUserU(const Json& c) {
+    return {wire::numberOrNaN(c, K::USER_ID), cardOf(c, K::CARDS), flag(c, K::IS_U_CUA_CHI),
+            error(c), numOr(c, K::TIME_OUT, -1)};
+}
+
+TotalCoinChickenMessage MessageParser::totalCoinChicken(const Json& c) {
+    return {amount(c, K::GA_COIN)};
+}
+
+ChuaTronBaiMessage MessageParser::chuaTronBai(const Json& c) {
+    return {text(c, K::MESSAGE), wire::numberOrNaN(c, K::USER_ID)};
+}
+
+GameDataMessage MessageParser::gameData(const Json& c) {
+    GameDataMessage m;
+    const Json& mt = wire::member(c, K::MATCH_DATA);
+    if (mt.is_array()) {
+        m.mt.emplace();
+        for (const Json& r : mt) {
+            SnapshotPlayer p;
+            p.uid = wire::numberOrNaN(r, K::USER_ID);
+            p.pn = num(r, K::PLAYER_NO);
+            p.pos = num(r, K::POSITION);
+            p.pst = num(r, K::PLAYER_STATUS);
+            p.sc = num(r, K::SIZE_CARDS);
+            p.b = num(r, K::BAO);
+            for (const Json& g : wire::arrayOrEmpty(r, K::CHAN_CA_LIST))
+                p.ccl.push_back(cards(g));
+            p.bct = cardsOf(r, K::BAI_CUA_CHI);
+            m.mt->push_back(std::move(p));
+        }
+    }
+    m.rct = num(c, K::REMAIN_CARDS_FOR_TAKING);
+    m.gc = amount(c, K::GA_COIN);
+    m.st = text(c, K::START_MATCH_TIME);
+    return m;
+}
+
+}  // namespace danhchan

@@ -1,0 +1,19 @@
+#include "games/lieng/match/CheckingHandler.h"
+
+#include "games/lieng/protocol/LiengJSONKeys.h"
+#include "runtime/net/WireValue.h"
+#include "sorv/SF.h"
+
+namespace lieng {
+
+void CheckingHandler::parsePackage(const nlohmann::json& content) {
+    namespace wire = runtime::wire;
+    using K = LiengJSONKeys;
+    sorv::SF::showLog("CheckHandler:" + content.dump());
+    playerNo = wire::int32Wrapped(content, K::PLAYER_NO);
+    nextPlayer = wire::int32Wrapped(content, K::NEXT_PLAYER);
+    nextAction = wire::int32Wrapped(content, K::NEXT_ACTION);
+    coinFollow = wire::int32Wrapped(content, K::COIN_FOLLOW);
+}
+
+}  // namespace lieng

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "games/lieng/match/InterfaceProtocol.h"
+
+namespace lieng {
+
+// The message of a player checked; keeps the fields of the last one.
+class CheckingHandler : public InterfaceProtocol {
+  public:
+    void parsePackage(const nlohmann::json& content) override;
+
+    int32_t playerNo = 0;
+    int32_t nextPlayer = 0;
+    int32_t nextAction = 0;
+    int32_t coinFollow = 0;
+};
+
+}  // namespace lieng

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "games/shared/betting/PotLedger.h"
+#include "games/lieng/match/InterfaceProtocol.h"
+
+namespace lieng {
+
+// The message of the pots after a betting round; keeps the fields of the last one.
+class GroupCoinHandler : public InterfaceProtocol {
+  public:
+    void parsePackage(const nlohmann::json& content) override;
+
+    std::vector<betting::PotLedger::Record> groupCoins{};
+};
+
+}  // namespace lieng

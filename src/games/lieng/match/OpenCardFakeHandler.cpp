@@ -1,0 +1,18 @@
+#include "games/lieng/match/OpenCardFakeHandler.h"
+
+#include "games/lieng/protocol/LiengJSONKeys.h"
+#include "games/lieng/protocol/LiengWireLists.h"
+#include "runtime/net/WireValue.h"
+
+namespace lieng {
+
+void OpenCardFakeHandler::parsePackage(const nlohmann::json& content) {
+    namespace wire = runtime::wire;
+    using K = LiengJSONKeys;
+    listPlayerNo = splitAtComma(wire::textOnly(content, K::LIST_PLAYER_NO));
+    listCards = splitAtComma(wire::textOnly(content, K::LIST_CARDS));
+    upBoHet = wire::truthy(content, K::UP_BO_HET);
+    isLatTay = wire::truthy(content, K::LAT_TAY);
+}
+
+}  // namespace lieng

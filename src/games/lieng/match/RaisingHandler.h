@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "games/lieng/match/InterfaceProtocol.h"
+
+namespace lieng {
+
+// The message of a player raised; keeps the fields of the last one.
+class RaisingHandler : public InterfaceProtocol {
+  public:
+    void parsePackage(const nlohmann::json& content) override;
+
+    int32_t playerNo = 0;
+    double coinRaise = 0;
+    int32_t nextPlayer = 0;
+    int32_t nextAction = 0;
+    double coinFollow = 0;
+    int32_t raiseOrBet = 0;
+};
+
+}  // namespace lieng

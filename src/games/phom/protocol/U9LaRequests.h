@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/phom/rules/Phom.h"
+
+namespace u {
+
+// What became of a request.
+enum class RequestResult {
+    SENT,
+    NOT_A_PLAYER,   // no player number: nothing is sent, by the rules of the game
+    NOT_CONNECTED,  // the connection is down: nothing went out, the caller must say so
+};
+
+// The board's start stamp, sent back as text; none (null on the wire) before any deal.
+using StartTime = std::optional<std::string>;
+
+// The game's requests: "g" commands on the game host's connection. None waits for an answer;
+// the server's "pm" messages drive the table.
+class U9LaRequests {
+  public:
+    U9LaRequests() = delete;
+
+    static RequestResult sendDownCard(int32_t card);
+    // testCard: the debug deal tool's card; -1 when there is none.
+    static RequestResult sendGetCard(int32_t testCard = -1);
+    // Eat the previous discard with two hand cards; not sent for a player number of 0 or less.
+    static RequestResult sendAnPhom(int32_t playerNo, int32_t previousPlayer, const Cards& cards,
+                                    int32_t eatenCard, const StartTime& startTime);
+    static RequestResult sendHaPhom(const Cards& cards);
+    // The changed eaten meld's whole new card list.
+    static RequestResult sendDoiPhom(int32_t phomId, const Cards& cards,
+                                     const StartTime& startTime);
+    // One entry per card on the wire: an entry of several cards goes as one entry per card.
+    static RequestResult sendGuiNoi(const std::vector<PhomGuiNoi>& entries);
+    static RequestResult sendAutoWin();
+    // The choice between a set and a run that share cards; not sent for a player number of 0
+    // or less. eatenMelds: the card lists of the own meld area.
+    static RequestResult sendSelectPhomLong(int32_t playerNo, const Cards& chosen,
+                                            const Cards& selected, const Cards& other,
+                                            const StartTime& startTime,
+                                            const std::vector<Cards>& eatenMelds);
+    static RequestResult sendSkipSendCard(const StartTime& startTime);
+    static RequestResult sendRequestU();
+    // Senders that exist but no action calls.
+    static RequestResult sendAutoMove(int32_t playerNo);
+    static RequestResult sendUserReconnect(int64_t userId);
+};
+
+}  // namespace u

@@ -1,0 +1,91 @@
+#include "games/phom/protocol/U9LaWire.h"
+
+#include <string>
+
+#include "games/phom/protocol/U9LaJSONKeys.h"
+#include "runtime/net/WireValue.h"
+
+namespace u {
+
+namespace wire = runtime::wire;
+using Json = nlohmann::json;
+
+namespace {
+
+// A 32-bit field of a record: a number, or `absent` when there is none.
+int32_t intOr(const Json& object, std::string_view key, int32_t absent) {
+    const Json& v = wire::member(object, key);
+    return v.is_number() ? wire::int32Wrapped(v) : absent;
+}
+
+template <class Record>
+std::optional<std::vector<std::optional<Record>>> listOf(
+    const Json& value, std::optional<Record> (*read)(const Json&)) {
+    if (!value.is_array()) return std::nullopt;
+    std::vector<std::optional<Record>> out;
+    for (const Json& e : value)
+        out.push_back(read(e));
+    return out;
+}
+
+}  // namespace
+
+int32_t U9LaWire::cardId(const Json& value) {
+    return value.is_number() ? wire::int32Wrapped(value) : -1;
+}
+
+int32_t U9LaWire::cardId(const Json& object, std::string_view key) {
+    return cardId(wire::member(object, key));
+}
+
+Cards U9LaWire::cardIds(const Json& value) {
+    Cards out;
+    for (const Json& e : wire::arrayOrEmpty(value))
+        out.push_back(cardId(e));
+    return out;
+}
+
+Cards U9LaWire::cardIds(const Json& object, std::string_view key) {
+    return cardIds(wire::member(object, key));
+}
+
+bool U9LaWire::hasError(const Json& content) {
+    const Json* em = wire::at(content, U9LaJSONKeys::ERROR_MSG);
+    return em && !em->is_null();
+}
+
+std::optional<std::string> U9LaWire::startTimeText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    // Whole numbers exactly, also past 2^53.
+    if (value.is_number_unsigned()) return std::to_string(value.get<uint64_t>());
+    if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
+    if (value.is_number()) return wire::numberText(value.get<double>());
+    return std::nullopt;
+}
+
+std::optional<Phom> U9LaWire::phomFromJSON(const Json& value) {
+    if (!value.is_object()) return std::nullopt;
+    return Phom(intOr(value, PHOM_ID, -1), intOr(value, CARD_AN, -1), intOr(value, PLAYER_NO, -1),
+                cardIds(value, LIST_CARD), wire::truthy(value, IS_LAO),
+                cardIds(value, APPEND_CARDS));
+}
+
+std::optional<std::vector<std::optional<Phom>>> U9LaWire::phomListFromJSON(const Json& value) {
+    return listOf<Phom>(value, &phomFromJSON);
+}
+
+std::optional<PhomGuiNoi> U9LaWire::guiNoiFromJSON(const Json& value) {
+    if (!value.is_object()) return std::nullopt;
+    return PhomGuiNoi(intOr(value, GUI_NOI_PHOM, -1), cardIds(value, GUI_NOI_CARDS));
+}
+
+std::optional<std::vector<std::optional<PhomGuiNoi>>> U9LaWire::guiNoiListFromJSON(
+    const Json& value) {
+    return listOf<PhomGuiNoi>(value, &guiNoiFromJSON);
+}
+
+Json U9LaWire::getJSONObject(const PhomGuiNoi& entry) {
+    return {{GUI_NOI_PHOM, entry.id()}, {GUI_NOI_CARDS, entry.listCards()}};
+}
+
+}  // namespace u

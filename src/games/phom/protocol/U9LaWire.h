@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/phom/rules/Phom.h"
+
+// Reading the game's messages into the rules' types, with the runtime's wire-value rules.
+namespace u {
+
+struct U9LaWire {
+    // The meld object's own keys.
+    static constexpr const char* PHOM_ID = "id";
+    static constexpr const char* CARD_AN = "eac";
+    static constexpr const char* PLAYER_NO = "pn";
+    static constexpr const char* LIST_CARD = "lc";
+    static constexpr const char* IS_LAO = "il";
+    static constexpr const char* APPEND_CARDS = "ac";
+    // The sent-cards record's keys.
+    static constexpr const char* GUI_NOI_PHOM = "ph";
+    static constexpr const char* GUI_NOI_CARDS = "lc";
+
+    // A card id: a number as it is (cut to 32 bits); -1, no card, for anything else, an absent
+    // key included, so that a missing card never reads as the A of spades (0).
+    static int32_t cardId(const nlohmann::json& value);
+    static int32_t cardId(const nlohmann::json& object, std::string_view key);
+    // An array of card ids, each read as cardId; anything else gives no cards.
+    static Cards cardIds(const nlohmann::json& value);
+    static Cards cardIds(const nlohmann::json& object, std::string_view key);
+
+    // "em" holds a value (anything but null): the messages of some commands are then dropped.
+    static bool hasError(const nlohmann::json& content);
+    // The deal's start stamp as the requests send it back: a text as it is, a number as its
+    // decimal text; none for anything else.
+    static std::optional<std::string> startTimeText(const nlohmann::json& value);
+
+    // A meld object; none for null or anything that is no object. A missing key reads as no
+    // value: -1 for "id", "eac" and "pn", no cards for "lc" and "ac", false for "il".
+    static std::optional<Phom> phomFromJSON(const nlohmann::json& value);
+    // One entry per element, none for an element that is no meld; none for a value that is no
+    // array.
+    static std::optional<std::vector<std::optional<Phom>>> phomListFromJSON(
+        const nlohmann::json& value);
+
+    static std::optional<PhomGuiNoi> guiNoiFromJSON(const nlohmann::json& value);
+    static std::optional<std::vector<std::optional<PhomGuiNoi>>> guiNoiListFromJSON(
+        const nlohmann::json& value);
+    // {"ph": meld id, "lc": cards}.
+    static nlohmann::json getJSONObject(const PhomGuiNoi& entry);
+};
+
+}  // namespace u

@@ -1,0 +1,220 @@
+// Drawing a running match for a player who reconnects or a user who watches.
+#include <algorithm>
+#include <sstream>
+
+#include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/match/GUIProcess.h"
+#include "games/tienlen/view/BoxCardsOwner.h"
+#include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/UserSeat_mc.h"
+#include "host/board/CompoSettingM.h"
+#include "host/seat/CompoUserInfoPlay.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
+#include "host/connection/GameLoaderController.h"
+#include "host/board/CompoMatchResult.h"
+#include "host/board/GameScreen.h"
+#include "host/board/GlobalComponents.h"
+#include "kit/events/KickUserEvent.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/net/WireValue.h"
+#include "sorv/SF.h"
+
+namespace tlmn {
+
+namespace {
+namespace wire = runtime::wire;
+using Json = nlohmann::json;
+
+// The table cards of a snapshot, "12,13,14": whole numbers only.
+Cards tableCards(const std::string& text) {
+    Cards out;
+    std::istringstream in(text);
+    std::string piece;
+    while (std::getline(in, piece, ',')) {
+        try {
+            size_t used = 0;
+            const int id = std::stoi(piece, &used);
+            if (used == piece.size() && id >= 0 && id < 52) out.push_back(id);
+        } catch (...) {
+        }
+    }
+    return out;
+}
+
+// What the rebuild needs of a running match; the reason when it is missing.
+std::string missingPart(const Json& content, double myId) {
+    const Json* mt = wire::at(content, "mt");
+    if (!mt || !mt->is_object()) return "";
+    if (const Json* rs = wire::at(*mt, "rs"); !rs || !rs->is_array()) return "rs";
+    if (const Json* lc = wire::at(*mt, "lc"); !lc || !lc->is_string()) return "lc";
+    if (!wire::truthy(content, "isp")) return "";
+    for (const Json& row : wire::arrayOrEmpty(*mt, "upi"))
+        if (wire::numberOrNaN(row, "uid") == myId) return "";
+    return "the own player";
+}
+}  // namespace
+
+void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
+    if (!content.is_object()) return;
+    auto* l = gameMovie.loader();
+    auto* g = l ? l->global.get() : nullptr;
+    const auto me = g ? g->Me() : nullptr;
+    const double myId = me ? me->getId() : wire::NaN;
+    if (const std::string missing = missingPart(content, myId); !missing.empty()) {
+        // A table half built from it would mislead; the server is asked again instead.
+        sorv::SF::showLog("recodt refused: no " + missing);
+        runtime::log::warn("tlmn: reconnect snapshot without " + missing + ", asking again");
+        if (l && l->controller) l->controller->sendExtCommandRequest();
+        return;
+    }
+    gameMovie.clearUI();
+    if (l && l->gameScreen && g)
+        if (auto room = g->joinedRoom()) l->gameScreen->updatePosition(room, false);
+    const bool dealer = wire::truthy(content, "dl");
+    if (g) g->setIsPlaying(!dealer);
+    gameMovie.dealCards_btn()->setVisible(dealer);
+    gameMovie.dealCards_btn()->setEnabled(dealer);
+    if (const Json* result = wire::at(content, "DataResult"); result && result->is_object())
+        processDataEndMatchReconnect(*result);
+    const Json* mtp = wire::at(content, "mt");
+    if (!mtp || !mtp->is_object()) return;
+    const Json& mt = *mtp;
+    const Cards table = tableCards(wire::textOnly(mt, "lc"));
+    const Json* upi = wire::at(mt, "upi");
+    mainBoard.updatePlayerInfo(upi ? readPlayerList(*upi) : std::nullopt, gameMovie);
+    if (!wire::truthy(content, "isp")) {
+        processGameDataForViewer({{"mt", upi ? *upi : Json::array()}});
+        return;
+    }
+    if (dealer || !upi) return;
+    gameMovie.initBoxCards(false);
+    const int cp = wire::int32Wrapped(mt, "cp");
+    const int pn = wire::int32Wrapped(mt, "pn");
+    mainBoard.currentPlayer = cp;
+    mainBoard.previousPlayer = pn;
+    hideAllClock();
+    if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(cp)) {
+        const double tor = wire::numberOrNaN(mt, "tor");
+        panel->StartClock(std::isfinite(tor) && tor > 0 ? static_cast<int>(tor / 1000) : 0, true);
+    }
+    if (auto user = mainBoard.getUserByPlayerNo(MPlayerNo)) user->isInRound = wire::truthy(mt, "iir");
+    if (MPlayerNo > 0 && cp == MPlayerNo) {
+        hideAllButtons();
+        gameMovie.play_btn()->setVisible(CardOwner && !CardOwner->selectedCards.empty());
+        gameMovie.pass_btn()->setVisible(!wire::truthy(mt, "ier"));
+    }
+    addCardsToBoxCard(*upi);
+    if (!table.empty()) {
+        if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn))
+            if (auto seat = TienLenMN::seatOf(*panel)) {
+                Cards sorted = table;
+                std::sort(sorted.begin(), sorted.end());
+                const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY;
+                addDownCards(sorted, {(panel->x() + 80) * sx, panel->y() * sy},
+                             {(panel->x() + seat->cardDownPoint.x) * sx, 215 * sy});
+            }
+        previousCardsDown = table;
+        mainBoard.currentCards = table;
+    }
+    const bool demLa = isDemLa();
+    for (const Json& row : wire::arrayOrEmpty(mt, "rs")) {
+        const int n = wire::int32Wrapped(row, "pn");
+        const int rank = wire::int32Wrapped(row, "fr");
+        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(n);
+        auto seat = panel ? TienLenMN::seatOf(*panel) : nullptr;
+        if (!seat) continue;
+        seat->playEffectUserFinish(rank, wire::int32Wrapped(row, "ty"), panel->IndexStartFromMe,
+                                   n == MPlayerNo, !demLa || rank == 1, false);
+    }
+}
+
+void GUIProcess::addCardsToBoxCard(const nlohmann::json& upi) {
+    auto* l = gameMovie.loader();
+    const auto me = l && l->global ? l->global->Me() : nullptr;
+    for (const Json& row : wire::arrayOrEmpty(upi)) {
+        const double uid = wire::numberOrNaN(row, "uid");
+        const bool finished = wire::numberFromAny(row, "pst") > 0;
+        if (auto user = mainBoard.getUserById(uid)) user->isAvailable = !finished;
+        if (finished || !gameMovie.getCompoUserInfoPlayByUserId(uid)) continue;
+        const int pn = wire::int32Wrapped(row, "pn");
+        if (me && uid == me->getId() && MPlayerNo > 0) {
+            if (CardOwner) {
+                Cards hand;
+                for (const Json& c : wire::arrayOrEmpty(row, "c"))
+                    hand.push_back(wire::int32Wrapped(c));
+                CardOwner->AddCards(hand);
+                CardOwner->showAll();
+            }
+        } else if (pn > 0) {
+            if (auto* box = getBoxCards(pn)) {
+                const int count = std::clamp(wire::int32Wrapped(row, "nuc"), 0, 13);
+                box->AddCards(Cards(static_cast<size_t>(count), BoxCards::BACK));
+            }
+        }
+    }
+}
+
+void GUIProcess::processDataEndMatchReconnect(const nlohmann::json& dataResult) {
+    auto* l = gameMovie.loader();
+    auto* g = l ? l->global.get() : nullptr;
+    if (g) g->stopTimerToUpdateTimePlay();
+    gameMovie.compoChiaBai()->stopDealCards();
+    hideAllClock();
+    gameMovie.ketQua_btn()->setVisible(true);
+    const std::string text = getEndMatchInfo(wire::member(dataResult, "rd"),
+                                             wire::textOnly(dataResult, "rmi"), true);
+    if (text.empty() || !l || !g) return;
+    if (l->globalComponents) {
+        auto setting = l->globalComponents->compoSetting();
+        if (setting && setting->isOpenSettingAfterMatch && g->MyInfo().isRoomOwner()) {
+            g->ShowCompoSettingForRoomowner();
+            setting->isOpenSettingAfterMatch = false;
+        }
+        auto popup = l->globalComponents->compoMatchResult();
+        popup->ResultData = text;
+        const auto me = g->Me();
+        popup->NickName = me ? g->MyInfo().nickName().value_or(me->getName()) : "";
+        popup->ParseDataMatchResult();
+        popup->Show();
+    }
+    g->refreshMyInfo();
+    auto kick = [l](const char* type) {
+        kit::KickUserEvent event(type);
+        l->dispatchEvent(event);
+    };
+    if (!g->listUserWillBeStandUp.empty()) kick(kit::KickUserEvent::STAND_UP_BY_OWNER);
+    if (g->isStandUpAfterPlaying) kick(kit::KickUserEvent::STAND_UP);
+    kick(kit::KickUserEvent::BLACK_LIST);
+    if (l->controller) l->controller->sendExtCommandRequest();
+}
+
+void GUIProcess::processGameDataForViewer(const nlohmann::json& gd) {
+    auto* l = gameMovie.loader();
+    if (l && l->global) l->global->setIsPlaying(true);
+    const Json* mt = wire::at(gd, "mt");
+    mainBoard.updatePlayerInfo(mt ? readPlayerList(*mt) : std::nullopt, gameMovie);
+    if (const Json* st = wire::at(gd, "st")) mainBoard.startMatchTime = wire::textFromAny(*st);
+    gameMovie.initBoxCards(true);
+    if (!mt || !mt->is_array()) return;
+    for (int pn = 1; pn <= totalPlayer(); ++pn) {
+        auto user = mainBoard.getUserByPlayerNo(pn);
+        if (!user) continue;
+        for (const Json& row : *mt) {
+            if (wire::numberOrNaN(row, "uid") != user->userId) continue;
+            const int status = wire::int32Wrapped(row, "pst");
+            if (status == 0) {
+                if (auto* box = getBoxCards(pn)) box->NumCard(wire::int32Wrapped(row, "nuc"));
+            } else if (status == 1) {
+                if (auto seat = seatOfPlayer(pn)) {
+                    seat->numCardRemain()->setVisible(false);
+                    if (seat->boxCards_mc) seat->boxCards_mc->setVisible(false);
+                }
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace tlmn

@@ -1,0 +1,506 @@
+// The turn cycle: next player, plays, passes, taking the turn, and the table's cards.
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "games/tienlen/protocol/TLMNRequests.h"
+#include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/match/GUIProcess.h"
+#include "games/tienlen/protocol/TLMNConstants.h"
+#include "games/tienlen/view/BoxCardsOwner.h"
+#include "games/tienlen/view/CardPool.h"
+#include "games/tienlen/view/UserSeat_mc.h"
+#include "host/seat/CompoUserInfoPlay.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
+#include "host/board/GameScreen.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/media/Tween.h"
+
+namespace tlmn {
+
+namespace {
+using R = TienLenMNRule;
+
+constexpr const char* COVER = "coverSprite";
+// Shown when a move could not go out.
+constexpr const char* NOT_SENT = "Mất kết nối, nước đi chưa được gửi.";
+
+int typeOf(Cards cards) {
+    return R::getType(cards);
+}
+
+Cards ascending(Cards cards) {
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+// The left edge that centres a set of n cards on the design width.
+double centredX(size_t n) {
+    return std::abs(1280 - (static_cast<double>(n ? n - 1 : 0) * 53 + 151)) / 2;
+}
+
+int randomTilt() {
+    static std::mt19937 gen(std::random_device{}());
+    return std::uniform_int_distribution<int>(-10, 10)(gen);
+}
+}  // namespace
+
+void GUIProcess::ReceiveNextPlayer(const NextPlayerMessage& m) {
+    if (auto user = mainBoard.getUserByPlayerNo(m.playerNo)) user->isInRound = m.isInRound;
+    mainBoard.currentPlayer = m.playerNo;
+    enableTimer(m.playerNo);
+    if (m.playerNo == MPlayerNo && MPlayerNo > 0) gameMovie.PlaySound(TLMNConstants::TOI_LUOT);
+    if (CardOwner && CardOwner->MPlayerNo == m.playerNo) {
+        CardOwner->stopDrag();
+        CardOwner->showAll();
+    }
+    if (m.inheritancePlayer == m.playerNo)
+        if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo))
+            if (auto seat = TienLenMN::seatOf(*panel))
+                seat->showTextHuongSoai(panel->IndexStartFromMe, panel->IsMe());
+    for (int pn = 1; pn <= totalPlayer(); ++pn) {
+        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        if (!panel || panel->IsMe()) continue;
+        auto seat = TienLenMN::seatOf(*panel);
+        if (seat && !seat->isFinish) seat->showEffectNotInRound(panel->IndexStartFromMe);
+    }
+    for (int pn : m.inRound) {
+        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        if (!panel || panel->IsMe()) continue;
+        if (auto seat = TienLenMN::seatOf(*panel)) seat->effectNotInRound()->setVisible(false);
+    }
+    enableButtonForNextPlayer(m.playerNo, m.isEndRound);
+    if (m.isEndRound) mainBoard.currentCards.clear();
+}
+
+void GUIProcess::enableButtonForNextPlayer(int playerNo, bool isEndRound) {
+    if (isEndRound && CardOwner) CardOwner->isPassPlay = false;
+    if (MPlayerNo > 0 && MPlayerNo == mainBoard.currentPlayer && CardOwner &&
+        !CardOwner->selectedCards.empty())
+        gameMovie.play_btn()->setVisible(true);
+    if (playerNo == MPlayerNo && MPlayerNo > 0) {
+        gameMovie.pass_btn()->setVisible(!isEndRound);
+        gameMovie.pass_btn()->setX(747 * gameMovie.appScalePositionX);
+    } else {
+        gameMovie.play_btn()->setVisible(false);
+        gameMovie.pass_btn()->setVisible(false);
+    }
+}
+
+void GUIProcess::ReceivePassPlay(const PassPlayMessage& m) {
+    mainBoard.isLayLuot = false;
+    if (m.playerNo == MPlayerNo && MPlayerNo > 0 && CardOwner) {
+        CardOwner->isAlreadySelectedAutomatically = false;
+        CardOwner->isPassPlay = true;
+    }
+    mainBoard.previousPlayer = m.playerNo;
+    if (m.nextPlayer == MPlayerNo && MPlayerNo > 0) gameMovie.PlaySound(TLMNConstants::BO_QUA);
+    if (m.isEndRound) {
+        removeCardsThrew();
+        removeCurrentCards();
+        mainBoard.currentCards.clear();
+        if (CardOwner) CardOwner->isPassPlay = false;
+    }
+    if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo)) {
+        auto seat = TienLenMN::seatOf(*panel);
+        if (!panel->IsMe() && seat && !seat->isFinish)
+            seat->showEffectNotInRound(panel->IndexStartFromMe);
+        panel->AppendChat(gameMovie.configText("{Cancel}"));
+    }
+}
+
+void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
+    if (MPlayerNo > 0 && m.hasError()) {
+        // The server refused the local play: it goes back to the hand.
+        Cards cards = m.cards;
+        if (cards.empty() && pending_) cards = pending_->cards;
+        restoreLocalPlay(cards);
+        return;
+    }
+    if (m.playerNo == MPlayerNo && MPlayerNo > 0) pending_.reset();
+    const size_t n = m.cards.size();
+    mainBoard.isLayLuot = false;
+    if (auto user = mainBoard.getUserByPlayerNo(m.playerNo)) {
+        user->isFirstPlay = false;
+        user->cardFirstPlay = -1;
+    }
+    auto* l = gameMovie.loader();
+    const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY;
+    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo);
+    if (panel) {
+        if (auto seat = TienLenMN::seatOf(*panel)) {
+            if (seat->effectHuongSoai) seat->effectHuongSoai->setVisible(false);
+            gameMovie.PlaySound(n > 2 ? TLMNConstants::DOWN_CARD_2 : TLMNConstants::DOWN_CARD_1);
+        }
+        const double x0 = centredX(n);
+        const runtime::Point from{(panel->x() + 80) * sx, panel->y() * sy};
+        if (m.playerNo != MPlayerNo) {
+            double side = 0;
+            if (panel->IndexStartFromMe == 2) side = l ? l->getScaleVertical(230) : 230;
+            if (panel->IndexStartFromMe == 4) side = -(l ? l->getScaleVertical(230) : 230);
+            addDownCards(ascending(m.cards), from, {x0 * sx + side, 207 * sy}, false,
+                         panel->IndexStartFromMe);
+        } else if (CardOwner) {
+            if (CardOwner->hasTheseCards(m.cards)) {
+                // A play the Play button did not show (made by the server for this player).
+                const Cards sorted = ascending(m.cards);
+                addDownCards(sorted, from, {x0 * sx, 207 * sy}, false, 1);
+                CardOwner->removeCards(sorted);
+            }
+            CardOwner->isAlreadySelectedAutomatically = false;
+        }
+        const int type = typeOf(m.cards);
+        std::string key;
+        if (type == R::DOITHONG && n == 6) key = "{BaDoiThong}";
+        if (type == R::DOITHONG && n == 8) key = "{BonDoiThong}";
+        if (type == R::DOITHONG && n == 10) key = "{NamDoiThong}";
+        if (type == R::TUQUY) key = "{TuQuy}";
+        if (!key.empty()) panel->AppendChat(gameMovie.configText(key));
+    }
+    const int oldType = typeOf(mainBoard.currentCards);
+    const int newType = typeOf(m.cards);
+    if (newType == R::DOITHONG || newType == R::TUQUY) {
+        if (oldType == R::COCHAI || oldType == R::DOIHAI || oldType == R::DOITHONG ||
+            oldType == R::TUQUY) {
+            gameMovie.PlaySound(TLMNConstants::CHAT_NE);
+            if (mainBoard.previousPlayer == MPlayerNo && MPlayerNo > 0 &&
+                m.playerNo != MPlayerNo && l && l->shakeOn())
+                TienLenMN::vibrate(1000);
+        }
+    } else if (newType == R::SANH && oldType == R::SANH && n >= 5) {
+        gameMovie.PlaySound(TLMNConstants::DUNG_LAI);
+    }
+    mainBoard.currentCards = m.cards;
+    mainBoard.previousPlayer = m.playerNo;
+    if (m.playerNo != MPlayerNo && n > 0 && !previousCardsDown.empty() && panel)
+        addThrowCards(previousCardsDown, panel->IndexStartFromMe);
+    previousCardsDown = m.cards;
+    if (m.playerNo != MPlayerNo && panel)
+        if (auto* row = getBoxCards(m.playerNo))
+            row->removeCardForVIP(static_cast<int>(n), panel->y() < 150 ? 0 : 40);
+}
+
+void GUIProcess::restoreLocalPlay(const Cards& cards) {
+    const auto pending = std::move(pending_);
+    pending_.reset();
+    for (int id : cards)
+        if (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
+            gameMovie.removeChild(card);
+    if (CardOwner) {
+        Cards back;
+        for (int id : cards)
+            if (!CardOwner->hasTheseCards({id})) back.push_back(id);
+        CardOwner->AddCards(back);
+        CardOwner->showAll();
+        CardOwner->recentre();
+    }
+    // The set to beat goes back on the table from the pile.
+    if (pending) {
+        removeCardsThrew();
+        previousCardsDown = pending->tableBefore;
+        if (!previousCardsDown.empty()) {
+            const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY;
+            const runtime::Point at{centredX(previousCardsDown.size()) * sx, 207 * sy};
+            addDownCards(ascending(previousCardsDown), at, at, false, pending->pileSeat);
+        }
+    }
+    if (MPlayerNo > 0 && mainBoard.currentPlayer == MPlayerNo) {
+        enableTimer(MPlayerNo);
+        gameMovie.play_btn()->setVisible(false);
+        gameMovie.pass_btn()->setVisible(!mainBoard.currentCards.empty());
+        if (auto user = mainBoard.getUserByPlayerNo(MPlayerNo)) user->isInRound = pending ? pending->inRound : user->isInRound;
+    }
+}
+
+void GUIProcess::undoPendingPlay() {
+    if (!pending_) return;
+    const Cards cards = pending_->cards;
+    restoreLocalPlay(cards);
+}
+
+void GUIProcess::Play_btn_Click() {
+    if (MPlayerNo <= 0 || MPlayerNo != mainBoard.currentPlayer || !CardOwner) return;
+    auto* l = gameMovie.loader();
+    gameMovie.play_btn()->setVisible(false);
+    gameMovie.cancel_btn()->setVisible(false);
+    if (l) l->playSoundClick();
+    if (CardOwner->selectedCards.empty()) {
+        if (l && l->gameScreen) l->gameScreen->setNotice(gameMovie.configText("{NoSelected}"));
+        return;
+    }
+    auto user = mainBoard.getUserByPlayerNo(MPlayerNo);
+    Cards selection = CardOwner->selectedCards;
+    if (user && mainBoard.checkCardsToDown(selection, user.get())) {
+        Pending p;
+        p.tableBefore = previousCardsDown;
+        p.inRound = user->isInRound;
+        if (!previousCardsDown.empty())
+            if (auto c = gameMovie.getChildByName<Card_mc>("card_" + std::to_string(previousCardsDown[0])))
+                p.pileSeat = c->fromPos;
+        addThrowCards(previousCardsDown);
+        selection = ascending(selection);
+        p.cards = selection;
+        gameMovie.pass_btn()->setVisible(false);
+        auto panel = localPanel();
+        if (panel) panel->StopClock();
+        findUserNextPlay();
+        const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY;
+        const runtime::Point from =
+            panel ? runtime::Point{(panel->x() + 80) * sx, panel->y() * sy} : runtime::Point{};
+        addDownCards(selection, from, {centredX(selection.size()) * sx, 215 * sy}, false, 1);
+        pending_ = std::move(p);
+        const bool sent =
+            TLMNRequests::sendDownCard(selection, MPlayerNo, mainBoard.startMatchTime);
+        CardOwner->removeCards(selection);
+        CardOwner->isAlreadySelectedAutomatically = false;
+        CardOwner->selectedCards.clear();
+        if (!sent) {
+            // Not on its way: the cards go back at once.
+            undoPendingPlay();
+            if (l && l->gameScreen) l->gameScreen->setNotice(NOT_SENT);
+        }
+        return;
+    }
+    if (user) CardOwner->removeEffectCardFirstPlay(user->cardFirstPlay);
+    if (user && R::getType(Cards(selection)) != 0 && user->isFirstPlay)
+        CardOwner->effectCardFirstPlay(user->cardFirstPlay);
+    if (l && l->gameScreen) l->gameScreen->setNotice(gameMovie.configText("{InvalidSelected}"));
+    BoChon_btn_Click();
+}
+
+void GUIProcess::Pass_btn_Click() {
+    auto* l = gameMovie.loader();
+    BoChon_btn_Click();
+    if (l) l->playSoundClick();
+    auto user = mainBoard.getUserByPlayerNo(MPlayerNo);
+    const bool wasInRound = user ? user->isInRound : true;
+    if (user) user->isInRound = false;
+    if (auto panel = localPanel()) panel->StopClock();
+    gameMovie.pass_btn()->setVisible(false);
+    gameMovie.play_btn()->setVisible(false);
+    findUserNextPlay();
+    if (MPlayerNo > 0 && !TLMNRequests::sendPassPlay(MPlayerNo, mainBoard.startMatchTime)) {
+        // The pass did not go out: the turn is still the local player's.
+        if (user) user->isInRound = wasInRound;
+        enableTimer(MPlayerNo);
+        gameMovie.pass_btn()->setVisible(true);
+        if (l && l->gameScreen) l->gameScreen->setNotice(NOT_SENT);
+    }
+}
+
+void GUIProcess::unselectAll(bool withSound) {
+    if (!CardOwner) return;
+    auto* l = gameMovie.loader();
+    if (withSound && l) l->playSoundClick();
+    const Cards selection = CardOwner->selectedCards;
+    for (int id : selection)
+        CardOwner->unselectCard(id);
+    CardOwner->defragment2(CardOwner->spread());
+    CardOwner->resetCardYToZero();
+    gameMovie.play_btn()->setVisible(false);
+    gameMovie.cancel_btn()->setVisible(false);
+    CardOwner->selectedCards.clear();
+}
+
+void GUIProcess::BoChon_btn_Click() {
+    unselectAll(true);
+}
+
+void GUIProcess::Sort_btn_Click() {
+    if (!CardOwner) return;
+    if (auto* l = gameMovie.loader()) l->playSoundClick();
+    CardOwner->Sort();
+    gameMovie.play_btn()->setVisible(false);
+    gameMovie.cancel_btn()->setVisible(false);
+}
+
+void GUIProcess::callBackSelectedCard(bool hasSelection, double x) {
+    auto& play = gameMovie.play_btn();
+    const double sx = gameMovie.appScalePositionX;
+    if (hasSelection && localPanel()) {
+        auto* l = gameMovie.loader();
+        const double full = l ? l->surfaceWidth() : 1280;
+        double px = sx * x + 160 * sx;
+        if (px < 35 * sx)
+            px = 35 * sx;
+        else if (px + 300 * sx >= full)
+            px = full - 300 * sx;
+        play->setX(px);
+    }
+    const bool shown = hasSelection && MPlayerNo > 0 && MPlayerNo == mainBoard.currentPlayer;
+    play->setVisible(shown);
+    if (shown) gameMovie.addChild(play);
+}
+
+void GUIProcess::ReceiveActiveLayLuot(const ActiveLayLuotMessage& m) {
+    if (m.playerNo != MPlayerNo || MPlayerNo <= 0) return;
+    auto& clip = gameMovie.hieuUngLayLuot_mc();
+    auto& button = gameMovie.layLuot_btn();
+    if (MPlayerNo == mainBoard.currentPlayer) {
+        clip->setVisible(false);
+        button->setVisible(false);
+        return;
+    }
+    button->setVisible(m.isActiveButton);
+    if (m.isActiveButton && !clip->visible()) {
+        clip->setVisible(true);
+        clip->gotoAndPlay(1);
+    } else if (!m.isActiveButton) {
+        clip->setVisible(false);
+    }
+}
+
+void GUIProcess::LayLuot_btn_Click() {
+    gameMovie.layLuot_btn()->setVisible(false);
+    TLMNRequests::sendLayLuot();
+    if (auto* l = gameMovie.loader()) l->playSoundClick();
+}
+
+void GUIProcess::ReceiveLayLuot(const LayLuotMessage& m) {
+    const bool mine = CardOwner && CardOwner->MPlayerNo == m.playerNo;
+    if (mine) CardOwner->isPassPlay = false;
+    if (auto user = mainBoard.getUserByPlayerNo(m.playerNo)) user->isInRound = false;
+    mainBoard.currentPlayer = m.playerNo;
+    enableTimer(m.playerNo);
+    if (m.playerNo == MPlayerNo && MPlayerNo > 0) gameMovie.PlaySound(TLMNConstants::TOI_LUOT);
+    if (mine) CardOwner->stopDrag();
+    enableButtonForNextPlayer(m.playerNo, false);
+    mainBoard.isLayLuot = true;
+}
+
+void GUIProcess::addDownCards(const Cards& cards, runtime::Point from, runtime::Point to, bool,
+                              int originSeat) {
+    for (size_t i = 0; i < cards.size(); ++i)
+        addDownCard(cards[i], from,
+                    {to.x + 53 * static_cast<double>(i) * gameMovie.appScalePositionX, to.y},
+                    originSeat);
+}
+
+void GUIProcess::addDownCard(int id, runtime::Point from, runtime::Point to, int originSeat) {
+    auto card = gameMovie.cardPool().createCardById(id);
+    card->fromPos = originSeat;
+    card->setName("card_" + std::to_string(id));
+    auto ownPanel = localPanel();
+    if (ownPanel && (!CardOwner || !CardOwner->Box || !ownPanel->contains(CardOwner->Box.get())))
+        ownPanel.reset();
+    const int panelIndex = ownPanel ? gameMovie.getChildIndex(ownPanel.get()) : -1;
+    if (panelIndex >= 0)
+        gameMovie.addChildAt(card, std::max(0, panelIndex - 1));
+    else
+        gameMovie.addChild(card);
+    runtime::Point start = from;
+    if (CardOwner) {
+        const auto& held = CardOwner->cards();
+        if (auto it = std::find(held.begin(), held.end(), id); it != held.end())
+            start.x += CardOwner->Space * static_cast<double>(it - held.begin());
+    }
+    card->setX(start.x);
+    card->setY(start.y);
+    card->setRotation(0);
+    card->setAlpha(1);
+    card->setVisible(true);
+    const double s = gameMovie.appScale;
+    auto cover = card->getChildByName(COVER);
+    if (!cover) {
+        auto shade = std::make_shared<runtime::Sprite>();
+        shade->setName(COVER);
+        shade->graphics().beginFill(0x000000, 0.45);
+        const auto bounds = card->getBounds(card.get());
+        shade->graphics().drawRect(0, 0, bounds.width > 0 ? bounds.width : 98,
+                                   bounds.height > 0 ? bounds.height : 129);
+        shade->graphics().endFill();
+        card->addChild(shade);
+        cover = shade;
+    }
+    cover->setVisible(false);
+    card->setScaleX(1);
+    card->setScaleY(1);
+    card->setWidth(151 * s);
+    card->setHeight(200 * s);
+    const double scaleX = card->scaleX(), scaleY = card->scaleY();
+    runtime::Tween::killTweensOf(*card);
+    runtime::TweenOptions options;
+    std::weak_ptr<Card_mc> weak = card;
+    options.onComplete = [weak] {
+        if (auto c = weak.lock()) runtime::Tween::killTweensOf(*c);
+    };
+    runtime::Tween::to(*card, 0.2,
+                       {{"x", to.x}, {"y", to.y}, {"scaleX", scaleX * 0.97}, {"scaleY", scaleY * 0.97}},
+                       options);
+}
+
+void GUIProcess::addThrowCards(const Cards& cards, int newSeat) {
+    removeCardsThrew();
+    auto* l = gameMovie.loader();
+    const double h = l ? l->getScaleHorizontal(1) : 1, v = l ? l->getScaleVertical(1) : 1;
+    for (int id : cards) {
+        auto card = gameMovie.getChildByName<Card_mc>("card_" + std::to_string(id));
+        if (!card) continue;
+        listCardsThrew.push_back(id);
+        card->setVisible(true);
+        if (auto cover = card->getChildByName(COVER)) cover->setVisible(true);
+        runtime::Tween::killTweensOf(*card, true);
+        double dx = 0, dy = 0;
+        const bool stays = (card->fromPos == 1 || card->fromPos == 3) && (newSeat == 2 || newSeat == 4);
+        if (!stays) {
+            switch (card->fromPos) {
+                case 2: dx = 140 * h; dy = 25 * v; break;
+                case 4: dx = -140 * h; dy = 25 * v; break;
+                case 3: dx = -180 * h; break;
+                default: dx = 180 * h; break;
+            }
+        }
+        const double base = card->scaleX() / 0.97;
+        const double baseY = card->scaleY() / 0.97;
+        runtime::Tween::to(*card, 0.3,
+                           {{"x", card->x() + dx * 0.4},
+                            {"y", card->y() + dy},
+                            {"scaleX", base * 0.4},
+                            {"scaleY", baseY * 0.4},
+                            {"rotation", static_cast<double>(randomTilt())}});
+    }
+}
+
+void GUIProcess::removeCardsThrew() {
+    for (int id : listCardsThrew)
+        if (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
+            gameMovie.removeChild(card);
+    listCardsThrew.clear();
+}
+
+void GUIProcess::removeCurrentCards() {
+    for (int id : mainBoard.currentCards)
+        if (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
+            gameMovie.removeChild(card);
+}
+
+void GUIProcess::removePreviousCard() {
+    for (int id : previousCardsDown)
+        if (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
+            gameMovie.removeChild(card);
+}
+
+void GUIProcess::findUserNextPlay() {
+    auto own = localPanel();
+    const int mine = own ? own->PositionSeat : 0;
+    std::vector<int> candidates;
+    for (int p = 1; p <= gameMovie.maxPlayer(); ++p) {
+        auto panel = gameMovie.panelAt(p);
+        if (!panel || panel->IsMe()) continue;
+        auto seat = TienLenMN::seatOf(*panel);
+        if (seat && seat->checkInRound()) candidates.push_back(p);
+    }
+    if (candidates.empty()) return;
+    std::sort(candidates.begin(), candidates.end());
+    int chosen = candidates.front();
+    for (int p : candidates)
+        if (p > mine) {
+            chosen = p;
+            break;
+        }
+    if (auto panel = gameMovie.panelAt(chosen)) panel->ShowClock();
+}
+
+}  // namespace tlmn

@@ -1,0 +1,127 @@
+#include "games/tienlen/protocol/TLMNMessages.h"
+
+#include <cmath>
+
+#include "games/tienlen/protocol/TLMNCommand.h"
+#include "games/tienlen/protocol/TLMNJSONKeys.h"
+#include "runtime/net/WireValue.h"
+
+namespace tlmn {
+
+namespace {
+
+namespace wire = runtime::wire;
+using K = TLMNJSONKeys;
+using Json = nlohmann::json;
+
+int intOf(const Json& c, const char* key) {
+    return wire::int32Wrapped(c, key);
+}
+bool flagOf(const Json& c, const char* key) {
+    return wire::truthy(c, key);
+}
+double coinOf(const Json& c, const char* key) {
+    const double v = wire::numberOrNaN(c, key);
+    return std::isnan(v) ? 0 : v;
+}
+std::vector<int> intsOf(const Json& array) {
+    std::vector<int> out;
+    for (const Json& v : wire::arrayOrEmpty(array))
+        out.push_back(wire::int32Wrapped(v));
+    return out;
+}
+Cards cardsOf(const Json& c, const char* key) {
+    return intsOf(wire::member(c, key));
+}
+
+RandCardMessage readRandCard(const Json& c) {
+    RandCardMessage m;
+    if (const Json* upi = wire::at(c, K::UPDATE_PLAYER_INFO)) m.players = readPlayerList(*upi);
+    m.cards = cardsOf(c, K::LIST_CARD);
+    m.playerGoFirst = intOf(c, K::PLAYER_GO_FIRST);
+    m.cardFirstPlay = intOf(c, K::CARD_FIRST_PLAY);
+    m.sttMatch = intOf(c, K::STT_MATCH);
+    m.autoWin = flagOf(c, K::AUTO_WIN);
+    m.startTime = wire::textOnly(c, K::START_TIME);
+    return m;
+}
+
+AutoWinMessage readAutoWin(const Json& c) {
+    AutoWinMessage m;
+    for (const Json& e : wire::arrayOrEmpty(c, K::LIST_USER))
+        m.winners.push_back({intOf(e, K::AUTO_WIN_KIND), intOf(e, K::PLAYER_NO)});
+    return m;
+}
+
+ListUserFinishMessage readListUserFinish(const Json& c) {
+    ListUserFinishMessage m;
+    const Json& pn = wire::arrayOrEmpty(c, K::PLAYER_NO);
+    const Json& ty = wire::member(c, K::FINISH_TYPE);
+    const Json& fr = wire::member(c, K::FINISH_RANK);
+    for (size_t i = 0; i < pn.size(); ++i)
+        m.finishers.push_back(
+            {wire::int32Wrapped(pn, i), wire::int32Wrapped(ty, i), wire::int32Wrapped(fr, i)});
+    return m;
+}
+
+RemainCardMessage readRemainCard(const Json& c) {
+    RemainCardMessage m;
+    for (const Json& hand : wire::arrayOrEmpty(c, K::LIST_CARD))
+        m.hands.push_back(intsOf(hand));
+    return m;
+}
+
+}  // namespace
+
+std::optional<std::vector<PlayerEntry>> readPlayerList(const nlohmann::json& list) {
+    if (!list.is_array()) return std::nullopt;
+    std::vector<PlayerEntry> out;
+    for (const Json& e : list)
+        out.push_back(
+            {wire::numberOrNaN(e, K::USER_ID), intOf(e, K::PLAYER_NO), intOf(e, K::POSITION)});
+    return out;
+}
+
+PlayMove readPlayMove(const Json& c) {
+    const int cmd = intOf(c, K::COMMAND);
+    switch (cmd) {
+        case TLMNCommand::RAND_CARD:
+            return readRandCard(c);
+        case TLMNCommand::AUTO_WIN:
+            return readAutoWin(c);
+        case TLMNCommand::DOWN_CARD:
+            return DownCardMessage{intOf(c, K::PLAYER_NO), cardsOf(c, K::LIST_CARD),
+                                   wire::textOnly(c, K::ERROR_MSG),
+                                   wire::textOnly(c, K::ERROR_CODE)};
+        case TLMNCommand::PASS_PLAY:
+            return PassPlayMessage{intOf(c, K::PLAYER_NO), flagOf(c, K::IS_END_ROUND),
+                                   intOf(c, K::NEXT_PLAYER)};
+        case TLMNCommand::USER_LEAVE:
+            return UserLeaveMessage{intOf(c, K::PLAYER_NO), intOf(c, K::NEXT_PLAYER),
+                                    flagOf(c, K::IS_END_ROUND), flagOf(c, K::IS_IN_ROUND)};
+        case TLMNCommand::USER_FINISH:
+            return UserFinishMessage{intOf(c, K::FINISH_TYPE), intOf(c, K::FINISH_RANK),
+                                     intOf(c, K::PLAYER_NO), cardsOf(c, K::LIST_CARD)};
+        case TLMNCommand::LIST_USER_FINISH:
+            return readListUserFinish(c);
+        case TLMNCommand::REMAIN_CARD:
+            return readRemainCard(c);
+        case TLMNCommand::END_ROUND:
+            return EndRoundMessage{intOf(c, K::PLAYER_CHAT_HEO), intOf(c, K::PLAYER_BI_CHAT_HEO),
+                                   coinOf(c, K::COIN_WIN), coinOf(c, K::COIN_LOSE)};
+        case TLMNCommand::NEXT_PLAYER:
+            return NextPlayerMessage{intOf(c, K::PLAYER_NO), flagOf(c, K::IS_END_ROUND),
+                                     flagOf(c, K::IS_IN_ROUND), intOf(c, K::INHERITANCE_NOPLAYER),
+                                     intsOf(wire::member(c, K::LIST_USER))};
+        case TLMNCommand::ACTIVE_LAY_LUOT:
+            return ActiveLayLuotMessage{intOf(c, K::PLAYER_NO), flagOf(c, K::IS_ACTIVE_BUTTON)};
+        case TLMNCommand::LAY_LUOT:
+            return LayLuotMessage{intOf(c, K::PLAYER_NO)};
+        case TLMNCommand::SUB_COIN_START_MATCH:
+            return SubCoinStartMatchMessage{};
+        default:
+            return UnknownMessage{cmd};
+    }
+}
+
+}  // namespace tlmn

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "games/tienlen/rules/TienLenMNRule.h"
+
+namespace tlmn {
+
+// The moves the client sends, each as the extension command "g" through the socket client of
+// SF. Nothing is sent while SF holds no client or its connection is down.
+class TLMNRequests {
+  public:
+#ifdef NDEBUG
+    static constexpr bool kDebugBuild = false;
+#else
+    static constexpr bool kDebugBuild = true;
+#endif
+
+    // Not sent for a player number of 0 or less (a viewer, a user outside the match), nor
+    // while the connection is down; the answer says whether the move went out.
+    static bool sendDownCard(const Cards& cards, int playerNo, const std::string& startTime);
+    static bool sendPassPlay(int playerNo, const std::string& startTime);
+    static bool sendAutoWin();
+    static bool sendLayLuot();
+
+    // The data of the start request raised on the game host: the tester's deal list rides as
+    // "lc" in debug builds only, so a released client never asks for its own cards.
+    static nlohmann::json startOptions(const Cards& testDeal, bool debugBuild = kDebugBuild);
+};
+
+}  // namespace tlmn

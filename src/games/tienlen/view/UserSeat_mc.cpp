@@ -1,0 +1,342 @@
+#include "games/tienlen/view/UserSeat_mc.h"
+
+#include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/view/BoxCards.h"
+#include "games/tienlen/view/ResourceName.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
+#include "kit/format/Format.h"
+#include "kit/disposable/AssetsManager.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/media/Tween.h"
+#include "runtime/text/TextField.h"
+
+namespace tlmn {
+
+namespace {
+std::shared_ptr<runtime::BitmapData> picture(const std::string& name) {
+    auto* loader = host::GameLoader::getInstance();
+    if (!loader) return nullptr;
+    return loader->getBitmapDataTextureOfAtlas(name, loader->global ? loader->global->gameID : 40,
+                                               ResourceName::ATLAS);
+}
+
+std::shared_ptr<runtime::TextField> label(const std::string& text, double size, uint32_t color) {
+    auto field = std::make_shared<runtime::TextField>();
+    field->setSelectable(false);
+    field->setDefaultTextFormat(runtime::TextFormat{
+        .font = "Arial", .size = size, .color = color, .bold = true,
+        .align = runtime::TextFormatAlign::Center});
+    field->setWidth(size * 8);
+    field->setHeight(size * 1.5);
+    field->setText(text);
+    field->setMouseEnabled(false);
+    return field;
+}
+
+// Badge anchors by seat index (one per index, shared by the four places).
+constexpr runtime::Point BADGE_AT[5] = {{0, 0}, {20, -150}, {-160, 20}, {20, 190}, {170, 20}};
+// Banner places by seat index; the local seat's banner sits over the hand.
+constexpr runtime::Point BANNER_AT[5] = {{0, 0}, {120, -330}, {-260, 20}, {-60, 190}, {160, 20}};
+}  // namespace
+
+UserSeat_mc::UserSeat_mc() {
+    setName("UserSeat_mc");
+}
+
+UserSeat_mc::~UserSeat_mc() = default;
+
+int UserSeat_mc::effectOfFinishKind(int kind) {
+    switch (kind) {
+        case 11: return THANG_3DOITHONG_3BICH;
+        case 12: return THANG_4DOITHONG_3BICH;
+        case 2: case 7: return SANH_RONG;
+        case 1: case 5: return TU_QUY_2;
+        case 6: return TU_QUY_3;
+        case 4: case 9: return NAM_DOI_THONG;
+        case 3: case 8: return SAU_DOI;
+        case 14: return THANG_TRANG_3_BICH;
+        case 13: return THANG_TRANG_13_LA;
+        case -4: case -5: return DEN;
+        default: return 0;
+    }
+}
+
+void UserSeat_mc::init() {
+    boxCards_mc = std::make_shared<kit::VTSprite>();
+    boxCards_mc->setName("BoxCards_mc");
+    addChild(boxCards_mc);
+    ownerCards_mc = std::make_shared<kit::VTSprite>();
+    ownerCards_mc->setName("OwnerCards_mc");
+    ownerCards_mc->setButtonMode(true);
+    addChild(ownerCards_mc);
+    cardDownPoint = {100, -60};
+    reset();
+}
+
+void UserSeat_mc::reset(bool keepBadges) {
+    if (!keepBadges)
+        for (auto& b : badges_)
+            if (b && b->parent() == this) removeChild(b);
+    if (hieuUngThangThua_mc) {
+        if (hieuUngThangThua_mc->parent() == this) removeChild(hieuUngThangThua_mc);
+        hieuUngThangThua_mc.reset();
+    }
+    bannerCode_ = 0;
+    removeEffectWinJackpot();
+    if (effectHuongSoai) {
+        if (effectHuongSoai->parent() == this) removeChild(effectHuongSoai);
+        effectHuongSoai.reset();
+    }
+    isFinish = false;
+    if (effectNotInRound_) effectNotInRound_->setVisible(false);
+}
+
+void UserSeat_mc::initBoxCards(double step, int boBaiID, int, TienLenMN* game) {
+    if (row_) row_->RemoveAll();
+    row_ = std::make_unique<BoxCards>(boxCards_mc, step, boBaiID, game);
+}
+
+void UserSeat_mc::placeRow(int seatIndex) {
+    seatIndex_ = seatIndex;
+    if (!boxCards_mc) return;
+    if (seatIndex == 2 || seatIndex == 4) {
+        boxCards_mc->setRotation(90);
+        boxCards_mc->setX(seatIndex == 2 ? -10 : 230);
+        boxCards_mc->setY(10);
+    } else {
+        boxCards_mc->setRotation(0);
+        boxCards_mc->setX(160);
+        boxCards_mc->setY(20);
+    }
+}
+
+void UserSeat_mc::alignUI(int seatIndex, bool, bool, int) {
+    placeRow(seatIndex);
+    if (ownerCards_mc && seatIndex == 1) {
+        ownerCards_mc->setX(-258);
+        ownerCards_mc->setY(-15);
+    }
+    cardDownPoint = {100, -60};
+}
+
+void UserSeat_mc::arangeNumCardWhenChangeIndex(int seatIndex) {
+    placeRow(seatIndex);
+}
+
+void UserSeat_mc::playEffectUserFinish(int place, int kind, int seatIndex, bool isMe,
+                                       bool showPlace, bool vibrate) {
+    if (showPlace && place >= 1 && place <= 4) playWinOrLoseEffect(TOI_NHAT + place - 1, seatIndex);
+    if (const int code = effectOfFinishKind(kind))
+        playWinOrLoseEffect(code, seatIndex, isMe, vibrate);
+    isFinish = true;
+}
+
+std::shared_ptr<kit::VTSpriteSheetMovie> UserSeat_mc::badge(int place) {
+    auto& b = badges_[place - 1];
+    if (!b) {
+        static constexpr const char* NAMES[4] = {ResourceName::WIN1, ResourceName::WIN2,
+                                                 ResourceName::WIN3, ResourceName::WIN4};
+        b = std::make_shared<kit::VTSpriteSheetMovie>();
+        b->setName("Finish" + std::to_string(place) + "_mc");
+        b->init({{picture(NAMES[place - 1]), {-74, -74}}});
+        if (b->numFrames() == 0) {
+            // Without the atlas the badge is its number in a gold disc.
+            b->graphics().beginFill(0xFFB300);
+            b->graphics().drawCircle(0, 0, 60);
+            b->graphics().endFill();
+            auto text = label(std::to_string(place), 60, 0x5D2E00);
+            text->setX(-240);
+            text->setY(-45);
+            b->addChild(text);
+        }
+        if (place == 1) {
+            b->setWidth(128.4);
+            b->setHeight(128.1);
+        } else {
+            b->setWidth(107.05);
+            b->setHeight(106.7);
+        }
+    }
+    return b;
+}
+
+bool UserSeat_mc::badgeShown(int place) const {
+    if (place < 1 || place > 4) return false;
+    const auto& b = badges_[place - 1];
+    return b && b->parent() == this && b->visible();
+}
+
+void UserSeat_mc::playWinOrLoseEffect(int code, int seatIndex, bool isMe, bool vibrate) {
+    const int index = seatIndex >= 1 && seatIndex <= 4 ? seatIndex : 1;
+    if (code >= TOI_NHAT && code <= TOI_BON) {
+        auto b = badge(code - TOI_NHAT + 1);
+        b->setX(BADGE_AT[index].x + 64);
+        b->setY(BADGE_AT[index].y + 64);
+        b->gotoFrame(0);
+        b->setVisible(true);
+        addChild(b);
+        return;
+    }
+    if (code < 1 || code > 13) return;
+    if (!hieuUngThangThua_mc) {
+        hieuUngThangThua_mc = std::make_shared<kit::VTSpriteSheetMovie>();
+        hieuUngThangThua_mc->setName("HieuUngThangThua_mc");
+        std::vector<kit::VTSpriteSheetMovie::Frame> frames;
+        for (const char* name : ResourceName::BANNERS)
+            frames.push_back({picture(name), {0, 0}});
+        hieuUngThangThua_mc->init(frames);
+        hieuUngThangThua_mc->gotoFrame(code - 1);
+        if (hieuUngThangThua_mc->numFrames() == 0) {
+            auto text = label(ResourceName::BANNERS[code - 1], 26, 0xFFEB3B);
+            text->setBackground(true);
+            text->setBackgroundColor(0x4A148C);
+            hieuUngThangThua_mc->addChild(text);
+        }
+        if (!isMe && code != DEN) {
+            hieuUngThangThua_mc->setScaleX(0.6);
+            hieuUngThangThua_mc->setScaleY(0.6);
+        }
+        const auto at = isMe ? runtime::Point{120, -330} : BANNER_AT[index];
+        hieuUngThangThua_mc->setX(at.x);
+        hieuUngThangThua_mc->setY(at.y);
+        addChild(hieuUngThangThua_mc);
+        bannerCode_ = code;
+        if (code == DEN && isMe && vibrate) {
+            ++vibrations_;
+            TienLenMN::vibrate(1000);
+        }
+    }
+    hieuUngThangThua_mc->setVisible(true);
+    addChild(hieuUngThangThua_mc);
+}
+
+const std::shared_ptr<runtime::Sprite>& UserSeat_mc::effectNotInRound() {
+    if (!effectNotInRound_) {
+        effectNotInRound_ = std::make_shared<runtime::Sprite>();
+        effectNotInRound_->setName("EffectInRound");
+        effectNotInRound_->graphics().beginFill(0x000000, 0.55);
+        effectNotInRound_->graphics().drawRoundRect(0, 0, 140, 40, 16, 16);
+        effectNotInRound_->graphics().endFill();
+        auto text = label("Bỏ lượt", 22, 0xFFFFFF);
+        text->setX(-18);
+        text->setY(5);
+        effectNotInRound_->addChild(text);
+        effectNotInRound_->setVisible(false);
+        effectNotInRound_->setMouseEnabled(false);
+        effectNotInRound_->setMouseChildren(false);
+        addChild(effectNotInRound_);
+    }
+    return effectNotInRound_;
+}
+
+void UserSeat_mc::showEffectNotInRound(int) {
+    auto& mark = effectNotInRound();
+    mark->setX(0);
+    mark->setY(60);
+    addChild(mark);
+    mark->setVisible(true);
+}
+
+bool UserSeat_mc::checkInRound() const {
+    return !effectNotInRound_ || !effectNotInRound_->visible();
+}
+
+void UserSeat_mc::showTextHuongSoai(int seatIndex, bool isMe) {
+    if (!effectHuongSoai) {
+        effectHuongSoai = std::make_shared<runtime::Sprite>();
+        effectHuongSoai->setName("effectTextHuongSoai");
+        auto text = label("Hưởng sái", isMe ? 34 : 22, 0xFFEB3B);
+        effectHuongSoai->addChild(text);
+        if (isMe) {
+            effectHuongSoai->setX(-40);
+            effectHuongSoai->setY(-80);
+        } else {
+            effectHuongSoai->setX(seatIndex == 2 ? -120 : -30);
+            effectHuongSoai->setY(seatIndex == 3 ? 170 : -35);
+        }
+        effectHuongSoai->setMouseEnabled(false);
+        effectHuongSoai->setMouseChildren(false);
+        addChild(effectHuongSoai);
+    }
+    effectHuongSoai->setVisible(true);
+}
+
+const std::shared_ptr<runtime::Sprite>& UserSeat_mc::numCardRemain() {
+    if (!numCardRemain_) {
+        numCardRemain_ = std::make_shared<runtime::Sprite>();
+        numCardRemain_->setName("NumCardRemain");
+    }
+    return numCardRemain_;
+}
+
+void UserSeat_mc::showEffectWinJackpot(double amount, int seatIndex) {
+    reset(true);
+    jackpotClip = runtime::ClipLibrary::has("WinJackpot_mc")
+                      ? runtime::ClipLibrary::create("WinJackpot_mc")
+                      : std::make_shared<runtime::MovieClip>();
+    jackpotClip->setName("WinJackpot_mc");
+    jackpotClip->setScaleX(0.65);
+    jackpotClip->setScaleY(0.65);
+    addChild(jackpotClip);
+    std::weak_ptr<runtime::MovieClip> weak = jackpotClip;
+    auto copyText = [weak] {
+        auto clip = weak.lock();
+        if (!clip) return;
+        auto txt = clip->getChildByName<runtime::TextField>("txt");
+        auto box = clip->getChildByName<runtime::DisplayObjectContainer>("coinText_mc");
+        auto shown = box ? box->getChildByName<runtime::TextField>("txt") : nullptr;
+        if (txt && shown) shown->setText(txt->text());
+    };
+    for (int f : {3, 9, 20})
+        jackpotClip->addFrameScript(f, copyText);
+    jackpotClip->addFrameScript(18, [weak] {
+        auto clip = weak.lock();
+        if (!clip) return;
+        auto direct = clip->getChildByName<runtime::TextField>("direct_txt");
+        auto coin = clip->getChildByName("coinFly_mc");
+        if (!direct || !coin) return;
+        const int seat = std::atoi(direct->text().c_str());
+        const double dx = (seat == 2 || seat == 3) ? 300 : -300;
+        runtime::Tween::to(*coin, 0.85,
+                           {{"x", coin->x() + dx}, {"scaleX", 0}, {"scaleY", 0}});
+    });
+    jackpotClip->gotoAndPlay(1);
+    if (auto txt = jackpotClip->getChildByName<runtime::TextField>("txt"))
+        txt->setText(kit::Format::Coin(static_cast<int64_t>(amount)));
+    if (auto direct = jackpotClip->getChildByName<runtime::TextField>("direct_txt"))
+        direct->setText(std::to_string(seatIndex));
+    jackpotClip->setX(seatIndex == 2 ? -220 : 20);
+    jackpotClip->setY(seatIndex == 1 ? -140 : seatIndex == 3 ? 150 : 0);
+    // A later win restarts the removal, so its clip stays its whole time.
+    auto& loop = runtime::Loop::current();
+    if (jackpotTimeout_) {
+        loop.clearTimeout(jackpotTimeout_);
+        if (assetManager) assetManager->removeTimeoutID(jackpotTimeout_);
+    }
+    std::weak_ptr<bool> alive = alive_;
+    jackpotTimeout_ = loop.setTimeout(
+        [this, alive] {
+            if (alive.expired()) return;
+            jackpotTimeout_ = 0;
+            removeEffectWinJackpot();
+        },
+        JACKPOT_SHOW_MS);
+    if (assetManager) assetManager->addTimeoutID(jackpotTimeout_);
+}
+
+void UserSeat_mc::removeEffectWinJackpot() {
+    if (!jackpotClip) return;
+    jackpotClip->stop();
+    if (jackpotClip->parent() == this) removeChild(jackpotClip);
+    jackpotClip.reset();
+}
+
+void UserSeat_mc::dispose() {
+    *alive_ = false;
+    row_.reset();
+    kit::VTSprite::dispose();
+}
+
+}  // namespace tlmn

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "games/xito/view/Luat_mc.h"
+#include "games/xito/view/XiToLuatHost.h"
+#include "runtime/display/Sprite.h"
+
+namespace xito {
+
+// The rules panel Xì tố hands to the host's bet and settings dialogs: the player sees and
+// changes rules "1" and "3" and the solo option; rules "2" and "9" pass through (rule "9" only
+// in a VIP room). On a default max-stack board rules "1" and "3" are always on.
+class CompoLuatXiTo : public runtime::Sprite {
+  public:
+    static constexpr double CompoHeight = 140;
+
+    explicit CompoLuatXiTo(const XiToLuatHost& host);
+
+    std::string Rule() const;
+    void setRule(const std::string& rules);
+    void showEnable(bool enabled);
+    std::string getInviteString(const std::string& rules) const;
+    std::string defaultRule() const;
+    nlohmann::json getMoreData() const { return nullptr; }
+    double Width() const { return width(); }
+    double Height() const { return height(); }
+    bool isSolo() const { return luat_->chk_Solo->selected(); }
+    void setIsSolo(bool solo) { luat_->chk_Solo->setSelected(solo); }
+    void hideOptionSolo();
+    void showOptionSolo() { luat_->chk_Solo->setVisible(true); }
+    void setEnableOptionSolo(bool enabled) { luat_->chk_Solo->setEnabled(enabled); }
+
+    Luat_mc& luat() { return *luat_; }
+
+  private:
+    void onSoloChange();
+
+    const XiToLuatHost& host_;
+    std::shared_ptr<Luat_mc> luat_;
+};
+
+}  // namespace xito

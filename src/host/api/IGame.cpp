@@ -1,0 +1,13 @@
+// The contracts' type information lives here, in the host module, so that every game module
+// that implements them shares one copy.
+#include "host/api/IGame.h"
+
+#include "host/api/ICompoLuat.h"
+#include "host/messages/IHandlerMessage.h"
+
+namespace host {
+
+IGame::~IGame() = default;
+ICompoLuat::~ICompoLuat() = default;
+
+}  // namespace host

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "games/maubinh/protocol/XapXamRequests.h"
+#include "games/maubinh/protocol/ArrangementText.h"
+#include "games/maubinh/protocol/BinhWire.h"
+#include "games/maubinh/protocol/MoreInfo.h"
+#include "games/maubinh/rules/Board.h"
+#include "sorv/SorvFixture.h"
+#include "support/GameServer.h"
+
+namespace {
+
+using binh::Cards;
+using binh::XapXamRequests;
+using nlohmann::json;
+
+class BinhRequestsTest : public sorvtest::SorvFixture {
+  protected:
+    BinhRequestsTest() {
+        client->defaultSocket = server.socketKey();
+        client->connectSocket(server.socketKey(), 3000);
+        EXPECT_TRUE(loop.runUntil([&] { return client->isConnected(server.socketKey()); }, 5000));
+    }
+
+    // The game commands the server read, in order.
+    std::vector<json> commands(size_t expected) {
+        std::vector<json> out;
+        loop.runUntil(
+            [&] {
+                out.clear();
+                for (const auto& f : server.frames(0))
+                    if (f.controllerId == 1 && f.requestId == 0) out.push_back(f.content);
+                return out.size() >= expected;
+            },
+            5000);
+        return out;
+    }
+
+    support::GameServer server;
+};
+
+TEST_F(BinhRequestsTest, EachSenderPutsItsContentOnTheWire) {
+    const Cards ids = {48, 20, 9, 51, 47, 43, 39, 35, 34, 26, 22, 18, 14};
+    binh::Board board;  // its start time is what every request echoes
+    XapXamRequests::sendListCardBinh(2, binh::ArrangementText::fromHand(ids));
+    XapXamRequests::sendBinhXong(2, ids, board.StartMatchTime);
+    XapXamRequests::sendAutoMauBinh(ids, 3, board.StartMatchTime);
+    XapXamRequests::sendDoiBai(1, board.StartMatchTime);
+    XapXamRequests::sendDealCardComplete();
+    XapXamRequests::sendViewAll(board.StartMatchTime);
+
+    const auto sent = commands(6);
+    const json cards = json::array({48, 20, 9, 51, 47, 43, 39, 35, 34, 26, 22, 18, 14});
+    const json expected[] = {
+        {{"c", "g"},
+         {"p", {{"cmd", 8}, {"pn", 2}, {"c", "48,20,9-51,47,43,39,35-34,26,22,18,14"}}}},
+        {{"c", "g"}, {"p", {{"cmd", 1}, {"pn", 2}, {"c", cards}, {"st", ""}}}},
+        {{"c", "g"}, {"p", {{"cmd", 3}, {"pn", 3}, {"c", cards}, {"st", ""}}}},
+        {{"c", "g"}, {"p", {{"cmd", 2}, {"pn", 1}, {"st", ""}}}},
+        {{"c", "g"}, {"p", {{"cmd", 5}}}},
+        {{"c", "g"}, {"p", {{"cmd", 4}, {"st", ""}}}},
+    };
+    ASSERT_EQ(sent.size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(sent[i], expected[i]) << i;
+    // Whole numbers go out as integers: the server reads {"cmd":8}, not 8.0.
+    EXPECT_TRUE(sent[0]["p"]["cmd"].is_number_integer());
+}
+
+TEST(BinhProtocol, ArrangementText) {
+    EXPECT_EQ(
+        binh::ArrangementText::fromChi({48, 20, 9}, {51, 47, 43, 39, 35}, {34, 26, 22, 18, 14}),
+        "48,20,9-51,47,43,39,35-34,26,22,18,14");
+    EXPECT_EQ(binh::ArrangementText::fromHand({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+              "0,1,2-3,4,5,6,7-8,9,10,11,12");
+    EXPECT_EQ(binh::ArrangementText::fromHand({7, 8, 9, 10}), "7,8,9-10-");  // never past the end
+    EXPECT_EQ(binh::ArrangementText::fromChi({}, {}, {}), "--");
+}
+
+TEST(BinhProtocol, EndOfMatchRecords) {
+    // The first character is never part of a record, whatever it is.
+    const auto records = binh::MoreInfo::parse(
+        "7123_48,\"20\",9_-5_x_x_x_x_x_x_x_B@456_1,2_12_x_x_x_x_x_x_x_T@@789@1000_3_");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].userId, 123);
+    EXPECT_EQ(records[0].listCards, (Cards{48, 0, 9}));  // a quoted id is no decimal text
+    EXPECT_EQ(records[0].numChi, -5);
+    EXPECT_EQ(records[0].binhStatus, "B");
+    EXPECT_TRUE(records[0].isAlreadyBinh);
+    EXPECT_EQ(records[1].binhStatus, "T");
+    EXPECT_FALSE(records[1].isAlreadyBinh);
+    EXPECT_EQ(records[1].numChi, 12);
+    // Short records read their missing fields as empty.
+    EXPECT_EQ(records[2].userId, 789);
+    EXPECT_TRUE(records[2].listCards.empty());
+    EXPECT_EQ(records[2].numChi, 0);
+    EXPECT_EQ(records[2].binhStatus, "");
+    EXPECT_FALSE(records[2].isAlreadyBinh);
+    EXPECT_EQ(records[3].listCards, (Cards{3}));
+    EXPECT_TRUE(binh::MoreInfo::parse("").empty());
+    EXPECT_TRUE(binh::MoreInfo::parse("@").empty());
+    const auto noId = binh::MoreInfo::parse("#_5");
+    ASSERT_EQ(noId.size(), 1u);
+    EXPECT_TRUE(std::isnan(noId[0].userId));
+}
+
+TEST(BinhProtocol, ComparisonResultsIntoThePlayerRecord) {
+    binh::XapXamUser user;
+    binh::readResultData(json::array({12, 99, -3, 6, -2, 4, 1, -1, 2}), user);
+    EXPECT_EQ(user.mauBinhType, 12);
+    EXPECT_EQ(user.demChiExit, -3);
+    EXPECT_EQ(user.demChiAW, 6);
+    EXPECT_EQ(user.demChiAch, -2);
+    EXPECT_EQ(user.demChiSapHam, 4);
+    EXPECT_EQ(user.demChi_Arr, (std::vector<int>{1, -1, 2}));
+
+    binh::XapXamUser shortEntry;
+    binh::readResultData(json::array({10}), shortEntry);
+    EXPECT_EQ(shortEntry.mauBinhType, 10);
+    EXPECT_EQ(shortEntry.demChi_Arr, (std::vector<int>{0, 0, 0}));
+    binh::XapXamUser notAnArray;
+    binh::readResultData(json("12"), notAnArray);
+    EXPECT_EQ(notAnArray.mauBinhType, 0);
+}
+
+TEST(BinhProtocol, CardIdsAsNumbersOrDecimalTexts) {
+    EXPECT_EQ(binh::readCardIds(json::array({48, "20", " 9 ", 53, 99, -1, "x", nullptr, 7.0})),
+              (Cards{48, 20, 9, 53, -1, -1, 0, 0, 7}));
+    EXPECT_TRUE(binh::readCardIds(json("48,20")).empty());
+}
+
+TEST(BinhProtocol, PlayerListsAndAnswers) {
+    EXPECT_FALSE(binh::readPlayerList(json()).has_value());
+    EXPECT_FALSE(binh::readPlayerList(json::object()).has_value());
+    const auto list = binh::readPlayerList(
+        json::parse(R"([{"uid": 7000000000123, "pn": 2, "pos": 4}, {"pn": "3"}])"));
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0].userId, 7000000000123.0);  // 64-bit ids are kept whole
+    EXPECT_EQ((*list)[0].playerNo, 2);
+    EXPECT_EQ((*list)[0].position, 4);
+    EXPECT_TRUE(std::isnan((*list)[1].userId));
+    EXPECT_EQ((*list)[1].playerNo, 0);
+
+    struct Case {
+        const char* content;
+        bool refused;
+    };
+    for (const Case& c : {Case{R"({"ec": 0, "em": "Lỗi"})", true}, Case{R"({"ec": false})", true},
+                          Case{R"({"ec": ""})", true}, Case{R"({"ec": null, "em": "x"})", false},
+                          Case{R"({"em": "x", "pn": 3})", false}, Case{"[]", false}})
+        EXPECT_EQ(binh::readMoveAnswer(json::parse(c.content)).refused, c.refused) << c.content;
+    const auto answer = binh::readMoveAnswer(json::parse(R"({"ec": 1, "em": "Lỗi", "pn": 3})"));
+    EXPECT_EQ(answer.message, "Lỗi");
+    EXPECT_EQ(answer.playerNo, 3);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// One match against computer players on the game-server stand-in, played through the host and
+// the module as a player does, with the connection dropped after the k-th server message for a
+// spread of k over the match: after each resume the table is the server's, and the match goes
+// on to its result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TableFixture.h"
+#include "games/tienlen/rules/TienLenPlays.h"
+#include "host/board/CompoMatchResult.h"
+#include "host/lobby/ListBoardNew.h"
+#include "kit/popups/CompoNotify.h"
+#include "sorv/entities/Room.h"
+#include "sorv/entities/User.h"
+#include "standin/GameStandinFixture.h"
+
+namespace {
+
+using namespace tlmntest;
+using sorv::SorvServerEvent;
+using standintest::kTester;
+using tlmn::Cards;
+
+Cards sorted(Cards cards) {
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+// The connection closes after the k-th server message after the deal (about 140 to the end of
+// the match). Late drops miss the end: it comes with the resume, and the coins it moved.
+struct Drop {
+    int k;
+    bool matchRunsAtResume;
+};
+void PrintTo(const Drop& drop, std::ostream* out) {
+    *out << "k=" << drop.k;
+}
+
+class DropResume : public ModuleFixture, public ::testing::WithParamInterface<Drop> {
+  protected:
+    DropResume() {
+        runtime::Settings::current().set("socket.payloadKey", standintest::kKey);
+        server = std::make_unique<standin::GameStandin>(standintest::GameStandinFixture::options());
+        auto& client = sorv::SorvClient::getInstance();
+        listeners += client.addEventListener(SorvServerEvent::RECEIVE_SERVER_DATA,
+                                             [this](runtime::Event&) { ++frames; });
+        listeners += client.addEventListener<SorvServerEvent>(
+            SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](SorvServerEvent& e) {
+                if (e.data.command.command == "recodt") ++resumes;
+                if (e.data.command.command == "em") ++ends;
+            });
+    }
+    ~DropResume() override {
+        listeners.removeAll();
+        server.reset();
+    }
+
+    sorv::RoomPtr joined() const { return host->global->joinedRoom(); }
+    bool playing() const { return server->board(boardId)->playing; }
+
+    // Logged in as the shell hands over, on a board of its own, the match started by the owner
+    // (the stand-in seats computer players only then, so it is asked for directly: the deal
+    // button does not start a board with nobody else seated).
+    void startMatch() {
+        host->setWebConfig({{"userId", kTester},
+                            {"email", "tester@example.com"},
+                            {"pass", "srv-pass"},
+                            {"gameId", 40},
+                            {"serverAndPort", server->socketKey()}});
+        loop.advance(500);
+        ASSERT_TRUE(loop.runUntil([&] {
+            return joined() && !joined()->IsGame() && !host->lobbyScreen->listBoard->isLoading();
+        }));
+        host->controller->createRoom(1000, 20, "1", 4);
+        ASSERT_TRUE(loop.runUntil([&] { return joined() && joined()->IsGame() && host->isGame(); }));
+        boardId = static_cast<int64_t>(joined()->getId());
+        host->controller->requestStartGame(
+            {{"bc", 1000}, {"to", 20}, {"rules", "1"}, {"isolo", false}, {"isGopGa", false}});
+        ASSERT_TRUE(loop.runUntil([&] { return playing(); }));
+    }
+
+    // Everything the server sent has arrived.
+    void sync() {
+        ASSERT_TRUE(loop.runUntil([&] { return frames >= server->framesSentTo(kTester); }, 5000))
+            << frames << " of " << server->framesSentTo(kTester);
+    }
+
+    bool myTurn() {
+        const auto& g = gui();
+        return g.MPlayerNo > 0 && g.CardOwner && g.mainBoard.currentPlayer == g.MPlayerNo &&
+               !g.hasPendingPlay() && !game->compoChiaBai()->visible() &&
+               server->matchState(boardId)["turn"] == g.MPlayerNo;
+    }
+
+    // The lowest single that may go on the table, else a pass; through the hand and buttons,
+    // once the notice over the table (the board's settings) is agreed to.
+    void act() {
+        const auto& notice = host->globalComponents->_compoNotify();
+        if (notice && notice->visible()) {
+            auto agree = notice->mainMovie->getChildByName("btnAgree");
+            ASSERT_TRUE(agree && agree->visible());
+            click(*agree);
+            ASSERT_FALSE(notice->visible());
+        }
+        auto& g = gui();
+        const auto me = g.mainBoard.getUserByPlayerNo(g.MPlayerNo);
+        const int must = me->isFirstPlay ? me->cardFirstPlay : -1;
+        Cards best;
+        for (const auto& play : tlmn::TienLenPlays::legalPlays(hand().cards(), g.mainBoard.currentCards,
+                                                              me->isInRound, must))
+            if (play.size() == 1 && (best.empty() || play[0] < best[0])) best = play;
+        const size_t sent = server->commandsFrom(kTester).size();
+        if (best.empty()) {
+            ASSERT_TRUE(game->pass_btn()->visible());
+            click(*game->pass_btn());
+        } else {
+            tapCard(best[0]);
+            ASSERT_EQ(hand().selectedCards, best);
+            ASSERT_TRUE(game->play_btn()->visible());
+            click(*game->play_btn());
+        }
+        loop.runUntil([&] {
+            return server->commandsFrom(kTester).size() > sent || !server->online(kTester);
+        });
+    }
+
+    // The client reconnects after its retry delay and the session is resumed; the clock stops
+    // as soon as it is, so that the check sees the table the resume built.
+    void resume() {
+        const size_t before = resumes, endsBefore = ends;
+        const auto resumed = [&] {
+            return server->online(kTester) && (resumes > before || ends > endsBefore);
+        };
+        loop.advance(2900);  // the socket client retries 3000 ms after the close
+        for (int i = 0; i < 50 && !resumed(); ++i) {
+            loop.advance(10);
+            loop.runUntil(resumed, 50);
+        }
+        ASSERT_TRUE(resumed());
+        sync();
+        ++drops;
+    }
+
+    // The module's table against the server's match: hand, pile, turn, seats and coins.
+    void expectTheServersTable() {
+        const json state = server->matchState(boardId);
+        if (state["playing"] != true) return;  // ended while dropped: the result is checked
+        ++checks;
+        auto& g = gui();
+        EXPECT_EQ(g.mainBoard.currentPlayer, state["turn"]);
+        const auto onTurn = g.mainBoard.getUserByPlayerNo(state["turn"]);
+        ASSERT_NE(onTurn, nullptr);
+        EXPECT_TRUE(panel(onTurn->position)->clockRunning());
+        const Cards table = sorted(state["table"].get<Cards>());
+        EXPECT_EQ(sorted(g.mainBoard.currentCards), table);
+        EXPECT_EQ(sorted(tableIds()), table);
+        for (const auto& p : state["players"]) {
+            const double uid = p["uid"];
+            const int pos = p["pos"];
+            const auto user = g.mainBoard.getUserByPlayerNo(p["pn"]);
+            ASSERT_NE(user, nullptr) << uid;
+            EXPECT_EQ(user->userId, uid);
+            EXPECT_EQ(user->position, pos);
+            const bool out = p["rank"] != 0 || p["left"] == true;
+            EXPECT_EQ(user->isAvailable, !out) << uid;
+            auto seatPanel = panel(pos);
+            ASSERT_NE(seatPanel, nullptr) << pos;
+            EXPECT_EQ(seatPanel->UserId.get(), uid);
+            EXPECT_EQ(seatPanel->Coin(), server->coin(static_cast<int64_t>(uid))) << uid;
+            const Cards serverHand = sorted(p["hand"].get<Cards>());
+            if (uid == kTester) {
+                EXPECT_EQ(g.MPlayerNo, p["pn"]);
+                EXPECT_EQ(sorted(hand().cards()), serverHand);
+                EXPECT_EQ(user->isInRound, p["inRound"]);
+            } else if (!out) {
+                EXPECT_EQ(seat(pos)->getBoxCards()->cards().size(), serverHand.size()) << uid;
+            }
+        }
+    }
+
+    // Plays the local turns to the end of the match; after a drop, the resume and the check.
+    void playToTheEnd() {
+        for (int step = 0; step < 5000 && ends == 0 && !HasFatalFailure(); ++step) {
+            if (!server->online(kTester)) {
+                resume();
+                expectTheServersTable();
+                continue;
+            }
+            sync();
+            if (myTurn()) {
+                act();
+                continue;
+            }
+            loop.advance(100);
+        }
+    }
+
+    std::unique_ptr<standin::GameStandin> server;
+    runtime::ListenerGroup listeners;
+    int64_t boardId = 0;
+    size_t frames = 0, resumes = 0, ends = 0;
+    int drops = 0, checks = 0;
+};
+
+TEST_P(DropResume, AfterTheResumeTheTableIsTheServersAndTheMatchEndsWithItsResult) {
+    const Drop drop = GetParam();
+    startMatch();
+    server->dropAfter(kTester, drop.k);
+    playToTheEnd();
+    ASSERT_EQ(ends, 1u);
+    EXPECT_FALSE(playing());
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(resumes, drop.matchRunsAtResume ? 1u : 0u);
+    EXPECT_EQ(checks, drop.matchRunsAtResume ? 1 : 0);
+    // The result, and the coins after it on the own seat.
+    EXPECT_FALSE(host->globalComponents->compoMatchResult()->ResultData.empty());
+    const auto me = sorv::SorvClient::getInstance().getME();
+    EXPECT_EQ(*me->getVariable("c"), server->coin(kTester));
+    EXPECT_EQ(panel(me->getPlayerId())->Coin(), server->coin(kTester));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spread, DropResume,
+                         ::testing::Values(Drop{1, true}, Drop{2, true}, Drop{3, true}, Drop{6, true},
+                                           Drop{10, true}, Drop{15, true}, Drop{25, true},
+                                           Drop{40, true}, Drop{60, true}, Drop{90, true},
+                                           Drop{120, true}, Drop{135, false}, Drop{137, false}));
+
+}  // namespace

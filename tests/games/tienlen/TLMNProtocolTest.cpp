@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "games/tienlen/protocol/TLMNMessages.h"
+#include "games/tienlen/protocol/TLMNRequests.h"
+#include "games/tienlen/protocol/TLMNCommand.h"
+#include "sorv/SF.h"
+#include "sorv/SorvFixture.h"
+#include "support/GameServer.h"
+
+namespace {
+
+using nlohmann::json;
+using tlmn::TLMNRequests;
+
+// The client connected to a loopback game server, as the socket client of SF.
+class TLMNRequestsTest : public sorvtest::SorvFixture {
+  protected:
+    TLMNRequestsTest() {
+        client->defaultSocket = server.socketKey();
+        client->connectSocket(server.socketKey(), 3000, 100, 30000);
+        EXPECT_TRUE(waitFor([&] { return client->isConnected(server.socketKey()); }));
+        sorv::SF::socket = client;
+    }
+    ~TLMNRequestsTest() override { sorv::SF::socket = nullptr; }
+
+    bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000); }
+    // The extension frames (controller 1, request 0) as text, so an integer sent as 2.0 would
+    // show; the socket's own handshake is left out.
+    std::vector<std::string> sent(size_t n) {
+        std::vector<std::string> out;
+        EXPECT_TRUE(waitFor([&] {
+            out.clear();
+            for (const auto& f : server.frames(0))
+                if (f.controllerId == 1 && f.requestId == 0) out.push_back(f.content.dump());
+            return out.size() >= n;
+        }));
+        return out;
+    }
+
+    support::GameServer server;
+};
+
+TEST_F(TLMNRequestsTest, EveryMoveGoesOutAsTheGameCommand) {
+    TLMNRequests::sendDownCard({5, 9, 13}, 2, "1700000000123");
+    TLMNRequests::sendPassPlay(3, "1700000000123");
+    TLMNRequests::sendAutoWin();
+    TLMNRequests::sendLayLuot();
+    EXPECT_EQ(sent(4), (std::vector<std::string>{
+                           R"({"c":"g","p":{"c":[5,9,13],"cmd":2,"pn":2,"st":"1700000000123"}})",
+                           R"({"c":"g","p":{"cmd":3,"pn":3,"st":"1700000000123"}})",
+                           R"({"c":"g","p":{"cmd":1}})",
+                           R"({"c":"g","p":{"cmd":101}})",
+                       }));
+}
+
+TEST_F(TLMNRequestsTest, NoPlayOrPassWithoutAPlayerNumber) {
+    TLMNRequests::sendDownCard({5}, 0, "st");
+    TLMNRequests::sendPassPlay(-1, "st");
+    TLMNRequests::sendDownCard({}, 1, "");  // the check is the board's, not the request's
+    EXPECT_EQ(sent(1),
+              (std::vector<std::string>{R"({"c":"g","p":{"c":[],"cmd":2,"pn":1,"st":""}})"}));
+
+    sorv::SF::socket = nullptr;  // no socket client: nothing, and no crash
+    TLMNRequests::sendLayLuot();
+    sorv::SF::socket = client;
+    TLMNRequests::sendAutoWin();
+    EXPECT_EQ(sent(2).back(), R"({"c":"g","p":{"cmd":1}})");
+}
+
+TEST(TLMNRequestsStart, TheTestDealRidesOnlyInDebugBuilds) {
+    EXPECT_EQ(TLMNRequests::startOptions({0, 1, 2}, true).dump(), R"({"lc":[0,1,2]})");
+    EXPECT_EQ(TLMNRequests::startOptions({0, 1, 2}, false).dump(), "{}");
+#ifdef NDEBUG
+    EXPECT_EQ(TLMNRequests::startOptions({0, 1}).dump(), "{}");
+#else
+    EXPECT_EQ(TLMNRequests::startOptions({0, 1}).dump(), R"({"lc":[0,1]})");
+#endif
+}
+
+TEST(TLMNMessages, EveryCommandIsReadWithItsFields) {
+    using namespace tlmn;
+    {
+        auto m = std::get<RandCardMessage>(readPlayMove(json::parse(
+            R"({"cmd":0,"upi":[{"uid":90000000001,"pn":1,"pos":3},{"uid":7,"pn":2,"pos":1}],
+                "lc":[0,5,51],"pgf":2,"cfp":0,"stm":3,"aw":true,"st":"123","dto":15})")));
+        ASSERT_TRUE(m.players.has_value());
+        ASSERT_EQ(m.players->size(), 2u);
+        EXPECT_EQ((*m.players)[0].uid, 90000000001.0);  // ids keep all their digits
+        EXPECT_EQ((*m.players)[0].pos, 3);
+        EXPECT_EQ((*m.players)[1].pn, 2);
+        EXPECT_EQ(m.cards, (Cards{0, 5, 51}));
+        EXPECT_EQ(m.playerGoFirst, 2);
+        EXPECT_EQ(m.cardFirstPlay, 0);
+        EXPECT_EQ(m.sttMatch, 3);
+        EXPECT_TRUE(m.autoWin);
+        EXPECT_EQ(m.startTime, "123");
+    }
+    {
+        auto m = std::get<AutoWinMessage>(
+            readPlayMove(json::parse(R"({"cmd":1,"li":[{"awk":5,"pn":2},{"awk":14,"pn":4}]})")));
+        ASSERT_EQ(m.winners.size(), 2u);
+        EXPECT_EQ(m.winners[1].kind, 14);
+        EXPECT_EQ(m.winners[1].playerNo, 4);
+    }
+    {
+        auto m =
+            std::get<DownCardMessage>(readPlayMove(json::parse(R"({"cmd":2,"pn":3,"lc":[8,9]})")));
+        EXPECT_EQ(m.playerNo, 3);
+        EXPECT_EQ(m.cards, (Cards{8, 9}));
+        EXPECT_FALSE(m.hasError());
+        EXPECT_TRUE(std::get<DownCardMessage>(readPlayMove(json::parse(R"({"cmd":2,"ec":"1"})")))
+                        .hasError());
+        EXPECT_TRUE(std::get<DownCardMessage>(readPlayMove(json::parse(R"({"cmd":2,"em":"x"})")))
+                        .hasError());
+    }
+    {
+        auto m = std::get<PassPlayMessage>(
+            readPlayMove(json::parse(R"({"cmd":3,"pn":1,"ier":true,"np":2})")));
+        EXPECT_EQ(m.playerNo, 1);
+        EXPECT_TRUE(m.isEndRound);
+        EXPECT_EQ(m.nextPlayer, 2);
+    }
+    {
+        auto m = std::get<UserLeaveMessage>(
+            readPlayMove(json::parse(R"({"cmd":4,"pn":2,"np":3,"ier":false,"iir":true})")));
+        EXPECT_EQ(m.nextPlayer, 3);
+        EXPECT_FALSE(m.isEndRound);
+        EXPECT_TRUE(m.isInRound);
+    }
+    {
+        auto m = std::get<UserFinishMessage>(
+            readPlayMove(json::parse(R"({"cmd":5,"ty":-4,"fr":4,"pn":1,"lc":[48,49]})")));
+        EXPECT_EQ(m.finishType, -4);
+        EXPECT_EQ(m.finishRank, 4);
+        EXPECT_EQ(m.cards, (Cards{48, 49}));
+    }
+    {
+        auto m = std::get<ListUserFinishMessage>(
+            readPlayMove(json::parse(R"({"cmd":6,"pn":[2,4],"ty":[10,-5],"fr":[1]})")));
+        ASSERT_EQ(m.finishers.size(), 2u);
+        EXPECT_EQ(m.finishers[1].playerNo, 4);
+        EXPECT_EQ(m.finishers[1].finishType, -5);
+        EXPECT_EQ(m.finishers[1].finishRank, 0);  // missing from its array
+    }
+    {
+        auto m = std::get<RemainCardMessage>(
+            readPlayMove(json::parse(R"({"cmd":7,"lc":[[1,2],[],[51],[3]]})")));
+        ASSERT_EQ(m.hands.size(), 4u);
+        EXPECT_EQ(m.hands[2], (Cards{51}));
+    }
+    {
+        auto m = std::get<EndRoundMessage>(readPlayMove(
+            json::parse(R"({"cmd":8,"cuter":2,"cutee":4,"cwi":3000000000,"clo":-3000000000})")));
+        EXPECT_EQ(m.chopperPosition, 2);
+        EXPECT_EQ(m.choppedPosition, 4);
+        EXPECT_EQ(m.coinWin, 3e9);  // beyond 32 bits
+        EXPECT_EQ(m.coinLose, -3e9);
+    }
+    {
+        auto m = std::get<NextPlayerMessage>(readPlayMove(
+            json::parse(R"({"cmd":10,"pn":4,"ier":true,"iir":false,"ihno":1,"li":[1,4]})")));
+        EXPECT_EQ(m.playerNo, 4);
+        EXPECT_TRUE(m.isEndRound);
+        EXPECT_FALSE(m.isInRound);
+        EXPECT_EQ(m.inheritancePlayer, 1);
+        EXPECT_EQ(m.inRound, (std::vector<int>{1, 4}));
+    }
+    {
+        auto m = std::get<ActiveLayLuotMessage>(
+            readPlayMove(json::parse(R"({"cmd":100,"pn":2,"iab":true})")));
+        EXPECT_EQ(m.playerNo, 2);
+        EXPECT_TRUE(m.isActiveButton);
+    }
+    EXPECT_EQ(std::get<LayLuotMessage>(readPlayMove(json::parse(R"({"cmd":101,"pn":3})"))).playerNo,
+              3);
+    EXPECT_TRUE(std::holds_alternative<SubCoinStartMatchMessage>(
+        readPlayMove(json::parse(R"({"cmd":102})"))));
+    for (int cmd : {9, 999, -1})
+        EXPECT_EQ(std::get<UnknownMessage>(readPlayMove(json{{"cmd", cmd}})).cmd, cmd);
+}
+
+TEST(TLMNMessages, MalformedFieldsReadAsTheirDefaults) {
+    using namespace tlmn;
+    auto deal = std::get<RandCardMessage>(readPlayMove(
+        json::parse(R"({"cmd":0,"upi":{"uid":1},"lc":"0,1","pgf":"2","aw":0,"st":5})")));
+    EXPECT_FALSE(deal.players.has_value());  // not a list: the board keeps its players
+    EXPECT_TRUE(deal.cards.empty());
+    EXPECT_EQ(deal.playerGoFirst, 0);
+    EXPECT_FALSE(deal.autoWin);
+    EXPECT_EQ(deal.startTime, "");
+    EXPECT_FALSE(std::get<RandCardMessage>(readPlayMove(json{{"cmd", 0}})).players.has_value());
+
+    auto play = std::get<DownCardMessage>(
+        readPlayMove(json::parse(R"({"cmd":2,"pn":2.9,"lc":[4,"x",null]})")));
+    EXPECT_EQ(play.playerNo, 2);
+    EXPECT_EQ(play.cards, (Cards{4, 0, 0}));
+    auto remain =
+        std::get<RemainCardMessage>(readPlayMove(json::parse(R"({"cmd":7,"lc":[7,[1]]})")));
+    EXPECT_EQ(remain.hands, (std::vector<Cards>{{}, {1}}));
+    // Not an object at all: read as a deal with nothing in it, as the wire rules read "cmd".
+    for (const json& junk : {json(), json::array({1, 2}), json("pm")})
+        EXPECT_TRUE(std::holds_alternative<RandCardMessage>(readPlayMove(junk)));
+}
+
+}  // namespace
