@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/session/GameLevelTable.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 
 using host::StringUtils;
 

@@ -3,11 +3,14 @@
 #include "host/api/IGame.h"
 
 #include "host/api/ICompoLuat.h"
-#include "host/messages/IHandlerMessage.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SeatPanel.h"
 
 namespace host {
 
 IGame::~IGame() = default;
 ICompoLuat::~ICompoLuat() = default;
+IGameHost::~IGameHost() = default;
+SeatPanel::~SeatPanel() = default;
 
 }  // namespace host

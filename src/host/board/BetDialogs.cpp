@@ -7,7 +7,7 @@
 #include "host/board/MyCompoBox.h"
 #include "host/session/GlobalConstants.h"
 #include "host/board/BetLimits.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/format/Format.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/RadioButton.h"

@@ -10,7 +10,7 @@
 #include "host/session/GlobalConstants.h"
 #include "host/session/RoomInfo.h"
 #include "host/board/BetDialogs.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/events/SettingEvent.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/RadioButton.h"

@@ -7,7 +7,7 @@
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "host/api/CardsManager.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "host/util/Widgets.h"
 #include "kit/format/Format.h"
 #include "kit/widgets/CheckBox.h"

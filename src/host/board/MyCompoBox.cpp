@@ -1,6 +1,6 @@
 #include "host/board/MyCompoBox.h"
 
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/WireValue.h"
 

@@ -18,7 +18,7 @@
 #include "host/board/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/util/ShellLink.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/format/Format.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/display/MovieClip.h"

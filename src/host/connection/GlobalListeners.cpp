@@ -14,7 +14,7 @@
 #include "host/board/StandUpPopUpMC.h"
 #include "host/api/UserInfo.h"
 #include "host/board/GlobalComponents.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/events/VTolaEvents.h"
 #include "kit/format/Format.h"
 #include "kit/popups/CompoNotify.h"

@@ -14,7 +14,7 @@
 #include "host/session/RoomInfo.h"
 #include "host/board/GameScreen.h"
 #include "host/board/GlobalComponents.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/events/VTolaEvents.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"

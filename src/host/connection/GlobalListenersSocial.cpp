@@ -18,7 +18,7 @@
 #include "host/board/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/util/ShellLink.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/events/IconUserFullEvent.h"
 #include "kit/events/EmotionListEvent.h"
 #include "kit/events/CustomEvent.h"

@@ -8,7 +8,7 @@
 #include "host/jackpot/CompoHistoryJackpot.h"
 #include "host/board/GlobalComponents.h"
 #include "host/jackpot/ScrollingMessage.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/format/Format.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"

@@ -4,7 +4,7 @@
 
 #include "host/jackpot/CardUtilities.h"
 #include "host/jackpot/CompoHistoryJackpot.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"

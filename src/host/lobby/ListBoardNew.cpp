@@ -11,7 +11,7 @@
 #include "host/lobby/ListBoardLayout.h"
 #include "host/lobby/ListBoardNewItem.h"
 #include "host/lobby/PopupUserInBoard.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/events/JoinBoardEvent.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"

@@ -16,7 +16,7 @@
 #include "host/jackpot/Jackpot.h"
 #include "host/shop/MarketItem.h"
 #include "host/shop/MarketMC.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/format/Format.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/core/Paths.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "host/api/SeatPanel.h"
 #include "kit/disposable/VTSprite.h"
 
 namespace runtime {
@@ -17,10 +18,10 @@ namespace host {
 // of the line timer takes the oldest away, and the balloon hides with the last one.
 class CompoTooltipChat : public kit::VTSprite {
   public:
-    static constexpr int32_t TOP_RIGHT = 1;
-    static constexpr int32_t TOP_LEFT = 2;
-    static constexpr int32_t BOTTOM_LEFT = 3;
-    static constexpr int32_t BOTTOM_RIGHT = 4;
+    static constexpr int32_t TOP_RIGHT = SeatPanel::TOP_RIGHT;
+    static constexpr int32_t TOP_LEFT = SeatPanel::TOP_LEFT;
+    static constexpr int32_t BOTTOM_LEFT = SeatPanel::BOTTOM_LEFT;
+    static constexpr int32_t BOTTOM_RIGHT = SeatPanel::BOTTOM_RIGHT;
     static constexpr int MAX_LINES = 4;
     static constexpr double TEXT_WIDTH = 300;
 

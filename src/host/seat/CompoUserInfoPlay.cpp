@@ -55,18 +55,7 @@ void clearHolder(runtime::DisplayObjectContainer& holder) {
 
 }  // namespace
 
-CompoUserInfoPlay::CompoUserInfoPlay()
-    : Sex([this](const std::string&) { applySex(); }),
-      Level([this](const int32_t&) { drawStars(); }),
-      UserId([this](const double&) { showCoin(); }),
-      TooltipChatPosition([this](const int32_t& side) {
-          tooltipChat_mc->setOrient(side);
-          placeTooltip();
-      }, 1),
-      BoardOwnerIconPosition(
-          [this](const int32_t& side) { main_movie->setOwnerOnLeft(side == LEFT); }, LEFT),
-      IconExpandCollapsePosition(
-          [this](const int32_t& side) { main_movie->setToggleOnLeft(side == LEFT); }, 1) {
+CompoUserInfoPlay::CompoUserInfoPlay() {
     main_movie = std::make_shared<UserInGame_mc>();
     addChild(main_movie);
     clock_mc = main_movie->clock;
@@ -97,6 +86,19 @@ CompoUserInfoPlay::CompoUserInfoPlay()
     drawStars();
     applySex();
     showCoin();
+}
+
+void CompoUserInfoPlay::tooltipSideChanged(int32_t side) {
+    tooltipChat_mc->setOrient(side);
+    placeTooltip();
+}
+
+void CompoUserInfoPlay::ownerIconSideChanged(int32_t side) {
+    main_movie->setOwnerOnLeft(side == LEFT);
+}
+
+void CompoUserInfoPlay::toggleSideChanged(int32_t side) {
+    main_movie->setToggleOnLeft(side == LEFT);
 }
 
 CompoUserInfoPlay::~CompoUserInfoPlay() {

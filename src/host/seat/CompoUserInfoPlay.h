@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "host/api/Property.h"
-#include "kit/disposable/VTSprite.h"
+#include "host/api/SeatPanel.h"
 
 namespace runtime {
 class Timer;
@@ -21,12 +20,8 @@ class UserInGame_mc;
 // A player's seat panel: avatar (or a playing emotion), nickname, coin, level stars, owner
 // icon, turn clock, chat balloon and the win or lose coin effect. Each game names its panels
 // "compoUserInfoPlay_" and the board position; the host finds them by that name.
-class CompoUserInfoPlay : public kit::VTSprite {
+class CompoUserInfoPlay : public SeatPanel {
   public:
-    static constexpr const char* COLLAPSE_EXPAND = "COLLAPSE_EXPAND";
-    // Sides of the placement setters.
-    static constexpr int32_t LEFT = 1;
-    static constexpr int32_t RIGHT = 2;
     static constexpr int MAX_NICK_UNITS = 12;
 
     CompoUserInfoPlay();
@@ -38,37 +33,17 @@ class CompoUserInfoPlay : public kit::VTSprite {
     std::shared_ptr<CompoTooltipChat> tooltipChat_mc;
 
     // --- values the games set ---
-    const std::string& NickName() const { return nickName_; }
-    void setNickName(const std::string& nick);
-    double Coin() const { return coin_; }
-    void setCoin(double coin);
-    const std::string& Avatar() const { return avatar_; }
-    void setAvatar(const std::string& address);
-    Property<std::string> Sex;
-    Property<int32_t> Level;
-    bool IsOwner() const { return isOwner_; }
-    void setIsOwner(bool owner);
-    // The seat's player number in the match (0: not playing); the body is dimmed at 0.
-    int32_t NoPlayer() const { return noPlayer_; }
-    void setNoPlayer(int32_t playerNo);
-    // Setting it decides again whether a hidden-name stage shows this panel's coin.
-    Property<double> UserId;
-    bool isMe = false;
-    bool IsMe() const { return isMe; }
-    void setIsMe(bool me);
-    int32_t PositionSeat = -1;
-    // The seat counted from the own seat (1 = mine).
-    int32_t IndexStartFromMe = 1;
-    Property<int32_t> TooltipChatPosition;
-    Property<int32_t> BoardOwnerIconPosition;
-    Property<int32_t> IconExpandCollapsePosition;
-    int32_t IconShopAssetsPosition = 1;
-    int32_t PopUpDirection = 1;
-    int32_t UserType = 0;
-    int32_t IsBangChu = 0;
-    int32_t MyInfoUserType = 0;
-    std::string BangName;
-    std::string LevelBang;
+    const std::string& NickName() const override { return nickName_; }
+    void setNickName(const std::string& nick) override;
+    double Coin() const override { return coin_; }
+    void setCoin(double coin) override;
+    const std::string& Avatar() const override { return avatar_; }
+    void setAvatar(const std::string& address) override;
+    bool IsOwner() const override { return isOwner_; }
+    void setIsOwner(bool owner) override;
+    int32_t NoPlayer() const override { return noPlayer_; }
+    void setNoPlayer(int32_t playerNo) override;
+    void setIsMe(bool me) override;
     const std::string& currency() const { return currency_; }
     void setCurrency(const std::string& currency);
     const std::string& ItemBetPath() const { return itemBetPath_; }
@@ -80,30 +55,19 @@ class CompoUserInfoPlay : public kit::VTSprite {
     bool IsLockChat() const { return lockChat; }
 
     // --- operations ---
-    void StartClock(int32_t timeCount, bool needDispatchEvent = true);
-    void StopClock();
-    void ShowClock();
+    void StartClock(int32_t timeCount, bool needDispatchEvent = true) override;
+    void StopClock() override;
+    void ShowClock() override;
     void setUpdateTimerClockFunction(std::function<void(double elapsedSeconds)> callback);
-    void AppendChat(const std::string& str, int time = 1500);
-    void showEffectCoin(double coin, const std::string& noteAtferCoin = "");
+    void AppendChat(const std::string& str, int time = 1500) override;
+    void showEffectCoin(double coin, const std::string& noteAtferCoin = "") override;
     void ShowFunnyEmotion(const std::string& emotionName);
     void addAssets(const std::string& assetsPath);
-    void Expand();
+    void Expand() override;
     void dispose() override;
 
-    // Operations the games call that show nothing.
-    void EnableIconInviteFriend(bool) {}
-    void EnableIconStandUp(bool) {}
-    void EnableIconCastMoney(bool) {}
-    void EnableIconLockChat(bool) {}
-    void EnableIconBangHoi(bool) {}
-    void EnableIconBoardBlackList(bool) {}
-    void addItemBar(const std::string&, const std::string&, bool = false, const std::string& = "") {}
-    void setItemBarPosition(int32_t) {}
-    void changeStatus(bool) {}
-
     // --- what the panel shows, for the host and tests ---
-    bool clockRunning() const;
+    bool clockRunning() const override;
     bool clockShown() const;
     int32_t clockTimeCount() const;
     bool emotionPlaying() const { return emotionPlaying_; }
@@ -111,6 +75,14 @@ class CompoUserInfoPlay : public kit::VTSprite {
     std::string lastEmotion() const;
     // The address the avatar holder was last asked to load (the guest picture after a failure).
     const std::string& avatarLoaded() const { return avatarLoaded_; }
+
+  protected:
+    void sexChanged() override { applySex(); }
+    void levelChanged() override { drawStars(); }
+    void userIdChanged() override { showCoin(); }
+    void tooltipSideChanged(int32_t side) override;
+    void ownerIconSideChanged(int32_t side) override;
+    void toggleSideChanged(int32_t side) override;
 
   private:
     static bool hiddenNames();

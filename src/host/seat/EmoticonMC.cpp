@@ -1,7 +1,7 @@
 #include "host/seat/EmoticonMC.h"
 
 #include "host/seat/AssetsEmotion.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/events/EmotionListEvent.h"
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/BitmapData.h"

@@ -4,6 +4,7 @@
 
 #include "host/board/CompoSettingM.h"
 #include "host/session/Global.h"
+#include "host/session/HostServices.h"
 #include "host/lobby/CompoBottomBarInGame.h"
 #include "host/connection/GameLoaderController.h"
 #include "host/connection/GlobalListeners.h"
@@ -33,6 +34,7 @@ GameLoader::GameLoader() {
     if (instance_) return;
     instance_ = this;
     registered_ = true;
+    services_ = std::make_unique<HostServices>(*this);
     defineOperation("setToCenterPoint", [this](std::shared_ptr<runtime::DisplayObject> element) {
         if (element) setToCenterPoint(*element);
     });
@@ -75,6 +77,10 @@ void GameLoader::initialise() {
     gameScreen = std::make_shared<GameScreen>(*this);
     controller = std::make_unique<GameLoaderController>(*this);
     globalListeners = std::make_unique<GlobalListeners>(*this);
+}
+
+IGameHost* GameLoader::services() const {
+    return services_.get();
 }
 
 runtime::Stage* GameLoader::surface() const {

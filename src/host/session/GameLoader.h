@@ -24,6 +24,8 @@ namespace host {
 
 class GameLoaderController;
 class GameScreen;
+class HostServices;
+class IGameHost;
 class Global;
 class GlobalComponents;
 class GlobalListeners;
@@ -42,6 +44,8 @@ class GameLoader : public runtime::Sprite,
 
     // The registered instance; null before the first construction.
     static GameLoader* getInstance() { return instance_; }
+    // What the games may use of the host (IGameHost::getInstance()).
+    IGameHost* services() const;
 
     static constexpr double appRealWidth = 1280;
     static constexpr double appRealHeight = 720;
@@ -119,6 +123,7 @@ class GameLoader : public runtime::Sprite,
     void googleTrack(const std::string& prefix);
 
     static inline GameLoader* instance_ = nullptr;
+    std::unique_ptr<HostServices> services_;
     bool registered_ = false;
     bool initialised_ = false;
     int32_t currentScreen_ = 0;

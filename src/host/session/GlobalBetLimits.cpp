@@ -8,7 +8,7 @@
 #include "host/session/GlobalConstants.h"
 #include "host/board/GlobalComponents.h"
 #include "host/board/BetLimits.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/format/Format.h"
 
 namespace host {

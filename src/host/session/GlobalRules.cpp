@@ -9,7 +9,7 @@
 #include "host/session/Global.h"
 #include "host/session/GlobalConstants.h"
 #include "host/board/GlobalComponents.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "host/util/TextCut.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextUnits.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/shop/MarketItem.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/format/Format.h"
 #include "kit/images/ImageLoader.h"
 #include "runtime/core/Paths.h"

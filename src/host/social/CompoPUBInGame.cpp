@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/social/ItemUserPUB.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/events/MakeFriendEvent.h"
 #include "kit/events/MenuInviteEvent.h"
 #include "kit/format/Format.h"

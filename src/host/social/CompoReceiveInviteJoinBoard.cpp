@@ -1,6 +1,6 @@
 #include "host/social/CompoReceiveInviteJoinBoard.h"
 
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "host/util/Widgets.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/DisplayEvents.h"

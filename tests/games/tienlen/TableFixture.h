@@ -59,7 +59,9 @@ class ModuleFixture : public hosttest::HostFixture {
 
     tlmn::GUIProcess& gui() { return *game->guiProcess(); }
     tlmn::BoxCardsOwner& hand() { return *gui().CardOwner; }
-    std::shared_ptr<host::CompoUserInfoPlay> panel(int position) { return game->panelAt(position); }
+    std::shared_ptr<host::CompoUserInfoPlay> panel(int position) {
+        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->panelAt(position));
+    }
     std::shared_ptr<tlmn::UserSeat_mc> seat(int position) {
         auto p = panel(position);
         return p ? tlmn::TienLenMN::seatOf(*p) : nullptr;

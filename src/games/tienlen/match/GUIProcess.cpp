@@ -5,17 +5,15 @@
 #include <map>
 
 #include "games/tienlen/protocol/TLMNRequests.h"
-#include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/seat/CompoUserInfoPlay.h"
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
-#include "host/board/GameScreen.h"
-#include "host/util/StringUtils.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SeatPanel.h"
+#include "host/api/StringUtils.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Timer.h"
@@ -29,7 +27,7 @@
 namespace tlmn {
 
 
-GUIProcess::GUIProcess(TienLenMN& game) : gameMovie(game) {
+GUIProcess::GUIProcess(TienLenTable& game) : gameMovie(game) {
     timerToShowAllCard = std::make_shared<runtime::Timer>(FALLBACK_MS, 1);
     std::weak_ptr<bool> alive = alive_;
     listeners_ += timerToShowAllCard->addEventListener(
@@ -81,18 +79,18 @@ void GUIProcess::playMove(const nlohmann::json& content) {
         move);
 }
 
-std::shared_ptr<host::CompoUserInfoPlay> GUIProcess::localPanel() const {
+std::shared_ptr<host::SeatPanel> GUIProcess::localPanel() const {
     return MPlayerNo > 0 ? gameMovie.getCompoUserInfoPlayByPlayerNo(MPlayerNo) : nullptr;
 }
 
 std::shared_ptr<UserSeat_mc> GUIProcess::seatOfPlayer(int playerNo) const {
     auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo);
-    return panel ? TienLenMN::seatOf(*panel) : nullptr;
+    return panel ? TienLenTable::seatOf(*panel) : nullptr;
 }
 
 bool GUIProcess::isDemLa() const {
-    auto* l = gameMovie.loader();
-    return l && l->global && l->global->getRoomRules() == "2";
+    auto* s = gameMovie.session();
+    return s && s->getRoomRules() == "2";
 }
 
 BoxCards* GUIProcess::getBoxCards(int playerNo) const {
@@ -107,7 +105,7 @@ std::string GUIProcess::dealPath(int playerGoFirst) const {
     int pn = playerGoFirst;
     for (int i = 0; i < totalPlayer(); ++i, pn = mainBoard.getNextUser(pn)) {
         auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
-        if (!panel || !TienLenMN::seatOf(*panel)) continue;
+        if (!panel || !TienLenTable::seatOf(*panel)) continue;
         const double px = panel->x(), py = panel->y();
         const int index = panel->IndexStartFromMe;
         double f[8];
@@ -140,14 +138,14 @@ std::string GUIProcess::dealPath(int playerGoFirst) const {
 }
 
 void GUIProcess::ReceiveRandCard(const RandCardMessage& m) {
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     gameMovie.dropHeldJackpot();
-    if (l && l->global) {
-        l->global->setIsPlaying(true);
-        l->global->isStandUpAfterPlaying = false;
-        l->global->listUserWillBeStandUp.clear();
+    if (auto* s = gameMovie.session()) {
+        s->setIsPlaying(true);
+        s->setStandUpAfterPlaying(false);
+        s->clearUsersWillBeStandUp();
     }
-    if (l && l->gameScreen) l->gameScreen->enableCompoSettings(true);
+    if (l) l->enableCompoSettings(true);
     gameMovie.dealCards_btn()->setVisible(false);
     gameMovie.cardPool().reset();
     clearUI();
@@ -180,7 +178,7 @@ void GUIProcess::ReceiveRandCard(const RandCardMessage& m) {
         l->dispatchEvent(started);
     }
     if (isSubCoinWhenStartMatch) {
-        const double bet = l && l->global ? l->global->betCoin : 0;
+        const double bet = gameMovie.session() ? gameMovie.session()->betCoin() : 0;
         for (int pn = 1; pn <= totalPlayer(); ++pn)
             if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn))
                 panel->showEffectCoin(-bet);
@@ -231,23 +229,23 @@ void GUIProcess::processAfterDealCard() {
         dealHandled_ = true;
         return;
     }
-    auto* l = gameMovie.loader();
-    const bool player = l && l->global && l->global->MyInfo().isPlayer();
+    auto* s = gameMovie.session();
+    const bool player = s && s->MyInfo().isPlayer();
     endOfDeal(player && CardOwner && CardOwner->MPlayerNo == MPlayerNo, true);
 }
 
 void GUIProcess::onTimerToShowAllCard() {
     gameMovie.checkAndShowEffectJackpot();
-    auto* l = gameMovie.loader();
-    if (MPlayerNo <= 0 || !l || !l->global || !l->global->MyInfo().isPlaying()) return;
+    auto* s = gameMovie.session();
+    if (MPlayerNo <= 0 || !s || !s->MyInfo().isPlaying()) return;
     endOfDeal(true, false);
 }
 
 void GUIProcess::enableTimer(int playerNo) {
     hideAllClock();
-    auto* l = gameMovie.loader();
+    auto* s = gameMovie.session();
     if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo))
-        panel->StartClock(l && l->global ? l->global->betTime : 20);
+        panel->StartClock(s ? s->betTime() : 20);
 }
 
 void GUIProcess::hideAllClock() {
@@ -264,8 +262,8 @@ void GUIProcess::ChangeStatusItemBarById(bool isWin, double userId) {
 }
 
 void GUIProcess::clearUI() {
-    auto* l = gameMovie.loader();
-    gameMovie.setLockBoard(l && l->global && l->global->isLocked);
+    auto* s = gameMovie.session();
+    gameMovie.setLockBoard(s && s->isLocked());
     gameMovie.dealCards_btn()->setVisible(false);
     hideAllClock();
     for (int id = 0; id <= 53; ++id)
@@ -274,7 +272,7 @@ void GUIProcess::clearUI() {
     for (int n = 1; n <= gameMovie.maxPlayer(); ++n) {
         if (auto* row = getBoxCards(n)) row->RemoveAll();
         if (auto panel = gameMovie.panelAt(n))
-            if (auto seat = TienLenMN::seatOf(*panel)) {
+            if (auto seat = TienLenTable::seatOf(*panel)) {
                 seat->reset();
                 // A viewer's hidden box of a finished player shows again at the next match.
                 if (seat->boxCards_mc) seat->boxCards_mc->setVisible(true);
@@ -301,20 +299,20 @@ void GUIProcess::hideAllButtons() {
 
 void GUIProcess::setCardStyle(bool isModern) {
     gameMovie.BoBaiID = isModern ? TLMNConstants::CARD_MODERN : TLMNConstants::CARD_CLASSIC;
-    auto store = runtime::SharedObject::getLocal(TienLenMN::STORE);
-    if (store.set(TienLenMN::BO_BAI_KEY, gameMovie.BoBaiID)) store.flush();
+    auto store = runtime::SharedObject::getLocal(TienLenTable::STORE);
+    if (store.set(TienLenTable::BO_BAI_KEY, gameMovie.BoBaiID)) store.flush();
     if (CardOwner) CardOwner->BoBaiID = gameMovie.BoBaiID;
     for (int pn = 1; pn <= 4; ++pn)
         if (auto* row = getBoxCards(pn)) row->BoBaiID = gameMovie.BoBaiID;
 }
 
 bool GUIProcess::getCardStyle() {
-    auto store = runtime::SharedObject::getLocal(TienLenMN::STORE);
-    if (auto v = store.get(TienLenMN::BO_BAI_KEY)) {
+    auto store = runtime::SharedObject::getLocal(TienLenTable::STORE);
+    if (auto v = store.get(TienLenTable::BO_BAI_KEY)) {
         gameMovie.BoBaiID = runtime::wire::int32Wrapped(*v);
     } else {
         gameMovie.BoBaiID = TLMNConstants::CARD_MODERN;
-        if (store.set(TienLenMN::BO_BAI_KEY, gameMovie.BoBaiID)) store.flush();
+        if (store.set(TienLenTable::BO_BAI_KEY, gameMovie.BoBaiID)) store.flush();
     }
     return gameMovie.BoBaiID == TLMNConstants::CARD_MODERN;
 }

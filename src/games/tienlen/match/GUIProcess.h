@@ -20,28 +20,28 @@ namespace runtime {
 class Timer;
 }
 namespace host {
-class CompoUserInfoPlay;
+class SeatPanel;
 }
 
 namespace tlmn {
 
 class BoxCards;
 class BoxCardsOwner;
-class TienLenMN;
+class TienLenTable;
 class UserSeat_mc;
 
 // The controller of a match: the board model, the local hand, the table's cards, the deal,
 // turns, finishes, the result and the snapshots of a reconnect or a viewer.
 class GUIProcess {
   public:
-    explicit GUIProcess(TienLenMN& game);
+    explicit GUIProcess(TienLenTable& game);
     ~GUIProcess();
     GUIProcess(const GUIProcess&) = delete;
     GUIProcess& operator=(const GUIProcess&) = delete;
 
     static constexpr double FALLBACK_MS = 5000;
 
-    TienLenMN& gameMovie;
+    TienLenTable& gameMovie;
     int MPlayerNo = 1;
     TienLenBoard mainBoard;
     std::unique_ptr<BoxCardsOwner> CardOwner;
@@ -140,7 +140,7 @@ class GUIProcess {
 
     void ReceiveRandCard(const RandCardMessage& m);
     void endOfDeal(bool showHand, bool sortHand);
-    std::shared_ptr<host::CompoUserInfoPlay> localPanel() const;
+    std::shared_ptr<host::SeatPanel> localPanel() const;
     std::shared_ptr<UserSeat_mc> seatOfPlayer(int playerNo) const;
     bool isDemLa() const;
     int totalPlayer() const { return mainBoard.totalPlayer; }

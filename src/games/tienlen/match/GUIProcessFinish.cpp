@@ -1,18 +1,15 @@
 // Players leaving the match: instant wins, finishes, remaining cards, chops and leavers.
 #include <algorithm>
 
-#include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/seat/CompoUserInfoPlay.h"
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
-#include "host/board/CompoMatchResult.h"
-#include "host/board/GlobalComponents.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SeatPanel.h"
 #include "kit/disposable/AssetsManager.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/SimpleButton.h"
@@ -48,7 +45,7 @@ void GUIProcess::PlayItembarWinLoseEffect(int rank, int playerNo) {
 void GUIProcess::ReceiveAutoWin(const AutoWinMessage& m) {
     listUserAutoWin = {0, 0, 0, 0, 0};
     arrFinishRank = {4, 4, 4, 4, 4};
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     const bool shake = l && l->shakeOn();
     for (const auto& w : m.winners) {
         if (!validPlayer(w.playerNo)) continue;
@@ -57,7 +54,7 @@ void GUIProcess::ReceiveAutoWin(const AutoWinMessage& m) {
         listUserAutoWin[w.playerNo] = w.kind;
         arrFinishRank[w.playerNo] = 1;
         auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(w.playerNo);
-        auto seat = panel ? TienLenMN::seatOf(*panel) : nullptr;
+        auto seat = panel ? TienLenTable::seatOf(*panel) : nullptr;
         if (!seat) continue;
         seat->playEffectUserFinish(0, w.kind, panel->IndexStartFromMe, w.playerNo == MPlayerNo,
                                    false, shake);
@@ -78,9 +75,9 @@ void GUIProcess::ReceiveUserFinish(const UserFinishMessage& m) {
     if (isDemLa() && m.finishType > 0) listUserWin.push_back(m.playerNo);
     if (validPlayer(m.playerNo)) arrFinishRank[m.playerNo] = m.finishRank;
     auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo);
-    auto seat = panel ? TienLenMN::seatOf(*panel) : nullptr;
+    auto seat = panel ? TienLenTable::seatOf(*panel) : nullptr;
     if (!seat) return;
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     seat->playEffectUserFinish(m.finishRank, m.finishType, panel->IndexStartFromMe, mine,
                                !isDemLa() || m.finishRank == 1, l && l->shakeOn());
     if (m.finishType == 10)
@@ -93,14 +90,14 @@ void GUIProcess::ReceiveUserFinish(const UserFinishMessage& m) {
 
 void GUIProcess::ReceiveListUserFinish(const ListUserFinishMessage& m) {
     gameMovie.compoChiaBai()->stopDealCards();
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     for (const auto& f : m.finishers) {
         if (auto* row = getBoxCards(f.playerNo)) row->RemoveAll();
         if (f.finishRank == 1) PlayItembarWinLoseEffect(1, f.playerNo);
         if (f.finishRank == 2 && totalPlayer() == 4) PlayItembarWinLoseEffect(2, f.playerNo);
         if (validPlayer(f.playerNo)) arrFinishRank[f.playerNo] = f.finishRank;
         auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(f.playerNo);
-        auto seat = panel ? TienLenMN::seatOf(*panel) : nullptr;
+        auto seat = panel ? TienLenTable::seatOf(*panel) : nullptr;
         if (!seat) continue;
         const bool mine = f.playerNo == MPlayerNo && MPlayerNo > 0;
         if (f.finishType == 10) {
@@ -239,7 +236,7 @@ void GUIProcess::ReceiveRemainCard(const RemainCardMessage& m) {
             box->setX(std::abs(1280 - (static_cast<double>(k - 1) * CardOwner->Space + 151)) * sx / 2);
         }
         if (isDemLa() && std::find(listUserWin.begin(), listUserWin.end(), n) == listUserWin.end() &&
-            panel && TienLenMN::seatOf(*panel) && k > 0)
+            panel && TienLenTable::seatOf(*panel) && k > 0)
             gameMovie.addChild(panel);
     }
     listUserWin.clear();
@@ -273,8 +270,7 @@ void GUIProcess::ReceiveUserLeave(const UserLeaveMessage& m) {
 }
 
 void GUIProcess::KetQua_btn_Click() {
-    auto* l = gameMovie.loader();
-    if (l && l->globalComponents) l->globalComponents->compoMatchResult()->Show();
+    if (auto* l = gameMovie.host()) l->showMatchResultAgain();
 }
 
 }  // namespace tlmn

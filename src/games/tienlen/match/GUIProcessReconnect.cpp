@@ -2,19 +2,13 @@
 #include <algorithm>
 #include <sstream>
 
-#include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CompoChiaBai.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/board/CompoSettingM.h"
-#include "host/seat/CompoUserInfoPlay.h"
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/board/CompoMatchResult.h"
-#include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SeatPanel.h"
 #include "kit/events/KickUserEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/SimpleButton.h"
@@ -58,20 +52,20 @@ std::string missingPart(const Json& content, double myId) {
 
 void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
     if (!content.is_object()) return;
-    auto* l = gameMovie.loader();
-    auto* g = l ? l->global.get() : nullptr;
+    auto* l = gameMovie.host();
+    auto* g = gameMovie.session();
     const auto me = g ? g->Me() : nullptr;
     const double myId = me ? me->getId() : wire::NaN;
     if (const std::string missing = missingPart(content, myId); !missing.empty()) {
         // A table half built from it would mislead; the server is asked again instead.
         sorv::SF::showLog("recodt refused: no " + missing);
         runtime::log::warn("tlmn: reconnect snapshot without " + missing + ", asking again");
-        if (l && l->controller) l->controller->sendExtCommandRequest();
+        if (l) l->sendExtCommandRequest();
         return;
     }
     gameMovie.clearUI();
-    if (l && l->gameScreen && g)
-        if (auto room = g->joinedRoom()) l->gameScreen->updatePosition(room, false);
+    if (g)
+        if (auto room = g->joinedRoom()) g->updatePosition(room, false);
     const bool dealer = wire::truthy(content, "dl");
     if (g) g->setIsPlaying(!dealer);
     gameMovie.dealCards_btn()->setVisible(dealer);
@@ -108,7 +102,7 @@ void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
     addCardsToBoxCard(*upi);
     if (!table.empty()) {
         if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn))
-            if (auto seat = TienLenMN::seatOf(*panel)) {
+            if (auto seat = TienLenTable::seatOf(*panel)) {
                 Cards sorted = table;
                 std::sort(sorted.begin(), sorted.end());
                 const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY;
@@ -123,7 +117,7 @@ void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
         const int n = wire::int32Wrapped(row, "pn");
         const int rank = wire::int32Wrapped(row, "fr");
         auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(n);
-        auto seat = panel ? TienLenMN::seatOf(*panel) : nullptr;
+        auto seat = panel ? TienLenTable::seatOf(*panel) : nullptr;
         if (!seat) continue;
         seat->playEffectUserFinish(rank, wire::int32Wrapped(row, "ty"), panel->IndexStartFromMe,
                                    n == MPlayerNo, !demLa || rank == 1, false);
@@ -131,8 +125,8 @@ void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
 }
 
 void GUIProcess::addCardsToBoxCard(const nlohmann::json& upi) {
-    auto* l = gameMovie.loader();
-    const auto me = l && l->global ? l->global->Me() : nullptr;
+    auto* s = gameMovie.session();
+    const auto me = s ? s->Me() : nullptr;
     for (const Json& row : wire::arrayOrEmpty(upi)) {
         const double uid = wire::numberOrNaN(row, "uid");
         const bool finished = wire::numberFromAny(row, "pst") > 0;
@@ -157,8 +151,8 @@ void GUIProcess::addCardsToBoxCard(const nlohmann::json& upi) {
 }
 
 void GUIProcess::processDataEndMatchReconnect(const nlohmann::json& dataResult) {
-    auto* l = gameMovie.loader();
-    auto* g = l ? l->global.get() : nullptr;
+    auto* l = gameMovie.host();
+    auto* g = gameMovie.session();
     if (g) g->stopTimerToUpdateTimePlay();
     gameMovie.compoChiaBai()->stopDealCards();
     hideAllClock();
@@ -166,33 +160,21 @@ void GUIProcess::processDataEndMatchReconnect(const nlohmann::json& dataResult) 
     const std::string text = getEndMatchInfo(wire::member(dataResult, "rd"),
                                              wire::textOnly(dataResult, "rmi"), true);
     if (text.empty() || !l || !g) return;
-    if (l->globalComponents) {
-        auto setting = l->globalComponents->compoSetting();
-        if (setting && setting->isOpenSettingAfterMatch && g->MyInfo().isRoomOwner()) {
-            g->ShowCompoSettingForRoomowner();
-            setting->isOpenSettingAfterMatch = false;
-        }
-        auto popup = l->globalComponents->compoMatchResult();
-        popup->ResultData = text;
-        const auto me = g->Me();
-        popup->NickName = me ? g->MyInfo().nickName().value_or(me->getName()) : "";
-        popup->ParseDataMatchResult();
-        popup->Show();
-    }
+    g->showSettingsAskedDuringMatch();
+    g->showMatchResult(text);
     g->refreshMyInfo();
     auto kick = [l](const char* type) {
         kit::KickUserEvent event(type);
         l->dispatchEvent(event);
     };
-    if (!g->listUserWillBeStandUp.empty()) kick(kit::KickUserEvent::STAND_UP_BY_OWNER);
-    if (g->isStandUpAfterPlaying) kick(kit::KickUserEvent::STAND_UP);
+    if (g->hasUsersWillBeStandUp()) kick(kit::KickUserEvent::STAND_UP_BY_OWNER);
+    if (g->isStandUpAfterPlaying()) kick(kit::KickUserEvent::STAND_UP);
     kick(kit::KickUserEvent::BLACK_LIST);
-    if (l->controller) l->controller->sendExtCommandRequest();
+    l->sendExtCommandRequest();
 }
 
 void GUIProcess::processGameDataForViewer(const nlohmann::json& gd) {
-    auto* l = gameMovie.loader();
-    if (l && l->global) l->global->setIsPlaying(true);
+    if (auto* s = gameMovie.session()) s->setIsPlaying(true);
     const Json* mt = wire::at(gd, "mt");
     mainBoard.updatePlayerInfo(mt ? readPlayerList(*mt) : std::nullopt, gameMovie);
     if (const Json* st = wire::at(gd, "st")) mainBoard.startMatchTime = wire::textFromAny(*st);

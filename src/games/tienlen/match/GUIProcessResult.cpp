@@ -3,16 +3,14 @@
 #include <cstdio>
 #include <sstream>
 
-#include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CompoChiaBai.h"
-#include "host/seat/CompoUserInfoPlay.h"
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
-#include "host/board/GameScreen.h"
-#include "host/util/StringUtils.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SeatPanel.h"
+#include "host/api/StringUtils.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
@@ -89,10 +87,9 @@ std::string GUIProcess::arrangeReturnStringForOrderWinRank(const std::vector<std
 std::string GUIProcess::buildRows(const nlohmann::json& rd, const std::string& rmi, bool live,
                                   bool isReconnect) {
     namespace wire = runtime::wire;
-    auto* l = gameMovie.loader();
-    auto* g = l ? l->global.get() : nullptr;
+    auto* g = gameMovie.session();
     const auto me = g ? g->Me() : nullptr;
-    const double myId = me ? me->getId() : (g ? g->myUserId : wire::NaN);
+    const double myId = me ? me->getId() : (g ? g->myUserId() : wire::NaN);
     const std::string myNick = g && me ? g->MyInfo().nickName().value_or(me->getName()) : "";
     const bool demLa = isDemLa();
     const auto records = split(rmi, '|');
@@ -112,8 +109,8 @@ std::string GUIProcess::buildRows(const nlohmann::json& rd, const std::string& r
                 break;
             }
         }
-        if (info.haveSubCoinUser && isLuatTLMN41 && g) coin += g->betCoin;
-        if (g && g->isVongGiauMat() && uid != myId) nick = host::Global::defaultNickName;
+        if (info.haveSubCoinUser && isLuatTLMN41 && g) coin += g->betCoin();
+        if (g && g->isVongGiauMat() && uid != myId) nick = host::IGameHost::defaultNickName;
         std::string text = safeNick(nick) + "," + host::StringUtils::text(coin) + ",";
         if (live || !isReconnect)
             if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(info.playerNo))
@@ -168,7 +165,7 @@ std::string GUIProcess::buildRows(const nlohmann::json& rd, const std::string& r
 
 std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
                                                                       const std::string& rmi) {
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     gameMovie.compoChiaBai()->stopDealCards();
     hideAllClock();
     gameMovie.ketQua_btn()->setVisible(true);
@@ -184,7 +181,7 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
     gameMovie.layLuot_btn()->setVisible(false);
     gameMovie.cancel_btn()->setVisible(false);
     gameMovie.hieuUngLayLuot_mc()->setVisible(false);
-    if (l && l->gameScreen) l->gameScreen->enableCompoSettings(false);
+    if (l) l->enableCompoSettings(false);
     const bool demLa = isDemLa();
     for (int pn = 1; pn <= 4; ++pn) {
         const int rank = arrFinishRank[pn];
@@ -193,7 +190,7 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
     }
     arrFinishRank = {0, 0, 0, 0, 0};
     const std::string text = buildRows(rd, rmi, true, false);
-    if (l && l->global && l->global->isTourRoom()) handleTimeOutAutoStart();
+    if (auto* s = gameMovie.session(); s && s->isTourRoom()) handleTimeOutAutoStart();
     isLuatTLMN41 = false;
     return text;
 }
@@ -204,8 +201,8 @@ std::string GUIProcess::getEndMatchInfo(const nlohmann::json& rd, const std::str
 }
 
 void GUIProcess::handleTimeOutAutoStart() {
-    auto* l = gameMovie.loader();
-    const auto me = l && l->global ? l->global->Me() : nullptr;
+    auto* s = gameMovie.session();
+    const auto me = s ? s->Me() : nullptr;
     if (!me) return;
     if (auto panel = gameMovie.getCompoUserInfoPlayByUserId(me->getId())) panel->StartClock(5, false);
 }

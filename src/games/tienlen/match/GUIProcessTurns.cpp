@@ -4,16 +4,14 @@
 #include <random>
 
 #include "games/tienlen/protocol/TLMNRequests.h"
-#include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/seat/CompoUserInfoPlay.h"
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
-#include "host/board/GameScreen.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SeatPanel.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/media/Tween.h"
@@ -58,18 +56,18 @@ void GUIProcess::ReceiveNextPlayer(const NextPlayerMessage& m) {
     }
     if (m.inheritancePlayer == m.playerNo)
         if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo))
-            if (auto seat = TienLenMN::seatOf(*panel))
+            if (auto seat = TienLenTable::seatOf(*panel))
                 seat->showTextHuongSoai(panel->IndexStartFromMe, panel->IsMe());
     for (int pn = 1; pn <= totalPlayer(); ++pn) {
         auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel || panel->IsMe()) continue;
-        auto seat = TienLenMN::seatOf(*panel);
+        auto seat = TienLenTable::seatOf(*panel);
         if (seat && !seat->isFinish) seat->showEffectNotInRound(panel->IndexStartFromMe);
     }
     for (int pn : m.inRound) {
         auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel || panel->IsMe()) continue;
-        if (auto seat = TienLenMN::seatOf(*panel)) seat->effectNotInRound()->setVisible(false);
+        if (auto seat = TienLenTable::seatOf(*panel)) seat->effectNotInRound()->setVisible(false);
     }
     enableButtonForNextPlayer(m.playerNo, m.isEndRound);
     if (m.isEndRound) mainBoard.currentCards.clear();
@@ -104,7 +102,7 @@ void GUIProcess::ReceivePassPlay(const PassPlayMessage& m) {
         if (CardOwner) CardOwner->isPassPlay = false;
     }
     if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo)) {
-        auto seat = TienLenMN::seatOf(*panel);
+        auto seat = TienLenTable::seatOf(*panel);
         if (!panel->IsMe() && seat && !seat->isFinish)
             seat->showEffectNotInRound(panel->IndexStartFromMe);
         panel->AppendChat(gameMovie.configText("{Cancel}"));
@@ -126,11 +124,11 @@ void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
         user->isFirstPlay = false;
         user->cardFirstPlay = -1;
     }
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY;
     auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo);
     if (panel) {
-        if (auto seat = TienLenMN::seatOf(*panel)) {
+        if (auto seat = TienLenTable::seatOf(*panel)) {
             if (seat->effectHuongSoai) seat->effectHuongSoai->setVisible(false);
             gameMovie.PlaySound(n > 2 ? TLMNConstants::DOWN_CARD_2 : TLMNConstants::DOWN_CARD_1);
         }
@@ -167,7 +165,7 @@ void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
             gameMovie.PlaySound(TLMNConstants::CHAT_NE);
             if (mainBoard.previousPlayer == MPlayerNo && MPlayerNo > 0 &&
                 m.playerNo != MPlayerNo && l && l->shakeOn())
-                TienLenMN::vibrate(1000);
+                TienLenTable::vibrate(1000);
         }
     } else if (newType == R::SANH && oldType == R::SANH && n >= 5) {
         gameMovie.PlaySound(TLMNConstants::DUNG_LAI);
@@ -222,12 +220,12 @@ void GUIProcess::undoPendingPlay() {
 
 void GUIProcess::Play_btn_Click() {
     if (MPlayerNo <= 0 || MPlayerNo != mainBoard.currentPlayer || !CardOwner) return;
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     gameMovie.play_btn()->setVisible(false);
     gameMovie.cancel_btn()->setVisible(false);
     if (l) l->playSoundClick();
     if (CardOwner->selectedCards.empty()) {
-        if (l && l->gameScreen) l->gameScreen->setNotice(gameMovie.configText("{NoSelected}"));
+        if (l) l->setNotice(gameMovie.configText("{NoSelected}"));
         return;
     }
     auto user = mainBoard.getUserByPlayerNo(MPlayerNo);
@@ -259,19 +257,19 @@ void GUIProcess::Play_btn_Click() {
         if (!sent) {
             // Not on its way: the cards go back at once.
             undoPendingPlay();
-            if (l && l->gameScreen) l->gameScreen->setNotice(NOT_SENT);
+            if (l) l->setNotice(NOT_SENT);
         }
         return;
     }
     if (user) CardOwner->removeEffectCardFirstPlay(user->cardFirstPlay);
     if (user && R::getType(Cards(selection)) != 0 && user->isFirstPlay)
         CardOwner->effectCardFirstPlay(user->cardFirstPlay);
-    if (l && l->gameScreen) l->gameScreen->setNotice(gameMovie.configText("{InvalidSelected}"));
+    if (l) l->setNotice(gameMovie.configText("{InvalidSelected}"));
     BoChon_btn_Click();
 }
 
 void GUIProcess::Pass_btn_Click() {
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     BoChon_btn_Click();
     if (l) l->playSoundClick();
     auto user = mainBoard.getUserByPlayerNo(MPlayerNo);
@@ -286,13 +284,13 @@ void GUIProcess::Pass_btn_Click() {
         if (user) user->isInRound = wasInRound;
         enableTimer(MPlayerNo);
         gameMovie.pass_btn()->setVisible(true);
-        if (l && l->gameScreen) l->gameScreen->setNotice(NOT_SENT);
+        if (l) l->setNotice(NOT_SENT);
     }
 }
 
 void GUIProcess::unselectAll(bool withSound) {
     if (!CardOwner) return;
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     if (withSound && l) l->playSoundClick();
     const Cards selection = CardOwner->selectedCards;
     for (int id : selection)
@@ -310,7 +308,7 @@ void GUIProcess::BoChon_btn_Click() {
 
 void GUIProcess::Sort_btn_Click() {
     if (!CardOwner) return;
-    if (auto* l = gameMovie.loader()) l->playSoundClick();
+    if (auto* l = gameMovie.host()) l->playSoundClick();
     CardOwner->Sort();
     gameMovie.play_btn()->setVisible(false);
     gameMovie.cancel_btn()->setVisible(false);
@@ -320,7 +318,7 @@ void GUIProcess::callBackSelectedCard(bool hasSelection, double x) {
     auto& play = gameMovie.play_btn();
     const double sx = gameMovie.appScalePositionX;
     if (hasSelection && localPanel()) {
-        auto* l = gameMovie.loader();
+        auto* l = gameMovie.host();
         const double full = l ? l->surfaceWidth() : 1280;
         double px = sx * x + 160 * sx;
         if (px < 35 * sx)
@@ -355,7 +353,7 @@ void GUIProcess::ReceiveActiveLayLuot(const ActiveLayLuotMessage& m) {
 void GUIProcess::LayLuot_btn_Click() {
     gameMovie.layLuot_btn()->setVisible(false);
     TLMNRequests::sendLayLuot();
-    if (auto* l = gameMovie.loader()) l->playSoundClick();
+    if (auto* l = gameMovie.host()) l->playSoundClick();
 }
 
 void GUIProcess::ReceiveLayLuot(const LayLuotMessage& m) {
@@ -433,7 +431,7 @@ void GUIProcess::addDownCard(int id, runtime::Point from, runtime::Point to, int
 
 void GUIProcess::addThrowCards(const Cards& cards, int newSeat) {
     removeCardsThrew();
-    auto* l = gameMovie.loader();
+    auto* l = gameMovie.host();
     const double h = l ? l->getScaleHorizontal(1) : 1, v = l ? l->getScaleVertical(1) : 1;
     for (int id : cards) {
         auto card = gameMovie.getChildByName<Card_mc>("card_" + std::to_string(id));
@@ -489,7 +487,7 @@ void GUIProcess::findUserNextPlay() {
     for (int p = 1; p <= gameMovie.maxPlayer(); ++p) {
         auto panel = gameMovie.panelAt(p);
         if (!panel || panel->IsMe()) continue;
-        auto seat = TienLenMN::seatOf(*panel);
+        auto seat = TienLenTable::seatOf(*panel);
         if (seat && seat->checkInRound()) candidates.push_back(p);
     }
     if (candidates.empty()) return;

@@ -2,120 +2,43 @@
 // at the bottom, and the empty-seat buttons.
 #include <set>
 
-#include "games/tienlen/module/TienLenMN.h"
 #include "games/tienlen/match/GUIProcess.h"
-#include "host/api/PositionState.h"
+#include "games/tienlen/module/TienLenMN.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/seat/CompoTooltipChat.h"
-#include "host/seat/CompoUserInfoPlay.h"
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
+#include "host/api/IGameHost.h"
+#include "host/api/PositionState.h"
+#include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
-#include "host/board/GameScreen.h"
-#include "host/lobby/LobbyScreen.h"
-#include "host/lobby/ListBoardNew.h"
-#include "kit/events/CompoFriendEvent.h"
-#include "kit/events/JoinBoardEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/SimpleButton.h"
-#include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/entities/Room.h"
 
 namespace tlmn {
 
 namespace {
-constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
 // The chat balloon's side by seat index.
-constexpr int TOOLTIP[5] = {0, host::CompoTooltipChat::TOP_RIGHT, host::CompoTooltipChat::TOP_LEFT,
-                            host::CompoTooltipChat::BOTTOM_RIGHT, host::CompoTooltipChat::TOP_RIGHT};
+constexpr int TOOLTIP[5] = {0, host::SeatPanel::TOP_RIGHT, host::SeatPanel::TOP_LEFT,
+                            host::SeatPanel::BOTTOM_RIGHT, host::SeatPanel::TOP_RIGHT};
 
 int rotate(int start, int step) {
     return (start - 1 + step) % 4 + 1;
 }
 }  // namespace
 
-std::shared_ptr<host::CompoUserInfoPlay> TienLenMN::panelAt(int position) const {
-    return getChildByName<host::CompoUserInfoPlay>(PANEL_PREFIX + std::to_string(position));
-}
-
-std::shared_ptr<UserSeat_mc> TienLenMN::seatOf(const host::CompoUserInfoPlay& panel) {
-    return panel.getChildByName<UserSeat_mc>("UserSeat_mc");
-}
-
-int TienLenMN::maxPlayer() const {
-    auto* l = loader();
-    return l && l->global ? l->global->maxPlayer : POSITIONS;
-}
-bool TienLenMN::hasPanel(int position) const {
-    return panelAt(position) != nullptr;
-}
-double TienLenMN::panelUserId(int position) const {
-    auto panel = panelAt(position);
-    return panel ? panel->UserId : runtime::wire::NaN;
-}
-void TienLenMN::setNoPlayer(int position, int playerNo) {
-    if (auto panel = panelAt(position)) panel->setNoPlayer(playerNo);
-}
-void TienLenMN::setPositionSeat(int position, int seat) {
-    if (auto panel = panelAt(position)) panel->PositionSeat = seat;
-}
-
-std::shared_ptr<host::CompoUserInfoPlay> TienLenMN::getCompoUserInfoPlayByPlayerNo(
+std::shared_ptr<host::SeatPanel> TienLenMN::getCompoUserInfoPlayByPlayerNo(
     int playerNo) const {
     if (!guiProcess_) return nullptr;
     const int position = guiProcess_->mainBoard.getPositionByPlayerNo(playerNo);
     return position > 0 ? panelAt(position) : nullptr;
 }
 
-std::shared_ptr<host::CompoUserInfoPlay> TienLenMN::getCompoUserInfoPlayByUserId(
-    double userId) const {
-    for (int p = 1; p <= POSITIONS; ++p)
-        if (auto panel = panelAt(p); panel && panel->UserId == userId) return panel;
-    return nullptr;
-}
-
-int TienLenMN::startPosition() const {
-    auto* l = loader();
-    if (!l || !l->global) return 1;
-    const int position = l->global->MyInfo().position();
-    return position > 0 ? position : 1;
-}
-
-bool TienLenMN::localIsPlayer() const {
-    auto* l = loader();
-    return l && l->global && l->global->MyInfo().isPlayer();
-}
-
-bool TienLenMN::localIsOwner() const {
-    auto* l = loader();
-    return l && l->global && l->global->MyInfo().isRoomOwner();
-}
-
-std::shared_ptr<host::CompoUserInfoPlay> TienLenMN::makePanel(int position) {
-    auto panel = std::make_shared<host::CompoUserInfoPlay>();
-    panel->setName(PANEL_PREFIX + std::to_string(position));
-    panel->setScaleX(appScale);
-    panel->setScaleY(appScale);
-    if (auto button = positionButton(position)) {
-        panel->setX(button->x());
-        panel->setY(button->y());
-        button->setVisible(false);
-    }
-    auto seat = std::make_shared<UserSeat_mc>();
-    seat->init();
-    panel->addChildAt(seat, 0);
-    addChild(panel);
-    panel->setVisible(true);
-    return panel;
-}
-
-void TienLenMN::fillPanel(host::CompoUserInfoPlay& panel, const sorv::UserPtr& user) {
-    auto* l = loader();
+void TienLenMN::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user) {
+    auto* s = session();
     const host::UserInfo info(user);
-    const auto me = l && l->global ? l->global->Me() : nullptr;
-    panel.setAvatar((l && l->global ? l->global->avatarPath() : std::string()) + info.emotionPath());
+    const auto me = s ? s->Me() : nullptr;
+    panel.setAvatar((s ? s->avatarPath() : std::string()) + info.emotionPath());
     panel.setCoin(info.coin());
     panel.Level = info.levelUser();
     panel.setNickName(info.nickName().value_or(user->getName()));
@@ -133,30 +56,30 @@ void TienLenMN::fillPanel(host::CompoUserInfoPlay& panel, const sorv::UserPtr& u
     if (!panel.IsMe()) panel.Expand();
 }
 
-void TienLenMN::setOwnerHooks(host::CompoUserInfoPlay& panel) {
+void TienLenMN::setOwnerHooks(host::SeatPanel& panel) {
     const bool owner = localIsOwner();
     panel.EnableIconStandUp(owner || panel.IsMe());
     panel.EnableIconBoardBlackList(owner && !panel.IsMe());
 }
 
-void TienLenMN::alignComponentsInCompoUserInfoPlay(host::CompoUserInfoPlay& panel) {
+void TienLenMN::alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel) {
     const int i = panel.IndexStartFromMe >= 1 && panel.IndexStartFromMe <= 4 ? panel.IndexStartFromMe : 1;
-    const int side = i == 2 ? host::CompoUserInfoPlay::RIGHT : host::CompoUserInfoPlay::LEFT;
+    const int side = i == 2 ? host::SeatPanel::RIGHT : host::SeatPanel::LEFT;
     panel.TooltipChatPosition = TOOLTIP[i];
-    panel.PopUpDirection = i == 2 ? host::CompoUserInfoPlay::LEFT : host::CompoUserInfoPlay::RIGHT;
+    panel.PopUpDirection = i == 2 ? host::SeatPanel::LEFT : host::SeatPanel::RIGHT;
     panel.BoardOwnerIconPosition = side;
     panel.setItemBarPosition(side);
     panel.IconShopAssetsPosition = side;
 }
 
-void TienLenMN::ArrangePositionElements(host::CompoUserInfoPlay& panel, int, bool) {
+void TienLenMN::ArrangePositionElements(host::SeatPanel& panel, int, bool) {
     if (!seatOf(panel)) return;
-    auto* l = loader();
+    auto* s = session();
     const bool me = panel.IsMe();
-    const std::string friends = l && l->global ? l->global->ListFriendID : ",";
+    const std::string friends = s ? s->listFriendID() : ",";
     const std::string id = runtime::wire::textFromAny(nlohmann::json(static_cast<double>(panel.UserId)));
     const bool isFriend = friends.find("," + id + ",") != std::string::npos;
-    const auto myInfo = l && l->global ? l->global->MyInfo() : host::UserInfo();
+    const auto myInfo = s ? s->MyInfo() : host::UserInfo();
     panel.EnableIconLockChat(!me);
     panel.EnableIconCastMoney(!me);
     panel.EnableIconInviteFriend(!me && !isFriend);
@@ -165,19 +88,9 @@ void TienLenMN::ArrangePositionElements(host::CompoUserInfoPlay& panel, int, boo
     if (panel.parent() == this) setChildIndex(&panel, numChildren() - 1);
 }
 
-void TienLenMN::placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate) {
-    runtime::Tween::killTweensOf(object);
-    if (animate)
-        runtime::Tween::to(object, 0.5, {{"x", at.x}, {"y", at.y}});
-    else {
-        object.setX(at.x);
-        object.setY(at.y);
-    }
-}
-
 void TienLenMN::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
     if (!initialised_) initialise();
-    auto* l = loader();
+    auto* s = session();
     try {
         std::set<int> seated;
         for (const auto& user : players) {
@@ -189,8 +102,9 @@ void TienLenMN::updatePosition(const std::vector<sorv::UserPtr>& players, bool h
             auto panel = panelAt(pos);
             if (!panel) {
                 panel = makePanel(pos);
-                panel->addItemBar(info.getItemBar(), l && l->global ? l->global->itemBarPath() : "",
-                                  false, l && l->global ? l->global->ServerTime : "");
+                if (!panel) continue;
+                panel->addItemBar(info.getItemBar(), s ? s->itemBarPath() : "", false,
+                                  s ? s->serverTime() : "");
                 panel->StopClock();
             }
             panel->setVisible(true);
@@ -221,12 +135,12 @@ void TienLenMN::updatePosition(const std::vector<sorv::UserPtr>& players, bool h
             auto& object = *placement[k];
             object.setVisible(true);
             auto at = slotModern[k + 1];
-            auto* panel = dynamic_cast<host::CompoUserInfoPlay*>(&object);
+            auto* panel = dynamic_cast<host::SeatPanel*>(&object);
             if (panel && panel->IsMe()) at.x = userOwnerPositionX;
             placeAt(object, at, hasEffect);
         }
-        setLockBoard(l && l->global && l->global->isLocked);
-        if (l && l->gameScreen) l->gameScreen->enableCompoSettings(true);
+        setLockBoard(s && s->isLocked());
+        if (auto* h = host()) h->enableCompoSettings(true);
         removeBoxCardAfterFinish();
     } catch (const std::exception& e) {
         runtime::log::warn(std::string("tlmn seat arrangement stopped: ") + e.what());
@@ -235,19 +149,18 @@ void TienLenMN::updatePosition(const std::vector<sorv::UserPtr>& players, bool h
 
 void TienLenMN::addUserSit(double userId) {
     if (!initialised_) initialise();
-    auto* l = loader();
-    if (!l || !l->global) return;
-    auto user = l->global->getUser(userId);
+    auto* s = session();
+    if (!s) return;
+    auto user = s->getUser(userId);
     if (!user) return;
     const host::UserInfo info(user);
     const int pos = info.position();
     if (pos < 1 || pos > POSITIONS || !info.isPlayer()) return;
-    if (!panelAt(pos)) {
-        auto panel = makePanel(pos);
+    if (auto panel = panelAt(pos) ? nullptr : makePanel(pos)) {
         fillPanel(*panel, user);
         panel->StopClock();
         const std::string id = runtime::wire::textFromAny(nlohmann::json(userId));
-        if (l->global->ListFriendID.find("," + id + ",") != std::string::npos)
+        if (s->listFriendID().find("," + id + ",") != std::string::npos)
             panel->EnableIconInviteFriend(false);
         setOwnerHooks(*panel);
         const int start = startPosition();
@@ -260,12 +173,12 @@ void TienLenMN::addUserSit(double userId) {
             }
         }
     }
-    setLockBoard(l->global->isLocked);
+    setLockBoard(s->isLocked());
 }
 
 void TienLenMN::userLeaveGame(double userId, int32_t position) {
     if (!initialised_) initialise();
-    auto* l = loader();
+    auto* s = session();
     auto panel = getCompoUserInfoPlayByUserId(userId);
     if (!panel) panel = panelAt(position);
     if (panel) {
@@ -282,9 +195,9 @@ void TienLenMN::userLeaveGame(double userId, int32_t position) {
         }
         removeChild(panel);
     }
-    setLockBoard(l && l->global && l->global->isLocked);
+    setLockBoard(s && s->isLocked());
     if (guiProcess_) guiProcess_->mainBoard.userExit(userId);
-    const auto me = l && l->global ? l->global->Me() : nullptr;
+    const auto me = s ? s->Me() : nullptr;
     if (me && me->getId() == userId) {
         cancel_btn()->setVisible(false);
         layLuot_btn()->setVisible(false);
@@ -293,9 +206,9 @@ void TienLenMN::userLeaveGame(double userId, int32_t position) {
 
 void TienLenMN::setLockBoard(bool isLocked) {
     if (!initialised_) return;
-    auto* l = loader();
-    if (!l || !l->global) return;
-    auto room = l->global->joinedRoom();
+    auto* s = session();
+    if (!s) return;
+    auto room = s->joinedRoom();
     if (!room) return;
     const auto* soloVar = room->getVariable("isolo");
     const bool solo = soloVar && runtime::wire::truthy(*soloVar);
@@ -311,7 +224,7 @@ void TienLenMN::setLockBoard(bool isLocked) {
         setPositionState(p, state);
     }
     if (solo) {
-        const auto me = l->global->Me();
+        const auto me = s->Me();
         const bool seated = player;
         int placed = 0, last = 0;
         bool lastBottom = false;
@@ -340,9 +253,7 @@ void TienLenMN::setLockBoard(bool isLocked) {
         }
         (void)me;
     }
-    if (l->lobbyScreen && l->lobbyScreen->listBoard)
-        l->lobbyScreen->listBoard->updateSoloBoard(
-            runtime::wire::textFromAny(nlohmann::json(room->getId())), solo);
+    s->updateSoloBoard(runtime::wire::textFromAny(nlohmann::json(room->getId())), solo);
 }
 
 void TienLenMN::updateBoardOwner(double previousOwnerId, double newOwnerId) {
@@ -353,30 +264,14 @@ void TienLenMN::updateBoardOwner(double previousOwnerId, double newOwnerId) {
 }
 
 void TienLenMN::updateCompoUserInfoPlay(double userId) {
-    auto* l = loader();
-    if (!l || !l->global) return;
-    auto user = l->global->getUser(userId);
+    auto* s = session();
+    if (!s) return;
+    auto user = s->getUser(userId);
     auto panel = getCompoUserInfoPlayByUserId(userId);
     if (!user || !panel) return;
     const host::UserInfo info(user);
     panel->setCoin(info.coin());
     panel->Level = info.levelUser();
-}
-
-void TienLenMN::onPositionClick(int position) {
-    auto* l = loader();
-    if (!l) return;
-    const int state = positionState(position);
-    if (state == host::PositionState::SIT) {
-        if (localIsPlayer()) return;
-        kit::JoinBoardEvent event(kit::JoinBoardEvent::USER_SIT_TO_PLAY, {{"position", position}});
-        l->dispatchEvent(event);
-    } else if (state == host::PositionState::INVITE) {
-        if (!localIsPlayer()) return;
-        kit::CompoFriendEvent event(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
-                                    {{"position", position}});
-        l->dispatchEvent(event);
-    }
 }
 
 }  // namespace tlmn

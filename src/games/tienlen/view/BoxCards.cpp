@@ -1,19 +1,18 @@
 #include "games/tienlen/view/BoxCards.h"
 
-#include "games/tienlen/module/TienLenMN.h"
 #include "games/tienlen/view/CardPool.h"
 
 namespace tlmn {
 
 BoxCards::BoxCards(std::shared_ptr<kit::VTSprite> box, double space, int boBaiID,
-                   TienLenMN* game)
-    : gameMovie(game), Box(std::move(box)), Space(space), BoBaiID(boBaiID) {}
+                   CardPool* pool)
+    : cardPool(pool), Box(std::move(box)), Space(space), BoBaiID(boBaiID) {}
 
 BoxCards::~BoxCards() = default;
 
 std::shared_ptr<Card_mc> BoxCards::takeCard(int id) {
-    if (!gameMovie) return nullptr;
-    return gameMovie->cardPool().createCardById(id);
+    if (!cardPool) return nullptr;
+    return cardPool->createCardById(id);
 }
 
 std::shared_ptr<Card_mc> BoxCards::spriteAt(int index) const {

@@ -8,18 +8,19 @@
 
 namespace tlmn {
 
+class CardPool;
 class Card_mc;
-class TienLenMN;
 
 // A row of card sprites in a seat's container; for the other players a small face-down stack.
 class BoxCards {
   public:
     static constexpr int BACK = 53;
 
-    BoxCards(std::shared_ptr<kit::VTSprite> box, double space, int boBaiID, TienLenMN* game);
+    BoxCards(std::shared_ptr<kit::VTSprite> box, double space, int boBaiID, CardPool* pool);
     virtual ~BoxCards();
 
-    TienLenMN* gameMovie;
+    // Where the row takes its card sprites from; none: the row shows nothing.
+    CardPool* cardPool;
     std::shared_ptr<kit::VTSprite> Box;
     double Space;
     Cards Cards_;  // row order
@@ -40,8 +41,8 @@ class BoxCards {
     void removeCardForVIP(int count, double offsetX);
     // The table shows no count of another player's cards.
     void NumCard(int) {}
-    void initNumCardRemain(TienLenMN*, int) {}
-    void removeNumCardRemain(TienLenMN*) {}
+    void initNumCardRemain(int) {}
+    void removeNumCardRemain() {}
     void decreaseNumCard(int) {}
 
   protected:

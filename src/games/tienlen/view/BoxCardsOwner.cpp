@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "games/tienlen/module/TienLenMN.h"
-#include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/rules/SmartSelection.h"
 #include "games/tienlen/view/CardPool.h"
@@ -22,8 +20,8 @@ constexpr double DRAG_MAX_Y = 313;
 }  // namespace
 
 BoxCardsOwner::BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, int playerNo,
-                             TienLenMN* game, int boBaiID)
-    : BoxCards(std::move(box), space, boBaiID, game), MPlayerNo(playerNo) {
+                             CardPool* pool, int boBaiID, HandHooks hooks)
+    : BoxCards(std::move(box), space, boBaiID, pool), MPlayerNo(playerNo), hooks_(std::move(hooks)) {
     WCARD = CARD_WIDTH;
     HCARD = CARD_HEIGHT;
 }
@@ -33,13 +31,12 @@ BoxCardsOwner::~BoxCardsOwner() {
 }
 
 bool BoxCardsOwner::isMyTurn() const {
-    return gameMovie && gameMovie->guiProcess() &&
-           MPlayerNo == gameMovie->guiProcess()->mainBoard.currentPlayer;
+    return hooks_.board && MPlayerNo == hooks_.board->currentPlayer;
 }
 
 int BoxCardsOwner::cardFirstPlay() const {
-    if (!gameMovie || !gameMovie->guiProcess()) return -1;
-    auto user = gameMovie->guiProcess()->mainBoard.getUserByPlayerNo(MPlayerNo);
+    if (!hooks_.board) return -1;
+    auto user = hooks_.board->getUserByPlayerNo(MPlayerNo);
     return user ? user->cardFirstPlay : -1;
 }
 
@@ -163,19 +160,17 @@ void BoxCardsOwner::swapCard(const std::shared_ptr<Card_mc>& dragged,
 
 void BoxCardsOwner::selectCard(int id) {
     if (!isSelected(id)) selectedCards.push_back(id);
-    if (!gameMovie) return;
-    gameMovie->cancel_btn()->setVisible(true);
-    auto* gui = gameMovie->guiProcess();
-    if (!gui) return;
-    if (auto first = getCardMC(selectedCards.front()))
-        gui->callBackSelectedCard(true, first->x() + Box->x());
+    if (hooks_.showUnselect) hooks_.showUnselect(true);
+    if (!hooks_.board) return;
+    if (auto first = getCardMC(selectedCards.front()); first && hooks_.selectionChanged)
+        hooks_.selectionChanged(true, first->x() + Box->x());
 
     SmartSelection::Tap tap;
-    tap.optionOn = gameMovie->isAutoChooseCardOn();
+    tap.optionOn = hooks_.smartSelectionOn && hooks_.smartSelectionOn();
     tap.isAlreadySelectedAutomatically = isAlreadySelectedAutomatically;
-    tap.board = &gui->mainBoard;
+    tap.board = hooks_.board;
     tap.playerNo = MPlayerNo;
-    tap.previousCardsDown = gui->previousCardsDown;
+    if (hooks_.cardsToBeat) tap.previousCardsDown = *hooks_.cardsToBeat;
     tap.selectedCards = selectedCards;
     tap.cards = Cards_;
     const auto completion = SmartSelection::afterSelectCard(tap);
@@ -191,14 +186,14 @@ void BoxCardsOwner::selectCard(int id) {
 void BoxCardsOwner::unselectCard(int id) {
     auto it = std::find(selectedCards.begin(), selectedCards.end(), id);
     if (it != selectedCards.end()) selectedCards.erase(it);
-    if (!gameMovie || !gameMovie->guiProcess()) return;
-    auto* gui = gameMovie->guiProcess();
+    if (!hooks_.board) return;
     if (!selectedCards.empty()) {
         auto first = getCardMC(selectedCards.front());
-        gui->callBackSelectedCard(true, (first ? first->x() : 0) + Box->x());
+        if (hooks_.selectionChanged)
+            hooks_.selectionChanged(true, (first ? first->x() : 0) + Box->x());
     } else {
-        gui->callBackSelectedCard(false, 0);
-        gameMovie->cancel_btn()->setVisible(false);
+        if (hooks_.selectionChanged) hooks_.selectionChanged(false, 0);
+        if (hooks_.showUnselect) hooks_.showUnselect(false);
     }
 }
 
@@ -275,7 +270,7 @@ void BoxCardsOwner::removeEffectCardFirstPlay(int id) {
 }
 
 void BoxCardsOwner::onPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e) {
-    if (gameMovie) gameMovie->PlaySound(TLMNConstants::SOUND_PRESS_CARD);
+    if (hooks_.pressed) hooks_.pressed();
     if (isMyTurn()) {
         isSwiftCard = true;
         cardDrag_.reset();
@@ -288,10 +283,9 @@ void BoxCardsOwner::onPress(const std::shared_ptr<Card_mc>& card, runtime::Mouse
     dragOffset_ = {local.x - card->x(), local.y - card->y()};
     cardDrag_ = card;
     removeStageListeners();
-    if (!gameMovie) return;
     // The stage sees every move and release, also those away from the table.
-    runtime::EventDispatcher* target = gameMovie->stage();
-    if (!target) target = gameMovie;
+    runtime::EventDispatcher* target = hooks_.pointerArea ? hooks_.pointerArea() : nullptr;
+    if (!target) return;
     stageListeners_ += target->addEventListener<runtime::MouseEvent>(
         runtime::MouseEvent::MOUSE_MOVE, [this](runtime::MouseEvent& m) { onStageMove(m); });
     stageListeners_ += target->addEventListener<runtime::MouseEvent>(

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
+#include "games/tienlen/rules/TienLenBoard.h"
 #include "games/tienlen/view/BoxCards.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/Geometry.h"
@@ -12,6 +14,25 @@ class MouseEvent;
 }
 
 namespace tlmn {
+
+// What the hand reads of the match and what it tells the table; the hand changes neither. A
+// hook left empty reads nothing and tells nobody.
+struct HandHooks {
+    // Whose turn it is and each player's first-play card.
+    const TienLenBoard* board = nullptr;
+    // The set on the table that a play has to beat (what the smart selection completes against).
+    const Cards* cardsToBeat = nullptr;
+    // The smart selection's option is on.
+    std::function<bool()> smartSelectionOn;
+    // A card was pressed.
+    std::function<void()> pressed;
+    // The raised cards changed: whether any are raised, and where the first one's left edge is.
+    std::function<void(bool hasSelection, double x)> selectionChanged;
+    // The unselect-all button is to show, or to hide.
+    std::function<void(bool visible)> showUnselect;
+    // What sees every pointer move and release while a card is dragged (the stage).
+    std::function<runtime::EventDispatcher*()> pointerArea;
+};
 
 // The local player's hand: taps and swipes raise cards in the own turn, drags reorder them
 // while another player is on turn, and a selection may complete itself (smart selection).
@@ -24,7 +45,7 @@ class BoxCardsOwner : public BoxCards {
     static constexpr double HOME_X = -258;
 
     BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, int playerNo,
-                  TienLenMN* game, int boBaiID);
+                  CardPool* pool, int boBaiID, HandHooks hooks);
     ~BoxCardsOwner() override;
 
     int MPlayerNo = 0;
@@ -74,6 +95,7 @@ class BoxCardsOwner : public BoxCards {
     void removeStageListeners();
     std::shared_ptr<Card_mc> cardUnder(const Card_mc& dragged) const;
 
+    HandHooks hooks_;
     std::map<const Card_mc*, std::unique_ptr<runtime::ListenerGroup>> handlers_;
     std::shared_ptr<Card_mc> cardDrag_;
     runtime::Point dragStart_;

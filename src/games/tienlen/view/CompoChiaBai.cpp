@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "host/api/CardsManager.h"
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/media/Tween.h"

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
+#include "host/api/IGameHost.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 #include "sorv/entities/Room.h"
@@ -95,8 +94,8 @@ void CompoLuatTienLen::setRule(const std::string& rules) {
         luat_->rdb_LuatMienBac->setSelected(true);
     else if (rules == LUAT_DEM_LA)
         luat_->rdb_LuatDemLa->setSelected(true);
-    auto* loader = host::GameLoader::getInstance();
-    if (loader && loader->isLobby()) {
+    auto* host = host::IGameHost::getInstance();
+    if (host && host->isLobby()) {
         hideOptionAutoChooseCard();
         showOptionSolo();
     } else {
@@ -127,9 +126,9 @@ void CompoLuatTienLen::hideOptionSolo() {
 
 void CompoLuatTienLen::onSoloChange() {
     if (!luat_->chk_Solo->selected()) return;
-    auto* loader = host::GameLoader::getInstance();
-    if (!loader || !loader->global) return;
-    auto room = loader->global->joinedRoom();
+    auto* host = host::IGameHost::getInstance();
+    if (!host || !host->hasSession()) return;
+    auto room = host->joinedRoom();
     if (!room) return;
     const auto* ttp = room->getVariable("ttp");
     if (!ttp || runtime::wire::int32Wrapped(*ttp) <= 2) return;

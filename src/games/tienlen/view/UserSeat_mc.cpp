@@ -1,10 +1,8 @@
 #include "games/tienlen/view/UserSeat_mc.h"
 
-#include "games/tienlen/module/TienLenMN.h"
 #include "games/tienlen/view/BoxCards.h"
 #include "games/tienlen/view/ResourceName.h"
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
+#include "games/tienlen/view/TablePicture.h"
 #include "kit/format/Format.h"
 #include "kit/disposable/AssetsManager.h"
 #include "runtime/core/Loop.h"
@@ -15,13 +13,6 @@
 namespace tlmn {
 
 namespace {
-std::shared_ptr<runtime::BitmapData> picture(const std::string& name) {
-    auto* loader = host::GameLoader::getInstance();
-    if (!loader) return nullptr;
-    return loader->getBitmapDataTextureOfAtlas(name, loader->global ? loader->global->gameID : 40,
-                                               ResourceName::ATLAS);
-}
-
 std::shared_ptr<runtime::TextField> label(const std::string& text, double size, uint32_t color) {
     auto field = std::make_shared<runtime::TextField>();
     field->setSelectable(false);
@@ -93,9 +84,9 @@ void UserSeat_mc::reset(bool keepBadges) {
     if (effectNotInRound_) effectNotInRound_->setVisible(false);
 }
 
-void UserSeat_mc::initBoxCards(double step, int boBaiID, int, TienLenMN* game) {
+void UserSeat_mc::initBoxCards(double step, int boBaiID, int, CardPool* pool) {
     if (row_) row_->RemoveAll();
-    row_ = std::make_unique<BoxCards>(boxCards_mc, step, boBaiID, game);
+    row_ = std::make_unique<BoxCards>(boxCards_mc, step, boBaiID, pool);
 }
 
 void UserSeat_mc::placeRow(int seatIndex) {
@@ -140,7 +131,7 @@ std::shared_ptr<kit::VTSpriteSheetMovie> UserSeat_mc::badge(int place) {
                                                  ResourceName::WIN3, ResourceName::WIN4};
         b = std::make_shared<kit::VTSpriteSheetMovie>();
         b->setName("Finish" + std::to_string(place) + "_mc");
-        b->init({{picture(NAMES[place - 1]), {-74, -74}}});
+        b->init({{tablePicture(NAMES[place - 1]), {-74, -74}}});
         if (b->numFrames() == 0) {
             // Without the atlas the badge is its number in a gold disc.
             b->graphics().beginFill(0xFFB300);
@@ -185,7 +176,7 @@ void UserSeat_mc::playWinOrLoseEffect(int code, int seatIndex, bool isMe, bool v
         hieuUngThangThua_mc->setName("HieuUngThangThua_mc");
         std::vector<kit::VTSpriteSheetMovie::Frame> frames;
         for (const char* name : ResourceName::BANNERS)
-            frames.push_back({picture(name), {0, 0}});
+            frames.push_back({tablePicture(name), {0, 0}});
         hieuUngThangThua_mc->init(frames);
         hieuUngThangThua_mc->gotoFrame(code - 1);
         if (hieuUngThangThua_mc->numFrames() == 0) {
@@ -205,7 +196,7 @@ void UserSeat_mc::playWinOrLoseEffect(int code, int seatIndex, bool isMe, bool v
         bannerCode_ = code;
         if (code == DEN && isMe && vibrate) {
             ++vibrations_;
-            TienLenMN::vibrate(1000);
+            if (vibrateDevice) vibrateDevice(1000);
         }
     }
     hieuUngThangThua_mc->setVisible(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "kit/disposable/VTSprite.h"
@@ -11,7 +12,7 @@
 namespace tlmn {
 
 class BoxCards;
-class TienLenMN;
+class CardPool;
 
 // The game's part of a seat: its card containers, where its plays land after a reconnect, and
 // its result pictures (finishing badges, banners, the not-in-round mark, the inherited-lead
@@ -51,10 +52,12 @@ class UserSeat_mc : public kit::VTSprite {
     std::shared_ptr<runtime::Sprite> effectHuongSoai;
     std::shared_ptr<runtime::MovieClip> jackpotClip;
     bool isFinish = false;
+    // Asked to vibrate the device (milliseconds) when the local player has to pay for all.
+    std::function<void(int ms)> vibrateDevice;
 
     void init();
     void reset(bool keepBadges = false);
-    void initBoxCards(double step, int boBaiID, int playerNo, TienLenMN* game);
+    void initBoxCards(double step, int boBaiID, int playerNo, CardPool* pool);
     BoxCards* getBoxCards() const { return row_.get(); }
     void alignUI(int seatIndex, bool animate = false, bool isViewer = false, int roomType = 0);
     void arangeNumCardWhenChangeIndex(int seatIndex);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "host/board/ResourceName.h"
+#include "host/api/ResourceName.h"
 #include "runtime/display/BitmapData.h"
 #include "shell/assets/AssetsLoader.h"
 

@@ -1,4 +1,4 @@
-#include "host/util/StringUtils.h"
+#include "host/api/StringUtils.h"
 
 #include <cctype>
 #include <ctime>

@@ -1,0 +1,443 @@
+#include "games/tienlen/view/TienLenTable.h"
+
+#include <algorithm>
+
+#include "games/tienlen/protocol/TLMNRequests.h"
+#include "games/tienlen/view/BanChoiMobile.h"
+#include "games/tienlen/view/CardPool.h"
+#include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/CompoLuatTienLen.h"
+#include "games/tienlen/view/ResourceName.h"
+#include "games/tienlen/view/TablePicture.h"
+#include "games/tienlen/view/UserSeat_mc.h"
+#include "host/api/IGameHost.h"
+#include "host/api/PositionState.h"
+#include "host/api/SeatPanel.h"
+#include "kit/events/CompoFriendEvent.h"
+#include "kit/events/DealCardEvent.h"
+#include "kit/events/JoinBoardEvent.h"
+#include "kit/widgets/SSButton.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/media/Tween.h"
+#include "runtime/net/WireValue.h"
+#include "runtime/platform/Device.h"
+#include "runtime/text/TextField.h"
+
+namespace tlmn {
+
+namespace {
+// A drawn button face: a rounded plate with its label.
+std::shared_ptr<runtime::Sprite> plate(const std::string& text, uint32_t color, double w,
+                                       double h) {
+    auto face = std::make_shared<runtime::Sprite>();
+    face->graphics().lineStyle(3, 0xFFFFFF);
+    face->graphics().beginFill(color);
+    face->graphics().drawRoundRect(0, 0, w, h, 24, 24);
+    face->graphics().endFill();
+    auto field = std::make_shared<runtime::TextField>();
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setDefaultTextFormat(runtime::TextFormat{.font = "Arial", .size = 26,
+                                                    .color = 0xFFFFFF, .bold = true,
+                                                    .align = runtime::TextFormatAlign::Center});
+    field->setWidth(w);
+    field->setHeight(h);
+    field->setY(h / 2 - 17);
+    field->setText(text);
+    face->addChild(field);
+    return face;
+}
+
+std::shared_ptr<runtime::SimpleButton> drawnButton(const std::string& text, uint32_t color,
+                                                   double w = 150, double h = 64) {
+    auto up = plate(text, color, w, h);
+    auto down = plate(text, color / 2 & 0x7F7F7F, w, h);
+    return std::make_shared<runtime::SimpleButton>(up, up, down, up);
+}
+
+constexpr runtime::Point MODERN[5] = {{0, 0}, {520, 520}, {1120, 200}, {520, 8}, {10, 198}};
+constexpr double CLASSIC_X[5] = {0, 268, 1120, 520, 10};
+constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
+constexpr const char* REMAIN_PREFIX = "boxCardToShowAfterFinish_";
+}  // namespace
+
+TienLenTable::TienLenTable() : cardPool_(std::make_unique<CardPool>()) {}
+
+TienLenTable::~TienLenTable() {
+    *alive_ = false;
+}
+
+host::IGameHost* TienLenTable::host() const {
+    return host::IGameHost::getInstance();
+}
+
+host::IGameHost* TienLenTable::session() const {
+    auto* h = host();
+    return h && h->hasSession() ? h : nullptr;
+}
+
+bool TienLenTable::isMobile() {
+    const auto maker = runtime::DeviceInfo::current().manufacturer;
+    return maker.find("iOS") != std::string::npos || maker.find("Android") != std::string::npos;
+}
+
+void TienLenTable::vibrate(int) {
+    // A desktop has no vibration; phones would ask their extension here.
+}
+
+std::string TienLenTable::configText(const std::string& key) const {
+    if (auto it = gameConfig_.find(key); it != gameConfig_.end() && it->is_string())
+        return it->get<std::string>();
+    return key;
+}
+
+void TienLenTable::measure() {
+    auto* h = host();
+    double w = 1280, ht = 720;
+    if (h) {
+        w = h->surfaceWidth();
+        ht = h->surfaceHeight();
+    }
+    if (ht > w) std::swap(w, ht);
+    appScale = w / ht > 1280.0 / 720.0 ? ht / 720 : w / 1280;
+    appScalePositionX = w / 1280;
+    appScalePositionY = ht / 720;
+    for (double* f : {&appScale, &appScalePositionX, &appScalePositionY})
+        if (!(*f > 0)) *f = 1;
+    for (int i = 1; i <= 4; ++i) {
+        const double sx = h ? h->getScaleHorizontal(MODERN[i].x) : MODERN[i].x;
+        const double sy = h ? h->getScaleVertical(MODERN[i].y) : MODERN[i].y;
+        slotModern[i] = {sx, sy};
+        slotClassic[i] = {h ? h->getScaleHorizontal(CLASSIC_X[i]) : CLASSIC_X[i], sy};
+    }
+    userOwnerPositionX = 268 * appScalePositionX;
+}
+
+void TienLenTable::makePositionButtons() {
+    for (int p = 1; p <= POSITIONS; ++p) {
+        auto button = std::make_shared<runtime::SimpleButton>();
+        button->setName("position_" + std::to_string(p));
+        button->setScaleX(appScale);
+        button->setScaleY(appScale);
+        button->setVisible(false);
+        positionButtons_[p] = button;
+        setPositionState(p, host::PositionState::SIT);
+        button->addEventListener(runtime::MouseEvent::CLICK,
+                                 [this, p](runtime::Event&) { onPositionClick(p); });
+        addChild(button);
+    }
+}
+
+// --- controls ---
+
+std::shared_ptr<runtime::SimpleButton> TienLenTable::makeButton(const char* name, const char* up,
+                                                                const char* down, const char* text,
+                                                                double x, double y) {
+    std::shared_ptr<runtime::SimpleButton> button;
+    auto upPic = tablePicture(up);
+    auto downPic = tablePicture(down);
+    if (upPic)
+        button = std::make_shared<kit::SSButton>(upPic, runtime::Point{0, 0},
+                                                 downPic ? downPic : upPic, runtime::Point{0, 0});
+    else
+        button = drawnButton(text, std::string(name) == "Play_btn" ? 0xE65100 : 0x1565C0);
+    button->setName(name);
+    button->setX(x * appScalePositionX);
+    button->setY(y * appScalePositionY);
+    button->setScaleX(appScale);
+    button->setScaleY(appScale);
+    button->setVisible(false);
+    std::weak_ptr<runtime::SimpleButton> weak = button;
+    button->addEventListener(runtime::MouseEvent::MOUSE_OVER, [this, weak](runtime::Event&) {
+        if (auto b = weak.lock(); b && b->parent() == this) addChild(b);
+    });
+    addChild(button);
+    return button;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& TienLenTable::play_btn() {
+    if (!play_)
+        play_ = makeButton("Play_btn", ResourceName::BTN_DANH, ResourceName::BTN_DANH_OVER,
+                           "Đánh", 1040, 330);
+    return play_;
+}
+const std::shared_ptr<runtime::SimpleButton>& TienLenTable::pass_btn() {
+    if (!pass_)
+        pass_ = makeButton("Pass_btn", ResourceName::BTN_BOQUA, ResourceName::BTN_BOQUA_OVER,
+                           "Bỏ qua", 753, 425);
+    return pass_;
+}
+const std::shared_ptr<runtime::SimpleButton>& TienLenTable::cancel_btn() {
+    if (!cancel_)
+        cancel_ = makeButton("Cancel_btn", ResourceName::BO_CHON_BTN, ResourceName::BO_CHON_BTN,
+                             "Bỏ chọn", 560, 425);
+    return cancel_;
+}
+const std::shared_ptr<runtime::SimpleButton>& TienLenTable::layLuot_btn() {
+    if (!layLuot_)
+        layLuot_ = makeButton("LayLuot_btn", ResourceName::BTN_LAYLUOT,
+                              ResourceName::BTN_LAYLUOT_OVER, "Lấy lượt", 946, 425);
+    return layLuot_;
+}
+const std::shared_ptr<runtime::SimpleButton>& TienLenTable::sort_btn() {
+    if (!sort_) {
+        sort_ = makeButton("Sort_btn", "btn_xep", "btn_xep_over", "Xếp bài", 1120, 425);
+        sort_->setVisible(true);
+    }
+    return sort_;
+}
+const std::shared_ptr<runtime::SimpleButton>& TienLenTable::ketQua_btn() {
+    if (!ketQua_) {
+        ketQua_ = drawnButton("Kết quả", 0x2E7D32);
+        ketQua_->setName("KetQua_btn");
+        auto* h = host();
+        ketQua_->setX(h ? h->getScaleHorizontal(1110) : 1110);
+        ketQua_->setY(h ? h->getScaleVertical(110) : 110);
+        const double s = h ? h->appScaleSize() : 1;
+        ketQua_->setScaleX(s);
+        ketQua_->setScaleY(s);
+        ketQua_->setVisible(false);
+        addChild(ketQua_);
+    }
+    return ketQua_;
+}
+const std::shared_ptr<runtime::SimpleButton>& TienLenTable::dealCards_btn() {
+    if (!dealCards_) {
+        dealCards_ = drawnButton("Bắt đầu", 0xC62828, 190, 72);
+        dealCards_->setName("dealCards_btn");
+        dealCards_->setX(545 * appScalePositionX);
+        dealCards_->setY(300 * appScalePositionY);
+        dealCards_->setScaleX(appScale);
+        dealCards_->setScaleY(appScale);
+        dealCards_->setVisible(false);
+        dealCards_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+            if (dealCards_->enabled()) onClickDealCards();
+        });
+        addChild(dealCards_);
+    }
+    return dealCards_;
+}
+const std::shared_ptr<runtime::MovieClip>& TienLenTable::hieuUngLayLuot_mc() {
+    if (!hieuUngLayLuot_) {
+        hieuUngLayLuot_ = runtime::ClipLibrary::has("HieuUngLayLuot_mc")
+                              ? runtime::ClipLibrary::create("HieuUngLayLuot_mc")
+                              : std::make_shared<runtime::MovieClip>();
+        hieuUngLayLuot_->setName("HieuUngLayLuot_mc");
+        hieuUngLayLuot_->setX(911 * appScalePositionX);
+        hieuUngLayLuot_->setY(412 * appScalePositionY);
+        hieuUngLayLuot_->setMouseEnabled(false);
+        hieuUngLayLuot_->setMouseChildren(false);
+        hieuUngLayLuot_->setVisible(false);
+        hieuUngLayLuot_->stop();
+        addChild(hieuUngLayLuot_);
+    }
+    return hieuUngLayLuot_;
+}
+const std::shared_ptr<CompoChiaBai>& TienLenTable::compoChiaBai() {
+    if (!compoChiaBai_) {
+        compoChiaBai_ = std::make_shared<CompoChiaBai>();
+        compoChiaBai_->setScaleX(appScale);
+        compoChiaBai_->setScaleY(appScale);
+        compoChiaBai_->Speed = 0.3;
+        compoChiaBai_->ListCardsX = 582 * appScalePositionX;
+        compoChiaBai_->ListCardsY = 290 * appScalePositionY;
+        compoChiaBai_->setVisible(false);
+        addChild(compoChiaBai_);
+    }
+    return compoChiaBai_;
+}
+bool TienLenTable::dealShowing() const {
+    return compoChiaBai_ && compoChiaBai_->visible();
+}
+const std::shared_ptr<BanChoiMobile>& TienLenTable::Board_mc() {
+    if (!board_) {
+        board_ = std::make_shared<BanChoiMobile>();
+        board_->setX(105 * appScalePositionX);
+        board_->setY(70 * appScalePositionY);
+        board_->setScaleX(appScale);
+        board_->setScaleY(appScale);
+        board_->setMouseEnabled(false);
+        addChildAt(board_, 0);
+    }
+    return board_;
+}
+const std::shared_ptr<runtime::MovieClip>& TienLenTable::soundMC() {
+    if (!sound_) {
+        sound_ = runtime::ClipLibrary::has("TLMNSounds_mc")
+                     ? runtime::ClipLibrary::create("TLMNSounds_mc")
+                     : std::make_shared<runtime::MovieClip>();
+        sound_->setName("soundMC");
+        sound_->stop();
+    }
+    return sound_;
+}
+
+std::shared_ptr<runtime::SimpleButton> TienLenTable::positionButton(int position) const {
+    return position >= 1 && position <= POSITIONS ? positionButtons_[position] : nullptr;
+}
+int TienLenTable::positionState(int position) const {
+    return position >= 1 && position <= POSITIONS ? positionStates_[position] : 0;
+}
+
+void TienLenTable::setPositionState(int position, int state) {
+    auto button = positionButton(position);
+    if (!button) return;
+    if (positionStates_[position] == state && button->upState()) return;
+    positionStates_[position] = state;
+    static constexpr const char* LABELS[4] = {"", "Ngồi", "Mời", "Khóa"};
+    static constexpr uint32_t COLORS[4] = {0, 0x00897B, 0x6A1B9A, 0x616161};
+    auto face = plate(LABELS[state], COLORS[state], 130, 130);
+    button->setUpState(face);
+    button->setOverState(face);
+    button->setDownState(face);
+    button->setHitTestState(face);
+}
+
+void TienLenTable::PlaySoundDelay(int n) {
+    soundMC()->gotoAndStop(n + 1);
+    soundsPlayed.push_back(n);
+}
+
+void TienLenTable::onClickDealCards() {
+    auto* h = host();
+    if (!h) return;
+    const Cards deal = chiaBaiTest_ ? chiaBaiTest_->getText() : Cards{};
+    kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START, TLMNRequests::startOptions(deal));
+    h->dispatchEvent(event);
+}
+
+// --- the seats ---
+
+std::shared_ptr<host::SeatPanel> TienLenTable::panelAt(int position) const {
+    return getChildByName<host::SeatPanel>(PANEL_PREFIX + std::to_string(position));
+}
+
+std::shared_ptr<UserSeat_mc> TienLenTable::seatOf(const host::SeatPanel& panel) {
+    return panel.getChildByName<UserSeat_mc>("UserSeat_mc");
+}
+
+int TienLenTable::maxPlayer() const {
+    auto* s = session();
+    return s ? s->maxPlayer() : POSITIONS;
+}
+bool TienLenTable::hasPanel(int position) const {
+    return panelAt(position) != nullptr;
+}
+double TienLenTable::panelUserId(int position) const {
+    auto panel = panelAt(position);
+    return panel ? panel->UserId : runtime::wire::NaN;
+}
+void TienLenTable::setNoPlayer(int position, int playerNo) {
+    if (auto panel = panelAt(position)) panel->setNoPlayer(playerNo);
+}
+void TienLenTable::setPositionSeat(int position, int seat) {
+    if (auto panel = panelAt(position)) panel->PositionSeat = seat;
+}
+
+std::shared_ptr<host::SeatPanel> TienLenTable::getCompoUserInfoPlayByUserId(double userId) const {
+    for (int p = 1; p <= POSITIONS; ++p)
+        if (auto panel = panelAt(p); panel && panel->UserId == userId) return panel;
+    return nullptr;
+}
+
+int TienLenTable::startPosition() const {
+    auto* s = session();
+    if (!s) return 1;
+    const int position = s->MyInfo().position();
+    return position > 0 ? position : 1;
+}
+
+bool TienLenTable::localIsPlayer() const {
+    auto* s = session();
+    return s && s->MyInfo().isPlayer();
+}
+
+bool TienLenTable::localIsOwner() const {
+    auto* s = session();
+    return s && s->MyInfo().isRoomOwner();
+}
+
+std::shared_ptr<host::SeatPanel> TienLenTable::makePanel(int position) {
+    auto* h = host();
+    auto panel = h ? h->createSeatPanel() : nullptr;
+    if (!panel) return nullptr;
+    panel->setName(PANEL_PREFIX + std::to_string(position));
+    panel->setScaleX(appScale);
+    panel->setScaleY(appScale);
+    if (auto button = positionButton(position)) {
+        panel->setX(button->x());
+        panel->setY(button->y());
+        button->setVisible(false);
+    }
+    auto seat = std::make_shared<UserSeat_mc>();
+    seat->init();
+    seat->vibrateDevice = &TienLenTable::vibrate;
+    panel->addChildAt(seat, 0);
+    addChild(panel);
+    panel->setVisible(true);
+    return panel;
+}
+
+void TienLenTable::placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate) {
+    runtime::Tween::killTweensOf(object);
+    if (animate)
+        runtime::Tween::to(object, 0.5, {{"x", at.x}, {"y", at.y}});
+    else {
+        object.setX(at.x);
+        object.setY(at.y);
+    }
+}
+
+void TienLenTable::onPositionClick(int position) {
+    auto* h = host();
+    if (!h) return;
+    const int state = positionState(position);
+    if (state == host::PositionState::SIT) {
+        if (localIsPlayer()) return;
+        kit::JoinBoardEvent event(kit::JoinBoardEvent::USER_SIT_TO_PLAY, {{"position", position}});
+        h->dispatchEvent(event);
+    } else if (state == host::PositionState::INVITE) {
+        if (!localIsPlayer()) return;
+        kit::CompoFriendEvent event(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
+                                    {{"position", position}});
+        h->dispatchEvent(event);
+    }
+}
+
+void TienLenTable::removeBoxCardAfterFinish() {
+    for (int p = 1; p <= POSITIONS; ++p)
+        if (auto box = getChildByName(REMAIN_PREFIX + std::to_string(p))) removeChild(box);
+}
+
+// --- jackpot ---
+
+void TienLenTable::checkAndShowEffectJackpot() {
+    if (!varHieuUngJackpot_) return;
+    const auto data = std::move(*varHieuUngJackpot_);
+    varHieuUngJackpot_.reset();
+    showEffectJackpotWithVar(data);
+}
+
+void TienLenTable::showEffectJackpotWithVar(const nlohmann::json& data) {
+    const double uid = static_cast<double>(runtime::wire::int64FromAny(data, "uid"));
+    const double coin = runtime::wire::numberFromAny(data, "c");
+    handleUserWinJackpot(uid, coin);
+}
+
+void TienLenTable::handleUserWinJackpot(double userId, double coin) {
+    auto* s = session();
+    if (!s) return;
+    const auto me = s->Me();
+    if (!me || me->getId() != userId) return;
+    auto panel = getCompoUserInfoPlayByUserId(userId);
+    if (!panel) return;
+    auto seat = seatOf(*panel);
+    if (!seat) return;
+    seat->showEffectWinJackpot(coin, panel->IndexStartFromMe);
+    panel->showEffectCoin(coin);
+}
+
+}  // namespace tlmn

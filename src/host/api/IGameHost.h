@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/api/UserInfo.h"
+#include "sorv/entities/Room.h"
+#include "sorv/entities/User.h"
+
+namespace runtime {
+class BitmapData;
+class Event;
+}  // namespace runtime
+
+namespace host {
+
+class ICompoLuat;
+class SeatPanel;
+
+// What a game may use of the game host besides the game contract (IGame): the screen's scale
+// and the atlases, sounds and preferences, the session and board state a game reads (and the
+// few flags a match sets in it), the seat panels, the host's dialogs and notices, and the one
+// request a game makes through the host. What the player does goes up to the host as the
+// kit's events, through dispatchEvent.
+class IGameHost {
+  public:
+    // The nickname every panel and result row shows in a hidden-name stage.
+    static constexpr const char* defaultNickName = "Tivon";
+
+    virtual ~IGameHost();
+    // The host the game runs in; null while there is none.
+    static IGameHost* getInstance();
+
+    // --- the screen ---
+    // Design coordinates (1280 x 720) to the screen's.
+    virtual double getScaleHorizontal(double position) const = 0;
+    virtual double getScaleVertical(double position) const = 0;
+    virtual double appScaleSize() const = 0;
+    virtual double surfaceWidth() const = 0;
+    virtual double surfaceHeight() const = 0;
+    virtual bool isLobby() const = 0;
+    virtual std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(
+        const std::string& name, int gameId, const std::string& atlasName) const = 0;
+    // Where the game reports what the player does (DealCardEvent, JoinBoardEvent, ...).
+    virtual void dispatchEvent(runtime::Event& event) = 0;
+
+    // --- sounds and preferences ---
+    virtual void playSoundClick() = 0;
+    virtual bool shakeOn() const = 0;
+
+    // --- the session and the board; until the host has its session state (it gets it when it
+    // is first shown) the getters answer 0, false, "" or null ---
+    virtual bool hasSession() const = 0;
+    virtual int32_t gameID() const = 0;
+    virtual sorv::UserPtr Me() const = 0;
+    virtual double myUserId() const = 0;
+    virtual UserInfo MyInfo() const = 0;
+    virtual sorv::UserPtr getUser(double userId) const = 0;
+    virtual sorv::RoomPtr joinedRoom() const = 0;
+    virtual int32_t roomType() const = 0;
+    virtual std::string getRoomRules() const = 0;
+    virtual bool isTourRoom() const = 0;
+    virtual bool isVongGiauMat() const = 0;
+    virtual int32_t maxPlayer() const = 0;
+    virtual int32_t betTime() const = 0;
+    virtual double betCoin() const = 0;
+    virtual bool isLocked() const = 0;
+    // Folders of the avatars and of the item bars, and the server's time text.
+    virtual std::string avatarPath() const = 0;
+    virtual std::string itemBarPath() const = 0;
+    virtual std::string serverTime() const = 0;
+    // The friends' user ids, each between commas (",12,34,").
+    virtual std::string listFriendID() const = 0;
+    // Whether a match runs at the board.
+    virtual bool isPlaying() const = 0;
+    virtual void setIsPlaying(bool playing) = 0;
+    // The local user stands up when the match ends.
+    virtual bool isStandUpAfterPlaying() const = 0;
+    virtual void setStandUpAfterPlaying(bool standUp) = 0;
+    // Users the owner stands up when the match ends.
+    virtual bool hasUsersWillBeStandUp() const = 0;
+    virtual void clearUsersWillBeStandUp() = 0;
+    virtual void refreshMyInfo() = 0;
+    virtual void stopTimerToUpdateTimePlay() = 0;
+
+    // --- the seat panels ---
+    virtual std::shared_ptr<SeatPanel> createSeatPanel() = 0;
+
+    // --- the host's screens, dialogs and notices ---
+    // The board settings can (or cannot) be opened from the game screen.
+    virtual void enableCompoSettings(bool enabled) = 0;
+    // A notice on the game screen.
+    virtual void setNotice(const std::string& text) = 0;
+    // The game's seats laid out again from the room's players (IGame::updatePosition).
+    virtual void updatePosition(const sorv::RoomPtr& room, bool hasEffect) = 0;
+    // The rules panel of the board settings dialog; null when it has none.
+    virtual ICompoLuat* settingsRulePanel() = 0;
+    // The settings dialog the owner asked for during a match, opened now.
+    virtual void showSettingsAskedDuringMatch() = 0;
+    // The match result dialog with a new result text, or again with the last one.
+    virtual void showMatchResult(const std::string& resultText) = 0;
+    virtual void showMatchResultAgain() = 0;
+    // The lobby's board row shows the board as a two-player board, or not.
+    virtual void updateSoloBoard(const std::string& boardId, bool isSolo) = 0;
+
+    // --- requests ---
+    // Asks the server for the board's state again (the extension command request).
+    virtual void sendExtCommandRequest() = 0;
+};
+
+}  // namespace host

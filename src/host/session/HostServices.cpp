@@ -1,0 +1,187 @@
+#include "host/session/HostServices.h"
+
+#include "host/board/CompoMatchResult.h"
+#include "host/board/CompoSettingM.h"
+#include "host/board/GameScreen.h"
+#include "host/board/GlobalComponents.h"
+#include "host/connection/GameLoaderController.h"
+#include "host/lobby/ListBoardNew.h"
+#include "host/lobby/LobbyScreen.h"
+#include "host/seat/CompoUserInfoPlay.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
+#include "runtime/display/BitmapData.h"
+
+namespace host {
+
+IGameHost* IGameHost::getInstance() {
+    return GameLoader::getInstance() ? GameLoader::getInstance()->services() : nullptr;
+}
+
+Global* HostServices::global() const {
+    return loader_.global.get();
+}
+
+double HostServices::getScaleHorizontal(double position) const {
+    return loader_.getScaleHorizontal(position);
+}
+double HostServices::getScaleVertical(double position) const {
+    return loader_.getScaleVertical(position);
+}
+double HostServices::appScaleSize() const {
+    return loader_.appScaleSize;
+}
+double HostServices::surfaceWidth() const {
+    return loader_.surfaceWidth();
+}
+double HostServices::surfaceHeight() const {
+    return loader_.surfaceHeight();
+}
+bool HostServices::isLobby() const {
+    return loader_.isLobby();
+}
+std::shared_ptr<runtime::BitmapData> HostServices::getBitmapDataTextureOfAtlas(
+    const std::string& name, int gameId, const std::string& atlasName) const {
+    return loader_.getBitmapDataTextureOfAtlas(name, gameId, atlasName);
+}
+void HostServices::dispatchEvent(runtime::Event& event) {
+    loader_.dispatchEvent(event);
+}
+
+void HostServices::playSoundClick() {
+    loader_.playSoundClick();
+}
+bool HostServices::shakeOn() const {
+    return loader_.shakeOn();
+}
+
+bool HostServices::hasSession() const {
+    return global() != nullptr;
+}
+int32_t HostServices::gameID() const {
+    return global() ? global()->gameID : 0;
+}
+sorv::UserPtr HostServices::Me() const {
+    return global() ? global()->Me() : nullptr;
+}
+double HostServices::myUserId() const {
+    return global() ? global()->myUserId : runtime::wire::NaN;
+}
+UserInfo HostServices::MyInfo() const {
+    return global() ? global()->MyInfo() : UserInfo();
+}
+sorv::UserPtr HostServices::getUser(double userId) const {
+    return global() ? global()->getUser(userId) : nullptr;
+}
+sorv::RoomPtr HostServices::joinedRoom() const {
+    return global() ? global()->joinedRoom() : nullptr;
+}
+int32_t HostServices::roomType() const {
+    return global() ? global()->roomType() : 0;
+}
+std::string HostServices::getRoomRules() const {
+    return global() ? global()->getRoomRules() : std::string();
+}
+bool HostServices::isTourRoom() const {
+    return global() && global()->isTourRoom();
+}
+bool HostServices::isVongGiauMat() const {
+    return global() && global()->isVongGiauMat();
+}
+int32_t HostServices::maxPlayer() const {
+    return global() ? global()->maxPlayer : 0;
+}
+int32_t HostServices::betTime() const {
+    return global() ? global()->betTime : 0;
+}
+double HostServices::betCoin() const {
+    return global() ? global()->betCoin : 0;
+}
+bool HostServices::isLocked() const {
+    return global() && global()->isLocked;
+}
+std::string HostServices::avatarPath() const {
+    return global() ? global()->avatarPath() : std::string();
+}
+std::string HostServices::itemBarPath() const {
+    return global() ? global()->itemBarPath() : std::string();
+}
+std::string HostServices::serverTime() const {
+    return global() ? global()->ServerTime : std::string();
+}
+std::string HostServices::listFriendID() const {
+    return global() ? global()->ListFriendID : std::string();
+}
+bool HostServices::isPlaying() const {
+    return global() && global()->isPlaying();
+}
+void HostServices::setIsPlaying(bool playing) {
+    if (global()) global()->setIsPlaying(playing);
+}
+bool HostServices::isStandUpAfterPlaying() const {
+    return global() && global()->isStandUpAfterPlaying;
+}
+void HostServices::setStandUpAfterPlaying(bool standUp) {
+    if (global()) global()->isStandUpAfterPlaying = standUp;
+}
+bool HostServices::hasUsersWillBeStandUp() const {
+    return global() && !global()->listUserWillBeStandUp.empty();
+}
+void HostServices::clearUsersWillBeStandUp() {
+    if (global()) global()->listUserWillBeStandUp.clear();
+}
+void HostServices::refreshMyInfo() {
+    if (global()) global()->refreshMyInfo();
+}
+void HostServices::stopTimerToUpdateTimePlay() {
+    if (global()) global()->stopTimerToUpdateTimePlay();
+}
+
+std::shared_ptr<SeatPanel> HostServices::createSeatPanel() {
+    return std::make_shared<CompoUserInfoPlay>();
+}
+
+void HostServices::enableCompoSettings(bool enabled) {
+    if (loader_.gameScreen) loader_.gameScreen->enableCompoSettings(enabled);
+}
+void HostServices::setNotice(const std::string& text) {
+    if (loader_.gameScreen) loader_.gameScreen->setNotice(text);
+}
+void HostServices::updatePosition(const sorv::RoomPtr& room, bool hasEffect) {
+    if (loader_.gameScreen && room) loader_.gameScreen->updatePosition(room, hasEffect);
+}
+ICompoLuat* HostServices::settingsRulePanel() {
+    if (!loader_.globalComponents) return nullptr;
+    auto dialog = loader_.globalComponents->compoSetting();
+    return dialog ? dialog->luat() : nullptr;
+}
+void HostServices::showSettingsAskedDuringMatch() {
+    if (!loader_.globalComponents || !global()) return;
+    auto setting = loader_.globalComponents->compoSetting();
+    if (setting && setting->isOpenSettingAfterMatch && global()->MyInfo().isRoomOwner()) {
+        global()->ShowCompoSettingForRoomowner();
+        setting->isOpenSettingAfterMatch = false;
+    }
+}
+void HostServices::showMatchResult(const std::string& resultText) {
+    if (!loader_.globalComponents || !global()) return;
+    auto popup = loader_.globalComponents->compoMatchResult();
+    popup->ResultData = resultText;
+    const auto me = global()->Me();
+    popup->NickName = me ? global()->MyInfo().nickName().value_or(me->getName()) : "";
+    popup->ParseDataMatchResult();
+    popup->Show();
+}
+void HostServices::showMatchResultAgain() {
+    if (loader_.globalComponents) loader_.globalComponents->compoMatchResult()->Show();
+}
+void HostServices::updateSoloBoard(const std::string& boardId, bool isSolo) {
+    if (loader_.lobbyScreen && loader_.lobbyScreen->listBoard)
+        loader_.lobbyScreen->listBoard->updateSoloBoard(boardId, isSolo);
+}
+
+void HostServices::sendExtCommandRequest() {
+    if (loader_.controller) loader_.controller->sendExtCommandRequest();
+}
+
+}  // namespace host

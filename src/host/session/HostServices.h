@@ -1,0 +1,76 @@
+#pragma once
+
+#include "host/api/IGameHost.h"
+
+namespace host {
+
+class GameLoader;
+class Global;
+
+// The host's side of the door a game uses: every operation goes to the entry object and what
+// it owns (the session state, the game and lobby screens, the dialogs, the controller).
+class HostServices : public IGameHost {
+  public:
+    explicit HostServices(GameLoader& loader) : loader_(loader) {}
+
+    double getScaleHorizontal(double position) const override;
+    double getScaleVertical(double position) const override;
+    double appScaleSize() const override;
+    double surfaceWidth() const override;
+    double surfaceHeight() const override;
+    bool isLobby() const override;
+    std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(
+        const std::string& name, int gameId, const std::string& atlasName) const override;
+    void dispatchEvent(runtime::Event& event) override;
+
+    void playSoundClick() override;
+    bool shakeOn() const override;
+
+    bool hasSession() const override;
+    int32_t gameID() const override;
+    sorv::UserPtr Me() const override;
+    double myUserId() const override;
+    UserInfo MyInfo() const override;
+    sorv::UserPtr getUser(double userId) const override;
+    sorv::RoomPtr joinedRoom() const override;
+    int32_t roomType() const override;
+    std::string getRoomRules() const override;
+    bool isTourRoom() const override;
+    bool isVongGiauMat() const override;
+    int32_t maxPlayer() const override;
+    int32_t betTime() const override;
+    double betCoin() const override;
+    bool isLocked() const override;
+    std::string avatarPath() const override;
+    std::string itemBarPath() const override;
+    std::string serverTime() const override;
+    std::string listFriendID() const override;
+    bool isPlaying() const override;
+    void setIsPlaying(bool playing) override;
+    bool isStandUpAfterPlaying() const override;
+    void setStandUpAfterPlaying(bool standUp) override;
+    bool hasUsersWillBeStandUp() const override;
+    void clearUsersWillBeStandUp() override;
+    void refreshMyInfo() override;
+    void stopTimerToUpdateTimePlay() override;
+
+    std::shared_ptr<SeatPanel> createSeatPanel() override;
+
+    void enableCompoSettings(bool enabled) override;
+    void setNotice(const std::string& text) override;
+    void updatePosition(const sorv::RoomPtr& room, bool hasEffect) override;
+    ICompoLuat* settingsRulePanel() override;
+    void showSettingsAskedDuringMatch() override;
+    void showMatchResult(const std::string& resultText) override;
+    void showMatchResultAgain() override;
+    void updateSoloBoard(const std::string& boardId, bool isSolo) override;
+
+    void sendExtCommandRequest() override;
+
+  private:
+    Global* global() const;
+
+    GameLoader& loader_;
+};
+
+}  // namespace host
