@@ -1,5 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a rules folder includes anything outside the standard library and the games' rules.
+# Fails when a rules folder, or a pure library of shared/, includes anything outside the
+# standard library and the games' pure code.
 file(GLOB_RECURSE files ${ROOT}/src/games/*/rules/*.h ${ROOT}/src/games/*/rules/*.cpp
      ${ROOT}/src/games/shared/betting/*.h ${ROOT}/src/games/shared/betting/*.cpp)
 set(bad "")

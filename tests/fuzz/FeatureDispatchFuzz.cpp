@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/messages/FeatureDispatcher.h"
+#include "host/connection/FeatureDispatcher.h"
 #include "host/messages/MatchFlowMessages.h"
 #include "host/session/RequestKeys.h"
 #include "runtime/net/WireValue.h"

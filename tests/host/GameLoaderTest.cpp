@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "host/lobby/CompoBottomBarInGame.h"
+#include "host/board/CompoBottomBarInGame.h"
 #include "host/lobby/CompoBottomControlBar.h"
 #include "host/lobby/ListBoardNew.h"
 #include "host/lobby/HeaderLobbyInfo.h"

@@ -3,7 +3,7 @@
 
 #include "HostFixture.h"
 #include "host/board/CompoSettingM.h"
-#include "host/lobby/CompoBottomBarInGame.h"
+#include "host/board/CompoBottomBarInGame.h"
 #include "host/board/CompoHeaderBarInGame.h"
 #include "host/jackpot/Jackpot.h"
 #include "host/star/Star_mc.h"

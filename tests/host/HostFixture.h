@@ -12,7 +12,7 @@
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"

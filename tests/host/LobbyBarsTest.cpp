@@ -7,7 +7,7 @@
 
 #include "HostFixture.h"
 #include "Pointer.h"
-#include "host/lobby/CompoBottomBarInGame.h"
+#include "host/board/CompoBottomBarInGame.h"
 #include "host/board/CompoHeaderBarInGame.h"
 #include "host/lobby/CompoBottomControlBar.h"
 #include "host/board/MatchResult.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "SessionFixture.h"
-#include "host/messages/IHandlerMessage.h"
+#include "host/connection/IHandlerMessage.h"
 #include "host/session/RequestKeys.h"
 #include "kit/events/CustomEvent.h"
 #include "sorv/SF.h"

@@ -9,11 +9,11 @@
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "host/api/IGame.h"
-#include "host/lobby/CompoBottomBarInGame.h"
+#include "host/board/CompoBottomBarInGame.h"
 #include "host/board/CompoHeaderBarInGame.h"
-#include "host/connection/GameLoaderController.h"
+#include "host/session/ServerRequests.h"
 #include "host/board/CompoMatchResult.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/jackpot/Jackpot.h"
 #include "host/star/Star_mc.h"
 #include "host/util/Widgets.h"
@@ -475,7 +475,7 @@ void GameScreen::onLockBoardClick() {
     auto& global = *gameLoader_.global;
     if (!global.MyInfo().isRoomOwner() || global.isRoomDefault()) return;
     global.isLocked = !global.isLocked;
-    gameLoader_.controller->sendLockBoard(global.isLocked);
+    gameLoader_.requests()->sendLockBoard(global.isLocked);
 }
 
 void GameScreen::onChat() {

@@ -7,9 +7,9 @@
 
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/messages/IHandlerMessage.h"
+#include "host/connection/IHandlerMessage.h"
 #include "host/session/JSONKeys.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/util/ShellLink.h"
 #include "kit/events/CustomEvent.h"

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/messages/FeatureDispatcher.h"
+#include "host/connection/FeatureDispatcher.h"
+#include "host/session/ServerRequests.h"
 #include "runtime/core/EventDispatcher.h"
 #include "sorv/data/RequestCommand.h"
 #include "sorv/entities/Room.h"
@@ -28,7 +29,7 @@ class GameLoader;
 
 // The host's one controller of the game-server connection and the sender of every framework
 // request.
-class GameLoaderController {
+class GameLoaderController : public ServerRequests {
   public:
     static constexpr const char* INSTANCE_ERROR = "Cannot instance more than once";
     // What the player is told of an action that needs the server while it is not reachable.
@@ -39,7 +40,7 @@ class GameLoaderController {
     explicit GameLoaderController(GameLoader& gameLoader);
     GameLoaderController(const GameLoaderController&) = delete;
     GameLoaderController& operator=(const GameLoaderController&) = delete;
-    ~GameLoaderController();
+    ~GameLoaderController() override;
 
     GameLoader& gameLoader;
 
@@ -51,12 +52,12 @@ class GameLoaderController {
     void login();
     // The socket login with exactly these values (the debug login panel).
     void loginForDebug(const std::string& email, const std::string& password,
-                       const std::string& zone, const nlohmann::json& loginData);
+                       const std::string& zone, const nlohmann::json& loginData) override;
     void joinLobby();
     void joinGroup(const std::string& groupId);
     // The one way the host lets go of its game server: the socket is closed and no connection
     // attempt or reconnect of it goes on.
-    void leaveServer();
+    void leaveServer() override;
     // A connection to the game server is being opened (GameLoader.connect and the switch of
     // server): its failure is final, so it leads to the cannot-connect notice.
     void connecting();
@@ -98,7 +99,7 @@ class GameLoaderController {
     void adminKickUser(double userId);
     void sendChangeStatusBoard(double roomId, const std::string& status);
     void sendSetPasswordBoard(const std::string& boardPassWord);
-    void sendLockBoard(bool isLocked);
+    void sendLockBoard(bool isLocked) override;
     void getLockBoard();
     void sendUpdateMaxBet();
     void sendApplySettingsForNextMatch(double betCoin, double timeOut, const std::string& rules,
@@ -117,10 +118,10 @@ class GameLoaderController {
 
     // --- the shared requests of the social and item families that the host itself sends ---
     void sendRequestUpdateMyCoin();
-    void sendUpdateActiveJackpot(bool isActive);
-    void sendGetHistoryJackpot();
-    void sendGetRateJackpot();
-    void sendActiveStar(const nlohmann::json& data);
+    void sendUpdateActiveJackpot(bool isActive) override;
+    void sendGetHistoryJackpot() override;
+    void sendGetRateJackpot() override;
+    void sendActiveStar(const nlohmann::json& data) override;
 
     // --- social, item and profile requests ---
     void onSendRequestMakeFriend(double userID);

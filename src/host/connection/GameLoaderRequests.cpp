@@ -7,7 +7,7 @@
 #include "host/session/GlobalConstants.h"
 #include "host/session/JSONKeys.h"
 #include "host/session/RequestKeys.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/SorvClient.h"
 

@@ -7,7 +7,7 @@
 #include "host/session/JSONKeys.h"
 #include "host/session/RequestKeys.h"
 #include "host/api/UserInfo.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/net/WireValue.h"
 

@@ -13,7 +13,7 @@
 #include "host/board/CompoInputPassword.h"
 #include "host/board/StandUpPopUpMC.h"
 #include "host/api/UserInfo.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/api/StringUtils.h"
 #include "kit/events/VTolaEvents.h"
 #include "kit/format/Format.h"

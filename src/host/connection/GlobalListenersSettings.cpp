@@ -13,7 +13,7 @@
 #include "host/connection/GlobalListeners.h"
 #include "host/session/RoomInfo.h"
 #include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/api/StringUtils.h"
 #include "kit/events/VTolaEvents.h"
 #include "runtime/net/WireValue.h"

@@ -4,9 +4,9 @@
 
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/connection/GameLoaderController.h"
+#include "host/session/ServerRequests.h"
 #include "host/jackpot/CompoHistoryJackpot.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/jackpot/ScrollingMessage.h"
 #include "host/api/StringUtils.h"
 #include "kit/format/Format.h"
@@ -160,8 +160,8 @@ void Jackpot::onTapCounter() {
     auto* l = loader();
     if (!l || l->global->MyInfo().position() < 1) return;
     l->playSoundClick();
-    if (l->controller)
-        l->controller->sendUpdateActiveJackpot(!l->global->MyInfo().isActiveJackPot());
+    if (l->requests())
+        l->requests()->sendUpdateActiveJackpot(!l->global->MyInfo().isActiveJackPot());
 }
 
 void Jackpot::onTapQuestion() {
@@ -173,9 +173,9 @@ void Jackpot::onTapQuestion() {
         popup->hide();
     } else {
         showHistoryJackpot();
-        if (l->controller) l->controller->sendGetHistoryJackpot();
+        if (l->requests()) l->requests()->sendGetHistoryJackpot();
     }
-    if (listRateJackpot.empty() && l->controller) l->controller->sendGetRateJackpot();
+    if (listRateJackpot.empty() && l->requests()) l->requests()->sendGetRateJackpot();
 }
 
 }  // namespace host

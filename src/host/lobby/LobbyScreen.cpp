@@ -6,8 +6,8 @@
 
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/lobby/CompoBottomBarInGame.h"
+#include "host/session/ServerRequests.h"
+#include "host/board/CompoBottomBarInGame.h"
 #include "host/lobby/CompoBottomControlBar.h"
 #include "host/session/RoomInfo.h"
 #include "host/lobby/ListBoardNew.h"
@@ -146,7 +146,7 @@ void LobbyScreen::onBack(const std::string& message) {
         gameLoader.dispatchEvent(
             kit::CustomEvent(kit::CustomEvent::REMOVE_GAME, {{"message", message}}, true));
     // Also a connection still being made or retried: nothing tries again after the player left.
-    if (gameLoader.controller) gameLoader.controller->leaveServer();
+    if (gameLoader.requests()) gameLoader.requests()->leaveServer();
 }
 
 void LobbyScreen::loadDataForCompoListBoard() {

@@ -4,7 +4,7 @@
 
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/connection/GameLoaderController.h"
+#include "host/session/ServerRequests.h"
 #include "host/session/JSONKeys.h"
 #include "host/util/Widgets.h"
 #include "runtime/core/Settings.h"
@@ -50,7 +50,7 @@ void LoginBox::onLogin() {
                                       {JSONKeys::PASSWORD, txtPassword->text()},
                                       {JSONKeys::GAME_ID, txtGameId->text()},
                                       {JSONKeys::ROOM_INFO, g.roomToJoinInfo}};
-    gameLoader_.controller->loginForDebug(txtUserId->text(), txtPassword->text(), txtZone->text(),
+    gameLoader_.requests()->loginForDebug(txtUserId->text(), txtPassword->text(), txtZone->text(),
                                           loginData);
 }
 

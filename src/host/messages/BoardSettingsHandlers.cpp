@@ -11,7 +11,7 @@
 #include "host/messages/FeatureLoader.h"
 #include "host/session/RoomInfo.h"
 #include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/lobby/ListBoardNew.h"
 #include "runtime/display/MovieClip.h"

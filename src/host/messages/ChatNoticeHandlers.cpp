@@ -16,7 +16,7 @@
 #include "host/session/RoomInfo.h"
 #include "host/api/UserInfo.h"
 #include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/api/StringUtils.h"
 #include "kit/format/Format.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "host/messages/IHandlerMessage.h"
+#include "host/connection/IHandlerMessage.h"
 #include "runtime/core/EventDispatcher.h"
 
 namespace runtime {

@@ -2,7 +2,7 @@
 // its command.
 #include "host/connection/GameLoaderController.h"
 #include "host/messages/FriendHandlers.h"
-#include "host/messages/IHandlerMessage.h"
+#include "host/connection/IHandlerMessage.h"
 #include "host/messages/ItemHandlers.h"
 #include "host/messages/BoardSettingsHandlers.h"
 #include "host/messages/ChatNoticeHandlers.h"

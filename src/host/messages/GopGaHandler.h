@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/messages/IHandlerMessage.h"
+#include "host/connection/IHandlerMessage.h"
 
 namespace host {
 

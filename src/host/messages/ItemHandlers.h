@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "host/messages/IHandlerMessage.h"
+#include "host/connection/IHandlerMessage.h"
 
 namespace host {
 

@@ -12,7 +12,7 @@
 #include "host/connection/GameLoaderController.h"
 #include "host/messages/FeatureLoader.h"
 #include "host/board/CompoCountDown.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/session/GameLevelTable.h"
 #include "kit/format/Format.h"

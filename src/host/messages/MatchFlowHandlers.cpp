@@ -14,7 +14,7 @@
 #include "host/session/JSONKeys.h"
 #include "host/session/RoomInfo.h"
 #include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "kit/events/KickUserEvent.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/net/WireValue.h"

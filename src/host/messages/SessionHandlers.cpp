@@ -2,7 +2,7 @@
 
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "runtime/net/WireValue.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/session/GameLoader.h"
 #include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/star/StarConstan.h"
 #include "host/star/Star_mc.h"
 #include "kit/popups/CompoNotify.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/messages/IHandlerMessage.h"
+#include "host/connection/IHandlerMessage.h"
 
 namespace host {
 

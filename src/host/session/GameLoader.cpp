@@ -5,12 +5,12 @@
 #include "host/board/CompoSettingM.h"
 #include "host/session/Global.h"
 #include "host/session/HostServices.h"
-#include "host/lobby/CompoBottomBarInGame.h"
+#include "host/board/CompoBottomBarInGame.h"
 #include "host/connection/GameLoaderController.h"
 #include "host/connection/GlobalListeners.h"
 #include "host/social/CompoChat.h"
 #include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/jackpot/Jackpot.h"
 #include "host/lobby/ListBoardNew.h"
@@ -82,6 +82,12 @@ void GameLoader::initialise() {
 IGameHost* GameLoader::services() const {
     return services_.get();
 }
+
+ServerRequests* GameLoader::requests() const {
+    return controller.get();
+}
+
+ServerRequests::~ServerRequests() = default;
 
 runtime::Stage* GameLoader::surface() const {
     if (auto* stage = this->stage()) return stage;

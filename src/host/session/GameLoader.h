@@ -26,6 +26,7 @@ class GameLoaderController;
 class GameScreen;
 class HostServices;
 class IGameHost;
+class ServerRequests;
 class Global;
 class GlobalComponents;
 class GlobalListeners;
@@ -46,6 +47,8 @@ class GameLoader : public runtime::Sprite,
     static GameLoader* getInstance() { return instance_; }
     // What the games may use of the host (IGameHost::getInstance()).
     IGameHost* services() const;
+    // The requests the host's screens make of the game server; null before the controller.
+    ServerRequests* requests() const;
 
     static constexpr double appRealWidth = 1280;
     static constexpr double appRealHeight = 720;

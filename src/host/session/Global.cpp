@@ -15,7 +15,7 @@
 #include "host/session/GlobalConstants.h"
 #include "host/social/CompoChat.h"
 #include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/jackpot/Jackpot.h"
 #include "host/lobby/ListBoardNew.h"

@@ -6,7 +6,7 @@
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "host/session/GlobalConstants.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/board/BetLimits.h"
 #include "host/api/StringUtils.h"
 #include "kit/format/Format.h"

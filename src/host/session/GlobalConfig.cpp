@@ -3,7 +3,7 @@
 
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "runtime/net/WireValue.h"
 
 namespace host {

@@ -8,7 +8,7 @@
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "host/session/GlobalConstants.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/api/StringUtils.h"
 #include "host/util/TextCut.h"
 #include "runtime/net/WireValue.h"

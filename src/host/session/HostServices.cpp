@@ -3,7 +3,7 @@
 #include "host/board/CompoMatchResult.h"
 #include "host/board/CompoSettingM.h"
 #include "host/board/GameScreen.h"
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 #include "host/connection/GameLoaderController.h"
 #include "host/lobby/ListBoardNew.h"
 #include "host/lobby/LobbyScreen.h"

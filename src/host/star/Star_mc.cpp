@@ -4,7 +4,7 @@
 
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/connection/GameLoaderController.h"
+#include "host/session/ServerRequests.h"
 #include "host/star/StarConstan.h"
 #include "host/util/ShellLink.h"
 #include "host/util/Widgets.h"
@@ -77,8 +77,8 @@ void Star_mc::onClick() {
 
 void Star_mc::sendActiveStar(bool on) {
     auto* loader = GameLoader::getInstance();
-    if (!loader || !loader->controller) return;
-    loader->controller->sendActiveStar(
+    if (!loader || !loader->requests()) return;
+    loader->requests()->sendActiveStar(
         {{StarConstan::subCommandKey, StarConstan::subCommand_Apply},
          {StarConstan::isActive, on}});
 }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/messages/IHandlerMessage.h"
+#include "host/connection/IHandlerMessage.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/lobby/CompoBottomBarInGame.h"
+#include "host/board/CompoBottomBarInGame.h"
 
 #include "host/session/GameLoader.h"
 #include "kit/events/CustomEvent.h"

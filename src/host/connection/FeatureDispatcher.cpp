@@ -1,4 +1,4 @@
-#include "host/messages/FeatureDispatcher.h"
+#include "host/connection/FeatureDispatcher.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "host/messages/SocialText.h"
+#include "host/social/SocialText.h"
 
 #include <cmath>
 

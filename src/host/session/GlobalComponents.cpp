@@ -1,4 +1,4 @@
-#include "host/board/GlobalComponents.h"
+#include "host/session/GlobalComponents.h"
 
 #include <stdexcept>
 
