@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "host/messages/FeatureDispatcher.h"
+#include "host/connection/FeatureDispatcher.h"
 #include "host/session/RequestKeys.h"
 #include "runtime/core/Settings.h"
 #include "runtime/net/ByteOrder.h"

@@ -2,9 +2,10 @@
 
 #include <functional>
 
+#include "games/tienlen/match/TienLenHandlers.h"
+#include "games/tienlen/protocol/TLMNCommand.h"
 #include "games/tienlen/protocol/TLMNMessages.h"
 #include "games/tienlen/protocol/TLMNRequests.h"
-#include "games/tienlen/protocol/TLMNCommand.h"
 #include "sorv/SF.h"
 #include "sorv/SorvFixture.h"
 #include "support/GameServer.h"
@@ -82,9 +83,9 @@ TEST(TLMNRequestsStart, TheTestDealRidesOnlyInDebugBuilds) {
 TEST(TLMNMessages, EveryCommandIsReadWithItsFields) {
     using namespace tlmn;
     {
-        auto m = std::get<RandCardMessage>(readPlayMove(json::parse(
+        auto m = readRandCard(json::parse(
             R"({"cmd":0,"upi":[{"uid":90000000001,"pn":1,"pos":3},{"uid":7,"pn":2,"pos":1}],
-                "lc":[0,5,51],"pgf":2,"cfp":0,"stm":3,"aw":true,"st":"123","dto":15})")));
+                "lc":[0,5,51],"pgf":2,"cfp":0,"stm":3,"aw":true,"st":"123","dto":15})"));
         ASSERT_TRUE(m.players.has_value());
         ASSERT_EQ(m.players->size(), 2u);
         EXPECT_EQ((*m.players)[0].uid, 90000000001.0);  // ids keep all their digits
@@ -98,69 +99,60 @@ TEST(TLMNMessages, EveryCommandIsReadWithItsFields) {
         EXPECT_EQ(m.startTime, "123");
     }
     {
-        auto m = std::get<AutoWinMessage>(
-            readPlayMove(json::parse(R"({"cmd":1,"li":[{"awk":5,"pn":2},{"awk":14,"pn":4}]})")));
+        auto m = readAutoWin(json::parse(R"({"cmd":1,"li":[{"awk":5,"pn":2},{"awk":14,"pn":4}]})"));
         ASSERT_EQ(m.winners.size(), 2u);
         EXPECT_EQ(m.winners[1].kind, 14);
         EXPECT_EQ(m.winners[1].playerNo, 4);
     }
     {
-        auto m =
-            std::get<DownCardMessage>(readPlayMove(json::parse(R"({"cmd":2,"pn":3,"lc":[8,9]})")));
+        auto m = readDownCard(json::parse(R"({"cmd":2,"pn":3,"lc":[8,9]})"));
         EXPECT_EQ(m.playerNo, 3);
         EXPECT_EQ(m.cards, (Cards{8, 9}));
         EXPECT_FALSE(m.hasError());
-        EXPECT_TRUE(std::get<DownCardMessage>(readPlayMove(json::parse(R"({"cmd":2,"ec":"1"})")))
-                        .hasError());
-        EXPECT_TRUE(std::get<DownCardMessage>(readPlayMove(json::parse(R"({"cmd":2,"em":"x"})")))
-                        .hasError());
+        EXPECT_TRUE(readDownCard(json::parse(R"({"cmd":2,"ec":"1"})")).hasError());
+        EXPECT_TRUE(readDownCard(json::parse(R"({"cmd":2,"em":"x"})")).hasError());
     }
     {
-        auto m = std::get<PassPlayMessage>(
-            readPlayMove(json::parse(R"({"cmd":3,"pn":1,"ier":true,"np":2})")));
+        auto m = readPassPlay(json::parse(R"({"cmd":3,"pn":1,"ier":true,"np":2})"));
         EXPECT_EQ(m.playerNo, 1);
         EXPECT_TRUE(m.isEndRound);
         EXPECT_EQ(m.nextPlayer, 2);
     }
     {
-        auto m = std::get<UserLeaveMessage>(
-            readPlayMove(json::parse(R"({"cmd":4,"pn":2,"np":3,"ier":false,"iir":true})")));
+        auto m = readUserLeave(json::parse(R"({"cmd":4,"pn":2,"np":3,"ier":false,"iir":true})"));
         EXPECT_EQ(m.nextPlayer, 3);
         EXPECT_FALSE(m.isEndRound);
         EXPECT_TRUE(m.isInRound);
     }
     {
-        auto m = std::get<UserFinishMessage>(
-            readPlayMove(json::parse(R"({"cmd":5,"ty":-4,"fr":4,"pn":1,"lc":[48,49]})")));
+        auto m = readUserFinish(json::parse(R"({"cmd":5,"ty":-4,"fr":4,"pn":1,"lc":[48,49]})"));
         EXPECT_EQ(m.finishType, -4);
         EXPECT_EQ(m.finishRank, 4);
         EXPECT_EQ(m.cards, (Cards{48, 49}));
     }
     {
-        auto m = std::get<ListUserFinishMessage>(
-            readPlayMove(json::parse(R"({"cmd":6,"pn":[2,4],"ty":[10,-5],"fr":[1]})")));
+        auto m = readListUserFinish(json::parse(R"({"cmd":6,"pn":[2,4],"ty":[10,-5],"fr":[1]})"));
         ASSERT_EQ(m.finishers.size(), 2u);
         EXPECT_EQ(m.finishers[1].playerNo, 4);
         EXPECT_EQ(m.finishers[1].finishType, -5);
         EXPECT_EQ(m.finishers[1].finishRank, 0);  // missing from its array
     }
     {
-        auto m = std::get<RemainCardMessage>(
-            readPlayMove(json::parse(R"({"cmd":7,"lc":[[1,2],[],[51],[3]]})")));
+        auto m = readRemainCard(json::parse(R"({"cmd":7,"lc":[[1,2],[],[51],[3]]})"));
         ASSERT_EQ(m.hands.size(), 4u);
         EXPECT_EQ(m.hands[2], (Cards{51}));
     }
     {
-        auto m = std::get<EndRoundMessage>(readPlayMove(
-            json::parse(R"({"cmd":8,"cuter":2,"cutee":4,"cwi":3000000000,"clo":-3000000000})")));
+        auto m = readEndRound(
+            json::parse(R"({"cmd":8,"cuter":2,"cutee":4,"cwi":3000000000,"clo":-3000000000})"));
         EXPECT_EQ(m.chopperPosition, 2);
         EXPECT_EQ(m.choppedPosition, 4);
         EXPECT_EQ(m.coinWin, 3e9);  // beyond 32 bits
         EXPECT_EQ(m.coinLose, -3e9);
     }
     {
-        auto m = std::get<NextPlayerMessage>(readPlayMove(
-            json::parse(R"({"cmd":10,"pn":4,"ier":true,"iir":false,"ihno":1,"li":[1,4]})")));
+        auto m = readNextPlayer(
+            json::parse(R"({"cmd":10,"pn":4,"ier":true,"iir":false,"ihno":1,"li":[1,4]})"));
         EXPECT_EQ(m.playerNo, 4);
         EXPECT_TRUE(m.isEndRound);
         EXPECT_FALSE(m.isInRound);
@@ -168,40 +160,40 @@ TEST(TLMNMessages, EveryCommandIsReadWithItsFields) {
         EXPECT_EQ(m.inRound, (std::vector<int>{1, 4}));
     }
     {
-        auto m = std::get<ActiveLayLuotMessage>(
-            readPlayMove(json::parse(R"({"cmd":100,"pn":2,"iab":true})")));
+        auto m = readActiveLayLuot(json::parse(R"({"cmd":100,"pn":2,"iab":true})"));
         EXPECT_EQ(m.playerNo, 2);
         EXPECT_TRUE(m.isActiveButton);
     }
-    EXPECT_EQ(std::get<LayLuotMessage>(readPlayMove(json::parse(R"({"cmd":101,"pn":3})"))).playerNo,
-              3);
-    EXPECT_TRUE(std::holds_alternative<SubCoinStartMatchMessage>(
-        readPlayMove(json::parse(R"({"cmd":102})"))));
-    for (int cmd : {9, 999, -1})
-        EXPECT_EQ(std::get<UnknownMessage>(readPlayMove(json{{"cmd", cmd}})).cmd, cmd);
+    EXPECT_EQ(readLayLuot(json::parse(R"({"cmd":101,"pn":3})")).playerNo, 3);
+    EXPECT_EQ(readCommand(json::parse(R"({"cmd":102})")), TLMNCommand::SUB_COIN_START_MATCH);
+    EXPECT_NE(makeHandler(TLMNCommand::SUB_COIN_START_MATCH, nullptr), nullptr);
+    for (int cmd : {9, 999, -1}) {
+        EXPECT_EQ(readCommand(json{{"cmd", cmd}}), cmd);
+        EXPECT_EQ(makeHandler(cmd, nullptr), nullptr) << cmd;
+    }
 }
 
 TEST(TLMNMessages, MalformedFieldsReadAsTheirDefaults) {
     using namespace tlmn;
-    auto deal = std::get<RandCardMessage>(readPlayMove(
-        json::parse(R"({"cmd":0,"upi":{"uid":1},"lc":"0,1","pgf":"2","aw":0,"st":5})")));
+    auto deal = readRandCard(
+        json::parse(R"({"cmd":0,"upi":{"uid":1},"lc":"0,1","pgf":"2","aw":0,"st":5})"));
     EXPECT_FALSE(deal.players.has_value());  // not a list: the board keeps its players
     EXPECT_TRUE(deal.cards.empty());
     EXPECT_EQ(deal.playerGoFirst, 0);
     EXPECT_FALSE(deal.autoWin);
     EXPECT_EQ(deal.startTime, "");
-    EXPECT_FALSE(std::get<RandCardMessage>(readPlayMove(json{{"cmd", 0}})).players.has_value());
+    EXPECT_FALSE(readRandCard(json{{"cmd", 0}}).players.has_value());
 
-    auto play = std::get<DownCardMessage>(
-        readPlayMove(json::parse(R"({"cmd":2,"pn":2.9,"lc":[4,"x",null]})")));
+    auto play = readDownCard(json::parse(R"({"cmd":2,"pn":2.9,"lc":[4,"x",null]})"));
     EXPECT_EQ(play.playerNo, 2);
     EXPECT_EQ(play.cards, (Cards{4, 0, 0}));
-    auto remain =
-        std::get<RemainCardMessage>(readPlayMove(json::parse(R"({"cmd":7,"lc":[7,[1]]})")));
+    auto remain = readRemainCard(json::parse(R"({"cmd":7,"lc":[7,[1]]})"));
     EXPECT_EQ(remain.hands, (std::vector<Cards>{{}, {1}}));
     // Not an object at all: read as a deal with nothing in it, as the wire rules read "cmd".
-    for (const json& junk : {json(), json::array({1, 2}), json("pm")})
-        EXPECT_TRUE(std::holds_alternative<RandCardMessage>(readPlayMove(junk)));
+    for (const json& junk : {json(), json::array({1, 2}), json("pm")}) {
+        EXPECT_EQ(readCommand(junk), TLMNCommand::RAND_CARD);
+        EXPECT_TRUE(readRandCard(junk).cards.empty());
+    }
 }
 
 }  // namespace

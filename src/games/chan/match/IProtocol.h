@@ -3,34 +3,28 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
-#include "games/chan/protocol/MessageParser.h"
 #include "games/chan/match/PlayMoveListener.h"
+#include "games/chan/protocol/MessageParser.h"
+#include "games/shared/protocol/HandlerFactory.h"
 
 namespace danhchan {
 
-// The handler of one server message id: read the message, check it, apply it when valid.
-class IProtocol {
-  public:
-    virtual ~IProtocol() = default;
-    virtual void handle(const nlohmann::json& content) = 0;
-};
+// The handler contract of the game's messages (parsePackage, checkValid, accept), as every
+// game's.
+using IProtocol = games::MessageHandler;
 
-// The handler of one command: parsePackage reads the content into the command's value,
-// checkValid drops a refused move, accept hands the value on. Nothing of a message is kept in
-// the handler, so a later message of the same id never changes what an earlier one does.
+// A handler of one Chắn message kind: parsePackage reads the content into the command's value,
+// checkValid drops a refused move (one carrying "em"; a refused claim of ù is told to the
+// listener), accept hands the value on. A step that runs later keeps its own copy of the
+// value, so a later message of the same id never changes what an earlier one does.
 template <class M, M (*Parse)(const nlohmann::json&)>
-class MessageHandler : public IProtocol {
+class ChanHandler : public IProtocol {
   public:
-    explicit MessageHandler(PlayMoveListener& listener) : listener_(listener) {}
+    explicit ChanHandler(PlayMoveListener& listener) : listener_(listener) {}
 
-    void handle(const nlohmann::json& content) final {
-        const M message = parsePackage(content);
-        if (checkValid(message)) accept(message);
-    }
+    void parsePackage(const nlohmann::json& content) override { message = Parse(content); }
 
-    M parsePackage(const nlohmann::json& content) const { return Parse(content); }
-
-    bool checkValid(const M& message) const {
+    bool checkValid() override {
         if constexpr (requires { message.em; }) {
             if (!message.em) return true;
             if constexpr (std::is_same_v<M, HaveUserUMessage>) listener_.claimRefused(*message.em);
@@ -40,10 +34,36 @@ class MessageHandler : public IProtocol {
         }
     }
 
-    void accept(const M& message) const { listener_.accept(message); }
+    void accept() override { listener_.accept(message); }
+
+    M message;
 
   private:
     PlayMoveListener& listener_;
 };
+
+// One class per message kind, by the game's names.
+#define CHAN_HANDLER(Name, Message, parse)            \
+    class Name : public ChanHandler<Message, parse> { \
+      public:                                         \
+        using ChanHandler::ChanHandler;               \
+    };
+CHAN_HANDLER(RandCardHandler, RandCardMessage, MessageParser::randCard)
+CHAN_HANDLER(DanhBaiHandler, DanhBaiMessage, MessageParser::danhBai)
+CHAN_HANDLER(AnHandler, AnMessage, MessageParser::an)
+CHAN_HANDLER(BocNocHandler, BocNocMessage, MessageParser::bocNoc)
+CHAN_HANDLER(DuoiHandler, DuoiMessage, MessageParser::duoi)
+CHAN_HANDLER(TraCuaHandler, TraCuaMessage, MessageParser::traCua)
+CHAN_HANDLER(ChiuHandler, ChiuMessage, MessageParser::chiu)
+CHAN_HANDLER(GaNhaiHandler, GaNhaiMessage, MessageParser::gaNhai)
+CHAN_HANDLER(UserLeaveHandler, UserLeaveMessage, MessageParser::userLeave)
+CHAN_HANDLER(UserUHandler, UserUMessage, MessageParser::userU)
+CHAN_HANDLER(GetListCardInNocHandler, XemNocMessage, MessageParser::xemNoc)
+CHAN_HANDLER(BoChiuHandler, BoChiuMessage, MessageParser::boChiu)
+CHAN_HANDLER(ChonCaiHandler, ChonNocMessage, MessageParser::chonNoc)
+CHAN_HANDLER(HaveUserUHandler, HaveUserUMessage, MessageParser::haveUserU)
+CHAN_HANDLER(GetTotalCoinChickenHandle, TotalCoinChickenMessage, MessageParser::totalCoinChicken)
+CHAN_HANDLER(ChuaTronBaiHandler, ChuaTronBaiMessage, MessageParser::chuaTronBai)
+#undef CHAN_HANDLER
 
 }  // namespace danhchan

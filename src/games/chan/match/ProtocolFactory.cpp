@@ -8,69 +8,59 @@
 
 namespace danhchan {
 
-namespace {
-
 using C = DanhChanCommand;
-using P = MessageParser;
 
-template <class M, M (*Parse)(const nlohmann::json&)>
-std::unique_ptr<IProtocol> handler(PlayMoveListener& listener) {
-    return std::make_unique<MessageHandler<M, Parse>>(listener);
-}
-
-}  // namespace
+ProtocolFactory::ProtocolFactory(PlayMoveListener& listener)
+    : listener_(listener), handlers_([this](int32_t cmd) { return makeHandler(cmd); }) {}
 
 std::unique_ptr<IProtocol> ProtocolFactory::makeHandler(int cmd) {
     switch (cmd) {
         case C::RAND_CARD:
-            return handler<RandCardMessage, P::randCard>(listener_);
+            return std::make_unique<RandCardHandler>(listener_);
         case C::DANH:
-            return handler<DanhBaiMessage, P::danhBai>(listener_);
+            return std::make_unique<DanhBaiHandler>(listener_);
         case C::AN:
-            return handler<AnMessage, P::an>(listener_);
+            return std::make_unique<AnHandler>(listener_);
         case C::BOC_NOC:
-            return handler<BocNocMessage, P::bocNoc>(listener_);
+            return std::make_unique<BocNocHandler>(listener_);
         case C::DUOI:
-            return handler<DuoiMessage, P::duoi>(listener_);
+            return std::make_unique<DuoiHandler>(listener_);
         case C::TRACUA:
-            return handler<TraCuaMessage, P::traCua>(listener_);
+            return std::make_unique<TraCuaHandler>(listener_);
         case C::CHIU:
-            return handler<ChiuMessage, P::chiu>(listener_);
+            return std::make_unique<ChiuHandler>(listener_);
         case C::GA_NHAI:
-            return handler<GaNhaiMessage, P::gaNhai>(listener_);
+            return std::make_unique<GaNhaiHandler>(listener_);
         case C::USER_LEAVE:
-            return handler<UserLeaveMessage, P::userLeave>(listener_);
+            return std::make_unique<UserLeaveHandler>(listener_);
         case C::USER_U:
-            return handler<UserUMessage, P::userU>(listener_);
+            return std::make_unique<UserUHandler>(listener_);
         case C::XEM_NOC:
-            return handler<XemNocMessage, P::xemNoc>(listener_);
+            return std::make_unique<GetListCardInNocHandler>(listener_);
         case C::BOCHIU:
-            return handler<BoChiuMessage, P::boChiu>(listener_);
+            return std::make_unique<BoChiuHandler>(listener_);
         case C::CHON_NOC:
-            return handler<ChonNocMessage, P::chonNoc>(listener_);
+            return std::make_unique<ChonCaiHandler>(listener_);
         case C::HAVE_USER_U:
-            return handler<HaveUserUMessage, P::haveUserU>(listener_);
+            return std::make_unique<HaveUserUHandler>(listener_);
         case C::TOTAL_COIN_CHICKEN:
-            return handler<TotalCoinChickenMessage, P::totalCoinChicken>(listener_);
+            return std::make_unique<GetTotalCoinChickenHandle>(listener_);
         case C::CHUA_TRON_BAI:
-            return handler<ChuaTronBaiMessage, P::chuaTronBai>(listener_);
+            return std::make_unique<ChuaTronBaiHandler>(listener_);
         default:
             return nullptr;
     }
 }
 
-IProtocol* ProtocolFactory::getHandler(int cmd) {
-    auto it = listHandler_.find(cmd);
-    if (it != listHandler_.end()) return it->second.get();
-    auto made = makeHandler(cmd);
-    if (!made) return nullptr;
-    return listHandler_.emplace(cmd, std::move(made)).first->second.get();
+IProtocol* ProtocolFactory::getPacket(const nlohmann::json& content) {
+    const auto cmd = MessageParser::command(content);
+    return cmd ? handlers_.getPacket(*cmd, content) : nullptr;
 }
 
 void ProtocolFactory::playMove(const nlohmann::json& content) {
-    const auto cmd = MessageParser::command(content);
-    IProtocol* h = cmd ? getHandler(*cmd) : nullptr;
+    IProtocol* h = getPacket(content);
     if (!h) {
+        const auto cmd = MessageParser::command(content);
         // Without a number, "cmd" would read as 0 and a broken message would deal a new match.
         const std::string id =
             cmd ? std::to_string(*cmd)
@@ -79,7 +69,7 @@ void ProtocolFactory::playMove(const nlohmann::json& content) {
         sorv::SF::showLog("There is no command name = " + id);
         return;
     }
-    h->handle(content);
+    handlers_.apply(*h);
 }
 
 }  // namespace danhchan

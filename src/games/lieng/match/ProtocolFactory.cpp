@@ -3,8 +3,6 @@
 #include <charconv>
 #include <string>
 
-#include "games/lieng/protocol/LiengCommand.h"
-#include "games/lieng/protocol/LiengJSONKeys.h"
 #include "games/lieng/match/CallingHandler.h"
 #include "games/lieng/match/CheckingHandler.h"
 #include "games/lieng/match/DealingHandler.h"
@@ -16,11 +14,19 @@
 #include "games/lieng/match/ReturnCoinHandler.h"
 #include "games/lieng/match/StartGameHandler.h"
 #include "games/lieng/match/UserLeaveHandler.h"
+#include "games/lieng/protocol/LiengCommand.h"
+#include "games/lieng/protocol/LiengJSONKeys.h"
 #include "runtime/net/WireValue.h"
 
 namespace lieng {
 
-std::map<int32_t, std::unique_ptr<InterfaceProtocol>> ProtocolFactory::listHandler;
+games::HandlerFactory<InterfaceProtocol>& ProtocolFactory::factory() {
+    static games::HandlerFactory<InterfaceProtocol> handlers(&ProtocolFactory::make);
+    return handlers;
+}
+
+std::map<int32_t, std::unique_ptr<InterfaceProtocol>>& ProtocolFactory::listHandler =
+    ProtocolFactory::factory().listHandler;
 
 std::optional<int32_t> ProtocolFactory::commandOf(const nlohmann::json& content) {
     const auto& cmd = runtime::wire::member(content, LiengJSONKeys::COMMAND);
@@ -66,26 +72,18 @@ std::unique_ptr<InterfaceProtocol> ProtocolFactory::make(int32_t command) {
 InterfaceProtocol* ProtocolFactory::getPacket(const nlohmann::json& content) {
     const auto command = commandOf(content);
     if (!command) return nullptr;
-    auto it = listHandler.find(*command);
-    if (it == listHandler.end()) {
-        auto handler = make(*command);
-        if (!handler) return nullptr;
-        it = listHandler.emplace(*command, std::move(handler)).first;
-    }
-    it->second->parsePackage(content);
-    return it->second.get();
+    return factory().getPacket(*command, content);
 }
 
 bool ProtocolFactory::dispatch(const nlohmann::json& content) {
     InterfaceProtocol* handler = getPacket(content);
     if (!handler) return false;
-    if (handler->checkValid()) handler->accept();
+    factory().apply(*handler);
     return true;
 }
 
 InterfaceProtocol* ProtocolFactory::cached(int32_t command) {
-    auto it = listHandler.find(command);
-    return it == listHandler.end() ? nullptr : it->second.get();
+    return factory().cached(command);
 }
 
 }  // namespace lieng

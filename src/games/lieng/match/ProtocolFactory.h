@@ -24,10 +24,12 @@ class ProtocolFactory {
     // The cached handler of a command, or null before its first message.
     static InterfaceProtocol* cached(int32_t command);
 
-    static std::map<int32_t, std::unique_ptr<InterfaceProtocol>> listHandler;
+    // The handlers made so far, by command.
+    static std::map<int32_t, std::unique_ptr<InterfaceProtocol>>& listHandler;
 
   private:
     static std::unique_ptr<InterfaceProtocol> make(int32_t command);
+    static games::HandlerFactory<InterfaceProtocol>& factory();
 };
 
 }  // namespace lieng

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "games/phom/protocol/U9LaWire.h"
 #include "games/phom/protocol/U9LaCommand.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
+#include "games/phom/protocol/U9LaWire.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/SF.h"
 #include "sorv/SorvJson.h"
@@ -24,7 +24,13 @@ void logUnknown(const std::string& id, const nlohmann::json& content) {
 
 }  // namespace
 
-std::map<int32_t, std::unique_ptr<InterfaceProtocol>> ProtocolFactory::listHandler;
+games::HandlerFactory<InterfaceProtocol>& ProtocolFactory::factory() {
+    static games::HandlerFactory<InterfaceProtocol> handlers;
+    return handlers;
+}
+
+std::map<int32_t, std::unique_ptr<InterfaceProtocol>>& ProtocolFactory::listHandler =
+    ProtocolFactory::factory().listHandler;
 
 const std::array<ProtocolFactory::Route, 16> ProtocolFactory::ROUTES = {{
     {C::RAND_CARD, "DealingHandler", false},
@@ -51,15 +57,10 @@ const ProtocolFactory::Route* ProtocolFactory::routeOf(int32_t command) {
     return it == ROUTES.end() ? nullptr : &*it;
 }
 
-std::map<int32_t, ProtocolFactory::Maker>& ProtocolFactory::makers() {
-    static std::map<int32_t, Maker> table;
-    return table;
-}
-
 void ProtocolFactory::setMaker(int32_t command, Maker maker) {
     if (!routeOf(command))
         throw std::invalid_argument("no handler route for command " + std::to_string(command));
-    makers()[command] = std::move(maker);
+    factory().setMaker(command, std::move(maker));
 }
 
 std::optional<int32_t> ProtocolFactory::commandOf(const nlohmann::json& content) {
@@ -81,27 +82,15 @@ InterfaceProtocol* ProtocolFactory::getPacket(const nlohmann::json& content) {
                    content);
         return nullptr;
     }
-    auto it = listHandler.find(*command);
-    if (it == listHandler.end()) {
-        const auto maker = makers().find(*command);
-        std::unique_ptr<InterfaceProtocol> handler;
-        if (maker != makers().end()) handler = maker->second();
-        if (!handler) {
-            logUnknown(std::to_string(*command), content);
-            return nullptr;
-        }
-        it = listHandler.emplace(*command, std::move(handler)).first;
-    }
-    it->second->parsePackage(content);
-    return it->second.get();
+    InterfaceProtocol* handler = factory().getPacket(*command, content);
+    if (!handler) logUnknown(std::to_string(*command), content);
+    return handler;
 }
 
 bool ProtocolFactory::run(InterfaceProtocol& handler, const Route& route,
                           const nlohmann::json& content) {
     if (route.dropWithError && U9LaWire::hasError(content)) return false;
-    if (!handler.checkValid()) return false;
-    handler.accept();
-    return true;
+    return factory().apply(handler);
 }
 
 bool ProtocolFactory::dispatch(const nlohmann::json& content) {
@@ -111,22 +100,18 @@ bool ProtocolFactory::dispatch(const nlohmann::json& content) {
 }
 
 bool ProtocolFactory::reconnect(const nlohmann::json& snapshot) {
-    const auto maker = makers().find(C::USER_RECONNECT);
-    std::unique_ptr<InterfaceProtocol> handler;
-    if (maker != makers().end()) handler = maker->second();
+    std::unique_ptr<InterfaceProtocol> handler = factory().make(C::USER_RECONNECT);
     if (!handler) return false;
     handler->parsePackage(snapshot);
     return run(*handler, *routeOf(C::USER_RECONNECT), snapshot);
 }
 
 InterfaceProtocol* ProtocolFactory::cached(int32_t command) {
-    const auto it = listHandler.find(command);
-    return it == listHandler.end() ? nullptr : it->second.get();
+    return factory().cached(command);
 }
 
 void ProtocolFactory::resetForTests() {
-    listHandler.clear();
-    makers().clear();
+    factory().clear();
 }
 
 }  // namespace u

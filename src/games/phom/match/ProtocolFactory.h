@@ -16,7 +16,7 @@ namespace u {
 // command's first message and kept while the module is loaded.
 class ProtocolFactory {
   public:
-    using Maker = std::function<std::unique_ptr<InterfaceProtocol>()>;
+    using Maker = games::HandlerFactory<InterfaceProtocol>::Maker;
 
     // The commands that have a handler, and whether an error text ("em") drops their messages.
     struct Route {
@@ -47,11 +47,12 @@ class ProtocolFactory {
     // Empties the table and forgets the makers (tests only; the module never does).
     static void resetForTests();
 
-    static std::map<int32_t, std::unique_ptr<InterfaceProtocol>> listHandler;
+    // The handlers made so far, by command.
+    static std::map<int32_t, std::unique_ptr<InterfaceProtocol>>& listHandler;
 
   private:
     static bool run(InterfaceProtocol& handler, const Route& route, const nlohmann::json& content);
-    static std::map<int32_t, Maker>& makers();
+    static games::HandlerFactory<InterfaceProtocol>& factory();
 };
 
 }  // namespace u

@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <map>
 
-#include "games/tienlen/protocol/TLMNRequests.h"
-#include "games/tienlen/view/TienLenTable.h"
+#include "games/tienlen/match/TienLenHandlers.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
+#include "games/tienlen/protocol/TLMNRequests.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
@@ -19,21 +20,22 @@
 #include "runtime/core/Timer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
-#include "runtime/storage/LocalStorage.h"
 #include "runtime/net/WireValue.h"
+#include "runtime/storage/LocalStorage.h"
 #include "sorv/SorvClient.h"
 #include "sorv/events/SorvServerEvent.h"
 
 namespace tlmn {
 
-
-GUIProcess::GUIProcess(TienLenTable& game) : gameMovie(game) {
+GUIProcess::GUIProcess(TienLenTable& game)
+    : gameMovie(game), listHandler([this](int32_t command) { return makeHandler(command, this); }) {
     timerToShowAllCard = std::make_shared<runtime::Timer>(FALLBACK_MS, 1);
     std::weak_ptr<bool> alive = alive_;
-    listeners_ += timerToShowAllCard->addEventListener(
-        runtime::TimerEvent::TIMER_COMPLETE, [this, alive](runtime::Event&) {
-            if (!alive.expired()) onTimerToShowAllCard();
-        });
+    listeners_ += timerToShowAllCard->addEventListener(runtime::TimerEvent::TIMER_COMPLETE,
+                                                       [this, alive](runtime::Event&) {
+                                                           if (!alive.expired())
+                                                               onTimerToShowAllCard();
+                                                       });
     // A play shown before the server's answer is taken back when the connection drops.
     listeners_ += sorv::SorvClient::getInstance().addEventListener(
         sorv::SorvServerEvent::CONNECTION_CLOSE, [this, alive](runtime::Event&) {
@@ -53,30 +55,13 @@ void GUIProcess::playMove(const nlohmann::json& content) {
         runtime::log::debug("There is no command name = " + content.dump());
         return;
     }
-    const auto move = readPlayMove(content);
-    std::visit(
-        [this](const auto& m) {
-            using M = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<M, RandCardMessage>) ReceiveRandCard(m);
-            else if constexpr (std::is_same_v<M, AutoWinMessage>) ReceiveAutoWin(m);
-            else if constexpr (std::is_same_v<M, DownCardMessage>) ReceiveDownCard(m);
-            else if constexpr (std::is_same_v<M, PassPlayMessage>) ReceivePassPlay(m);
-            else if constexpr (std::is_same_v<M, UserLeaveMessage>) ReceiveUserLeave(m);
-            else if constexpr (std::is_same_v<M, UserFinishMessage>) ReceiveUserFinish(m);
-            else if constexpr (std::is_same_v<M, ListUserFinishMessage>) ReceiveListUserFinish(m);
-            else if constexpr (std::is_same_v<M, RemainCardMessage>) ReceiveRemainCard(m);
-            else if constexpr (std::is_same_v<M, EndRoundMessage>) ReceiveEndRound(m);
-            else if constexpr (std::is_same_v<M, NextPlayerMessage>) ReceiveNextPlayer(m);
-            else if constexpr (std::is_same_v<M, ActiveLayLuotMessage>) ReceiveActiveLayLuot(m);
-            else if constexpr (std::is_same_v<M, LayLuotMessage>) ReceiveLayLuot(m);
-            else if constexpr (std::is_same_v<M, SubCoinStartMatchMessage>) {
-                isSubCoinWhenStartMatch = true;
-                isLuatTLMN41 = true;
-            } else {
-                runtime::log::debug("There is no command name = " + std::to_string(m.cmd));
-            }
-        },
-        move);
+    const int cmd = readCommand(content);
+    auto* handler = listHandler.getPacket(cmd, content);
+    if (!handler) {
+        runtime::log::debug("There is no command name = " + std::to_string(cmd));
+        return;
+    }
+    listHandler.apply(*handler);
 }
 
 std::shared_ptr<host::SeatPanel> GUIProcess::localPanel() const {
@@ -110,16 +95,20 @@ std::string GUIProcess::dealPath(int playerGoFirst) const {
         const int index = panel->IndexStartFromMe;
         double f[8];
         if (index == 1 && MPlayerNo > 0) {
-            const double v[8] = {px + 35 * sx, py - 80 * sy, 0, double(pn), 2 * sx, 2.1 * sy, 30 * s, 0};
+            const double v[8] = {px + 35 * sx, py - 80 * sy, 0,      double(pn),
+                                 2 * sx,       2.1 * sy,     30 * s, 0};
             std::copy(v, v + 8, f);
         } else if (index == 2) {
-            const double v[8] = {px - 70 * sx, py + 55 * sy, -90, double(pn), 1.05 * sx, 1.05 * sy, 0, 15};
+            const double v[8] = {px - 70 * sx, py + 55 * sy, -90, double(pn),
+                                 1.05 * sx,    1.05 * sy,    0,   15};
             std::copy(v, v + 8, f);
         } else if (index == 4) {
-            const double v[8] = {px - 10 * sx, py + 55 * sy, -90, double(pn), 1.05 * sx, 1.05 * sy, 0, -15};
+            const double v[8] = {px - 10 * sx, py + 55 * sy, -90, double(pn),
+                                 1.05 * sx,    1.05 * sy,    0,   -15};
             std::copy(v, v + 8, f);
         } else {
-            const double v[8] = {px + 55 * sx, py + 70 * sy, -180, double(pn), 1.05 * sx, 1.05 * sy, 15 * s, 0};
+            const double v[8] = {px + 55 * sx, py + 70 * sy, -180,   double(pn),
+                                 1.05 * sx,    1.05 * sy,    15 * s, 0};
             std::copy(v, v + 8, f);
         }
         std::string segment;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/shared/protocol/HandlerFactory.h"
 #include "games/tienlen/protocol/TLMNMessages.h"
 #include "games/tienlen/rules/TienLenBoard.h"
 #include "runtime/core/EventDispatcher.h"
@@ -60,7 +61,11 @@ class GUIProcess {
     std::shared_ptr<runtime::Timer> timerToShowAllCard;
 
     // --- dispatch and the deal ---
+    // One "pm" message, through the handler of its command.
     void playMove(const nlohmann::json& content);
+    // The handler of each command, made on its first message (TienLenHandlers).
+    games::HandlerFactory<> listHandler;
+    void ReceiveRandCard(const RandCardMessage& m);
     void onFinishDealCards(kit::DealCardEvent& event);
     void processAfterDealCard();
     void onTimerToShowAllCard();
@@ -131,14 +136,13 @@ class GUIProcess {
 
   private:
     struct Pending {
-        Cards cards;          // the play shown on the table
-        Cards tableBefore;    // the set it was to beat, moved into the pile
+        Cards cards;        // the play shown on the table
+        Cards tableBefore;  // the set it was to beat, moved into the pile
         Cards pileBefore;
         int pileSeat = 1;
         bool inRound = true;
     };
 
-    void ReceiveRandCard(const RandCardMessage& m);
     void endOfDeal(bool showHand, bool sortHand);
     std::shared_ptr<host::SeatPanel> localPanel() const;
     std::shared_ptr<UserSeat_mc> seatOfPlayer(int playerNo) const;

@@ -1,12 +1,12 @@
 // Players leaving the match: instant wins, finishes, remaining cards, chops and leavers.
 #include <algorithm>
 
-#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
@@ -114,13 +114,29 @@ void GUIProcess::ReceiveListUserFinish(const ListUserFinishMessage& m) {
 std::vector<int> GUIProcess::GetCardAutoWin(const Cards& cards, int kind) {
     Cards winning;
     switch (kind) {
-        case 11: winning = R::get3DoiThong(cards, false).value_or(Cards{}); break;
-        case 12: winning = R::get4DoiThong(cards, false).value_or(Cards{}); break;
-        case 1: case 5: winning = R::getTuQuy(cards, 2); break;
-        case 6: winning = R::getTuQuy(cards, 3); break;
-        case 2: case 7: winning = cards; break;
-        case 4: case 9: winning = R::get5DoiThong(cards, false).value_or(Cards{}); break;
-        case 3: case 8: {
+        case 11:
+            winning = R::get3DoiThong(cards, false).value_or(Cards{});
+            break;
+        case 12:
+            winning = R::get4DoiThong(cards, false).value_or(Cards{});
+            break;
+        case 1:
+        case 5:
+            winning = R::getTuQuy(cards, 2);
+            break;
+        case 6:
+            winning = R::getTuQuy(cards, 3);
+            break;
+        case 2:
+        case 7:
+            winning = cards;
+            break;
+        case 4:
+        case 9:
+            winning = R::get5DoiThong(cards, false).value_or(Cards{});
+            break;
+        case 3:
+        case 8: {
             Cards sorted = cards;
             std::sort(sorted.begin(), sorted.end());
             winning = R::getDoi(sorted, true);
@@ -130,7 +146,8 @@ std::vector<int> GUIProcess::GetCardAutoWin(const Cards& cards, int kind) {
             winning = listCardDen;
             listCardDen.clear();
             break;
-        default: break;
+        default:
+            break;
     }
     // Marks follow the ascending order the cards are shown in, whatever order they came in.
     Cards sorted = cards;
@@ -233,10 +250,12 @@ void GUIProcess::ReceiveRemainCard(const RemainCardMessage& m) {
             box->setY(400 * sy);
             gameMovie.addChildAt(box, std::min(insertAt, gameMovie.numChildren()));
             addCardRemainAfterFinish(cards, *box, n);
-            box->setX(std::abs(1280 - (static_cast<double>(k - 1) * CardOwner->Space + 151)) * sx / 2);
+            box->setX(std::abs(1280 - (static_cast<double>(k - 1) * CardOwner->Space + 151)) * sx /
+                      2);
         }
-        if (isDemLa() && std::find(listUserWin.begin(), listUserWin.end(), n) == listUserWin.end() &&
-            panel && TienLenTable::seatOf(*panel) && k > 0)
+        if (isDemLa() &&
+            std::find(listUserWin.begin(), listUserWin.end(), n) == listUserWin.end() && panel &&
+            TienLenTable::seatOf(*panel) && k > 0)
             gameMovie.addChild(panel);
     }
     listUserWin.clear();

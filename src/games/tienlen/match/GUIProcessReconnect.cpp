@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
@@ -93,7 +93,8 @@ void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
         const double tor = wire::numberOrNaN(mt, "tor");
         panel->StartClock(std::isfinite(tor) && tor > 0 ? static_cast<int>(tor / 1000) : 0, true);
     }
-    if (auto user = mainBoard.getUserByPlayerNo(MPlayerNo)) user->isInRound = wire::truthy(mt, "iir");
+    if (auto user = mainBoard.getUserByPlayerNo(MPlayerNo))
+        user->isInRound = wire::truthy(mt, "iir");
     if (MPlayerNo > 0 && cp == MPlayerNo) {
         hideAllButtons();
         gameMovie.play_btn()->setVisible(CardOwner && !CardOwner->selectedCards.empty());
@@ -157,8 +158,8 @@ void GUIProcess::processDataEndMatchReconnect(const nlohmann::json& dataResult) 
     gameMovie.compoChiaBai()->stopDealCards();
     hideAllClock();
     gameMovie.ketQua_btn()->setVisible(true);
-    const std::string text = getEndMatchInfo(wire::member(dataResult, "rd"),
-                                             wire::textOnly(dataResult, "rmi"), true);
+    const std::string text =
+        getEndMatchInfo(wire::member(dataResult, "rd"), wire::textOnly(dataResult, "rmi"), true);
     if (text.empty() || !l || !g) return;
     g->showSettingsAskedDuringMatch();
     g->showMatchResult(text);

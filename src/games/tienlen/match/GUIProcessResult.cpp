@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <sstream>
 
-#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/StringUtils.h"
@@ -204,7 +204,8 @@ void GUIProcess::handleTimeOutAutoStart() {
     auto* s = gameMovie.session();
     const auto me = s ? s->Me() : nullptr;
     if (!me) return;
-    if (auto panel = gameMovie.getCompoUserInfoPlayByUserId(me->getId())) panel->StartClock(5, false);
+    if (auto panel = gameMovie.getCompoUserInfoPlayByUserId(me->getId()))
+        panel->StartClock(5, false);
 }
 
 }  // namespace tlmn

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <random>
 
-#include "games/tienlen/protocol/TLMNRequests.h"
-#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
+#include "games/tienlen/protocol/TLMNRequests.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
@@ -163,8 +163,8 @@ void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
         if (oldType == R::COCHAI || oldType == R::DOIHAI || oldType == R::DOITHONG ||
             oldType == R::TUQUY) {
             gameMovie.PlaySound(TLMNConstants::CHAT_NE);
-            if (mainBoard.previousPlayer == MPlayerNo && MPlayerNo > 0 &&
-                m.playerNo != MPlayerNo && l && l->shakeOn())
+            if (mainBoard.previousPlayer == MPlayerNo && MPlayerNo > 0 && m.playerNo != MPlayerNo &&
+                l && l->shakeOn())
                 TienLenTable::vibrate(1000);
         }
     } else if (newType == R::SANH && oldType == R::SANH && n >= 5) {
@@ -208,7 +208,8 @@ void GUIProcess::restoreLocalPlay(const Cards& cards) {
         enableTimer(MPlayerNo);
         gameMovie.play_btn()->setVisible(false);
         gameMovie.pass_btn()->setVisible(!mainBoard.currentCards.empty());
-        if (auto user = mainBoard.getUserByPlayerNo(MPlayerNo)) user->isInRound = pending ? pending->inRound : user->isInRound;
+        if (auto user = mainBoard.getUserByPlayerNo(MPlayerNo))
+            user->isInRound = pending ? pending->inRound : user->isInRound;
     }
 }
 
@@ -235,7 +236,8 @@ void GUIProcess::Play_btn_Click() {
         p.tableBefore = previousCardsDown;
         p.inRound = user->isInRound;
         if (!previousCardsDown.empty())
-            if (auto c = gameMovie.getChildByName<Card_mc>("card_" + std::to_string(previousCardsDown[0])))
+            if (auto c = gameMovie.getChildByName<Card_mc>("card_" +
+                                                           std::to_string(previousCardsDown[0])))
                 p.pileSeat = c->fromPos;
         addThrowCards(previousCardsDown);
         selection = ascending(selection);
@@ -424,9 +426,9 @@ void GUIProcess::addDownCard(int id, runtime::Point from, runtime::Point to, int
     options.onComplete = [weak] {
         if (auto c = weak.lock()) runtime::Tween::killTweensOf(*c);
     };
-    runtime::Tween::to(*card, 0.2,
-                       {{"x", to.x}, {"y", to.y}, {"scaleX", scaleX * 0.97}, {"scaleY", scaleY * 0.97}},
-                       options);
+    runtime::Tween::to(
+        *card, 0.2,
+        {{"x", to.x}, {"y", to.y}, {"scaleX", scaleX * 0.97}, {"scaleY", scaleY * 0.97}}, options);
 }
 
 void GUIProcess::addThrowCards(const Cards& cards, int newSeat) {
@@ -441,13 +443,24 @@ void GUIProcess::addThrowCards(const Cards& cards, int newSeat) {
         if (auto cover = card->getChildByName(COVER)) cover->setVisible(true);
         runtime::Tween::killTweensOf(*card, true);
         double dx = 0, dy = 0;
-        const bool stays = (card->fromPos == 1 || card->fromPos == 3) && (newSeat == 2 || newSeat == 4);
+        const bool stays =
+            (card->fromPos == 1 || card->fromPos == 3) && (newSeat == 2 || newSeat == 4);
         if (!stays) {
             switch (card->fromPos) {
-                case 2: dx = 140 * h; dy = 25 * v; break;
-                case 4: dx = -140 * h; dy = 25 * v; break;
-                case 3: dx = -180 * h; break;
-                default: dx = 180 * h; break;
+                case 2:
+                    dx = 140 * h;
+                    dy = 25 * v;
+                    break;
+                case 4:
+                    dx = -140 * h;
+                    dy = 25 * v;
+                    break;
+                case 3:
+                    dx = -180 * h;
+                    break;
+                default:
+                    dx = 180 * h;
+                    break;
             }
         }
         const double base = card->scaleX() / 0.97;

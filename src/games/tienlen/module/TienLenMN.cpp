@@ -96,7 +96,9 @@ void TienLenMN::readPreferences() {
 void TienLenMN::PlaySound(int n) {
     if (guiProcess_ && guiProcess_->CardOwner && guiProcess_->CardOwner->isPassPlay) return;
     soundMC()->gotoAndStop(1);
-    const double delay = n == TLMNConstants::TOI_LUOT ? 800 : n == TLMNConstants::CONGTIEN ? 1200 : 0;
+    const double delay = n == TLMNConstants::TOI_LUOT   ? 800
+                         : n == TLMNConstants::CONGTIEN ? 1200
+                                                        : 0;
     if (delay <= 0) {
         if (n > 0) PlaySoundDelay(n);
         return;
@@ -266,9 +268,9 @@ void TienLenMN::initBoxCards(bool asViewer) {
                 if (auto* st = stage()) return st;
                 return this;
             };
-            gui.CardOwner = std::make_unique<BoxCardsOwner>(seat->ownerCards_mc, 93,
-                                                            panel->NoPlayer(), cardPool_.get(),
-                                                            BoBaiID, std::move(hooks));
+            gui.CardOwner =
+                std::make_unique<BoxCardsOwner>(seat->ownerCards_mc, 93, panel->NoPlayer(),
+                                                cardPool_.get(), BoBaiID, std::move(hooks));
             gui.CardOwner->MPlayerNo = panel->NoPlayer();
             gui.CardOwner->WCARD = 152 * appScale;
             gui.CardOwner->HCARD = 200 * appScale;

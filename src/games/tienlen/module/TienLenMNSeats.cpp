@@ -27,8 +27,7 @@ int rotate(int start, int step) {
 }
 }  // namespace
 
-std::shared_ptr<host::SeatPanel> TienLenMN::getCompoUserInfoPlayByPlayerNo(
-    int playerNo) const {
+std::shared_ptr<host::SeatPanel> TienLenMN::getCompoUserInfoPlayByPlayerNo(int playerNo) const {
     if (!guiProcess_) return nullptr;
     const int position = guiProcess_->mainBoard.getPositionByPlayerNo(playerNo);
     return position > 0 ? panelAt(position) : nullptr;
@@ -44,7 +43,8 @@ void TienLenMN::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user) {
     panel.setNickName(info.nickName().value_or(user->getName()));
     panel.Sex = info.genderString();
     panel.setIsOwner(info.isRoomOwner());
-    const auto boardUser = guiProcess_ ? guiProcess_->mainBoard.getUserById(user->getId()) : nullptr;
+    const auto boardUser =
+        guiProcess_ ? guiProcess_->mainBoard.getUserById(user->getId()) : nullptr;
     panel.setNoPlayer(boardUser ? boardUser->playerNo : 0);
     panel.UserType = info.userKind();
     panel.UserId = user->getId();
@@ -63,7 +63,8 @@ void TienLenMN::setOwnerHooks(host::SeatPanel& panel) {
 }
 
 void TienLenMN::alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel) {
-    const int i = panel.IndexStartFromMe >= 1 && panel.IndexStartFromMe <= 4 ? panel.IndexStartFromMe : 1;
+    const int i =
+        panel.IndexStartFromMe >= 1 && panel.IndexStartFromMe <= 4 ? panel.IndexStartFromMe : 1;
     const int side = i == 2 ? host::SeatPanel::RIGHT : host::SeatPanel::LEFT;
     panel.TooltipChatPosition = TOOLTIP[i];
     panel.PopUpDirection = i == 2 ? host::SeatPanel::LEFT : host::SeatPanel::RIGHT;
@@ -77,7 +78,8 @@ void TienLenMN::ArrangePositionElements(host::SeatPanel& panel, int, bool) {
     auto* s = session();
     const bool me = panel.IsMe();
     const std::string friends = s ? s->listFriendID() : ",";
-    const std::string id = runtime::wire::textFromAny(nlohmann::json(static_cast<double>(panel.UserId)));
+    const std::string id =
+        runtime::wire::textFromAny(nlohmann::json(static_cast<double>(panel.UserId)));
     const bool isFriend = friends.find("," + id + ",") != std::string::npos;
     const auto myInfo = s ? s->MyInfo() : host::UserInfo();
     panel.EnableIconLockChat(!me);
@@ -126,7 +128,8 @@ void TienLenMN::updatePosition(const std::vector<sorv::UserPtr>& players, bool h
                 if (auto seat = seatOf(*panel); seat && seat->getBoxCards())
                     seat->arangeNumCardWhenChangeIndex(i);
             } else {
-                setPositionState(p, player ? host::PositionState::INVITE : host::PositionState::SIT);
+                setPositionState(p,
+                                 player ? host::PositionState::INVITE : host::PositionState::SIT);
                 placement.push_back(positionButton(p));
                 if (panel) removeChild(panel);
             }
@@ -189,8 +192,8 @@ void TienLenMN::userLeaveGame(double userId, int32_t position) {
             const auto at = ModernBoard ? slotModern[index] : slotClassic[index];
             button->setX(at.x);
             button->setY(at.y);
-            setPositionState(panel->PositionSeat,
-                             localIsPlayer() ? host::PositionState::INVITE : host::PositionState::SIT);
+            setPositionState(panel->PositionSeat, localIsPlayer() ? host::PositionState::INVITE
+                                                                  : host::PositionState::SIT);
             button->setVisible(true);
         }
         removeChild(panel);

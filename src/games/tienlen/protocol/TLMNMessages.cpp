@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "games/tienlen/protocol/TLMNCommand.h"
 #include "games/tienlen/protocol/TLMNJSONKeys.h"
 #include "runtime/net/WireValue.h"
 
@@ -33,6 +32,8 @@ std::vector<int> intsOf(const Json& array) {
 Cards cardsOf(const Json& c, const char* key) {
     return intsOf(wire::member(c, key));
 }
+
+}  // namespace
 
 RandCardMessage readRandCard(const Json& c) {
     RandCardMessage m;
@@ -71,8 +72,6 @@ RemainCardMessage readRemainCard(const Json& c) {
     return m;
 }
 
-}  // namespace
-
 std::optional<std::vector<PlayerEntry>> readPlayerList(const nlohmann::json& list) {
     if (!list.is_array()) return std::nullopt;
     std::vector<PlayerEntry> out;
@@ -82,46 +81,41 @@ std::optional<std::vector<PlayerEntry>> readPlayerList(const nlohmann::json& lis
     return out;
 }
 
-PlayMove readPlayMove(const Json& c) {
-    const int cmd = intOf(c, K::COMMAND);
-    switch (cmd) {
-        case TLMNCommand::RAND_CARD:
-            return readRandCard(c);
-        case TLMNCommand::AUTO_WIN:
-            return readAutoWin(c);
-        case TLMNCommand::DOWN_CARD:
-            return DownCardMessage{intOf(c, K::PLAYER_NO), cardsOf(c, K::LIST_CARD),
-                                   wire::textOnly(c, K::ERROR_MSG),
-                                   wire::textOnly(c, K::ERROR_CODE)};
-        case TLMNCommand::PASS_PLAY:
-            return PassPlayMessage{intOf(c, K::PLAYER_NO), flagOf(c, K::IS_END_ROUND),
-                                   intOf(c, K::NEXT_PLAYER)};
-        case TLMNCommand::USER_LEAVE:
-            return UserLeaveMessage{intOf(c, K::PLAYER_NO), intOf(c, K::NEXT_PLAYER),
-                                    flagOf(c, K::IS_END_ROUND), flagOf(c, K::IS_IN_ROUND)};
-        case TLMNCommand::USER_FINISH:
-            return UserFinishMessage{intOf(c, K::FINISH_TYPE), intOf(c, K::FINISH_RANK),
-                                     intOf(c, K::PLAYER_NO), cardsOf(c, K::LIST_CARD)};
-        case TLMNCommand::LIST_USER_FINISH:
-            return readListUserFinish(c);
-        case TLMNCommand::REMAIN_CARD:
-            return readRemainCard(c);
-        case TLMNCommand::END_ROUND:
-            return EndRoundMessage{intOf(c, K::PLAYER_CHAT_HEO), intOf(c, K::PLAYER_BI_CHAT_HEO),
-                                   coinOf(c, K::COIN_WIN), coinOf(c, K::COIN_LOSE)};
-        case TLMNCommand::NEXT_PLAYER:
-            return NextPlayerMessage{intOf(c, K::PLAYER_NO), flagOf(c, K::IS_END_ROUND),
-                                     flagOf(c, K::IS_IN_ROUND), intOf(c, K::INHERITANCE_NOPLAYER),
-                                     intsOf(wire::member(c, K::LIST_USER))};
-        case TLMNCommand::ACTIVE_LAY_LUOT:
-            return ActiveLayLuotMessage{intOf(c, K::PLAYER_NO), flagOf(c, K::IS_ACTIVE_BUTTON)};
-        case TLMNCommand::LAY_LUOT:
-            return LayLuotMessage{intOf(c, K::PLAYER_NO)};
-        case TLMNCommand::SUB_COIN_START_MATCH:
-            return SubCoinStartMatchMessage{};
-        default:
-            return UnknownMessage{cmd};
-    }
+int readCommand(const Json& c) {
+    return intOf(c, K::COMMAND);
+}
+
+DownCardMessage readDownCard(const Json& c) {
+    return {intOf(c, K::PLAYER_NO), cardsOf(c, K::LIST_CARD), wire::textOnly(c, K::ERROR_MSG),
+            wire::textOnly(c, K::ERROR_CODE)};
+}
+PassPlayMessage readPassPlay(const Json& c) {
+    return {intOf(c, K::PLAYER_NO), flagOf(c, K::IS_END_ROUND), intOf(c, K::NEXT_PLAYER)};
+}
+UserLeaveMessage readUserLeave(const Json& c) {
+    return {intOf(c, K::PLAYER_NO), intOf(c, K::NEXT_PLAYER), flagOf(c, K::IS_END_ROUND),
+            flagOf(c, K::IS_IN_ROUND)};
+}
+UserFinishMessage readUserFinish(const Json& c) {
+    return {intOf(c, K::FINISH_TYPE), intOf(c, K::FINISH_RANK), intOf(c, K::PLAYER_NO),
+            cardsOf(c, K::LIST_CARD)};
+}
+EndRoundMessage readEndRound(const Json& c) {
+    return {intOf(c, K::PLAYER_CHAT_HEO), intOf(c, K::PLAYER_BI_CHAT_HEO), coinOf(c, K::COIN_WIN),
+            coinOf(c, K::COIN_LOSE)};
+}
+NextPlayerMessage readNextPlayer(const Json& c) {
+    return {intOf(c, K::PLAYER_NO), flagOf(c, K::IS_END_ROUND), flagOf(c, K::IS_IN_ROUND),
+            intOf(c, K::INHERITANCE_NOPLAYER), intsOf(wire::member(c, K::LIST_USER))};
+}
+ActiveLayLuotMessage readActiveLayLuot(const Json& c) {
+    return {intOf(c, K::PLAYER_NO), flagOf(c, K::IS_ACTIVE_BUTTON)};
+}
+LayLuotMessage readLayLuot(const Json& c) {
+    return {intOf(c, K::PLAYER_NO)};
+}
+SubCoinStartMatchMessage readSubCoinStartMatch(const Json&) {
+    return {};
 }
 
 }  // namespace tlmn

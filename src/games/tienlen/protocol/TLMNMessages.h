@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "games/tienlen/rules/TienLenBoard.h"
@@ -12,7 +11,8 @@
 namespace tlmn {
 
 // The "pm" messages of the game, one struct per command id, read with the wire rules: a
-// missing field or one of the wrong type reads as its default.
+// missing field or one of the wrong type reads as its default. The match's handlers read
+// them (one handler per command).
 
 struct RandCardMessage {                              // RAND_CARD: the deal
     std::optional<std::vector<PlayerEntry>> players;  // "upi"; absent when not a list
@@ -87,20 +87,26 @@ struct LayLuotMessage {  // LAY_LUOT
     int playerNo = 0;
 };
 struct SubCoinStartMatchMessage {};  // SUB_COIN_START_MATCH
-struct UnknownMessage {
-    int cmd = 0;
-};
-
-using PlayMove =
-    std::variant<RandCardMessage, AutoWinMessage, DownCardMessage, PassPlayMessage,
-                 UserLeaveMessage, UserFinishMessage, ListUserFinishMessage, RemainCardMessage,
-                 EndRoundMessage, NextPlayerMessage, ActiveLayLuotMessage, LayLuotMessage,
-                 SubCoinStartMatchMessage, UnknownMessage>;
 
 // A player list ("upi" of a deal or a snapshot, "mt" of a viewer's data); none when not a list.
 std::optional<std::vector<PlayerEntry>> readPlayerList(const nlohmann::json& list);
 
-// The message of a "pm" content, by its "cmd".
-PlayMove readPlayMove(const nlohmann::json& content);
+// The command id of a "pm" content, as the wire rules read "cmd" (0 when there is none).
+int readCommand(const nlohmann::json& content);
+
+// Each message read from its content.
+RandCardMessage readRandCard(const nlohmann::json& content);
+AutoWinMessage readAutoWin(const nlohmann::json& content);
+DownCardMessage readDownCard(const nlohmann::json& content);
+PassPlayMessage readPassPlay(const nlohmann::json& content);
+UserLeaveMessage readUserLeave(const nlohmann::json& content);
+UserFinishMessage readUserFinish(const nlohmann::json& content);
+ListUserFinishMessage readListUserFinish(const nlohmann::json& content);
+RemainCardMessage readRemainCard(const nlohmann::json& content);
+EndRoundMessage readEndRound(const nlohmann::json& content);
+NextPlayerMessage readNextPlayer(const nlohmann::json& content);
+ActiveLayLuotMessage readActiveLayLuot(const nlohmann::json& content);
+LayLuotMessage readLayLuot(const nlohmann::json& content);
+SubCoinStartMatchMessage readSubCoinStartMatch(const nlohmann::json& content);
 
 }  // namespace tlmn

@@ -11,8 +11,8 @@ BanChoiMobile::BanChoiMobile() {
     std::vector<Frame> frames;
     if (auto* host = host::IGameHost::getInstance())
         for (const char* name : {"board1", "board2"})
-            frames.push_back({host->getBitmapDataTextureOfAtlas(name, 0, ResourceName::BOARD_ATLAS),
-                              {0, 0}});
+            frames.push_back(
+                {host->getBitmapDataTextureOfAtlas(name, 0, ResourceName::BOARD_ATLAS), {0, 0}});
     init(frames);
 }
 

@@ -4,8 +4,7 @@
 
 namespace tlmn {
 
-BoxCards::BoxCards(std::shared_ptr<kit::VTSprite> box, double space, int boBaiID,
-                   CardPool* pool)
+BoxCards::BoxCards(std::shared_ptr<kit::VTSprite> box, double space, int boBaiID, CardPool* pool)
     : cardPool(pool), Box(std::move(box)), Space(space), BoBaiID(boBaiID) {}
 
 BoxCards::~BoxCards() = default;

@@ -21,7 +21,9 @@ constexpr double DRAG_MAX_Y = 313;
 
 BoxCardsOwner::BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, int playerNo,
                              CardPool* pool, int boBaiID, HandHooks hooks)
-    : BoxCards(std::move(box), space, boBaiID, pool), MPlayerNo(playerNo), hooks_(std::move(hooks)) {
+    : BoxCards(std::move(box), space, boBaiID, pool),
+      MPlayerNo(playerNo),
+      hooks_(std::move(hooks)) {
     WCARD = CARD_WIDTH;
     HCARD = CARD_HEIGHT;
 }
@@ -55,19 +57,21 @@ void BoxCardsOwner::addCard(int id) {
     totalCard = static_cast<int>(Cards_.size());
     auto group = std::make_unique<runtime::ListenerGroup>();
     std::weak_ptr<Card_mc> weak = card;
-    *group += card->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_DOWN, [this, weak](runtime::MouseEvent& e) {
-            if (auto c = weak.lock()) onPress(c, e);
-        });
-    *group += card->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_UP, [this, weak](runtime::MouseEvent&) {
-            if (auto c = weak.lock()) onRelease(c);
-        });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_DOWN,
+                                                          [this, weak](runtime::MouseEvent& e) {
+                                                              if (auto c = weak.lock())
+                                                                  onPress(c, e);
+                                                          });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_UP,
+                                                          [this, weak](runtime::MouseEvent&) {
+                                                              if (auto c = weak.lock())
+                                                                  onRelease(c);
+                                                          });
     // Leaving the card with all it holds, not one of its pictures.
-    *group += card->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::ROLL_OUT, [this, weak](runtime::MouseEvent&) {
-            if (auto c = weak.lock()) onOut(c);
-        });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OUT,
+                                                          [this, weak](runtime::MouseEvent&) {
+                                                              if (auto c = weak.lock()) onOut(c);
+                                                          });
     handlers_[card.get()] = std::move(group);
     Box->addChild(card);
 }
@@ -246,7 +250,8 @@ void BoxCardsOwner::effectCardFirstPlay(int id) {
     auto card = getCardMC(id);
     if (!card || card->getChildByName(FIRST_PLAY_HINT)) return;
     std::shared_ptr<runtime::DisplayObject> hint;
-    if (runtime::ClipLibrary::has(FIRST_PLAY_HINT)) hint = runtime::ClipLibrary::create(FIRST_PLAY_HINT);
+    if (runtime::ClipLibrary::has(FIRST_PLAY_HINT))
+        hint = runtime::ClipLibrary::create(FIRST_PLAY_HINT);
     if (!hint) {
         auto frame = std::make_shared<runtime::Sprite>();
         frame->graphics().lineStyle(4, 0xFFD700);
@@ -322,8 +327,8 @@ void BoxCardsOwner::onStageRelease(runtime::MouseEvent& e) {
 }
 
 std::shared_ptr<Card_mc> BoxCardsOwner::cardUnder(const Card_mc& dragged) const {
-    const auto centre = Box->localToGlobal(
-        {dragged.x() + dragged.width() / 2, dragged.y() + dragged.height() / 2});
+    const auto centre =
+        Box->localToGlobal({dragged.x() + dragged.width() / 2, dragged.y() + dragged.height() / 2});
     for (int i = Box->numChildren() - 1; i >= 0; --i) {
         auto card = std::dynamic_pointer_cast<Card_mc>(Box->getChildAt(i));
         if (!card || card.get() == &dragged || !handlers_.count(card.get())) continue;

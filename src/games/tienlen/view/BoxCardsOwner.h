@@ -44,8 +44,8 @@ class BoxCardsOwner : public BoxCards {
     // Where the seat view puts the hand container; the re-centring starts from it.
     static constexpr double HOME_X = -258;
 
-    BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, int playerNo,
-                  CardPool* pool, int boBaiID, HandHooks hooks);
+    BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, int playerNo, CardPool* pool,
+                  int boBaiID, HandHooks hooks);
     ~BoxCardsOwner() override;
 
     int MPlayerNo = 0;

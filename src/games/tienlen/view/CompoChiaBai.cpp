@@ -143,15 +143,15 @@ void CompoChiaBai::DealCards() {
                 dispatchEvent(landed);
                 if (k + 1 >= numCards_ && --seatsDealing_ <= 0) {
                     cardIndex_ = 0;
-                    kit::DealCardEvent all(kit::DealCardEvent::FINISH_ALL,
-                                           nlohmann::json::object(), nullptr, true);
+                    kit::DealCardEvent all(kit::DealCardEvent::FINISH_ALL, nlohmann::json::object(),
+                                           nullptr, true);
                     dispatchEvent(all);
                 }
             };
-            runtime::Tween::to(*card, Speed,
-                               {{"x", tx}, {"y", ty}, {"scaleX", f[4]}, {"scaleY", f[5]},
-                                {"rotation", f[2]}},
-                               options);
+            runtime::Tween::to(
+                *card, Speed,
+                {{"x", tx}, {"y", ty}, {"scaleX", f[4]}, {"scaleY", f[5]}, {"rotation", f[2]}},
+                options);
         }
     }
 }

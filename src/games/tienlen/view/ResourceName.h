@@ -14,8 +14,8 @@ class ResourceName {
     static constexpr const char* WIN4 = "Win4";
     // The banners of effect codes 1 to 13, in code order.
     static constexpr const char* BANNERS[13] = {
-        "3doithongco3bich_lon", "4doithongco3bich_lon", "sanhrong_lon", "tuquy2_lon",
-        "tuquy3_lon",           "5doithong_lon",        "6doi_lon",     "thangtrang3bich_lon",
+        "3doithongco3bich_lon", "4doithongco3bich_lon", "sanhrong_lon",       "tuquy2_lon",
+        "tuquy3_lon",           "5doithong_lon",        "6doi_lon",           "thangtrang3bich_lon",
         "thuatrang_lon",        "thangtrang_lon",       "thangtrang13la_lon", "den_lon",
         "thang3bich_lon"};
 

@@ -40,8 +40,10 @@ std::shared_ptr<runtime::Sprite> plate(const std::string& text, uint32_t color, 
     auto field = std::make_shared<runtime::TextField>();
     field->setSelectable(false);
     field->setMouseEnabled(false);
-    field->setDefaultTextFormat(runtime::TextFormat{.font = "Arial", .size = 26,
-                                                    .color = 0xFFFFFF, .bold = true,
+    field->setDefaultTextFormat(runtime::TextFormat{.font = "Arial",
+                                                    .size = 26,
+                                                    .color = 0xFFFFFF,
+                                                    .bold = true,
                                                     .align = runtime::TextFormatAlign::Center});
     field->setWidth(w);
     field->setHeight(h);
@@ -160,8 +162,8 @@ std::shared_ptr<runtime::SimpleButton> TienLenTable::makeButton(const char* name
 
 const std::shared_ptr<runtime::SimpleButton>& TienLenTable::play_btn() {
     if (!play_)
-        play_ = makeButton("Play_btn", ResourceName::BTN_DANH, ResourceName::BTN_DANH_OVER,
-                           "Đánh", 1040, 330);
+        play_ = makeButton("Play_btn", ResourceName::BTN_DANH, ResourceName::BTN_DANH_OVER, "Đánh",
+                           1040, 330);
     return play_;
 }
 const std::shared_ptr<runtime::SimpleButton>& TienLenTable::pass_btn() {

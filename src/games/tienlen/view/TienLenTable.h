@@ -137,8 +137,8 @@ class TienLenTable : public kit::VTSprite, public ISeatPanels {
 
   private:
     std::shared_ptr<runtime::SimpleButton> makeButton(const char* name, const char* up,
-                                                      const char* down, const char* label,
-                                                      double x, double y);
+                                                      const char* down, const char* label, double x,
+                                                      double y);
 
     std::array<std::shared_ptr<runtime::SimpleButton>, 5> positionButtons_{};
     std::array<int, 5> positionStates_{};

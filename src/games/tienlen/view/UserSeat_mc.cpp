@@ -3,8 +3,8 @@
 #include "games/tienlen/view/BoxCards.h"
 #include "games/tienlen/view/ResourceName.h"
 #include "games/tienlen/view/TablePicture.h"
-#include "kit/format/Format.h"
 #include "kit/disposable/AssetsManager.h"
+#include "kit/format/Format.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/media/Tween.h"
@@ -16,9 +16,11 @@ namespace {
 std::shared_ptr<runtime::TextField> label(const std::string& text, double size, uint32_t color) {
     auto field = std::make_shared<runtime::TextField>();
     field->setSelectable(false);
-    field->setDefaultTextFormat(runtime::TextFormat{
-        .font = "Arial", .size = size, .color = color, .bold = true,
-        .align = runtime::TextFormatAlign::Center});
+    field->setDefaultTextFormat(runtime::TextFormat{.font = "Arial",
+                                                    .size = size,
+                                                    .color = color,
+                                                    .bold = true,
+                                                    .align = runtime::TextFormatAlign::Center});
     field->setWidth(size * 8);
     field->setHeight(size * 1.5);
     field->setText(text);
@@ -40,17 +42,33 @@ UserSeat_mc::~UserSeat_mc() = default;
 
 int UserSeat_mc::effectOfFinishKind(int kind) {
     switch (kind) {
-        case 11: return THANG_3DOITHONG_3BICH;
-        case 12: return THANG_4DOITHONG_3BICH;
-        case 2: case 7: return SANH_RONG;
-        case 1: case 5: return TU_QUY_2;
-        case 6: return TU_QUY_3;
-        case 4: case 9: return NAM_DOI_THONG;
-        case 3: case 8: return SAU_DOI;
-        case 14: return THANG_TRANG_3_BICH;
-        case 13: return THANG_TRANG_13_LA;
-        case -4: case -5: return DEN;
-        default: return 0;
+        case 11:
+            return THANG_3DOITHONG_3BICH;
+        case 12:
+            return THANG_4DOITHONG_3BICH;
+        case 2:
+        case 7:
+            return SANH_RONG;
+        case 1:
+        case 5:
+            return TU_QUY_2;
+        case 6:
+            return TU_QUY_3;
+        case 4:
+        case 9:
+            return NAM_DOI_THONG;
+        case 3:
+        case 8:
+            return SAU_DOI;
+        case 14:
+            return THANG_TRANG_3_BICH;
+        case 13:
+            return THANG_TRANG_13_LA;
+        case -4:
+        case -5:
+            return DEN;
+        default:
+            return 0;
     }
 }
 
@@ -290,8 +308,7 @@ void UserSeat_mc::showEffectWinJackpot(double amount, int seatIndex) {
         if (!direct || !coin) return;
         const int seat = std::atoi(direct->text().c_str());
         const double dx = (seat == 2 || seat == 3) ? 300 : -300;
-        runtime::Tween::to(*coin, 0.85,
-                           {{"x", coin->x() + dx}, {"scaleX", 0}, {"scaleY", 0}});
+        runtime::Tween::to(*coin, 0.85, {{"x", coin->x() + dx}, {"scaleX", 0}, {"scaleY", 0}});
     });
     jackpotClip->gotoAndPlay(1);
     if (auto txt = jackpotClip->getChildByName<runtime::TextField>("txt"))
