@@ -70,10 +70,10 @@ GetLinkControler::Receiver GetLinkControler::receiverOf(const std::string& type)
     return found == routes().end() ? nullptr : found->second;
 }
 
-void GetLinkControler::callWSGetLink(const std::string& type) {
+void GetLinkControler::callWSGetLink(const std::string& type, std::function<void()> onEnd) {
     const std::string uid =
         preloader_.loginInfo ? std::to_string(preloader_.loginInfo->userId) : "0";
-    send(preloader_.webserviceInfo.apiTemplate("GET_LINK_BY_TYPE"), {uid, type});
+    send(preloader_.webserviceInfo.apiTemplate("GET_LINK_BY_TYPE"), {uid, type}, std::move(onEnd));
 }
 
 void GetLinkControler::callWSGetLinkWithAssIDParam(const std::string& type, int64_t assId) {
@@ -83,20 +83,33 @@ void GetLinkControler::callWSGetLinkWithAssIDParam(const std::string& type, int6
          {uid, std::to_string(assId), type});
 }
 
-void GetLinkControler::send(const std::string& tmpl, std::vector<std::string> values) {
+void GetLinkControler::ended() {
+    if (auto onEnd = std::move(onEnd_)) {
+        onEnd_ = nullptr;
+        onEnd();
+    }
+}
+
+void GetLinkControler::send(const std::string& tmpl, std::vector<std::string> values,
+                            std::function<void()> onEnd) {
     // The last request wins: an earlier one still under way is never answered.
     if (request_) request_->destroy();
+    ended();
+    onEnd_ = std::move(onEnd);
     request_ = WebServiceControler::create(preloader_.webserviceInfo.wsPath());
     std::weak_ptr<WebServiceControler> mine = request_;
     request_->callWebService(
         {tmpl, std::move(values)},
         [this, mine](const std::string& text) {
-            if (mine.lock() == request_) loadWSComplete(text);
+            if (mine.lock() != request_) return;
+            ended();
+            loadWSComplete(text);
         },
         [this, mine](const std::string&, const std::string&) {
             if (mine.lock() != request_) return;
             preloader_.endLoad();
             preloader_.showNotify(PreLoader::CANNOT_LOAD_WS);
+            ended();
         });
 }
 

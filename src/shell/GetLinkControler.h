@@ -20,7 +20,9 @@ class GetLinkControler {
     ~GetLinkControler();
     PreLoader& preloader() const { return preloader_; }
 
-    void callWSGetLink(const std::string& type);
+    // onEnd: runs once the request is over, whatever its end (answered, refused, lost, or
+    // dropped for a newer one), so a screen's own wait on it ends too.
+    void callWSGetLink(const std::string& type, std::function<void()> onEnd = {});
     void callWSGetLinkWithAssIDParam(const std::string& type, int64_t assId);
 
     // The screen that takes the address of a link type; nothing for a type nobody shows.
@@ -28,11 +30,14 @@ class GetLinkControler {
     static Receiver receiverOf(const std::string& type);
 
   private:
-    void send(const std::string& tmpl, std::vector<std::string> values);
+    void send(const std::string& tmpl, std::vector<std::string> values,
+              std::function<void()> onEnd = {});
+    void ended();
     void loadWSComplete(const std::string& text);
 
     PreLoader& preloader_;
     std::shared_ptr<WebServiceControler> request_;
+    std::function<void()> onEnd_;
 };
 
 }  // namespace shell

@@ -33,6 +33,8 @@
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/napgold/InAppPurchaseManager.h"
+#include "shell/screens/support/HotLineScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
 #include "shell/sounds/GlobalSounds.h"
 #include "shell/utils/ChannelHelper.h"
@@ -350,9 +352,8 @@ void PreLoader::onMouseUp(runtime::Event& event) {
     if (!popupOpen && !listOpen) return;
     // A press on the popup or on what opens it is theirs to handle.
     for (auto* o = dynamic_cast<runtime::DisplayObject*>(event.target()); o; o = o->parent()) {
-        if (o == popUpHotLineFeedBack.get() || o == hotLineScreen.get() ||
-            o->name() == "btn_setting2" || o->name() == "hotlineAndFeedbackIcon" ||
-            o->name() == "btnHotline")
+        if (o == popUpHotLineFeedBack.get() || o->name() == "btn_setting2" ||
+            o->name() == "hotlineAndFeedbackIcon" || o->name() == "HotlineIcon")
             return;
     }
     if (popupOpen) popUpHotLineFeedBack->hide();
@@ -469,7 +470,10 @@ void PreLoader::showLog(const std::string& text, bool) {
 void PreLoader::setLoginToken(const std::string& token) {
     loginToken_ = token;
     InfoStoredOnClientManager::setTokenOpenID(token);
-    if (!token.empty()) callWSAfterHaveToKen();
+    if (!token.empty()) {
+        callWSAfterHaveToKen();
+        resendPendingDeposits();
+    }
 }
 
 std::string PreLoader::getUserLoginID() const {

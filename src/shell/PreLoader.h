@@ -41,6 +41,11 @@ namespace shell {
 
 class CheckConnection;
 class CompoSendMessageByWebService;
+class FeedBackScreen;
+class GuideScreen;
+class HotLineScreen;
+class InAppPurchaseManager;
+class NapGoldScreen;
 class CompoTransferGold;
 class CompoTransferGoldFlexible;
 class GAHelper;
@@ -279,17 +284,30 @@ class PreLoader : public kit::CompoWithLoading,
     void checkRefeshGoldInfo();
     void sendAddFriend(int64_t uid);
     void sendInviteAss(int64_t uid);
-    void sendFeedBack(const std::string& title, const std::string& content);
+    // The feedback's reply: done(true) on status 1; another status shows its message, a lost
+    // request the plain notice, and done(false) follows. Sent with user id 0 when nobody is
+    // signed in (the login screen's form).
+    void sendFeedBack(const std::string& title, const std::string& content,
+                      std::function<void(bool ok)> done = {});
     void uploadUserAvatar(const std::string& bytes, const std::string& fileName);
     void uploadAssAvatar(const std::string& bytes, const std::string& fileName);
-    // Store purchase of gold. The desktop has no store purchase service, so there is no
-    // component to make; the top-up screen takes the product list through these.
-    void initInAppPurchase() {}
+    // Store purchase of gold: the wrapper of the store's extension, made with the top-up screen
+    // (or at a start that finds purchases whose gold is not credited yet).
+    std::unique_ptr<InAppPurchaseManager> inAppPurchase;
+    void initInAppPurchase();
+    // The deposits of the signed-in player's purchases that were not credited in an earlier
+    // run, sent again (each once a run).
+    void resendPendingDeposits();
+    // The product list for the top-up screen's store tab.
     void getBillingProduct(int type);
-    std::function<void(const nlohmann::json& list)> buildBillingProduct;
-    std::function<void()> hideBillingLoading;
+    // The deposit of a store purchase: done(true) once the gold is credited (status 1), else
+    // done(false) after a refusal or a lost request.
     void depositInAppAndroid(const std::string& packageName, const std::string& productId,
-                             const std::string& purchaseToken);
+                             const std::string& purchaseToken,
+                             std::function<void(bool credited)> done = {});
+    void depositInAppIOS(const std::string& packageName, const std::string& productId,
+                         const std::string& purchaseToken,
+                         std::function<void(bool credited)> done = {});
     void onPurchaseGoogleInappError() {}
     // Mail, SMS and store addresses go to the device's applications (texts percent-encoded).
     void openMailWithContentAndWithoutReceiver(const std::string& subject, const std::string& body);
@@ -299,11 +317,12 @@ class PreLoader : public kit::CompoWithLoading,
     void openOutside(const std::string& address);
     // One web-service call of an action: the reply parsed (an unreadable one is an empty
     // object); a failure on the way ends the overlay, when the call has one, with the plain
-    // notice. The overlay outlasts the request (and its token renewal), so no wait on it ends
-    // by the overlay's time-out, which would take the player out of a game.
+    // notice, then runs onFailure. The overlay outlasts the request (and its token renewal),
+    // so no wait on it ends by the overlay's time-out, which would take the player out of a
+    // game.
     void callAction(const std::string& key, std::vector<std::string> values,
                     std::function<void(const nlohmann::json&)> onReply,
-                    std::function<void()> endOverlay);
+                    std::function<void()> endOverlay, std::function<void()> onFailure = {});
     // The shell's overlay over the whole screen, on top, for such a call.
     void startActionLoad();
     static int actionLoadTimeOut();
@@ -340,8 +359,7 @@ class PreLoader : public kit::CompoWithLoading,
     void showGuideScreen();
     void showSupport();
     void showNapGold();
-    // A page of the top-up screen (history, rates): in the shared web view over the screen,
-    // while the screen shows.
+    // A page of the top-up screen (history, rates), from the link service.
     void napGoldLoadURL(const std::string& address);
     void showViNganHang();
     void showQuenMatKhau();
@@ -351,11 +369,11 @@ class PreLoader : public kit::CompoWithLoading,
     void showPopUpSendMessageByWS(double uid, const std::string& nick);
 
     std::shared_ptr<PopUpHotLineFeedBack> popUpHotLineFeedBack;
-    std::shared_ptr<StandInPanel> hotLineScreen;
-    std::shared_ptr<StandInPanel> feedBackScreen;
-    std::shared_ptr<StandInPanel> guideScreen;
+    std::shared_ptr<HotLineScreen> hotLineScreen;
+    std::shared_ptr<FeedBackScreen> feedBackScreen;
+    std::shared_ptr<GuideScreen> guideScreen;
     std::shared_ptr<StandInPanel> supportScreen;
-    std::shared_ptr<StandInPanel> napGoldScreen;
+    std::shared_ptr<NapGoldScreen> napGoldScreen;
     std::shared_ptr<StandInPanel> viNganHangScreen;
     std::shared_ptr<PasswordRecoveryScreen> quenMatKhauScreen;
     std::shared_ptr<CompoTransferGold> popUpTransferGold;
@@ -509,6 +527,9 @@ class PreLoader : public kit::CompoWithLoading,
     void transferFromPanel(int64_t receiverId, double amount, bool updateCoin);
     void uploadAvatar(const std::string& key, std::vector<std::string> values,
                       void (PreLoader::*update)(const std::string& path));
+    void depositInApp(const char* key, const std::string& packageName,
+                      const std::string& productId, const std::string& purchaseToken,
+                      std::function<void(bool credited)> done);
     std::shared_ptr<PopupWebView>& eventPopup();
 
     // Login state.

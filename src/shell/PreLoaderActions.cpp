@@ -1,6 +1,8 @@
 // The entry object's web-service actions for the shell's screens and the game host (events
 // page, player card, transfers, invitations, feedback, avatars, store purchases) and the
 // addresses it hands to the device's mail, SMS and store applications.
+#include <algorithm>
+
 #include "kit/format/Format.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
@@ -15,6 +17,8 @@
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/napgold/InAppPurchaseManager.h"
+#include "shell/screens/napgold/NapGoldScreen.h"
 #include "shell/utils/OutsideOpener.h"
 #include "shell/utils/PageCommand.h"
 #include "shell/utils/StringUtils.h"
@@ -49,7 +53,7 @@ void PreLoader::startActionLoad() {
 
 void PreLoader::callAction(const std::string& key, std::vector<std::string> values,
                            std::function<void(const nlohmann::json&)> onReply,
-                           std::function<void()> endOverlay) {
+                           std::function<void()> endOverlay, std::function<void()> onFailure) {
     const std::string tmpl = webserviceInfo.apiTemplate(key);
     const auto ended = [endOverlay] {
         if (endOverlay) endOverlay();
@@ -58,6 +62,7 @@ void PreLoader::callAction(const std::string& key, std::vector<std::string> valu
         runtime::log::error("the web-service configuration has no template " + key);
         ended();
         showNotify(CANNOT_LOAD_WS);
+        if (onFailure) onFailure();
         return;
     }
     std::weak_ptr<bool> alive = alive_;
@@ -70,10 +75,12 @@ void PreLoader::callAction(const std::string& key, std::vector<std::string> valu
                 const auto parsed = parse(text);
                 onReply(parsed && parsed->is_object() ? *parsed : nlohmann::json::object());
             },
-            [this, alive, ended](const std::string&, const std::string&) {
+            [this, alive, ended, onFailure = std::move(onFailure)](const std::string&,
+                                                                   const std::string&) {
                 if (!alive.lock()) return;
                 ended();
                 showNotify(CANNOT_LOAD_WS);
+                if (onFailure) onFailure();
             });
 }
 
@@ -227,15 +234,21 @@ void PreLoader::sendInviteAss(int64_t uid) {
                {});
 }
 
-void PreLoader::sendFeedBack(const std::string& title, const std::string& content) {
-    if (!loginInfo) return;
+void PreLoader::sendFeedBack(const std::string& title, const std::string& content,
+                             std::function<void(bool ok)> done) {
+    // The login screen's form has nobody signed in: it goes as user 0.
+    const int64_t uid = loginInfo ? loginInfo->userId : 0;
     callAction(
-        "FEEDBACK", {std::to_string(loginInfo->userId), title, content},
-        [this](const nlohmann::json& reply) {
-            // The form has thanked the player already.
-            if (!succeeded(reply)) showNotify(serverMessage(reply));
+        "FEEDBACK", {std::to_string(uid), title, content},
+        [this, done](const nlohmann::json& reply) {
+            const bool ok = succeeded(reply);
+            if (!ok) showNotify(serverMessage(reply));
+            if (done) done(ok);
         },
-        {});
+        {},
+        [done] {
+            if (done) done(false);
+        });
 }
 
 // ---- Avatars ----
@@ -270,36 +283,79 @@ void PreLoader::uploadAvatar(const std::string& key, std::vector<std::string> va
 
 // ---- Store purchases ----
 
+void PreLoader::initInAppPurchase() {
+    if (!inAppPurchase) inAppPurchase = std::make_unique<InAppPurchaseManager>(*this);
+}
+
+void PreLoader::resendPendingDeposits() {
+    if (!loginInfo) return;
+    const auto pending = InAppPurchaseManager::pending();
+    const bool mine = std::any_of(pending.begin(), pending.end(), [this](const auto& p) {
+        return p.userId == loginInfo->userId;
+    });
+    if (!mine) return;
+    initInAppPurchase();
+    inAppPurchase->resendPending();
+}
+
 void PreLoader::getBillingProduct(int type) {
     if (!loginInfo) return;
-    const auto hideLoading = [this] {
-        if (hideBillingLoading) hideBillingLoading();
-    };
+    std::weak_ptr<NapGoldScreen> screen = napGoldScreen;
     callAction(
         "GET_BILLING_PRODUCTS", {std::to_string(loginInfo->userId), std::to_string(type)},
-        [this](const nlohmann::json& reply) {
+        [this, screen](const nlohmann::json& reply) {
+            const auto s = screen.lock();
             if (succeeded(reply)) {
-                if (buildBillingProduct) buildBillingProduct(member(firstData(reply), "list"));
+                if (s) s->buildBillingProduct(member(firstData(reply), "list"));
             } else {
                 showNotify(serverMessage(reply));
             }
         },
-        hideLoading);
+        // Every end of the request ends the screen's wait on it.
+        [screen] {
+            if (const auto s = screen.lock()) s->hideLoading();
+        });
 }
 
 void PreLoader::depositInAppAndroid(const std::string& packageName, const std::string& productId,
-                                    const std::string& purchaseToken) {
-    if (!loginInfo) return;
+                                    const std::string& purchaseToken,
+                                    std::function<void(bool credited)> done) {
+    depositInApp("DEPOSIT_INAPP_ANDROID", packageName, productId, purchaseToken, std::move(done));
+}
+
+void PreLoader::depositInAppIOS(const std::string& packageName, const std::string& productId,
+                                const std::string& purchaseToken,
+                                std::function<void(bool credited)> done) {
+    depositInApp("DEPOSIT_INAPP_IOS", packageName, productId, purchaseToken, std::move(done));
+}
+
+void PreLoader::depositInApp(const char* key, const std::string& packageName,
+                             const std::string& productId, const std::string& purchaseToken,
+                             std::function<void(bool credited)> done) {
+    if (!loginInfo) {
+        if (done) done(false);
+        return;
+    }
     callAction(
-        "DEPOSIT_INAPP_ANDROID",
-        {std::to_string(loginInfo->userId), packageName, productId, purchaseToken},
-        [this](const nlohmann::json& reply) {
-            if (!succeeded(reply)) return showNotify(serverMessage(reply));
+        key, {std::to_string(loginInfo->userId), packageName, productId, purchaseToken},
+        [this, done](const nlohmann::json& reply) {
+            if (!succeeded(reply)) {
+                // The purchase's owner tells the buyer that his gold is still to come.
+                if (done)
+                    done(false);
+                else
+                    showNotify(serverMessage(reply));
+                return;
+            }
             const auto& first = firstData(reply);
             setCoin(numberFromAny(first, "goldReal"));
             showNotify(DEPOSIT_OK + kit::Format::Coin(numberFromAny(first, "gold")) + "G ");
+            if (done) done(true);
         },
-        {});
+        {},
+        [done] {
+            if (done) done(false);
+        });
 }
 
 // ---- Mail, SMS, store and other addresses ----

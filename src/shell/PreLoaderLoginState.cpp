@@ -17,6 +17,7 @@
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/napgold/NapGoldScreen.h"
 #include "shell/sounds/GlobalSounds.h"
 #include "shell/utils/GoogleController.h"
 
@@ -55,6 +56,8 @@ void PreLoader::logOut() {
     isShowPopupCapNhatMatKhau = false;
     if (popUpController) popUpController->clearAllData();
     if (menuGame_) menuGame_->myInfoMC()->clear();
+    // A card typed by this player is not left for the next one.
+    if (napGoldScreen) napGoldScreen->clearCard();
     InfoStoredOnClientManager::clearSaveInfo();
     if (menuGame_ && menuGame_->popUpBangHoi()) menuGame_->popUpBangHoi()->clearAllContent();
     if (menuGame_ && menuGame_->compoMFriend())

@@ -22,6 +22,8 @@
 #include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/screens/menu/CompoTransferGoldFlexible.h"
 #include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/napgold/NapGoldScreen.h"
+#include "shell/screens/support/GuideScreen.h"
 
 namespace shell {
 

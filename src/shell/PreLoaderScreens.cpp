@@ -13,6 +13,10 @@
 #include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/screens/menu/CompoTransferGoldFlexible.h"
 #include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/napgold/NapGoldScreen.h"
+#include "shell/screens/support/FeedBackScreen.h"
+#include "shell/screens/support/GuideScreen.h"
+#include "shell/screens/support/HotLineScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
 #include "shell/utils/StringUtils.h"
 
@@ -159,21 +163,47 @@ void PreLoader::hidePopUpHotLineAndFeedBack() {
 }
 
 void PreLoader::showHotline() {
-    onDemand(hotLineScreen, OnDemandScreens::HotLineScreen, appScaleSize, appScaleSize);
-    // What stands for the hotline list is a framed panel like the other screens to come: it
-    // is shown in the middle, on top, and the support menu that opened it makes way.
-    if (popUpHotLineFeedBack) popUpHotLineFeedBack->hide();
-    hotLineScreen->centreOn(appScaleSize, fullScreenWidth(), fullScreenHeight());
+    if (!hotLineScreen) {
+        hotLineScreen = std::make_shared<HotLineScreen>(*this);
+        hotLineScreen->setScaleX(appScaleSize);
+        hotLineScreen->setScaleY(appScaleSize);
+        addChild(hotLineScreen);
+    }
+    const double w = fullScreenWidth();
+    if (currentScreen && currentScreen == menuGame_ && popUpHotLineFeedBack) {
+        hotLineScreen->setX(w - popUpHotLineFeedBack->width() - hotLineScreen->width() +
+                            getScaleHorizontal(2));
+        hotLineScreen->setY(headerHeight);
+    } else if (currentScreen && currentScreen == loginScreen_ && popUpHotLineFeedBack) {
+        hotLineScreen->setX(popUpHotLineFeedBack->x() + popUpHotLineFeedBack->width());
+        hotLineScreen->setY(popUpHotLineFeedBack->y() -
+                            (hotLineScreen->height() - popUpHotLineFeedBack->height()));
+    } else if (isGameLoaderCurrent()) {
+        hotLineScreen->setX(getScaleHorizontal(400));
+        hotLineScreen->setY(720 * appScaleSize - hotLineScreen->height() - getScaleVertical(10));
+    }
     hotLineScreen->show();
     raiseToTop(hotLineScreen);
 }
 
 void PreLoader::showFeedBack() {
-    onDemand(feedBackScreen, OnDemandScreens::FeedBackScreen, appScaleSize, appScaleSize).show();
+    if (!feedBackScreen) {
+        feedBackScreen = std::make_shared<FeedBackScreen>(*this);
+        feedBackScreen->setScaleX(appScaleSize);
+        feedBackScreen->setScaleY(appScaleSize);
+        addChild(feedBackScreen);
+    }
+    feedBackScreen->show();
 }
 
 void PreLoader::showGuideScreen() {
-    onDemand(guideScreen, OnDemandScreens::GuideScreen, appScaleSize, appScaleHeight).show();
+    if (!guideScreen) {
+        guideScreen = std::make_shared<GuideScreen>(*this);
+        guideScreen->setScaleX(appScaleSize);
+        guideScreen->setScaleY(appScaleHeight);
+        addChild(guideScreen);
+    }
+    guideScreen->show();
 }
 
 void PreLoader::showSupport() {
@@ -184,16 +214,19 @@ void PreLoader::showSupport() {
 }
 
 void PreLoader::showNapGold() {
-    onDemand(napGoldScreen, OnDemandScreens::NapGoldScreen, appScaleSize, appScaleSize).show();
+    if (!napGoldScreen) {
+        napGoldScreen = std::make_shared<NapGoldScreen>(*this);
+        napGoldScreen->setScaleX(appScaleSize);
+        napGoldScreen->setScaleY(appScaleSize);
+        napGoldScreen->setVisible(false);
+        addChild(napGoldScreen);
+    }
+    napGoldScreen->show();
     raiseToTop(napGoldScreen);
 }
 
 void PreLoader::napGoldLoadURL(const std::string& address) {
-    if (!napGoldScreen || !napGoldScreen->stage() || !napGoldScreen->visible() ||
-        !webViewController)
-        return;
-    webViewController->show(napGoldScreen->getBounds(nullptr));
-    webViewController->loadURL(address);
+    if (napGoldScreen) napGoldScreen->loadURL(address);
 }
 
 void PreLoader::showViNganHang() {

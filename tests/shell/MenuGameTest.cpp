@@ -13,6 +13,7 @@
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/menu/ItemFunction.h"
 #include "shell/screens/menu/ItemGame.h"
+#include "shell/screens/napgold/NapGoldScreen.h"
 
 using shell::CompoListGame;
 using shell::ItemGame;

@@ -8,6 +8,7 @@
 #include "shell/popup/PopupController.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/napgold/NapGoldScreen.h"
 #include "support/LogCapture.h"
 
 using shell::PreLoader;

@@ -198,15 +198,19 @@ TEST_F(Actions, InvitationsAndFeedbackCarryTheirTextsWholeAndShowTheirOutcome) {
     preloader->compoNotify()->Hide();
 
     server->queueReply("feedback", reply(1, nlohmann::json::array(), "ok"));
-    preloader->sendFeedBack("Lỗi", "a&b=c&uid=1");
+    std::vector<bool> outcomes;
+    const auto record = [&](bool ok) { outcomes.push_back(ok); };
+    preloader->sendFeedBack("Lỗi", "a&b=c&uid=1", record);
     const auto sent = last("feedback");
     EXPECT_EQ(sent.field("content"), "a&b=c&uid=1");
     EXPECT_EQ(sent.field("uid"), "42");
-    until([] { return false; }, 300);
-    EXPECT_EQ(notice(), "") << "the form has thanked the player already";
+    ASSERT_TRUE(until([&] { return outcomes.size() == 1; }));
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(notice(), "") << "the form thanks the player";
     server->queueReply("feedback", reply(0, nlohmann::json::array(), "Thử lại sau"));
-    preloader->sendFeedBack("Lỗi", "x");
+    preloader->sendFeedBack("Lỗi", "x", record);
     ASSERT_TRUE(until([&] { return notice() == "Thử lại sau"; }));
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
 }
 
 TEST_F(Actions, AvatarUploadsChangeEveryAvatarOrShowTheRefusal) {
@@ -234,27 +238,24 @@ TEST_F(Actions, AvatarUploadsChangeEveryAvatarOrShowTheRefusal) {
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 
-TEST_F(Actions, AStorePurchaseCreditsTheBalanceAndAProductListRefusalIsShown) {
+TEST_F(Actions, AStoreDepositCreditsTheBalanceAndSaysWhetherItDid) {
+    std::vector<bool> credited;
     server->queueReply("depositinappandroid", reply(1, {{{"goldReal", 2520000}, {"gold", 20000}}}));
-    preloader->depositInAppAndroid("vn.game", "gold_20k", "tok&en=1");
+    preloader->depositInAppAndroid("vn.game", "gold_20k", "tok&en=1",
+                                   [&](bool ok) { credited.push_back(ok); });
     EXPECT_EQ(last("depositinappandroid").field("purchasetoken"), "tok&en=1");
     ASSERT_TRUE(until([&] { return !notice().empty(); }));
     EXPECT_EQ(notice(), std::string(PreLoader::DEPOSIT_OK) + "20.000G ");
     EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, 2520000);
+    EXPECT_EQ(credited, std::vector<bool>{true});
+    preloader->compoNotify()->Hide();
 
-    int hidden = 0;
-    nlohmann::json products;
-    preloader->hideBillingLoading = [&] { ++hidden; };
-    preloader->buildBillingProduct = [&](const nlohmann::json& list) { products = list; };
-    server->queueReply("getbillingproducts", reply(0, nlohmann::json::array(), "Đóng"));
-    preloader->getBillingProduct(2);
-    EXPECT_EQ(last("getbillingproducts").field("type"), "2");
-    ASSERT_TRUE(until([&] { return hidden == 1; }));
-    EXPECT_EQ(notice(), "Đóng");
-    server->queueReply("getbillingproducts", reply(1, {{{"list", {{{"id", "g1"}}}}}}));
-    preloader->getBillingProduct(2);
-    ASSERT_TRUE(until([&] { return hidden == 2; }));
-    EXPECT_EQ(products, (nlohmann::json{{{"id", "g1"}}}));
+    server->queueReply("depositInAppApple", reply(0, nlohmann::json::array(), "Sai mã"));
+    preloader->depositInAppIOS("vn.game", "gold_20k", "{}", [&](bool ok) { credited.push_back(ok); });
+    ASSERT_TRUE(until([&] { return credited.size() == 2; }));
+    EXPECT_FALSE(credited.back());
+    EXPECT_EQ(last("depositInAppApple").field("productId"), "gold_20k");
+    EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, 2520000);
 }
 
 TEST_F(Actions, MailSmsAndStoreAddressesGoToTheOpenerAsOneArgument) {

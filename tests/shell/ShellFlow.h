@@ -160,6 +160,21 @@ struct ShellFlow : ShellEnv {
         ASSERT_EQ(stage->focus(), field);
         stage->textInput(text);
     }
+    // What the player must see and touch: wholly inside the window, and what a press at its
+    // middle reaches is the object itself or one of its children.
+    void expectReachable(const std::shared_ptr<runtime::DisplayObject>& object,
+                         const std::string& what) {
+        ASSERT_TRUE(object) << what;
+        const auto r = object->getBounds(nullptr);
+        EXPECT_GE(r.x, 0) << what;
+        EXPECT_GE(r.y, 0) << what;
+        EXPECT_LE(r.x + r.width, stage->stageWidth()) << what;
+        EXPECT_LE(r.y + r.height, stage->stageHeight()) << what;
+        auto* target = stage->pointerTargetAt({r.x + r.width / 2, r.y + r.height / 2});
+        auto* container = dynamic_cast<runtime::DisplayObjectContainer*>(object.get());
+        EXPECT_TRUE(target == object.get() || (container && container->contains(target)))
+            << what << " is covered by " << (target ? target->name() : std::string("nothing"));
+    }
     void clickNoticeButton(const char* name) {
         auto popup = preloader->compoNotify();
         click(popup->mainMovie->getChildByName(name));

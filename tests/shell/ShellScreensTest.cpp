@@ -12,6 +12,8 @@
 #include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/screens/menu/CompoTransferGoldFlexible.h"
 #include "shell/screens/menu/MenuGame.h"
+#include "shell/screens/napgold/NapGoldScreen.h"
+#include "shell/screens/support/HotLineScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
 #include "support/HttpServer.h"
 
@@ -45,36 +47,25 @@ TEST_F(ShellScreens, TheSupportPopupTogglesAndATapElsewhereClosesItWithTheHotlin
     // On the menu: at the right edge, under the header.
     EXPECT_DOUBLE_EQ(popup->x(), 1280 - popup->width());
     EXPECT_DOUBLE_EQ(popup->y(), 80);
+    click(popup->hotlineIcon());
+    ASSERT_TRUE(preloader->hotLineScreen);
+    EXPECT_TRUE(preloader->hotLineScreen->visible());
+    EXPECT_TRUE(popup->visible());
+    EXPECT_DOUBLE_EQ(preloader->hotLineScreen->y(), 80);
+    EXPECT_EQ(preloader->getChildIndex(preloader->hotLineScreen.get()),
+              preloader->numChildren() - 1);
     stage->render();
     snapshot("support-popup-menu");
-    // The hotline panel comes in the middle, on top, and the menu makes way for it.
-    click(popup->getChildByName("btnHotline"));
-    const auto hotline = preloader->hotLineScreen;
-    ASSERT_TRUE(hotline);
-    EXPECT_TRUE(hotline->visible());
-    EXPECT_FALSE(popup->visible());
-    const auto r = hotline->getBounds(nullptr);
-    EXPECT_NEAR(r.x + r.width / 2, 640, 1);
-    EXPECT_NEAR(r.y + r.height / 2, 360, 1);
-    EXPECT_EQ(preloader->getChildIndex(hotline.get()), preloader->numChildren() - 1);
-    stage->render();
-    snapshot("hotline-menu");
-    // A tap on it leaves it; its red "Đóng" closes it.
-    click(hotline->getChildByName("title"));
-    EXPECT_TRUE(hotline->visible());
-    click(hotline->closeButton());
-    EXPECT_FALSE(hotline->visible());
-    // A tap anywhere else on the shell closes the menu and the panel.
-    preloader->showHotline();
-    preloader->showPopUpHotLineAndFeedBack();
-    stage->pointerPress(1000, 650);
-    stage->pointerRelease(1000, 650);
+    // A tap anywhere else on the shell closes both.
+    click(preloader->menuGame());
     EXPECT_FALSE(popup->visible());
     EXPECT_FALSE(preloader->hotLineScreen->visible());
-    // Twice in a row: shown, then hidden.
+    // Twice in a row: shown, then hidden with the list.
     preloader->showPopUpHotLineAndFeedBack();
+    preloader->showHotline();
     preloader->showPopUpHotLineAndFeedBack();
     EXPECT_FALSE(popup->visible());
+    EXPECT_FALSE(preloader->hotLineScreen->visible());
 }
 
 TEST_F(ShellScreens, OnTheLoginScreenTheSupportPopupStandsOverItsButton) {
@@ -85,7 +76,7 @@ TEST_F(ShellScreens, OnTheLoginScreenTheSupportPopupStandsOverItsButton) {
     ASSERT_TRUE(popup && popup->visible());
     EXPECT_DOUBLE_EQ(popup->x(), icon->x());
     EXPECT_DOUBLE_EQ(popup->y(), icon->y() - popup->height() + 10);
-    click(popup->getChildByName("btnFeedback"));
+    click(popup->feedbackIcon());
     EXPECT_FALSE(popup->visible()) << "the menu makes way for the screen its item opens";
     ASSERT_TRUE(preloader->feedBackScreen);
     EXPECT_TRUE(preloader->feedBackScreen->visible());
@@ -98,8 +89,6 @@ TEST_F(ShellScreens, ScreensOnDemandAreMadeOnceScaledAndRaised) {
     ASSERT_TRUE(napGold);
     EXPECT_TRUE(napGold->visible());
     EXPECT_EQ(preloader->getChildIndex(napGold.get()), preloader->numChildren() - 1);
-    stage->render();
-    snapshot("napgold-standin");
     napGold->hide();
     preloader->showFeedBack();
     preloader->showNapGold();

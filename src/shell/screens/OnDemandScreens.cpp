@@ -14,24 +14,8 @@ std::shared_ptr<StandInPanel> panel(const char* name, const std::string& title) 
 
 }  // namespace
 
-std::shared_ptr<StandInPanel> OnDemandScreens::HotLineScreen() {
-    return panel("hotLineScreen", "HOTLINE");
-}
-
-std::shared_ptr<StandInPanel> OnDemandScreens::FeedBackScreen() {
-    return panel("feedBackScreen", TextContentConstants::FEEDBACK);
-}
-
-std::shared_ptr<StandInPanel> OnDemandScreens::GuideScreen() {
-    return panel("guideScreen", TextContentConstants::GUIDE);
-}
-
 std::shared_ptr<StandInPanel> OnDemandScreens::SupportScreen() {
     return panel("supportScreen", TextContentConstants::SUPPORT);
-}
-
-std::shared_ptr<StandInPanel> OnDemandScreens::NapGoldScreen() {
-    return panel("napGoldScreen", TextContentConstants::NAP_GOLD);
 }
 
 std::shared_ptr<StandInPanel> OnDemandScreens::ViNganHangScreen() {

@@ -10,12 +10,8 @@ namespace shell {
 // (top-up and support) comes later: each gives what the shell
 // shows of it until then. Their issues replace the body here and the type the shell holds.
 struct OnDemandScreens {
-    // Top-up and support.
-    static std::shared_ptr<StandInPanel> HotLineScreen();
-    static std::shared_ptr<StandInPanel> FeedBackScreen();
-    static std::shared_ptr<StandInPanel> GuideScreen();
+    // Support and top-up.
     static std::shared_ptr<StandInPanel> SupportScreen();
-    static std::shared_ptr<StandInPanel> NapGoldScreen();
     static std::shared_ptr<StandInPanel> ViNganHangScreen();
 };
 

@@ -1,37 +1,52 @@
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
 
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
 #include "shell/PreLoader.h"
 
 namespace shell {
 
+namespace {
+constexpr double kGap = 6;
+}
+
 PopUpHotLineFeedBack::PopUpHotLineFeedBack(PreLoader& preloader) : preloader_(preloader) {
     setName("popUpHotLineFeedBack");
-    auto& g = graphics();
-    g.lineStyle(2, 0xE8B04A);
-    g.beginFill(0x14233A, 0.96);
-    g.drawRoundRect(0, 0, WIDTH, HEIGHT, 20);
-    g.endFill();
-    addChild(icon("btnHotline", "Hotline", 14, [this] { preloader_.showHotline(); }));
-    addChild(icon("btnFeedback", "Góp ý", 76, [this] { preloader_.showFeedBack(); }));
-    addChild(icon("btnGuide", "Hướng dẫn", 138, [this] { preloader_.showGuideScreen(); }));
+    setMouseEnabled(false);
+    hotline_ = icon("HotlineIcon", 0, [this] {
+        preloader_.showHotline();
+        hotline_->gotoAndStop(2);
+    });
+    feedback_ = icon("FeedbackIcon", 1, [this] {
+        preloader_.showFeedBack();
+        hide();
+    });
+    guide_ = icon("GuideIcon", 2, [this] {
+        preloader_.showGuideScreen();
+        hide();
+    });
     setVisible(false);
 }
 
-std::shared_ptr<runtime::PushButton> PopUpHotLineFeedBack::icon(const char* name, const char* label,
-                                                                double y,
-                                                                std::function<void()> action) {
-    auto button = runtime::UIComponent::create<runtime::PushButton>(
-        label, [this, action = std::move(action)](runtime::MouseEvent&) {
-            preloader_.playSoundClick();
-            // The menu makes way for the screen its item opens.
-            hide();
-            action();
-        });
-    button->setName(name);
-    button->setSize(WIDTH - 28, 48);
-    button->setX(14);
-    button->setY(y);
-    return button;
+std::shared_ptr<runtime::MovieClip> PopUpHotLineFeedBack::icon(const char* name, int index,
+                                                               std::function<void()> action) {
+    auto clip = runtime::ClipLibrary::create(name);
+    clip->setName(name);
+    clip->gotoAndStop(1);
+    const double scale = preloader_.appScaleSize;
+    clip->setScaleX(scale);
+    clip->setScaleY(scale);
+    clip->setY(index * (clip->height() + kGap * scale));
+    clip->setMouseChildren(false);
+    clip->setButtonMode(true);
+    clip->addEventListener(runtime::MouseEvent::CLICK,
+                           [this, action = std::move(action)](runtime::Event&) {
+                               preloader_.playSoundClick();
+                               action();
+                           });
+    addChild(clip);
+    return clip;
 }
 
 void PopUpHotLineFeedBack::show() {
@@ -40,6 +55,7 @@ void PopUpHotLineFeedBack::show() {
 
 void PopUpHotLineFeedBack::hide() {
     setVisible(false);
+    hotline_->gotoAndStop(1);
 }
 
 }  // namespace shell

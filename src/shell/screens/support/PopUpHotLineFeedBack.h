@@ -4,27 +4,35 @@
 #include <memory>
 
 #include "runtime/display/Sprite.h"
-#include "runtime/ui/PushButton.h"
+
+namespace runtime {
+class MovieClip;
+}
 
 namespace shell {
 
 class PreLoader;
 
-// The small support popup: the hotline, feedback and game-guide icons, each opening its
-// screen through the shell. Made hidden.
+// The small support popup: the hotline, feedback and game-guide icons stacked from the top,
+// each scaled by the shell's uniform scale. The hotline icon opens the hotline list beside the
+// popup and shows itself selected; the other two open their screen and close the popup. The
+// popup itself takes no presses. Made hidden.
 class PopUpHotLineFeedBack : public runtime::Sprite {
   public:
-    static constexpr double WIDTH = 220;
-    static constexpr double HEIGHT = 200;
-
     explicit PopUpHotLineFeedBack(PreLoader& preloader);
     void show();
+    // Also puts the hotline icon back to its normal frame.
     void hide();
 
+    const std::shared_ptr<runtime::MovieClip>& hotlineIcon() const { return hotline_; }
+    const std::shared_ptr<runtime::MovieClip>& feedbackIcon() const { return feedback_; }
+    const std::shared_ptr<runtime::MovieClip>& guideIcon() const { return guide_; }
+
   private:
-    std::shared_ptr<runtime::PushButton> icon(const char* name, const char* label, double y,
-                                              std::function<void()> action);
+    std::shared_ptr<runtime::MovieClip> icon(const char* name, int index,
+                                             std::function<void()> action);
     PreLoader& preloader_;
+    std::shared_ptr<runtime::MovieClip> hotline_, feedback_, guide_;
 };
 
 }  // namespace shell

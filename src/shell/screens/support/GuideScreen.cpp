@@ -1,0 +1,146 @@
+#include "shell/screens/support/GuideScreen.h"
+
+#include "kit/scrolling/IOSScrollArea.h"
+#include "kit/images/ImageLoader.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/net/WireValue.h"
+#include "runtime/text/TextField.h"
+#include "runtime/text/TextFormat.h"
+#include "shell/PreLoader.h"
+#include "shell/WebViewController.h"
+#include "shell/keys/TextContentConstants.h"
+#include "shell/screens/support/SupportFrame.h"
+
+namespace shell {
+
+namespace {
+
+using namespace runtime::wire;
+
+void setText(const std::shared_ptr<runtime::MovieClip>& row, const char* name,
+             const std::string& text) {
+    if (auto field = row->getChildByName<runtime::TextField>(name)) field->setText(text);
+}
+
+}  // namespace
+
+GuideScreen::GuideScreen(PreLoader& preloader) : preloader_(preloader) {
+    setName("guideScreen");
+    closeButton_ = SupportFrame::build(*this, preloader_, TextContentConstants::GUIDE, 115,
+                                       preloader_.appScaleSize, preloader_.appScaleHeight);
+    closeButton_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+        preloader_.playSoundClick();
+        hide();
+    });
+    rows_ = std::make_shared<runtime::Sprite>();
+    rows_->setName("rowContainer");
+    rows_->setX(ROWS_AT.x);
+    rows_->setY(ROWS_AT.y);
+    addChild(rows_);
+    setVisible(false);
+}
+
+GuideScreen::~GuideScreen() = default;
+
+runtime::Rectangle GuideScreen::pageViewPort() const {
+    return {preloader_.getScaleHorizontal(PAGE_AREA.x), preloader_.getScaleVertical(PAGE_AREA.y),
+            preloader_.getScaleHorizontal(PAGE_AREA.width),
+            preloader_.getScaleVertical(PAGE_AREA.height)};
+}
+
+void GuideScreen::show() {
+    setVisible(true);
+    if (auto* p = parent()) p->setChildIndex(this, p->numChildren() - 1);
+    preloader_.startLoad(0, 0, preloader_.fullScreenWidth(), preloader_.fullScreenHeight(),
+                         preloader_.numChildren() - 1);
+    std::weak_ptr<bool> alive = alive_;
+    preloader_.callAction(
+        "GUIDE_GAME", {""},
+        [this, alive](const nlohmann::json& reply) {
+            if (alive.lock()) onReply(reply);
+        },
+        [this] { preloader_.endLoad(); });
+}
+
+void GuideScreen::onReply(const nlohmann::json& reply) {
+    if (isOne(reply, "status"))
+        buildRows(member(reply, "data"));
+    else
+        preloader_.showNotify(runtime::escapeHtmlText(textFromAny(reply, "message")));
+}
+
+void GuideScreen::buildRows(const nlohmann::json& list) {
+    // An empty list leaves the rows shown before.
+    if (!list.is_array() || list.empty()) return;
+    rows_->removeChildren();
+    items_.clear();
+    links_.clear();
+    const double rowHeight = runtime::ClipLibrary::layout("ItemEventRowNew")->height;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& guide = list[i];
+        auto row = runtime::ClipLibrary::create("ItemEventRowNew");
+        row->setName("guide" + std::to_string(i));
+        setText(row, "lbTitle", textFromAny(guide, "gtitle"));
+        setText(row, "lbTime", "");
+        setText(row, "lbContent", "");
+        row->setY(rowHeight * static_cast<double>(i));
+        row->setMouseChildren(false);
+        row->setButtonMode(true);
+        row->addEventListener(runtime::MouseEvent::CLICK,
+                              [this, i](runtime::Event&) { onRow(i); });
+        rows_->addChild(row);
+        items_.push_back(row);
+        links_.push_back(textFromAny(guide, "glink"));
+        const std::string avatar = textFromAny(guide, "gavatar");
+        auto box = row->getChildByName<runtime::DisplayObjectContainer>("avatarContainer");
+        if (avatar.empty() || !box) continue;
+        auto request = std::make_shared<kit::ImageDescriptor>();
+        request->container = box;
+        request->width = AVATAR_SIZE;
+        request->height = AVATAR_SIZE;
+        // A picture that failed is asked for anew next time.
+        request->onError = [](const std::string& key, kit::ImageDescriptor&) {
+            kit::ImageLoader::getInstance().removeCache(key);
+        };
+        kit::ImageLoader::getInstance().loadImagePath(preloader_.urlGamePath.imagePath + avatar,
+                                                      request);
+    }
+    if (!scroll_) {
+        scroll_ = std::make_shared<kit::IOSScrollArea>(SCROLL_WIDTH, SCROLL_HEIGHT);
+        scroll_->setName("scrollArea");
+        scroll_->setX(rows_->x());
+        scroll_->setY(rows_->y());
+        addChild(scroll_);
+        scroll_->Initialize(kit::IOSScrollArea::VERTICAL, rows_);
+    }
+}
+
+void GuideScreen::onRow(size_t index) {
+    if (index >= links_.size()) return;
+    const std::string& link = links_[index];
+    if (!SupportFrame::isPageAllowed(link)) {
+        runtime::log::warn("a guide page outside the portal was not shown");
+        preloader_.showNotify(TextContentConstants::CANNOT_LOAD_WS);
+        return;
+    }
+    auto* view = preloader_.webViewController.get();
+    if (!view) return;
+    rows_->setVisible(false);
+    view->show(pageViewPort());
+    view->loadURL(link);
+}
+
+void GuideScreen::hide() {
+    auto* view = preloader_.webViewController.get();
+    if (view && view->isShowing()) {
+        view->hide();
+        rows_->setVisible(true);
+        return;
+    }
+    setVisible(false);
+}
+
+}  // namespace shell

@@ -1,0 +1,56 @@
+#include "shell/screens/support/SupportFrame.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/text/TextField.h"
+#include "shell/PreLoader.h"
+#include "shell/components/CloseButton.h"
+#include "shell/components/WebPageFrame.h"
+#include "shell/utils/PageCommand.h"
+
+namespace shell {
+
+std::shared_ptr<runtime::Sprite> SupportFrame::build(runtime::Sprite& screen, PreLoader& preloader,
+                                                     const std::string& title, double band,
+                                                     double sx, double sy) {
+    const double width = preloader.fullScreenWidth() / (sx > 0 ? sx : 1);
+    const double height = preloader.fullScreenHeight() / (sy > 0 ? sy : 1);
+    if (preloader.backgroundInCompoBMD) {
+        auto background = std::make_shared<runtime::Bitmap>(preloader.backgroundInCompoBMD, true);
+        background->setName("background");
+        background->setWidth(width);
+        background->setHeight(height);
+        screen.addChild(background);
+    } else {
+        auto background = std::make_shared<runtime::Shape>();
+        background->setName("background");
+        background->graphics().beginFill(0x14213D);
+        background->graphics().drawRect(0, 0, width, height);
+        background->graphics().endFill();
+        screen.addChild(background);
+    }
+    // Presses on the background go no further than the screen.
+    screen.setMouseEnabled(true);
+    auto heading = WebPageFrame::label(title, 60, width, 80);
+    heading->setName("title");
+    heading->setY(std::max(0.0, (band - 80) / 2));
+    screen.addChild(heading);
+    auto close = CloseButton::make(0xF76707);
+    close->setName("ButtonClose_Orgrange");
+    close->setX(1175);
+    close->setY(15);
+    screen.addChild(close);
+    return close;
+}
+
+bool SupportFrame::isPageAllowed(const std::string& url) {
+    std::string head = url.substr(0, 8);
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return (head == "https://" && url.size() > 8) || PageCommand::fromWebHost(url);
+}
+
+}  // namespace shell
