@@ -527,9 +527,8 @@ class PreLoader : public kit::CompoWithLoading,
     void transferFromPanel(int64_t receiverId, double amount, bool updateCoin);
     void uploadAvatar(const std::string& key, std::vector<std::string> values,
                       void (PreLoader::*update)(const std::string& path));
-    void depositInApp(const char* key, const std::string& packageName,
-                      const std::string& productId, const std::string& purchaseToken,
-                      std::function<void(bool credited)> done);
+    void depositInApp(const char* key, const std::string& packageName, const std::string& productId,
+                      const std::string& purchaseToken, std::function<void(bool credited)> done);
     std::shared_ptr<PopupWebView>& eventPopup();
 
     // Login state.

@@ -290,9 +290,8 @@ void PreLoader::initInAppPurchase() {
 void PreLoader::resendPendingDeposits() {
     if (!loginInfo) return;
     const auto pending = InAppPurchaseManager::pending();
-    const bool mine = std::any_of(pending.begin(), pending.end(), [this](const auto& p) {
-        return p.userId == loginInfo->userId;
-    });
+    const bool mine = std::any_of(pending.begin(), pending.end(),
+                                  [this](const auto& p) { return p.userId == loginInfo->userId; });
     if (!mine) return;
     initInAppPurchase();
     inAppPurchase->resendPending();

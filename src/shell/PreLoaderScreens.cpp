@@ -162,13 +162,24 @@ void PreLoader::hidePopUpHotLineAndFeedBack() {
     if (hotLineScreen) hotLineScreen->hide();
 }
 
-void PreLoader::showHotline() {
-    if (!hotLineScreen) {
-        hotLineScreen = std::make_shared<HotLineScreen>(*this);
-        hotLineScreen->setScaleX(appScaleSize);
-        hotLineScreen->setScaleY(appScaleSize);
-        addChild(hotLineScreen);
+namespace {
+
+// The screen of that field, made on first use, scaled and added on top of the shell.
+template <class Screen>
+Screen& madeOnce(PreLoader& shell, std::shared_ptr<Screen>& field, double sx, double sy) {
+    if (!field) {
+        field = std::make_shared<Screen>(shell);
+        field->setScaleX(sx);
+        field->setScaleY(sy);
+        shell.addChild(field);
     }
+    return *field;
+}
+
+}  // namespace
+
+void PreLoader::showHotline() {
+    madeOnce(*this, hotLineScreen, appScaleSize, appScaleSize);
     const double w = fullScreenWidth();
     if (currentScreen && currentScreen == menuGame_ && popUpHotLineFeedBack) {
         hotLineScreen->setX(w - popUpHotLineFeedBack->width() - hotLineScreen->width() +
@@ -187,23 +198,11 @@ void PreLoader::showHotline() {
 }
 
 void PreLoader::showFeedBack() {
-    if (!feedBackScreen) {
-        feedBackScreen = std::make_shared<FeedBackScreen>(*this);
-        feedBackScreen->setScaleX(appScaleSize);
-        feedBackScreen->setScaleY(appScaleSize);
-        addChild(feedBackScreen);
-    }
-    feedBackScreen->show();
+    madeOnce(*this, feedBackScreen, appScaleSize, appScaleSize).show();
 }
 
 void PreLoader::showGuideScreen() {
-    if (!guideScreen) {
-        guideScreen = std::make_shared<GuideScreen>(*this);
-        guideScreen->setScaleX(appScaleSize);
-        guideScreen->setScaleY(appScaleHeight);
-        addChild(guideScreen);
-    }
-    guideScreen->show();
+    madeOnce(*this, guideScreen, appScaleSize, appScaleHeight).show();
 }
 
 void PreLoader::showSupport() {
@@ -214,14 +213,7 @@ void PreLoader::showSupport() {
 }
 
 void PreLoader::showNapGold() {
-    if (!napGoldScreen) {
-        napGoldScreen = std::make_shared<NapGoldScreen>(*this);
-        napGoldScreen->setScaleX(appScaleSize);
-        napGoldScreen->setScaleY(appScaleSize);
-        napGoldScreen->setVisible(false);
-        addChild(napGoldScreen);
-    }
-    napGoldScreen->show();
+    madeOnce(*this, napGoldScreen, appScaleSize, appScaleSize).show();
     raiseToTop(napGoldScreen);
 }
 

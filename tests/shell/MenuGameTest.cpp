@@ -4,9 +4,9 @@
 
 #include "ShellFlow.h"
 #include "kit/format/Format.h"
+#include "kit/images/ImageLoader.h"
 #include "kit/scrolling/IPhonePageScroller.h"
 #include "kit/scrolling/IconPage.h"
-#include "kit/images/ImageLoader.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "shell/components/StandInPanel.h"

@@ -3,9 +3,6 @@
 // waits that end in game without taking the player from his table.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "ShellFlow.h"
 #include "kit/events/CustomEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -46,7 +43,9 @@ struct NapGold : shelltest::ShellFlow {
         settings.set("portal.webUrl", server->baseUrl());
         runtime::Settings::setCurrent(settings);
     }
-    int clicks() const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), "click")); }
+    int clicks() const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), "click"));
+    }
     void enterGame() {
         preloader->loadGame(40);
         ASSERT_TRUE(until([&] { return !preloader->isLoadingGame(); }));
@@ -60,14 +59,11 @@ struct NapGoldSwitches : NapGold {
     support::HttpServer web;
     explicit NapGoldSwitches(const std::string& switches = R"("IsCloseNapGoldPassIOs_2.0": true,
                                                               "IsOpenAllNapGoldAndroid": false)") {
-        std::ifstream in(std::filesystem::path(VTOLA_SOURCE_DIR) /
-                         "tools/standin/data/web/apiconfig.txt");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (size_t at; (at = text.find("${BASE_URL}")) != std::string::npos;)
-            text.replace(at, 11, server->baseUrl());
+        std::string text = standinApiConfig();
         text.replace(text.rfind('}'), 1, ", " + switches + "}");
         // The stand-in's own copy says the opposite.
-        for (size_t at; (at = text.find(R"("IsOpenAllNapGoldAndroid": true,)")) != std::string::npos;)
+        for (size_t at;
+             (at = text.find(R"("IsOpenAllNapGoldAndroid": true,)")) != std::string::npos;)
             text.erase(at, 32);
         web.reply("/apiconfig.txt", 200, text);
         adjust = [&] { preloader->urlGamePath.apiConfig = web.url("/apiconfig.txt"); };
@@ -86,11 +82,10 @@ TEST(NapGoldRules, TabSetsAndTheTopUpPageAddress) {
         bool iOS, android, closedOnIOS, allOnAndroid;
         S set;
     };
-    for (const Case& c : {Case{true, false, true, false, S::AppStoreOnly},
-                          Case{true, false, false, false, S::All},
-                          Case{false, true, true, false, S::PlayStoreOnly},
-                          Case{false, true, false, true, S::All},
-                          Case{false, false, true, false, S::All}})
+    for (const Case& c :
+         {Case{true, false, true, false, S::AppStoreOnly}, Case{true, false, false, false, S::All},
+          Case{false, true, true, false, S::PlayStoreOnly}, Case{false, true, false, true, S::All},
+          Case{false, false, true, false, S::All}})
         EXPECT_EQ(NapGoldScreen::tabSet(c.iOS, c.android, c.closedOnIOS, c.allOnAndroid), c.set)
             << c.iOS << c.android << c.closedOnIOS << c.allOnAndroid;
     const runtime::Rectangle port{7.8125, 152.5, 985.9375, 447.5};
@@ -215,9 +210,16 @@ TEST_F(NapGoldOpenOnIOS, IOSWithTopUpOpenShowsEveryTabOnTheFirstLayout) {
 
 TEST_F(NapGold, TheWebTopUpPageCarriesTheUserAndTheViewPortInScreenPixels) {
     stage->resize(1000, 600);
+    // The live settings switch the card tab to the portal's top-up page.
+    std::ifstream in(std::filesystem::path(VTOLA_SOURCE_DIR) /
+                     "tools/standin/data/web/replies/config.json");
+    std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    config.replace(config.find(R"("IsOpenNapGoldWeb": "")"), 22, R"("IsOpenNapGoldWeb": "1")");
+    for (int i = 0; i < 2; ++i)  // asked at the start and again after the login
+        server->queueReply("config", config);
     ASSERT_TRUE(signIn());
+    ASSERT_TRUE(until([&] { return preloader->isOpenNapGoldInWeb; }));
     usePortalPages();
-    preloader->isOpenNapGoldInWeb = true;
     preloader->urlGamePath.napgoldLink =
         server->baseUrl() + "/pages/naptien.html?uid={0}&w={1}&h={2}";
     auto screen = open();
@@ -226,7 +228,8 @@ TEST_F(NapGold, TheWebTopUpPageCarriesTheUserAndTheViewPortInScreenPixels) {
     const std::string page = server->baseUrl() + "/pages/naptien.html?uid=42&w=985.9375&h=447.5";
     auto& view = *preloader->webViewController;
     ASSERT_TRUE(until([&] {
-        return view.location() == page && view.webView()->getBitmap()->getPixel32(10, 10) == 0xFFE8590C;
+        return view.location() == page &&
+               view.webView()->getBitmap()->getPixel32(10, 10) == 0xFFE8590C;
     }));
     EXPECT_DOUBLE_EQ(view.viewPort().x, 7.8125);
     EXPECT_DOUBLE_EQ(view.viewPort().y, 152.5);
@@ -261,8 +264,8 @@ TEST_F(NapGold, TheCardFormSendsEachCardTypeAndShowsEveryRepliesMessage) {
         const char* radio;
         const char* cardType;
     };
-    for (const Case& c : {Case{"raMobi", "0"}, Case{"raGate", "1"}, Case{"raViettel", "2"},
-                          Case{"raVina", "3"}}) {
+    for (const Case& c :
+         {Case{"raMobi", "0"}, Case{"raGate", "1"}, Case{"raViettel", "2"}, Case{"raVina", "3"}}) {
         preloader->compoNotify()->Hide();
         click(radio(c.radio));
         typeCard(std::string("SER") + c.cardType, std::string("PIN") + c.cardType);
@@ -374,13 +377,16 @@ TEST_F(NapGold, RateAndHistoryPagesLoadInTheViewAndEveryEndOfTheirLinkStopsTheSi
     const std::string rates = server->baseUrl() + "/pages/tygia.html";
     ASSERT_TRUE(until([&] { return view.location() == rates; }));
     EXPECT_FALSE(screen->loadingInside()->visible());
-    ASSERT_TRUE(until([&] { return view.webView()->getBitmap()->getPixel32(10, 10) == 0xFF1864AB; }))
-        << std::hex << view.webView()->getBitmap()->getPixel32(10, 10);
+    ASSERT_TRUE(until([&] {
+        return view.webView()->getBitmap()->getPixel32(10, 10) == 0xFF1864AB;
+    })) << std::hex
+        << view.webView()->getBitmap()->getPixel32(10, 10);
     stage->render();
     snapshot("napgold-rates");
     click(tab("btnLichsu"));
     EXPECT_FALSE(view.isShowing()) << "a new tab hides the page before its own comes";
-    ASSERT_TRUE(until([&] { return view.location() == server->baseUrl() + "/pages/lichsunapgold.html"; }));
+    ASSERT_TRUE(
+        until([&] { return view.location() == server->baseUrl() + "/pages/lichsunapgold.html"; }));
 
     // Refused: its message, and the sign stops.
     click(tab("btnTygia"));
@@ -391,8 +397,9 @@ TEST_F(NapGold, RateAndHistoryPagesLoadInTheViewAndEveryEndOfTheirLinkStopsTheSi
     // A page off the portal is not shown.
     preloader->compoNotify()->Hide();
     click(tab("btnTygia"));
-    server->queueReply("getlinkbytype",
-                       R"({"status":1,"message":"","data":[{"type":"TyGia","url":"http://x.test/"}]})");
+    server->queueReply(
+        "getlinkbytype",
+        R"({"status":1,"message":"","data":[{"type":"TyGia","url":"http://x.test/"}]})");
     click(tab("btnLichsu"));
     ASSERT_TRUE(until([&] { return notice() == PreLoader::CANNOT_LOAD_WS; }));
     EXPECT_FALSE(view.isShowing());

@@ -251,7 +251,8 @@ TEST_F(Actions, AStoreDepositCreditsTheBalanceAndSaysWhetherItDid) {
     preloader->compoNotify()->Hide();
 
     server->queueReply("depositInAppApple", reply(0, nlohmann::json::array(), "Sai mã"));
-    preloader->depositInAppIOS("vn.game", "gold_20k", "{}", [&](bool ok) { credited.push_back(ok); });
+    preloader->depositInAppIOS("vn.game", "gold_20k", "{}",
+                               [&](bool ok) { credited.push_back(ok); });
     ASSERT_TRUE(until([&] { return credited.size() == 2; }));
     EXPECT_FALSE(credited.back());
     EXPECT_EQ(last("depositInAppApple").field("productId"), "gold_20k");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -225,6 +227,15 @@ struct ShellFlow : ShellEnv {
         for (const auto& r : server->requests())
             n += r.apiName == apiName;
         return n;
+    }
+    // The stand-in's web-service configuration, as it serves it.
+    std::string standinApiConfig() const {
+        std::ifstream in(std::filesystem::path(VTOLA_SOURCE_DIR) /
+                         "tools/standin/data/web/apiconfig.txt");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t at; (at = text.find("${BASE_URL}")) != std::string::npos;)
+            text.replace(at, 11, server->baseUrl());
+        return text;
     }
     // A picture of the stage for a person to look at.
     void snapshot(const std::string& name) {

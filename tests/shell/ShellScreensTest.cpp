@@ -1,9 +1,6 @@
 // The shared mask, headers and the screens and popups the shell makes on demand.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "ShellFlow.h"
 #include "runtime/text/TextField.h"
 #include "shell/components/ShellButton.h"
@@ -13,6 +10,7 @@
 #include "shell/screens/menu/CompoTransferGoldFlexible.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/screens/napgold/NapGoldScreen.h"
+#include "shell/screens/support/FeedBackScreen.h"
 #include "shell/screens/support/HotLineScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
 #include "support/HttpServer.h"
@@ -110,11 +108,7 @@ TEST_F(ShellScreens, ScreensOnDemandAreMadeOnceScaledAndRaised) {
 
 TEST_F(ShellScreens, OnIOSWithTopUpClosedTheTransferPopupsRefuseToOpen) {
     support::HttpServer web;
-    std::ifstream in(std::filesystem::path(VTOLA_SOURCE_DIR) /
-                     "tools/standin/data/web/apiconfig.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (size_t at; (at = text.find("${BASE_URL}")) != std::string::npos;)
-        text.replace(at, 11, server->baseUrl());
+    std::string text = standinApiConfig();
     text.replace(text.rfind('}'), 1, R"(, "IsCloseNapGoldPassIOs_2.0": true})");
     web.reply("/apiconfig.txt", 200, text);
     adjust = [&] { preloader->urlGamePath.apiConfig = web.url("/apiconfig.txt"); };

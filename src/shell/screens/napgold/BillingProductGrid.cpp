@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "kit/scrolling/IPhonePageScroller.h"
 #include "kit/images/ImageLoader.h"
+#include "kit/scrolling/IPhonePageScroller.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"

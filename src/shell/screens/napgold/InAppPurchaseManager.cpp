@@ -20,9 +20,12 @@ runtime::SharedObject pendingStore() {
 }
 
 nlohmann::json toJson(const InAppPurchaseManager::Pending& p) {
-    return {{"uid", p.userId},           {"apple", p.apple},
-            {"packageName", p.packageName}, {"productId", p.productId},
-            {"purchaseToken", p.purchaseToken}, {"receipt", p.receipt}};
+    return {{"uid", p.userId},
+            {"apple", p.apple},
+            {"packageName", p.packageName},
+            {"productId", p.productId},
+            {"purchaseToken", p.purchaseToken},
+            {"receipt", p.receipt}};
 }
 
 std::optional<InAppPurchaseManager::Pending> fromJson(const nlohmann::json& j) {
@@ -183,8 +186,8 @@ void InAppPurchaseManager::deposit(const Pending& purchase, const std::string& k
         finish(productId, receipt);
     };
     if (purchase.apple)
-        preloader_.depositInAppIOS(purchase.packageName, purchase.productId,
-                                   purchase.purchaseToken, done);
+        preloader_.depositInAppIOS(purchase.packageName, purchase.productId, purchase.purchaseToken,
+                                   done);
     else
         preloader_.depositInAppAndroid(purchase.packageName, purchase.productId,
                                        purchase.purchaseToken, done);

@@ -75,7 +75,8 @@ NapGoldScreen::NapGoldScreen(PreLoader& preloader)
             if (preloader_.inAppPurchase) preloader_.inAppPurchase->purchaseProduct(id);
         },
         preloader_.urlGamePath.imagePath);
-    viewPort = {preloader_.getScaleHorizontal(VIEW_PORT.x), preloader_.getScaleVertical(VIEW_PORT.y),
+    viewPort = {preloader_.getScaleHorizontal(VIEW_PORT.x),
+                preloader_.getScaleVertical(VIEW_PORT.y),
                 preloader_.getScaleHorizontal(VIEW_PORT.width),
                 preloader_.getScaleVertical(VIEW_PORT.height)};
 
@@ -85,8 +86,8 @@ NapGoldScreen::NapGoldScreen(PreLoader& preloader)
         sms_->detectMobilePrivoder();
     // 2 and 7. Background, close button, title.
     const double band = preloader_.getScaleVertical(TITLE_BAND) / scale;
-    closeButton_ = SupportFrame::build(*this, preloader_, TextContentConstants::NAP_GOLD, band,
-                                       scale, scale);
+    closeButton_ =
+        SupportFrame::build(*this, preloader_, TextContentConstants::NAP_GOLD, band, scale, scale);
     closeButton_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
         preloader_.playSoundClick();
         hide();
@@ -356,15 +357,7 @@ void NapGoldScreen::loadURL(const std::string& url) {
     // A page is for the tab that asked for it, while the screen shows.
     if (!parent() || !visible() || (currentTab != TYPE_TY_GIA && currentTab != TYPE_LICH_SU))
         return;
-    if (!SupportFrame::isPageAllowed(url)) {
-        runtime::log::warn("a top-up page outside the portal was not shown");
-        preloader_.showNotify(TextContentConstants::CANNOT_LOAD_WS);
-        return;
-    }
-    auto* view = preloader_.webViewController.get();
-    if (!view) return;
-    view->show(viewPort);
-    view->loadURL(url);
+    SupportFrame::showPage(preloader_, viewPort, url);
 }
 
 void NapGoldScreen::showLoadingInside() {
@@ -380,8 +373,9 @@ void NapGoldScreen::hideLoading() {
 
 void NapGoldScreen::buildBillingProduct(const nlohmann::json& list) {
     const double scale = preloader_.appScaleSize > 0 ? preloader_.appScaleSize : 1;
-    const double height = (preloader_.fullScreenHeight() - preloader_.getScaleVertical(15)) / scale -
-                          panel_->y() - STRIP_HEIGHT;
+    const double height =
+        (preloader_.fullScreenHeight() - preloader_.getScaleVertical(15)) / scale - panel_->y() -
+        STRIP_HEIGHT;
     grid_->build(list, STRIP_WIDTH, height);
 }
 

@@ -15,8 +15,8 @@ namespace shell {
 FeedBackScreen::FeedBackScreen(PreLoader& preloader) : preloader_(preloader) {
     setName("feedBackScreen");
     const double scale = preloader_.appScaleSize > 0 ? preloader_.appScaleSize : 1;
-    closeButton_ = SupportFrame::build(*this, preloader_, TextContentConstants::FEEDBACK, 115,
-                                       scale, scale);
+    closeButton_ =
+        SupportFrame::build(*this, preloader_, TextContentConstants::FEEDBACK, 115, scale, scale);
     closeButton_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
         preloader_.playSoundClick();
         hide();
@@ -31,7 +31,7 @@ FeedBackScreen::FeedBackScreen(PreLoader& preloader) : preloader_(preloader) {
     addPrompt("txbTitle", TITLE_HINT);
     addPrompt("txbContent", CONTENT_HINT);
     panel_->getChildByName("btnSend")->addEventListener(runtime::MouseEvent::CLICK,
-                                                         [this](runtime::Event&) { onSend(); });
+                                                        [this](runtime::Event&) { onSend(); });
     setVisible(false);
 }
 
@@ -59,11 +59,12 @@ void FeedBackScreen::addPrompt(const char* name, const char* hint) {
     };
     input->addEventListener(runtime::FocusEvent::FOCUS_IN, away);
     input->addEventListener(runtime::Event::CHANGE, away);
-    input->addEventListener(runtime::FocusEvent::FOCUS_OUT, [weakInput, weakLabel](runtime::Event&) {
-        auto i = weakInput.lock();
-        auto l = weakLabel.lock();
-        if (i && l && i->text().empty()) l->setVisible(true);
-    });
+    input->addEventListener(runtime::FocusEvent::FOCUS_OUT,
+                            [weakInput, weakLabel](runtime::Event&) {
+                                auto i = weakInput.lock();
+                                auto l = weakLabel.lock();
+                                if (i && l && i->text().empty()) l->setVisible(true);
+                            });
 }
 
 void FeedBackScreen::show() {

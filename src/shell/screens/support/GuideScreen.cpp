@@ -1,7 +1,7 @@
 #include "shell/screens/support/GuideScreen.h"
 
-#include "kit/scrolling/IOSScrollArea.h"
 #include "kit/images/ImageLoader.h"
+#include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
@@ -89,8 +89,7 @@ void GuideScreen::buildRows(const nlohmann::json& list) {
         row->setY(rowHeight * static_cast<double>(i));
         row->setMouseChildren(false);
         row->setButtonMode(true);
-        row->addEventListener(runtime::MouseEvent::CLICK,
-                              [this, i](runtime::Event&) { onRow(i); });
+        row->addEventListener(runtime::MouseEvent::CLICK, [this, i](runtime::Event&) { onRow(i); });
         rows_->addChild(row);
         items_.push_back(row);
         links_.push_back(textFromAny(guide, "glink"));
@@ -120,17 +119,8 @@ void GuideScreen::buildRows(const nlohmann::json& list) {
 
 void GuideScreen::onRow(size_t index) {
     if (index >= links_.size()) return;
-    const std::string& link = links_[index];
-    if (!SupportFrame::isPageAllowed(link)) {
-        runtime::log::warn("a guide page outside the portal was not shown");
-        preloader_.showNotify(TextContentConstants::CANNOT_LOAD_WS);
-        return;
-    }
-    auto* view = preloader_.webViewController.get();
-    if (!view) return;
-    rows_->setVisible(false);
-    view->show(pageViewPort());
-    view->loadURL(link);
+    // The list gives way to the page while it shows.
+    if (SupportFrame::showPage(preloader_, pageViewPort(), links_[index])) rows_->setVisible(false);
 }
 
 void GuideScreen::hide() {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
+#include "shell/WebViewController.h"
 #include "shell/components/CloseButton.h"
 #include "shell/components/WebPageFrame.h"
+#include "shell/keys/TextContentConstants.h"
 #include "shell/utils/PageCommand.h"
 
 namespace shell {
@@ -51,6 +54,20 @@ bool SupportFrame::isPageAllowed(const std::string& url) {
     std::transform(head.begin(), head.end(), head.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return (head == "https://" && url.size() > 8) || PageCommand::fromWebHost(url);
+}
+
+bool SupportFrame::showPage(PreLoader& preloader, const runtime::Rectangle& viewPort,
+                            const std::string& url) {
+    if (!isPageAllowed(url)) {
+        runtime::log::warn("a page outside the portal was not shown");
+        preloader.showNotify(TextContentConstants::CANNOT_LOAD_WS);
+        return false;
+    }
+    auto* view = preloader.webViewController.get();
+    if (!view) return false;
+    view->show(viewPort);
+    view->loadURL(url);
+    return true;
 }
 
 }  // namespace shell

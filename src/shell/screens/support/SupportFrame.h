@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
 
 namespace shell {
@@ -16,11 +17,15 @@ struct SupportFrame {
     // The screen is shown at scale (sx, sy) of the design grid; its background covers the
     // whole screen then. Gives the close button.
     static std::shared_ptr<runtime::Sprite> build(runtime::Sprite& screen, PreLoader& preloader,
-                                                  const std::string& title, double band,
-                                                  double sx, double sy);
+                                                  const std::string& title, double band, double sx,
+                                                  double sy);
     // Whether a page address from a web-service reply may be shown in the web view: https, or
     // on the portal's own web host.
     static bool isPageAllowed(const std::string& url);
+    // Shows such a page in the shared web view at viewPort (stage pixels); one not allowed is
+    // refused with the plain notice. Whether it is shown.
+    static bool showPage(PreLoader& preloader, const runtime::Rectangle& viewPort,
+                         const std::string& url);
 };
 
 }  // namespace shell
