@@ -427,13 +427,16 @@ void TextField::layout() const {
             size_t lineStart = pos;
             double lineWidth = 0;
             size_t chunk = pos;
+            size_t wordEnd = chunk, chunkEnd = chunk;  // of the word at chunk, kept as it is cut
             while (chunk < paraEnd) {
-                size_t wordEnd = chunk;
-                while (wordEnd < paraEnd && !isSpace(chars_[wordEnd]))
-                    ++wordEnd;
-                size_t chunkEnd = wordEnd;
-                while (chunkEnd < paraEnd && isSpace(chars_[chunkEnd]))
-                    ++chunkEnd;
+                if (wordEnd <= chunk) {
+                    wordEnd = chunk;
+                    while (wordEnd < paraEnd && !isSpace(chars_[wordEnd]))
+                        ++wordEnd;
+                    chunkEnd = wordEnd;
+                    while (chunkEnd < paraEnd && isSpace(chars_[chunkEnd]))
+                        ++chunkEnd;
+                }
                 const size_t fit = fitEnd(chunk, wordEnd, lineWidth, avail);
                 if (fit < wordEnd) {
                     if (lineStart != chunk) {
