@@ -5,8 +5,9 @@ ARGS ?=
 TEST_DIR := build/test
 RELEASE_DIR := build/release
 BENCH_DIR := build/bench
+CHECK_DIR := build/check
 
-.PHONY: deps test run bench format clean
+.PHONY: deps test run bench check-release format clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +27,12 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVTOLA_TESTS=OFF -DVTOLA_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bin/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; $$b || exit 1; done
+
+# The release kind with the tests and the benchmarks, built and not run: every kind of build
+# compiles warning-free (the tests run in the sanitizer build of `make test`).
+check-release: deps
+	cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVTOLA_TESTS=ON -DVTOLA_BENCH=ON
+	cmake --build $(CHECK_DIR) -j $(JOBS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

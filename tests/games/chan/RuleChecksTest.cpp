@@ -24,13 +24,22 @@ const char* const CantDown = RuleChecks::CANT_DOWN;
 using Setup = std::function<void(DanhChanUser&)>;
 const Setup none = [](DanhChanUser&) {};
 
+// The verdict a case expects, its notice a literal rather than a string: at -O3 GCC 12 takes
+// the strings of a table of cases built in place for read before they are set (a false
+// maybe-uninitialized, an error with -Werror).
+struct Expected {
+    Answer answer;
+    const char* notice;
+    int bao;
+};
+
 struct CheckCase {
     const char* name;
     Cards hand;
     int card, previous;
     Setup setup;
     bool bao;
-    Verdict expected;
+    Expected expected;
     Cards eaten = {};
 };
 
