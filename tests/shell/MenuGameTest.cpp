@@ -10,6 +10,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "shell/components/StandInPanel.h"
+#include "shell/screens/login/Login_mc.h"
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/menu/ItemFunction.h"
 #include "shell/screens/menu/ItemGame.h"
@@ -326,6 +327,36 @@ TEST_F(Menu, TheWheelAndTheArrowsBringTheLowerRowsOfTheColumnIn) {
     const double under = column->content()->y();
     stage->wheel(90, 400, -1);
     EXPECT_EQ(column->content()->y(), under);
+}
+
+// The badge's gold is the account's own: after a sign-out and a login as another account, the
+// gold refresh on the way to the menu brings that account's balance, not the last one's.
+TEST_F(Menu, TheBadgeShowsTheGoldOfTheAccountSignedInNow) {
+    const auto badgeGold = [&] { return menu()->myInfoMC()->txtCoin->text(); };
+    const auto refreshed = [&](size_t before) {
+        EXPECT_TRUE(until([&] { return count("chuyengold_getmaxgold") > before; }));
+        until([] { return false; }, 300);  // its reply taken in
+    };
+    refreshed(0);
+    EXPECT_EQ(badgeGold(), "G " + kit::Format::MobileCoinFormat(2500000.0));
+    preloader->logOut();
+    advance(600);
+    click(preloader->loginScreen()->getChildByName("login_btn"));
+    auto panel = preloader->loginScreen()->loginPanel();
+    typeInto(panel->field("nickName_txt"), "baove");
+    typeInto(panel->field("password_txt"), "123456");
+    click(panel->panel()->getChildByName("login_btn"));
+    ASSERT_TRUE(until([&] { return panel->field("secret_txt")->visible(); }));
+    typeInto(panel->field("secret_txt"), "8899");
+    click(panel->panel()->getChildByName("login_btn"));
+    ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+    const size_t before = count("chuyengold_getmaxgold");
+    advance(600);
+    ASSERT_EQ(screenName(), "menuGame");
+    refreshed(before);
+    EXPECT_EQ(lastRequest("chuyengold_getmaxgold").field("uidsend"), "43");
+    EXPECT_EQ(preloader->loginInfo->coin, 120000);
+    EXPECT_EQ(badgeGold(), "G " + kit::Format::MobileCoinFormat(120000.0));
 }
 
 TEST_F(Menu, SignOutAsksWithTheNickAndReturnsToTheLoginScreen) {

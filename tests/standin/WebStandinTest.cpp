@@ -186,6 +186,46 @@ TEST_F(WebStandinTest, ARegistrationNeedsTheCaptchaShownToThatDeviceAndThenLogsI
     EXPECT_EQ(answer.value("un", ""), "nguoimoi");
 }
 
+// The portal answers an account's balance and profile from the store the game server plays
+// on: the web stand-in reads the coins the game stand-in keeps.
+TEST_F(WebStandinTest, AnAccountsGoldAndProfileAreItsOwnWithTheGameServersCoin) {
+    standin::WebStandin::Options o;
+    o.dataDir = std::filesystem::path(VTOLA_SOURCE_DIR) / "tools" / "standin" / "data" / "web";
+    o.signSecret = kSecret;
+    o.sharedCoinsFile = dir / "coins.json";
+    web = std::make_unique<standin::WebStandin>(o);
+    auto game = options();
+    game.sharedCoinsFile = dir / "coins.json";
+    start(game);
+    const auto gold = [&](int64_t uid) {
+        const Json r = command("chuyengold_getmaxgold",
+                               {{"uidsend", std::to_string(uid)}, {"uidreceive", "tester"}});
+        return r["data"][0].value("currentgold", -1.0);
+    };
+    const auto profile = [&](int64_t uid) {
+        return command("userinfo",
+                       {{"uid", std::to_string(uid)}, {"uidget", std::to_string(uid)}})["data"][0];
+    };
+    EXPECT_EQ(gold(standintest::kTester), 2500000);
+    EXPECT_EQ(gold(standintest::kBaove), 120000) << "each account its own, not the file's";
+
+    // A win at the game server is the portal's balance and profile gold too.
+    connectAndLogin();
+    server->winJackpot(standintest::kTester, 30000);
+    EXPECT_EQ(gold(standintest::kTester), 2530000);
+    const Json me = profile(standintest::kTester);
+    EXPECT_EQ(me["puid"], standintest::kTester);
+    EXPECT_EQ(me["nick"], "tester");
+    EXPECT_EQ(me["gold"], 2530000);
+    EXPECT_EQ(me["birth"], "12-5-1995");
+    EXPECT_EQ(me["fullname"], "Nguyễn Văn Thử");
+    EXPECT_EQ(me["isInfoUpdated"], "1");
+
+    // Somebody the stand-in has no account for: the reply files answer.
+    EXPECT_EQ(profile(5)["nick"], "ban");
+    EXPECT_EQ(command("achievement", {{"uid", "42"}})["data"].size(), 3u);
+}
+
 TEST(WebStandinProgram, HelpPrintsTheUsageAndStartsNothing) {
     const auto program = runtime::paths::programDir() / "vtola-standin-web";
     // A server that started anyway is stopped by the time-out, which fails the test.

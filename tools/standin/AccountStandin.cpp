@@ -242,15 +242,17 @@ void AccountStandin::share() const {
         if (a.newCode) entry["newCode"] = *a.newCode;
         list.push_back(std::move(entry));
     }
-    // Passwords: readable by the user alone.
-    std::error_code ec;
-    std::filesystem::create_directories(sharedFile_.parent_path(), ec);
-    const std::filesystem::path partial = sharedFile_.string() + ".part";
-    std::ofstream(partial, std::ios::binary | std::ios::trunc).close();
-    std::filesystem::permissions(
-        partial, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
-    std::ofstream(partial, std::ios::binary | std::ios::trunc) << list.dump(2);
-    std::filesystem::rename(partial, sharedFile_, ec);
+    writeSharedFile(sharedFile_, list.dump(2));  // passwords: readable by the user alone
+}
+
+std::optional<json> AccountStandin::record(int64_t userId) const {
+    for (const auto& [nick, a] : accounts()) {
+        const json id = a.data.is_object() ? a.data.value("uid", json()) : json();
+        if ((id.is_number() && id.get<double>() == static_cast<double>(userId)) ||
+            (id.is_string() && id.get<std::string>() == std::to_string(userId)))
+            return a.data;
+    }
+    return std::nullopt;
 }
 
 std::string AccountStandin::login(const WebStandin::Request& r) const {

@@ -39,6 +39,8 @@ class AccountStandin {
     std::string answer(const WebStandin::Request& request);
     // The code the last captcha shows, "" when none is waiting for its answer.
     const std::string& captchaAnswer() const { return lastCaptcha_; }
+    // The login reply's record of the account with that user id, as it stands.
+    std::optional<nlohmann::json> record(int64_t userId) const;
 
     // "116,101,115,116" -> "test"; anything else stays as it came.
     static std::string fromByteString(const std::string& text);

@@ -50,6 +50,8 @@ class GameStandin {
         int port = 0;  // 0: a free port
         std::string payloadKey;  // "" takes the setting "socket.payloadKey"
         std::filesystem::path accountsFile;  // in the format of accounts.json; may be empty
+        // Where the accounts' coins go as they change, for the web stand-in ("": nowhere).
+        std::filesystem::path sharedCoinsFile;
         std::vector<Account> accounts;       // besides those of the file
         std::vector<SeedBoard> boards = defaultBoards();
         int gameId = 40;  // the game whose matches are played here

@@ -17,6 +17,7 @@
 #include "FileText.h"
 #include "GameFrame.h"
 #include "GameServerState.h"
+#include "SharedCoins.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 #include "runtime/net/Codec.h"
@@ -55,16 +56,6 @@ inline constexpr int START_GAME = 21;
 
 inline Json triple(const std::string& name, const Json& value) {
     return Json::array({name, 0, value});
-}
-
-// "2.500.000" or 120000 -> the amount.
-inline double coinOf(const Json& v) {
-    if (v.is_number()) return v.get<double>();
-    if (!v.is_string()) return 0;
-    std::string digits;
-    for (char c : v.get<std::string>())
-        if (c >= '0' && c <= '9') digits += c;
-    return digits.empty() ? 0 : std::stod(digits);
 }
 
 // The shop of the item bar: a few items in category 5, the one the player menu opens on.
@@ -308,10 +299,19 @@ struct GameStandin::Impl : MatchHost {
     void login(const std::shared_ptr<ServerConn>& conn, const Json& c);
     std::string groupToEnter(const ServerUser& u, const Json& roomInfo) const;
 
-    // The account's coin survives its sessions.
+    // The account's coin survives its sessions, and the web stand-in answers balances with it.
     void keepCoin(const ServerUser& u) {
         for (auto& a : accounts)
             if (a.userId == u.id) a.coin = u.coin;
+        shareCoins();
+    }
+
+    // Every account's coin, at the start too: a run starts afresh, the web stand-in with it.
+    void shareCoins() const {
+        std::map<int64_t, double> coins;
+        for (const auto& a : accounts)
+            coins[a.userId] = a.coin;
+        writeSharedCoins(options.sharedCoinsFile, coins);
     }
 
     void sendGroupList(const ServerUser& u);

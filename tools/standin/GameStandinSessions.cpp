@@ -25,6 +25,7 @@ void GameStandin::Impl::loadAccounts() {
     for (auto& a : accounts)
         for (const auto& k : known)
             if (k.userId == a.userId && k.nick == a.nick) a.coin = k.coin;
+    shareCoins();
 }
 
 void GameStandin::Impl::listen() {

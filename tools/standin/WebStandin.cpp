@@ -3,6 +3,7 @@
 #include "AccountStandin.h"
 #include "FileText.h"
 #include "ServerThread.h"
+#include "SharedCoins.h"
 
 #include <openssl/evp.h>
 
@@ -143,6 +144,7 @@ struct WebStandin::Impl {
     std::filesystem::path accountsFile() const { return options.dataDir / "accounts.json"; }
 
     std::string pageLink(const std::string& type) const;
+    std::string ownRecordReply(const Request& r) const;
 
     // A page of the portal for the client's web view.
     void servePage(const httplib::Request& req, httplib::Response& res) {
@@ -206,10 +208,10 @@ struct WebStandin::Impl {
             res.body = statusReply(1002, "Phiên đăng nhập đã hết hạn.");
             return;
         }
-        std::string body = account->handles(r.apiName) ? account->answer(r)
-                           : r.apiName == "getlinkbytype"
-                               ? pageLink(r.field("type"))
-                               : readFile(options.dataDir / "replies" / (r.apiName + ".json"));
+        std::string body = account->handles(r.apiName)    ? account->answer(r)
+                           : r.apiName == "getlinkbytype" ? pageLink(r.field("type"))
+                                                          : ownRecordReply(r);
+        if (body.empty()) body = readFile(options.dataDir / "replies" / (r.apiName + ".json"));
         if (body.empty() || r.apiName.find_first_of("/\\.") != std::string::npos) {
             res.body = statusReply(0, "Lệnh không được hỗ trợ.");
             return;
@@ -226,6 +228,44 @@ struct WebStandin::Impl {
         res.body = body;
     }
 };
+
+// The gold and the profile of an account asking about itself; "" for anything else.
+std::string WebStandin::Impl::ownRecordReply(const Request& r) const {
+    const bool balance = r.apiName == "chuyengold_getmaxgold";
+    if (!balance && r.apiName != "userinfo") return "";
+    const std::string id = r.field(balance ? "uidsend" : "uidget");
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos || id.size() > 18)
+        return "";
+    const int64_t userId = std::stoll(id);
+    const auto record = account->record(userId);
+    if (!record) return "";
+    // The record's value, whatever its type, or the fallback.
+    const auto at = [&](const char* key, nlohmann::json fallback = nullptr) {
+        return record->contains(key) ? record->at(key) : fallback;
+    };
+    const auto text = [&](const char* key, const char* fallback = "") {
+        const auto v = at(key);
+        return v.is_string() ? v.get<std::string>() : v.is_number() ? v.dump() : fallback;
+    };
+    const double coin = sharedCoin(options.sharedCoinsFile, userId).value_or(coinOf(at("coin")));
+    nlohmann::json row = balance ? nlohmann::json{{"currentgold", coin}, {"maxgold", 1000000}}
+                                 : nlohmann::json{{"puid", userId},
+                                                  {"nick", text("nick")},
+                                                  {"gold", coin},
+                                                  {"cat_user", at("cat_user", 2)},
+                                                  {"assid", at("assid", 0)},
+                                                  {"assname", text("assname")},
+                                                  {"birth", text("birth")},
+                                                  {"pemail", text("email")},
+                                                  {"phone", text("phone")},
+                                                  {"isInfoUpdated", "1"},
+                                                  {"gender", at("gender", 1)},
+                                                  {"avatar", text("avatar")},
+                                                  {"fullname", text("fullname")},
+                                                  {"time", text("time", "0 giờ")},
+                                                  {"vippoint", "0"}};
+    return nlohmann::json{{"status", 1}, {"message", ""}, {"data", {row}}}.dump();
+}
 
 // A link type names one of the portal's pages: pages/<type in lower case>.html.
 std::string WebStandin::Impl::pageLink(const std::string& type) const {

@@ -1,6 +1,7 @@
 // vtola-standin-game: the loopback game server for `make run`. Listens on the address of the
 // setting standins.gameServer (the one the web stand-in's room reply names); its accounts are
-// the web stand-in's as they stand, which it writes to the file of standins.accountsFile.
+// the web stand-in's as they stand, which it writes to the file of standins.accountsFile; the
+// accounts' coins go to the file of standins.coinsFile, where the web stand-in reads them.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -25,6 +26,7 @@ int main() {
         options.host = address.substr(0, colon);
         options.port = std::stoi(address.substr(colon + 1));
         options.accountsFile = settings.path("standins.accountsFile", "standin-accounts.json");
+        options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
         options.log = [](const std::string& line) {
             std::fprintf(stderr, "vtola-standin-game: %s\n", line.c_str());
         };

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         options.dataDir = runtime::paths::programDir() / "standin" / "web";
         options.sharedAccountsFile =
             settings.path("standins.accountsFile", "standin-accounts.json");
+        options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
         options.signSecret = settings.text("webService.signSecret");
         options.oauth.clientId = settings.text("google.clientId");
         options.oauth.clientSecret = settings.text("google.clientSecret");
