@@ -158,6 +158,27 @@ TEST_F(MatchFlow, TheOwnerTakesTheSettingsBeforeComparing) {
     EXPECT_EQ(host->global->inviteBetCoin, 0);
 }
 
+// The gold the game server gives the player reaches the shell's record and its menu: at the
+// board, when the coin variable changes after a match and when the server says to refresh it.
+TEST_F(MatchFlow, TheShellTakesThePlayersGoldFromTheServer) {
+    shell::LoginInfo info;
+    info.userId = 1001;
+    info.nickName = "an";
+    info.coin = 2500000;
+    preLoader->loginInfo = info;
+    sitAtBoard();
+    EXPECT_EQ(preLoader->loginInfo->coin, 5000000) << "the board's word on joining";
+    server.send(0, 0, 12, {{"r", 12}, {"u", 1001}, {"vl", json::array({{"c", 0, 4970000}})}});
+    ASSERT_TRUE(waitFor([&] { return preLoader->loginInfo->coin == 4970000; }));
+    // Another player's coin is theirs.
+    server.send(0, 0, 12, {{"r", 12}, {"u", 7}, {"vl", json::array({{"c", 0, 1}})}});
+    flush(0);
+    EXPECT_EQ(preLoader->loginInfo->coin, 4970000);
+    sorv::SorvClient::getInstance().getME()->setVariable("c", 4960000);
+    feature(0, "088", {{"uid", 1001}});
+    EXPECT_EQ(preLoader->loginInfo->coin, 4960000);
+}
+
 TEST_F(MatchFlow, ViewersGetTheBoardAndEveryoneTheMovesCoinsAndDealer) {
     sitAtBoard();
     game->playing = {{1001, true}};

@@ -19,7 +19,9 @@
 #include "host/lobby/LobbyScreen.h"
 #include "host/jackpot/Jackpot.h"
 #include "host/lobby/ListBoardNew.h"
+#include "host/session/VariableKeys.h"
 #include "host/util/Dragging.h"
+#include "host/util/ShellLink.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/core/Timer.h"
@@ -206,6 +208,9 @@ bool Global::isMaintaining() {
 void Global::refreshMyInfo() {
     auto* l = loader();
     if (!l) return;
+    // The shell's record of the player, and its menu, follow the server's word on the gold.
+    if (const auto me = Me(); me && me->containsValue(VariableKeys::COIN))
+        ShellLink::setCoin(MyInfo().coin());
     if (l->isGame()) {
         l->gameScreen->updateCompoUserInfoPlay(MyInfo().userId());
     } else if (l->isLobby()) {

@@ -74,6 +74,11 @@ double ShellLink::appScaleHeight() {
 
 void ShellLink::endLoad() {}
 
+void ShellLink::setCoin(double coin) {
+    auto* shell = preLoader();
+    if (shell && std::isfinite(coin) && coin >= 0) shell->setCoin(coin);
+}
+
 std::vector<ShellLink::GameTile> ShellLink::gameTiles() {
     std::vector<GameTile> tiles;
     auto* shell = preLoader();

@@ -40,6 +40,8 @@ struct ShellLink {
     static std::vector<GameTile> gameTiles();
     static bool IsEnableNapGold();
     static std::string getUniqueId();
+    // The player's gold as the game server tells it: the shell's record and menu take it.
+    static void setCoin(double coin);
     static std::string getOSAndVersionInfo();
     static void showPopupUserInfo(double userId);
     // The lobby music file of a game ("" for none).
