@@ -81,6 +81,43 @@ TEST(PersonalInfoVip, IconsByCategory) {
     EXPECT_EQ(CompoThongTin::vipIconOf(81, false), "VipQueen");
 }
 
+// The stand-in's own answers: the player's profile, every value beside its caption, and the
+// achievements.
+TEST_F(PersonalInfo, ThePlayersOwnProfileAndAchievementsFromTheStandIn) {
+    preloader->menuGame()->gotoToMenuCapNhatTaiKhoan();
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
+    auto p = panel();
+    EXPECT_EQ(p->txtNickname->text(), "tester");
+    EXPECT_EQ(p->txtMaTaiKhoan->text(), "42");
+    EXPECT_EQ(p->txtGold->text(), "2.500.000");
+    EXPECT_EQ(p->formState(), CompoThongTin::READ_ONLY);
+    struct Row {
+        const char* caption;
+        const char* label;
+        const char* field;
+        const char* value;
+    };
+    for (const Row& r : {Row{"captionName", "Họ tên:", "txtName", "Nguyễn Văn Thử"},
+                         Row{"captionBirthday", "Ngày sinh:", "txtBirthday", "12-5-1995"},
+                         Row{"captionPhone", "Điện thoại:", "txtPhone", "0912345678"}}) {
+        auto caption = p->myInfoDetailMC->getChildByName<runtime::TextField>(r.caption);
+        ASSERT_TRUE(caption) << r.caption;
+        EXPECT_EQ(caption->text(), r.label);
+        EXPECT_EQ(p->field(r.field)->text(), r.value);
+        EXPECT_NEAR(caption->getBounds(nullptr).y, p->field(r.field)->getBounds(nullptr).y, 1)
+            << "on the line of its value";
+    }
+    stage->render();
+    snapshot("personal-info-standin");
+
+    click(p->btnThanhTich);
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
+    EXPECT_EQ(p->achievements().size(), 3u);
+    EXPECT_FALSE(p->txtWin->text().empty());
+    stage->render();
+    snapshot("personal-info-achievements");
+}
+
 TEST_F(PersonalInfo, AReadOnlyProfileShowsTheBirthdayWithoutLeadingZeros) {
     auto screen = open(profile());
     const auto asked = lastRequest("userinfo");
@@ -181,6 +218,8 @@ TEST_F(PersonalInfo, AGuestNickAnywhereGetsTheCompletionFormWithRegistrationChec
     ASSERT_EQ(p->formState(), CompoThongTin::GUEST_EDIT);
     ASSERT_TRUE(p->field("txtPass"));
     EXPECT_TRUE(p->field("txtPass")->displayAsPassword());
+    stage->render();
+    snapshot("personal-info-guest-form");
     press(p->btn_Update);
     EXPECT_EQ(notice(), shell::AccountPanel::FIELD_MISSING);
     type("txtNickname", "an_moi");

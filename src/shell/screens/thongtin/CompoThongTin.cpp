@@ -252,8 +252,9 @@ void CompoThongTin::addFormField(const char* name, double x, double y, double w,
     auto f = input ? ShellForm::input(*myInfoDetailMC, name, x, y, w)
                    : ShellForm::label(*myInfoDetailMC, name, "", x, y, w);
     if (!input || !prompt) return;
+    // Where the field's own text stands (inside its margin).
     auto p = ShellForm::label(*myInfoDetailMC, (std::string(name) + "Prompt").c_str(), prompt,
-                              x + 6, y + 8, w - 12, 0xA8A5A5);
+                              x + 10, y + 9, w - 20, 0xA8A5A5);
     p->setMouseEnabled(false);
     prompts_.push_back({f, p});
     std::weak_ptr<runtime::TextField> wf = f, wp = p;
@@ -277,24 +278,39 @@ void CompoThongTin::setFormState(int state) {
     formState_ = state;
     if (state == BLANK) return;
     const bool edit = state != READ_ONLY;
-    addFormField("txtName", 0, 0, 420, edit, "Nhập họ tên");
-    addFormField("txtPhone", 0, 60, 420, edit, "Nhập số điện thoại");
+    // Each value beside its caption, in rows like the lines above the form; the fields in the
+    // order the Tab key walks them.
+    const double step = edit ? 64 : 45;
+    const auto caption = [&](const char* name, const char* text, int row) {
+        ShellForm::label(*myInfoDetailMC, name, text, 0, row * step + (edit ? 8 : 0), 220,
+                         0xA8B4C4);
+    };
+    caption("captionName", "Họ tên:", 0);
+    caption("captionBirthday", "Ngày sinh:", 1);
+    caption("captionPhone", "Điện thoại:", 2);
+    addFormField("txtName", 220, 0, 420, edit, "Nhập họ tên");
     if (!edit) {
-        addFormField("txtBirthday", 440, 0, 300, false);
+        addFormField("txtBirthday", 220, step, 300, false);
+        addFormField("txtPhone", 220, 2 * step, 420, false);
         return;
     }
-    addFormField("txtDate", 440, 0, 90, true, "Ngày");
-    addFormField("txtMonth", 540, 0, 110, true, "Tháng");
-    addFormField("txtYear", 660, 0, 120, true, "Năm");
+    addFormField("txtDate", 220, step, 100, true, "Ngày");
+    addFormField("txtMonth", 330, step, 110, true, "Tháng");
+    addFormField("txtYear", 450, step, 120, true, "Năm");
+    addFormField("txtPhone", 220, 2 * step, 420, true, "Nhập số điện thoại");
     for (const char* n : {"txtPhone", "txtDate", "txtMonth", "txtYear"})
         field(n)->setRestrict("0-9");
     if (state == GUEST_EDIT) {
-        addFormField("txtNickname", 0, 120, 420, true);
-        addFormField("txtPass", 440, 120, 340, true);
+        int rows = 3;
+        caption("captionNewNick", "Tên đăng nhập:", rows);
+        addFormField("txtNickname", 220, rows++ * step, 420, true);
+        caption("captionNewPass", "Mật khẩu:", rows);
+        addFormField("txtPass", 220, rows * step, 420, true);
         field("txtPass")->setDisplayAsPassword(true);
         for (const char* n : {"txtNickname", "txtPass"}) field(n)->setRestrict("^&=");
     }
-    btn_Update = ShellForm::button(*myInfoDetailMC, "btn_Update", "Cập nhật", 800, 0, 200);
+    // Beside the first field: the form stays in view on the design height.
+    btn_Update = ShellForm::button(*myInfoDetailMC, "btn_Update", "Cập nhật", 660, -6, 200);
     btn_Update->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
         if (auto* s = stage()) s->setFocus(nullptr);
         if (updateMyInfo) updateMyInfo();
