@@ -73,6 +73,8 @@ TEST_F(LoginPanel, ALoginWithTheAccountLandsOnTheMenuAndStoresTheLogin) {
     EXPECT_EQ(field("password_txt")->text(), Login_mc::PASS_PLACEHOLDER);
     EXPECT_FALSE(field("password_txt")->displayAsPassword());
     EXPECT_FALSE(field("secret_txt")->visible());
+    for (const char* name : {"nickName_txt", "password_txt", "login_btn", "close_btn"})
+        expectReachable(panel->panel()->getChildByName(name));
     stage->render();
     snapshot("login-panel");
     // A field showing its placeholder is emptied by the focus; what is typed is masked.

@@ -306,6 +306,8 @@ TEST_F(Menu, TheWheelAndTheArrowsBringTheLowerRowsOfTheColumnIn) {
     EXPECT_TRUE(onScreen(URLGamePath::DANG_XUAT));
     EXPECT_FALSE(column->moreBelow()->visible());
     EXPECT_TRUE(column->moreAbove()->visible());
+    expectReachable(row(URLGamePath::CAI_DAT));
+    expectReachable(row(URLGamePath::DANG_XUAT));
     stage->render();
     snapshot("menu-function-column-end");
     // The wheel over the tiles leaves the column as it is.

@@ -218,6 +218,10 @@ TEST_F(PersonalInfo, AGuestNickAnywhereGetsTheCompletionFormWithRegistrationChec
     ASSERT_EQ(p->formState(), CompoThongTin::GUEST_EDIT);
     ASSERT_TRUE(p->field("txtPass"));
     EXPECT_TRUE(p->field("txtPass")->displayAsPassword());
+    for (const char* name :
+         {"txtName", "txtDate", "txtMonth", "txtYear", "txtPhone", "txtNickname", "txtPass"})
+        expectReachable(p->field(name));
+    expectReachable(p->btn_Update);
     stage->render();
     snapshot("personal-info-guest-form");
     press(p->btn_Update);

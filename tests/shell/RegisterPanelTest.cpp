@@ -52,6 +52,9 @@ TEST_F(RegisterPanel, AnsweredCaptchaRegistersTheNickAndLogsIn) {
     EXPECT_EQ(field("nickName_txt")->text(), Register_mc::NICK_PLACEHOLDER);
     EXPECT_EQ(field("password_txt")->text(), Register_mc::PASS_PLACEHOLDER);
     EXPECT_EQ(field("captcha_txt")->text(), Register_mc::CAPTCHA_PLACEHOLDER);
+    for (const char* name :
+         {"nickName_txt", "password_txt", "captcha_txt", "register_btn", "close_btn"})
+        expectReachable(panel->panel()->getChildByName(name));
     stage->render();
     snapshot("register-panel");
 

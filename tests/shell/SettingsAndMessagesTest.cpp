@@ -49,6 +49,11 @@ TEST_F(Settings, SoundAndVibrationRowsSwitchAndTheSettingsSurviveARestart) {
     EXPECT_TRUE(preloader->soundOn());
     click(p->soundSwitch);
     EXPECT_FALSE(p->soundSwitch->isON());
+    for (const std::shared_ptr<runtime::DisplayObject>& o :
+         std::initializer_list<std::shared_ptr<runtime::DisplayObject>>{
+             p->btnSound, p->btnShake, p->txtOldPass, p->txtNewPass, p->txRetNewPass,
+             p->btnChangePass, preloader->menuGame()->btnClose})
+        expectReachable(o);
     stage->render();
     snapshot("settings");
 

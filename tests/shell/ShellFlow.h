@@ -237,6 +237,22 @@ struct ShellFlow : ShellEnv {
             text.replace(at, 11, server->baseUrl());
         return text;
     }
+    // What the player must see and touch: inside the window, and what a press at its middle
+    // reaches (nothing lies over it).
+    void expectReachable(const std::shared_ptr<runtime::DisplayObject>& object) {
+        ASSERT_TRUE(object);
+        SCOPED_TRACE(object->name());
+        const auto r = object->getBounds(nullptr);
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.width, stage->stageWidth());
+        EXPECT_LE(r.y + r.height, stage->stageHeight());
+        const runtime::DisplayObject* hit =
+            stage->pointerTargetAt({r.x + r.width / 2, r.y + r.height / 2});
+        while (hit && hit != object.get())
+            hit = hit->parent();
+        EXPECT_EQ(hit, object.get()) << "covered";
+    }
     // A picture of the stage for a person to look at.
     void snapshot(const std::string& name) {
         std::filesystem::create_directories(VTOLA_TEST_OUTPUT_DIR);
