@@ -335,9 +335,12 @@ TEST_F(Menu, TheWheelAndTheArrowsBringTheLowerRowsOfTheColumnIn) {
 // gold refresh on the way to the menu brings that account's balance, not the last one's.
 TEST_F(Menu, TheBadgeShowsTheGoldOfTheAccountSignedInNow) {
     const auto badgeGold = [&] { return menu()->myInfoMC()->txtCoin->text(); };
+    // The refresh asked and its reply taken in.
     const auto refreshed = [&](size_t before) {
-        EXPECT_TRUE(until([&] { return count("chuyengold_getmaxgold") > before; }));
-        until([] { return false; }, 300);  // its reply taken in
+        EXPECT_TRUE(until([&] {
+            return count("chuyengold_getmaxgold") > before &&
+                   shell::WebServiceControler::pendingCount() == 0;
+        }));
     };
     refreshed(0);
     EXPECT_EQ(badgeGold(), "G " + kit::Format::MobileCoinFormat(2500000.0));
