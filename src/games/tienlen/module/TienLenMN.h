@@ -52,17 +52,16 @@ class TienLenMN : public TienLenTable, public host::IGame {
     void initBoxCards(bool asViewer) override;
     void PlaySound(int n) override;
     std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int playerNo) const override;
-    void ArrangePositionElements(host::SeatPanel& panel, int index = 0, bool animate = false);
-    void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
     // The smart selection's option in the host's settings dialog (off without a panel).
     bool isAutoChooseCardOn() const;
 
   protected:
     void stageChanged(bool onStage) override;
+    int playerNoOf(double userId, bool availableOnly) const override;
+    void localIsViewer() override;
+    void userLeft(double userId) override;
 
   private:
-    void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user);
-    void setOwnerHooks(host::SeatPanel& panel);
     void readPreferences();
 
     bool initialised_ = false;

@@ -1,180 +1,68 @@
 #include "games/tienlen/view/BoxCardsOwner.h"
 
-#include <algorithm>
-
-#include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/rules/SmartSelection.h"
-#include "games/tienlen/view/CardPool.h"
 #include "runtime/display/ClipLibrary.h"
-#include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/SimpleButton.h"
-#include "runtime/display/Stage.h"
 
 namespace tlmn {
 
 namespace {
 constexpr const char* FIRST_PLAY_HINT = "CardMustDown_mc";
-constexpr double DRAG_MAX_X = 1280 - BoxCardsOwner::CARD_WIDTH;
-constexpr double DRAG_MAX_Y = 313;
+
+games::HandSettings handSettings() {
+    games::HandSettings s;
+    s.raise = BoxCardsOwner::upSpace;
+    s.cardWidth = BoxCardsOwner::CARD_WIDTH;
+    s.cardHeight = BoxCardsOwner::CARD_HEIGHT;
+    s.homeX = BoxCardsOwner::HOME_X;
+    s.fullFrom = 11;
+    s.fullExtra = 0;
+    s.spreadFrom = 7;
+    s.spreadExtra = 20;
+    s.toggleOnPress = false;
+    return s;
+}
+
+games::HandHooks sharedHooks(const HandHooks& h) {
+    return {h.pressed, h.selectionChanged, h.showUnselect, h.pointerArea};
+}
 }  // namespace
 
 BoxCardsOwner::BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, int playerNo,
                              CardPool* pool, int boBaiID, HandHooks hooks)
-    : BoxCards(std::move(box), space, boBaiID, pool),
-      MPlayerNo(playerNo),
-      hooks_(std::move(hooks)) {
-    WCARD = CARD_WIDTH;
-    HCARD = CARD_HEIGHT;
-}
-
-BoxCardsOwner::~BoxCardsOwner() {
-    removeStageListeners();
-}
+    : games::BoxCardsOwner(std::move(box), space, playerNo, pool, boBaiID, handSettings(),
+                           sharedHooks(hooks)),
+      board_(hooks.board),
+      cardsToBeat_(hooks.cardsToBeat),
+      smartSelectionOn_(std::move(hooks.smartSelectionOn)) {}
 
 bool BoxCardsOwner::isMyTurn() const {
-    return hooks_.board && MPlayerNo == hooks_.board->currentPlayer;
+    return board_ && MPlayerNo == board_->currentPlayer;
 }
 
 int BoxCardsOwner::cardFirstPlay() const {
-    if (!hooks_.board) return -1;
-    auto user = hooks_.board->getUserByPlayerNo(MPlayerNo);
+    if (!board_) return -1;
+    auto user = board_->getUserByPlayerNo(MPlayerNo);
     return user ? user->cardFirstPlay : -1;
 }
 
-void BoxCardsOwner::addCard(int id) {
-    auto card = takeCard(id);
-    if (!card || !Box) return;
-    card->setName("card_" + std::to_string(id));
-    card->setX(totalCard * Space);
-    card->setY(0);
-    card->setAlpha(1);
-    card->setRotation(0);
-    card->setVisible(false);
-    card->setWidth(CARD_WIDTH);
-    card->setHeight(CARD_HEIGHT);
-    Cards_.push_back(id);
-    totalCard = static_cast<int>(Cards_.size());
-    auto group = std::make_unique<runtime::ListenerGroup>();
-    std::weak_ptr<Card_mc> weak = card;
-    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_DOWN,
-                                                          [this, weak](runtime::MouseEvent& e) {
-                                                              if (auto c = weak.lock())
-                                                                  onPress(c, e);
-                                                          });
-    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_UP,
-                                                          [this, weak](runtime::MouseEvent&) {
-                                                              if (auto c = weak.lock())
-                                                                  onRelease(c);
-                                                          });
-    // Leaving the card with all it holds, not one of its pictures.
-    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OUT,
-                                                          [this, weak](runtime::MouseEvent&) {
-                                                              if (auto c = weak.lock()) onOut(c);
-                                                          });
-    handlers_[card.get()] = std::move(group);
-    Box->addChild(card);
-}
-
-void BoxCardsOwner::RemoveAll() {
-    handlers_.clear();
-    removeStageListeners();
-    cardDrag_.reset();
-    BoxCards::RemoveAll();
-}
-
-std::shared_ptr<Card_mc> BoxCardsOwner::getCardMC(int id) const {
-    if (!Box) return nullptr;
-    return Box->getChildByName<Card_mc>("card_" + std::to_string(id));
-}
-
-bool BoxCardsOwner::isSelected(int id) const {
-    return std::find(selectedCards.begin(), selectedCards.end(), id) != selectedCards.end();
-}
-
-double BoxCardsOwner::spread(size_t n) const {
-    if (n >= 11) return Space;
-    if (n >= 7) return Space + 20;
-    return CARD_WIDTH;
-}
-
-void BoxCardsOwner::toggle(const std::shared_ptr<Card_mc>& card) {
-    if (isSelected(card->cardId)) {
-        card->setY(0);
-        unselectCard(card->cardId);
-        return;
-    }
-    if (card->cardId == cardFirstPlay()) removeEffectCardFirstPlay(card->cardId);
-    card->setY(-upSpace);
-    selectCard(card->cardId);
-}
-
-void BoxCardsOwner::defragment2(double step) {
-    if (auto dragged = std::move(cardDrag_)) {
-        dragged->setAlpha(1);
-        if (isSelected(dragged->cardId)) {
-            dragged->setY(0);
-            unselectCard(dragged->cardId);
-        } else {
-            dragged->setY(-upSpace);
-            selectCard(dragged->cardId);
-        }
-    }
-    layOut(step);
-}
-
-void BoxCardsOwner::defragment() {
-    if (auto dragged = std::move(cardDrag_)) {
-        dragged->setAlpha(1);
-        dragged->setY(isSelected(dragged->cardId) ? -upSpace : 0);
-    }
-    layOut(Space);
-}
-
-void BoxCardsOwner::layOut(double step) {
-    for (size_t i = 0; i < Cards_.size(); ++i) {
-        auto card = getCardMC(Cards_[i]);
-        if (!card) continue;
-        if (card->alpha() < 1) card->setAlpha(1);
-        card->setX(static_cast<double>(i) * step);
-        if (allowResetSelectedCard) card->setY(0);
-        Box->addChild(card);
-    }
-    if (allowResetSelectedCard) selectedCards.clear();
-}
-
-void BoxCardsOwner::Sort() {
-    isDescending = !isDescending;
-    if (isDescending)
-        std::sort(Cards_.begin(), Cards_.end(), std::greater<>());
-    else
-        std::sort(Cards_.begin(), Cards_.end());
-    defragment();
-}
-
-void BoxCardsOwner::swapCard(const std::shared_ptr<Card_mc>& dragged,
-                             const std::shared_ptr<Card_mc>& target) {
-    auto from = std::find(Cards_.begin(), Cards_.end(), dragged->cardId);
-    if (from == Cards_.end()) return;
-    Cards_.erase(from);
-    auto at = std::find(Cards_.begin(), Cards_.end(), target->cardId);
-    Cards_.insert(at == Cards_.end() ? at : at + 1, dragged->cardId);
-    defragment2(spread());
+void BoxCardsOwner::touched(int id) {
+    if (id == cardFirstPlay()) removeEffectCardFirstPlay(id);
 }
 
 void BoxCardsOwner::selectCard(int id) {
     if (!isSelected(id)) selectedCards.push_back(id);
     if (hooks_.showUnselect) hooks_.showUnselect(true);
-    if (!hooks_.board) return;
+    if (!board_) return;
     if (auto first = getCardMC(selectedCards.front()); first && hooks_.selectionChanged)
         hooks_.selectionChanged(true, first->x() + Box->x());
 
     SmartSelection::Tap tap;
-    tap.optionOn = hooks_.smartSelectionOn && hooks_.smartSelectionOn();
+    tap.optionOn = smartSelectionOn_ && smartSelectionOn_();
     tap.isAlreadySelectedAutomatically = isAlreadySelectedAutomatically;
-    tap.board = hooks_.board;
+    tap.board = board_;
     tap.playerNo = MPlayerNo;
-    if (hooks_.cardsToBeat) tap.previousCardsDown = *hooks_.cardsToBeat;
+    if (cardsToBeat_) tap.previousCardsDown = *cardsToBeat_;
     tap.selectedCards = selectedCards;
     tap.cards = Cards_;
     const auto completion = SmartSelection::afterSelectCard(tap);
@@ -190,7 +78,7 @@ void BoxCardsOwner::selectCard(int id) {
 void BoxCardsOwner::unselectCard(int id) {
     auto it = std::find(selectedCards.begin(), selectedCards.end(), id);
     if (it != selectedCards.end()) selectedCards.erase(it);
-    if (!hooks_.board) return;
+    if (!board_) return;
     if (!selectedCards.empty()) {
         auto first = getCardMC(selectedCards.front());
         if (hooks_.selectionChanged)
@@ -199,51 +87,6 @@ void BoxCardsOwner::unselectCard(int id) {
         if (hooks_.selectionChanged) hooks_.selectionChanged(false, 0);
         if (hooks_.showUnselect) hooks_.showUnselect(false);
     }
-}
-
-void BoxCardsOwner::resetCardYToZero() {
-    for (int id : Cards_)
-        if (auto card = getCardMC(id)) card->setY(0);
-}
-
-bool BoxCardsOwner::hasTheseCards(const Cards& ids) const {
-    return std::all_of(ids.begin(), ids.end(), [this](int id) {
-        return std::find(Cards_.begin(), Cards_.end(), id) != Cards_.end();
-    });
-}
-
-void BoxCardsOwner::removeCards(const Cards& ids) {
-    for (int id : ids) {
-        auto card = getCardMC(id);
-        if (!card) continue;
-        handlers_.erase(card.get());
-        if (cardDrag_ == card) cardDrag_.reset();
-        card->reset();
-        Box->removeChild(card);
-        auto it = std::find(Cards_.begin(), Cards_.end(), id);
-        if (it != Cards_.end()) Cards_.erase(it);
-        auto sel = std::find(selectedCards.begin(), selectedCards.end(), id);
-        if (sel != selectedCards.end()) selectedCards.erase(sel);
-    }
-    totalCard = static_cast<int>(Cards_.size());
-    recentre();
-}
-
-void BoxCardsOwner::recentre() {
-    const double step = spread();
-    defragment2(step);
-    if (!Cards_.empty() && Box) {
-        const double w = static_cast<double>(Cards_.size() - 1) * step + CARD_WIDTH;
-        Box->setX(HOME_X + std::abs(1280 - w) / 2);
-    }
-}
-
-void BoxCardsOwner::stopDrag() {
-    if (!cardDrag_) return;
-    cardDrag_->setAlpha(1);
-    defragment2(spread());
-    cardDrag_.reset();
-    removeStageListeners();
 }
 
 void BoxCardsOwner::effectCardFirstPlay(int id) {
@@ -272,94 +115,6 @@ void BoxCardsOwner::removeEffectCardFirstPlay(int id) {
     auto card = getCardMC(id);
     if (!card) return;
     if (auto hint = card->getChildByName(FIRST_PLAY_HINT)) card->removeChild(hint);
-}
-
-void BoxCardsOwner::onPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e) {
-    if (hooks_.pressed) hooks_.pressed();
-    if (isMyTurn()) {
-        isSwiftCard = true;
-        cardDrag_.reset();
-        if (card->cardId == cardFirstPlay()) removeEffectCardFirstPlay(card->cardId);
-        return;
-    }
-    dragStart_ = {card->x(), card->y()};
-    dragIndex_ = Box->getChildIndex(card.get());
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    dragOffset_ = {local.x - card->x(), local.y - card->y()};
-    cardDrag_ = card;
-    removeStageListeners();
-    // The stage sees every move and release, also those away from the table.
-    runtime::EventDispatcher* target = hooks_.pointerArea ? hooks_.pointerArea() : nullptr;
-    if (!target) return;
-    stageListeners_ += target->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_MOVE, [this](runtime::MouseEvent& m) { onStageMove(m); });
-    stageListeners_ += target->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_UP, [this](runtime::MouseEvent& m) { onStageRelease(m); });
-}
-
-void BoxCardsOwner::onOut(const std::shared_ptr<Card_mc>& card) {
-    if (isSwiftCard) toggle(card);
-}
-
-void BoxCardsOwner::onRelease(const std::shared_ptr<Card_mc>& card) {
-    if (isMyTurn()) {
-        toggle(card);
-        isSwiftCard = false;
-        return;
-    }
-    endDragRelease(true);
-}
-
-void BoxCardsOwner::onStageMove(runtime::MouseEvent& e) {
-    if (!cardDrag_) return;
-    Box->addChild(cardDrag_);
-    cardDrag_->setAlpha(0.7);
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    cardDrag_->setX(std::clamp(local.x - dragOffset_.x, 0.0, DRAG_MAX_X));
-    cardDrag_->setY(std::clamp(local.y - dragOffset_.y, 0.0, DRAG_MAX_Y));
-}
-
-void BoxCardsOwner::onStageRelease(runtime::MouseEvent& e) {
-    // A release on a hand card is that card's.
-    for (auto* t = dynamic_cast<runtime::DisplayObject*>(e.target()); t; t = t->parent())
-        if (t->parent() == Box.get() && handlers_.count(dynamic_cast<Card_mc*>(t))) return;
-    endDragRelease(false);
-}
-
-std::shared_ptr<Card_mc> BoxCardsOwner::cardUnder(const Card_mc& dragged) const {
-    const auto centre =
-        Box->localToGlobal({dragged.x() + dragged.width() / 2, dragged.y() + dragged.height() / 2});
-    for (int i = Box->numChildren() - 1; i >= 0; --i) {
-        auto card = std::dynamic_pointer_cast<Card_mc>(Box->getChildAt(i));
-        if (!card || card.get() == &dragged || !handlers_.count(card.get())) continue;
-        if (card->hitTestPoint(centre.x, centre.y)) return card;
-    }
-    return nullptr;
-}
-
-void BoxCardsOwner::endDragRelease(bool byCard) {
-    if (!cardDrag_) return;
-    auto dragged = cardDrag_;
-    if (byCard) {
-        dragged->setAlpha(1);
-        allowResetSelectedCard = false;
-        if (dragged->x() == dragStart_.x && dragged->y() == dragStart_.y) {
-            Box->setChildIndex(dragged.get(), std::min(dragIndex_, Box->numChildren() - 1));
-            cardDrag_.reset();
-            toggle(dragged);
-            allowResetSelectedCard = true;
-            removeStageListeners();
-            return;
-        }
-        if (auto target = cardUnder(*dragged)) swapCard(dragged, target);
-    }
-    defragment2(spread());
-    allowResetSelectedCard = true;
-    removeStageListeners();
-}
-
-void BoxCardsOwner::removeStageListeners() {
-    stageListeners_.removeAll();
 }
 
 }  // namespace tlmn

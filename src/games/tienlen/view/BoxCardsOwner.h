@@ -1,17 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 
+#include "games/shared/table/BoxCardsOwner.h"
 #include "games/tienlen/rules/TienLenBoard.h"
 #include "games/tienlen/view/BoxCards.h"
-#include "runtime/core/EventDispatcher.h"
-#include "runtime/display/Geometry.h"
-
-namespace runtime {
-class MouseEvent;
-}
+#include "games/tienlen/view/CardPool.h"
 
 namespace tlmn {
 
@@ -36,7 +31,7 @@ struct HandHooks {
 
 // The local player's hand: taps and swipes raise cards in the own turn, drags reorder them
 // while another player is on turn, and a selection may complete itself (smart selection).
-class BoxCardsOwner : public BoxCards {
+class BoxCardsOwner : public games::BoxCardsOwner {
   public:
     static constexpr double upSpace = 17;
     static constexpr double CARD_WIDTH = 151;
@@ -46,62 +41,24 @@ class BoxCardsOwner : public BoxCards {
 
     BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, int playerNo, CardPool* pool,
                   int boBaiID, HandHooks hooks);
-    ~BoxCardsOwner() override;
 
-    int MPlayerNo = 0;
-    Cards selectedCards;
-    bool isDescending = false;
-    bool isSwiftCard = false;
-    bool allowResetSelectedCard = true;
-    bool isAlreadySelectedAutomatically = false;
-    bool isPassPlay = false;
     bool isGiet3Bich = false;
 
-    void addCard(int id) override;
-    void RemoveAll() override;
-    void removeCards(const Cards& ids);
-    // Re-laid at the spread and centred on the design width.
-    void recentre();
-    std::shared_ptr<Card_mc> getCardMC(int id) const;
-    void defragment2(double step);
-    void defragment();
-    // The step of a re-lay for n cards.
-    double spread(size_t n) const;
-    double spread() const { return spread(Cards_.size()); }
-    void Sort();
-    void swapCard(const std::shared_ptr<Card_mc>& dragged, const std::shared_ptr<Card_mc>& target);
-    void selectCard(int id);
-    void unselectCard(int id);
-    void resetCardYToZero();
-    bool hasTheseCards(const Cards& ids) const;
-    void stopDrag();
+    void selectCard(int id) override;
+    void unselectCard(int id) override;
     void effectCardFirstPlay(int id);
     void removeEffectCardFirstPlay(int id);
-    const std::shared_ptr<Card_mc>& cardDrag() const { return cardDrag_; }
+
+  protected:
+    bool isMyTurn() const override;
+    void touched(int id) override;
 
   private:
-    bool isSelected(int id) const;
-    // Every card at i x step, on top in row order; with the reset flag all down, none selected.
-    void layOut(double step);
-    bool isMyTurn() const;
     int cardFirstPlay() const;
-    void toggle(const std::shared_ptr<Card_mc>& card);
-    void onPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e);
-    void onOut(const std::shared_ptr<Card_mc>& card);
-    void onRelease(const std::shared_ptr<Card_mc>& card);
-    void onStageMove(runtime::MouseEvent& e);
-    void onStageRelease(runtime::MouseEvent& e);
-    void endDragRelease(bool byCard);
-    void removeStageListeners();
-    std::shared_ptr<Card_mc> cardUnder(const Card_mc& dragged) const;
 
-    HandHooks hooks_;
-    std::map<const Card_mc*, std::unique_ptr<runtime::ListenerGroup>> handlers_;
-    std::shared_ptr<Card_mc> cardDrag_;
-    runtime::Point dragStart_;
-    runtime::Point dragOffset_;
-    int dragIndex_ = 0;
-    runtime::ListenerGroup stageListeners_;
+    const TienLenBoard* board_;
+    const Cards* cardsToBeat_;
+    std::function<bool()> smartSelectionOn_;
 };
 
 }  // namespace tlmn

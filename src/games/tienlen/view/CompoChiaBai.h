@@ -1,61 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "runtime/display/MovieClip.h"
-#include "runtime/display/Sprite.h"
+#include "games/shared/table/CompoChiaBai.h"
 
 namespace tlmn {
 
-// The deal: card backs fly from the deck in the middle of the table to every seat, one card
-// per seat at a time. Every landing raises DealCardEvent FINISH and the last one FINISH_ALL
-// (both bubble). Make it with std::make_shared: the flights reach it weakly.
-class CompoChiaBai : public runtime::Sprite {
-  public:
-    CompoChiaBai();
-    ~CompoChiaBai() override;
-
-    // Holds "ListCards" (the deck) and "mcSound" below the flying cards.
-    std::shared_ptr<runtime::Sprite> mainMovie;
-    double Speed = 0.5;
-    double ListCardsX = 0;
-    double ListCardsY = 0;
-    int CardType = 1;
-
-    void NumCards(int n) { numCards_ = n; }
-    int numCards() const { return numCards_; }
-    // Seat records "x,y,rotation,playerNo,scaleX,scaleY,dx,dy,seatIndex" joined by "|".
-    void LoadData(const std::string& path);
-    void DealCards();
-    void stopDealCards();
-    void removeDealCards();
-
-    size_t seatCount() const { return seats_.size(); }
-    int seatsDealing() const { return seatsDealing_; }
-    int cardIndex() const { return cardIndex_; }
-    bool stopped() const { return stopped_; }
-    // The flying cards still on the movie.
-    int flyingCards() const;
-    // The frame the deck's and the flying cards' backs show.
-    int shownCardType() const { return shownCardType_; }
-
-  private:
-    struct Seat {
-        double f[9] = {0, 0, 0, 0, 1, 1, 0, 0, 1};
-    };
-    void layout();
-
-    std::vector<Seat> seats_;
-    int numCards_ = 13;
-    int seatsDealing_ = 0;
-    int cardIndex_ = 0;
-    bool stopped_ = false;
-    int shownCardType_ = 1;
-    std::shared_ptr<runtime::Sprite> listCards_;
-    std::shared_ptr<runtime::MovieClip> sound_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
+using games::CompoChiaBai;
 
 }  // namespace tlmn

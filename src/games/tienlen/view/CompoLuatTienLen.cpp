@@ -5,7 +5,6 @@
 #include "host/api/IGameHost.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
-#include "sorv/entities/Room.h"
 
 namespace tlmn {
 
@@ -38,29 +37,12 @@ Luat_mc::Luat_mc() {
     chk_ChonBaiThongMinh->setSelected(true);
     addChild(chk_ChonBaiThongMinh);
 
-    chk_Solo = std::make_shared<kit::CheckBox>("checkStyle");
-    chk_Solo->setName("chk_Solo");
-    chk_Solo->setLabel("Bàn Solo");
     chk_Solo->setX(220);
     chk_Solo->setY(5);
     addChild(chk_Solo);
-
-    error_txt = std::make_shared<runtime::TextField>();
-    error_txt->setName("error_txt");
     error_txt->setX(5);
     error_txt->setY(130);
-    error_txt->setWidth(500);
-    error_txt->setHeight(70);
-    error_txt->setSelectable(false);
-    error_txt->setMultiline(true);
-    error_txt->setDefaultTextFormat(
-        runtime::TextFormat{.font = "Arial", .size = 22, .color = 0xFF0000});
-    error_txt->setText(SOLO_REFUSAL);
-    error_txt->setAlpha(0);
     addChild(error_txt);
-    error_timer.addEventListener(runtime::TimerEvent::TIMER, [this](runtime::Event&) {
-        error_txt->setAlpha(std::max(0.0, 1 - 0.2 * error_timer.currentCount()));
-    });
 }
 
 CompoLuatTienLen::CompoLuatTienLen() : luat_(std::make_shared<Luat_mc>()) {
@@ -76,8 +58,6 @@ CompoLuatTienLen::CompoLuatTienLen() : luat_(std::make_shared<Luat_mc>()) {
         auto s = runtime::SharedObject::getLocal(STORE);
         if (s.set(AUTO_CHOOSE_KEY, luat_->chk_ChonBaiThongMinh->selected())) s.flush();
     });
-    luat_->chk_Solo->addEventListener(runtime::Event::CHANGE,
-                                      [this](runtime::Event&) { onSoloChange(); });
     luat_->rdb_LuatMienBac->setEnabled(false);
 }
 
@@ -117,25 +97,6 @@ std::string CompoLuatTienLen::getInviteString(const std::string& rules) {
 
 nlohmann::json CompoLuatTienLen::getMoreData() {
     return {{"isCheckAutoChooseCard", luat_->chk_ChonBaiThongMinh->selected()}};
-}
-
-void CompoLuatTienLen::hideOptionSolo() {
-    luat_->chk_Solo->setVisible(false);
-    luat_->chk_Solo->setSelected(false);
-}
-
-void CompoLuatTienLen::onSoloChange() {
-    if (!luat_->chk_Solo->selected()) return;
-    auto* host = host::IGameHost::getInstance();
-    if (!host || !host->hasSession()) return;
-    auto room = host->joinedRoom();
-    if (!room) return;
-    const auto* ttp = room->getVariable("ttp");
-    if (!ttp || runtime::wire::int32Wrapped(*ttp) <= 2) return;
-    luat_->chk_Solo->setSelected(false);
-    luat_->error_txt->setAlpha(1);
-    luat_->error_timer.reset();
-    luat_->error_timer.start();
 }
 
 }  // namespace tlmn

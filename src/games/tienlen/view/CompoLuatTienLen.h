@@ -4,20 +4,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "games/shared/table/SoloOption.h"
 #include "host/api/ICompoLuat.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/RadioButton.h"
-#include "runtime/core/Timer.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/text/TextField.h"
 
 namespace tlmn {
 
 // The body of the rules panel, built in code.
 class Luat_mc : public runtime::Sprite {
   public:
-    static constexpr const char* SOLO_REFUSAL =
-        "Trong bàn hiện tại nhiều hơn 2 người \n không thể cài đặt chơi Solo";
+    static constexpr const char* SOLO_REFUSAL = games::SoloOption::REFUSAL;
 
     Luat_mc();
 
@@ -26,9 +24,9 @@ class Luat_mc : public runtime::Sprite {
     std::shared_ptr<kit::RadioButton> rdb_LuatDemLa;
     std::shared_ptr<kit::RadioButton> rdb_LuatMienBac;  // never placed
     std::shared_ptr<kit::CheckBox> chk_ChonBaiThongMinh;
-    std::shared_ptr<kit::CheckBox> chk_Solo;
-    std::shared_ptr<runtime::TextField> error_txt;
-    runtime::Timer error_timer{300, 5};
+    games::SoloOption solo{22, 500, 70};
+    std::shared_ptr<kit::CheckBox>& chk_Solo = solo.chk_Solo;
+    std::shared_ptr<runtime::TextField>& error_txt = solo.error_txt;
 };
 
 // The game's piece of the host's board settings: the rule set, the solo option and the
@@ -52,19 +50,17 @@ class CompoLuatTienLen : public runtime::Sprite, public host::ICompoLuat {
     nlohmann::json getMoreData() override;
     double Width() override { return width(); }
     double Height() override { return height(); }
-    bool isSolo() override { return luat_->chk_Solo->selected(); }
-    void setIsSolo(bool solo) override { luat_->chk_Solo->setSelected(solo); }
-    void hideOptionSolo() override;
-    void showOptionSolo() override { luat_->chk_Solo->setVisible(true); }
-    void setEnableOptionSolo(bool enabled) override { luat_->chk_Solo->setEnabled(enabled); }
+    bool isSolo() override { return luat_->solo.isSolo(); }
+    void setIsSolo(bool solo) override { luat_->solo.setIsSolo(solo); }
+    void hideOptionSolo() override { luat_->solo.hide(); }
+    void showOptionSolo() override { luat_->solo.show(); }
+    void setEnableOptionSolo(bool enabled) override { luat_->solo.setEnabled(enabled); }
     void showOptionAutoChooseCard() { luat_->chk_ChonBaiThongMinh->setVisible(true); }
     void hideOptionAutoChooseCard() { luat_->chk_ChonBaiThongMinh->setVisible(false); }
 
     Luat_mc& luat() { return *luat_; }
 
   private:
-    void onSoloChange();
-
     std::shared_ptr<Luat_mc> luat_;
 };
 

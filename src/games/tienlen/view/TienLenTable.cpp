@@ -6,16 +6,14 @@
 #include "games/tienlen/view/BanChoiMobile.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
+#include "games/shared/table/DrawnButton.h"
 #include "games/tienlen/view/CompoLuatTienLen.h"
 #include "games/tienlen/view/ResourceName.h"
 #include "games/tienlen/view/TablePicture.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
-#include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
-#include "kit/events/CompoFriendEvent.h"
 #include "kit/events/DealCardEvent.h"
-#include "kit/events/JoinBoardEvent.h"
 #include "kit/widgets/SSButton.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
@@ -29,56 +27,26 @@
 namespace tlmn {
 
 namespace {
-// A drawn button face: a rounded plate with its label.
-std::shared_ptr<runtime::Sprite> plate(const std::string& text, uint32_t color, double w,
-                                       double h) {
-    auto face = std::make_shared<runtime::Sprite>();
-    face->graphics().lineStyle(3, 0xFFFFFF);
-    face->graphics().beginFill(color);
-    face->graphics().drawRoundRect(0, 0, w, h, 24, 24);
-    face->graphics().endFill();
-    auto field = std::make_shared<runtime::TextField>();
-    field->setSelectable(false);
-    field->setMouseEnabled(false);
-    field->setDefaultTextFormat(runtime::TextFormat{.font = "Arial",
-                                                    .size = 26,
-                                                    .color = 0xFFFFFF,
-                                                    .bold = true,
-                                                    .align = runtime::TextFormatAlign::Center});
-    field->setWidth(w);
-    field->setHeight(h);
-    field->setY(h / 2 - 17);
-    field->setText(text);
-    face->addChild(field);
-    return face;
-}
+using games::drawnButton;
 
-std::shared_ptr<runtime::SimpleButton> drawnButton(const std::string& text, uint32_t color,
-                                                   double w = 150, double h = 64) {
-    auto up = plate(text, color, w, h);
-    auto down = plate(text, color / 2 & 0x7F7F7F, w, h);
-    return std::make_shared<runtime::SimpleButton>(up, up, down, up);
-}
-
-constexpr runtime::Point MODERN[5] = {{0, 0}, {520, 520}, {1120, 200}, {520, 8}, {10, 198}};
-constexpr double CLASSIC_X[5] = {0, 268, 1120, 520, 10};
-constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
 constexpr const char* REMAIN_PREFIX = "boxCardToShowAfterFinish_";
+
+// The seats: the classic table only moves them in from the sides; the own panel stands left
+// of the bottom point.
+games::SeatLayout seatLayout() {
+    games::SeatLayout layout;
+    layout.modern = {{{0, 0}, {520, 520}, {1120, 200}, {520, 8}, {10, 198}}};
+    layout.classic = {{{0, 0}, {268, 520}, {1120, 200}, {520, 8}, {10, 198}}};
+    layout.ownPanelX = 268;
+    return layout;
+}
 }  // namespace
 
-TienLenTable::TienLenTable() : cardPool_(std::make_unique<CardPool>()) {}
+TienLenTable::TienLenTable()
+    : games::SeatTable(seatLayout()), cardPool_(std::make_unique<CardPool>()) {}
 
 TienLenTable::~TienLenTable() {
     *alive_ = false;
-}
-
-host::IGameHost* TienLenTable::host() const {
-    return host::IGameHost::getInstance();
-}
-
-host::IGameHost* TienLenTable::session() const {
-    auto* h = host();
-    return h && h->hasSession() ? h : nullptr;
 }
 
 bool TienLenTable::isMobile() {
@@ -94,43 +62,6 @@ std::string TienLenTable::configText(const std::string& key) const {
     if (auto it = gameConfig_.find(key); it != gameConfig_.end() && it->is_string())
         return it->get<std::string>();
     return key;
-}
-
-void TienLenTable::measure() {
-    auto* h = host();
-    double w = 1280, ht = 720;
-    if (h) {
-        w = h->surfaceWidth();
-        ht = h->surfaceHeight();
-    }
-    if (ht > w) std::swap(w, ht);
-    appScale = w / ht > 1280.0 / 720.0 ? ht / 720 : w / 1280;
-    appScalePositionX = w / 1280;
-    appScalePositionY = ht / 720;
-    for (double* f : {&appScale, &appScalePositionX, &appScalePositionY})
-        if (!(*f > 0)) *f = 1;
-    for (int i = 1; i <= 4; ++i) {
-        const double sx = h ? h->getScaleHorizontal(MODERN[i].x) : MODERN[i].x;
-        const double sy = h ? h->getScaleVertical(MODERN[i].y) : MODERN[i].y;
-        slotModern[i] = {sx, sy};
-        slotClassic[i] = {h ? h->getScaleHorizontal(CLASSIC_X[i]) : CLASSIC_X[i], sy};
-    }
-    userOwnerPositionX = 268 * appScalePositionX;
-}
-
-void TienLenTable::makePositionButtons() {
-    for (int p = 1; p <= POSITIONS; ++p) {
-        auto button = std::make_shared<runtime::SimpleButton>();
-        button->setName("position_" + std::to_string(p));
-        button->setScaleX(appScale);
-        button->setScaleY(appScale);
-        button->setVisible(false);
-        positionButtons_[p] = button;
-        setPositionState(p, host::PositionState::SIT);
-        button->addEventListener(runtime::MouseEvent::CLICK,
-                                 [this, p](runtime::Event&) { onPositionClick(p); });
-        addChild(button);
-    }
 }
 
 // --- controls ---
@@ -277,27 +208,6 @@ const std::shared_ptr<runtime::MovieClip>& TienLenTable::soundMC() {
     return sound_;
 }
 
-std::shared_ptr<runtime::SimpleButton> TienLenTable::positionButton(int position) const {
-    return position >= 1 && position <= POSITIONS ? positionButtons_[position] : nullptr;
-}
-int TienLenTable::positionState(int position) const {
-    return position >= 1 && position <= POSITIONS ? positionStates_[position] : 0;
-}
-
-void TienLenTable::setPositionState(int position, int state) {
-    auto button = positionButton(position);
-    if (!button) return;
-    if (positionStates_[position] == state && button->upState()) return;
-    positionStates_[position] = state;
-    static constexpr const char* LABELS[4] = {"", "Ngồi", "Mời", "Khóa"};
-    static constexpr uint32_t COLORS[4] = {0, 0x00897B, 0x6A1B9A, 0x616161};
-    auto face = plate(LABELS[state], COLORS[state], 130, 130);
-    button->setUpState(face);
-    button->setOverState(face);
-    button->setDownState(face);
-    button->setHitTestState(face);
-}
-
 void TienLenTable::PlaySoundDelay(int n) {
     soundMC()->gotoAndStop(n + 1);
     soundsPlayed.push_back(n);
@@ -312,10 +222,6 @@ void TienLenTable::onClickDealCards() {
 }
 
 // --- the seats ---
-
-std::shared_ptr<host::SeatPanel> TienLenTable::panelAt(int position) const {
-    return getChildByName<host::SeatPanel>(PANEL_PREFIX + std::to_string(position));
-}
 
 std::shared_ptr<UserSeat_mc> TienLenTable::seatOf(const host::SeatPanel& panel) {
     return panel.getChildByName<UserSeat_mc>("UserSeat_mc");
@@ -339,74 +245,16 @@ void TienLenTable::setPositionSeat(int position, int seat) {
     if (auto panel = panelAt(position)) panel->PositionSeat = seat;
 }
 
-std::shared_ptr<host::SeatPanel> TienLenTable::getCompoUserInfoPlayByUserId(double userId) const {
-    for (int p = 1; p <= POSITIONS; ++p)
-        if (auto panel = panelAt(p); panel && panel->UserId == userId) return panel;
-    return nullptr;
-}
-
-int TienLenTable::startPosition() const {
-    auto* s = session();
-    if (!s) return 1;
-    const int position = s->MyInfo().position();
-    return position > 0 ? position : 1;
-}
-
-bool TienLenTable::localIsPlayer() const {
-    auto* s = session();
-    return s && s->MyInfo().isPlayer();
-}
-
-bool TienLenTable::localIsOwner() const {
-    auto* s = session();
-    return s && s->MyInfo().isRoomOwner();
-}
-
-std::shared_ptr<host::SeatPanel> TienLenTable::makePanel(int position) {
-    auto* h = host();
-    auto panel = h ? h->createSeatPanel() : nullptr;
-    if (!panel) return nullptr;
-    panel->setName(PANEL_PREFIX + std::to_string(position));
-    panel->setScaleX(appScale);
-    panel->setScaleY(appScale);
-    if (auto button = positionButton(position)) {
-        panel->setX(button->x());
-        panel->setY(button->y());
-        button->setVisible(false);
-    }
+std::shared_ptr<runtime::DisplayObject> TienLenTable::makeSeatView() {
     auto seat = std::make_shared<UserSeat_mc>();
     seat->init();
     seat->vibrateDevice = &TienLenTable::vibrate;
-    panel->addChildAt(seat, 0);
-    addChild(panel);
-    panel->setVisible(true);
-    return panel;
+    return seat;
 }
 
-void TienLenTable::placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate) {
-    runtime::Tween::killTweensOf(object);
-    if (animate)
-        runtime::Tween::to(object, 0.5, {{"x", at.x}, {"y", at.y}});
-    else {
-        object.setX(at.x);
-        object.setY(at.y);
-    }
-}
-
-void TienLenTable::onPositionClick(int position) {
-    auto* h = host();
-    if (!h) return;
-    const int state = positionState(position);
-    if (state == host::PositionState::SIT) {
-        if (localIsPlayer()) return;
-        kit::JoinBoardEvent event(kit::JoinBoardEvent::USER_SIT_TO_PLAY, {{"position", position}});
-        h->dispatchEvent(event);
-    } else if (state == host::PositionState::INVITE) {
-        if (!localIsPlayer()) return;
-        kit::CompoFriendEvent event(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
-                                    {{"position", position}});
-        h->dispatchEvent(event);
-    }
+void TienLenTable::alignSeatView(host::SeatPanel& panel, int index) {
+    if (auto seat = seatOf(panel); seat && seat->getBoxCards())
+        seat->arangeNumCardWhenChangeIndex(index);
 }
 
 void TienLenTable::removeBoxCardAfterFinish() {

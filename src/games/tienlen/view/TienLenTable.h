@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "games/shared/table/SeatTable.h"
 #include "games/tienlen/rules/ISeatPanels.h"
-#include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
 
 namespace runtime {
@@ -19,26 +19,30 @@ namespace host {
 class IGameHost;
 class SeatPanel;
 }  // namespace host
+namespace games {
+class CompoChiaBai;
+}
 
 namespace tlmn {
 
 class BanChoiMobile;
 class CardPool;
 class ChiaBaiTest;
-class CompoChiaBai;
 class CompoLuatTienLen;
+using games::CompoChiaBai;
 class UserSeat_mc;
 
-// The Tiến lên table as the match controller sees it: the controls, the seat panels and seat
-// views, the deal, the card pool, the sound set, the jackpot effect, the configuration texts
-// and the layout values. The main object (TienLenMN) is the table with the game contract and
-// the controller; the few steps that need the match are its own (the pure virtuals below).
-class TienLenTable : public kit::VTSprite, public ISeatPanels {
+// The Tiến lên table as the match controller sees it: the controls, the seats (the shared seat
+// table) with their seat views, the deal, the card pool, the sound set, the jackpot effect, the
+// configuration texts and the layout values. The main object (TienLenMN) is the table with the
+// game contract and the controller; the few steps that need the match are its own (the pure
+// virtuals below).
+class TienLenTable : public games::SeatTable, public ISeatPanels {
   public:
     static constexpr const char* STORE = "InterfaceStyle";
     static constexpr const char* BOARD_TYPE_KEY = "BoardType";
     static constexpr const char* BO_BAI_KEY = "BoBaiID";
-    static constexpr int POSITIONS = 4;
+    static constexpr int POSITIONS = MAX_SEATS;
 
     TienLenTable();
     ~TienLenTable() override;
@@ -57,11 +61,8 @@ class TienLenTable : public kit::VTSprite, public ISeatPanels {
     void setNoPlayer(int position, int playerNo) override;
     void setPositionSeat(int position, int seat) override;
 
-    // --- the host ---
-    // The game host; null without one.
-    host::IGameHost* host() const;
-    // The host once it has its session state; null before.
-    host::IGameHost* session() const;
+    // Every board shows its four seats.
+    int seatCount() const override { return POSITIONS; }
 
     CardPool& cardPool() { return *cardPool_; }
     const nlohmann::json& gameConfig() const { return gameConfig_; }
@@ -74,8 +75,6 @@ class TienLenTable : public kit::VTSprite, public ISeatPanels {
     void handleUserWinJackpot(double userId, double coin);
     void dropHeldJackpot() { varHieuUngJackpot_.reset(); }
     const std::optional<nlohmann::json>& varHieuUngJackpot() const { return varHieuUngJackpot_; }
-    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByUserId(double userId) const;
-    std::shared_ptr<host::SeatPanel> panelAt(int position) const;
     static std::shared_ptr<UserSeat_mc> seatOf(const host::SeatPanel& panel);
     void removeBoxCardAfterFinish();
     static bool isIpad() { return false; }
@@ -96,36 +95,19 @@ class TienLenTable : public kit::VTSprite, public ISeatPanels {
     bool dealShowing() const;
     const std::shared_ptr<BanChoiMobile>& Board_mc();
     const std::shared_ptr<runtime::MovieClip>& soundMC();
-    std::shared_ptr<runtime::SimpleButton> positionButton(int position) const;
-    int positionState(int position) const;
     const std::shared_ptr<CompoLuatTienLen>& compoLuat() const { return compoLuat_; }
 
     int BoBaiID = 2;
-    bool ModernBoard = true;
-    double appScale = 1;
-    double appScalePositionX = 1;
-    double appScalePositionY = 1;
-    double userOwnerPositionX = 268;
-    // Seat slots by seat index 1 to 4, in screen units (modern and classic tables).
-    std::array<runtime::Point, 5> slotModern{};
-    std::array<runtime::Point, 5> slotClassic{};
     // Sounds asked for, in order (the sound set's frames n + 1).
     std::vector<int> soundsPlayed;
 
   protected:
-    // The layout values for the host's screen.
-    void measure();
-    // The empty-seat buttons, hidden, reporting a press to onPositionClick.
-    void makePositionButtons();
-    void onPositionClick(int position);
-    int startPosition() const;
-    bool localIsPlayer() const;
-    bool localIsOwner() const;
-    void setPositionState(int position, int state);
-    void placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate);
-    // A seat panel from the host with its seat view, named for its position, placed on its
-    // empty-seat button; null without a host.
-    std::shared_ptr<host::SeatPanel> makePanel(int position);
+    // The seat view of a new panel.
+    std::shared_ptr<runtime::DisplayObject> makeSeatView() override;
+    // The modern points whatever the layout; the classic ones only for a freed seat's button.
+    runtime::Point seatPoint(int index) const override { return slotModern[index]; }
+    void alignSeatView(host::SeatPanel& panel, int index) override;
+    void seatsRelaid() override { removeBoxCardAfterFinish(); }
     void onClickDealCards();
 
     nlohmann::json gameConfig_ = nlohmann::json::object();
@@ -140,8 +122,6 @@ class TienLenTable : public kit::VTSprite, public ISeatPanels {
                                                       const char* down, const char* label, double x,
                                                       double y);
 
-    std::array<std::shared_ptr<runtime::SimpleButton>, 5> positionButtons_{};
-    std::array<int, 5> positionStates_{};
     std::shared_ptr<runtime::SimpleButton> play_, pass_, cancel_, layLuot_, ketQua_, dealCards_,
         sort_;
     std::shared_ptr<runtime::MovieClip> hieuUngLayLuot_;

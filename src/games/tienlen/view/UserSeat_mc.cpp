@@ -1,6 +1,7 @@
 #include "games/tienlen/view/UserSeat_mc.h"
 
 #include "games/tienlen/view/BoxCards.h"
+#include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/ResourceName.h"
 #include "games/tienlen/view/TablePicture.h"
 #include "kit/disposable/AssetsManager.h"

@@ -1,4 +1,4 @@
-#include "games/tienlen/view/CompoChiaBai.h"
+#include "games/shared/table/CompoChiaBai.h"
 
 #include <random>
 #include <sstream>
@@ -9,7 +9,7 @@
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/media/Tween.h"
 
-namespace tlmn {
+namespace games {
 
 namespace {
 constexpr const char* LIST_CARDS = "ListCards";
@@ -29,7 +29,7 @@ double number(const std::string& text) {
     }
 }
 
-int jitter() {
+double ownJitter() {
     static std::mt19937 gen(std::random_device{}());
     return std::uniform_int_distribution<int>(0, 10)(gen);
 }
@@ -73,6 +73,8 @@ CompoChiaBai::~CompoChiaBai() {
 void CompoChiaBai::layout() {
     listCards_->setX(ListCardsX);
     listCards_->setY(ListCardsY);
+    listCards_->setScaleX(appScale);
+    listCards_->setScaleY(appScale);
 }
 
 void CompoChiaBai::LoadData(const std::string& path) {
@@ -105,6 +107,7 @@ void CompoChiaBai::DealCards() {
     }
     if (seats_.empty()) return;
     layout();
+    auto jitter = [this] { return random ? random() * 10 : ownJitter(); };
     std::weak_ptr<bool> alive = alive_;
     for (; cardIndex_ < numCards_; ++cardIndex_) {
         const int k = cardIndex_;
@@ -112,8 +115,10 @@ void CompoChiaBai::DealCards() {
             const auto& f = seats_[u].f;
             auto card = cardBack(67.95, 90);
             card->setName(FLYING);
-            card->setX(ListCardsX + 10 + jitter());
-            card->setY(ListCardsY + 50 + jitter());
+            card->setX(ListCardsX + 10 * appScale + jitter());
+            card->setY(ListCardsY + 50 * appScale + jitter());
+            card->setScaleX(appScale);
+            card->setScaleY(appScale);
             card->setRotation(-90);
             card->setVisible(false);
             mainMovie->addChild(card);
@@ -172,4 +177,4 @@ void CompoChiaBai::removeDealCards() {
     }
 }
 
-}  // namespace tlmn
+}  // namespace games

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "runtime/display/Sprite.h"
+
+namespace host {
+class SSCard;
+}
+
+namespace games {
+
+// One card of a table or a row: the framework card picture of a game card id, with the dark
+// cover that marks a card pushed aside.
+class Card_mc : public runtime::Sprite {
+  public:
+    // The framework picture's size.
+    static constexpr double NATURAL_WIDTH = 98;
+    static constexpr double NATURAL_HEIGHT = 129;
+
+    std::shared_ptr<host::SSCard> bg;
+    int cardId = -1;  // -1 once released
+    int realId = -1;  // the id it was made for
+    bool inUse = false;
+    int fromPos = -1;  // the seat a table card came from
+
+    // frameworkId: the game id's framework picture id (any id above 52 shows the back).
+    void createCard(int id, int frameworkId);
+    // Free again, at (0, 0), upright and uncovered; stays where it is drawn.
+    void reset();
+    // Gives the picture back to the host's pool.
+    void clearUI();
+    void showCover();
+    void hideCover();
+    bool coverShown() const;
+
+  private:
+    std::shared_ptr<runtime::Sprite> cover_;
+};
+
+// The cards of one table, reused by id until the next clear. A game gives the conversion of its
+// card ids to the framework's.
+class CardPool {
+  public:
+    using FrameworkId = int (*)(int gameId);
+
+    explicit CardPool(FrameworkId frameworkId) : frameworkId_(frameworkId) {}
+
+    std::vector<std::shared_ptr<Card_mc>> pool;
+
+    // A free card of that id, or a new one; several of one id may be in use at once.
+    std::shared_ptr<Card_mc> createCardById(int id);
+    // Every card free again; none leaves the display.
+    void reset();
+    // Every card's picture back to the host's pool, and the pool emptied.
+    void clearUI();
+
+  private:
+    FrameworkId frameworkId_;
+};
+
+}  // namespace games

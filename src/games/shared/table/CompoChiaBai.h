@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+
+namespace games {
+
+// The deal: card backs fly from the deck in the middle of the table to every seat, one card
+// per seat at a time. Every landing raises DealCardEvent FINISH and the last one FINISH_ALL
+// (both bubble). Make it with std::make_shared: the flights reach it weakly. A game sets where
+// the deck lies, how many cards each seat gets, the scale of the deck and of the flying cards
+// (appScale; a game may scale the whole component instead) and where the deck's jitter comes
+// from.
+class CompoChiaBai : public runtime::Sprite {
+  public:
+    CompoChiaBai();
+    ~CompoChiaBai() override;
+
+    // Holds "ListCards" (the deck) and "mcSound" below the flying cards.
+    std::shared_ptr<runtime::Sprite> mainMovie;
+    double Speed = 0.5;
+    double ListCardsX = 0;
+    double ListCardsY = 0;
+    int CardType = 1;
+    double appScale = 1;
+    // Uniform in [0, 1); without it the jitter is the component's own whole numbers 0 to 10.
+    std::function<double()> random;
+
+    void NumCards(int n) { numCards_ = n; }
+    int numCards() const { return numCards_; }
+    // Seat records "x,y,rotation,playerNo,scaleX,scaleY,dx,dy,seatIndex" joined by "|".
+    void LoadData(const std::string& path);
+    void DealCards();
+    void stopDealCards();
+    void removeDealCards();
+
+    size_t seatCount() const { return seats_.size(); }
+    int seatsDealing() const { return seatsDealing_; }
+    int cardIndex() const { return cardIndex_; }
+    bool stopped() const { return stopped_; }
+    // The flying cards still on the movie.
+    int flyingCards() const;
+    // The frame the deck's and the flying cards' backs show.
+    int shownCardType() const { return shownCardType_; }
+
+  private:
+    struct Seat {
+        double f[9] = {0, 0, 0, 0, 1, 1, 0, 0, 1};
+    };
+    void layout();
+
+    std::vector<Seat> seats_;
+    int numCards_ = 13;
+    int seatsDealing_ = 0;
+    int cardIndex_ = 0;
+    bool stopped_ = false;
+    int shownCardType_ = 1;
+    std::shared_ptr<runtime::Sprite> listCards_;
+    std::shared_ptr<runtime::MovieClip> sound_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace games

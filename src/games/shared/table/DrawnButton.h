@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace runtime {
+class SimpleButton;
+class Sprite;
+}  // namespace runtime
+
+namespace games {
+
+// A face drawn in code where a table has no picture for a control: a rounded plate in a colour
+// with its label in white.
+std::shared_ptr<runtime::Sprite> drawnPlate(const std::string& text, uint32_t color, double width,
+                                            double height, double textSize = 26);
+// A button of such a plate, darker while pressed.
+std::shared_ptr<runtime::SimpleButton> drawnButton(const std::string& text, uint32_t color,
+                                                   double width = 150, double height = 64);
+
+}  // namespace games

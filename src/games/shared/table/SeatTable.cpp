@@ -1,0 +1,427 @@
+#include "games/shared/table/SeatTable.h"
+
+#include <algorithm>
+#include <set>
+
+#include "games/shared/table/DrawnButton.h"
+#include "host/api/IGameHost.h"
+#include "host/api/PositionState.h"
+#include "host/api/SeatPanel.h"
+#include "host/api/UserInfo.h"
+#include "kit/events/CompoFriendEvent.h"
+#include "kit/events/JoinBoardEvent.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/media/Tween.h"
+#include "runtime/net/WireValue.h"
+#include "sorv/entities/Room.h"
+
+namespace games {
+
+namespace {
+// The chat balloon's side by seat index.
+constexpr int TOOLTIP[5] = {0, host::SeatPanel::TOP_RIGHT, host::SeatPanel::TOP_LEFT,
+                            host::SeatPanel::BOTTOM_RIGHT, host::SeatPanel::TOP_RIGHT};
+
+int validIndex(int index) {
+    return index >= 1 && index <= SeatTable::MAX_SEATS ? index : 1;
+}
+}  // namespace
+
+SeatTable::SeatTable(SeatLayout layout) : layout_(layout) {}
+
+SeatTable::~SeatTable() = default;
+
+host::IGameHost* SeatTable::host() const {
+    return host::IGameHost::getInstance();
+}
+
+host::IGameHost* SeatTable::session() const {
+    auto* h = host();
+    return h && h->hasSession() ? h : nullptr;
+}
+
+int SeatTable::seatCount() const {
+    auto* s = session();
+    if (!s) return MAX_SEATS;
+    return std::clamp(s->maxPlayer(), 1, MAX_SEATS);
+}
+
+void SeatTable::measure() {
+    auto* h = host();
+    double w = 1280, ht = 720;
+    if (h) {
+        w = h->surfaceWidth();
+        ht = h->surfaceHeight();
+    }
+    if (ht > w) std::swap(w, ht);
+    appScale = w / ht > 1280.0 / 720.0 ? ht / 720 : w / 1280;
+    appScalePositionX = w / 1280;
+    appScalePositionY = ht / 720;
+    for (double* f : {&appScale, &appScalePositionX, &appScalePositionY})
+        if (!(*f > 0)) *f = 1;
+    auto scaled = [h](runtime::Point p) {
+        return runtime::Point{h ? h->getScaleHorizontal(p.x) : p.x,
+                              h ? h->getScaleVertical(p.y) : p.y};
+    };
+    for (int i = 1; i <= MAX_SEATS; ++i) {
+        slotModern[i] = scaled(layout_.modern[i]);
+        slotClassic[i] = scaled(layout_.classic[i]);
+    }
+    userOwnerPositionX = layout_.ownPanelX * appScalePositionX;
+}
+
+runtime::Point SeatTable::layoutPoint(int index) const {
+    const int i = validIndex(index);
+    return ModernBoard ? slotModern[i] : slotClassic[i];
+}
+
+void SeatTable::makePositionButtons() {
+    for (int p = 1; p <= MAX_SEATS; ++p) {
+        if (positionButtons_[p]) continue;
+        auto button = std::make_shared<runtime::SimpleButton>();
+        button->setName("position_" + std::to_string(p));
+        button->setScaleX(appScale);
+        button->setScaleY(appScale);
+        button->setVisible(false);
+        positionButtons_[p] = button;
+        setPositionState(p, host::PositionState::SIT);
+        button->addEventListener(runtime::MouseEvent::CLICK,
+                                 [this, p](runtime::Event&) { onPositionClick(p); });
+        addChild(button);
+    }
+}
+
+std::shared_ptr<runtime::SimpleButton> SeatTable::positionButton(int position) const {
+    return position >= 1 && position <= MAX_SEATS ? positionButtons_[position] : nullptr;
+}
+
+int SeatTable::positionState(int position) const {
+    return position >= 1 && position <= MAX_SEATS ? positionStates_[position] : 0;
+}
+
+void SeatTable::setPositionState(int position, int state) {
+    auto button = positionButton(position);
+    if (!button || state < host::PositionState::SIT || state > host::PositionState::LOCK) return;
+    if (positionStates_[position] == state && button->upState()) return;
+    positionStates_[position] = state;
+    static constexpr const char* LABELS[4] = {"", "Ngồi", "Mời", "Khóa"};
+    static constexpr uint32_t COLORS[4] = {0, 0x00897B, 0x6A1B9A, 0x616161};
+    auto face = drawnPlate(LABELS[state], COLORS[state], 130, 130);
+    button->setUpState(face);
+    button->setOverState(face);
+    button->setDownState(face);
+    button->setHitTestState(face);
+}
+
+void SeatTable::onPositionClick(int position) {
+    auto* h = host();
+    if (!h) return;
+    const int state = positionState(position);
+    if (state == host::PositionState::SIT) {
+        if (localIsPlayer()) return;
+        kit::JoinBoardEvent event(kit::JoinBoardEvent::USER_SIT_TO_PLAY, {{"position", position}});
+        h->dispatchEvent(event);
+    } else if (state == host::PositionState::INVITE) {
+        if (!localIsPlayer()) return;
+        kit::CompoFriendEvent event(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
+                                    {{"position", position}});
+        h->dispatchEvent(event);
+    }
+}
+
+void SeatTable::placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate) {
+    runtime::Tween::killTweensOf(object);
+    if (animate)
+        runtime::Tween::to(object, 0.5, {{"x", at.x}, {"y", at.y}});
+    else {
+        object.setX(at.x);
+        object.setY(at.y);
+    }
+}
+
+std::shared_ptr<host::SeatPanel> SeatTable::panelAt(int position) const {
+    return getChildByName<host::SeatPanel>(PANEL_PREFIX + std::to_string(position));
+}
+
+std::shared_ptr<host::SeatPanel> SeatTable::getCompoUserInfoPlayByUserId(double userId) const {
+    for (int p = 1; p <= MAX_SEATS; ++p)
+        if (auto panel = panelAt(p); panel && panel->UserId == userId) return panel;
+    return nullptr;
+}
+
+int SeatTable::startPosition() const {
+    auto* s = session();
+    if (!s) return 1;
+    const int position = s->MyInfo().position();
+    return position > 0 ? position : 1;
+}
+
+bool SeatTable::localIsPlayer() const {
+    auto* s = session();
+    return s && s->MyInfo().isPlayer();
+}
+
+bool SeatTable::localIsOwner() const {
+    auto* s = session();
+    return s && s->MyInfo().isRoomOwner();
+}
+
+std::shared_ptr<host::SeatPanel> SeatTable::makePanel(int position) {
+    auto* h = host();
+    auto panel = h ? h->createSeatPanel() : nullptr;
+    if (!panel) return nullptr;
+    panel->setName(PANEL_PREFIX + std::to_string(position));
+    panel->setScaleX(appScale);
+    panel->setScaleY(appScale);
+    if (auto button = positionButton(position)) {
+        panel->setX(button->x());
+        panel->setY(button->y());
+        button->setVisible(false);
+    }
+    if (auto view = makeSeatView()) {
+        view->setName(SEAT_VIEW);
+        panel->addChildAt(view, 0);
+    }
+    addChild(panel);
+    panel->setVisible(true);
+    return panel;
+}
+
+void SeatTable::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, bool availableOnly) {
+    auto* s = session();
+    const host::UserInfo info(user);
+    const auto me = s ? s->Me() : nullptr;
+    panel.setAvatar((s ? s->avatarPath() : std::string()) + info.emotionPath());
+    panel.setCoin(info.coin());
+    panel.Level = info.levelUser();
+    panel.setNickName(info.nickName().value_or(user->getName()));
+    panel.Sex = info.genderString();
+    panel.setIsOwner(info.isRoomOwner());
+    panel.setNoPlayer(playerNoOf(user->getId(), availableOnly));
+    panel.UserType = info.userKind();
+    panel.UserId = user->getId();
+    panel.PositionSeat = info.position();
+    panel.BangName = info.assName().value_or("");
+    panel.LevelBang = info.levelName().value_or("");
+    panel.IsBangChu = info.isAssOwner();
+    panel.setIsMe(me && me->getId() == user->getId());
+    if (!panel.IsMe()) panel.Expand();
+}
+
+void SeatTable::setOwnerHooks(host::SeatPanel& panel) {
+    const bool owner = localIsOwner();
+    panel.EnableIconStandUp(owner || panel.IsMe());
+    panel.EnableIconBoardBlackList(owner && !panel.IsMe());
+}
+
+void SeatTable::alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel) {
+    const int i = validIndex(panel.IndexStartFromMe);
+    const int side = i == 2 ? host::SeatPanel::RIGHT : host::SeatPanel::LEFT;
+    panel.TooltipChatPosition = TOOLTIP[i];
+    panel.PopUpDirection = i == 2 ? host::SeatPanel::LEFT : host::SeatPanel::RIGHT;
+    panel.BoardOwnerIconPosition = side;
+    panel.setItemBarPosition(side);
+    panel.IconShopAssetsPosition = side;
+}
+
+void SeatTable::ArrangePositionElements(host::SeatPanel& panel, int index) {
+    if (!panel.getChildByName(SEAT_VIEW)) return;
+    auto* s = session();
+    const bool me = panel.IsMe();
+    const std::string friends = s ? s->listFriendID() : ",";
+    const std::string id =
+        runtime::wire::textFromAny(nlohmann::json(static_cast<double>(panel.UserId)));
+    const bool isFriend = friends.find("," + id + ",") != std::string::npos;
+    const auto myInfo = s ? s->MyInfo() : host::UserInfo();
+    panel.EnableIconLockChat(!me);
+    panel.EnableIconCastMoney(!me);
+    panel.EnableIconInviteFriend(!me && !isFriend);
+    panel.EnableIconBangHoi(!me && panel.BangName.empty() && myInfo.isAssOwner() > 0);
+    alignComponentsInCompoUserInfoPlay(panel);
+    if (panel.parent() == this) setChildIndex(&panel, numChildren() - 1);
+    alignSeatView(panel, index);
+}
+
+void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
+    auto* s = session();
+    try {
+        std::set<int> seated;
+        for (const auto& user : players) {
+            if (!user) continue;
+            const host::UserInfo info(user);
+            const int pos = info.position();
+            if (!info.isPlayer() || pos <= 0 || pos > MAX_SEATS) continue;
+            if (auto button = positionButton(pos)) button->setVisible(false);
+            auto panel = panelAt(pos);
+            if (!panel) {
+                panel = makePanel(pos);
+                if (!panel) continue;
+                panel->addItemBar(info.getItemBar(), s ? s->itemBarPath() : "", false,
+                                  s ? s->serverTime() : "");
+                panel->StopClock();
+            }
+            panel->setVisible(true);
+            fillPanel(*panel, user, false);
+            seated.insert(pos);
+            setOwnerHooks(*panel);
+        }
+        const bool player = localIsPlayer();
+        if (!player) localIsViewer();
+        const int start = startPosition();
+        const int seats = seatCount();
+        std::vector<std::shared_ptr<runtime::DisplayObject>> placement;
+        for (int k = 1; k <= seats; ++k) {
+            const int p = (start - 1 + k - 1) % seats + 1;
+            auto panel = panelAt(p);
+            if (seated.count(p) && panel) {
+                placement.push_back(panel);
+                panel->IndexStartFromMe = k;
+                ArrangePositionElements(*panel, k);
+            } else {
+                setPositionState(p,
+                                 player ? host::PositionState::INVITE : host::PositionState::SIT);
+                placement.push_back(positionButton(p));
+                if (panel) removeChild(panel);
+            }
+        }
+        for (size_t k = 0; k < placement.size(); ++k) {
+            if (!placement[k]) continue;
+            auto& object = *placement[k];
+            object.setVisible(true);
+            auto at = seatPoint(static_cast<int>(k) + 1);
+            auto* panel = dynamic_cast<host::SeatPanel*>(&object);
+            if (panel && panel->IsMe() && hasOwnPanelX()) at.x = userOwnerPositionX;
+            placeAt(object, at, hasEffect);
+        }
+        refreshSeatButtons(s && s->isLocked());
+        if (auto* h = host()) h->enableCompoSettings(true);
+        seatsRelaid();
+    } catch (const std::exception& e) {
+        runtime::log::warn(std::string("seat arrangement stopped: ") + e.what());
+    }
+}
+
+void SeatTable::seatUser(double userId) {
+    auto* s = session();
+    if (!s) return;
+    auto user = s->getUser(userId);
+    if (!user) return;
+    const host::UserInfo info(user);
+    const int pos = info.position();
+    if (pos < 1 || pos > MAX_SEATS || !info.isPlayer()) return;
+    if (auto panel = panelAt(pos) ? nullptr : makePanel(pos)) {
+        fillPanel(*panel, user, true);
+        panel->StopClock();
+        const std::string id = runtime::wire::textFromAny(nlohmann::json(userId));
+        if (s->listFriendID().find("," + id + ",") != std::string::npos)
+            panel->EnableIconInviteFriend(false);
+        setOwnerHooks(*panel);
+        const int start = startPosition();
+        const int seats = seatCount();
+        for (int k = 1; k <= seats; ++k) {
+            auto walked = panelAt((start - 1 + k - 1) % seats + 1);
+            if (walked && walked->UserId == userId) {
+                walked->IndexStartFromMe = k;
+                ArrangePositionElements(*walked, k);
+                break;
+            }
+        }
+    }
+    refreshSeatButtons(s->isLocked());
+}
+
+void SeatTable::unseatUser(double userId, int position) {
+    auto* s = session();
+    auto panel = getCompoUserInfoPlayByUserId(userId);
+    if (!panel) panel = panelAt(position);
+    if (panel) {
+        if (auto button = positionButton(panel->PositionSeat)) {
+            const auto at = layoutPoint(panel->IndexStartFromMe);
+            button->setX(at.x);
+            button->setY(at.y);
+            setPositionState(panel->PositionSeat, localIsPlayer() ? host::PositionState::INVITE
+                                                                  : host::PositionState::SIT);
+            button->setVisible(true);
+        }
+        panelLeaving(*panel);
+        removeChild(panel);
+    }
+    refreshSeatButtons(s && s->isLocked());
+    userLeft(userId);
+}
+
+void SeatTable::refreshSeatButtons(bool isLocked) {
+    auto* s = session();
+    if (!s) return;
+    auto room = s->joinedRoom();
+    if (!room) return;
+    const auto* soloVar = room->getVariable("isolo");
+    const bool solo = soloVar && runtime::wire::truthy(*soloVar);
+    const bool owner = localIsOwner();
+    const bool player = localIsPlayer();
+    const int state = isLocked && !owner ? host::PositionState::LOCK
+                      : player           ? host::PositionState::INVITE
+                                         : host::PositionState::SIT;
+    const int seats = seatCount();
+    for (int p = 1; p <= MAX_SEATS; ++p) {
+        auto button = positionButton(p);
+        if (!button) continue;
+        // The seats a smaller board does not have.
+        if (p > seats) {
+            button->setVisible(false);
+            continue;
+        }
+        button->setVisible(!solo && !panelAt(p));
+        setPositionState(p, state);
+    }
+    if (solo) {
+        int placed = 0, last = 0;
+        bool lastBottom = false;
+        for (int p = 1; p <= seats; ++p) {
+            auto panel = panelAt(p);
+            if (!panel || !positionButton(p)) continue;
+            const bool bottom = player ? panel->IsMe() : panel->IsOwner();
+            auto at = seatPoint(bottom ? 1 : 3);
+            if (bottom && panel->IsMe() && hasOwnPanelX()) at.x = userOwnerPositionX;
+            panel->IndexStartFromMe = bottom ? 1 : 3;
+            placeAt(*panel, at, false);
+            ArrangePositionElements(*panel, panel->IndexStartFromMe);
+            ++placed;
+            last = p;
+            lastBottom = bottom;
+        }
+        if (placed < 2) {
+            const int q = (last + 1) % seats + 1;
+            if (!panelAt(q))
+                if (auto button = positionButton(q)) {
+                    const auto at = seatPoint(placed == 0 || lastBottom ? 3 : 1);
+                    placeAt(*button, at, false);
+                    setPositionState(q, state);
+                    button->setVisible(true);
+                }
+        }
+    }
+    s->updateSoloBoard(runtime::wire::textFromAny(nlohmann::json(room->getId())), solo);
+}
+
+void SeatTable::changeOwner(double previousOwnerId, double newOwnerId) {
+    if (auto panel = getCompoUserInfoPlayByUserId(previousOwnerId)) panel->setIsOwner(false);
+    if (auto panel = getCompoUserInfoPlayByUserId(newOwnerId)) panel->setIsOwner(true);
+    for (int p = 1; p <= MAX_SEATS; ++p)
+        if (auto panel = panelAt(p)) setOwnerHooks(*panel);
+}
+
+void SeatTable::refreshPanel(double userId) {
+    auto* s = session();
+    if (!s) return;
+    auto user = s->getUser(userId);
+    auto panel = getCompoUserInfoPlayByUserId(userId);
+    if (!user || !panel) return;
+    const host::UserInfo info(user);
+    panel->setCoin(info.coin());
+    panel->Level = info.levelUser();
+}
+
+}  // namespace games

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/disposable/VTSprite.h"
+#include "runtime/display/Geometry.h"
+#include "sorv/entities/User.h"
+
+namespace runtime {
+class SimpleButton;
+}
+namespace host {
+class IGameHost;
+class SeatPanel;
+}  // namespace host
+
+namespace games {
+
+// Where a table puts its seats: four points of the 1280 x 720 design grid by seat index (1 the
+// local seat at the bottom, 2 right, 3 top, 4 left) in the modern and in the classic layout.
+struct SeatLayout {
+    std::array<runtime::Point, 5> modern{};
+    std::array<runtime::Point, 5> classic{};
+    // The design x of the local player's own panel at the bottom; NaN: the layout point's.
+    double ownPanelX = std::numeric_limits<double>::quiet_NaN();
+};
+
+// The seats of a card table, the part every seated game shares: the display container of the
+// table holds an empty-seat button per seat and, for each seated player, the host's seat panel
+// (named "compoUserInfoPlay_" and the seat) with the game's seat view ("UserSeat_mc") at its
+// back. The seats turn so that the local user's seat is at the bottom (a viewer sees the table
+// as from seat 1); an empty seat's button lets a viewer sit and a player invite; a locked board
+// shows LOCK to everybody but its owner; a solo board faces two players bottom and top.
+// The game says what its seat view is, which player number a user has in its match, and what
+// more a re-layout, a leave or an arrangement does.
+class SeatTable : public kit::VTSprite {
+  public:
+    static constexpr int MAX_SEATS = 4;
+    static constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
+    static constexpr const char* SEAT_VIEW = "UserSeat_mc";
+
+    explicit SeatTable(SeatLayout layout);
+    ~SeatTable() override;
+
+    // The game host; null without one.
+    host::IGameHost* host() const;
+    // The host once it has its session state; null before.
+    host::IGameHost* session() const;
+
+    bool ModernBoard = true;
+    double appScale = 1;
+    double appScalePositionX = 1;
+    double appScalePositionY = 1;
+    // Seat points by seat index 1 to 4, in screen units (modern and classic layouts).
+    std::array<runtime::Point, 5> slotModern{};
+    std::array<runtime::Point, 5> slotClassic{};
+    // The own panel's x at the bottom in screen units; NaN: the layout point's.
+    double userOwnerPositionX = std::numeric_limits<double>::quiet_NaN();
+
+    // The board's seats that the table shows: the host's count, at most four.
+    virtual int seatCount() const;
+    std::shared_ptr<host::SeatPanel> panelAt(int position) const;
+    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByUserId(double userId) const;
+    std::shared_ptr<runtime::SimpleButton> positionButton(int position) const;
+    int positionState(int position) const;
+    // The point of a seat index in the layout in force.
+    runtime::Point layoutPoint(int index) const;
+
+  protected:
+    // --- what the game's side of the contract calls ---
+    // Every seat laid out again from the room's players (moved there in 0.5 s with effect).
+    void relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEffect);
+    // Another user sat down: a panel where the seat's button stands.
+    void seatUser(double userId);
+    // A user stood up or left: the seat's button back at the panel's place.
+    void unseatUser(double userId, int position);
+    // The buttons' states and, on a solo board, the two facing places.
+    void refreshSeatButtons(bool isLocked);
+    void changeOwner(double previousOwnerId, double newOwnerId);
+    // The panel shows the user's current coin and level.
+    void refreshPanel(double userId);
+
+    // --- set-up ---
+    // The scales and the layout points for the host's screen.
+    void measure();
+    // One hidden button per seat, each reporting a press.
+    void makePositionButtons();
+
+    void setPositionState(int position, int state);
+    void placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate);
+    // A seat panel from the host with the game's seat view, named for its seat, placed on the
+    // seat's button (hidden); null without a host.
+    std::shared_ptr<host::SeatPanel> makePanel(int position);
+    void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, bool availableOnly);
+    // Stand-up and blacklist icons by who owns the board.
+    void setOwnerHooks(host::SeatPanel& panel);
+    // Icons, orientation by seat index, on top, and the seat view aligned.
+    void ArrangePositionElements(host::SeatPanel& panel, int index);
+    void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
+    // The seat the table turns from: the local user's, or 1.
+    int startPosition() const;
+    bool localIsPlayer() const;
+    bool localIsOwner() const;
+
+    // --- the game's parts ---
+    virtual std::shared_ptr<runtime::DisplayObject> makeSeatView() = 0;
+    // The user's player number in the match; 0 when not in it (availableOnly: nor still in it).
+    virtual int playerNoOf(double userId, bool availableOnly) const = 0;
+    // Where a re-layout puts seat index k; the layout in force unless the game says otherwise.
+    virtual runtime::Point seatPoint(int index) const { return layoutPoint(index); }
+    // The seat view follows its panel's new seat index.
+    virtual void alignSeatView(host::SeatPanel&, int) {}
+    // The local user is no player (any more).
+    virtual void localIsViewer() {}
+    // The last step of a re-layout.
+    virtual void seatsRelaid() {}
+    // A panel is about to go, its user having stood up or left.
+    virtual void panelLeaving(host::SeatPanel&) {}
+    // After a user stood up or left, panel or not.
+    virtual void userLeft(double) {}
+
+  private:
+    void onPositionClick(int position);
+    bool hasOwnPanelX() const { return userOwnerPositionX == userOwnerPositionX; }
+
+    SeatLayout layout_;
+    std::array<std::shared_ptr<runtime::SimpleButton>, MAX_SEATS + 1> positionButtons_{};
+    std::array<int, MAX_SEATS + 1> positionStates_{};
+};
+
+}  // namespace games

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "kit/widgets/CheckBox.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/text/TextField.h"
+
+namespace games {
+
+// The "Bàn Solo" box of a rules panel with the text that refuses it: ticked (by a tap or by the
+// host) while the local user sits at a board of more than two players, it unticks itself and
+// the red text shows, fading out in five steps of 300 ms. Outside a board it is never refused.
+// The panel places the box and the text.
+class SoloOption {
+  public:
+    static constexpr const char* REFUSAL =
+        "Trong bàn hiện tại nhiều hơn 2 người \n không thể cài đặt chơi Solo";
+
+    // The refusal in Arial of that size, in a field of that size.
+    SoloOption(double textSize, double textWidth, double textHeight);
+    SoloOption(const SoloOption&) = delete;
+    SoloOption& operator=(const SoloOption&) = delete;
+
+    std::shared_ptr<kit::CheckBox> chk_Solo;
+    std::shared_ptr<runtime::TextField> error_txt;
+    runtime::Timer error_timer{300, 5};
+
+    bool isSolo() const { return chk_Solo->selected(); }
+    void setIsSolo(bool solo) { chk_Solo->setSelected(solo); }
+    // Hidden and unticked.
+    void hide();
+    void show() { chk_Solo->setVisible(true); }
+    void setEnabled(bool enabled) { chk_Solo->setEnabled(enabled); }
+
+  private:
+    void onChange();
+};
+
+}  // namespace games
