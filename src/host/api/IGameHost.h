@@ -66,6 +66,13 @@ class IGameHost {
     virtual int32_t betTime() const = 0;
     virtual double betCoin() const = 0;
     virtual bool isLocked() const = 0;
+    // The fewest players a match starts with, and how many the joined room holds.
+    virtual int32_t minPlayer() const = 0;
+    virtual int32_t numPlayers() const = 0;
+    // A system board (its room name holds "default").
+    virtual bool isRoomDefault() const = 0;
+    // The game server's connection is up.
+    virtual bool isGameConnected() const = 0;
     // Folders of the avatars and of the item bars, and the server's time text.
     virtual std::string avatarPath() const = 0;
     virtual std::string itemBarPath() const = 0;

@@ -11,6 +11,7 @@
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "runtime/display/BitmapData.h"
+#include "sorv/SorvClient.h"
 
 namespace host {
 
@@ -99,6 +100,18 @@ double HostServices::betCoin() const {
 }
 bool HostServices::isLocked() const {
     return global() && global()->isLocked;
+}
+int32_t HostServices::minPlayer() const {
+    return global() ? global()->minPlayer : 0;
+}
+int32_t HostServices::numPlayers() const {
+    return global() ? global()->getNumPlayer(global()->joinedRoom()) : 0;
+}
+bool HostServices::isRoomDefault() const {
+    return global() && global()->isRoomDefault();
+}
+bool HostServices::isGameConnected() const {
+    return global() && sorv::SorvClient::getInstance().isConnected(global()->socketKey);
 }
 std::string HostServices::avatarPath() const {
     return global() ? global()->avatarPath() : std::string();

@@ -41,6 +41,10 @@ class HostServices : public IGameHost {
     int32_t betTime() const override;
     double betCoin() const override;
     bool isLocked() const override;
+    int32_t minPlayer() const override;
+    int32_t numPlayers() const override;
+    bool isRoomDefault() const override;
+    bool isGameConnected() const override;
     std::string avatarPath() const override;
     std::string itemBarPath() const override;
     std::string serverTime() const override;

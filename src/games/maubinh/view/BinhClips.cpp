@@ -1,0 +1,81 @@
+#include "games/maubinh/view/BinhClips.h"
+
+#include "games/maubinh/view/ResourceName.h"
+#include "host/api/IGameHost.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/ClipLibrary.h"
+
+namespace binh {
+
+namespace {
+constexpr int GAME_ID = 34;
+
+using Frame = kit::VTSpriteSheetMovie::Frame;
+
+std::shared_ptr<runtime::BitmapData> empty() {
+    return std::make_shared<runtime::BitmapData>(1, 1, true, 0x00000000);
+}
+
+Frame at(const char* name, double x, double y) {
+    return {binhPicture(name), {x, y}};
+}
+}  // namespace
+
+std::shared_ptr<runtime::MovieClip> drawnClip(const std::string& name) {
+    std::shared_ptr<runtime::MovieClip> clip;
+    if (runtime::ClipLibrary::has(name))
+        clip = runtime::ClipLibrary::create(name);
+    else
+        clip = std::make_shared<runtime::MovieClip>();
+    clip->stop();
+    return clip;
+}
+
+std::shared_ptr<runtime::BitmapData> binhPicture(const std::string& name) {
+    auto* host = host::IGameHost::getInstance();
+    if (!host) return nullptr;
+    if (name == ResourceName::BOARD)
+        return host->getBitmapDataTextureOfAtlas(name, 0, ResourceName::BOARD_ATLAS);
+    return host->getBitmapDataTextureOfAtlas(name, host->hasSession() ? host->gameID() : GAME_ID,
+                                             ResourceName::ATLAS_BINH);
+}
+
+BoardBG_mc::BoardBG_mc() {
+    init({at(ResourceName::BOARD, 0, 0)});
+}
+
+SapHam_mc::SapHam_mc() {
+    init({{empty(), {0, 0}}, at(ResourceName::THANGSAPHAM, 0, 0),
+          at(ResourceName::THUASAPHAM, 4, 8)});
+}
+
+TypeCard_mc::TypeCard_mc() {
+    if (auto bg = binhPicture(ResourceName::BG_TYPE_CARD2)) {
+        auto picture = std::make_shared<runtime::Bitmap>(bg);
+        picture->setName("bgTypeCard");
+        picture->setX(-55.05);
+        picture->setY(5.2);
+        addChild(picture);
+    }
+    std::vector<Frame> frames;
+    for (const char* name : {ResourceName::MAUTHAU, ResourceName::DZACH, ResourceName::THU,
+                             ResourceName::XAM, ResourceName::SANH, ResourceName::THUNG,
+                             ResourceName::CULU})
+        frames.push_back(at(name, -46.25, 5.35));
+    frames.push_back(at(ResourceName::TUQUI, -37.75, 5.35));
+    frames.push_back(at(ResourceName::THUNGPHASANH, -65.4, 5.35));
+    init(frames);
+}
+
+MauBinhType_mc::MauBinhType_mc() {
+    std::vector<Frame> frames{{empty(), {0, 0}}};
+    for (const char* name :
+         {ResourceName::BA_CHISANHBM, ResourceName::BA_CHITHUNGBM, ResourceName::LUCPHEBM,
+          ResourceName::SANH13LABM, ResourceName::SANHRONGBM, ResourceName::MUOI_HAI_DODENBM,
+          ResourceName::MUOI_HAI_DEN1DOBM, ResourceName::MUOI_BA_DOBM, ResourceName::MUOI_BA_DENBM})
+        frames.push_back(at(name, 0, 0));
+    init(frames);
+}
+
+}  // namespace binh

@@ -1,0 +1,241 @@
+#include "games/maubinh/view/Cards.h"
+
+#include "host/api/CardsManager.h"
+#include "host/api/SSCard.h"
+
+namespace binh {
+
+namespace {
+constexpr uint32_t BORDER_COLOUR = 0x66FFFF;
+}
+
+Card_mc::Card_mc() : border_(std::make_shared<runtime::Shape>()) {
+    auto& g = border_->graphics();
+    g.beginFill(BORDER_COLOUR);
+    g.drawRoundRect(0, 0, 110, 110, 10, 10);
+    g.drawRoundRect(5, 5, 100, 100, 10, 10);
+    g.endFill();
+    border_->setVisible(false);
+    addChild(border_);
+}
+
+void Card_mc::createCard(int id) {
+    reset();
+    if (bg && bg->parent() == this) removeChild(bg);
+    bg = host::CardsManager::createCardById(XapXamRule::getSSCardId(id));
+    if (bg) addChild(bg);
+    ID = id;
+    // Presses land on the card even where its picture is missing.
+    graphics().clear();
+    graphics().beginFill(0xFFFFFF, 0);
+    graphics().drawRect(0, 0, NATURAL_WIDTH, NATURAL_HEIGHT);
+    graphics().endFill();
+}
+
+void Card_mc::reset() {
+    setScaleX(1);
+    setScaleY(1);
+    setX(0);
+    setY(0);
+    setRotation(0);
+    oriX = oriY = orgX = orgY = origX = 0;
+    oriIndex = 0;
+    inUse = isDowning = isSelected = false;
+    oldParent.reset();
+    hideBorder();
+}
+
+void Card_mc::clearUI() {
+    reset();
+    ID = -1;
+    if (bg) {
+        if (bg->parent() == this) removeChild(bg);
+        bg->setIsIdle(true);
+        bg.reset();
+    }
+}
+
+void Card_mc::showBorder() {
+    border_->setVisible(true);
+    border_->setScaleX(NATURAL_WIDTH / 110);
+    border_->setScaleY(NATURAL_HEIGHT / 110);
+    addChild(border_);
+}
+
+void Card_mc::hideBorder() {
+    border_->setVisible(false);
+}
+
+void Card_mc::setSize(double w, double h) {
+    setScaleX(w / NATURAL_WIDTH);
+    setScaleY(h / NATURAL_HEIGHT);
+}
+
+std::shared_ptr<Card_mc> CardPool::createCardById(int id) {
+    for (const auto& card : pool)
+        if (card->ID == id && !card->inUse) {
+            card->reset();
+            card->inUse = true;
+            return card;
+        }
+    auto card = std::make_shared<Card_mc>();
+    card->createCard(id);
+    card->inUse = true;
+    pool.push_back(card);
+    return card;
+}
+
+void CardPool::reset() {
+    for (const auto& card : pool)
+        card->reset();
+}
+
+void CardPool::clearUI() {
+    for (const auto& card : pool)
+        card->clearUI();
+    pool.clear();
+}
+
+// --- rows ---
+
+BoxCards::BoxCards(std::shared_ptr<runtime::Sprite> box, double space, CardPool* pool,
+                   int boBaiId)
+    : Box(std::move(box)), Space(space), BoBaiID(boBaiId), pool_(pool) {
+    if (Box) {
+        Height = Box->height();
+        Width = Box->width();
+    }
+}
+
+BoxCards::~BoxCards() = default;
+
+void BoxCards::boxedPlace(int n, int& column, int& row) {
+    if (n < 3) {
+        column = n;
+        row = 0;
+    } else if (n < 8) {
+        column = n - 3;
+        row = 1;
+    } else {
+        column = n - 8;
+        row = 2;
+    }
+}
+
+std::shared_ptr<Card_mc> BoxCards::createCardById(int id) {
+    auto card = pool_ ? pool_->createCardById(id) : std::make_shared<Card_mc>();
+    if (!pool_) card->createCard(id);
+    card->setName("card_" + std::to_string(id));
+    card->setSize(WCARD, HCARD);
+    return card;
+}
+
+std::shared_ptr<Card_mc> BoxCards::cardMc(int id) const {
+    return Box ? Box->getChildByName<Card_mc>("card_" + std::to_string(id)) : nullptr;
+}
+
+std::shared_ptr<Card_mc> BoxCards::AddCard(int id, bool boxed) {
+    auto card = createCardById(id);
+    card->setVisible(true);
+    if (boxed) {
+        card->setX(PosX);
+        card->setY(PosY);
+    } else {
+        card->setX(TotalCard * Space);
+        card->setY(0);
+    }
+    Cards.push_back(id);
+    ++TotalCard;
+    Box->addChild(card);
+    return card;
+}
+
+void BoxCards::AddCards(const binh::Cards& ids, bool boxed) {
+    int column = 0;
+    int inRow = 0;
+    bool firstRow = true;
+    for (int id : ids) {
+        PosX = column * BMSpace;
+        AddCard(id, boxed);
+        ++column;
+        ++inRow;
+        if ((firstRow && inRow == 3) || (!firstRow && inRow == 5)) {
+            PosY += BHSpace;
+            column = 0;
+            inRow = 0;
+            firstRow = false;
+        }
+    }
+}
+
+std::shared_ptr<Card_mc> BoxCards::AddCardHorizontal(int id) {
+    auto card = createCardById(id);
+    card->setVisible(false);
+    card->setX(PosX);
+    card->setY(0);
+    card->oriX = PosX;
+    card->oriY = 0;
+    Cards.push_back(id);
+    ++TotalCard;
+    Box->addChild(card);
+    return card;
+}
+
+void BoxCards::AddCardsHorizontal(const binh::Cards& ids) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+        PosX = static_cast<double>(i) * BMSpace;
+        AddCardHorizontal(ids[i]);
+    }
+}
+
+void BoxCards::ShowCard(size_t index) {
+    if (index >= Cards.size()) return;
+    if (auto card = cardMc(Cards[index])) card->setVisible(true);
+}
+
+void BoxCards::HideCard(size_t index) {
+    if (index >= Cards.size()) return;
+    if (auto card = cardMc(Cards[index])) card->setVisible(false);
+}
+
+void BoxCards::ShowAll() {
+    for (int i = 0; i < TotalCard; ++i)
+        ShowCard(static_cast<size_t>(i));
+}
+
+void BoxCards::HideAll() {
+    for (int i = 0; i < TotalCard; ++i)
+        HideCard(static_cast<size_t>(i));
+}
+
+void BoxCards::RemoveAll() {
+    Cards.clear();
+    if (Box)
+        while (Box->numChildren() > 0)
+            Box->removeChildAt(Box->numChildren() - 1);
+    TotalCard = 0;
+}
+
+int BoxCards::GetIDCard(const std::string& name) {
+    if (name.size() <= 5) return -1;
+    try {
+        return std::stoi(name.substr(5));
+    } catch (...) {
+        return -1;
+    }
+}
+
+void BoxCards::Defragment() {
+    for (size_t n = 0; n < Cards.size(); ++n) {
+        auto card = cardMc(Cards[n]);
+        if (!card) continue;
+        int column = 0, row = 0;
+        boxedPlace(static_cast<int>(n), column, row);
+        card->setX(column * BMSpace);
+        card->setY(row * BHSpace);
+        card->isSelected = false;
+        Box->addChild(card);
+    }
+}
+
+}  // namespace binh

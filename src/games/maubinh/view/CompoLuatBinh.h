@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "host/api/ICompoLuat.h"
+#include "kit/widgets/CheckBox.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/text/TextField.h"
+
+namespace binh {
+
+// The panel's content: the solo option and its refusal, which fades out in 1.5 s.
+class Luat_mc : public runtime::Sprite {
+  public:
+    static constexpr const char* SOLO_REFUSAL =
+        "Trong bàn hiện tại nhiều hơn 2 người \n không thể cài đặt chơi Solo";
+
+    Luat_mc();
+    std::shared_ptr<kit::CheckBox> chk_Solo;
+    std::shared_ptr<runtime::TextField> error_txt;
+    runtime::Timer error_timer{300, 5};
+
+  private:
+    void onSoloChange();
+};
+
+// Mậu binh's piece of the host's board settings: no rule codes, only the solo board, refused
+// while the room holds more than two players.
+class CompoLuatBinh : public runtime::Sprite, public host::ICompoLuat {
+  public:
+    CompoLuatBinh();
+
+    std::string Rule() override { return ""; }
+    void setRule(const std::string& rules) override;
+    void showEnable(bool) override {}
+    std::string getInviteString(const std::string&) override { return ""; }
+    std::string defaultRule() override { return ""; }
+    nlohmann::json getMoreData() override { return nullptr; }
+    double Width() override { return luat_mc->width(); }
+    double Height() override { return luat_mc->height(); }
+    bool isSolo() override { return luat_mc->chk_Solo->selected(); }
+    void setIsSolo(bool solo) override { luat_mc->chk_Solo->setSelected(solo); }
+    void hideOptionSolo() override;
+    void showOptionSolo() override { luat_mc->chk_Solo->setVisible(true); }
+    void setEnableOptionSolo(bool enabled) override { luat_mc->chk_Solo->setEnabled(enabled); }
+
+    std::shared_ptr<Luat_mc> luat_mc;
+};
+
+}  // namespace binh

@@ -1,0 +1,262 @@
+#include "games/maubinh/view/UserSeat_mc.h"
+
+#include "kit/format/Format.h"
+#include "runtime/media/Tween.h"
+#include "runtime/text/TextField.h"
+
+namespace binh {
+
+namespace {
+constexpr double FAN_SPACE = 10;
+constexpr double CHI_SPACE = 100;
+
+std::shared_ptr<runtime::Sprite> row(double y) {
+    auto s = std::make_shared<runtime::Sprite>();
+    s->setY(y);
+    return s;
+}
+
+void place(runtime::DisplayObject& object, double x, double y) {
+    object.setX(x);
+    object.setY(y);
+}
+
+void emptyRow(runtime::Sprite& s) {
+    while (s.numChildren() > 0)
+        s.removeChildAt(s.numChildren() - 1);
+}
+
+std::shared_ptr<runtime::TextField> textOf(const std::shared_ptr<runtime::MovieClip>& clip,
+                                           const char* name) {
+    return clip ? clip->getChildByName<runtime::TextField>(name) : nullptr;
+}
+}  // namespace
+
+BoBaiSapXep::BoBaiSapXep() : chi1(row(0)), chi2(row(50)), chi3(row(100)) {
+    chi1->setName("chi1");
+    chi2->setName("chi2");
+    chi3->setName("chi3");
+    addChild(chi1);
+    addChild(chi2);
+    addChild(chi3);
+}
+
+void BoBaiSapXep::setAlign(const std::string& value) {
+    align = value;
+    chi1->setX(value == ALIGN_LEFT ? 0 : chi2->width() - chi1->width());
+}
+
+void BoBaiXoChi::addMask(const std::shared_ptr<runtime::Sprite>& r) {
+    if (!r || r->getChildByName(MASK)) return;
+    const double w = r->width(), h = r->height();
+    auto mask = drawnClip("BinhSoChiMaskMC");
+    mask->setName(MASK);
+    mask->setMouseEnabled(false);
+    mask->setX(0);
+    mask->setY(0);
+    if (mask->width() > 0 && mask->height() > 0) {
+        mask->setScaleX(w / mask->width());
+        mask->setScaleY(h / mask->height());
+    }
+    r->addChild(mask);
+}
+
+void UserSeat_mc::init() {
+    if (isInitialized) return;
+    isInitialized = true;
+    boBaiSapXep = std::make_shared<BoBaiSapXep>();
+    boBaiSapXep->setName("boBaiSapXep");
+    place(*boBaiSapXep, 209.8, -110);
+    addChild(boBaiSapXep);
+    boBaiXoChi = std::make_shared<BoBaiXoChi>();
+    boBaiXoChi->setName("boBaiXoChi");
+    place(*boBaiXoChi, 209.8, -110);
+    addChild(boBaiXoChi);
+    baiXoe_mc = std::make_shared<runtime::Sprite>();
+    baiXoe_mc->setName("baiXoe_mc");
+    addChild(baiXoe_mc);
+    OwnerCards_mc = std::make_shared<runtime::Sprite>();
+    OwnerCards_mc->setName("OwnerCards_mc");
+    place(*OwnerCards_mc, 108, -110);
+    addChild(OwnerCards_mc);
+    HorizontalOwnerCards_mc = std::make_shared<runtime::Sprite>();
+    HorizontalOwnerCards_mc->setName("HorizontalOwnerCards_mc");
+    place(*HorizontalOwnerCards_mc, 115, -7);
+    addChild(HorizontalOwnerCards_mc);
+    const double ys[3] = {-87, -32, 9};
+    std::shared_ptr<TypeCard_mc>* labels[3] = {&TypeCard1_mc, &TypeCard2_mc, &TypeCard3_mc};
+    for (int i = 0; i < 3; ++i) {
+        auto& label = *labels[i];
+        label = std::make_shared<TypeCard_mc>();
+        label->setName("TypeCard" + std::to_string(i + 1) + "_mc");
+        place(*label, 260, ys[i]);
+        label->setVisible(false);
+        addChild(label);
+    }
+    sapHam_mc = std::make_shared<SapHam_mc>();
+    sapHam_mc->setName("sapHam_mc");
+    place(*sapHam_mc, 229.3, -6.9);
+    sapHam_mc->setVisible(false);
+    addChild(sapHam_mc);
+    mauBinh_mc = std::make_shared<MauBinhType_mc>();
+    mauBinh_mc->setName("mauBinh_mc");
+    place(*mauBinh_mc, 234.05, 6.75);
+    mauBinh_mc->setVisible(false);
+    addChild(mauBinh_mc);
+    thoat_mc = drawnClip("BinhThoat_mc");
+    thoat_mc->setName("thoat_mc");
+    place(*thoat_mc, 243.3, -14.1);
+    thoat_mc->setVisible(false);
+    addChild(thoat_mc);
+    playingNotice_mc = drawnClip("BinhPlayingNotice_mc");
+    playingNotice_mc->setName("playingNotice_mc");
+    place(*playingNotice_mc, 301.15, -127);
+    playingNotice_mc->setVisible(false);
+    playingNotice_mc->setMouseEnabled(false);
+    playingNotice_mc->setMouseChildren(false);
+    addChild(playingNotice_mc);
+}
+
+std::shared_ptr<runtime::TextField> UserSeat_mc::noticeText() const {
+    return textOf(playingNotice_mc, "Notice_txt");
+}
+
+void UserSeat_mc::reset() {
+    if (!isInitialized) return;
+    boBaiSapXep->setVisible(false);
+    for (auto* r : {boBaiSapXep->chi1.get(), boBaiSapXep->chi2.get(), boBaiSapXep->chi3.get()})
+        r->setVisible(true);
+    for (auto* r : {boBaiXoChi->chi1.get(), boBaiXoChi->chi2.get(), boBaiXoChi->chi3.get()})
+        r->setVisible(false);
+    mauBinh_mc->setVisible(false);
+    sapHam_mc->gotoFrame(0);
+    thoat_mc->setVisible(false);
+    playingNotice_mc->setVisible(false);
+    TypeCard1_mc->setVisible(false);
+    TypeCard2_mc->setVisible(false);
+    TypeCard3_mc->setVisible(false);
+    for (auto* holder : {static_cast<BoBaiSapXep*>(boBaiSapXep.get()),
+                         static_cast<BoBaiSapXep*>(boBaiXoChi.get())})
+        for (auto* r : {holder->chi1.get(), holder->chi2.get(), holder->chi3.get()})
+            emptyRow(*r);
+    removeEffectWinJackpot();
+}
+
+void UserSeat_mc::initBoxCards(double space, int cardStyle, int, CardPool* pool) {
+    boxCards = std::make_unique<BoxCards>(baiXoe_mc, space, pool, cardStyle);
+    baiXoe_mc->setVisible(true);
+}
+
+void UserSeat_mc::initBoxCardsForChi(double, int cardStyle, int, int, int slot, CardPool* pool) {
+    boxCardsChi1 = std::make_unique<BoxCards>(boBaiSapXep->chi1, CHI_SPACE, pool, cardStyle);
+    boxCardsChi2 = std::make_unique<BoxCards>(boBaiSapXep->chi2, CHI_SPACE, pool, cardStyle);
+    boxCardsChi3 = std::make_unique<BoxCards>(boBaiSapXep->chi3, CHI_SPACE, pool, cardStyle);
+    boBaiSapXep->chi1->setY(0);
+    boBaiSapXep->chi2->setY(110);
+    boBaiSapXep->chi3->setY(210);
+    for (int id : chi1Up)
+        boxCardsChi1->AddCard(id, false);
+    for (int id : chi2Up)
+        boxCardsChi2->AddCard(id, false);
+    for (int id : chi2Up)
+        boxCardsChi3->AddCard(id, false);
+    if (slot == 2) boBaiSapXep->setAlign(BoBaiSapXep::ALIGN_RIGH);
+}
+
+void UserSeat_mc::initBoxCardsViewerForChi(double space, int cardStyle, int playerNo, int slot,
+                                           CardPool* pool) {
+    initBoxCardsForChi(space, cardStyle, playerNo, 0, slot, pool);
+}
+
+void UserSeat_mc::refreshBoxCardsForChi(int slot) {
+    if (!isInitialized || slot < 1 || slot > 4) return;
+    static constexpr double HX[5] = {0, 0, -160, -85, -60.5};
+    static constexpr double HY[5] = {0, 0, -40, 0, -10};
+    if (slot != 1) place(*boBaiSapXep, HX[slot], HY[slot]);
+    auto& h = *boBaiSapXep;
+    h.chi1->setX(slot == 2 ? h.chi2->width() - h.chi1->width() : 0);
+    h.chi2->setY(h.chi1->y() + 100);
+    h.chi3->setY(h.chi2->y() + 100);
+}
+
+void UserSeat_mc::alignUI(int slot) {
+    if (!isInitialized || slot < 1 || slot > 4) return;
+    struct Layout {
+        double fanX, fanY, fanR, hx, hy;
+        double frontX;  // < -999: unchanged
+        double thoat[4];
+        double a, b, c, d, e;
+        double sapHam[2], mauBinh[2], notice[2];
+    };
+    static constexpr double KEEP = -1000;
+    static constexpr Layout L[5] = {
+        {},
+        {-15, 0, 0, -90, -85, 0, {12, 38, 190, 50}, 70, 50, 155, 80, 65, {50, 85}, {10, 85},
+         {400, 100}},
+        {90, 0, 90, -160, -40, 50, {0, 45, 133.3, 47.8}, 210, 55, 170, 75, 65, {-48, 120},
+         {-48, 120}, {-95, -75}},
+        {-15, 45, 0, -85, 0, KEEP, {11, 65, 133.3, 47.8}, 70, 50, 155, 80, 60, {25, 125},
+         {15, 175}, {-395, 90}},
+        {170, -3, 90, -60.5, -10, KEEP, {10, 44, 133.3, 47.8}, 70, 50, 160, 80, 60, {54, 120},
+         {25, 155}, {-55, -50}},
+    };
+    const auto& l = L[slot];
+    runtime::Tween::killTweensOf(*baiXoe_mc);
+    runtime::Tween::to(*baiXoe_mc, 0.5, {{"x", l.fanX}, {"y", l.fanY}, {"rotation", l.fanR}});
+    place(*boBaiSapXep, l.hx, l.hy);
+    place(*boBaiXoChi, l.hx, l.hy);
+    auto& h = *boBaiSapXep;
+    h.chi2->setY(h.chi1->y() + 50);
+    h.chi3->setY(h.chi2->y() + 50);
+    if (l.frontX > KEEP) h.chi1->setX(l.frontX);
+    place(*thoat_mc, l.thoat[0], l.thoat[1]);
+    if (thoat_mc->width() > 0 && thoat_mc->height() > 0) {
+        thoat_mc->setWidth(l.thoat[2]);
+        thoat_mc->setHeight(l.thoat[3]);
+    }
+    place(*TypeCard1_mc, l.hx + l.a, l.hy + l.b);
+    place(*TypeCard2_mc, l.hx + l.c, TypeCard1_mc->y() + l.d);
+    place(*TypeCard3_mc, TypeCard2_mc->x(), TypeCard2_mc->y() + l.e);
+    place(*sapHam_mc, l.sapHam[0], l.sapHam[1]);
+    place(*mauBinh_mc, l.mauBinh[0], l.mauBinh[1]);
+    place(*playingNotice_mc, l.notice[0], l.notice[1]);
+    if (auto text = noticeText()) {
+        auto format = text->defaultTextFormat();
+        format.align = slot == 3 ? runtime::TextFormatAlign::Right : runtime::TextFormatAlign::Left;
+        text->setDefaultTextFormat(format);
+        text->setText(text->text());
+    }
+}
+
+void UserSeat_mc::showEffectWinJackpot(double coin, int slot) {
+    if (!isInitialized) init();
+    mauBinh_mc->gotoFrame(0);
+    sapHam_mc->gotoFrame(0);
+    thoat_mc->setVisible(false);
+    playingNotice_mc->setVisible(false);
+    TypeCard1_mc->setVisible(false);
+    TypeCard2_mc->setVisible(false);
+    TypeCard3_mc->setVisible(false);
+    if (!winJackpot_mc) {
+        winJackpot_mc = drawnClip("WinJackpot_mc");
+        winJackpot_mc->setName("winJackpot_mc");
+        winJackpot_mc->setScaleX(0.7);
+        winJackpot_mc->setScaleY(0.7);
+        addChild(winJackpot_mc);
+    }
+    winJackpot_mc->gotoAndPlay(1);
+    if (auto t = textOf(winJackpot_mc, "txt"))
+        t->setText(kit::Format::Coin(static_cast<int64_t>(coin)));
+    if (auto t = textOf(winJackpot_mc, "direct_txt")) t->setText(std::to_string(slot));
+    static constexpr double AT[5][2] = {{0, 0}, {90, 105}, {25, 150}, {100, 180}, {130, 180}};
+    if (slot >= 1 && slot <= 4) place(*winJackpot_mc, AT[slot][0], AT[slot][1]);
+}
+
+void UserSeat_mc::removeEffectWinJackpot() {
+    if (!winJackpot_mc) return;
+    winJackpot_mc->stop();
+    if (winJackpot_mc->parent() == this) removeChild(winJackpot_mc);
+    winJackpot_mc.reset();
+}
+
+}  // namespace binh

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "games/maubinh/match/GUIProcess.h"
+#include "games/maubinh/module/BinhXapXam.h"
+#include "games/maubinh/view/BoxCardsOwner.h"
+#include "games/maubinh/view/CompoChiaBai.h"
+#include "games/maubinh/view/UserSeat_mc.h"
+#include "host/HostFixture.h"
+#include "host/Pointer.h"
+#include "host/api/SeatPanel.h"
+#include "host/connection/GameLoaderController.h"
+#include "sorv/events/SorvServerEvent.h"
+#include "support/GameServer.h"
+
+namespace binhtest {
+
+using nlohmann::json;
+
+// The game's configuration texts the module reads.
+inline json gameConfig() {
+    return {{"TimeStartNewMatch", 3000},
+            {"{ButtonText_SANHRONG}", "Sảnh rồng"},
+            {"{ButtonText_SANH13}", "Sảnh 13"},
+            {"{ButtonText_6DOI}", "Lục phé bôn"},
+            {"{ButtonText_BACHITHUNG}", "3 thùng"},
+            {"{ButtonText_BACHISANH}", "3 sảnh"},
+            {"{ButtonText_12DO1DEN}", "12 đỏ"},
+            {"{ButtonText_12DEN1DO}", "12 đen"},
+            {"{ButtonText_13DO}", "13 đỏ"},
+            {"{ButtonText_13DEN}", "13 đen"},
+            {"An", "Ăn"},
+            {"Thua", "Thua"},
+            {"Chi", "chi"},
+            {"SapHam", "Sập hầm"},
+            {"Ach", "Ách"},
+            {"{CHIAN}", "Ăn [CHI] chi"},
+            {"{CHITHUA}", "Thua [CHI] chi"}};
+}
+
+// The Mậu binh module installed in the game host on a headless stage.
+class ModuleFixture : public hosttest::HostFixture {
+  protected:
+    explicit ModuleFixture(int width = 1280, int height = 720) : HostFixture(width, height) {
+        EXPECT_TRUE(loadSharedAtlases());
+        shell::DynamicAssetsManager::loadResourceByGameID("34");
+        EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
+        game = std::make_shared<binh::BinhXapXam>();
+        host->createResources(game, hosttest::hostSettings(), gameConfig());
+    }
+
+    binh::GUIProcess& gui() { return *game->guiProcess(); }
+    std::shared_ptr<host::SeatPanel> panel(int position) { return game->panelAt(position); }
+    std::shared_ptr<binh::UserSeat_mc> seat(int position) {
+        auto p = panel(position);
+        return p ? binh::BinhTable::seatOf(*p) : nullptr;
+    }
+
+    std::shared_ptr<binh::BinhXapXam> game;
+    hosttest::Pointer pointer{*stage};
+};
+
+// The module at a four-seat board (the own user at myPosition, -1 for a viewer), and a
+// loopback game server behind the socket client: its "pm" messages reach the game through the
+// host's game screen, the game's moves reach it as frames.
+class TableFixture : public ModuleFixture {
+  protected:
+    static constexpr double ME = 1001;
+
+    explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720)
+        : ModuleFixture(width, height) {
+        host->global->gameID = 34;
+        host->global->maxPlayer = 4;
+        host->global->betTime = 30;
+        host->global->betCoin = 1000;
+        host->goToGameScreen();
+        if (!game->initialised()) game->initialise();
+        seatBoard(myPosition);
+        connectServer();
+    }
+    ~TableFixture() override { bridge.removeAll(); }
+
+    // The own user at myPosition and others at the given positions.
+    void seatBoard(int myPosition, std::vector<int> others = {}, json roomVars = {{"bc", 1000}, {"ttp", 4}},
+                   double owner = ME) {
+        room = board(7, "Ban 7", roomVars, owner);
+        enter(room, ME, myPosition, {{"c", 50000}, {"nn", "an"}}, true);
+        if (others.empty())
+            for (int p = 1; p <= 4; ++p)
+                if (p != myPosition) others.push_back(p);
+        double id = 1002;
+        for (int p : others) enter(room, id++, p, {{"c", 40000}, {"nn", "u" + std::to_string(p)}});
+        host->gameScreen->updatePosition(room, false);
+    }
+
+    void connectServer() {
+        server.answerHandshakes("binh-session");
+        auto& client = sorv::SorvClient::getInstance();
+        client.defaultSocket = server.socketKey();
+        sorv::SF::socket = &client;
+        client.connectSocket(server.socketKey(), 3000, 5, 20000);
+        ASSERT_TRUE(loop.runUntil(
+            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
+            5000));
+        bridge += client.addEventListener<sorv::SorvServerEvent>(
+            sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
+                ++received;
+                const auto& cmd = e.data.command;
+                if (host->controller->hasCommandTable()) return;
+                if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
+                if (cmd.command == "gd") host->gameScreen->processGameDataForViewer(cmd.content);
+                if (cmd.command == "recodt")
+                    host->gameScreen->handleUnknownObject("recodt", cmd.content);
+            });
+    }
+
+    // One message from the server, handled before the call returns.
+    void pm(const json& content, const std::string& command = "pm") {
+        const int want = received + 1;
+        server.sendExtension(0, command, content);
+        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
+    }
+    // The game's moves that reached the server so far ("p" of each "g").
+    std::vector<json> moves() {
+        std::vector<json> out;
+        for (const auto& f : server.frames(0))
+            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
+                out.push_back(f.content["p"]);
+        return out;
+    }
+    // The moves with that command id, after letting the socket deliver them.
+    std::vector<json> movesOf(int cmd) {
+        loop.runUntil([] { return false; }, 50);
+        std::vector<json> out;
+        for (auto& m : moves())
+            if (m.value("cmd", -1) == cmd) out.push_back(m);
+        return out;
+    }
+
+    support::GameServer server;
+    sorv::RoomPtr room;
+    runtime::ListenerGroup bridge;
+    int received = 0;
+};
+
+}  // namespace binhtest
