@@ -13,12 +13,17 @@ namespace {
 using namespace binhtest;
 using PS = host::PositionState;
 
+// The design's slots; the right one moves in so that a seat panel stays on the stage.
 constexpr runtime::Point SLOT[5] = {{0, 0}, {541, 525}, {1062, 269}, {540, 5}, {61, 269}};
 
 // The slot (1 bottom, 2 right, 3 top, 4 left) an object stands in, 0 for none.
 int slotOf(const runtime::DisplayObject& object) {
-    for (int k = 1; k <= 4; ++k)
-        if (object.x() == SLOT[k].x && object.y() == SLOT[k].y) return k;
+    for (int k = 1; k <= 4; ++k) {
+        const auto b = object.getBounds(nullptr);
+        const bool right = k == 2 && object.x() <= SLOT[2].x && b.x + b.width <= 1281 &&
+                           b.x + b.width >= 1270;
+        if ((object.x() == SLOT[k].x || right) && object.y() == SLOT[k].y) return k;
+    }
     return 0;
 }
 

@@ -49,6 +49,7 @@ class ModuleFixture : public hosttest::HostFixture {
   protected:
     explicit ModuleFixture(int width = 1280, int height = 720) : HostFixture(width, height) {
         EXPECT_TRUE(loadSharedAtlases());
+        host->global->gameID = 34;
         shell::DynamicAssetsManager::loadResourceByGameID("34");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
         game = std::make_shared<binh::BinhXapXam>();

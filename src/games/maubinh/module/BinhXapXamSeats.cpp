@@ -197,7 +197,7 @@ void BinhXapXam::updatePosition(const std::vector<sorv::UserPtr>& players, bool 
         object.setVisible(true);
         if (auto* panel = dynamic_cast<host::SeatPanel*>(&object))
             if (auto seat = seatOf(*panel)) seat->refreshBoxCardsForChi(panel->IndexStartFromMe);
-        placeAt(object, slot(static_cast<int>(i) + 1), hasEffect);
+        placeAt(object, slotFor(object, static_cast<int>(i) + 1), hasEffect);
     }
     if (guiProcess_) {
         if (s && !localIsPlayer() && !s->MyInfo().isPlaying()) guiProcess_->anHetCacButtons();
@@ -234,6 +234,7 @@ void BinhXapXam::addUserSit(double userId) {
                 for (int k = 1; k <= seats; ++k) {
                     if (auto walked = panelAt(q); walked && walked == panel) {
                         panel->IndexStartFromMe = k;
+                        placeAt(*panel, slotFor(*panel, k), false);
                         ArrangePositionElements(*panel, k);
                         break;
                     }
@@ -268,7 +269,7 @@ void BinhXapXam::userLeaveGame(double userId, int32_t position) {
     if (!panel) panel = panelAt(position);
     if (panel) {
         const int seatPosition = panel->PositionSeat;
-        const auto at = slot(panel->IndexStartFromMe);
+        const auto at = slotFor(*panel, panel->IndexStartFromMe);
         if (auto button = positionButton(seatPosition)) {
             placeAt(*button, at, false);
             setPositionState(seatPosition, stateForFreeSeat());
@@ -320,7 +321,7 @@ void BinhXapXam::setLockBoard(bool isLocked) {
             const bool bottom = player ? panel->IsMe() : panel->IsOwner();
             const int k = bottom ? 1 : 3;
             panel->IndexStartFromMe = k;
-            placeAt(*panel, slot(k), false);
+            placeAt(*panel, slotFor(*panel, k), false);
             ArrangePositionElements(*panel, k);
             ++placed;
             last = p;

@@ -1,6 +1,7 @@
 #include "games/maubinh/view/BinhTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/maubinh/view/BinhClips.h"
 #include "games/maubinh/view/ChonKieuBinh_mc.h"
@@ -137,6 +138,16 @@ runtime::Point BinhTable::slot(int k) const {
     if (k < 1 || k > SLOTS) return {0, 0};
     return {static_cast<double>(listPositionXUserInBoard[k]),
             static_cast<double>(listPositionYUserInBoard[k])};
+}
+
+runtime::Point BinhTable::slotFor(const runtime::DisplayObject& object, int k) const {
+    auto at = slot(k);
+    if (k == 2) {
+        const auto local = object.getBounds(&object);
+        const double right = (local.x + local.width) * object.scaleX();
+        at.x = std::min(at.x, std::floor(stageWidth() - right));
+    }
+    return at;
 }
 
 std::shared_ptr<host::SeatPanel> BinhTable::panelAt(int position) const {

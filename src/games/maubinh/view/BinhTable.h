@@ -78,6 +78,9 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     // The positions the table lays out: the host's seat count, at most four.
     int seatCount() const;
     runtime::Point slot(int k) const;
+    // The slot's point for that object: on the right, moved in so that the whole object stays
+    // on the stage (our seat panel is wider than the slot leaves room for).
+    runtime::Point slotFor(const runtime::DisplayObject& object, int k) const;
     std::shared_ptr<host::SeatPanel> panelAt(int position) const;
     static std::shared_ptr<UserSeat_mc> seatOf(const host::SeatPanel& panel);
     std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByUserId(double userId) const;

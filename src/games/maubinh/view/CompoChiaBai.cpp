@@ -154,7 +154,10 @@ void CompoChiaBai::DealCards(bool animate) {
             std::weak_ptr<runtime::MovieClip> weakCard = card;
             options.onStart = [this, alive, weakCard] {
                 if (alive.expired()) return;
-                if (soundDealCard_mc) soundDealCard_mc->gotoAndPlay(1);
+                if (soundDealCard_mc) {
+                    soundDealCard_mc->gotoAndStop(1);
+                    soundDealCard_mc->gotoAndStop(2);
+                }
                 if (auto c = weakCard.lock()) c->setVisible(true);
             };
             options.onComplete = [this, alive, weakCard, playerIndex, n] {

@@ -117,6 +117,15 @@ void UserSeat_mc::init() {
     addChild(playingNotice_mc);
 }
 
+void UserSeat_mc::hideMarks() {
+    sapHam_mc->gotoFrame(0);
+    thoat_mc->setVisible(false);
+    playingNotice_mc->setVisible(false);
+    TypeCard1_mc->setVisible(false);
+    TypeCard2_mc->setVisible(false);
+    TypeCard3_mc->setVisible(false);
+}
+
 std::shared_ptr<runtime::TextField> UserSeat_mc::noticeText() const {
     return textOf(playingNotice_mc, "Notice_txt");
 }
@@ -129,12 +138,7 @@ void UserSeat_mc::reset() {
     for (auto* r : {boBaiXoChi->chi1.get(), boBaiXoChi->chi2.get(), boBaiXoChi->chi3.get()})
         r->setVisible(false);
     mauBinh_mc->setVisible(false);
-    sapHam_mc->gotoFrame(0);
-    thoat_mc->setVisible(false);
-    playingNotice_mc->setVisible(false);
-    TypeCard1_mc->setVisible(false);
-    TypeCard2_mc->setVisible(false);
-    TypeCard3_mc->setVisible(false);
+    hideMarks();
     for (auto* holder : {static_cast<BoBaiSapXep*>(boBaiSapXep.get()),
                          static_cast<BoBaiSapXep*>(boBaiXoChi.get())})
         for (auto* r : {holder->chi1.get(), holder->chi2.get(), holder->chi3.get()})
@@ -182,7 +186,7 @@ void UserSeat_mc::refreshBoxCardsForChi(int slot) {
 void UserSeat_mc::alignUI(int slot) {
     if (!isInitialized || slot < 1 || slot > 4) return;
     struct Layout {
-        double fanX, fanY, fanR, hx, hy;
+        double hx, hy;
         double frontX;  // < -999: unchanged
         double thoat[4];
         double a, b, c, d, e;
@@ -191,18 +195,24 @@ void UserSeat_mc::alignUI(int slot) {
     static constexpr double KEEP = -1000;
     static constexpr Layout L[5] = {
         {},
-        {-15, 0, 0, -90, -85, 0, {12, 38, 190, 50}, 70, 50, 155, 80, 65, {50, 85}, {10, 85},
+        {-90, -85, 0, {12, 38, 190, 50}, 70, 50, 155, 80, 65, {50, 85}, {10, 85},
          {400, 100}},
-        {90, 0, 90, -160, -40, 50, {0, 45, 133.3, 47.8}, 210, 55, 170, 75, 65, {-48, 120},
+        {-160, -40, 50, {0, 45, 133.3, 47.8}, 210, 55, 170, 75, 65, {-48, 120},
          {-48, 120}, {-95, -75}},
-        {-15, 45, 0, -85, 0, KEEP, {11, 65, 133.3, 47.8}, 70, 50, 155, 80, 60, {25, 125},
+        {-85, 0, KEEP, {11, 65, 133.3, 47.8}, 70, 50, 155, 80, 60, {25, 125},
          {15, 175}, {-395, 90}},
-        {170, -3, 90, -60.5, -10, KEEP, {10, 44, 133.3, 47.8}, 70, 50, 160, 80, 60, {54, 120},
+        {-60.5, -10, KEEP, {10, 44, 133.3, 47.8}, 70, 50, 160, 80, 60, {54, 120},
          {25, 155}, {-55, -50}},
     };
     const auto& l = L[slot];
+    // The fan beside the host's seat panel (260 x 191), which would hide it where the design
+    // puts it: above the bottom seat, left of the right one, below the top one, right of the
+    // left one.
+    static constexpr double FAN[5][3] = {{0, 0, 0}, {39, -135, 0}, {-5, 0, 90}, {39, 196, 0},
+                                         {395, 0, 90}};
     runtime::Tween::killTweensOf(*baiXoe_mc);
-    runtime::Tween::to(*baiXoe_mc, 0.5, {{"x", l.fanX}, {"y", l.fanY}, {"rotation", l.fanR}});
+    runtime::Tween::to(*baiXoe_mc, 0.5,
+                       {{"x", FAN[slot][0]}, {"y", FAN[slot][1]}, {"rotation", FAN[slot][2]}});
     place(*boBaiSapXep, l.hx, l.hy);
     place(*boBaiXoChi, l.hx, l.hy);
     auto& h = *boBaiSapXep;
@@ -231,12 +241,7 @@ void UserSeat_mc::alignUI(int slot) {
 void UserSeat_mc::showEffectWinJackpot(double coin, int slot) {
     if (!isInitialized) init();
     mauBinh_mc->gotoFrame(0);
-    sapHam_mc->gotoFrame(0);
-    thoat_mc->setVisible(false);
-    playingNotice_mc->setVisible(false);
-    TypeCard1_mc->setVisible(false);
-    TypeCard2_mc->setVisible(false);
-    TypeCard3_mc->setVisible(false);
+    hideMarks();
     if (!winJackpot_mc) {
         winJackpot_mc = drawnClip("WinJackpot_mc");
         winJackpot_mc->setName("winJackpot_mc");

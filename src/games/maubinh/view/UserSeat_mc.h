@@ -72,6 +72,8 @@ class UserSeat_mc : public runtime::Sprite {
     void alignUI(int slot);
     void showEffectWinJackpot(double coin, int slot);
     void removeEffectWinJackpot();
+    // The sập hầm mark empty; the status mark, the notice and the chi labels hidden.
+    void hideMarks();
     // The notice's text field.
     std::shared_ptr<runtime::TextField> noticeText() const;
 };

@@ -1,0 +1,172 @@
+// The seat widget in each slot, its chi rows and marks, and the atlas clips it shows.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "games/maubinh/view/BinhClips.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+using namespace binhtest;
+using binh::UserSeat_mc;
+
+class SeatWidgetTest : public ModuleFixture {
+  protected:
+    SeatWidgetTest() {
+        shell::DynamicAssetsManager::loadResourceByGameID("34");
+        loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); });
+        widget = std::make_shared<UserSeat_mc>();
+        widget->init();
+        stage->addChild(widget);
+    }
+    std::shared_ptr<UserSeat_mc> widget;
+    binh::CardPool pool;
+};
+
+struct SlotLayout {
+    int slot;
+    double fanX, fanY, fanR, hx, hy, labelX[3], labelY[3], sapHam[2], mauBinh[2], notice[2];
+};
+
+class SeatWidgetSlotTest : public SeatWidgetTest, public ::testing::WithParamInterface<SlotLayout> {};
+
+TEST_P(SeatWidgetSlotTest, PartsStandWhereTheSlotPutsThem) {
+    const auto& l = GetParam();
+    widget->alignUI(l.slot);
+    loop.advance(600);
+    EXPECT_DOUBLE_EQ(widget->baiXoe_mc->x(), l.fanX);
+    EXPECT_DOUBLE_EQ(widget->baiXoe_mc->y(), l.fanY);
+    EXPECT_DOUBLE_EQ(widget->baiXoe_mc->rotation(), l.fanR);
+    EXPECT_DOUBLE_EQ(widget->boBaiSapXep->x(), l.hx);
+    EXPECT_DOUBLE_EQ(widget->boBaiXoChi->y(), l.hy);
+    const std::shared_ptr<binh::TypeCard_mc> labels[3] = {widget->TypeCard1_mc, widget->TypeCard2_mc,
+                                                          widget->TypeCard3_mc};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(labels[i]->x(), l.labelX[i]) << i;
+        EXPECT_DOUBLE_EQ(labels[i]->y(), l.labelY[i]) << i;
+    }
+    EXPECT_DOUBLE_EQ(widget->sapHam_mc->x(), l.sapHam[0]);
+    EXPECT_DOUBLE_EQ(widget->mauBinh_mc->y(), l.mauBinh[1]);
+    EXPECT_DOUBLE_EQ(widget->playingNotice_mc->x(), l.notice[0]);
+    EXPECT_EQ(widget->noticeText()->defaultTextFormat().align,
+              l.slot == 3 ? runtime::TextFormatAlign::Right : runtime::TextFormatAlign::Left);
+    EXPECT_DOUBLE_EQ(widget->boBaiSapXep->chi2->y() - widget->boBaiSapXep->chi1->y(), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widget, SeatWidgetSlotTest,
+    ::testing::Values(
+        SlotLayout{1, 39, -135, 0, -90, -85, {-20, 65, 65}, {-35, 45, 110}, {50, 85}, {10, 85}, {400, 100}},
+        SlotLayout{2, -5, 0, 90, -160, -40, {50, 10, 10}, {15, 90, 155}, {-48, 120}, {-48, 120}, {-95, -75}},
+        SlotLayout{3, 39, 196, 0, -85, 0, {-15, 70, 70}, {50, 130, 190}, {25, 125}, {15, 175}, {-395, 90}},
+        SlotLayout{4, 395, 0, 90, -60.5, -10, {9.5, 99.5, 99.5}, {40, 120, 180}, {54, 120}, {25, 155}, {-55, -50}}));
+
+TEST_F(SeatWidgetTest, AnUnknownSlotChangesNothingAndInitRunsOnce) {
+    widget->alignUI(2);
+    const double x = widget->boBaiSapXep->x();
+    widget->alignUI(0);
+    widget->refreshBoxCardsForChi(5);
+    EXPECT_EQ(widget->boBaiSapXep->x(), x);
+    const int children = widget->numChildren();
+    widget->init();
+    EXPECT_EQ(widget->numChildren(), children);
+    widget->reset();
+}
+
+TEST_F(SeatWidgetTest, TheFaceDownChiRowsAndTheirAlignment) {
+    widget->initBoxCardsForChi(30, 1, 2, 1, 3, &pool);
+    EXPECT_EQ(widget->boBaiSapXep->chi1->numChildren(), 3);
+    EXPECT_EQ(widget->boBaiSapXep->chi3->numChildren(), 5);
+    EXPECT_EQ(widget->boBaiSapXep->chi2->y(), 110);
+    EXPECT_EQ(widget->boBaiSapXep->chi3->y(), 210);
+    EXPECT_EQ(widget->boBaiSapXep->chi1->x(), 0);
+    EXPECT_EQ(widget->boBaiSapXep->chi2->getChildAt(4)->x(), 400);
+    auto right = std::make_shared<UserSeat_mc>();
+    right->init();
+    right->initBoxCardsForChi(30, 1, 2, 1, 2, &pool);
+    const auto& h = *right->boBaiSapXep;
+    EXPECT_GT(h.chi1->x(), 0);
+    EXPECT_DOUBLE_EQ(h.chi1->x() + h.chi1->width(), h.chi2->width());
+    // Between deals the rows stand 100 apart.
+    right->refreshBoxCardsForChi(2);
+    EXPECT_DOUBLE_EQ(h.chi2->y() - h.chi1->y(), 100);
+    EXPECT_DOUBLE_EQ(right->boBaiSapXep->x(), -160);
+}
+
+TEST_F(SeatWidgetTest, ResetEmptiesEveryRowAndMark) {
+    widget->initBoxCardsForChi(30, 1, 1, 1, 1, &pool);
+    widget->boBaiXoChi->chi1->setVisible(true);
+    widget->mauBinh_mc->setVisible(true);
+    widget->sapHam_mc->gotoFrame(2);
+    widget->TypeCard2_mc->setVisible(true);
+    widget->showEffectWinJackpot(1000, 1);
+    widget->reset();
+    EXPECT_FALSE(widget->boBaiSapXep->visible());
+    EXPECT_TRUE(widget->boBaiSapXep->chi1->visible());
+    EXPECT_FALSE(widget->boBaiXoChi->chi1->visible());
+    EXPECT_EQ(widget->boBaiSapXep->chi1->numChildren(), 0);
+    EXPECT_FALSE(widget->mauBinh_mc->visible());
+    EXPECT_EQ(widget->sapHam_mc->curFrame, 0);
+    EXPECT_FALSE(widget->TypeCard2_mc->visible());
+    EXPECT_EQ(widget->winJackpot_mc, nullptr);
+}
+
+TEST_F(SeatWidgetTest, AChiRowTakesOneMask) {
+    widget->initBoxCardsForChi(30, 1, 1, 1, 1, &pool);
+    auto rowOf = widget->boBaiSapXep->chi2;
+    widget->boBaiXoChi->addMask(rowOf);
+    widget->boBaiXoChi->addMask(rowOf);
+    int masks = 0;
+    for (int i = 0; i < rowOf->numChildren(); ++i)
+        if (rowOf->getChildAt(i)->name() == "mc_SoChiMask") ++masks;
+    EXPECT_EQ(masks, 1);
+    EXPECT_EQ(rowOf->getChildAt(rowOf->numChildren() - 1)->name(), "mc_SoChiMask");
+}
+
+TEST_F(SeatWidgetTest, TheJackpotEffectReplaysWithTheNewCoin) {
+    widget->showEffectWinJackpot(1234567, 2);
+    auto clip = widget->winJackpot_mc;
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getChildByName<runtime::TextField>("txt")->text(), "1.234.567");
+    EXPECT_EQ(clip->getChildByName<runtime::TextField>("direct_txt")->text(), "2");
+    EXPECT_EQ(clip->x(), 25);
+    widget->showEffectWinJackpot(5000, 3);
+    EXPECT_EQ(widget->winJackpot_mc, clip);
+    EXPECT_EQ(clip->getChildByName<runtime::TextField>("txt")->text(), "5.000");
+    widget->reset();
+    widget->showEffectWinJackpot(10, 1);
+    EXPECT_NE(widget->winJackpot_mc, clip);
+}
+
+TEST_F(SeatWidgetTest, ClipFramesFromTheAtlas) {
+    binh::TypeCard_mc label;
+    EXPECT_EQ(label.numFrames(), 9);
+    label.gotoFrame(3);
+    label.gotoFrame(9);
+    label.gotoFrame(-1);
+    EXPECT_EQ(label.curFrame, 3);
+    // The background stays beneath every frame.
+    EXPECT_NE(label.getChildByName("bgTypeCard"), nullptr);
+    binh::MauBinhType_mc kind;
+    EXPECT_EQ(kind.numFrames(), 10);
+    kind.showKind(1);
+    kind.showKind(2);
+    EXPECT_EQ(kind.curFrame, 0);
+    kind.showKind(13);
+    EXPECT_EQ(kind.curFrame, 4);
+    kind.showKind(2);
+    EXPECT_EQ(kind.curFrame, 4);
+    binh::SapHam_mc badge;
+    EXPECT_EQ(badge.numFrames(), 3);
+    badge.gotoFrame(1);
+    const auto won = badge.getBounds(&badge);
+    badge.gotoFrame(2);
+    const auto lost = badge.getBounds(&badge);
+    EXPECT_DOUBLE_EQ(lost.x - won.x, 4);
+    EXPECT_DOUBLE_EQ(lost.y - won.y, 8);
+    binh::BoardBG_mc bg;
+    EXPECT_EQ(bg.numFrames(), 1);
+    EXPECT_TRUE(binh::ChiaBaiTest().getText().empty());
+}
+
+}  // namespace
