@@ -83,6 +83,19 @@ TEST_F(BoardActions, QuickPlayTellsThePlayerWhenTheServerIsNotThere) {
     EXPECT_EQ(noticeText(), host::GameLoaderController::NOT_CONNECTED_MESSAGE);
 }
 
+// The board's turn time as the server sets it, whatever it holds: a number, or 0.
+TEST_F(BoardActions, ATurnTimeOfAnyValueIsReadWithinRange) {
+    struct Case {
+        json to;
+        int32_t betTime;
+    } cases[] = {{20, 20}, {"abc", 0}, {1e13, 2147483647}, {-1e13, -2147483647 - 1}, {25.9, 25}};
+    for (const auto& c : cases) {
+        sitAtBoard(7, 1, {{"bc", 1000}, {"to", c.to}});
+        EXPECT_EQ(host->global->betTime, c.betTime) << c.to;
+        host->goToLobbyScreen();
+    }
+}
+
 TEST_F(BoardActions, ASeatNeedsTheBetTimesTheBetCondition) {
     sitAtBoard(7, -1);  // watching; 5000 coins, bet 1000, condition 5
     sent();

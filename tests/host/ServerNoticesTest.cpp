@@ -49,14 +49,17 @@ TEST_F(ServerNotices, TheLockFollowsTheServerOnTheBoardAndInTheLobby) {
     struct Case {
         json lb;
         bool locked;
+        int frame;
     };
-    for (const auto& c :
-         {Case{"1", true}, Case{1, true}, Case{"0", false}, Case{0, false}, Case{nullptr, false}}) {
+    // The frame is 1 + the value; one past the 32-bit range stands at the last frame.
+    for (const auto& c : {Case{"1", true, 2}, Case{1, true, 2}, Case{"0", false, 1},
+                          Case{0, false, 1}, Case{nullptr, false, 1},
+                          Case{2147483647, false, 2}, Case{-2147483648.0, false, 1}}) {
         json content = {{"rid", 12}};
         if (!c.lb.is_null()) content["lb"] = c.lb;
         feature(0, "lb", content);
         EXPECT_EQ(host->global->isLocked, c.locked) << c.lb;
-        EXPECT_EQ(indicator->currentFrame(), c.locked ? 2 : 1) << c.lb;
+        EXPECT_EQ(indicator->currentFrame(), c.frame) << c.lb;
         EXPECT_EQ(game->last("setLockBoard")->args, c.locked) << c.lb;
     }
     // An unlock only switches the indicator to open; it stays shown.

@@ -107,7 +107,7 @@ void GameLoaderController::joinGameRoom(const sorv::RoomPtr& room) {
         screen.setLockBoard(false);
         if (auto lock = screen.OKhoa()) lock->setVisible(false);
     }
-    g.betTime = static_cast<int32_t>(info.timeOut());
+    g.betTime = clampedInt32(info.timeOut());
     g.betCoin = info.betCoin();
     g.rules = info.rules();
     g.isSolo = info.isSolo();
@@ -156,7 +156,7 @@ void GameLoaderController::showBoardSetupNotice(const sorv::RoomPtr& room) {
     const RoomInfo info = RoomInfo::fromRoom(room);
     if (g.isGameBinh()) {
         auto setting = gameLoader.globalComponents->compoSetting();
-        setting->setBetTime(static_cast<int32_t>(info.timeOut()));
+        setting->setBetTime(clampedInt32(info.timeOut()));
         setting->setTimeOut(g.timeOutTextBinh());
     }
     if (g.isGameTaiXiu() || g.gameID == GlobalConstants::BarGameId ||
@@ -166,7 +166,7 @@ void GameLoaderController::showBoardSetupNotice(const sorv::RoomPtr& room) {
     const std::string text = StringUtils::formatString(
         "Bàn chơi đang được thiết lập<br/>Thời gian đi: <b>{0}</b><br/>Tiền cược: "
         "<b>{1}</b><br/>Luật chơi: <b>{2}</b>",
-        g.timeOutToText(static_cast<int32_t>(info.timeOut())),
+        g.timeOutToText(clampedInt32(info.timeOut())),
         kit::Format::Coin(numberText(info.betCoin())),
         Global::getRuleForNewUser(info.rules(), g.gameID) + g.getRuleSetupOnBoard(info));
     gameLoader.globalComponents->compoNotify()->ShowWithAgreeAndCustomTitle(text, nullptr);

@@ -31,9 +31,9 @@ void clickSound() {
     if (auto* loader = GameLoader::getInstance()) loader->playSoundClick();
 }
 
-// Sort keys are whole numbers; what is not a number counts as 0.
+// Sort keys are whole numbers, within 64 bits; what is not a number counts as 0.
 int64_t whole(double value) {
-    return std::isfinite(value) ? static_cast<int64_t>(std::trunc(value)) : 0;
+    return runtime::wire::clampedInt64(value);
 }
 
 double numberOf(const std::string& text) {

@@ -80,7 +80,7 @@ void LockBoardHandler::handleMessage(const nlohmann::json& content) {
         g.isLocked = locked;
         auto indicator = l->gameScreen->OKhoa();
         if (locked) indicator->setVisible(true);
-        indicator->gotoAndStop(1 + looseInt32(value));
+        indicator->gotoAndStop(clampedInt32(1.0 + looseInt32(value)));
         l->gameScreen->setLockBoard(g.isLocked);
         return;
     }

@@ -144,7 +144,7 @@ void InviteJoinBoardHandler::handleMessage(const json& content) {
     const int32_t players = wire::looseInt32(content, K::TOTAL_PLAYER);
 
     const std::string ruleText = loader->globalComponents->compoSetting()->GetRuleString(next.rules);
-    const std::string bet = kit::Format::Coin(static_cast<int64_t>(next.betCoin));
+    const std::string bet = kit::Format::Coin(wire::clampedInt64(next.betCoin));
     const std::string time = global.timeOutToText(next.timeOut);
     const std::string text =
         players > 0 ? StringUtils::formatString(global.inviteToPlayInPlayBoardMessage(),

@@ -55,7 +55,7 @@ std::shared_ptr<CompoUserInfoPlay> seatPanel(GameLoader& loader, int32_t positio
 }
 
 std::string coinText(double amount) {
-    return kit::Format::Coin(std::isfinite(amount) ? static_cast<int64_t>(amount) : 0);
+    return kit::Format::Coin(wire::clampedInt64(amount));
 }
 
 // A picture name from the server stays below its folder.
@@ -100,7 +100,7 @@ void ItemBarHandler::onItemClicked(const MarketItem& item) {
     }
     const bool canBuyHere = (loader->isGame() && me.isPlayer()) || loader->isLobby();
     auto menu = loader->globalComponents->compoMenuMyInfo();
-    if (!canBuyHere || menu->UserId != static_cast<int64_t>(me.userId())) return;
+    if (!canBuyHere || menu->UserId != wire::clampedInt64(me.userId())) return;
     purchase_ = {{K::KIND, K::BUY_ITEM_BAR},
                  {K::ITEM_ID, item.ItemID},
                  {K::IMAGE_PATH, item.ImagePath},

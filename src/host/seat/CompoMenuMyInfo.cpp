@@ -115,7 +115,7 @@ void CompoMenuMyInfo::setIsMe(bool me) {
 
 std::string CompoMenuMyInfo::coinText() const {
     std::string coin =
-        kit::Format::Coin(std::isfinite(CoinUser) ? static_cast<int64_t>(CoinUser) : 0);
+        kit::Format::Coin(runtime::wire::clampedInt64(CoinUser));
     std::replace(coin.begin(), coin.end(), '.', ',');
     return Currency + " " + coin;
 }

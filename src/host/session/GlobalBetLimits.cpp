@@ -10,6 +10,7 @@
 #include "host/board/BetLimits.h"
 #include "host/api/StringUtils.h"
 #include "kit/format/Format.h"
+#include "runtime/net/WireValue.h"
 
 namespace host {
 
@@ -44,7 +45,7 @@ double Global::getMaxBetTaiXiu() const {
 std::string Global::getMessageCoinWillLose() const {
     if (!isGameBinh()) return "";
     const double amount = -(48.0 * (totalPlayerIsPlaying() - 1) + 4) * getRoomBetCoin();
-    const auto whole = std::isfinite(amount) ? static_cast<int64_t>(std::llround(amount)) : 0;
+    const auto whole = runtime::wire::clampedInt64(std::round(amount));
     return StringUtils::formatString(standUpImmediatelyMessageBinh(), kit::Format::Coin(whole));
 }
 

@@ -37,7 +37,7 @@ std::vector<UserData> CompoPUBInGame::parse(const std::string& data,
         const auto fields = StringUtils::split(record, ',');
         UserData user;
         const double id = fields.empty() ? NAN : runtime::wire::numberFromAny(nlohmann::json(fields[0]));
-        user.userId = std::isfinite(id) ? static_cast<int64_t>(id) : 0;
+        user.userId = runtime::wire::clampedInt64(id);
         user.nickName = fields.size() > 1 ? fields[1] : "";
         user.coin = "G " + kit::Format::Coin(fields.size() > 3 ? fields[3] : "0");
         const std::string idText = fields.empty() ? "" : fields[0];

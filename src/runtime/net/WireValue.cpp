@@ -1,5 +1,6 @@
 #include "runtime/net/WireValue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -200,6 +201,31 @@ std::string numberText(double value) {
     std::string out = digits.substr(0, 1);
     if (k > 1) out += "." + digits.substr(1);
     return out + "e" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+}
+
+// 2^63: a double of at least this magnitude is outside the 64-bit range (-2^63 itself is in).
+constexpr double kInt64Limit = 9223372036854775808.0;
+
+int64_t clampedInt64(double v, int64_t lo, int64_t hi, int64_t nanValue) {
+    if (std::isnan(v)) return nanValue;
+    constexpr double limit = kInt64Limit;
+    const double cut = std::trunc(v);
+    const int64_t whole = cut >= limit    ? std::numeric_limits<int64_t>::max()
+                          : cut < -limit ? std::numeric_limits<int64_t>::min()
+                                         : static_cast<int64_t>(cut);
+    return std::clamp(whole, lo, hi);
+}
+
+int32_t clampedInt32(double v, int32_t lo, int32_t hi, int32_t nanValue) {
+    return static_cast<int32_t>(clampedInt64(v, lo, hi, nanValue));
+}
+
+std::optional<int64_t> wholeWithin(double v, int64_t lo, int64_t hi) {
+    if (!std::isfinite(v) || std::trunc(v) != v || v >= kInt64Limit || v < -kInt64Limit)
+        return std::nullopt;
+    const auto whole = static_cast<int64_t>(v);
+    if (whole < lo || whole > hi) return std::nullopt;
+    return whole;
 }
 
 Json fromNumber(double v) {

@@ -111,6 +111,17 @@ VTOLA_WIRE_LOOSE_FROM_CONTAINER(std::optional<std::string>, looseText)
 VTOLA_WIRE_LOOSE_FROM_CONTAINER(bool, looseTruth)
 #undef VTOLA_WIRE_LOOSE_FROM_CONTAINER
 
+// --- an outside number into an integer: the one checked conversion ---
+// Every number that comes from outside (a message, a reply, a file) and is kept as an integer
+// goes through one of these; a plain cast of a value beyond the integer's range is undefined.
+// Cut toward zero and clamped into [lo, hi]; NaN gives nanValue.
+int64_t clampedInt64(double v, int64_t lo = std::numeric_limits<int64_t>::min(),
+                     int64_t hi = std::numeric_limits<int64_t>::max(), int64_t nanValue = 0);
+int32_t clampedInt32(double v, int32_t lo = std::numeric_limits<int32_t>::min(),
+                     int32_t hi = std::numeric_limits<int32_t>::max(), int32_t nanValue = 0);
+// A whole number within [lo, hi]; none for a fraction, NaN or a value outside (refused).
+std::optional<int64_t> wholeWithin(double v, int64_t lo, int64_t hi);
+
 // A number as the original runtime prints it: whole values without a decimal point, the
 // shortest text that reads back the same, "NaN", "Infinity", "-Infinity".
 std::string numberText(double value);

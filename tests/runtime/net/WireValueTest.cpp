@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,46 @@ TEST(WireValue, NumbersWrittenToTheWireStayIntegers) {
     EXPECT_EQ(wire::fromNumber(-1).dump(), "-1");
     EXPECT_EQ(wire::fromNumber(1.5).dump(), "1.5");
     EXPECT_TRUE(wire::fromNumber(wire::NaN).is_null());
+}
+
+// The one conversion of an outside number into an integer: clamped, or refused, never UB.
+TEST(WireValue, NumbersBecomeIntegersClampedOrRefused) {
+    constexpr int64_t max64 = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min64 = std::numeric_limits<int64_t>::min();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double v;
+        int64_t clamped;  // clampedInt64 over the whole range
+        int32_t clamped32;
+        std::optional<int64_t> whole;  // wholeWithin(0, 53)
+    } cases[] = {
+        {0, 0, 0, 0},
+        {53, 53, 53, 53},
+        {2.9, 2, 2, std::nullopt},
+        {-2.9, -2, -2, std::nullopt},
+        {54, 54, 54, std::nullopt},
+        {-1, -1, -1, std::nullopt},
+        {1e13, 10000000000000, std::numeric_limits<int32_t>::max(), std::nullopt},
+        {1e308, max64, std::numeric_limits<int32_t>::max(), std::nullopt},
+        {-1e308, min64, std::numeric_limits<int32_t>::min(), std::nullopt},
+        {9223372036854775808.0, max64, std::numeric_limits<int32_t>::max(), std::nullopt},
+        {-9223372036854775808.0, min64, std::numeric_limits<int32_t>::min(), std::nullopt},
+        {2147483648.0, 2147483648, std::numeric_limits<int32_t>::max(), std::nullopt},
+        {inf, max64, std::numeric_limits<int32_t>::max(), std::nullopt},
+        {-inf, min64, std::numeric_limits<int32_t>::min(), std::nullopt},
+        {wire::NaN, 0, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wire::clampedInt64(c.v), c.clamped) << c.v;
+        EXPECT_EQ(wire::clampedInt32(c.v), c.clamped32) << c.v;
+        EXPECT_EQ(wire::wholeWithin(c.v, 0, 53), c.whole) << c.v;
+    }
+    // Narrower bounds, and what NaN stands for.
+    EXPECT_EQ(wire::clampedInt32(1e13 / 1000, 0, 3600), 3600);
+    EXPECT_EQ(wire::clampedInt32(-5, 0, 3600), 0);
+    EXPECT_EQ(wire::clampedInt64(wire::NaN, 0, 10, 7), 7);
+    EXPECT_EQ(wire::wholeWithin(-9223372036854775808.0, min64, max64), min64);
+    EXPECT_EQ(wire::wholeWithin(9223372036854775808.0, min64, max64), std::nullopt);
 }
 
 // The web service's and the configuration's rules: texts read as numbers, numbers as texts.

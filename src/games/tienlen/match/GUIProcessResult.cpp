@@ -48,7 +48,7 @@ MoreInfo readMoreInfo(const std::string& record) {
     const auto f = split(record, ',');
     MoreInfo m;
     m.userId = field(f, 0);
-    auto i = [&](size_t n) { return static_cast<int>(field(f, n)); };
+    auto i = [&](size_t n) { return runtime::wire::clampedInt32(field(f, n)); };
     m.autoWin = i(3);
     m.numWin13 = i(4);
     m.numWin3Bich = i(5);
