@@ -67,6 +67,34 @@ TEST_F(ReconnectTest, AfterTheRoundEndedWithTheLastResult) {
     EXPECT_EQ(hand().cards().size(), 6u);
 }
 
+// A damaged snapshot still draws a table of the game: a clock within a turn, cards of the
+// deck, a hand of thirteen at most, and a result read within range.
+TEST_F(ReconnectTest, DamagedNumbersAndListsAreReadWithinTheGame) {
+    struct Case {
+        json tor;
+        int32_t seconds;
+    } clocks[] = {{1e13, 3600}, {"9999", 0}, {-5000, 0}, {1e308, 3600}, {9999, 9}};
+    for (const auto& c : clocks) {
+        auto s = matchSnapshot();
+        s["mt"]["tor"] = c.tor;
+        pm(s, "recodt");
+        EXPECT_EQ(panel(1)->clockTimeCount(), c.seconds) << c.tor;
+    }
+    auto s = matchSnapshot();
+    json own = {5, "x", 2.5, 99, -1, 10};
+    for (int i = 0; i < 6000; ++i) own.push_back(24);
+    s["mt"]["upi"][0]["c"] = own;
+    std::string table = "19,16";
+    for (int i = 0; i < 6000; ++i) table += ",20";
+    s["mt"]["lc"] = table;
+    s["DataResult"] = {{"rd", {{1002, 3000, 0, 0, 0, "u1002"}}},
+                       {"rmi", "1002,0,0,1e300,-1e300,0,0,0,0,0,2,1e20,0,0"}};
+    pm(s, "recodt");
+    EXPECT_EQ(hand().cards().size(), 13u);
+    EXPECT_EQ(Cards(hand().cards().begin(), hand().cards().begin() + 2), (Cards{5, 10}));
+    EXPECT_EQ(gui().mainBoard.currentCards.size(), 13u);
+}
+
 TEST_F(ReconnectTest, ASnapshotMissingWhatTheTableNeedsIsRefused) {
     dealt(cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S"));
     for (const char* drop : {"rs", "lc", "me"}) {

@@ -9,6 +9,7 @@
 #include "sorv/SF.h"
 #include "sorv/SorvFixture.h"
 #include "support/GameServer.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -186,9 +187,42 @@ TEST(TLMNMessages, MalformedFieldsReadAsTheirDefaults) {
 
     auto play = readDownCard(json::parse(R"({"cmd":2,"pn":2.9,"lc":[4,"x",null]})"));
     EXPECT_EQ(play.playerNo, 2);
-    EXPECT_EQ(play.cards, (Cards{4, 0, 0}));
     auto remain = readRemainCard(json::parse(R"({"cmd":7,"lc":[7,[1]]})"));
     EXPECT_EQ(remain.hands, (std::vector<Cards>{{}, {1}}));
+}
+
+// Only cards of the deck reach the rules and the views: a damaged id is dropped with a trace,
+// and no list holds more than a hand.
+TEST(TLMNMessages, DamagedCardIdsAreDroppedWithATrace) {
+    using namespace tlmn;
+    struct Case {
+        const char* lc;
+        Cards cards;
+        bool traced;
+    } cases[] = {
+        {R"([0,13,51,52,53])", {0, 13, 51, 52, 53}, false},
+        {R"([4,"x",null])", {4}, true},  // not 4, 3 of spades, 3 of spades
+        {R"([4,2.5,5.0])", {4, 5}, true},
+        {R"([54,-1,4294967296,1e300,7])", {7}, true},
+        {R"([[1],{"a":1},true,8])", {8}, true},
+        {R"([0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15])", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         true},
+    };
+    for (const auto& c : cases) {
+        support::LogCapture log;
+        const json lc = json::parse(c.lc);
+        EXPECT_EQ(readDownCard({{"cmd", 2}, {"lc", lc}}).cards, c.cards) << c.lc;
+        EXPECT_EQ(readRandCard({{"cmd", 0}, {"lc", lc}}).cards, c.cards) << c.lc;
+        EXPECT_EQ(readUserFinish({{"cmd", 5}, {"lc", lc}}).cards, c.cards) << c.lc;
+        EXPECT_EQ(readRemainCard({{"cmd", 7}, {"lc", json::array({lc})}}).hands.at(0), c.cards) << c.lc;
+        EXPECT_EQ(log.contains("card ids dropped"), c.traced) << c.lc;
+    }
+    // A deal of thousands of ids (30 KB on the wire) is a hand at most.
+    const json many(std::vector<int>(6000, 7));
+    EXPECT_EQ(readRandCard({{"cmd", 0}, {"lc", many}}).cards, Cards(13, 7));
+    // Four hands at most.
+    EXPECT_EQ(readRemainCard({{"cmd", 7}, {"lc", json(std::vector<json>(500, json::array({1})))}}).hands.size(),
+              4u);
     // Not an object at all: read as a deal with nothing in it, as the wire rules read "cmd".
     for (const json& junk : {json(), json::array({1, 2}), json("pm")}) {
         EXPECT_EQ(readCommand(junk), TLMNCommand::RAND_CARD);

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "games/shared/protocol/CardIds.h"
 #include "games/tienlen/match/GUIProcess.h"
+#include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CompoChiaBai.h"
 #include "games/tienlen/view/TienLenTable.h"
@@ -21,12 +23,15 @@ namespace {
 namespace wire = runtime::wire;
 using Json = nlohmann::json;
 
-// The table cards of a snapshot, "12,13,14": whole numbers only.
+// The longest a turn's clock runs, in seconds.
+constexpr int32_t kMaxTurnSeconds = 3600;
+
+// The table cards of a snapshot, "12,13,14": whole numbers only, a set of a hand at most.
 Cards tableCards(const std::string& text) {
     Cards out;
     std::istringstream in(text);
     std::string piece;
-    while (std::getline(in, piece, ',')) {
+    while (out.size() < TLMNConstants::HAND_CARDS && std::getline(in, piece, ',')) {
         try {
             size_t used = 0;
             const int id = std::stoi(piece, &used);
@@ -90,8 +95,9 @@ void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
     mainBoard.previousPlayer = pn;
     hideAllClock();
     if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(cp)) {
-        const double tor = wire::numberOrNaN(mt, "tor");
-        panel->StartClock(std::isfinite(tor) && tor > 0 ? static_cast<int>(tor / 1000) : 0, true);
+        // Milliseconds left, as seconds of the clock: never more than a turn may last.
+        panel->StartClock(wire::clampedInt32(wire::numberOrNaN(mt, "tor") / 1000, 0, kMaxTurnSeconds),
+                          true);
     }
     if (auto user = mainBoard.getUserByPlayerNo(MPlayerNo))
         user->isInRound = wire::truthy(mt, "iir");
@@ -136,10 +142,9 @@ void GUIProcess::addCardsToBoxCard(const nlohmann::json& upi) {
         const int pn = wire::int32Wrapped(row, "pn");
         if (me && uid == me->getId() && MPlayerNo > 0) {
             if (CardOwner) {
-                Cards hand;
-                for (const Json& c : wire::arrayOrEmpty(row, "c"))
-                    hand.push_back(wire::int32Wrapped(c));
-                CardOwner->AddCards(hand);
+                CardOwner->AddCards(games::readCardIds(wire::member(row, "c"),
+                                                       TLMNConstants::LAST_CARD_ID,
+                                                       TLMNConstants::HAND_CARDS, "tlmn recodt c"));
                 CardOwner->showAll();
             }
         } else if (pn > 0) {

@@ -5,6 +5,12 @@ namespace tlmn {
 // Card-face sets and the numbers of the sound set (frame n + 1 holds sound n).
 class TLMNConstants {
   public:
+    // What the server's card lists may hold: ids 0 to 53 (52 and 53 face down), at most a hand
+    // of 13 cards in a list, a list for each of at most four players.
+    static constexpr int LAST_CARD_ID = 53;
+    static constexpr int HAND_CARDS = 13;
+    static constexpr int PLAYERS = 4;
+
     static constexpr int CARD_CLASSIC = 1;
     static constexpr int CARD_MODERN = 2;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "games/shared/protocol/CardIds.h"
+#include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/protocol/TLMNJSONKeys.h"
 #include "runtime/net/WireValue.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 namespace wire = runtime::wire;
 using K = TLMNJSONKeys;
+using C = TLMNConstants;
 using Json = nlohmann::json;
 
 int intOf(const Json& c, const char* key) {
@@ -29,8 +32,11 @@ std::vector<int> intsOf(const Json& array) {
         out.push_back(wire::int32Wrapped(v));
     return out;
 }
+Cards cardList(const Json& list, const char* key) {
+    return games::readCardIds(list, C::LAST_CARD_ID, C::HAND_CARDS, std::string("tlmn ") + key);
+}
 Cards cardsOf(const Json& c, const char* key) {
-    return intsOf(wire::member(c, key));
+    return cardList(wire::member(c, key), key);
 }
 
 }  // namespace
@@ -67,8 +73,10 @@ ListUserFinishMessage readListUserFinish(const Json& c) {
 
 RemainCardMessage readRemainCard(const Json& c) {
     RemainCardMessage m;
-    for (const Json& hand : wire::arrayOrEmpty(c, K::LIST_CARD))
-        m.hands.push_back(intsOf(hand));
+    for (const Json& hand : wire::arrayOrEmpty(c, K::LIST_CARD)) {
+        if (m.hands.size() == C::PLAYERS) break;
+        m.hands.push_back(cardList(hand, K::LIST_CARD));
+    }
     return m;
 }
 
