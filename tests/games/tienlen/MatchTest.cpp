@@ -150,6 +150,39 @@ TEST_F(MatchTest, ARefusedPlayGoesBackAndTheSetToBeatShowsAgain) {
     EXPECT_FALSE(gui().hasPendingPlay());
 }
 
+// A refusal brings back the play under way, once, and nothing else: not another player's set,
+// not a card the player never had.
+TEST_F(MatchTest, ARefusalMovesOnlyThePlayUnderWay) {
+    dealt(HAND, 2);
+    pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("4S")}});
+    // No play under way: the set on the table stays there.
+    for (const json& lc : {json(cards("4S")), json::array()}) {
+        pm({{"cmd", 2}, {"pn", 1}, {"lc", lc}, {"ec", "12"}});
+        EXPECT_TRUE(onTable(card("4S")));
+        EXPECT_FALSE(hand().hasTheseCards(cards("4S")));
+        EXPECT_EQ(hand().cards().size(), 13u);
+        EXPECT_EQ(gui().mainBoard.currentCards, cards("4S"));
+    }
+    pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
+    tapCard(card("5D"));
+    click(*game->play_btn());
+    waitMoves(1);
+    // A refusal naming other cards, one of them never the player's, changes nothing.
+    pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("5D 3C")}, {"em", "Bài không hợp lệ"}});
+    EXPECT_TRUE(onTable(card("5D")));
+    EXPECT_FALSE(hand().hasTheseCards(cards("3C")));
+    EXPECT_EQ(hand().cards().size(), 12u);
+    EXPECT_TRUE(gui().hasPendingPlay());
+    // The refusal of the play itself brings it back; a second one finds nothing to bring.
+    for (int i = 0; i < 2; ++i) {
+        pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("5D")}, {"ec", "12"}});
+        EXPECT_TRUE(hand().hasTheseCards(cards("5D")));
+        EXPECT_EQ(hand().cards().size(), 13u);
+        EXPECT_FALSE(gui().hasPendingPlay());
+        EXPECT_TRUE(onTable(card("4S")));
+    }
+}
+
 TEST_F(MatchTest, APendingPlayIsUndoneWhenTheConnectionDrops) {
     dealt(HAND, 2);
     pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("4S")}});

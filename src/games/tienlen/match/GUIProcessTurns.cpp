@@ -12,9 +12,11 @@
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/media/Tween.h"
+#include "sorv/SF.h"
 
 namespace tlmn {
 
@@ -111,10 +113,14 @@ void GUIProcess::ReceivePassPlay(const PassPlayMessage& m) {
 
 void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
     if (MPlayerNo > 0 && m.hasError()) {
-        // The server refused the local play: it goes back to the hand.
-        Cards cards = m.cards;
-        if (cards.empty() && pending_) cards = pending_->cards;
-        restoreLocalPlay(cards);
+        // The server refused the local play: the play under way goes back to the hand, once. A
+        // refusal of anything else (no play under way, other cards) moves nothing.
+        if (!pending_ || (!m.cards.empty() && ascending(m.cards) != pending_->cards)) {
+            sorv::SF::showLog("tlmn: a refusal that matches no play under way is ignored");
+            runtime::log::warn("tlmn: a refusal that matches no play under way is ignored");
+            return;
+        }
+        undoPendingPlay();
         return;
     }
     if (m.playerNo == MPlayerNo && MPlayerNo > 0) pending_.reset();
