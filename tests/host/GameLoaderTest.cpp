@@ -13,6 +13,7 @@
 #include "kit/events/HeaderEvent.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/core/ModuleLoader.h"
+#include "sorv/DebugLogArea.h"
 #include "support/TcpServer.h"
 
 using hosttest::HostFixture;
@@ -38,6 +39,42 @@ TEST_F(HostAt1080, ScalesToTheDesignGrid) {
     EXPECT_EQ(host->headerHeight, 120);
     EXPECT_EQ(host->getScaleHorizontal(260), 390);
     EXPECT_EQ(host->getScaleVertical(85), 127.5);
+}
+
+class HostInDebugMode : public HostFixture {
+  protected:
+    HostInDebugMode() : HostFixture(1280, 720, true) {}
+};
+
+// The socket client's log: over the host in a developer build's debug mode, never otherwise.
+TEST_F(HostInDebugMode, TheSocketClientsLogShowsOverTheHost) {
+    EXPECT_EQ(sorv::SF::stage.lock(), stage);
+    sorv::SorvClient::getInstance().trace("messageID: 7");
+    auto log = stage->getChildByName<sorv::DebugLogArea>(sorv::DebugLogArea::NAME);
+    if (!host::GameLoader::kDebugBuild) {
+        EXPECT_FALSE(sorv::SF::isShowLog);
+        EXPECT_EQ(log, nullptr);
+        return;
+    }
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(stage->getChildIndex(log.get()), stage->numChildren() - 1);
+    EXPECT_EQ(log->x(), 0);
+    EXPECT_EQ(log->y(), 400);
+    EXPECT_EQ(log->componentWidth(), 250);
+    EXPECT_EQ(log->componentHeight(), 150);
+    EXPECT_NE(log->text().find(": messageID: 7"), std::string::npos) << log->text();
+    // The host gone, the log is off again.
+    stage->removeChild(host);
+    host.reset();
+    EXPECT_FALSE(sorv::SF::isShowLog);
+    host = std::make_shared<host::GameLoader>();
+}
+
+TEST_F(HostFixture, OutsideDebugModeTheSocketClientsLogStaysOff) {
+    EXPECT_EQ(sorv::SF::stage.lock(), stage);
+    EXPECT_FALSE(sorv::SF::isShowLog);
+    sorv::SorvClient::getInstance().trace("messageID: 7");
+    EXPECT_EQ(stage->getChildByName(sorv::DebugLogArea::NAME), nullptr);
 }
 
 TEST_F(HostFixture, CentresWithATruncatingShift) {

@@ -67,9 +67,10 @@ inline nlohmann::json webConfig(int gameId, const std::string& server, double us
 // host placed on it (which initialises it).
 class HostFixture : public ::testing::Test {
   protected:
-    explicit HostFixture(int width = 1280, int height = 720)
+    explicit HostFixture(int width = 1280, int height = 720, bool debugMode = false)
         : stage(runtime::Stage::createHeadless(width, height)) {
         runtime::Settings settings;
+        settings.set(host::GameLoader::DEBUG_SETTING, debugMode);
         settings.set("socket.payloadKey", "TestKey123456");
         settings.set("configHost.baseUrl", "http://127.0.0.1:1/cfg");
         settings.set("imageServer.baseUrl", "http://img.test/");

@@ -6,6 +6,7 @@
 #include "host/connection/IHandlerMessage.h"
 #include "host/session/RequestKeys.h"
 #include "kit/events/CustomEvent.h"
+#include "sorv/DebugLogArea.h"
 #include "sorv/SF.h"
 #include "runtime/core/Timer.h"
 #include "support/LogCapture.h"
@@ -241,6 +242,17 @@ TEST_F(Session, LoggedInElsewhereSilencesTheSessionUntilAFreshLogin) {
     EXPECT_TRUE(host->globalComponents->waitingShown());
 }
 
+// The player leaves the lobby before the host has connected: no connection is made.
+TEST_F(Session, ALeaveBeforeTheConnectMakesNone) {
+    server.answerHandshakes("tok");
+    host->setWebConfig(hosttest::webConfig(40, key()));
+    loop.advance(200);
+    host->lobbyScreen->onBack();
+    loop.advance(1000);
+    EXPECT_FALSE(loop.runUntil([&] { return server.connectionCount() > 0; }, 300));
+    EXPECT_FALSE(sorv::SorvClient::getInstance().isConnected(key()));
+}
+
 TEST_F(Session, ThePasswordIsNeverTraced) {
     support::LogCapture capture;
     sorv::SF::isShowLog = true;
@@ -250,6 +262,11 @@ TEST_F(Session, ThePasswordIsNeverTraced) {
     waitFrames(1, 1);
     sorv::SF::isShowLog = false;
     EXPECT_EQ(capture.text().find("hash-of-pass"), std::string::npos);
+    // The traces went to the log on the stage.
+    auto log = stage->getChildByName<sorv::DebugLogArea>(sorv::DebugLogArea::NAME);
+    ASSERT_NE(log, nullptr);
+    EXPECT_FALSE(log->text().empty());
+    EXPECT_EQ(log->text().find("hash-of-pass"), std::string::npos);
 }
 
 }  // namespace

@@ -145,7 +145,9 @@ void LobbyScreen::onBack(const std::string& message) {
     if (!global.isJoinAnotherGameInLobby)
         gameLoader.dispatchEvent(
             kit::CustomEvent(kit::CustomEvent::REMOVE_GAME, {{"message", message}}, true));
-    // Also a connection still being made or retried: nothing tries again after the player left.
+    // Also a connection still to be made, being made or retried: nothing tries again after the
+    // player left.
+    gameLoader.cancelPendingConnect();
     if (gameLoader.requests()) gameLoader.requests()->leaveServer();
 }
 

@@ -20,6 +20,7 @@
 #include "kit/events/HeaderEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
+#include "runtime/core/Settings.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/Device.h"
 #include "shell/PreLoader.h"
@@ -52,6 +53,7 @@ GameLoader::~GameLoader() {
     lobbyScreen.reset();
     globalComponents.reset();
     global.reset();
+    if (showsDebugLog_) sorv::SF::isShowLog = false;
     instance_ = nullptr;
 }
 
@@ -67,6 +69,13 @@ void GameLoader::initialise() {
     headerHeight = getScaleHorizontal(80);
 
     sorv::SF::socket = &sorv::SorvClient::getInstance();
+    sorv::SF::stage = firstStage_;
+    // Debug mode: the socket client's log shows over everything, at the bottom left.
+    if (kDebugBuild && runtime::Settings::current().boolean(DEBUG_SETTING)) {
+        showsDebugLog_ = true;
+        sorv::SF::isShowLog = true;
+        sorv::SF::setShowLogSize(0, 400, 250, 150);
+    }
     stage->setFocus(nullptr);
     stage->setAlign("TL");
     preloader = ShellLink::preLoader();
@@ -165,10 +174,7 @@ void GameLoader::setWebConfig(const nlohmann::json& webConfig) {
     global->updateWebConfig(webConfig);
     lobbyScreen->headerLobbyInfo->setGameName(Global::GetGameName(global->gameID));
     // A later configuration replaces a connect that is still waiting.
-    if (pendingConnect_) {
-        runtime::Loop::current().clearTimeout(pendingConnect_);
-        pendingConnect_ = 0;
-    }
+    cancelPendingConnect();
     if (global->isJoinAnotherGameInLobby) {
         connect();
     } else {
@@ -198,6 +204,12 @@ void GameLoader::onBack() {
 
 void GameLoader::updateAvatar(const std::string& url) {
     if (lobbyScreen) lobbyScreen->updateAvatar(url);
+}
+
+void GameLoader::cancelPendingConnect() {
+    if (!pendingConnect_) return;
+    runtime::Loop::current().clearTimeout(pendingConnect_);
+    pendingConnect_ = 0;
 }
 
 void GameLoader::connect() {

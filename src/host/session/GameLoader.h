@@ -51,6 +51,13 @@ class GameLoader : public runtime::Sprite,
     ServerRequests* requests() const;
 
     static constexpr double appRealWidth = 1280;
+#ifdef NDEBUG
+    static constexpr bool kDebugBuild = false;
+#else
+    static constexpr bool kDebugBuild = true;
+#endif
+    // The setting that puts a developer build in debug mode (the socket client's log on screen).
+    static constexpr const char* DEBUG_SETTING = "debug";
     static constexpr double appRealHeight = 720;
 
     shell::PreLoader* preloader = nullptr;
@@ -91,6 +98,8 @@ class GameLoader : public runtime::Sprite,
     void goToLobbyScreen();
     void goToGameScreen();
     void connect();
+    // A leave: the connect still waiting after setWebConfig is not made.
+    void cancelPendingConnect();
     void hideComponentNotUsed();
     void refreshComponentsForNewGame();
     void onOpenChat();
@@ -132,6 +141,7 @@ class GameLoader : public runtime::Sprite,
     int32_t currentScreen_ = 0;
     std::weak_ptr<runtime::Stage> firstStage_;
     uint32_t pendingConnect_ = 0;
+    bool showsDebugLog_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
