@@ -1,6 +1,7 @@
 #include "AccountStandin.h"
 
 #include "FileText.h"
+#include "runtime/core/Json.h"
 
 #include <array>
 #include <cstdint>
@@ -215,7 +216,7 @@ bool AccountStandin::handles(const std::string& apiName) const {
 
 std::map<std::string, AccountStandin::Account> AccountStandin::accounts() const {
     std::map<std::string, Account> all;
-    const auto list = json::parse(readFile(file_), nullptr, false);
+    const auto list = runtime::tryParseJson(readFile(file_)).value_or(json());
     if (list.is_array()) {
         for (const auto& a : list) {
             if (!a.is_object() || !a.contains("nick")) continue;

@@ -9,7 +9,7 @@ void GameStandin::Impl::loadAccounts() {
     std::vector<Account> known = std::exchange(accounts, options.accounts);
     const auto list = options.accountsFile.empty()
                           ? Json::array()
-                          : Json::parse(readFile(options.accountsFile), nullptr, false);
+                          : runtime::tryParseJson(readFile(options.accountsFile)).value_or(Json());
     for (const auto& a : list.is_array() ? list : Json::array()) {
         if (!a.is_object()) continue;
         const Json& d = wire::member(a, "data");

@@ -144,7 +144,7 @@ void GlobalListeners::onJoinBangHoi(runtime::Event& event) {
 void GlobalListeners::onAddUserIntoBlackList(runtime::Event& event) {
     if (gameLoader.global->isTourRoomAndShowMessage()) return;
     gameLoader.controller->sendAddIntoBlackListUser(
-        static_cast<int64_t>(idOf(eventData(event), "UserId")));
+        wire::clampedInt64(idOf(eventData(event), "UserId")));
 }
 
 void GlobalListeners::onViewUserBlackList(runtime::Event&) {
@@ -154,7 +154,7 @@ void GlobalListeners::onViewUserBlackList(runtime::Event&) {
 
 void GlobalListeners::onRemoveBlackList(runtime::Event& event) {
     gameLoader.controller->sendRemoveUserOutBlackList(
-        static_cast<int64_t>(idOf(eventData(event), "UserId")));
+        wire::clampedInt64(idOf(eventData(event), "UserId")));
 }
 
 // --- the player menu ---
@@ -173,7 +173,7 @@ void GlobalListeners::onShowUserInfo(runtime::Event& event) {
     const auto room = global.joinedRoom();
     menu->Show();
     menu->setIsMe(id == me);
-    menu->UserId = static_cast<int64_t>(id);
+    menu->UserId = wire::clampedInt64(id);
     menu->isFriend = social::isFriend(global, id);
     menu->isLockChat = panel ? panel->IsLockChat() : false;
     menu->isRoomOwner = !global.MyInfo().isRoomOwner();
@@ -216,13 +216,13 @@ void GlobalListeners::loadExternalUserInfo(double userId) {
 void GlobalListeners::applyProfileReply(double userId, const std::string& text) {
     auto* loader = GameLoader::getInstance();
     if (!loader || !loader->globalComponents) return;
-    const auto reply = json::parse(text, nullptr, false);
-    if (!reply.is_object() || wire::looseInt32(reply, "status") == 0) return;
-    const auto& first = wire::firstData(reply);
+    const auto parsed = wire::parse(text);
+    if (!parsed || !parsed->is_object() || wire::looseInt32(*parsed, "status") == 0) return;
+    const auto& first = wire::firstData(*parsed);
     if (!first.is_object()) return;
     auto menu = loader->globalComponents->compoMenuMyInfo();
     // A reply for a player the menu no longer shows changes nothing.
-    if (!menu->visible() || menu->UserId != static_cast<int64_t>(userId)) return;
+    if (!menu->visible() || menu->UserId != wire::clampedInt64(userId)) return;
     menu->TimePlayed = wire::looseText(first, "time").value_or("");
     menu->VipPoint = wire::looseText(first, "vippoint").value_or("");
     menu->refreshCard();
@@ -424,7 +424,7 @@ void GlobalListeners::onNapGold(runtime::Event& event) {
             [](const std::string& text) {
                 auto* loader = GameLoader::getInstance();
                 if (!loader || !loader->globalComponents) return;
-                const auto reply = json::parse(text, nullptr, false);
+                const auto reply = wire::parse(text).value_or(json());
                 const auto* status = reply.is_object() ? wire::at(reply, "status") : nullptr;
                 if (status && wire::textFromAny(*status) == "1") {
                     loader->controller->sendRequestUpdateMyCoin();

@@ -1,0 +1,21 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when the program or a tool reads JSON text with the JSON library's own parser: outside
+# text (files, downloads, replies, messages) goes through runtime/core/Json.h, which refuses a
+# text nested too deep to copy, print or free safely.
+file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp)
+set(allowed ${ROOT}/src/runtime/core/Json.cpp)
+set(raw "(^|[^A-Za-z0-9_])([Jj]son|ordered_json)::(parse|accept|sax_parse|from_cbor|from_msgpack|from_bson|from_ubjson|from_bjdata)[ \t]*\\(")
+set(bad "")
+foreach(f ${files})
+  if(f IN_LIST allowed)
+    continue()
+  endif()
+  file(STRINGS ${f} lines REGEX "${raw}")
+  foreach(l ${lines})
+    string(STRIP "${l}" l)
+    string(APPEND bad "${f}: ${l}\n")
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "JSON read without the depth check (use runtime::tryParseJson or runtime::wire::parse):\n${bad}")
+endif()
