@@ -61,6 +61,19 @@ class GameStandin {
         double autoStartMs = 4000;  // a computer owner starts this long after a person sits
         int betCondition = 1;  // times the board's bet a person needs to sit ("bt" of a user)
         uint32_t seed = 20261228;  // of the deals
+        // What one client may make the server hold or relay: a text (chat, board status,
+        // rules, an invitation's fields) is cut to maxTextBytes where it enters, a game command
+        // longer than maxGameCommandBytes is dropped; both well below the socket client's frame
+        // limit. A connection with more than maxUnreadBytes written and not read is dropped.
+        size_t maxTextBytes = 1000;
+        size_t maxGameCommandBytes = 16384;
+        size_t maxUnreadBytes = 4u << 20;
+        // A failed accept (no file descriptor left) is tried again after this pause; a
+        // connection that has not logged in within loginTimeoutMs, or has sent nothing for
+        // idleTimeoutMs, is closed.
+        double acceptRetryMs = 500;
+        double loginTimeoutMs = 30000;
+        double idleTimeoutMs = 600000;
         // One line for each thing a person running it may want to follow (never a password).
         std::function<void(const std::string&)> log;
         // Decks for the next matches, in order (52 card ids each; the first 13 go to player 1,

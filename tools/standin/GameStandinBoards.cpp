@@ -22,7 +22,7 @@ void GameStandin::Impl::createBoard(ServerUser& u, const Json& p) {
         return;
     }
     std::string rules;
-    if (const Json* v = wire::at(p, "rules"); v && v->is_string()) rules = *v;
+    if (const Json* v = wire::at(p, "rules"); v && v->is_string()) rules = clientText(*v);
     const bool solo = wire::truthy(wire::member(p, "isolo"));
     const bool gopGa = wire::truthy(wire::member(p, "isGopGa"));
     const std::string group = current->group;
@@ -52,7 +52,7 @@ void GameStandin::Impl::joinBoard(ServerUser& u, const Json& p) {
 
 void GameStandin::Impl::passwordBoard(ServerUser& u, const Json& p) {
     const std::string sub = wire::textOnly(wire::member(p, "scm"));
-    const std::string password = wire::textOnly(wire::member(p, "pass"));
+    const std::string password = clientText(wire::member(p, "pass"));
     if (sub == "sp") {
         ServerRoom* board = room(u.room);
         if (!board || !board->game || board->owner != u.id) return;
@@ -68,6 +68,11 @@ void GameStandin::Impl::passwordBoard(ServerUser& u, const Json& p) {
     ServerRoom* board = boardById(p);
     if (!board) {
         sendExt(u.id, "err", {{"ec", 0}, {"msg", "Bàn chơi không còn nữa."}});
+        return;
+    }
+    // A board locked without a password takes nobody new, whatever password comes.
+    if (board->locked && board->password.empty() && u.room != board->id) {
+        sendExt(u.id, "err", {{"ec", 0}, {"msg", "Bàn đã khóa."}});
         return;
     }
     if (!board->password.empty() && password != board->password) {
@@ -117,7 +122,7 @@ void GameStandin::Impl::applySettings(ServerRoom& board, const Json& p) {
     const int timeOut = wire::looseInt32(wire::at(p, "to"));
     if (betAllowed(board.group, bet)) board.betCoin = bet;
     if (timeOutAllowed(timeOut)) board.timeOut = timeOut;
-    if (const Json* v = wire::at(p, "rules"); v && v->is_string()) board.rules = *v;
+    if (const Json* v = wire::at(p, "rules"); v && v->is_string()) board.rules = clientText(*v);
     if (wire::at(p, "isolo")) board.solo = wire::truthy(wire::member(p, "isolo"));
     if (wire::at(p, "isGopGa")) board.gopGa = wire::truthy(wire::member(p, "isGopGa"));
     boardChanged(board);
@@ -215,7 +220,11 @@ void GameStandin::Impl::fillWithComputers(ServerRoom& board) {
     while (board.freeSeat() > 0) {
         auto& bot = makeComputer(names[i++ % 4]);
         bot.filler = true;
-        enterBoard(bot, board, board.freeSeat());
+        // One that cannot afford the stake cannot sit, nor can any other: the seats stay free.
+        if (!enterBoard(bot, board, board.freeSeat())) {
+            users.erase(bot.id);
+            return;
+        }
     }
 }
 

@@ -103,6 +103,8 @@ struct ServerConn : std::enable_shared_from_this<ServerConn> {
     int64_t userId = 0;
     std::string token;
     std::unique_ptr<sorv::MessageFilter> filter;
+    double lastHeard = 0;   // when bytes last came
+    uint32_t idleTimer = 0;
 };
 
 struct GameStandin::Impl : MatchHost {
@@ -196,6 +198,8 @@ struct GameStandin::Impl : MatchHost {
     void acceptNext();
     void onAccepted(const std::shared_ptr<ServerConn>& conn);
     void readMore(const std::shared_ptr<ServerConn>& conn);
+    // Closes the connection once it has been silent past its limit (logged in or not).
+    void watchIdle(const std::shared_ptr<ServerConn>& conn);
     void closeConn(const std::shared_ptr<ServerConn>& conn);
 
     std::string frame(int controller, int request, const Json& content) const {
@@ -223,6 +227,18 @@ struct GameStandin::Impl : MatchHost {
     void extToRoom(const ServerRoom& room, const std::string& command, const Json& content) {
         for (int64_t id : room.users)
             sendExt(id, command, content);
+    }
+
+    // A text of a client as the server keeps and relays it: cut to the limit, on a character's
+    // boundary.
+    std::string clientText(const Json& v) const {
+        std::string text = wire::textOnly(v);
+        if (text.size() <= options.maxTextBytes) return text;
+        size_t end = options.maxTextBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        text.resize(end);
+        return text;
     }
 
     std::string newToken() {

@@ -49,8 +49,17 @@ void GameStandin::Impl::acceptNext() {
     std::weak_ptr<bool> guard = alive;
     acceptor.async_accept(conn->sock, [this, guard, conn](const std::error_code& ec) {
         if (guard.expired() || !acceptor.is_open()) return;
-        if (!ec) onAccepted(conn);
-        acceptNext();
+        if (!ec) {
+            onAccepted(conn);
+            acceptNext();
+            return;
+        }
+        // No descriptor left, say: tried again at once it fails again at once, and the loop
+        // would run nothing else. The waiting connection stays in the backlog meanwhile.
+        log("accept failed (" + ec.message() + "), trying again shortly");
+        later(options.acceptRetryMs, [this] {
+            if (acceptor.is_open()) acceptNext();
+        });
     });
 }
 
@@ -71,7 +80,26 @@ void GameStandin::Impl::onAccepted(const std::shared_ptr<ServerConn>& conn) {
     };
     conn->filter = std::make_unique<sorv::MessageFilter>(std::move(handlers));
     conns.push_back(conn);
+    conn->lastHeard = now();
+    watchIdle(conn);
     readMore(conn);
+}
+
+void GameStandin::Impl::watchIdle(const std::shared_ptr<ServerConn>& conn) {
+    const double limit = conn->userId ? options.idleTimeoutMs : options.loginTimeoutMs;
+    const double left = conn->lastHeard + limit - now();
+    if (left <= 0) {
+        log(conn->userId ? "an idle connection is closed" : "a connection without a login is closed");
+        closeConn(conn);
+        return;
+    }
+    std::weak_ptr<ServerConn> weak = conn;
+    conn->idleTimer = later(left, [this, weak] {
+        auto c = weak.lock();
+        if (!c || !c->open) return;
+        c->idleTimer = 0;
+        watchIdle(c);
+    });
 }
 
 void GameStandin::Impl::readMore(const std::shared_ptr<ServerConn>& conn) {
@@ -83,6 +111,7 @@ void GameStandin::Impl::readMore(const std::shared_ptr<ServerConn>& conn) {
                                        closeConn(conn);
                                        return;
                                    }
+                                   conn->lastHeard = now();
                                    conn->filter->receive(std::string_view(conn->buf.data(), n));
                                    if (conn->open) readMore(conn);
                                });
@@ -91,6 +120,8 @@ void GameStandin::Impl::readMore(const std::shared_ptr<ServerConn>& conn) {
 void GameStandin::Impl::closeConn(const std::shared_ptr<ServerConn>& conn) {
     if (!conn->open) return;
     conn->open = false;
+    cancel(conn->idleTimer);
+    conn->idleTimer = 0;
     std::error_code ec;
     conn->sock.shutdown(tcp::socket::shutdown_both, ec);
     conn->sock.close(ec);
@@ -106,6 +137,13 @@ void GameStandin::Impl::write(std::shared_ptr<ServerConn> conn, const std::strin
     auto* u = conn->userId ? user(conn->userId) : nullptr;
     if (u && u->conn == conn) ++u->framesSent;
     conn->queued += bytes;
+    if (conn->queued.size() + conn->inflight.size() > options.maxUnreadBytes) {
+        // A client that does not read: what it has not taken is not kept for ever.
+        log("a connection that does not read is dropped (" +
+            std::to_string(conn->queued.size() + conn->inflight.size()) + " bytes unread)");
+        closeConn(conn);
+        return;
+    }
     if (conn->dropAfter > 0 && --conn->dropAfter == 0) {
         conn->dropAfter = -1;
         conn->closeWhenFlushed = true;
@@ -402,7 +440,7 @@ void GameStandin::Impl::extension(ServerUser& u, const std::string& command, con
         lockChanged(*board);
     } else if (command == "csb") {
         if (board->owner != u.id) return;
-        board->status = wire::textOnly(wire::member(p, "bst"));
+        board->status = clientText(wire::member(p, "bst"));
         boardChanged(*board);
         extToRoom(*board, "csb", {{"rid", std::to_string(board->id)}});
     } else if (command == "kam") {
@@ -423,6 +461,7 @@ void GameStandin::Impl::extension(ServerUser& u, const std::string& command, con
     } else if (command == "resg") {
         answerStart(u, *board, wire::truthy(wire::member(p, "casm")));
     } else if (command == "g") {
+        if (p.dump().size() > options.maxGameCommandBytes) return;  // no move is that long
         if (board->match && board->match->running()) board->match->onGameCommand(u.id, p);
     } else if (command == "lrbu") {
         standUp(u, *board);

@@ -39,7 +39,8 @@ void GameStandin::Impl::invite(ServerUser& u, const Json& p) {
     if (!target || target == &u || !here) return;
     Json out = Json::object();
     for (const char* key : {"pos", "bc", "to", "rules", "emn", "cmp", "isolo", "isGopGa"})
-        if (const Json* v = wire::at(p, key); v && v->is_primitive()) out[key] = *v;
+        if (const Json* v = wire::at(p, key); v && v->is_primitive())
+            out[key] = v->is_string() ? Json(clientText(*v)) : *v;
     out["uid"] = u.id;
     out["nn"] = u.name;
     out["ln"] = u.level;
@@ -132,7 +133,7 @@ void GameStandin::Impl::answerInvitation(ServerUser& u, const Json& p) {
 }
 
 void GameStandin::Impl::chat(ServerUser& u, ServerRoom& board, const Json& p) {
-    const std::string text = wire::textOnly(wire::member(p, "cc"));
+    const std::string text = clientText(wire::member(p, "cc"));
     if (text.empty()) return;
     extToRoom(board, "sc",
               {{"cc", text},

@@ -1,10 +1,14 @@
 #include "GameServerState.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
 
 // The match of a game without an engine here: the players' moves go to everybody at the board.
+// Nobody judges it, so it ends when its last person leaves: computer players alone would hold
+// the board "playing" for ever.
 class RelayMatch : public BoardMatch {
   public:
     RelayMatch(MatchHost& host, ServerRoom& room) : host_(host), room_(room) {}
@@ -17,8 +21,18 @@ class RelayMatch : public BoardMatch {
         if (plays(userId)) host_.sendMoveToBoard(room_, content);
     }
     void onLeave(int64_t userId) override {
+        if (!running_ || !plays(userId)) return;
         std::erase(players_, userId);
-        if (players_.size() < 2) running_ = false;
+        const bool person = std::any_of(players_.begin(), players_.end(), [this](int64_t id) {
+            const ServerUser* u = host_.user(id);
+            return u && !u->computer;
+        });
+        if (players_.size() >= 2 && person) return;
+        running_ = false;
+        host_.matchEnded(room_, {{"suc", true},
+                                 {"rd", Json::array()},
+                                 {"rmi", ""},
+                                 {"du", room_.owner}});
     }
     bool running() const override { return running_; }
     bool plays(int64_t userId) const override {
