@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FileText.h"
+#include "runtime/core/Json.h"
 
 namespace standin {
 
@@ -37,7 +38,7 @@ inline void writeSharedCoins(const std::filesystem::path& file,
 // The coin the game-server stand-in keeps for the account, when it keeps one.
 inline std::optional<double> sharedCoin(const std::filesystem::path& file, int64_t userId) {
     if (file.empty()) return std::nullopt;
-    const auto all = nlohmann::json::parse(readFile(file), nullptr, false);
+    const auto all = runtime::tryParseJson(readFile(file)).value_or(nlohmann::json());
     const std::string key = std::to_string(userId);
     if (!all.is_object() || !all.contains(key) || !all.at(key).is_number()) return std::nullopt;
     return all.at(key).get<double>();
