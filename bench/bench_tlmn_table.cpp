@@ -7,12 +7,16 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "games/shared/table/CardPool.h"
 #include "games/tienlen/module/TienLenMN.h"
+#include "games/tienlen/protocol/TLMNMessages.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "host/board/GameScreen.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 #include "runtime/display/Stage.h"
@@ -101,6 +105,36 @@ void BM_TableFrameInPlay(benchmark::State& state) {
     runtime::LocalStorage::openCurrent({});
 }
 BENCHMARK(BM_TableFrameInPlay)->Unit(benchmark::kMillisecond);
+
+int asBack(int) {
+    return 52;
+}
+
+// A card taken from and given back to a pool that holds range(0) cards in use: the same time
+// whatever the pool holds.
+void BM_CardPoolTakeAmongHeld(benchmark::State& state) {
+    games::CardPool pool{&asBack};
+    std::vector<std::shared_ptr<games::Card_mc>> held;
+    for (int64_t i = 0; i < state.range(0); ++i) held.push_back(pool.createCardById(53));
+    auto card = pool.createCardById(53);
+    for (auto _ : state) {
+        card->reset();
+        card = pool.createCardById(53);
+        benchmark::DoNotOptimize(card.get());
+    }
+    pool.clearUI();
+}
+BENCHMARK(BM_CardPoolTakeAmongHeld)->Arg(13)->Arg(1000)->Arg(10000);
+
+// A deal that names 6,000 cards (30 KB on the wire), read as a hand.
+void BM_ReadDealOfThousandsOfIds(benchmark::State& state) {
+    const json deal = {{"cmd", 0}, {"lc", std::vector<int>(6000, 7)}, {"pgf", 1}};
+    const auto level = runtime::log::level();
+    runtime::log::setLevel(runtime::log::Level::Error);  // the trace of each drop
+    for (auto _ : state) benchmark::DoNotOptimize(tlmn::readRandCard(deal).cards.size());
+    runtime::log::setLevel(level);
+}
+BENCHMARK(BM_ReadDealOfThousandsOfIds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

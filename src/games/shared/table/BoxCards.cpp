@@ -46,8 +46,10 @@ void BoxCards::addCard(int id) {
 }
 
 void BoxCards::AddCards(const std::vector<int>& ids) {
-    for (int id : ids)
+    for (int id : ids) {
+        if (Cards_.size() >= maxCards) return;
         addCard(id);
+    }
 }
 
 void BoxCards::showCardByIndex(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,10 +34,13 @@ class BoxCards {
     int BoBaiID = 1;
     // Face-down cards beyond this many in the box are added hidden (0: all show).
     int maxShownBacks = 0;
+    // No row holds more cards than this: the largest hand of the games that use it.
+    size_t maxCards = 13;
 
     const std::vector<int>& cards() const { return Cards_; }
 
     virtual void addCard(int id);
+    // Appends the cards, as many as the row has room for.
     void AddCards(const std::vector<int>& ids);
     void showCardByIndex(int index);
     void showAll();

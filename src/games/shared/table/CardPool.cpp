@@ -22,9 +22,11 @@ void Card_mc::reset() {
     setX(0);
     setY(0);
     setRotation(0);
-    inUse = false;
     fromPos = -1;
     hideCover();
+    if (!inUse) return;
+    inUse = false;
+    if (auto free = freeCards_.lock()) free->byId[cardId].push_back(this);
 }
 
 void Card_mc::clearUI() {
@@ -60,14 +62,20 @@ bool Card_mc::coverShown() const {
 }
 
 std::shared_ptr<Card_mc> CardPool::createCardById(int id) {
-    for (const auto& card : pool)
-        if (card->cardId == id && !card->inUse) {
+    if (auto it = free_->byId.find(id); it != free_->byId.end()) {
+        auto& free = it->second;
+        while (!free.empty()) {
+            Card_mc* card = free.front();
+            free.pop_front();
+            if (card->inUse || card->cardId != id) continue;
             card->inUse = true;
-            return card;
+            return std::static_pointer_cast<Card_mc>(card->sharedSelf());
         }
+    }
     auto card = std::make_shared<Card_mc>();
     card->createCard(id, frameworkId_ ? frameworkId_(id) : host::CardsManager::BACK);
     card->inUse = true;
+    card->freeCards_ = free_;
     pool.push_back(card);
     return card;
 }
@@ -78,9 +86,13 @@ void CardPool::reset() {
 }
 
 void CardPool::clearUI() {
-    for (const auto& card : pool)
+    // Cards still shown somewhere leave the pool: freed later, they come back to nobody.
+    for (const auto& card : pool) {
+        card->freeCards_.reset();
         card->clearUI();
+    }
     pool.clear();
+    free_->byId.clear();
 }
 
 }  // namespace games

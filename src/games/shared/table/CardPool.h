@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/display/Sprite.h"
@@ -10,6 +12,14 @@ class SSCard;
 }
 
 namespace games {
+
+class Card_mc;
+
+// The free cards of a pool by id, in the order they were freed, shared with its cards: a card
+// freed wherever it is shown is found again at once.
+struct FreeCards {
+    std::unordered_map<int, std::deque<Card_mc*>> byId;
+};
 
 // One card of a table or a row: the framework card picture of a game card id, with the dark
 // cover that marks a card pushed aside.
@@ -36,7 +46,9 @@ class Card_mc : public runtime::Sprite {
     bool coverShown() const;
 
   private:
+    friend class CardPool;
     std::shared_ptr<runtime::Sprite> cover_;
+    std::weak_ptr<FreeCards> freeCards_;  // the pool's, while the card is in it
 };
 
 // The cards of one table, reused by id until the next clear. A game gives the conversion of its
@@ -46,10 +58,14 @@ class CardPool {
     using FrameworkId = int (*)(int gameId);
 
     explicit CardPool(FrameworkId frameworkId) : frameworkId_(frameworkId) {}
+    // Its cards know its free list: a copy would hand them out twice.
+    CardPool(const CardPool&) = delete;
+    CardPool& operator=(const CardPool&) = delete;
 
     std::vector<std::shared_ptr<Card_mc>> pool;
 
-    // A free card of that id, or a new one; several of one id may be in use at once.
+    // A free card of that id, or a new one; several of one id may be in use at once. Found in
+    // constant time, however many cards the pool holds.
     std::shared_ptr<Card_mc> createCardById(int id);
     // Every card free again; none leaves the display.
     void reset();
@@ -58,6 +74,7 @@ class CardPool {
 
   private:
     FrameworkId frameworkId_;
+    std::shared_ptr<FreeCards> free_ = std::make_shared<FreeCards>();
 };
 
 }  // namespace games
