@@ -109,6 +109,34 @@ TEST_F(Transfers, TheKnownReceiverPanelChecksConfirmsAndSendsTheAmount) {
     EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, 2980000);
 }
 
+// Balances and amounts past any coin, from the server or typed, are shown at the largest coin,
+// never cast out of range.
+TEST_F(Transfers, AmountsPastAnyCoinAreShownAtTheLargest) {
+    const std::string largest = "9.223.372.036.854.775.807 Gold";
+    server->queueReply("chuyengold_getmaxgold", limits(1e20, "1e308"));
+    preloader->showPoupTransfer("ban|7700");
+    auto panel = preloader->popUpTransferGold;
+    ASSERT_TRUE(until([&] { return !panel->isLoading(); }));
+    ASSERT_TRUE(panel->visible());
+    EXPECT_EQ(panel->mc.lblCurrentGold->text(), largest);
+    EXPECT_EQ(panel->mc.lblMaxGold->text(), "(Max: " + largest + ")");
+    type(panel->mc.txbGold, "99999999999999999999999");
+    stage->setFocus(nullptr);
+    EXPECT_EQ(panel->mc.txbGold->text(), largest.substr(0, largest.size() - 5));
+    panel->hide();
+
+    preloader->showFlexiblePopUpTransferGold();
+    auto typed = preloader->compoFlexibleTransferGold;
+    server->queueReply("chuyengold_getmaxgold", limits(1e20, "1e308"));
+    type(typed->mc.lblUserReceive, "ban");
+    click(typed->mc.txbGold);
+    ASSERT_TRUE(until([&] { return typed->lookedUp(); }));
+    type(typed->mc.txbGold, "99999999999999999999999");
+    EXPECT_EQ(typed->mc.lblRemainGold->text(), "-9.223.372.036.854.775.808");
+    stage->setFocus(nullptr);
+    EXPECT_EQ(typed->mc.txbGold->text(), largest.substr(0, largest.size() - 5));
+}
+
 TEST_F(Transfers, TheTypedReceiverPanelSendsOnlyForTheLookedUpReceiverWithinTheLimits) {
     preloader->menuGame()->showMenuFunction(shell::URLGamePath::CHUYEN_GOLD);
     auto panel = preloader->compoFlexibleTransferGold;

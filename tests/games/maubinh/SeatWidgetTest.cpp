@@ -133,6 +133,9 @@ TEST_F(SeatWidgetTest, TheJackpotEffectReplaysWithTheNewCoin) {
     widget->showEffectWinJackpot(5000, 3);
     EXPECT_EQ(widget->winJackpot_mc, clip);
     EXPECT_EQ(clip->getChildByName<runtime::TextField>("txt")->text(), "5.000");
+    // Past any coin: shown at the largest, never cast out of range.
+    widget->showEffectWinJackpot(1e308, 3);
+    EXPECT_EQ(clip->getChildByName<runtime::TextField>("txt")->text(), "9.223.372.036.854.775.807");
     widget->reset();
     widget->showEffectWinJackpot(10, 1);
     EXPECT_NE(widget->winJackpot_mc, clip);

@@ -7,6 +7,7 @@
 #include "games/tienlen/view/BanChoiMobile.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 #include "runtime/storage/LocalStorage.h"
 
 namespace {
@@ -101,6 +102,24 @@ TEST_F(MainObjectTest, AJackpotWinWaitsForTheDeal) {
     pm(deal(HAND));
     loop.advance(2500);
     EXPECT_EQ(seat(1)->jackpotClip, nullptr);
+}
+
+// The won amount as the server sends it, past any coin too: shown at the largest, never cast
+// out of range.
+TEST_F(MainObjectTest, AJackpotPastAnyCoinShowsTheLargest) {
+    const struct {
+        double coin;
+        const char* shown;
+    } cases[] = {{1250000, "1.250.000"},
+                 {1e308, "9.223.372.036.854.775.807"},
+                 {-1e308, "-9.223.372.036.854.775.808"}};
+    for (const auto& c : cases) {
+        seat(1)->showEffectWinJackpot(c.coin, 1);
+        ASSERT_NE(seat(1)->jackpotClip, nullptr);
+        auto txt = seat(1)->jackpotClip->getChildByName<runtime::TextField>("txt");
+        ASSERT_NE(txt, nullptr);
+        EXPECT_EQ(txt->text(), c.shown) << c.coin;
+    }
 }
 
 TEST_F(MainObjectTest, ASecondJackpotWinRestartsItsTime) {

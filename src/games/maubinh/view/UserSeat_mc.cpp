@@ -2,6 +2,7 @@
 
 #include "kit/format/Format.h"
 #include "runtime/media/Tween.h"
+#include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 
 namespace binh {
@@ -251,7 +252,7 @@ void UserSeat_mc::showEffectWinJackpot(double coin, int slot) {
     }
     winJackpot_mc->gotoAndPlay(1);
     if (auto t = textOf(winJackpot_mc, "txt"))
-        t->setText(kit::Format::Coin(static_cast<int64_t>(coin)));
+        t->setText(kit::Format::Coin(runtime::wire::clampedInt64(coin)));
     if (auto t = textOf(winJackpot_mc, "direct_txt")) t->setText(std::to_string(slot));
     static constexpr double AT[5][2] = {{0, 0}, {90, 105}, {25, 150}, {100, 180}, {130, 180}};
     if (slot >= 1 && slot <= 4) place(*winJackpot_mc, AT[slot][0], AT[slot][1]);

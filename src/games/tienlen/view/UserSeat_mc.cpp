@@ -9,6 +9,7 @@
 #include "runtime/core/Loop.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/media/Tween.h"
+#include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 
 namespace tlmn {
@@ -313,7 +314,7 @@ void UserSeat_mc::showEffectWinJackpot(double amount, int seatIndex) {
     });
     jackpotClip->gotoAndPlay(1);
     if (auto txt = jackpotClip->getChildByName<runtime::TextField>("txt"))
-        txt->setText(kit::Format::Coin(static_cast<int64_t>(amount)));
+        txt->setText(kit::Format::Coin(runtime::wire::clampedInt64(amount)));
     if (auto direct = jackpotClip->getChildByName<runtime::TextField>("direct_txt"))
         direct->setText(std::to_string(seatIndex));
     jackpotClip->setX(seatIndex == 2 ? -220 : 20);

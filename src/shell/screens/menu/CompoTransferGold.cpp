@@ -16,7 +16,7 @@ namespace shell {
 namespace {
 
 std::string gold(double amount) {
-    return kit::Format::Coin(static_cast<int64_t>(amount)) + " Gold";
+    return kit::Format::Coin(runtime::wire::clampedInt64(amount)) + " Gold";
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ CompoTransferGold::CompoTransferGold(PreLoader& preloader)
     mc.txbGold->addEventListener(runtime::FocusEvent::FOCUS_OUT,
                               [this](runtime::Event&) { onAmountLeft(); });
     mc.lblMaxGold->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-        mc.txbGold->setText(kit::Format::Coin(static_cast<int64_t>(maxGold_)));
+        mc.txbGold->setText(kit::Format::Coin(runtime::wire::clampedInt64(maxGold_)));
         mc.lblRemainGold->setText(gold(currentGold_ - maxGold_));
     });
     mc.btnOK->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { onOK(); });
@@ -146,7 +146,7 @@ void CompoTransferGold::onAmountChanged() {
 void CompoTransferGold::onAmountLeft() {
     if (mc.txbGold->text().empty()) return;
     const double amount = TransferGold::amountOf(mc.txbGold->text());
-    mc.txbGold->setText(kit::Format::Coin(static_cast<int64_t>(std::min(amount, maxGold_))));
+    mc.txbGold->setText(kit::Format::Coin(runtime::wire::clampedInt64(std::min(amount, maxGold_))));
 }
 
 void CompoTransferGold::onOK() {

@@ -19,7 +19,7 @@ std::string shortGold(double amount) {
 }
 
 std::string coin(double amount) {
-    return kit::Format::Coin(static_cast<int64_t>(amount));
+    return kit::Format::Coin(runtime::wire::clampedInt64(amount));
 }
 
 }  // namespace
