@@ -129,6 +129,13 @@ TEST(BinhProtocol, CardIdsAsNumbersOrDecimalTexts) {
     EXPECT_EQ(binh::readCardIds(json::array({48, "20", " 9 ", 53, 99, -1, "x", nullptr, 7.0})),
               (Cards{48, 20, 9, 53, -1, -1, 0, 0, 7}));
     EXPECT_TRUE(binh::readCardIds(json("48,20")).empty());
+    // No hand holds more than thirteen: a list of thousands is read as its first thirteen, in
+    // the end-of-match records too.
+    const Cards many = binh::readCardIds(json(std::vector<int>(6000, 7)));
+    EXPECT_EQ(many, Cards(13, 7));
+    std::string record = "#1_";
+    for (int i = 0; i < 6000; ++i) record += "7,";
+    EXPECT_EQ(binh::MoreInfo::parse(record + "_2").at(0).listCards, Cards(13, 7));
 }
 
 TEST(BinhProtocol, PlayerListsAndAnswers) {

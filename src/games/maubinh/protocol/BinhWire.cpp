@@ -1,6 +1,7 @@
 #include "games/maubinh/protocol/BinhWire.h"
 
 #include "games/maubinh/protocol/BXXJSONKeys.h"
+#include "runtime/core/Log.h"
 #include "runtime/net/WireValue.h"
 
 namespace binh {
@@ -14,8 +15,15 @@ int readCardId(const nlohmann::json& value) {
 
 Cards readCardIds(const nlohmann::json& value) {
     Cards ids;
-    for (const auto& entry : wire::arrayOrEmpty(value))
+    const auto& list = wire::arrayOrEmpty(value);
+    for (const auto& entry : list) {
+        if (ids.size() == HAND_CARDS) {
+            runtime::log::warn("binh: " + std::to_string(list.size() - HAND_CARDS) + " of " +
+                               std::to_string(list.size()) + " card ids dropped (past a hand)");
+            break;
+        }
         ids.push_back(readCardId(entry));
+    }
     return ids;
 }
 

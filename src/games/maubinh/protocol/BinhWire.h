@@ -12,9 +12,13 @@
 // Reading the move messages into the rules' types, with the runtime's wire-value rules.
 namespace binh {
 
+// No list of a player's cards holds more: a hand.
+inline constexpr size_t HAND_CARDS = 13;
+
 // A card id sent as a number or a decimal text; -1 (no card) for anything outside 0..53.
 int readCardId(const nlohmann::json& value);
-// An array of card ids; anything else gives no cards.
+// An array of card ids, at most a hand of them (the rest is dropped with a trace); anything
+// else gives no cards.
 Cards readCardIds(const nlohmann::json& value);
 
 // A player list ("upi", "md"): entries with "uid", "pn" and "pos"; nullopt when the value is

@@ -31,8 +31,10 @@ std::vector<MoreInfo> MoreInfo::parse(const std::string& text) {
         MoreInfo info;
         info.userId = field(0).empty() ? wire::NaN : wire::numberFromAny(wire::Json(field(0)));
         if (!field(1).empty())
-            for (const std::string& id : split(field(1), ','))
+            for (const std::string& id : split(field(1), ',')) {
+                if (info.listCards.size() == HAND_CARDS) break;
                 info.listCards.push_back(readCardId(wire::Json(id)));
+            }
         info.numChi = static_cast<int>(wire::int64FromAny(wire::Json(field(2))));
         info.binhStatus = field(10);
         info.isAlreadyBinh = info.binhStatus == "B";
