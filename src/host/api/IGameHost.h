@@ -10,6 +10,7 @@
 
 namespace runtime {
 class BitmapData;
+class DisplayObject;
 class Event;
 }  // namespace runtime
 
@@ -114,6 +115,25 @@ class IGameHost {
     // --- requests ---
     // Asks the server for the board's state again (the extension command request).
     virtual void sendExtCommandRequest() = 0;
+
+    // --- what the betting games (Liêng, Xì tố) read and show besides ---
+    // The coin unit of the host's settings ("Gold").
+    virtual std::string currency() const = 0;
+    // The user the last end of match named to start the next one.
+    virtual double dealerId() const = 0;
+    // The largest stake the local user may set, and the joined room's stake ("bc").
+    virtual double getMaxBet() const = 0;
+    virtual double getRoomBetCoin() const = 0;
+    // The owner asked, during the match, for the settings dialog after it.
+    virtual bool isOpenSettingAfterMatch() const = 0;
+    // The match result dialog takes a result text without showing (its button shows it).
+    virtual void setMatchResult(const std::string& resultText) = 0;
+    // The host's notice popup: a notice, a notice to confirm, or hidden.
+    virtual void showNotify(const std::string& text) = 0;
+    virtual void showNotifyWithConfirm(const std::string& text) = 0;
+    virtual void hideNotify() = 0;
+    // A dialog of the game put on the host, above the game screen (again: brought to the front).
+    virtual void addDialog(const std::shared_ptr<runtime::DisplayObject>& dialog) = 0;
 };
 
 }  // namespace host

@@ -70,6 +70,8 @@ class SeatPanel : public kit::VTSprite {
     virtual void AppendChat(const std::string& str, int time = 1500) = 0;
     virtual void showEffectCoin(double coin, const std::string& noteAtferCoin = "") = 0;
     virtual void Expand() = 0;
+    // Folds the body to its small strip (nickname and coin).
+    virtual void Collapse() = 0;
 
     // Operations the games call that show nothing.
     void EnableIconInviteFriend(bool) {}

@@ -226,6 +226,10 @@ void CompoUserInfoPlay::Expand() {
     if (main_movie->isCollapse_Expand != UserInGame_mc::EXPANDING) main_movie->Collapse_Expand();
 }
 
+void CompoUserInfoPlay::Collapse() {
+    if (main_movie->isCollapse_Expand == UserInGame_mc::EXPANDING) main_movie->Collapse_Expand();
+}
+
 void CompoUserInfoPlay::placeTooltip() {
     if (!tooltipChat_mc || !main_movie) return;
     const int32_t side = TooltipChatPosition.get();

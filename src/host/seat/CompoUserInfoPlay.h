@@ -64,6 +64,7 @@ class CompoUserInfoPlay : public SeatPanel {
     void ShowFunnyEmotion(const std::string& emotionName);
     void addAssets(const std::string& assetsPath);
     void Expand() override;
+    void Collapse() override;
     void dispose() override;
 
     // --- what the panel shows, for the host and tests ---

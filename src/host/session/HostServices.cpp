@@ -10,6 +10,7 @@
 #include "host/seat/CompoUserInfoPlay.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
+#include "kit/popups/CompoNotify.h"
 #include "runtime/display/BitmapData.h"
 #include "sorv/SorvClient.h"
 
@@ -195,6 +196,45 @@ void HostServices::updateSoloBoard(const std::string& boardId, bool isSolo) {
 
 void HostServices::sendExtCommandRequest() {
     if (loader_.controller) loader_.controller->sendExtCommandRequest();
+}
+
+std::string HostServices::currency() const {
+    return global() ? global()->currency() : std::string();
+}
+double HostServices::dealerId() const {
+    return global() ? global()->dealerId : runtime::wire::NaN;
+}
+double HostServices::getMaxBet() const {
+    return global() ? global()->getMaxBet() : 0;
+}
+double HostServices::getRoomBetCoin() const {
+    return global() ? global()->getRoomBetCoin() : 0;
+}
+bool HostServices::isOpenSettingAfterMatch() const {
+    if (!loader_.globalComponents) return false;
+    auto setting = loader_.globalComponents->compoSetting();
+    return setting && setting->isOpenSettingAfterMatch;
+}
+void HostServices::setMatchResult(const std::string& resultText) {
+    if (!loader_.globalComponents || !global()) return;
+    auto popup = loader_.globalComponents->compoMatchResult();
+    popup->ResultData = resultText;
+    popup->NickName = global()->MyInfo().nickName().value_or("");
+    popup->ParseDataMatchResult();
+}
+void HostServices::showNotify(const std::string& text) {
+    if (loader_.globalComponents) loader_.globalComponents->compoNotify()->Show(text);
+}
+void HostServices::showNotifyWithConfirm(const std::string& text) {
+    if (loader_.globalComponents)
+        loader_.globalComponents->compoNotify()->ShowWithConfirm(text, nullptr);
+}
+void HostServices::hideNotify() {
+    if (loader_.globalComponents)
+        if (const auto& notify = loader_.globalComponents->_compoNotify()) notify->Hide();
+}
+void HostServices::addDialog(const std::shared_ptr<runtime::DisplayObject>& dialog) {
+    if (dialog) loader_.addChild(dialog);
 }
 
 }  // namespace host

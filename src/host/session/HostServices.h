@@ -71,6 +71,17 @@ class HostServices : public IGameHost {
 
     void sendExtCommandRequest() override;
 
+    std::string currency() const override;
+    double dealerId() const override;
+    double getMaxBet() const override;
+    double getRoomBetCoin() const override;
+    bool isOpenSettingAfterMatch() const override;
+    void setMatchResult(const std::string& resultText) override;
+    void showNotify(const std::string& text) override;
+    void showNotifyWithConfirm(const std::string& text) override;
+    void hideNotify() override;
+    void addDialog(const std::shared_ptr<runtime::DisplayObject>& dialog) override;
+
   private:
     Global* global() const;
 

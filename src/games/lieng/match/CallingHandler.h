@@ -10,6 +10,7 @@ namespace lieng {
 class CallingHandler : public InterfaceProtocol {
   public:
     void parsePackage(const nlohmann::json& content) override;
+    void accept() override;
 
     int32_t playerNo = 0;
     double coinCall = 0;

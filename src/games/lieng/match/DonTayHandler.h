@@ -10,6 +10,7 @@ namespace lieng {
 class DonTayHandler : public InterfaceProtocol {
   public:
     void parsePackage(const nlohmann::json& content) override;
+    void accept() override;
 
     double userId = 0;
     double coinDonTay = 0;

@@ -12,6 +12,7 @@ namespace lieng {
 class GroupCoinHandler : public InterfaceProtocol {
   public:
     void parsePackage(const nlohmann::json& content) override;
+    void accept() override;
 
     std::vector<betting::PotLedger::Record> groupCoins{};
 };

@@ -6,6 +6,9 @@
 
 namespace lieng {
 
+OpenCardFakeHandler::OpenCardFakeHandler() = default;
+OpenCardFakeHandler::~OpenCardFakeHandler() = default;
+
 void OpenCardFakeHandler::parsePackage(const nlohmann::json& content) {
     namespace wire = runtime::wire;
     using K = LiengJSONKeys;

@@ -86,4 +86,8 @@ InterfaceProtocol* ProtocolFactory::cached(int32_t command) {
     return factory().cached(command);
 }
 
+InterfaceProtocol* ProtocolFactory::handler(int32_t command) {
+    return factory().handler(command);
+}
+
 }  // namespace lieng

@@ -23,6 +23,8 @@ class ProtocolFactory {
     static bool dispatch(const nlohmann::json& content);
     // The cached handler of a command, or null before its first message.
     static InterfaceProtocol* cached(int32_t command);
+    // The command's handler, made now when no message of it has come yet.
+    static InterfaceProtocol* handler(int32_t command);
 
     // The handlers made so far, by command.
     static std::map<int32_t, std::unique_ptr<InterfaceProtocol>>& listHandler;

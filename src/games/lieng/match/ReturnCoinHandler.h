@@ -10,6 +10,7 @@ namespace lieng {
 class ReturnCoinHandler : public InterfaceProtocol {
   public:
     void parsePackage(const nlohmann::json& content) override;
+    void accept() override;
 
     double coin = 0;
     int32_t playerNo = 0;

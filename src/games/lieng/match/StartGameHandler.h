@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "games/lieng/protocol/LiengPlayerEntry.h"
 #include "games/lieng/match/InterfaceProtocol.h"
+#include "runtime/core/Timer.h"
 
 namespace lieng {
 
@@ -12,10 +14,17 @@ namespace lieng {
 class StartGameHandler : public InterfaceProtocol {
   public:
     void parsePackage(const nlohmann::json& content) override;
+    void accept() override;
 
     int32_t dealerPlayerNo = 0;
     std::vector<LiengPlayerEntry> allUsersInfo{};
     double coinBet = 0;
+    // Stops the antes' animation (the table was cleared under it).
+    void stop();
+
+  private:
+    void onAnte();
+    std::unique_ptr<runtime::Timer> timer_;
 };
 
 }  // namespace lieng

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/lieng/view/LuatHost.h"
+#include "host/api/ICompoLuat.h"
 #include "games/lieng/view/Luat_mc.h"
 #include "runtime/display/Sprite.h"
 
@@ -12,23 +13,23 @@ namespace lieng {
 
 // The rules panel Liêng hands to the host's settings and bet dialogs. Liêng has no rule
 // options: its only control is the solo option, refused while the board holds more than two.
-class CompoLuatLieng : public runtime::Sprite {
+class CompoLuatLieng : public runtime::Sprite, public host::ICompoLuat {
   public:
     explicit CompoLuatLieng(const LuatHost& host);
 
-    std::string Rule() const { return ""; }
-    void setRule(const std::string& rules);
-    void showEnable(bool) {}
-    std::string getInviteString(const std::string&) const { return ""; }
-    std::string defaultRule() const { return ""; }
-    nlohmann::json getMoreData() const { return nullptr; }
-    double Width() const { return width(); }
-    double Height() const { return height(); }
-    bool isSolo() const { return luat_->chk_Solo->selected(); }
-    void setIsSolo(bool solo) { luat_->chk_Solo->setSelected(solo); }
-    void hideOptionSolo();
-    void showOptionSolo() { luat_->chk_Solo->setVisible(true); }
-    void setEnableOptionSolo(bool enabled) { luat_->chk_Solo->setEnabled(enabled); }
+    std::string Rule() override { return ""; }
+    void setRule(const std::string& rules) override;
+    void showEnable(bool) override {}
+    std::string getInviteString(const std::string&) override { return ""; }
+    std::string defaultRule() override { return ""; }
+    nlohmann::json getMoreData() override { return nullptr; }
+    double Width() override { return width(); }
+    double Height() override { return height(); }
+    bool isSolo() override { return luat_->chk_Solo->selected(); }
+    void setIsSolo(bool solo) override { luat_->chk_Solo->setSelected(solo); }
+    void hideOptionSolo() override;
+    void showOptionSolo() override { luat_->chk_Solo->setVisible(true); }
+    void setEnableOptionSolo(bool enabled) override { luat_->chk_Solo->setEnabled(enabled); }
 
     Luat_mc& luat() { return *luat_; }
 

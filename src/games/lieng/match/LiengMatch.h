@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "games/lieng/protocol/LiengEndMatch.h"
+#include "games/lieng/protocol/LiengPlayerEntry.h"
+#include "games/lieng/rules/LiengBoard.h"
+#include "games/lieng/view/LiengTable.h"
+#include "sorv/entities/User.h"
+
+namespace lieng {
+
+// The Liêng table with its match: the board of the match, the turn and its clocks and sounds,
+// the bets and pots, the end of the match and its result, the seats (their rotation, panels,
+// empty-seat buttons, lock and solo layouts), the viewer's table and the top-up rules. The
+// message handlers reach it as the one instance; the main object adds the game contract.
+class LiengMatch : public LiengTable {
+  public:
+    static LiengMatch* getInstance();
+
+    LiengMatch();
+    ~LiengMatch() override;
+
+    // Layers, widgets, empty-seat buttons and the raise panel; once, on the stage.
+    void initialise();
+
+    // --- the match state ---
+    LiengBoard mainBoard;
+    int MPlayerNo = 0;
+    int dealerPlayerNo = 0;
+    bool isDealling = false;
+    bool finishDealCard = false;
+    bool startNewMatchFromSetting = false;
+    bool hasNewOwner = false;
+    bool isShowingEffectEndMatch = false;
+    double coinDonTay = 0;
+    uint32_t timeCountDownTimer = 0;
+    // The parsed end of the last match.
+    LiengEndMatch endMatch;
+    std::vector<std::string> listResultUser;
+    std::string resultMatchInfo;
+
+    // --- the table between matches ---
+    void clearUIForNewMatch();
+    // Panels and widgets gone, the board emptied; the pooled cards dropped.
+    void clearTable();
+    void processViewerSnapshot(const nlohmann::json& content);
+    void showDealerButton(double userId);
+    void ownerChanged(double newOwnerId);
+    void typeBoard(const nlohmann::json& id);
+
+    // A player list: the board's records anew, and every listed seat panel's stack, player
+    // number and seat; seated users it leaves out play no part.
+    void applyPlayerList(const std::vector<LiengPlayerEntry>& list);
+
+    // --- the seats ---
+    void updatePositions(const std::vector<sorv::UserPtr>& players);
+    void addUserSit(double userId);
+    void userLeave(double userId, int position);
+    void setLockBoard(bool locked);
+    void setPositionForSoloBoard(bool locked);
+
+    // --- turns, bets and pots ---
+    void resetForStartMatch();
+    // The turn to player p with what he may do; the clock for seconds (the turn time for 0).
+    void processNextAction(int playerNo, int nextAction, double toCall, int seconds = 0);
+    void doEffectMovePhinh(int playerNo, double coin);
+    void moveCoinInBoard();
+    void showNotice(int playerNo, const std::shared_ptr<host::SeatPanel>& panel, int kind,
+                    double raise, double call);
+    void CountDownForNewMatch();
+    // A start request to the host: always for a click, else only while no start was sent.
+    void onClickDealCards(bool click = false);
+    void StopSoundCountDown();
+    void cancelCountDown();
+    void initBoxCard();
+    // The turn sound and the count-down's start for the local player's turn.
+    bool raiseSeen() const { return mainBoard.haveUserTo; }
+
+    // --- the end of the match ---
+    // The result rows and what the showdown needs, from "rd" and "rmi"; the table's betting
+    // state cleared. live: a live end also starts the showdown.
+    std::string endOfMatch(const nlohmann::json& rd, const std::string& rmi, bool live);
+    void showResultMatch();
+    void removeAllCardInCompoChiaBai();
+    UserWinGroupCoinInfo getGroupCoinsInfoWinByPlayerNo(int playerNo) const;
+    int getNumberEffectGroupCoinsWin() const;
+    std::vector<int32_t> getListUserIdWinGroupCoins() const;
+    // A top-up the server confirmed ("uid", "cdt", "crt").
+    void toppedUp(double userId, double added, double stack);
+    // The top-ups held back during the showdown, applied once the stacks are set.
+    void applyHeldTopUps();
+
+    // --- the top-up dialog ---
+    void callOpenDonTayScreen(double coin = 0);
+    void onOpenPopupTransferMoney(const nlohmann::json& data);
+
+    bool isPlayingUser(double userId) const;
+
+  protected:
+    void onTransferMoney(const nlohmann::json& data) override;
+    void onPositionClick(int position) override;
+    bool sendMove(int button, double amount) override;
+    void onActed() override;
+    void stageChanged(bool onStage) override;
+
+  private:
+    struct HeldTopUp {
+        double stack = 0;
+        double added = 0;
+    };
+    bool localIsPlayer() const;
+    bool localIsOwner() const;
+    int startPosition() const;
+    int stateRule(bool locked) const;
+    std::shared_ptr<host::SeatPanel> makePanel(int position);
+    void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user);
+    void arrangePositionElements(host::SeatPanel& panel, int index);
+    void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
+    void removeSeat(int position);
+    void placeSeat(int position, int index);
+
+    std::map<double, HeldTopUp> heldTopUps_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace lieng

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/lieng/match/LiengMatch.h"
+#include "games/lieng/view/LuatHost.h"
+#include "host/api/IGame.h"
+
+namespace lieng {
+
+class CompoLuatLieng;
+
+// The root of the Liêng module (game 200) and its side of the game contract: the table with its
+// match, and the rules panel it hands to the host.
+class Lieng : public LiengMatch, public host::IGame, private LuatHost {
+  public:
+    Lieng();
+    ~Lieng() override;
+
+    void playMove(const nlohmann::json& content) override;
+    std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
+    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
+    void setGameConfig(const nlohmann::json& gameConfig) override;
+    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
+                                                              const std::string& moreInfo) override;
+    void userLeaveGame(double userId, int32_t position) override;
+    void processGameDataForViewer(const nlohmann::json& content) override;
+    void addUserSit(double userId) override;
+    void clearUI() override;
+    void setDisplayDealerButton(double userId) override;
+    bool isPlaying(double userId) override;
+    void setInterfaceBoard(bool) override {}
+    void setCardStyle(bool) override {}
+    bool getInterfaceBoard() override { return false; }
+    bool getCardStyle() override { return false; }
+    void setLockBoard(bool isLocked) override;
+    int32_t getTotalPlayer() override;
+    void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
+    void updateCompoUserInfoPlay(double) override {}
+    void hideStartButton() override;
+    void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
+
+    const nlohmann::json& gameConfig() const { return gameConfig_; }
+    const std::shared_ptr<CompoLuatLieng>& compoLuat() const { return compoLuat_; }
+
+  private:
+    bool isLobbyScreen() const override;
+    std::optional<int> joinedRoomTotalPlayer() const override;
+
+    nlohmann::json gameConfig_ = nlohmann::json::object();
+    std::shared_ptr<CompoLuatLieng> compoLuat_;
+};
+
+}  // namespace lieng

@@ -1,0 +1,35 @@
+#include "games/lieng/view/ActionToolTip.h"
+
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
+
+namespace lieng {
+
+ActionToolTip::ActionToolTip() {
+    setName("actionToolTip");
+    Action_mc = runtime::ClipLibrary::has("actionPopup") ? runtime::ClipLibrary::create("actionPopup")
+                                                         : std::make_shared<runtime::MovieClip>();
+    Action_mc->setName("actionPopup");
+    addChild(Action_mc);
+    field_ = Action_mc->getChildByName<runtime::TextField>("action");
+    if (!field_) {
+        field_ = std::make_shared<runtime::TextField>();
+        field_->setName("action");
+        Action_mc->addChild(field_);
+    }
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    setVisible(false);
+}
+
+void ActionToolTip::setActionText(const std::string& text) {
+    field_->setText(text);
+    setVisible(!text.empty());
+}
+
+std::string ActionToolTip::actionText() const {
+    return field_->text();
+}
+
+}  // namespace lieng

@@ -1,0 +1,67 @@
+#include "games/lieng/view/BoxCards.h"
+
+#include "games/lieng/view/CardPool.h"
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace lieng {
+
+BoxCards::BoxCards(runtime::DisplayObjectContainer& holder, double spacing, CardPool& pool)
+    : Space(spacing), holder_(holder), pool_(pool) {}
+
+BoxCards::~BoxCards() = default;
+
+void BoxCards::addCard(int id) {
+    auto card = pool_.createCardById(id);
+    card->setWidth(WCARD);
+    card->setHeight(HCARD);
+    card->setX(static_cast<double>(Cards.size()) * Space);
+    card->setY(0);
+    card->setName("card_" + std::to_string(id));
+    card->setVisible(false);
+    holder_.addChild(card);
+    Cards.push_back(id);
+}
+
+void BoxCards::AddCards(const std::vector<int>& ids) {
+    for (int id : ids)
+        addCard(id);
+}
+
+std::shared_ptr<Card_mc> BoxCards::getCardMC(int id) const {
+    return holder_.getChildByName<Card_mc>("card_" + std::to_string(id));
+}
+
+void BoxCards::showCardByIndex(size_t i) {
+    if (i >= Cards.size()) return;
+    if (auto card = getCardMC(Cards[i])) card->setVisible(true);
+}
+
+void BoxCards::showAll() {
+    for (size_t i = 0; i < Cards.size(); ++i)
+        showCardByIndex(i);
+}
+
+void BoxCards::transparentAll() {
+    for (int id : Cards)
+        coverCard(getCardMC(id).get());
+}
+
+void BoxCards::coverCard(Card_mc* card) {
+    if (card) card->showCover();
+}
+
+void BoxCards::unCoverCard(Card_mc* card) {
+    if (card) card->hideCover();
+}
+
+void BoxCards::RemoveAll() {
+    Cards.clear();
+    for (int i = holder_.numChildren() - 1; i >= 0; --i) {
+        auto card = std::dynamic_pointer_cast<Card_mc>(holder_.getChildAt(i));
+        if (!card) continue;
+        card->reset();
+        holder_.removeChildAt(i);
+    }
+}
+
+}  // namespace lieng

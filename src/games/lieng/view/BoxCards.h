@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace runtime {
+class DisplayObjectContainer;
+}
+
+namespace lieng {
+
+class Card_mc;
+class CardPool;
+
+// A seat's row of cards inside a holder: the local player's own hand, or another player's
+// cards revealed at the showdown. Cards come from the table's pool and go back to it.
+class BoxCards {
+  public:
+    BoxCards(runtime::DisplayObjectContainer& holder, double spacing, CardPool& pool);
+    ~BoxCards();
+
+    // A pooled card of the id, sized WCARD x HCARD at (count x spacing), named "card_" + id,
+    // hidden.
+    void addCard(int id);
+    void AddCards(const std::vector<int>& ids);
+    void showCardByIndex(size_t i);
+    void showAll();
+    std::shared_ptr<Card_mc> getCardMC(int id) const;
+    void transparentAll();
+    static void coverCard(Card_mc* card);
+    static void unCoverCard(Card_mc* card);
+    // Every card back to the pool and off the holder.
+    void RemoveAll();
+
+    runtime::DisplayObjectContainer& holder() const { return holder_; }
+    size_t count() const { return Cards.size(); }
+
+    double Space;
+    double WCARD = 90;
+    double HCARD = 120;
+    std::vector<int> Cards;
+
+  private:
+    runtime::DisplayObjectContainer& holder_;
+    CardPool& pool_;
+};
+
+}  // namespace lieng

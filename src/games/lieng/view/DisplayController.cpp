@@ -1,0 +1,193 @@
+#include "games/lieng/view/DisplayController.h"
+
+#include "games/lieng/view/CompoChiaBai.h"
+#include "games/lieng/view/LiengMovie.h"
+#include "games/lieng/view/LiengTable.h"
+#include "games/lieng/view/ResourceName.h"
+#include "games/shared/bettingview/GroupPhinh_mc.h"
+#include "games/shared/bettingview/LabelButton.h"
+#include "host/api/IGameHost.h"
+#include "kit/sprites/VTSpriteSheetMovie.h"
+#include "kit/widgets/SSButton.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+
+namespace lieng {
+
+namespace {
+
+// A button of two atlas pictures; a drawn one when the atlas lacks them.
+std::shared_ptr<runtime::SimpleButton> pictureButton(const LiengTable& table, const char* up,
+                                                     const char* down, runtime::Point downAt,
+                                                     const char* text) {
+    auto upPicture = table.getTexture(up);
+    if (upPicture) {
+        auto downPicture = table.getTexture(down);
+        return std::make_shared<kit::SSButton>(upPicture, runtime::Point{0, 0},
+                                               downPicture ? downPicture : upPicture,
+                                               downPicture ? downAt : runtime::Point{0, 0});
+    }
+    auto drawn = std::make_shared<bettingview::LabelButton>(
+        bettingview::LabelButton::Look{.width = 160, .height = 60, .colour = 0x6A1B9A});
+    drawn->setCaption(text);
+    return drawn;
+}
+
+std::shared_ptr<runtime::SimpleButton> artButton(const char* text, uint32_t colour, double w,
+                                                 double h) {
+    auto button = std::make_shared<bettingview::LabelButton>(
+        bettingview::LabelButton::Look{.width = w, .height = h, .colour = colour});
+    button->setCaption(text);
+    return button;
+}
+
+}  // namespace
+
+DisplayController::DisplayController(LiengTable& table) : table_(table) {}
+
+DisplayController::~DisplayController() = default;
+
+void DisplayController::place(runtime::DisplayObject& object, runtime::Point design) const {
+    object.setX(table_.getScaleHorizontal(design.x));
+    object.setY(table_.getScaleVertical(design.y));
+    object.setScaleX(table_.appScaleSize());
+    object.setScaleY(table_.appScaleSize());
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn() {
+    if (!dealCards_) {
+        dealCards_ = artButton("Bắt đầu", 0xC62828, 220, 76);
+        dealCards_->setName("dealCards_btn");
+        place(*dealCards_, {500, 330});
+        dealCards_->setVisible(false);
+        table_.layerPopup()->addChild(dealCards_);
+    }
+    return dealCards_;
+}
+
+const std::shared_ptr<kit::VTSpriteSheetMovie>& DisplayController::board_mc() {
+    if (!board_) {
+        board_ = LiengMovie::BackGroundBoard();
+        board_->setName("BackGroundBoard");
+        board_->setMouseEnabled(false);
+        board_->setMouseChildren(false);
+        place(*board_, {107.6, 64.55});
+        table_.layerBG()->addChildAt(board_, 0);
+    }
+    return board_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQuanVanTruoc_btn() {
+    if (!ketQua_) {
+        ketQua_ = artButton("Kết quả", 0x2E7D32, 160, 56);
+        ketQua_->setName("KetQuabtn");
+        place(*ketQua_, {170.5, 10});
+        ketQua_->setVisible(false);
+        ketQua_->addEventListener(runtime::MouseEvent::CLICK,
+                                  [this](runtime::Event&) { ShowCompoMatchResultByClick(); });
+        table_.layerPopup()->addChild(ketQua_);
+    }
+    return ketQua_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::btnShowHand() {
+    if (!showHand_) {
+        showHand_ = pictureButton(table_, ResourceName::BTN_LATTAY, ResourceName::BTN_LATTAY_OVER,
+                                  {-19, -3}, "Lật tay");
+        showHand_->setName("Lattay_btn");
+        // Clear of the lower left seat, wider than the art the place was made for.
+        place(*showHand_, {280, 539});
+        showHand_->setVisible(false);
+        showHand_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+            showHand_->setVisible(false);
+            if (onShowHand) onShowHand();
+        });
+        table_.layerBG()->addChild(showHand_);
+    }
+    return showHand_;
+}
+
+const std::shared_ptr<CompoChiaBai>& DisplayController::compoChiaBai() {
+    if (!deal_) {
+        deal_ = std::make_shared<CompoChiaBai>();
+        deal_->setName("compoChiaBai");
+        deal_->setVisible(false);
+        deal_->Speed = 0.05;
+        deal_->setScaleX(table_.appScaleSize());
+        deal_->setScaleY(table_.appScaleSize());
+        // Off the pots: the deck where the Part puts it would lie over pot 1's amount.
+        if (auto deck = deal_->mainMovie->getChildByName("ListCards")) {
+            deck->setX(700);
+            deck->setY(215);
+        }
+        table_.layerHU()->addChild(deal_);
+    }
+    return deal_;
+}
+
+bettingview::GroupPhinh_mc& DisplayController::getGroupPhinh(int n) {
+    const size_t i = static_cast<size_t>(n >= 1 && n <= POTS ? n - 1 : 0);
+    if (!piles_[i]) {
+        auto pile = std::make_shared<bettingview::GroupPhinh_mc>();
+        place(*pile, POT_PLACES[i]);
+        pile->setVisible(true);
+        pile->setTextColour(POT_COLOURS[i]);
+        piles_[i] = pile;
+        table_.layerBG()->addChild(pile);
+    }
+    return *piles_[i];
+}
+
+const std::shared_ptr<bettingview::GroupPhinh_mc>& DisplayController::groupPhinhWinner() {
+    if (!winner_) {
+        winner_ = std::make_shared<bettingview::GroupPhinh_mc>();
+        winner_->setName(bettingview::GroupPhinh_mc::WINNER_NAME);
+        place(*winner_, WINNER_PLACE);
+        table_.layerHU()->addChild(winner_);
+    }
+    return winner_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::chuyenTienBtn() {
+    if (!transfer_) {
+        transfer_ = pictureButton(table_, ResourceName::BTN_CUOC, ResourceName::BTN_CUOC_OVER,
+                                  {-1.6, -1}, "Đôn tẩy");
+        transfer_->setName("NutChuyenTien");
+        // Clear of the own cards, which stand further right than in the original art.
+        place(*transfer_, {20, 640});
+        transfer_->setVisible(false);
+        transfer_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+            if (auto* h = table_.host()) h->playSoundClick();
+            if (onTransfer) onTransfer();
+        });
+        table_.layerBG()->addChild(transfer_);
+    }
+    return transfer_;
+}
+
+void DisplayController::release() {
+    // One pot fewer than seats is the most a match can fill; numbers past 5 are pile 1 again.
+    for (int n = 1; n <= table_.maxPlayer() - 1; ++n)
+        getGroupPhinh(n).clearAllContent();
+    if (winner_) winner_->clearAllContent();
+    auto& winner = *groupPhinhWinner();
+    winner.setVisible(false);
+    place(winner, WINNER_PLACE);
+}
+
+void DisplayController::resetPositionOfGroupPhinh() {
+    for (size_t i = 0; i < POTS; ++i)
+        if (piles_[i]) place(*piles_[i], POT_PLACES[i]);
+    if (winner_) place(*winner_, {443, 311});
+}
+
+void DisplayController::updateCustomMaxPlayer(int, bool) {
+    if (onSoloLayout) onSoloLayout();
+}
+
+void DisplayController::ShowCompoMatchResultByClick() {
+    if (auto* h = table_.host()) h->showMatchResultAgain();
+}
+
+}  // namespace lieng

@@ -1,0 +1,296 @@
+#include "games/lieng/view/LiengTable.h"
+
+#include "games/lieng/protocol/LiengConstants.h"
+#include "games/lieng/view/BoxCards.h"
+#include "games/lieng/view/CardPool.h"
+#include "games/lieng/view/DisplayController.h"
+#include "games/lieng/view/ResourceName.h"
+#include "games/lieng/view/SoundController.h"
+#include "games/lieng/view/UserSeat_mc.h"
+#include "kit/sprites/VTSpriteSheetMovie.h"
+#include "games/shared/bettingview/BoxTo.h"
+#include "games/shared/bettingview/DonTayScreen.h"
+#include "games/shared/bettingview/GroupPhinh_mc.h"
+#include "games/shared/bettingview/HUPhinh.h"
+#include "host/api/IGameHost.h"
+#include "host/api/PositionState.h"
+#include "host/api/SeatPanel.h"
+#include "kit/events/TransferMoneyEvent.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/net/WireValue.h"
+#include "sorv/entities/User.h"
+
+namespace lieng {
+
+LiengTable::LiengTable() : cardPool(std::make_unique<CardPool>()) {}
+
+LiengTable::~LiengTable() = default;
+
+host::IGameHost* LiengTable::host() const {
+    return host::IGameHost::getInstance();
+}
+
+host::IGameHost* LiengTable::session() const {
+    auto* h = host();
+    return h && h->hasSession() ? h : nullptr;
+}
+
+double LiengTable::getScaleHorizontal(double x) const {
+    auto* h = host();
+    return h ? h->getScaleHorizontal(x) : x;
+}
+
+double LiengTable::getScaleVertical(double y) const {
+    auto* h = host();
+    return h ? h->getScaleVertical(y) : y;
+}
+
+double LiengTable::appScaleSize() const {
+    auto* h = host();
+    const double s = h ? h->appScaleSize() : 1;
+    return s > 0 ? s : 1;
+}
+
+std::shared_ptr<runtime::BitmapData> LiengTable::getTexture(const std::string& name) const {
+    auto* h = host();
+    return h ? h->getBitmapDataTextureOfAtlas(name, h->gameID(), ResourceName::ATLAS_LIENG)
+             : nullptr;
+}
+
+runtime::Point LiengTable::placeOf(int index) const {
+    const size_t i = static_cast<size_t>(index >= 1 && index <= SEATS ? index - 1 : 0);
+    return {getScaleHorizontal(listPositionXUserInBoard[i]),
+            getScaleVertical(listPositionYUserInBoard[i])};
+}
+
+int LiengTable::maxPlayer() const {
+    auto* s = session();
+    const int n = s ? s->maxPlayer() : SEATS;
+    // The seat tables hold six seats.
+    return n >= 1 && n <= SEATS ? n : SEATS;
+}
+
+double LiengTable::myId() const {
+    auto* s = session();
+    if (!s) return runtime::wire::NaN;
+    const auto me = s->Me();
+    return me ? me->getId() : s->myUserId();
+}
+
+void LiengTable::initialiseTable() {
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        layers_[i] = std::make_shared<runtime::Sprite>();
+        addChildAt(layers_[i], static_cast<int>(i));
+    }
+    layers_[LiengConstants::LAYER_INDEX_BG]->setName("layerBG");
+    layers_[LiengConstants::LAYER_USERSEAT]->setName("layerUserSeat");
+    layers_[LiengConstants::LAYER_INDEX_COMPOUSERINFOPLAY]->setName("layerCompoUserInfoPlay");
+    layers_[LiengConstants::LAYER_INDEX_HU]->setName("layerHU");
+    layers_[LiengConstants::LAYER_INDEX_POPUP]->setName("layerPopup");
+
+    displayController = std::make_unique<DisplayController>(*this);
+    displayController->board_mc()->setVisible(true);
+    soundController = std::make_unique<SoundController>();
+
+    huPhinh = std::make_shared<bettingview::HUPhinh>();
+    huPhinh->links.pile = [this](int pot) { return &displayController->getGroupPhinh(pot); };
+    huPhinh->links.appScale = [this] { return appScaleSize(); };
+    huPhinh->links.currency = [this] {
+        auto* h = host();
+        return h ? h->currency() : std::string();
+    };
+    huPhinh->links.ownChipsStart = [this]() -> runtime::Point {
+        // The raise panel's chip column: its x plus half its height (as the table has it).
+        if (!boxTo || !boxTo->BackGround_mc) return {};
+        const auto& bg = *boxTo->BackGround_mc;
+        const runtime::Point at{getScaleHorizontal(bg.x() + bg.height() / 2),
+                                getScaleVertical(bg.y())};
+        return huPhinh->globalToLocal(localToGlobal(at));
+    };
+    layerHU()->addChild(huPhinh);
+
+    for (int i = 1; i <= maxPlayer(); ++i) {
+        auto button = runtime::ClipLibrary::has("Position_btn")
+                          ? runtime::ClipLibrary::create("Position_btn")
+                          : std::make_shared<runtime::MovieClip>();
+        button->setName(POSITION + std::to_string(i));
+        button->setButtonMode(true);
+        button->setMouseChildren(false);
+        button->setScaleX(appScaleSize());
+        button->setScaleY(appScaleSize());
+        const auto at = placeOf(i);
+        button->setX(at.x);
+        button->setY(at.y);
+        button->setVisible(true);
+        positionButtons_[static_cast<size_t>(i)] = button;
+        setPositionState(i, host::PositionState::SIT);
+        button->addEventListener(runtime::MouseEvent::CLICK,
+                                 [this, i](runtime::Event&) { onPositionClick(i); });
+        layerBG()->addChild(button);
+    }
+
+    bettingview::BoxTo::Links links;
+    links.matchRunning = [this] {
+        auto* s = session();
+        return s && s->isPlaying();
+    };
+    links.send = [this](const betting::RaisePanel::Move& move) {
+        return sendMove(static_cast<int>(move.button), move.amount);
+    };
+    links.acted = [this] { onActed(); };
+    links.picture = [this](const std::string& name) { return getTexture(name); };
+    links.clickSound = [this] {
+        if (auto* h = host()) h->playSoundClick();
+    };
+    // The chip column in two rows between the right-hand seats: where the Part stands it, our
+    // wider seat panels lie under it.
+    auto layout = bettingview::BoxTo::lieng();
+    layout.background = {990, 300};
+    layout.chipGroup = {1040, 312};
+    layout.chipScale = 1.75;
+    const runtime::Point rows[] = {{0, 0}, {0, 64}, {70, 0}, {70, 64}, {140, 0}, {140, 64}};
+    for (size_t i = 0; i < layout.chips.size() && i < 6; ++i)
+        layout.chips[i].at = rows[i];
+    boxTo = std::make_shared<bettingview::BoxTo>(betting::RaisePanel::lieng(), std::move(layout),
+                                                 std::move(links));
+    boxTo->setScaleX(appScaleSize());
+    boxTo->setScaleY(getScaleVertical(1));
+    layerPopup()->addChild(boxTo);
+}
+
+bettingview::DonTayScreen& LiengTable::showDonTay() {
+    if (!donTay_) {
+        bettingview::DonTayScreen::Links l;
+        l.gold = [this] {
+            auto* s = session();
+            return s ? s->MyInfo().coin() : 0.0;
+        };
+        l.stack = [this]() -> std::optional<double> {
+            auto* s = session();
+            auto panel = s ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
+            if (!panel) return std::nullopt;
+            return panel->Coin();
+        };
+        l.bet = [this] {
+            auto* s = session();
+            return s ? s->betCoin() : 0.0;
+        };
+        l.maxStack = [] { return false; };
+        l.clickSound = [this] {
+            if (auto* h = host()) h->playSoundClick();
+        };
+        l.background = [this]() -> std::shared_ptr<runtime::BitmapData> {
+            auto* h = host();
+            return h ? h->getBitmapDataTextureOfAtlas(ResourceName::BACK_GROUND_DON_TAY, 0,
+                                                      ResourceName::ATLAS_BOARD_SHARED)
+                     : nullptr;
+        };
+        l.scaleHorizontal = [this](double x) { return getScaleHorizontal(x); };
+        l.appScale = [this] { return appScaleSize(); };
+        l.screenWidth = [this] {
+            auto* h = host();
+            return h ? h->surfaceWidth() : 1280.0;
+        };
+        l.screenHeight = [this] {
+            auto* h = host();
+            return h ? h->surfaceHeight() : 720.0;
+        };
+        donTay_ = std::make_shared<bettingview::DonTayScreen>(std::move(l));
+        donTay_->addEventListener<kit::TransferMoneyEvent>(
+            kit::TransferMoneyEvent::TRANSFER_MONEY_TO_ANOTHER_USER,
+            [this](kit::TransferMoneyEvent& e) { onTransferMoney(e.data()); });
+        if (auto* h = host()) h->addDialog(donTay_);
+    }
+    return *donTay_;
+}
+
+// --- seats ---
+
+std::shared_ptr<host::SeatPanel> LiengTable::panelAt(int position) const {
+    if (!layerCompoUserInfoPlay()) return nullptr;
+    return layerCompoUserInfoPlay()->getChildByName<host::SeatPanel>(PANEL +
+                                                                     std::to_string(position));
+}
+
+std::shared_ptr<UserSeat_mc> LiengTable::seatAt(int position) const {
+    if (!layerUserSeat()) return nullptr;
+    return layerUserSeat()->getChildByName<UserSeat_mc>(SEAT + std::to_string(position));
+}
+
+std::shared_ptr<runtime::MovieClip> LiengTable::positionButton(int position) const {
+    return position >= 1 && position <= SEATS ? positionButtons_[static_cast<size_t>(position)]
+                                              : nullptr;
+}
+
+int LiengTable::positionState(int position) const {
+    return position >= 1 && position <= SEATS ? positionStates_[static_cast<size_t>(position)] : 0;
+}
+
+void LiengTable::setPositionState(int position, int state) {
+    auto button = positionButton(position);
+    if (!button) return;
+    positionStates_[static_cast<size_t>(position)] = state;
+    button->gotoAndStop(state);
+}
+
+std::shared_ptr<host::SeatPanel> LiengTable::getCompoUserInfoPlayByUserId(double userId) const {
+    for (int p = 1; p <= maxPlayer(); ++p)
+        if (auto panel = panelAt(p); panel && runtime::wire::sameId(panel->UserId, userId))
+            return panel;
+    return nullptr;
+}
+
+std::shared_ptr<host::SeatPanel> LiengTable::getCompoUserInfoPlayByPosition(int position) const {
+    for (int p = 1; p <= maxPlayer(); ++p)
+        if (auto panel = panelAt(p); panel && panel->PositionSeat == position) return panel;
+    return nullptr;
+}
+
+std::shared_ptr<host::SeatPanel> LiengTable::getCompoUserInfoPlayByPlayerNo(int playerNo) const {
+    for (int p = 1; p <= maxPlayer(); ++p)
+        if (auto panel = panelAt(p); panel && panel->NoPlayer() == playerNo) return panel;
+    return nullptr;
+}
+
+std::shared_ptr<UserSeat_mc> LiengTable::getUserSeatByPosition(int position) const {
+    for (int p = 1; p <= maxPlayer(); ++p)
+        if (auto panel = panelAt(p); panel && panel->PositionSeat == position) return seatAt(p);
+    return nullptr;
+}
+
+std::shared_ptr<UserSeat_mc> LiengTable::getUserSeatByPlayerNo(int playerNo) const {
+    for (int p = 1; p <= maxPlayer(); ++p)
+        if (auto panel = panelAt(p); panel && panel->NoPlayer() == playerNo) return seatAt(p);
+    return nullptr;
+}
+
+BoxCards* LiengTable::getBoxCardsByPlayerNo(int playerNo) const {
+    auto seat = getUserSeatByPlayerNo(playerNo);
+    return seat ? seat->boxCard.get() : nullptr;
+}
+
+void LiengTable::hideAllClock() {
+    for (int pn = 1; pn <= maxPlayer(); ++pn)
+        if (auto panel = getCompoUserInfoPlayByPlayerNo(pn)) panel->StopClock();
+}
+
+void LiengTable::enableTimer(int playerNo, int seconds) {
+    hideAllClock();
+    auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
+    if (!panel) return;
+    auto* s = session();
+    panel->StartClock(seconds > 0 ? seconds : (s ? s->betTime() : 20));
+}
+
+bettingview::GroupPhinh_mc& LiengTable::getGroupPhinh_mc(int n) {
+    return displayController->getGroupPhinh(n);
+}
+
+void LiengTable::playSound(int id) {
+    if (soundController) soundController->playSound(id);
+}
+
+}  // namespace lieng

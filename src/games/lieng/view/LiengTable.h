@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "kit/disposable/VTSprite.h"
+#include "runtime/display/Geometry.h"
+
+namespace runtime {
+class BitmapData;
+class MovieClip;
+class Sprite;
+}  // namespace runtime
+namespace host {
+class IGameHost;
+class SeatPanel;
+}  // namespace host
+namespace bettingview {
+class BoxTo;
+class DonTayScreen;
+class GroupPhinh_mc;
+class HUPhinh;
+}  // namespace bettingview
+
+namespace lieng {
+
+class BoxCards;
+class CardPool;
+class DisplayController;
+class SoundController;
+class UserSeat_mc;
+
+// The Liêng table as the match sees it: five layers at fixed child indices (background, seat
+// widgets, seat panels, effects, popups), the table widgets, the sounds, the raise and call
+// panel, the chip animator, the card pool and the top-up dialog, and the lookups of seat panels
+// and seat widgets by name. The seat panels are the host's, named "compoUserInfoPlay_" and the
+// seat; their widgets "UserSeat_mc_" and the seat.
+class LiengTable : public kit::VTSprite {
+  public:
+    static constexpr int SEATS = 6;
+    static constexpr const char* PANEL = "compoUserInfoPlay_";
+    static constexpr const char* SEAT = "UserSeat_mc_";
+    static constexpr const char* POSITION = "position_";
+    // Vertical scale of a seat panel relative to the horizontal one.
+    static constexpr double compoUserYScale = 175.0 / 191.0;
+    // Design places of display indexes 1 to 6 (the bottom one is the local player's).
+    static constexpr std::array<double, SEATS> listPositionXUserInBoard = {440, 1012, 1012,
+                                                                           474, 8,    8};
+    static constexpr std::array<double, SEATS> listPositionYUserInBoard = {540, 398, 125,
+                                                                           27,  125, 398};
+
+    LiengTable();
+    ~LiengTable() override;
+
+    // --- the host ---
+    host::IGameHost* host() const;
+    // The host once it has its session state; null before.
+    host::IGameHost* session() const;
+    double getScaleHorizontal(double x) const;
+    double getScaleVertical(double y) const;
+    double appScaleSize() const;
+    // A picture of the Liêng atlas for the current game id; null when missing.
+    std::shared_ptr<runtime::BitmapData> getTexture(const std::string& name) const;
+    // The screen point of a display index's design place.
+    runtime::Point placeOf(int index) const;
+    int maxPlayer() const;
+    // The local user's id: the socket client's own user, else the session's; NaN without one.
+    double myId() const;
+
+    // --- layers and parts (null before initialisation) ---
+    const std::shared_ptr<runtime::Sprite>& layerBG() const { return layers_[0]; }
+    const std::shared_ptr<runtime::Sprite>& layerUserSeat() const { return layers_[1]; }
+    const std::shared_ptr<runtime::Sprite>& layerCompoUserInfoPlay() const { return layers_[2]; }
+    const std::shared_ptr<runtime::Sprite>& layerHU() const { return layers_[3]; }
+    const std::shared_ptr<runtime::Sprite>& layerPopup() const { return layers_[4]; }
+    bool initialised() const { return layers_[0] != nullptr; }
+
+    std::unique_ptr<DisplayController> displayController;
+    std::unique_ptr<SoundController> soundController;
+    std::shared_ptr<bettingview::BoxTo> boxTo;
+    std::shared_ptr<bettingview::HUPhinh> huPhinh;
+    std::unique_ptr<CardPool> cardPool;
+    // The top-up dialog, made on first use on the host.
+    bettingview::DonTayScreen& showDonTay();
+    bool hasDonTay() const { return donTay_ != nullptr; }
+
+    // --- seats ---
+    std::shared_ptr<host::SeatPanel> panelAt(int position) const;
+    std::shared_ptr<UserSeat_mc> seatAt(int position) const;
+    std::shared_ptr<runtime::MovieClip> positionButton(int position) const;
+    int positionState(int position) const;
+    void setPositionState(int position, int state);
+    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByUserId(double userId) const;
+    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPosition(int position) const;
+    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int playerNo) const;
+    std::shared_ptr<UserSeat_mc> getUserSeatByPosition(int position) const;
+    std::shared_ptr<UserSeat_mc> getUserSeatByPlayerNo(int playerNo) const;
+    BoxCards* getBoxCardsByPlayerNo(int playerNo) const;
+    void hideAllClock();
+    void enableTimer(int playerNo, int seconds = 0);
+
+    bettingview::GroupPhinh_mc& getGroupPhinh_mc(int n);
+    void playSound(int id);
+
+  protected:
+    // Makes the layers, widgets, sound player, chip animator, empty-seat buttons and the raise
+    // and call panel (for the match's senders).
+    void initialiseTable();
+    // What the top-up dialog's confirm asks for ({"Money", "FromUserID", "ToUserID"}).
+    virtual void onTransferMoney(const nlohmann::json& data) = 0;
+    virtual void onPositionClick(int position) = 0;
+    virtual bool sendMove(int button, double amount) = 0;
+    virtual void onActed() = 0;
+
+  private:
+    std::array<std::shared_ptr<runtime::Sprite>, 5> layers_{};
+    std::array<std::shared_ptr<runtime::MovieClip>, SEATS + 1> positionButtons_{};
+    std::array<int, SEATS + 1> positionStates_{};
+    std::shared_ptr<bettingview::DonTayScreen> donTay_;
+};
+
+}  // namespace lieng

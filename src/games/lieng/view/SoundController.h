@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/core/EventDispatcher.h"
+
+namespace runtime {
+class MovieClip;
+}
+
+namespace lieng {
+
+// The Liêng table's sounds: the sound clip "Sounds_mc", whose frame id + 3 plays the sound of
+// id (frame 1 is silent), and the turn's count-down sound on a channel of its own that ends in
+// the time-up sound. Nothing plays outside the game screen.
+class SoundController {
+  public:
+    static constexpr const char* CLIP = "Sounds_mc";
+    static constexpr const char* COUNT_DOWN = "hetgio";
+    static constexpr int TIME_UP_FRAME = 14;
+
+    // The count-down's channel: played by name, stopped; it reports its end as
+    // "soundComplete". The runtime's sound layer by default.
+    struct Channels {
+        std::function<std::shared_ptr<runtime::EventDispatcher>(const std::string&)> play;
+        std::function<void(runtime::EventDispatcher&)> stop;
+    };
+    static Channels& channels();
+
+    SoundController();
+    ~SoundController();
+
+    void playSound(int id);
+    void playSoundCountDown();
+    void stopSoundCountDown();
+    bool checkCanPlaySound() const;
+    bool countingDown() const { return channel_ != nullptr; }
+
+    std::shared_ptr<runtime::MovieClip> clip;
+    // The frames shown, in order (the silent frame 1 left out).
+    std::vector<int> framesPlayed;
+
+  private:
+    void frame(int n);
+
+    std::shared_ptr<runtime::EventDispatcher> channel_;
+    runtime::ListenerHandle end_;
+};
+
+}  // namespace lieng

@@ -1,0 +1,435 @@
+#include "games/lieng/view/UserSeat_mc.h"
+
+#include "games/lieng/protocol/LiengCommand.h"
+#include "games/lieng/protocol/LiengConstants.h"
+#include "games/lieng/view/ActionToolTip.h"
+#include "games/lieng/view/BoxCards.h"
+#include "games/lieng/view/CardPool.h"
+#include "games/lieng/view/LiengMovie.h"
+#include "games/lieng/view/NumberStyleController.h"
+#include "host/api/SeatPanel.h"
+#include "kit/format/Format.h"
+#include "kit/sprites/VTSpriteSheetMovie.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/text/TextField.h"
+
+namespace lieng {
+
+namespace {
+
+std::shared_ptr<runtime::MovieClip> art(const char* name) {
+    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
+                                                : std::make_shared<runtime::MovieClip>();
+    clip->gotoAndStop(1);
+    return clip;
+}
+
+struct Place {
+    runtime::Point fake, fold, coin, marker;
+    double markerRotation = 0;
+};
+
+constexpr double X = UserSeat_mc::PANEL_EXTRA;
+
+Place placeOf(int index, bool ownSeat) {
+    const double strip = ownSeat ? 0 : UserSeat_mc::STRIP_TOP;
+    switch (index) {
+        case 2:
+        case 3:
+            return {{-113, 42}, {-103, 52}, {-202, 103}, {133, 25 + strip}, 180};
+        case 4:
+            return {{152 + X, 44}, {162 + X, 54}, {151 + X, 167}, {4.6, -59.15 + strip}};
+        case 5:
+        case 6:
+            return {{152 + X, 42}, {162 + X, 52}, {230 + X, 103}, {4.6, -59.15 + strip}};
+        default:
+            return {{152 + X, 44},
+                    ownSeat ? runtime::Point{209 + X, 44} : runtime::Point{162 + X, 54},
+                    {216 + X, -31},
+                    {4.6, -59.15 + strip}};
+    }
+}
+
+}  // namespace
+
+UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, CardPool& pool)
+    : compoUserInfoPlay(&panel), pool_(pool) {
+    ownerCards_mc = std::make_shared<runtime::Sprite>();
+    ownerCards_mc->setName("OwnerCards_mc");
+    ownerCards_mc->setX(169 + PANEL_EXTRA);
+    ownerCards_mc->setY(8);
+    ownerCards_mc->setMouseEnabled(false);
+    ownerCards_mc->setMouseChildren(false);
+    addChild(ownerCards_mc);
+
+    coinBox = art("Coin_mc");
+    coinBox->setName("coinBox");
+    coinBox->setX(100);
+    coinBox->setVisible(false);
+    coinBox->setMouseChildren(false);
+    coinText = coinBox->getChildByName<runtime::TextField>("Coin_txt");
+    if (!coinText) {
+        coinText = std::make_shared<runtime::TextField>();
+        coinText->setName("Coin_txt");
+        coinBox->addChild(coinText);
+    }
+    coinText->setSelectable(false);
+    coinText->setText("0");
+    addChild(coinBox);
+
+    vitriPhinhTo = art("Vitri_mc");
+    vitriPhinhTo->setName("vitriPhinhTo");
+    vitriPhinhTo->setMouseEnabled(false);
+    vitriPhinhTo->setVisible(false);
+    addChild(vitriPhinhTo);
+
+    groupCoinStatus = art("GroupCoinStatus_mc");
+    groupCoinStatus->setName("groupCoinStatus");
+    groupCoinStatus->setX(100);
+    groupCoinStatus->setMouseChildren(false);
+    addChild(groupCoinStatus);
+
+    openTimer_.addEventListener(runtime::TimerEvent::TIMER,
+                                [this](runtime::Event&) { onOpenTick(); });
+}
+
+UserSeat_mc::~UserSeat_mc() {
+    openTimer_.stop();
+    if (boxCard) boxCard->RemoveAll();
+}
+
+int UserSeat_mc::index() const {
+    return compoUserInfoPlay ? compoUserInfoPlay->IndexStartFromMe : 1;
+}
+
+bool UserSeat_mc::ownSeat() const {
+    return compoUserInfoPlay && compoUserInfoPlay->IsMe();
+}
+
+void UserSeat_mc::putOnTop(runtime::DisplayObject& child) {
+    if (child.parent() == this) setChildIndex(&child, numChildren() - 1);
+}
+
+const std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::UpBo_mc() {
+    if (!upBo_) {
+        upBo_ = LiengMovie::UpBo_effect_mc();
+        upBo_->setName("upBo_mc");
+        upBo_->setVisible(false);
+        upBo_->setMouseEnabled(false);
+        addChild(upBo_);
+    }
+    return upBo_;
+}
+
+const std::shared_ptr<FakeCard_mc>& UserSeat_mc::fakeCard() {
+    if (!fakeCard_) {
+        fakeCard_ = std::make_shared<FakeCard_mc>(pool_);
+        fakeCard_->setName("fakeCard_mc");
+        fakeCard_->setVisible(false);
+        addChildAt(fakeCard_, 0);
+    }
+    return fakeCard_;
+}
+
+const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
+    if (!result_) {
+        result_ = art("ResultEffect");
+        result_->setName("Result_effect");
+        result_->setX(5);
+        result_->setY(-30);
+        result_->setMouseEnabled(false);
+        result_->setMouseChildren(false);
+        result_->setVisible(false);
+        addChild(result_);
+    }
+    return result_;
+}
+
+const std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::effectWin() {
+    if (!win_) {
+        win_ = LiengMovie::winEff_mc();
+        win_->setName("effectWin");
+        win_->setX(0);
+        win_->setY(-30);
+        win_->setVisible(false);
+        win_->setMouseEnabled(false);
+        addChildAt(win_, std::max(0, numChildren() - 1));
+    }
+    return win_;
+}
+
+runtime::Point UserSeat_mc::getPositionBoxCardByIndex(int index) {
+    switch (index) {
+        case 1:
+        case 4:
+        case 5:
+        case 6:
+            return {153 + PANEL_EXTRA, 18};
+        case 2:
+        case 3:
+            return {-178, 18};
+        default:
+            return {0, 0};
+    }
+}
+
+void UserSeat_mc::setPositionEffectWin(runtime::DisplayObject& picture, int index, int, int) {
+    switch (index) {
+        case 1:
+            picture.setX(164 + PANEL_EXTRA), picture.setY(-67);
+            break;
+        case 2:
+        case 3:
+            picture.setX(-210), picture.setY(-67);
+            break;
+        case 4:
+            picture.setX(256 + PANEL_EXTRA), picture.setY(48);
+            break;
+        case 5:
+        case 6:
+            picture.setX(120 + PANEL_EXTRA), picture.setY(-67);
+            break;
+        default:
+            break;
+    }
+}
+
+void UserSeat_mc::alignUI(int index, bool ownSeat) {
+    auto& fake = *fakeCard();
+    UpBo_mc();
+    fake.setRotation(0);
+    groupCoinStatus->setX(0);
+    groupCoinStatus->setY(0);
+    groupCoinStatus->setRotation(0);
+    if (index > 1 && boxCard) {
+        const auto at = getPositionBoxCardByIndex(index);
+        ownerCards_mc->setX(at.x);
+        ownerCards_mc->setY(at.y);
+    }
+    const Place p = placeOf(index, ownSeat);
+    fake.setX(p.fake.x);
+    fake.setY(p.fake.y);
+    upBo_->setX(p.fold.x);
+    upBo_->setY(p.fold.y);
+    if (index == 1) {
+        ownerCards_mc->setX(169 + PANEL_EXTRA);
+        ownerCards_mc->setY(0);
+    }
+    coinBox->setX(p.coin.x);
+    coinBox->setY(p.coin.y);
+    groupCoinStatus->setX(p.marker.x);
+    groupCoinStatus->setY(p.marker.y);
+    groupCoinStatus->setRotation(p.markerRotation);
+    vitriPhinhTo->setX(coinBox->x() + 43);
+    vitriPhinhTo->setY(coinBox->y() - 40);
+}
+
+void UserSeat_mc::placeCoinBox(int index) {
+    const Place p = placeOf(index, false);
+    coinBox->setX(p.coin.x);
+    coinBox->setY(p.coin.y);
+    vitriPhinhTo->setX(coinBox->x() + 43);
+    vitriPhinhTo->setY(coinBox->y() - 40);
+}
+
+void UserSeat_mc::UpdateBoxCoinAndVisible(double coin, bool show) {
+    if (!show) {
+        coinBox->setVisible(false);
+        coinText->setText("0");
+        boxSum_ = 0;
+        return;
+    }
+    boxSum_ += coin;
+    coinBox->setVisible(true);
+    coinText->setText(kit::Format::MobileCoinFormat(boxSum_));
+}
+
+void UserSeat_mc::upBo(bool full) {
+    auto& mark = *UpBo_mc();
+    if (full) {
+        if (!boxCard || boxCard->count() == 0) return;
+        boxCard->transparentAll();
+        if (!mark.visible()) {
+            mark.setVisible(true);
+            putOnTop(mark);
+        }
+        return;
+    }
+    if (mark.visible()) return;
+    mark.setScaleX(0.5);
+    mark.setScaleY(0.6);
+    mark.setVisible(true);
+    putOnTop(mark);
+}
+
+void UserSeat_mc::showResult(int frame, int points) {
+    auto& badge = *Result_effect();
+    if (frame == LiengConstants::RESULT_UPBO) {
+        badge.setVisible(false);
+        return;
+    }
+    badge.gotoAndStop(frame);
+    badge.setVisible(true);
+    putOnTop(badge);
+    if (frame == LiengConstants::RESULT_NUT) {
+        if (auto effect = badge.getChildByName<runtime::MovieClip>("effect")) {
+            effect->gotoAndStop(ownSeat() ? 1 : 2);
+            auto number = effect->getChildByName<runtime::DisplayObjectContainer>("number_mc");
+            NumberStyleController::showNumberOf(
+                number ? number->getChildByName<runtime::DisplayObjectContainer>("numberMovie").get()
+                       : nullptr,
+                points);
+        }
+    }
+    setPositionEffectResult(index());
+    if (resultShown) resultShown();
+}
+
+void UserSeat_mc::setPositionEffectResult(int index) {
+    auto& badge = *Result_effect();
+    runtime::Point at{175 + PANEL_EXTRA, 94};
+    if (index == 1 && ownSeat()) {
+        switch (badge.currentFrame()) {
+            case 6:
+                at = {196 + PANEL_EXTRA, 107};
+                break;
+            case 3:
+                at = {196 + PANEL_EXTRA, 112};
+                break;
+            case 4:
+            case 5:
+                at = {200 + PANEL_EXTRA, 112};
+                break;
+            default:
+                at = {196 + PANEL_EXTRA, 116};
+        }
+    } else if (index == 2 || index == 3) {
+        at = {-166, 94};
+    }
+    badge.setX(at.x);
+    badge.setY(at.y - 5);
+}
+
+void UserSeat_mc::showEffectWin() {
+    auto& mark = *effectWin();
+    mark.gotoFrame(0);
+    mark.setVisible(true);
+    if (!winFrame_) {
+        winFrame_ = std::make_shared<runtime::Shape>();
+        winFrame_->setName("winFrame");
+        addChild(winFrame_);
+    }
+    const int i = index();
+    if (ownSeat())
+        winFrameBox_ = {-3, -3, 397 + PANEL_EXTRA, 180};
+    else if (i == 2 || i == 3)
+        winFrameBox_ = {-180, -3, 329 + PANEL_EXTRA, 175};
+    else
+        winFrameBox_ = {-3, -3, 332 + PANEL_EXTRA, 175};
+    auto& g = winFrame_->graphics();
+    g.clear();
+    g.lineStyle(5, 0x7AE704);
+    g.drawRoundRect(winFrameBox_.x, winFrameBox_.y, winFrameBox_.width, winFrameBox_.height, 15,
+                    15);
+}
+
+void UserSeat_mc::effectOpenCard() {
+    if (!boxCard || boxCard->count() < 3) return;
+    const double space = boxCard->Space;
+    for (size_t i = 0; i < 2; ++i)
+        if (auto card = boxCard->getCardMC(boxCard->Cards[i])) card->setX(2 * space);
+    isOpenCardsAlready = true;
+    openTimer_.reset();
+    openTimer_.start();
+}
+
+void UserSeat_mc::onOpenTick() {
+    if (!boxCard || boxCard->count() < 3) return;
+    const int tick = openTimer_.currentCount();
+    const double space = boxCard->Space;
+    auto card = [&](size_t i) { return boxCard->getCardMC(boxCard->Cards[i]); };
+    if (tick <= 3 && fakeCard_) {
+        fakeCard_->setScaleX(fakeCard_->scaleX() / 2);
+        if (tick == 3) {
+            fakeCard_->setScaleX(1);
+            fakeCard_->setVisible(false);
+        }
+    }
+    if (tick >= 4)
+        if (auto c = card(0)) c->setVisible(true);
+    if (tick >= 7)
+        if (auto c = card(1)) {
+            c->setVisible(true);
+            if (tick >= 9) c->setX(space);
+        }
+    if (tick >= 10)
+        if (auto c = card(2)) c->setVisible(true);
+    if (tick >= 12)
+        if (auto c = card(0)) c->setX(0);
+}
+
+void UserSeat_mc::stopTimer() {
+    openTimer_.stop();
+}
+
+void UserSeat_mc::hideFakeCard() {
+    if (fakeCard_) fakeCard_->setVisible(false);
+}
+
+void UserSeat_mc::setActionStatus(int command) {
+    if (!compoUserInfoPlay) return;
+    auto tip = compoUserInfoPlay->getChildByName<ActionToolTip>("actionToolTip");
+    if (!tip) return;
+    switch (command) {
+        case LiengCommand::THEO:
+            tip->setActionText("Theo");
+            break;
+        case LiengCommand::UP_BO:
+            tip->setActionText("Bỏ bài");
+            break;
+        case LiengCommand::TO:
+            tip->setActionText("Tố");
+            break;
+        case LiengCommand::KHONG_TO:
+            tip->setActionText("Không tố");
+            break;
+        default:
+            tip->setActionText("");
+    }
+}
+
+void UserSeat_mc::resetActionStatus() {
+    setActionStatus(-1);
+}
+
+void UserSeat_mc::release() {
+    if (auto* p = parent()) p->setChildIndex(this, 0);
+    stopTimer();
+    if (fakeCard_) {
+        fakeCard_->setVisible(true);
+        fakeCard_->setScaleX(1);
+        for (auto& c : {fakeCard_->card1, fakeCard_->card2, fakeCard_->card3})
+            c->setVisible(false);
+    }
+    if (boxCard) boxCard->RemoveAll();
+    if (result_) {
+        result_->gotoAndStop(1);
+        result_->setVisible(false);
+    }
+    if (win_) {
+        win_->gotoFrame(0);
+        win_->setVisible(false);
+    }
+    if (upBo_) upBo_->setVisible(false);
+    groupCoinStatus->gotoAndStop(1);
+    callRaiseCount = 0;
+    UpdateBoxCoinAndVisible(0, false);
+    isOpenCardsAlready = false;
+    resetActionStatus();
+    if (winFrame_) winFrame_->graphics().clear();
+    winFrameBox_ = {};
+}
+
+}  // namespace lieng
