@@ -27,6 +27,14 @@ std::vector<GameFrame> GameServer::frames(size_t conn) const {
     return conn < conns_.size() ? conns_[conn].frames : std::vector<GameFrame>{};
 }
 
+std::vector<nlohmann::json> GameServer::gameMoves(size_t conn) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& f : frames(conn))
+        if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
+            out.push_back(f.content["p"]);
+    return out;
+}
+
 size_t GameServer::frameCount(size_t conn) const {
     std::lock_guard lock(mutex_);
     return conn < conns_.size() ? conns_[conn].frames.size() : 0;

@@ -41,6 +41,8 @@ class GameServer {
 
     size_t connectionCount() const { return tcp_.connectionCount(); }
     std::vector<GameFrame> frames(size_t conn) const;
+    // The game's moves that reached the server on that connection: "p" of each command "g".
+    std::vector<nlohmann::json> gameMoves(size_t conn) const;
     size_t frameCount(size_t conn) const;
     // Bytes after the last whole frame of that connection (a frame still on its way).
     size_t pendingBytes(size_t conn) const;

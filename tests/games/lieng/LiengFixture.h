@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/lieng/match/ProtocolFactory.h"
+#include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/module/Lieng.h"
 #include "games/lieng/view/CardPool.h"
 #include "games/lieng/view/CompoChiaBai.h"
@@ -16,6 +17,7 @@
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
 #include "games/shared/bettingview/DonTayScreen.h"
+#include "games/shared/bettingview/LabelButton.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
@@ -152,13 +154,7 @@ class TableFixture : public ModuleFixture {
         ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
     }
     // The game's moves that reached the server so far ("p" of each "g").
-    std::vector<json> moves() {
-        std::vector<json> out;
-        for (const auto& f : server.frames(0))
-            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
-                out.push_back(f.content["p"]);
-        return out;
-    }
+    std::vector<json> moves() { return server.gameMoves(0); }
     std::vector<json> waitMoves(size_t n) {
         std::vector<json> out;
         EXPECT_TRUE(loop.runUntil([&] { return (out = moves()).size() >= n; }, 5000));

@@ -168,13 +168,7 @@ class TableFixture : public ModuleFixture {
         ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
     }
     // The game's moves that reached the server so far ("p" of each "g").
-    std::vector<json> moves() {
-        std::vector<json> out;
-        for (const auto& f : server.frames(0))
-            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
-                out.push_back(f.content["p"]);
-        return out;
-    }
+    std::vector<json> moves() { return server.gameMoves(0); }
     std::vector<json> waitMoves(size_t n) {
         std::vector<json> out;
         EXPECT_TRUE(loop.runUntil([&] { return (out = moves()).size() >= n; }, 5000));

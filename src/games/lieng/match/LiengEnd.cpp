@@ -60,6 +60,12 @@ void LiengMatch::showResultMatch() {
     s->showSettingsAskedDuringMatch();
     showDealerButton(s->dealerId());
     s->refreshMyInfo();
+    afterMatchEvents(true);
+}
+
+void LiengMatch::afterMatchEvents(bool guild) {
+    auto* s = session();
+    if (!s) return;
     if (s->hasUsersWillBeStandUp()) {
         kit::KickUserEvent e(kit::KickUserEvent::STAND_UP_BY_OWNER);
         s->dispatchEvent(e);
@@ -68,7 +74,7 @@ void LiengMatch::showResultMatch() {
         kit::KickUserEvent e(kit::KickUserEvent::STAND_UP);
         s->dispatchEvent(e);
     }
-    if (s->MyInfo().associationID() > 0) {
+    if (guild && s->MyInfo().associationID() > 0) {
         kit::AssociationEvent e(kit::AssociationEvent::SEND_GET_EXP_OR_COIN, nullptr);
         s->dispatchEvent(e);
     }

@@ -87,6 +87,8 @@ class LiengMatch : public LiengTable {
     // state cleared. live: a live end also starts the showdown.
     std::string endOfMatch(const nlohmann::json& rd, const std::string& rmi, bool live);
     void showResultMatch();
+    // The deferred stand-ups, the guild's notice (with guild) and the blacklist's, to the host.
+    void afterMatchEvents(bool guild);
     void removeAllCardInCompoChiaBai();
     UserWinGroupCoinInfo getGroupCoinsInfoWinByPlayerNo(int playerNo) const;
     int getNumberEffectGroupCoinsWin() const;

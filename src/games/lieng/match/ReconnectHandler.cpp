@@ -18,7 +18,6 @@
 #include "games/shared/bettingview/HUPhinh.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "kit/events/KickUserEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -84,16 +83,7 @@ void ReconnectHandler::applyResult() {
     if (text.empty() || !s) return;
     s->showSettingsAskedDuringMatch();
     s->setMatchResult(text);
-    if (s->hasUsersWillBeStandUp()) {
-        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP_BY_OWNER);
-        s->dispatchEvent(e);
-    }
-    if (s->isStandUpAfterPlaying()) {
-        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP);
-        s->dispatchEvent(e);
-    }
-    kit::KickUserEvent e(kit::KickUserEvent::BLACK_LIST);
-    s->dispatchEvent(e);
+    game->afterMatchEvents(false);
     s->sendExtCommandRequest();
 }
 
