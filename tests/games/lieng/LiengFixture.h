@@ -10,7 +10,7 @@
 #include "games/lieng/match/ProtocolFactory.h"
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/module/Lieng.h"
-#include "games/lieng/view/CardPool.h"
+#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/SoundController.h"

@@ -161,7 +161,7 @@ TEST_F(LiengMainObject, ClearingTheTableLeavesNoSeatAndNoMatch) {
     EXPECT_FALSE(widgets().ketQuanVanTruoc_btn()->visible());
     EXPECT_FALSE(widgets().btnShowHand()->visible());
     EXPECT_FALSE(game->mainBoard.isPlaying(1002));
-    EXPECT_TRUE(game->cardPool->pool().empty());
+    EXPECT_TRUE(game->cardPool->pool.empty());
     EXPECT_FALSE(countDowns.last && !countDowns.last->stopped);
 }
 

@@ -2,6 +2,8 @@
 #include "LiengFixture.h"
 #include "games/lieng/view/LiengMovie.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
+#include "games/shared/table/CardPool.h"
+#include "host/api/SSCard.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/MovieClip.h"
 
@@ -165,31 +167,33 @@ TEST_F(LiengDeal, AnEmptyLoadKeepsTheReceiversAndANewLoadCutsTheFlight) {
     EXPECT_EQ(landed[0]["UserIndex"], 7);
 }
 
-TEST(LiengCardPool, SpritesAreReusedByIdAndDroppedByClear) {
-    lieng::CardPool pool;
+TEST_F(LiengDeal, ThePoolReusesCardsByLiengIdAndClearDropsThem) {
+    auto& pool = *game->cardPool;
     auto back = pool.createCardById(52);
     back->reset();  // one idle back in the pool
     auto first = pool.createCardById(52);
     auto second = pool.createCardById(52);
     EXPECT_EQ(first, back);
     EXPECT_NE(second, back);
+    // Liêng ids are drawn as the framework's: 0 the two of spades, 48 the ace.
+    EXPECT_EQ(pool.createCardById(0)->bg->id(), 4);
+    EXPECT_EQ(pool.createCardById(48)->bg->id(), 0);
     pool.reset();
     EXPECT_EQ(pool.createCardById(52), first);
     EXPECT_EQ(pool.createCardById(52), second);
-    EXPECT_EQ(pool.pool().size(), 2u);
     pool.clearUI();
-    EXPECT_EQ(first->ID, -1);
+    EXPECT_EQ(first->cardId, -1);
     EXPECT_NE(pool.createCardById(4), first);
-    EXPECT_EQ(pool.pool().size(), 1u);
 }
 
 TEST_F(LiengDeal, AFaceDownTrioKeepsItsBacksOverTheMatchStartsReset) {
     // Two seats' trios, then a new match resets the pool; a player who sits down during it gets a
     // trio of backs no other seat shows.
     auto& pool = *game->cardPool;
-    lieng::FakeCard_mc a(pool), b(pool);
+    lieng::FakeCard_mc a, b;
     pool.reset();
-    lieng::FakeCard_mc late(pool);
+    lieng::FakeCard_mc late;
+    for (int i = 0; i < 3; ++i) pool.createCardById(52);  // what other rows take meanwhile
     for (const auto* trio : {&a, &b})
         for (const auto& card : {trio->card1, trio->card2, trio->card3}) {
             EXPECT_EQ(card->parent(), trio);

@@ -14,7 +14,7 @@
 #include "games/lieng/protocol/LiengPlayerEntry.h"
 #include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/protocol/LiengRequests.h"
-#include "games/lieng/view/CardPool.h"
+#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengMovie.h"

@@ -9,7 +9,7 @@
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/view/ActionToolTip.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/lieng/view/CardPool.h"
+#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengMovie.h"

@@ -8,7 +8,7 @@
 #include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/protocol/LiengWireLists.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/lieng/view/CardPool.h"
+#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengMovie.h"
 #include "games/lieng/view/UserSeat_mc.h"

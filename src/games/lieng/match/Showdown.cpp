@@ -6,7 +6,7 @@
 #include "games/lieng/match/OpenCardFakeHandler.h"
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/lieng/view/CardPool.h"
+#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "host/api/IGameHost.h"

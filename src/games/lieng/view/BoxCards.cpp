@@ -1,11 +1,11 @@
 #include "games/lieng/view/BoxCards.h"
 
-#include "games/lieng/view/CardPool.h"
+#include "games/shared/table/CardPool.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 namespace lieng {
 
-BoxCards::BoxCards(runtime::DisplayObjectContainer& holder, double spacing, CardPool& pool)
+BoxCards::BoxCards(runtime::DisplayObjectContainer& holder, double spacing, games::CardPool& pool)
     : Space(spacing), holder_(holder), pool_(pool) {}
 
 BoxCards::~BoxCards() = default;
@@ -27,8 +27,8 @@ void BoxCards::AddCards(const std::vector<int>& ids) {
         addCard(id);
 }
 
-std::shared_ptr<Card_mc> BoxCards::getCardMC(int id) const {
-    return holder_.getChildByName<Card_mc>("card_" + std::to_string(id));
+std::shared_ptr<games::Card_mc> BoxCards::getCardMC(int id) const {
+    return holder_.getChildByName<games::Card_mc>("card_" + std::to_string(id));
 }
 
 void BoxCards::showCardByIndex(size_t i) {
@@ -46,19 +46,20 @@ void BoxCards::transparentAll() {
         coverCard(getCardMC(id).get());
 }
 
-void BoxCards::coverCard(Card_mc* card) {
+void BoxCards::coverCard(games::Card_mc* card) {
     if (card) card->showCover();
 }
 
-void BoxCards::unCoverCard(Card_mc* card) {
+void BoxCards::unCoverCard(games::Card_mc* card) {
     if (card) card->hideCover();
 }
 
 void BoxCards::RemoveAll() {
     Cards.clear();
     for (int i = holder_.numChildren() - 1; i >= 0; --i) {
-        auto card = std::dynamic_pointer_cast<Card_mc>(holder_.getChildAt(i));
+        auto card = std::dynamic_pointer_cast<games::Card_mc>(holder_.getChildAt(i));
         if (!card) continue;
+        // Back to the pool.
         card->reset();
         holder_.removeChildAt(i);
     }

@@ -7,16 +7,19 @@ namespace runtime {
 class DisplayObjectContainer;
 }
 
+namespace games {
+class CardPool;
+class Card_mc;
+}  // namespace games
+
 namespace lieng {
 
-class Card_mc;
-class CardPool;
 
 // A seat's row of cards inside a holder: the local player's own hand, or another player's
 // cards revealed at the showdown. Cards come from the table's pool and go back to it.
 class BoxCards {
   public:
-    BoxCards(runtime::DisplayObjectContainer& holder, double spacing, CardPool& pool);
+    BoxCards(runtime::DisplayObjectContainer& holder, double spacing, games::CardPool& pool);
     ~BoxCards();
 
     // A pooled card of the id, sized WCARD x HCARD at (count x spacing), named "card_" + id,
@@ -25,10 +28,10 @@ class BoxCards {
     void AddCards(const std::vector<int>& ids);
     void showCardByIndex(size_t i);
     void showAll();
-    std::shared_ptr<Card_mc> getCardMC(int id) const;
+    std::shared_ptr<games::Card_mc> getCardMC(int id) const;
     void transparentAll();
-    static void coverCard(Card_mc* card);
-    static void unCoverCard(Card_mc* card);
+    static void coverCard(games::Card_mc* card);
+    static void unCoverCard(games::Card_mc* card);
     // Every card back to the pool and off the holder.
     void RemoveAll();
 
@@ -42,7 +45,7 @@ class BoxCards {
 
   private:
     runtime::DisplayObjectContainer& holder_;
-    CardPool& pool_;
+    games::CardPool& pool_;
 };
 
 }  // namespace lieng

@@ -1,8 +1,9 @@
 #include "games/lieng/view/LiengMovie.h"
 
-#include "games/lieng/view/CardPool.h"
+#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/ResourceName.h"
 #include "games/shared/betting/Cards.h"
+#include "host/api/CardsManager.h"
 #include "host/api/IGameHost.h"
 
 namespace lieng {
@@ -41,11 +42,14 @@ std::shared_ptr<kit::VTSpriteSheetMovie> LiengMovie::BackGroundBoard() {
     return pictures({ResourceName::BACK_GROUND_1, ResourceName::BACK_GROUND_2}, true);
 }
 
-FakeCard_mc::FakeCard_mc(CardPool& pool) {
+FakeCard_mc::FakeCard_mc() {
     int i = 0;
     for (auto* slot : {&card1, &card2, &card3}) {
-        *slot = pool.createCardById(betting::Cards::FACE_DOWN);
-        (*slot)->held = true;
+        // The trio's own backs, outside the table's pool: the pool's reset at a match start
+        // cannot hand them to another seat while this one still shows them.
+        *slot = std::make_shared<games::Card_mc>();
+        (*slot)->createCard(betting::Cards::FACE_DOWN, host::CardsManager::BACK);
+        (*slot)->inUse = true;
         (*slot)->setWidth(70);
         (*slot)->setHeight(93);
         (*slot)->setX(21 * i++);
@@ -57,7 +61,7 @@ FakeCard_mc::FakeCard_mc(CardPool& pool) {
 
 FakeCard_mc::~FakeCard_mc() {
     for (auto* slot : {&card1, &card2, &card3})
-        if (*slot) (*slot)->held = false;
+        if (*slot) (*slot)->clearUI();
 }
 
 }  // namespace lieng

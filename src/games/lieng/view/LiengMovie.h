@@ -5,10 +5,13 @@
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/display/Sprite.h"
 
+namespace games {
+class CardPool;
+class Card_mc;
+}  // namespace games
+
 namespace lieng {
 
-class Card_mc;
-class CardPool;
 
 // Picture clips of the Liêng table, each frame one atlas picture at (0, 0): the fold mark
 // ("UpBai"), the win mark ("Thang") and the table background ("board1", "board2" of the shared
@@ -20,13 +23,13 @@ struct LiengMovie {
 };
 
 // Three card backs standing for another player's hidden hand, 70 x 93, 21 apart. The backs
-// are the trio's own for its life: the pool's reset at a match start does not hand them out.
+// are the trio's own for its life, not the table pool's.
 class FakeCard_mc : public runtime::Sprite {
   public:
-    explicit FakeCard_mc(CardPool& pool);
+    FakeCard_mc();
     ~FakeCard_mc() override;
 
-    std::shared_ptr<Card_mc> card1, card2, card3;
+    std::shared_ptr<games::Card_mc> card1, card2, card3;
 };
 
 }  // namespace lieng

@@ -1,8 +1,10 @@
 #include "games/lieng/view/LiengTable.h"
 
 #include "games/lieng/protocol/LiengConstants.h"
+#include "games/lieng/rules/LiengRules.h"
+#include "host/api/CardsManager.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/lieng/view/CardPool.h"
+#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/ResourceName.h"
 #include "games/lieng/view/SoundController.h"
@@ -25,7 +27,14 @@
 
 namespace lieng {
 
-LiengTable::LiengTable() : cardPool(std::make_unique<CardPool>()) {}
+namespace {
+// The framework's picture of a Liêng card id; the back for anything else.
+int frameworkId(int id) {
+    return LiengRules::getSSCardId(id).value_or(host::CardsManager::BACK);
+}
+}  // namespace
+
+LiengTable::LiengTable() : cardPool(std::make_unique<games::CardPool>(&frameworkId)) {}
 
 LiengTable::~LiengTable() = default;
 

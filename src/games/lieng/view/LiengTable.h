@@ -24,10 +24,14 @@ class GroupPhinh_mc;
 class HUPhinh;
 }  // namespace bettingview
 
+namespace games {
+class CardPool;
+class Card_mc;
+}  // namespace games
+
 namespace lieng {
 
 class BoxCards;
-class CardPool;
 class DisplayController;
 class SoundController;
 class UserSeat_mc;
@@ -81,7 +85,7 @@ class LiengTable : public kit::VTSprite {
     std::unique_ptr<SoundController> soundController;
     std::shared_ptr<bettingview::BoxTo> boxTo;
     std::shared_ptr<bettingview::HUPhinh> huPhinh;
-    std::unique_ptr<CardPool> cardPool;
+    std::unique_ptr<games::CardPool> cardPool;
     // The top-up dialog, made on first use on the host.
     bettingview::DonTayScreen& showDonTay();
     bool hasDonTay() const { return donTay_ != nullptr; }

@@ -4,7 +4,7 @@
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/view/ActionToolTip.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/lieng/view/CardPool.h"
+#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/LiengMovie.h"
 #include "games/lieng/view/NumberStyleController.h"
 #include "host/api/SeatPanel.h"
@@ -54,7 +54,7 @@ Place placeOf(int index, bool ownSeat) {
 
 }  // namespace
 
-UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, CardPool& pool)
+UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool)
     : compoUserInfoPlay(&panel), pool_(pool) {
     ownerCards_mc = std::make_shared<runtime::Sprite>();
     ownerCards_mc->setName("OwnerCards_mc");
@@ -125,7 +125,7 @@ const std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::UpBo_mc() {
 
 const std::shared_ptr<FakeCard_mc>& UserSeat_mc::fakeCard() {
     if (!fakeCard_) {
-        fakeCard_ = std::make_shared<FakeCard_mc>(pool_);
+        fakeCard_ = std::make_shared<FakeCard_mc>();
         fakeCard_->setName("fakeCard_mc");
         fakeCard_->setVisible(false);
         addChildAt(fakeCard_, 0);

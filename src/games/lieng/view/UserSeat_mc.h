@@ -19,10 +19,14 @@ namespace kit {
 class VTSpriteSheetMovie;
 }
 
+namespace games {
+class CardPool;
+class Card_mc;
+}  // namespace games
+
 namespace lieng {
 
 class BoxCards;
-class CardPool;
 class FakeCard_mc;
 
 // What the table adds to a seat, under its seat panel: the cards (the own hand, another
@@ -40,7 +44,7 @@ class UserSeat_mc : public runtime::Sprite {
     static constexpr int OPEN_TICKS = 13;
     static constexpr double OPEN_TICK_MS = 20;
 
-    UserSeat_mc(host::SeatPanel& panel, CardPool& pool);
+    UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool);
     ~UserSeat_mc() override;
 
     void alignUI(int index, bool ownSeat);
@@ -98,7 +102,7 @@ class UserSeat_mc : public runtime::Sprite {
     void onOpenTick();
     void putOnTop(runtime::DisplayObject& child);
 
-    CardPool& pool_;
+    games::CardPool& pool_;
     double boxSum_ = 0;
     std::shared_ptr<kit::VTSpriteSheetMovie> upBo_;
     std::shared_ptr<FakeCard_mc> fakeCard_;
