@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/text/TextField.h"
+#include "support/LayoutCheck.h"
+#include "support/StageFixture.h"
+
+namespace {
+
+using runtime::Sprite;
+
+class LayoutCheckTest : public support::StageFixture {
+  protected:
+    LayoutCheckTest() : StageFixture(400, 300) {}
+
+    std::shared_ptr<Sprite> box(double x, double y, double w, double h, bool onStage = true) {
+        auto s = std::make_shared<Sprite>();
+        s->graphics().beginFill(0x336699);
+        s->graphics().drawRect(0, 0, w, h);
+        s->graphics().endFill();
+        s->setX(x);
+        s->setY(y);
+        if (onStage) stage->addChild(s);
+        return s;
+    }
+    support::LayoutCheck check{*stage};
+};
+
+TEST_F(LayoutCheckTest, FindsPiecesCutByTheEdgeOrLyingOverAnotherGroup) {
+    struct Case {
+        const char* what;
+        double ax, ay, bx, by;
+        bool sameGroup;
+        size_t faults;
+    };
+    // Two 100 x 50 pieces.
+    const Case cases[] = {
+        {"apart", 0, 0, 200, 0, false, 0},
+        {"edges touching", 0, 0, 100, 0, false, 0},
+        {"one unit over: a stroke's half", 0, 0, 99, 0, false, 0},
+        {"over each other", 0, 0, 60, 20, false, 1},
+        {"over each other in one group", 0, 0, 60, 20, true, 0},
+        {"cut at the right", 0, 0, 320, 0, false, 1},
+        {"cut at the left and the bottom", 0, 0, -10, 260, false, 1},
+        {"cut and over the other", 0, 0, -20, 10, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::LayoutCheck check(*stage);
+        auto a = box(c.ax, c.ay, 100, 50);
+        auto b = box(c.bx, c.by, 100, 50);
+        check.piece("seat", a, "a").piece(c.sameGroup ? "seat" : "hand", b, "b");
+        EXPECT_EQ(check.faults().size(), c.faults) << ::testing::PrintToString(check.faults());
+        stage->removeChildren();
+    }
+}
+
+TEST_F(LayoutCheckTest, APieceThatDoesNotShowIsAFault) {
+    auto hidden = box(0, 0, 50, 50);
+    hidden->setVisible(false);
+    auto parent = box(100, 0, 10, 10);
+    auto child = box(0, 0, 40, 40, false);
+    parent->addChild(child);
+    parent->setVisible(false);
+    auto off = box(0, 100, 50, 50, false);
+    check.piece("a", hidden, "hidden").piece("a", child, "in a hidden parent").piece("a", off, "off");
+    check.piece("a", std::shared_ptr<Sprite>(), "null");
+    EXPECT_EQ(check.faults().size(), 4u);
+    for (const auto& f : check.faults())
+        EXPECT_NE(f.find("does not show"), std::string::npos) << f;
+}
+
+// A piece is as large as what shows of it: hidden children and a label's empty box add nothing.
+TEST_F(LayoutCheckTest, APieceIsWhatShowsOfIt) {
+    auto panel = box(0, 0, 100, 50);
+    auto effect = box(0, 0, 300, 200, false);
+    effect->setVisible(false);
+    panel->addChild(effect);
+    auto label = std::make_shared<runtime::TextField>();
+    label->setWidth(300);
+    label->setHeight(30);
+    label->setText("Đánh");
+    label->setX(0);
+    label->setY(100);
+    stage->addChild(label);
+    auto other = box(150, 0, 100, 150);
+    check.piece("seat", panel).piece("label", label).piece("button", other);
+    EXPECT_TRUE(check.faults().empty()) << ::testing::PrintToString(check.faults());
+    EXPECT_LT(support::LayoutCheck::shownBox(*label).width, 120);
+    EXPECT_EQ(support::LayoutCheck::shownBox(*panel).width, 100);
+    // Shown, the effect makes the panel lie over the button.
+    effect->setVisible(true);
+    support::LayoutCheck again(*stage);
+    again.piece("seat", panel).piece("button", other);
+    EXPECT_EQ(again.faults().size(), 1u);
+}
+
+TEST_F(LayoutCheckTest, AControlMustBeReachedByAPressAtItsMiddle) {
+    auto face = box(0, 0, 80, 40, false);
+    auto button = std::make_shared<runtime::SimpleButton>(face, face, face, face);
+    button->setX(100);
+    button->setY(100);
+    stage->addChild(button);
+    check.control(button, "close");
+    EXPECT_TRUE(check.faults().empty()) << ::testing::PrintToString(check.faults());
+    auto cover = box(120, 90, 60, 60);
+    cover->setMouseEnabled(true);
+    support::LayoutCheck covered(*stage);
+    covered.control(button, "close");
+    ASSERT_EQ(covered.faults().size(), 1u);
+    EXPECT_NE(covered.faults()[0].find("covered"), std::string::npos);
+}
+
+}  // namespace
