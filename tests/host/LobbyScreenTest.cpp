@@ -10,10 +10,13 @@
 #include "host/lobby/ThongTinScreen.h"
 #include "host/lobby/HeaderLobbyInfo.h"
 #include "host/lobby/CompoListGame.h"
+#include "host/lobby/ItemGame.h"
 #include "host/util/ShellLink.h"
 #include "kit/events/CustomEvent.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 #include "support/TcpServer.h"
+#include "support/TempDir.h"
 
 using hosttest::HostFixture;
 
@@ -102,6 +105,89 @@ TEST_F(Leaving, AGameSwitchClosesTheSocketWithoutLeavingTheHost) {
     EXPECT_FALSE(sorv::SorvClient::getInstance().isConnected(key()));
     EXPECT_TRUE(host->global->isJoinAnotherGameInLobby);
     EXPECT_FALSE(host->lobbyScreen->compoListGame->mouseChildren());
+}
+
+// A drag of the column let go over an icon is no tap: it enters nothing, and the lobby stays.
+TEST_F(Leaving, ADragOfTheColumnEntersNoGame) {
+    std::vector<int> entered;
+    host::ShellLink::loadGameHook = [&](int id) { entered.push_back(id); };
+    connect();
+    host->global->gameID = 40;
+    auto& switcher = *host->lobbyScreen->compoListGame;
+    switcher.Load({{40, nullptr, true},
+                   {42, nullptr, true},
+                   {43, nullptr, true},
+                   {44, nullptr, true},
+                   {45, nullptr, true}});
+    host->lobbyScreen->updateListGame();
+    hosttest::Pointer pointer{*stage};
+    pointer.tap(*switcher.extendListGame_mc);
+    const auto icon = switcher.iconContainer()->getChildByName("game_43");
+    const auto from = hosttest::Pointer::centreOf(*icon);
+    struct Case {
+        const char* what;
+        double dy;
+        int steps;
+    };
+    for (const auto& c :
+         {Case{"a long drag in a few moves", -120, 3}, Case{"a drag in many small moves", -60, 12},
+          Case{"down and back to where it started", 0, 8}}) {
+        SCOPED_TRACE(c.what);
+        pointer.press(from);
+        for (int i = 1; i <= c.steps; ++i) {
+            const double dy = c.dy == 0 ? (i <= c.steps / 2 ? 10.0 * i : 10.0 * (c.steps - i))
+                                        : c.dy * i / c.steps;
+            pointer.move({from.x, from.y + dy});
+            loop.advance(16);
+        }
+        pointer.release({from.x, from.y + c.dy});
+        loop.advance(2000);
+    }
+    EXPECT_TRUE(entered.empty()) << ::testing::PrintToString(entered);
+    EXPECT_TRUE(sorv::SorvClient::getInstance().isConnected(key()));
+    EXPECT_FALSE(host->global->isJoinAnotherGameInLobby);
+    // A tap on an icon in view still enters.
+    std::shared_ptr<host::ItemGame> inView;
+    for (const auto& item : switcher.listItem) {
+        const auto at = hosttest::Pointer::centreOf(*item);
+        if (item->parent() && at.y > 200 && at.y < 600) inView = item;
+    }
+    ASSERT_TRUE(inView);
+    pointer.tap(*inView);
+    host::ShellLink::loadGameHook = nullptr;
+    EXPECT_EQ(entered, std::vector<int>{inView->gameId});
+}
+
+// The shell's own check of a game's module decides: the icon says at once that the game is not
+// there yet, and a tap has the shell say so while this game's lobby stays connected.
+TEST_F(Leaving, AGameWhoseModuleIsNotThereSaysSoOnItsIconAndStays) {
+    std::vector<std::string> notices;
+    preLoader->onNotify = [&](const std::string& text) { notices.push_back(text); };
+    support::TempDir empty;
+    const auto modules = preLoader->moduleLoader;
+    preLoader->moduleLoader = runtime::ModuleLoader(empty.path());
+    connect();
+    host->global->gameID = 40;
+    auto& lobby = *host->lobbyScreen;
+    lobby.loadListGame();
+    preLoader->moduleLoader = modules;
+    hosttest::Pointer pointer{*stage};
+    pointer.tap(*lobby.compoListGame->extendListGame_mc);
+    const auto icon =
+        lobby.compoListGame->iconContainer()->getChildByName<host::ItemGame>("game_42");
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->available());
+    auto text = icon->getChildByName<runtime::DisplayObjectContainer>("notAvailable")
+                    ->getChildByName<runtime::TextField>("notAvailableText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), host::ShellLink::notAvailableLabel());
+    stage->render();
+    snapshot("lobby-game-not-available");
+    pointer.tap(*icon);
+    EXPECT_EQ(notices, std::vector<std::string>{shell::PreLoader::GAME_NOT_AVAILABLE});
+    EXPECT_TRUE(sorv::SorvClient::getInstance().isConnected(key()));
+    EXPECT_FALSE(host->global->isJoinAnotherGameInLobby);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(HostFixture, GroupBetRangeComesFromTheLastMatchingRow) {

@@ -5,11 +5,16 @@
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "host/lobby/LobbyScreen.h"
+#include "host/util/ShellLink.h"
+#include "host/util/Widgets.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+#include "runtime/text/TextFormat.h"
 
 namespace host {
 
@@ -21,6 +26,13 @@ constexpr double kIconX = 53;
 constexpr double kPressScale = 1.1;
 constexpr double kPressShift = 15;
 constexpr int kMovesOfADrag = 5;
+// A press let go this far from where it began dragged the column, however few its moves.
+constexpr double kDragDistance = 12;
+// The drawn background's square and the band across its lower part.
+constexpr double kBackX = 8;
+constexpr double kBackSize = 190;
+constexpr double kBandY = 128;
+constexpr double kBandHeight = 40;
 
 // The closed game's look: 90 % of the way to grey.
 std::shared_ptr<runtime::BitmapData> desaturated(const runtime::BitmapData& picture) {
@@ -63,6 +75,7 @@ void ItemGame::ParseData(const Entry& content, bool filter, EnterGame enterGame)
     gameId = content.gameId;
     enterGame_ = std::move(enterGame);
     isOpen_ = content.isOpen;
+    available_ = content.available;
     setName("game_" + std::to_string(gameId));
     const bool grey = filter && !isOpen_;
     background_->gotoAndStop(grey ? 2 : 1);
@@ -74,6 +87,21 @@ void ItemGame::ParseData(const Entry& content, bool filter, EnterGame enterGame)
         picture->setX(std::trunc((100 - picture->width()) / 2));
         picture->setY(std::trunc((kHitSize - picture->height()) / 2));
         icon_->addChild(picture);
+    }
+    if (!available_) {
+        // Said on the icon itself, at once: the game comes in a later version.
+        auto band = std::make_shared<runtime::Sprite>();
+        band->setName("notAvailable");
+        band->setMouseEnabled(false);
+        band->setMouseChildren(false);
+        widgets::box(*band, kBackX, kBandY, kBackSize, kBandHeight, 0x000000, 0.72);
+        auto label = widgets::text(ShellLink::notAvailableLabel(), 24, 0xFFFFFF, true, kBackSize,
+                                   runtime::TextFormatAlign::Center);
+        label->setName("notAvailableText");
+        label->setX(kBackX);
+        label->setY(kBandY + 5);
+        band->addChild(label);
+        addChild(band);
     }
     if (!isOpen_) return;
     setButtonMode(true);
@@ -88,6 +116,7 @@ void ItemGame::resetOriPos() {
 
 void ItemGame::onPress() {
     timeMove = 0;
+    if (auto* s = stage()) pressedAt_ = s->pointerPosition();
     if (std::isnan(oriX)) resetOriPos();
     setScaleX(kPressScale);
     setScaleY(kPressScale);
@@ -100,6 +129,13 @@ void ItemGame::onPress() {
         addEventListener(runtime::MouseEvent::MOUSE_OUT, [this](runtime::Event&) { restore(); });
     pressListeners_ +=
         addEventListener(runtime::MouseEvent::MOUSE_MOVE, [this](runtime::Event&) { ++timeMove; });
+}
+
+bool ItemGame::dragged() const {
+    const auto* s = stage();
+    if (!s) return false;
+    const auto at = s->pointerPosition();
+    return std::hypot(at.x - pressedAt_.x, at.y - pressedAt_.y) > kDragDistance;
 }
 
 void ItemGame::restore() {
@@ -117,7 +153,12 @@ void ItemGame::onTap() {
     restore();
     auto* loader = GameLoader::getInstance();
     const int present = loader && loader->global ? loader->global->gameID : 0;
-    if (gameId == present || timeMove > kMovesOfADrag) return;
+    if (gameId == present || timeMove > kMovesOfADrag || dragged()) return;
+    // Not there yet: the shell tells the player, and this game's lobby stays.
+    if (!available_) {
+        if (enterGame_) enterGame_(gameId);
+        return;
+    }
     if (loader && loader->global) loader->global->isJoinAnotherGameInLobby = true;
     if (lobby_) {
         lobby_->onBack();

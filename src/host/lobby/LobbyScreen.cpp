@@ -67,10 +67,7 @@ LobbyScreen::LobbyScreen(GameLoader& loader) : gameLoader(loader) {
     compoListGame->setName("compoListGame");
     compoListGame->setScaleX(scale);
     compoListGame->setScaleY(scale);
-    std::vector<ItemGame::Entry> tiles;
-    for (const auto& t : ShellLink::gameTiles())
-        tiles.push_back({t.gameId, t.picture, t.isOpen});
-    compoListGame->Load(tiles);
+    loadListGame();
     compoListGame->setY(gameLoader.headerHeight);
 
     addChild(listBoard);
@@ -209,6 +206,13 @@ void LobbyScreen::updateCompMenuListRoom(const sorv::RoomPtr& room) {
 
 void LobbyScreen::updateHeaderLobbyInfoListRoom(const sorv::RoomPtr& room) {
     headerLobbyInfo->SelectionRoom(RoomInfo(room).roomId());
+}
+
+void LobbyScreen::loadListGame() {
+    std::vector<ItemGame::Entry> tiles;
+    for (const auto& t : ShellLink::gameTiles())
+        tiles.push_back({t.gameId, t.picture, t.isOpen, t.available});
+    compoListGame->Load(tiles);
 }
 
 void LobbyScreen::updateListGame() {

@@ -62,6 +62,8 @@ class LobbyScreen : public kit::VTSprite {
     void updateCompMenuListRoom(const sorv::RoomPtr& room);
     void updateHeaderLobbyInfoListRoom(const sorv::RoomPtr& room);
     void updateListGame();
+    // The game switcher's icons from the shell's game tiles, as the shell has them now.
+    void loadListGame();
     void loadHeaderListRoom();
     void expandListBoard();
     void collapseListBoard();

@@ -7,6 +7,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/media/Sound.h"
 #include "shell/PreLoader.h"
+#include "shell/screens/menu/ItemGame.h"
 
 namespace host {
 
@@ -61,7 +62,12 @@ void ShellLink::loadGame(int gameId) {
         loadGameHook(gameId);
         return;
     }
+    if (auto* shell = preLoader()) return shell->loadGame(gameId);
     runtime::log::warn("no shell to enter game " + std::to_string(gameId));
+}
+
+const char* ShellLink::notAvailableLabel() {
+    return shell::ItemGame::NOT_AVAILABLE;
 }
 
 double ShellLink::appScaleSize() {
@@ -84,7 +90,7 @@ std::vector<ShellLink::GameTile> ShellLink::gameTiles() {
     auto* shell = preLoader();
     if (!shell) return tiles;
     for (const auto& t : shell->getTexturesOfGameIcon(shell->urlGamePath.GameIconPath()))
-        tiles.push_back({t.gameId, t.imagePath, t.isOpen});
+        tiles.push_back({t.gameId, t.imagePath, t.isOpen, t.available});
     return tiles;
 }
 

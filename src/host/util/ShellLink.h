@@ -22,6 +22,8 @@ struct ShellLink {
         int gameId = 0;
         std::shared_ptr<runtime::BitmapData> picture;
         bool isOpen = true;
+        // Its module (and the host's) are there: the shell's own check of a game to enter.
+        bool available = true;
     };
 
     static shell::PreLoader* preLoader();
@@ -32,7 +34,10 @@ struct ShellLink {
     static void setShakeOn(bool on);
     // An analytics page view (phones only).
     static void viewBuild(const std::string& page);
+    // The shell enters the game (a game that is not available it refuses at once, saying so).
     static void loadGame(int gameId);
+    // What a game's tile says while the game is not available yet.
+    static const char* notAvailableLabel();
     // Full-screen width / 1280 and height / 720 as the shell measured them (1 before).
     static double appScaleSize();
     static double appScaleHeight();
@@ -50,7 +55,7 @@ struct ShellLink {
     static void playBackgroundMusic(const std::string& file);
     static void stopBackgroundMusic();
 
-    // How loadGame reaches the shell while the shell has no game loading of its own.
+    // Takes loadGame's calls in the shell's place (tests).
     static inline std::function<void(int gameId)> loadGameHook;
 };
 
