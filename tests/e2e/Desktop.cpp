@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -290,8 +291,11 @@ Installation::Installation(const VirtualDisplay& display, std::string logPrefix)
     }
     out.append(from, text.cend());
     webPort_ = moved.count("18080") ? moved["18080"] : 0;
+    // The same deals in every run, so a failure can be seen again.
+    auto settings = nlohmann::json::parse(out);
+    settings["standins"]["dealSeed"] = 20261228;
     fs::create_directories(config_ / "vtola");
-    std::ofstream(config_ / "vtola" / "settings.json") << out;
+    std::ofstream(config_ / "vtola" / "settings.json") << settings.dump(2);
 }
 
 Installation::~Installation() {

@@ -43,12 +43,17 @@ TEST_F(Standin, LoginGroupsAndTheLobbysBoards) {
     for (const auto& room : sorv::SorvClient::getInstance().getRoomManager()->getRoomList())
         if (room->IsGame()) ++boards;
     EXPECT_EQ(boards, 3u);
-    // Rows count the players against the game's seat count the server gave.
+    // Every row counts the players against the game's seat count, which the server gave
+    // before the boards.
     EXPECT_EQ(host->global->maxPlayer, 4);
     const auto& rows = host->lobbyScreen->listBoard->rows();
-    ASSERT_FALSE(rows.empty());
-    const std::string users = rows[0]->textAt(3).text();  // the players column
-    EXPECT_EQ(users.substr(users.find('/')), "/4") << users;
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) {
+        const std::string users = row->textAt(3).text();  // the players column
+        EXPECT_EQ(users.substr(users.find('/')), "/4") << row->boardName() << " " << users;
+        // The locked board says it takes a password.
+        EXPECT_EQ(row->hasPassword(), row->isLocked()) << row->boardName();
+    }
 }
 
 TEST_F(Standin, ABoardOfOnesOwnWithItsPingAndQueries) {
@@ -101,17 +106,17 @@ TEST_F(Standin, SeatsStandUpsKicksAndTheOwnerAsASecondPlayerSeesThem) {
 TEST_F(Standin, APasswordBoardWrongThenRightAndQuickPlay) {
     logIn();
     int64_t locked = 0;
-    std::string name;
     for (const auto& b : server->boards())
-        if (b.hasPassword) {
-            locked = b.roomId;
-            name = b.name;
-        }
+        if (b.hasPassword) locked = b.roomId;
     ASSERT_NE(locked, 0);
-    host->dispatchEvent(kit::JoinBoardEvent(
-        kit::JoinBoardEvent::VIEWER_JOIN_BOARD,
-        {{"boardID", locked}, {"boardName", name}, {"isLock", true}, {"isSetPass", true}}, true));
+    // A tap on its row asks for the password.
+    std::shared_ptr<host::ListBoardNewItem> row;
+    for (const auto& r : host->lobbyScreen->listBoard->rows())
+        if (static_cast<int64_t>(r->roomId) == locked) row = r;
+    ASSERT_TRUE(row);
+    host->lobbyScreen->listBoard->onClickBoard(*row);
     EXPECT_TRUE(host->globalComponents->compoInputPassword()->visible());
+    EXPECT_FALSE(host->globalComponents->compoNotify()->visible());
     const auto enter = [&](const char* password) {
         host->dispatchEvent(kit::EnterPasswordEvent(
             kit::EnterPasswordEvent::ENTER_PASSWORD,

@@ -116,6 +116,7 @@ class GameStandinFixture : public ::testing::Test {
 
     static standin::GameStandin::Options options() {
         standin::GameStandin::Options o;
+        o.seed = 20261228;  // the tests' matches deal alike in every run
         o.accounts = {{kTester, "tester", "srv-pass", "tester@example.com", "tester.png", 2500000},
                       {kBaove, "baove", "srv-pass-2", "baove@example.com", "baove.png", 120000}};
         return o;

@@ -44,6 +44,23 @@ TEST_F(SessionTest, LoginGivesGroupsAndTheLobbyListsBoardsWithComputerPlayers) {
     EXPECT_EQ(boards, 3);
 }
 
+// A run deals from a seed of its own, told in the log; a test's seed is kept.
+TEST_F(SessionTest, EachRunDealsFromASeedOfItsOwnUnlessOneIsAsked) {
+    std::vector<std::string> seeds;
+    auto o = options();
+    o.seed.reset();
+    o.log = [&](const std::string& line) {
+        if (line.rfind("deals from the seed ", 0) == 0) seeds.push_back(line.substr(20));
+    };
+    standin::GameStandin{o};
+    standin::GameStandin{o};
+    o.seed = 7;
+    standin::GameStandin{o};
+    ASSERT_EQ(seeds.size(), 3u);
+    EXPECT_NE(seeds[0], seeds[1]);
+    EXPECT_EQ(seeds[2], "7");
+}
+
 TEST_F(SessionTest, WrongPasswordIsRefusedAndNothingButTheLoginIsServedBeforeIt) {
     start();
     Peer early(server->port());
@@ -250,8 +267,8 @@ TEST_F(SessionTest, TestsMakeItSendNoticesAndDropAfterSomeMessages) {
     EXPECT_EQ(received("stn")[0]["nt"], 1);
     EXPECT_EQ(received("err")[0]["msg"], "Lỗi thử");
 
-    server->dropAfter(kTester, 2);
-    enterGroup();  // JOIN_ROOM, then SUBSCRIBE_LOBBY, then the connection goes
+    server->dropAfter(kTester, 3);
+    enterGroup();  // JOIN_ROOM, the seat count, SUBSCRIBE_LOBBY, then the connection goes
     ASSERT_TRUE(loop.runUntil([&] { return has(SorvServerEvent::CONNECTION_CLOSE); }));
     EXPECT_TRUE(has(SorvServerEvent::SUBSCRIBE_LOBBY));
 }

@@ -35,9 +35,18 @@ std::vector<int> GameStandin::Impl::nextDeck() {
 
 // --- the public face -----------------------------------------------------------------------
 
+namespace {
+// A run without a seed of its own deals from a new one, told in the log so it can be dealt again.
+GameStandin::Options seeded(GameStandin::Options o) {
+    if (!o.seed) o.seed = std::random_device{}();
+    return o;
+}
+}  // namespace
+
 GameStandin::GameStandin(Options options)
-    : impl_(std::make_unique<Impl>(std::move(options), runtime::Loop::current())) {
+    : impl_(std::make_unique<Impl>(seeded(std::move(options)), runtime::Loop::current())) {
     auto& impl = *impl_;
+    impl.log("deals from the seed " + std::to_string(*impl.options.seed));
     impl.key = impl.options.payloadKey.empty()
                    ? runtime::Settings::current().text("socket.payloadKey")
                    : impl.options.payloadKey;

@@ -60,7 +60,8 @@ class GameStandin {
         double startAgreementMs = 15000;  // an unanswered start question counts as "no"
         double autoStartMs = 4000;  // a computer owner starts this long after a person sits
         int betCondition = 1;  // times the board's bet a person needs to sit ("bt" of a user)
-        uint32_t seed = 20261228;  // of the deals
+        // Of the deals; none: one drawn for the run (and logged), so runs deal differently.
+        std::optional<uint32_t> seed;
         // What one client may make the server hold or relay: a text (chat, board status,
         // rules, an invitation's fields) is cut to maxTextBytes where it enters, a game command
         // longer than maxGameCommandBytes is dropped; both well below the socket client's frame

@@ -142,7 +142,7 @@ struct GameStandin::Impl : MatchHost {
                                         {"uid", 900001}}});
 
     Impl(Options o, runtime::Loop& l)
-        : options(std::move(o)), loop(l), acceptor(l.io()), rng(options.seed) {}
+        : options(std::move(o)), loop(l), acceptor(l.io()), rng(*options.seed) {}
 
     ~Impl() override {
         *alive = false;

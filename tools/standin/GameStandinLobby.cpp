@@ -257,12 +257,16 @@ void GameStandin::Impl::joinLobby(ServerUser& u, const std::string& groupName) {
     for (int64_t id : lobby->users)
         if (auto* v = user(id)) list.push_back(userArray(*v, *lobby));
     sendSystem(u.id, JOIN_ROOM, {{"r", roomArray(*lobby)}, {"ul", list}});
+    // The game's seat count first: the lobby's rows count players against it as they are made.
+    sendExt(u.id, "ump", {{"map", BOARD_SEATS}, {"mip", BOARD_MIN_PLAYERS}});
     Json boards = Json::array();
     for (const auto& [id, r] : rooms)
         if (r->game && r->group == g->name) boards.push_back(roomArray(*r));
     sendSystem(u.id, SUBSCRIBE_LOBBY, {{"rl", boards}});
-    // The game's seat count, which the lobby's rows count players against.
-    sendExt(u.id, "ump", {{"map", BOARD_SEATS}, {"mip", BOARD_MIN_PLAYERS}});
+    // Which locked boards take a password, as a change of one would tell: the lobby asks for it.
+    for (const auto& [id, r] : rooms)
+        if (r->game && r->group == g->name && !r->password.empty())
+            sendExt(u.id, "cbps", {{"rid", std::to_string(r->id)}, {"rd", 1}});
 }
 
 // Puts the user at the board, as a viewer (seat -1) or in a seat; false with a message.

@@ -27,6 +27,9 @@ int main() {
         options.port = std::stoi(address.substr(colon + 1));
         options.accountsFile = settings.path("standins.accountsFile", "standin-accounts.json");
         options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
+        // Without one, each run deals from a seed of its own.
+        if (settings.has("standins.dealSeed"))
+            options.seed = static_cast<uint32_t>(settings.integer("standins.dealSeed"));
         options.log = [](const std::string& line) {
             std::fprintf(stderr, "vtola-standin-game: %s\n", line.c_str());
         };
