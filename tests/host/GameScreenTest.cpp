@@ -1,6 +1,7 @@
 // The board's screen: the host's widgets over the game and what it forwards to the game.
 #include <gtest/gtest.h>
 
+#include "GameScreenLayout.h"
 #include "HostFixture.h"
 #include "host/board/CompoSettingM.h"
 #include "host/board/CompoBottomBarInGame.h"
@@ -43,6 +44,14 @@ TEST_F(GameScreenTest, MatchIdInTheHeaderBar) {
         EXPECT_EQ(screen.compoHeaderBarInGame()->boardText(), c.shown) << c.room;
         EXPECT_EQ(screen.compoHeaderBarInGame()->betText(), "50.000");
         EXPECT_FALSE(screen.txtMatchInfo()->parent()->visible());
+    }
+    // A board with a match id as long as the game server's, and its bet, show whole.
+    screen.updateMatchId("Default_20", 100200001, true);
+    for (const char* name : {"txtBoardID", "txtBetCoin"}) {
+        auto field =
+            screen.compoHeaderBarInGame()->container()->getChildByName<runtime::TextField>(name);
+        ASSERT_TRUE(field) << name;
+        EXPECT_LE(field->textWidth() + 4, field->width()) << field->text();
     }
     // The dice game shows its match id apart, also for no number.
     host->global->gameID = 45;
@@ -192,6 +201,25 @@ TEST_F(GameScreenTest, APersonSeesTheBoard) {
     frames(2);
     snapshot("host-game-screen");
     EXPECT_EQ(host->gameScreen->paintedBg(), 1);
+}
+
+// The screen's own pieces around a game lie apart inside the stage; the result dialog's controls
+// are reached where they show.
+TEST_F(GameScreenTest, TheScreensOwnPiecesLieApartAndTheResultIsReachable) {
+    ASSERT_TRUE(loadSharedAtlases());
+    auto room = board(11, "Default_20", {{"bc", 50000}});
+    enter(room, 1001, 1, {{"nn", "An"}}, true);
+    host->goToGameScreen();
+    host->gameScreen->updateMatchId("Default_20", 100200001, true);
+    auto result = host->globalComponents->compoMatchResult();
+    result->ResultData = "Máy An,6000,;An,-6000,Đền ";
+    result->NickName = "An";
+    result->Show();
+    frames(2);
+    support::LayoutCheck check(*stage);
+    hosttest::addGameScreen(check, *host);
+    hosttest::addMatchResult(check, *host);
+    check.expectSound("host-game-screen-result");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The host's overlay dialogs: made on first read, raised on every read; the reconnect overlay.
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "HostFixture.h"
 #include "host/board/CompoBetDialogM.h"
@@ -9,9 +12,12 @@
 #include "host/lobby/CompoBottomControlBar.h"
 #include "host/board/CompoInputPassword.h"
 #include "host/board/CompoMatchResult.h"
+#include "host/board/StandUpPopUpMC.h"
 #include "host/social/CompoChat.h"
 #include "host/star/Star_mc.h"
 #include "kit/popups/CompoNotify.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/text/TextField.h"
 
 using hosttest::HostFixture;
 
@@ -46,6 +52,36 @@ TEST_F(HostFixture, DialogsAreMadeOnFirstReadAndRaisedOnEveryRead) {
     EXPECT_EQ(c.compoInputPassword(), password);
     EXPECT_LT(indexOf(*host, invite), indexOf(*host, notify));
     EXPECT_LT(indexOf(*host, password), indexOf(*host, notify));
+}
+
+// Every text a display object shows, buttons' faces too.
+void collectTexts(const runtime::DisplayObject& o, std::vector<std::string>& out) {
+    if (const auto* field = dynamic_cast<const runtime::TextField*>(&o))
+        out.push_back(field->text());
+    if (const auto* button = dynamic_cast<const runtime::SimpleButton*>(&o)) {
+        if (button->upState()) collectTexts(*button->upState(), out);
+    } else if (const auto* c = dynamic_cast<const runtime::DisplayObjectContainer*>(&o)) {
+        for (int i = 0; i < c->numChildren(); ++i)
+            collectTexts(*c->getChildAt(i), out);
+    }
+}
+
+// The host's dialogs agree as the shell's do: "Đồng Ý".
+TEST_F(HostFixture, TheDialogsAgreeButtonsReadAsTheShellsDo) {
+    install();
+    auto& c = *host->globalComponents;
+    const std::pair<const char*, std::shared_ptr<runtime::DisplayObject>> dialogs[] = {
+        {"settings", c.compoSetting()},
+        {"create board", c.compoBETDialog()},
+        {"password", c.compoInputPassword()},
+        {"stand up", c.standUpPopUp_mc()},
+        {"invitation", c.compoReceiveInviteJoinBoard()}};
+    for (const auto& [name, dialog] : dialogs) {
+        std::vector<std::string> texts;
+        collectTexts(*dialog, texts);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Đồng Ý"), 1) << name;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Đồng ý"), 0) << name;
+    }
 }
 
 TEST_F(HostFixture, ResultStyleFollowsTheGameOnEveryRead) {

@@ -312,9 +312,9 @@ TEST_F(Bars, ResultRowsNumberBoldAndFillTheList) {
         return std::static_pointer_cast<runtime::DisplayObjectContainer>(rows.getChildAt(row))
             ->getChildByName<runtime::TextField>(name);
     };
-    EXPECT_EQ(field(0, "lbName")->text(), "1.An");
+    EXPECT_EQ(field(0, "lbName")->text(), "1. An");
     EXPECT_EQ(field(0, "lbCoin")->text(), "15.000");
-    EXPECT_EQ(field(1, "lbName")->htmlText(), "<B>2.Bình </B>");
+    EXPECT_EQ(field(1, "lbName")->htmlText(), "<B>2. Bình </B>");
     EXPECT_EQ(field(1, "lbCoin")->text(), "-1.000");
     EXPECT_EQ(field(2, "lbCoin")->text(), "0");
     EXPECT_EQ(field(3, "lbCoin")->text(), "-100");
@@ -334,9 +334,9 @@ TEST_F(Bars, NicksWithDelimitersOrMarkupStayInTheirField) {
         return std::static_pointer_cast<runtime::DisplayObjectContainer>(rows.getChildAt(row))
             ->getChildByName<runtime::TextField>(name);
     };
-    EXPECT_EQ(field(0, "lbName")->text(), "1.a,b;c ");
+    EXPECT_EQ(field(0, "lbName")->text(), "1. a,b;c ");
     EXPECT_EQ(field(0, "lbCoin")->text(), "-2.500");
-    EXPECT_EQ(field(1, "lbName")->text(), "2.<font color='#f00'>X</font> & 50%");
+    EXPECT_EQ(field(1, "lbName")->text(), "2. <font color='#f00'>X</font> & 50%");
     EXPECT_EQ(field(1, "lbNote")->text(), "Thắng, nhất");
     EXPECT_EQ(rows.numChildren(), 5);
 }

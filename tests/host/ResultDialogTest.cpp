@@ -38,7 +38,7 @@ TEST_F(ResultDialog, KeepsItsTextAcrossHideAndShowAndShowsNothingWithoutOne) {
     EXPECT_EQ(rows().numChildren(), 0);
     d->Show();
     EXPECT_EQ(rows().numChildren(), 5);
-    EXPECT_EQ(name(1), "2.Bob ");
+    EXPECT_EQ(name(1), "2. Bob ");
     // The "do not show again" box, ticked when the dialog is made.
     EXPECT_TRUE(d->isNotDisplayAgain());
     d->setIsNotDisplayAgain(false);
@@ -89,8 +89,8 @@ TEST_F(ResultDialog, AHiddenNameStageHidesEveryNameButTheOwn) {
     d->ResultData = text;
     d->NickName = "Bob";
     d->ParseDataMatchResult();
-    EXPECT_EQ(name(0), "1.Tivon");
-    EXPECT_EQ(name(1), "2.Bob ");
+    EXPECT_EQ(name(0), "1. Tivon");
+    EXPECT_EQ(name(1), "2. Bob ");
 }
 
 }  // namespace

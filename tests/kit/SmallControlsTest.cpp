@@ -71,6 +71,27 @@ TEST_F(SmallControls, SSButtonShowsItsSecondPictureWhilePressed) {
             ASSERT_EQ(up->getPixel32(x, y), down->getPixel32(x, y)) << x << "," << y;
 }
 
+// What the box shows follows its state, whichever way it got there.
+TEST_F(SmallControls, ACheckBoxLooksTickedExactlyWhenItIs) {
+    stage->setColor(0x000000);
+    auto box = std::make_shared<kit::CheckBox>();
+    box->setX(20);
+    box->setY(20);
+    stage->addChild(box);
+    const uint32_t empty = pixel(20 + 18, 20 + 18);
+    const auto ticked = [&] { return pixel(20 + 18, 20 + 18) != empty; };
+    for (bool on : {true, false, true, false}) {
+        box->setSelected(on);
+        EXPECT_EQ(ticked(), on) << on;
+    }
+    click(*box);
+    EXPECT_TRUE(box->selected());
+    EXPECT_TRUE(ticked());
+    click(*box);
+    EXPECT_FALSE(box->selected());
+    EXPECT_FALSE(ticked());
+}
+
 TEST_F(SmallControls, CheckBoxFlipsOnClickAndRaisesChangeOnEverySetting) {
     auto box = std::make_shared<kit::CheckBox>();
     box->setX(20);

@@ -139,7 +139,8 @@ std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, s
     const auto fields = rowFields(text);
     const auto field = [&](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
     const bool own = field(0) == nick;
-    const std::string number = std::to_string(index + 1) + ".";
+    // "1. Máy An": the number stands apart from the nick.
+    const std::string number = std::to_string(index + 1) + ". ";
     // Nicks and coins come from other players and the server: shown as text, never as markup.
     const std::string nickText = runtime::escapeHtmlText(field(0));
     const std::string name =

@@ -12,6 +12,7 @@
 #include "host/connection/GameLoaderController.h"
 #include "host/lobby/CompoBottomControlBar.h"
 #include "host/board/CompoCountDown.h"
+#include "host/board/CompoMatchResult.h"
 #include "host/session/GlobalConstants.h"
 #include "host/social/CompoChat.h"
 #include "host/board/GameScreen.h"
@@ -57,6 +58,10 @@ void Global::setIsPlaying(bool value) {
     if (!l || !l->globalComponents) return;
     const auto& dialog = l->globalComponents->_compoSetting();
     if (dialog && dialog->visible() && !dialog->isShowCloseButton()) dialog->Hide();
+    // The last match's result gives way to the new deal, so the player's turn is not run down
+    // under it; the result button shows it again.
+    const auto& result = l->globalComponents->_compoMatchResult();
+    if (result && result->visible()) result->Hide();
 }
 
 // --- views over the socket client ---

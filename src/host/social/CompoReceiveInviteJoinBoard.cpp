@@ -32,7 +32,7 @@ CompoReceiveInviteJoinBoard::CompoReceiveInviteJoinBoard()
     txt_Notify->setX(20);
     txt_Notify->setY(170);
     addChild(txt_Notify);
-    btnAgree = widgets::button("Đồng ý", 200, 60, [this] { onAgree(); });
+    btnAgree = widgets::button("Đồng Ý", 200, 60, [this] { onAgree(); });
     btnAgree->setName("btnAgree");
     btnAgree->setX(170);
     btnAgree->setY(340);

@@ -87,4 +87,22 @@ TEST_F(ResultTest, TheLiveEndClearsTheTableAndAddsTheStakeBack) {
     EXPECT_TRUE(host->globalComponents->compoMatchResult()->visible());
 }
 
+// The result dialog closes when the next match is dealt: the own turn shows, with its clock.
+TEST_F(ResultTest, TheNextDealClosesTheResultSoTheOwnTurnShows) {
+    const tlmn::Cards hand = cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S");
+    dealt(hand);
+    pm({{"cmd", 5}, {"ty", 10}, {"fr", 1}, {"pn", 2}, {"lc", json::array()}});
+    auto result = host->globalComponents->compoMatchResult();
+    result->ResultData =
+        end({row(1002, 2000, "u1002"), row(1001, -2000, "an")},
+            record(1002, {{10, "2"}, {11, "1"}}) + "|" + record(1001, {{10, "1"}, {11, "2"}}));
+    click(*game->ketQua_btn());
+    ASSERT_TRUE(result->visible());
+    dealt(hand, 1);
+    EXPECT_FALSE(result->visible());
+    EXPECT_TRUE(panel(1)->clockRunning());
+    // The last result is kept.
+    EXPECT_FALSE(result->ResultData.empty());
+}
+
 }  // namespace

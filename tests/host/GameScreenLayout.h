@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/board/CompoBottomBarInGame.h"
+#include "host/board/CompoHeaderBarInGame.h"
+#include "host/board/CompoMatchResult.h"
+#include "host/board/GameScreen.h"
+#include "host/board/MatchResult.h"
+#include "host/session/GameLoader.h"
+#include "host/session/GlobalComponents.h"
+#include "host/star/Star_mc.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/ui/PushButton.h"
+#include "support/LayoutCheck.h"
+
+namespace hosttest {
+
+// The host's own pieces of the game screen around a game's table, for the game's layout check:
+// the back button, the header bar, the star button and the bottom bar, each that shows.
+inline void addGameScreen(support::LayoutCheck& check, host::GameLoader& host) {
+    auto& screen = *host.gameScreen;
+    const auto shows = [](const runtime::DisplayObject* o) {
+        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
+    };
+    if (shows(screen.backButton().get())) check.piece("back", screen.backButton());
+    if (auto header = screen.compoHeaderBarInGame(); shows(header.get()))
+        check.piece("header", header);
+    if (auto star = screen.starMC(); shows(star.get())) check.piece("star", star);
+    if (auto bottom = screen.compoBottomBarInGame(); shows(bottom.get()))
+        check.piece("bottom bar", bottom);
+}
+
+// The match result dialog, open over the table: its title (the drag handle), close button and
+// check box reached by a press at their middle.
+inline void addMatchResult(support::LayoutCheck& check, host::GameLoader& host) {
+    auto result = host.globalComponents->compoMatchResult();
+    const auto& body = *result->mainMovie;
+    check.control(body.getTitle(), "result title");
+    check.control(body.closeButton(), "result close");
+    check.control(body.getChildByName("checkBox"), "result check box");
+}
+
+}  // namespace hosttest
