@@ -3,6 +3,8 @@
 
 #include "CardNames.h"
 #include "TableFixture.h"
+#include "host/api/IGameHost.h"
+#include "runtime/display/BitmapData.h"
 
 namespace {
 
@@ -29,6 +31,29 @@ TEST_F(TablePictureTest, ATableInPlay) {
     for (int p = 1; p <= 4; ++p) EXPECT_NE(panel(p), nullptr);
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_TRUE(game->play_btn()->visible() && game->pass_btn()->visible());
+}
+
+// The table's felt carries no writing (a placeholder's name in the middle of the table).
+TEST_F(TablePictureTest, TheBoardIsFeltWithoutWriting) {
+    for (const char* name : {"board1", "board2"}) {
+        SCOPED_TRACE(name);
+        const auto pic = host::IGameHost::getInstance()->getBitmapDataTextureOfAtlas(
+            name, 0, "atlasBoardShared");
+        ASSERT_TRUE(pic);
+        const int w = pic->width(), h = pic->height();
+        const uint32_t felt = pic->getPixel32(w / 5, h / 2);
+        int marked = 0;
+        for (int y = h * 3 / 10; y < h * 7 / 10; ++y)
+            for (int x = w / 4; x < w * 3 / 4; ++x) {
+                const uint32_t p = pic->getPixel32(x, y);
+                for (int shift = 0; shift <= 16; shift += 8)
+                    if (std::abs(int((p >> shift) & 0xFF) - int((felt >> shift) & 0xFF)) > 8) {
+                        ++marked;
+                        break;
+                    }
+            }
+        EXPECT_EQ(marked, 0);
+    }
 }
 
 }  // namespace
