@@ -57,7 +57,7 @@ void BM_SoakMatches(benchmark::State& state) {
         int played = 0, stuck = 0;
         bool afterStuck = false;
         for (; played < matches; ++played) {
-            if (played > 0 && !person.waitScreen(e2e::Player::fullHand, afterStuck ? 600s : 60s))
+            if (played > 0 && !person.waitNextDeal(afterStuck ? 600s : 60s))
                 break;
             afterStuck = false;
             if (!person.playMatch(300s)) {

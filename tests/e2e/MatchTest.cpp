@@ -31,8 +31,9 @@ TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
     ASSERT_TRUE(person.closeResult()) << install.clientLog();
 
     // The next match deals to the seat again, and the person has a turn in it.
-    ASSERT_TRUE(person.waitScreen(Player::fullHand, 60s, "next-deal")) << install.clientLog();
+    ASSERT_TRUE(person.waitNextDeal(60s)) << install.clientLog();
     EXPECT_TRUE(person.playMatch(60s, &moves, 1)) << install.clientLog();
+    EXPECT_EQ(moves, 1) << "the person had no turn in the next match";
 
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(client.running()) << install.clientLog();

@@ -18,6 +18,7 @@ constexpr uint32_t SIT_TEAL = 0x00897B;       // "Ngồi" on a free seat
 constexpr uint32_t PASS_BLUE = 0x1565C0;      // "Bỏ qua"
 constexpr uint32_t PLAY_ORANGE = 0xE65100;    // "Đánh"
 constexpr uint32_t UNSELECT_GREY = 0x546E7A;  // "Bỏ chọn"
+constexpr uint32_t CARD_BACK = 0x1D4F91;      // another seat's face-down cards
 constexpr uint32_t CLOCK[3] = {0x3DDC84, 0xF5C542, 0xE8453C};  // a turn clock's light
 
 constexpr Area LOGIN_BUTTON{870, 395, 300, 25};
@@ -28,13 +29,15 @@ constexpr Area GROUP_TABS{550, 12, 140, 58};
 constexpr Area BOARD_ROWS{70, 145, 1200, 215};
 constexpr Area FELT_STRIP{110, 420, 1060, 40};
 constexpr Area SETTINGS_AGREE{540, 400, 200, 60};
-constexpr Area HAND_ROW{0, 598, 1200, 4};
-constexpr Area PASS_BUTTON{755, 430, 140, 60};
+// The hand lies right of the own panel at the bottom; pass and sort under the right seat,
+// unselect-all under the left one; the result button beside the back button.
+constexpr Area HAND_ROW{300, 598, 980, 4};
+constexpr Area PASS_BUTTON{1120, 330, 150, 58};
 // The play button follows the raised card across the table, at one height.
-constexpr Area PLAY_BUTTON{0, 320, 1280, 80};
-constexpr Area UNSELECT_BUTTON{555, 455, 160, 30};
-constexpr Area MY_SEAT{255, 630, 285, 90};
-constexpr Area RESULT_BUTTON{1105, 105, 160, 75};
+constexpr Area PLAY_BUTTON{0, 395, 1280, 70};
+constexpr Area UNSELECT_BUTTON{10, 330, 150, 58};
+constexpr Area MY_SEAT{40, 632, 275, 88};
+constexpr Area RESULT_BUTTON{105, 3, 160, 75};
 constexpr Area WHOLE{0, 0, 1280, 720};
 constexpr uint32_t RESULT_CLOSE = 0xE6E6E6;  // the result popup's "Đóng"
 constexpr uint32_t RESULT_BODY = 0x1B2A40;
@@ -75,12 +78,17 @@ bool Player::lobby(const Screen& s) {
 bool Player::table(const Screen& s) {
     return s.count(FELT_STRIP, FELT) >= 20000;
 }
+bool Player::othersDealt(const Screen& s) {
+    return s.count(WHOLE, CARD_BACK) >= 2000;
+}
 bool Player::handDealt(const Screen& s) {
-    return s.count(HAND_ROW, WHITE) >= 1500;
+    // The cards left of the last match lie where the hand does: a deal gives the others theirs.
+    return s.count(HAND_ROW, WHITE) >= 1500 && othersDealt(s);
 }
 bool Player::remainingCardsShown(const Screen& s) {
-    // At the end the cards left are laid out in a row across the middle of the table.
-    return s.count({0, 448, 1280, 4}, WHITE) >= 2000;
+    // At the end every seat's cards left lie face up: no face-down cards stay by the seats,
+    // while in play some other seat always holds some.
+    return s.count(WHOLE, CARD_BACK) < 200;
 }
 bool Player::resultButton(const Screen& s) {
     return s.count(RESULT_BUTTON, LOGIN_GREEN) >= 3000;
@@ -91,9 +99,10 @@ bool Player::resultShown(const Screen& s) {
            s.count(RESULT_LOWER, RESULT_BODY) >= 30000;
 }
 bool Player::fullHand(const Screen& s) {
-    // Thirteen cards reach from the left edge to the right one.
-    return !resultShown(s) && s.lastX(600, 1279, WHITE) >= 1260 &&
-           s.count({0, 598, 30, 4}, WHITE) > 0;
+    // Thirteen cards reach from right of the own panel nearly to the window's right edge (a
+    // hand of twelve starts 40 further right).
+    return !resultShown(s) && othersDealt(s) && s.lastX(600, 1279, WHITE) >= 1250 &&
+           s.count({310, 598, 25, 4}, WHITE) > 0;
 }
 
 void Player::save(const std::string& name) const {
@@ -149,6 +158,23 @@ bool Player::openTienLen() {
     return inLobby;
 }
 
+bool Player::waitNextDeal(std::chrono::milliseconds limit) {
+    const bool seen = waitFor(
+        [&] {
+            const Screen s = look();
+            if (fullHand(s)) return true;
+            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+                save("next-settings");
+                click(638, 430);
+                pause(1000ms);
+            }
+            return false;
+        },
+        limit);
+    save(seen ? "next-deal" : "next-deal-missed");
+    return seen;
+}
+
 bool Player::joinAndSit() {
     click(400, 172);  // the first board row
     if (!waitScreen(table, 20s, "board")) return false;
@@ -176,6 +202,8 @@ bool Player::joinAndSit() {
 bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfter) {
     int made = 0;
     bool dealt = false;
+    // The pictures of a later match are named for it ("dealt-2").
+    const std::string nth = ++matches_ > 1 ? "-" + std::to_string(matches_) : "";
     const bool ended = waitFor(
         [&] {
             const Screen s = look();
@@ -184,10 +212,10 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
             if (stopAfter > 0 && made >= stopAfter) return true;
             if (!dealt && handDealt(s)) {
                 dealt = true;
-                save("dealt");
+                save("dealt" + nth);
             }
             if (noticeShown(s)) {
-                save("match-notice");
+                save("match-notice" + nth);
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
                 return false;
             }
@@ -222,12 +250,12 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
         },
         limit);
     if (moves) *moves = made;
-    if (ended) save("match-end");
+    if (ended) save("match-end" + nth);
     return ended;
 }
 
 bool Player::openResult() {
-    click(1185, 142);
+    click(185, 40);
     return waitScreen(resultShown, 10s, "result");
 }
 

@@ -30,6 +30,8 @@ class Player {
     // card; true once the result button shows, or once it made `stopAfter` moves when that is
     // above 0. `moves` counts the plays and passes it made.
     bool playMatch(std::chrono::milliseconds limit, int* moves = nullptr, int stopAfter = 0);
+    // Waits for the next match's deal, agreeing to its start when asked.
+    bool waitNextDeal(std::chrono::milliseconds limit);
     // Opens the result of the match just played, and closes it.
     bool openResult();
     bool closeResult();
@@ -44,6 +46,8 @@ class Player {
     static bool lobby(const Screen& s);
     static bool table(const Screen& s);
     static bool handDealt(const Screen& s);
+    // The other seats hold face-down cards: a match is dealt and not over.
+    static bool othersDealt(const Screen& s);
     static bool resultButton(const Screen& s);
     static bool remainingCardsShown(const Screen& s);
     static bool resultShown(const Screen& s);
@@ -56,6 +60,7 @@ class Player {
     const VirtualDisplay& display_;
     std::string window_;
     std::string prefix_;
+    int matches_ = 0;
 };
 
 }  // namespace e2e

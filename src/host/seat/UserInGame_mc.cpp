@@ -87,8 +87,9 @@ UserInGame_mc::UserInGame_mc() {
     for (const std::shared_ptr<CoinEffectClip>& clip :
          {std::static_pointer_cast<CoinEffectClip>(thua_mc),
           std::static_pointer_cast<CoinEffectClip>(thang_mc)}) {
+        // On the coin line, drifting up a little: the avatar and the seats around stay clear.
         clip->setX(5);
-        clip->setY(kCoinY - 44);
+        clip->setY(kCoinY - 6);
         clip->setVisible(false);
         addChild(clip);
     }

@@ -4,7 +4,9 @@
 #include "CardNames.h"
 #include "TableFixture.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
+#include "games/tienlen/view/TableLayout.h"
 #include "host/seat/CompoClock.h"
+#include "support/LayoutCheck.h"
 
 namespace {
 
@@ -50,8 +52,20 @@ TEST_F(MatchTest, DealPathWalksTheSeatsFromTheBottomClockwise) {
     std::string piece;
     for (std::istringstream in(path); std::getline(in, piece, '|');) seats.push_back(piece.substr(piece.rfind(',') + 1));
     EXPECT_EQ(seats, (std::vector<std::string>{"1", "4", "3", "2"}));
-    // The own seat's segment: 35 right and 80 above the panel, doubled cards, 30 apart.
-    EXPECT_EQ(path.substr(0, path.find('|')), "303,440,0,1,2,2.1,30,0,1");
+    // The own seat's cards land where the hand then shows them, at the size it shows them.
+    std::vector<double> f;
+    std::istringstream own(path.substr(0, path.find('|')));
+    for (std::string field; std::getline(own, field, ',');) f.push_back(std::stod(field));
+    ASSERT_EQ(f.size(), 9u);
+    loop.advance(2500);
+    const auto dealt = hand().cards();
+    for (size_t k : {size_t{0}, dealt.size() - 1}) {
+        const auto box = support::LayoutCheck::shownBox(*hand().getCardMC(dealt[k]));
+        EXPECT_NEAR(box.x, f[0] + (static_cast<double>(k) - 1) * f[6], 0.5) << k;
+        EXPECT_NEAR(box.y, f[1], 0.5) << k;
+        EXPECT_NEAR(box.width, 67.95 * f[4], 0.5) << k;
+        EXPECT_NEAR(box.height, 90 * f[5], 0.5) << k;
+    }
     // A seat without its panel writes no segment; the others keep their order.
     game->removeChild(panel(4));
     EXPECT_EQ(gui().dealPath(3).find(",4|"), std::string::npos);
@@ -91,7 +105,7 @@ TEST_F(MatchTest, PlayPassAndTheTablePile) {
     EXPECT_EQ(gui().listCardsThrew, cards("5S"));
     pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 4}}});
     EXPECT_TRUE(game->pass_btn()->visible());
-    EXPECT_DOUBLE_EQ(game->pass_btn()->x(), 747);
+    EXPECT_DOUBLE_EQ(game->pass_btn()->x(), tlmn::layout::PASS.x);
     loop.advance(800);
     EXPECT_EQ(game->soundsPlayed.back(), C::TOI_LUOT);
     click(*game->pass_btn());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "games/tienlen/view/TableLayout.h"
 #include "host/api/PositionState.h"
 #include "kit/events/CompoFriendEvent.h"
 #include "kit/events/JoinBoardEvent.h"
@@ -26,11 +27,11 @@ class SeatsTest : public TableFixture {
 TEST_F(SeatsTest, TheLocalSeatIsAtTheBottom) {
     // Local user at position 3: right 4, top 1, left 2.
     EXPECT_EQ(panel(3)->IndexStartFromMe, 1);
-    EXPECT_DOUBLE_EQ(panel(3)->x(), 268);
+    EXPECT_DOUBLE_EQ(panel(3)->x(), tlmn::layout::OWN_PANEL_X);
     EXPECT_EQ(panel(4)->IndexStartFromMe, 2);
     EXPECT_EQ(panel(1)->IndexStartFromMe, 3);
     EXPECT_EQ(panel(2)->IndexStartFromMe, 4);
-    EXPECT_DOUBLE_EQ(panel(1)->y(), 8);
+    EXPECT_DOUBLE_EQ(panel(1)->y(), tlmn::layout::SEAT[3].y);
     // Every panel holds its seat view as its lowest child.
     EXPECT_EQ(panel(2)->getChildAt(0)->name(), "UserSeat_mc");
     EXPECT_EQ(game->getChildObjectbyName("compoUserInfoPlay_Owner"), nullptr);
@@ -84,15 +85,15 @@ TEST_F(SoloTest, TwoPlayersFaceToFace) {
     enter(room, 1003, 4, {});
     host->gameScreen->updatePosition(room, false);
     EXPECT_EQ(panel(2)->IndexStartFromMe, 1);
-    EXPECT_DOUBLE_EQ(panel(2)->x(), 268);
+    EXPECT_DOUBLE_EQ(panel(2)->x(), tlmn::layout::OWN_PANEL_X);
     EXPECT_EQ(panel(4)->IndexStartFromMe, 3);
-    EXPECT_DOUBLE_EQ(panel(4)->y(), 8);
+    EXPECT_DOUBLE_EQ(panel(4)->y(), tlmn::layout::SEAT[3].y);
     for (int p = 1; p <= 4; ++p) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
     // Alone at position 2: only the seat opposite, position 4, shows its button, at the top.
     host->gameScreen->userLeaveGame(1003, 4);
     for (int p : {1, 2, 3}) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
     EXPECT_TRUE(game->positionButton(4)->visible());
-    EXPECT_DOUBLE_EQ(game->positionButton(4)->y(), 8);
+    EXPECT_DOUBLE_EQ(game->positionButton(4)->y(), tlmn::layout::SEAT[3].y);
 }
 
 TEST_F(SoloTest, NobodySeated) {
@@ -101,7 +102,7 @@ TEST_F(SoloTest, NobodySeated) {
     host->gameScreen->updatePosition(room, false);
     for (int p : {1, 3, 4}) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
     EXPECT_TRUE(game->positionButton(2)->visible());
-    EXPECT_DOUBLE_EQ(game->positionButton(2)->y(), 8);
+    EXPECT_DOUBLE_EQ(game->positionButton(2)->y(), tlmn::layout::SEAT[3].y);
     EXPECT_EQ(game->positionState(2), PositionState::SIT);
     std::vector<json> asked;
     host->addEventListener<kit::JoinBoardEvent>(kit::JoinBoardEvent::USER_SIT_TO_PLAY,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CardNames.h"
 #include "games/tienlen/module/TienLenMN.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
@@ -188,6 +189,17 @@ class TableFixture : public ModuleFixture {
     void dealt(const tlmn::Cards& hand, int leader = 1, int stm = 1) {
         pm(deal(hand, leader, stm));
         loop.advance(2500);
+    }
+    // Dealt with the right seat leading: a pair of 4s, a pair of 9s over it, a pass, and the
+    // own seat on turn.
+    void toOwnTurn(const tlmn::Cards& hand) {
+        dealt(hand, 2);
+        pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("4S 4H")}});
+        pm({{"cmd", 10}, {"pn", 3}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
+        pm({{"cmd", 2}, {"pn", 3}, {"lc", cards("9S 9H")}});
+        pm({{"cmd", 10}, {"pn", 4}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
+        pm({{"cmd", 3}, {"pn", 4}, {"ier", false}, {"np", 1}});
+        pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3}}});
     }
 
     support::GameServer server;

@@ -14,13 +14,7 @@ class TablePictureTest : public TableFixture {};
 
 TEST_F(TablePictureTest, ATableInPlay) {
     game->handleUnknownObject("typeboard", "1");
-    dealt(cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S"), 2);
-    pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("4S 4H")}});
-    pm({{"cmd", 10}, {"pn", 3}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
-    pm({{"cmd", 2}, {"pn", 3}, {"lc", cards("9S 9H")}});
-    pm({{"cmd", 10}, {"pn", 4}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
-    pm({{"cmd", 3}, {"pn", 4}, {"ier", false}, {"np", 1}});
-    pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3}}});
+    toOwnTurn(cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S"));
     tapCard(card("QC"));
     loop.advance(1000);
     snapshot("tlmn-table");
@@ -28,7 +22,8 @@ TEST_F(TablePictureTest, ATableInPlay) {
     EXPECT_EQ(hand().cards().size(), 13u);
     EXPECT_TRUE(onTable(card("9S")) && onTable(card("4S")));
     EXPECT_EQ(gui().listCardsThrew, cards("4S 4H"));
-    for (int p = 1; p <= 4; ++p) EXPECT_NE(panel(p), nullptr);
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_NE(panel(p), nullptr);
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_TRUE(game->play_btn()->visible() && game->pass_btn()->visible());
 }

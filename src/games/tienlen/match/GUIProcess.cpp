@@ -10,6 +10,7 @@
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
@@ -95,8 +96,18 @@ std::string GUIProcess::dealPath(int playerGoFirst) const {
         const int index = panel->IndexStartFromMe;
         double f[8];
         if (index == 1 && MPlayerNo > 0) {
-            const double v[8] = {px + 35 * sx, py - 80 * sy, 0,      double(pn),
-                                 2 * sx,       2.1 * sy,     30 * s, 0};
+            // Onto the hand, each card where the dealt hand shows it (the second at f[0]): the
+            // hand's frame is the design grid at the hand's scale, centred on HAND_CENTRE_X.
+            const double hs = layout::HAND_SCALE, step = layout::HAND_STEP * hs;
+            const double left = layout::HAND_CENTRE_X - 640 * hs;
+            const double v[8] = {(left + step) * sx,
+                                 (layout::HAND_BOTTOM - layout::HAND_CARD_HEIGHT * hs) * sy,
+                                 0,
+                                 double(pn),
+                                 layout::HAND_CARD_WIDTH * hs / 67.95 * sx,
+                                 layout::HAND_CARD_HEIGHT * hs / 90 * sy,
+                                 step * s,
+                                 0};
             std::copy(v, v + 8, f);
         } else if (index == 2) {
             const double v[8] = {px - 70 * sx, py + 55 * sy, -90, double(pn),

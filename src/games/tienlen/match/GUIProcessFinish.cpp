@@ -6,6 +6,7 @@
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
@@ -181,7 +182,7 @@ void GUIProcess::addCardRemainAfterFinish(const Cards& cards, runtime::DisplayOb
     Cards sorted = cards;
     std::sort(sorted.begin(), sorted.end());
     const bool mine = playerNo == MPlayerNo && MPlayerNo > 0;
-    const double space = CardOwner ? CardOwner->Space : 93;
+    const double space = CardOwner ? CardOwner->Space : layout::HAND_STEP;
     for (size_t k = 0; k < sorted.size(); ++k) {
         auto card = gameMovie.cardPool().createCardById(sorted[k]);
         card->setName("card_" + std::to_string(sorted[k]));
@@ -195,9 +196,9 @@ void GUIProcess::addCardRemainAfterFinish(const Cards& cards, runtime::DisplayOb
             card->setHeight(CardH);
             card->setX(static_cast<double>(k) * space);
         } else {
-            card->setWidth(CardW1);
-            card->setHeight(CardH1);
-            card->setX(static_cast<double>(k) * 30);
+            card->setWidth(CardW1 * layout::CARDS_LEFT_SCALE);
+            card->setHeight(CardH1 * layout::CARDS_LEFT_SCALE);
+            card->setX(static_cast<double>(k) * layout::CARDS_LEFT_STEP);
         }
         card->setY(k < marks.size() && marks[k] == 1 ? -10 : 0);
         box.addChild(card);
@@ -223,35 +224,30 @@ void GUIProcess::ReceiveRemainCard(const RemainCardMessage& m) {
             if (panel && k > 0) {
                 const int index = panel->IndexStartFromMe;
                 if (index == 1 && panel->IsMe() && MPlayerNo == 0) continue;
-                const double kk = static_cast<double>(k - 1);
-                switch (index) {
-                    case 1:
-                        box->setX(std::abs(1280 - (kk * 30 + CardW1)) / 2 * sx);
-                        box->setY(440 * sy);
-                        break;
-                    case 2:
-                        box->setX((980 - (kk * CardKC + CardW1)) * sx);
-                        box->setY(288 * sy);
-                        break;
-                    case 3:
-                        box->setX(675.5 * sx);
-                        box->setY(74 * sy);
-                        break;
-                    default:
-                        box->setX(200 * sx);
-                        box->setY(228 * sy);
-                        break;
-                }
+                const int at = index >= 1 && index <= 4 ? index : 4;
+                const double width = static_cast<double>(k - 1) * layout::CARDS_LEFT_STEP +
+                                     CardW1 * layout::CARDS_LEFT_SCALE;
+                const auto& point = layout::CARDS_LEFT[at];
+                // By its middle at the bottom and top seats, its right edge at the right seat.
+                const double left = at == 2   ? point.x - width
+                                    : at == 4 ? point.x
+                                              : point.x - width / 2;
+                box->setX(left * sx);
+                box->setY(point.y * sy);
                 gameMovie.addChildAt(box, std::min(insertAt, gameMovie.numChildren()));
                 addCardRemainAfterFinish(cards, *box, n);
             }
         } else if (k > 0 && CardOwner && !CardOwner->isGiet3Bich) {
+            // Where the hand was, at its scale.
             CardOwner->RemoveAll();
-            box->setY(400 * sy);
+            const double hs = layout::HAND_SCALE;
+            box->setScaleX(s * hs);
+            box->setScaleY(s * hs);
+            box->setY((layout::HAND_BOTTOM - layout::HAND_CARD_HEIGHT * hs) * sy);
             gameMovie.addChildAt(box, std::min(insertAt, gameMovie.numChildren()));
             addCardRemainAfterFinish(cards, *box, n);
-            box->setX(std::abs(1280 - (static_cast<double>(k - 1) * CardOwner->Space + 151)) * sx /
-                      2);
+            const double width = (static_cast<double>(k - 1) * CardOwner->Space + CardW) * hs;
+            box->setX((layout::HAND_CENTRE_X - width / 2) * sx);
         }
         if (isDemLa() &&
             std::find(listUserWin.begin(), listUserWin.end(), n) == listUserWin.end() && panel &&

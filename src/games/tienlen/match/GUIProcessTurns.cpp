@@ -8,6 +8,7 @@
 #include "games/tienlen/protocol/TLMNRequests.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
+#include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
@@ -36,9 +37,19 @@ Cards ascending(Cards cards) {
     return cards;
 }
 
+// The width of a set of n cards on the table.
+double pileWidth(size_t n) {
+    return static_cast<double>(n ? n - 1 : 0) * layout::PILE_STEP + 151 * layout::PILE_SCALE;
+}
+
 // The left edge that centres a set of n cards on the design width.
 double centredX(size_t n) {
-    return std::abs(1280 - (static_cast<double>(n ? n - 1 : 0) * 53 + 151)) / 2;
+    return std::abs(1280 - pileWidth(n)) / 2;
+}
+
+// A set moved by shift, kept between the side seats.
+double keptOnTable(double x, size_t n) {
+    return std::clamp(x, layout::PILE_LEFT, std::max(layout::PILE_LEFT, layout::PILE_RIGHT - pileWidth(n)));
 }
 
 int randomTilt() {
@@ -82,7 +93,7 @@ void GUIProcess::enableButtonForNextPlayer(int playerNo, bool isEndRound) {
         gameMovie.play_btn()->setVisible(true);
     if (playerNo == MPlayerNo && MPlayerNo > 0) {
         gameMovie.pass_btn()->setVisible(!isEndRound);
-        gameMovie.pass_btn()->setX(747 * gameMovie.appScalePositionX);
+        gameMovie.pass_btn()->setX(layout::PASS.x * gameMovie.appScalePositionX);
     } else {
         gameMovie.play_btn()->setVisible(false);
         gameMovie.pass_btn()->setVisible(false);
@@ -142,15 +153,16 @@ void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
         const runtime::Point from{(panel->x() + 80) * sx, panel->y() * sy};
         if (m.playerNo != MPlayerNo) {
             double side = 0;
-            if (panel->IndexStartFromMe == 2) side = l ? l->getScaleVertical(230) : 230;
-            if (panel->IndexStartFromMe == 4) side = -(l ? l->getScaleVertical(230) : 230);
-            addDownCards(ascending(m.cards), from, {x0 * sx + side, 207 * sy}, false,
+            if (panel->IndexStartFromMe == 2) side = layout::PILE_SIDE_SHIFT;
+            if (panel->IndexStartFromMe == 4) side = -layout::PILE_SIDE_SHIFT;
+            addDownCards(ascending(m.cards), from,
+                         {keptOnTable(x0 + side, n) * sx, layout::PILE_Y * sy}, false,
                          panel->IndexStartFromMe);
         } else if (CardOwner) {
             if (CardOwner->hasTheseCards(m.cards)) {
                 // A play the Play button did not show (made by the server for this player).
                 const Cards sorted = ascending(m.cards);
-                addDownCards(sorted, from, {x0 * sx, 207 * sy}, false, 1);
+                addDownCards(sorted, from, {x0 * sx, layout::PILE_Y * sy}, false, 1);
                 CardOwner->removeCards(sorted);
             }
             CardOwner->isAlreadySelectedAutomatically = false;
@@ -206,7 +218,7 @@ void GUIProcess::restoreLocalPlay(const Cards& cards) {
         previousCardsDown = pending->tableBefore;
         if (!previousCardsDown.empty()) {
             const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY;
-            const runtime::Point at{centredX(previousCardsDown.size()) * sx, 207 * sy};
+            const runtime::Point at{centredX(previousCardsDown.size()) * sx, layout::PILE_Y * sy};
             addDownCards(ascending(previousCardsDown), at, at, false, pending->pileSeat);
         }
     }
@@ -255,7 +267,8 @@ void GUIProcess::Play_btn_Click() {
         const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY;
         const runtime::Point from =
             panel ? runtime::Point{(panel->x() + 80) * sx, panel->y() * sy} : runtime::Point{};
-        addDownCards(selection, from, {centredX(selection.size()) * sx, 215 * sy}, false, 1);
+        addDownCards(selection, from, {centredX(selection.size()) * sx, layout::PILE_Y * sy}, false,
+                     1);
         pending_ = std::move(p);
         const bool sent =
             TLMNRequests::sendDownCard(selection, MPlayerNo, mainBoard.startMatchTime);
@@ -326,14 +339,11 @@ void GUIProcess::callBackSelectedCard(bool hasSelection, double x) {
     auto& play = gameMovie.play_btn();
     const double sx = gameMovie.appScalePositionX;
     if (hasSelection && localPanel()) {
-        auto* l = gameMovie.host();
-        const double full = l ? l->surfaceWidth() : 1280;
-        double px = sx * x + 160 * sx;
-        if (px < 35 * sx)
-            px = 35 * sx;
-        else if (px + 300 * sx >= full)
-            px = full - 300 * sx;
-        play->setX(px);
+        // Above the middle of the card, inside the band between the side seats' columns.
+        const double middle = x + 151 * layout::HAND_SCALE / 2;
+        play->setX(std::clamp(middle - layout::BUTTON_WIDTH / 2, layout::PLAY_MIN_X,
+                              layout::PLAY_MAX_X) *
+                   sx);
     }
     const bool shown = hasSelection && MPlayerNo > 0 && MPlayerNo == mainBoard.currentPlayer;
     play->setVisible(shown);
@@ -380,7 +390,8 @@ void GUIProcess::addDownCards(const Cards& cards, runtime::Point from, runtime::
                               int originSeat) {
     for (size_t i = 0; i < cards.size(); ++i)
         addDownCard(cards[i], from,
-                    {to.x + 53 * static_cast<double>(i) * gameMovie.appScalePositionX, to.y},
+                    {to.x + layout::PILE_STEP * static_cast<double>(i) * gameMovie.appScalePositionX,
+                     to.y},
                     originSeat);
 }
 
@@ -423,8 +434,8 @@ void GUIProcess::addDownCard(int id, runtime::Point from, runtime::Point to, int
     cover->setVisible(false);
     card->setScaleX(1);
     card->setScaleY(1);
-    card->setWidth(151 * s);
-    card->setHeight(200 * s);
+    card->setWidth(151 * s * layout::PILE_SCALE);
+    card->setHeight(200 * s * layout::PILE_SCALE);
     const double scaleX = card->scaleX(), scaleY = card->scaleY();
     runtime::Tween::killTweensOf(*card);
     runtime::TweenOptions options;

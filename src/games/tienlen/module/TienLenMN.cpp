@@ -8,6 +8,7 @@
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
 #include "games/tienlen/view/CompoLuatTienLen.h"
+#include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/ICompoLuat.h"
 #include "host/api/IGameHost.h"
@@ -260,8 +261,13 @@ void TienLenMN::initBoxCards(bool asViewer) {
             hooks.cardsToBeat = &gui.previousCardsDown;
             hooks.smartSelectionOn = [this] { return isAutoChooseCardOn(); };
             hooks.pressed = [this] { PlaySound(TLMNConstants::SOUND_PRESS_CARD); };
-            hooks.selectionChanged = [this](bool hasSelection, double x) {
-                guiProcess_->callBackSelectedCard(hasSelection, x);
+            // The first raised card's left edge, from the hand's frame to the table's units.
+            std::weak_ptr<kit::VTSprite> box = seat->ownerCards_mc;
+            hooks.selectionChanged = [this, box](bool hasSelection, double x) {
+                double at = x;
+                if (auto b = box.lock(); b && b->parent())
+                    at = globalToLocal(b->parent()->localToGlobal({x, 0})).x / appScalePositionX;
+                guiProcess_->callBackSelectedCard(hasSelection, at);
             };
             hooks.showUnselect = [this](bool visible) { cancel_btn()->setVisible(visible); };
             hooks.pointerArea = [this]() -> runtime::EventDispatcher* {
@@ -269,7 +275,7 @@ void TienLenMN::initBoxCards(bool asViewer) {
                 return this;
             };
             gui.CardOwner =
-                std::make_unique<BoxCardsOwner>(seat->ownerCards_mc, 93, panel->NoPlayer(),
+                std::make_unique<BoxCardsOwner>(seat->ownerCards_mc, layout::HAND_STEP, panel->NoPlayer(),
                                                 cardPool_.get(), BoBaiID, std::move(hooks));
             gui.CardOwner->MPlayerNo = panel->NoPlayer();
             gui.CardOwner->WCARD = 152 * appScale;

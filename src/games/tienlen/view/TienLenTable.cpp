@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "games/shared/table/DrawnButton.h"
 #include "games/tienlen/protocol/TLMNRequests.h"
 #include "games/tienlen/view/BanChoiMobile.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
-#include "games/shared/table/DrawnButton.h"
 #include "games/tienlen/view/CompoLuatTienLen.h"
 #include "games/tienlen/view/ResourceName.h"
+#include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/TablePicture.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
@@ -35,9 +36,11 @@ constexpr const char* REMAIN_PREFIX = "boxCardToShowAfterFinish_";
 // of the bottom point.
 games::SeatLayout seatLayout() {
     games::SeatLayout layout;
-    layout.modern = {{{0, 0}, {520, 520}, {1120, 200}, {520, 8}, {10, 198}}};
-    layout.classic = {{{0, 0}, {268, 520}, {1120, 200}, {520, 8}, {10, 198}}};
-    layout.ownPanelX = 268;
+    layout.modern = {{tlmn::layout::SEAT[0], tlmn::layout::SEAT[1], tlmn::layout::SEAT[2],
+                      tlmn::layout::SEAT[3], tlmn::layout::SEAT[4]}};
+    layout.classic = layout.modern;
+    layout.classic[1].x = tlmn::layout::OWN_PANEL_X;
+    layout.ownPanelX = tlmn::layout::OWN_PANEL_X;
     return layout;
 }
 }  // namespace
@@ -94,30 +97,32 @@ std::shared_ptr<runtime::SimpleButton> TienLenTable::makeButton(const char* name
 const std::shared_ptr<runtime::SimpleButton>& TienLenTable::play_btn() {
     if (!play_)
         play_ = makeButton("Play_btn", ResourceName::BTN_DANH, ResourceName::BTN_DANH_OVER, "Đánh",
-                           1040, 330);
+                           1040, layout::PLAY_Y);
     return play_;
 }
 const std::shared_ptr<runtime::SimpleButton>& TienLenTable::pass_btn() {
     if (!pass_)
         pass_ = makeButton("Pass_btn", ResourceName::BTN_BOQUA, ResourceName::BTN_BOQUA_OVER,
-                           "Bỏ qua", 753, 425);
+                           "Bỏ qua", layout::PASS.x, layout::PASS.y);
     return pass_;
 }
 const std::shared_ptr<runtime::SimpleButton>& TienLenTable::cancel_btn() {
     if (!cancel_)
         cancel_ = makeButton("Cancel_btn", ResourceName::BO_CHON_BTN, ResourceName::BO_CHON_BTN,
-                             "Bỏ chọn", 560, 425);
+                             "Bỏ chọn", layout::CANCEL.x, layout::CANCEL.y);
     return cancel_;
 }
 const std::shared_ptr<runtime::SimpleButton>& TienLenTable::layLuot_btn() {
     if (!layLuot_)
-        layLuot_ = makeButton("LayLuot_btn", ResourceName::BTN_LAYLUOT,
-                              ResourceName::BTN_LAYLUOT_OVER, "Lấy lượt", 946, 425);
+        layLuot_ =
+            makeButton("LayLuot_btn", ResourceName::BTN_LAYLUOT, ResourceName::BTN_LAYLUOT_OVER,
+                       "Lấy lượt", layout::TAKE_TURN.x, layout::TAKE_TURN.y);
     return layLuot_;
 }
 const std::shared_ptr<runtime::SimpleButton>& TienLenTable::sort_btn() {
     if (!sort_) {
-        sort_ = makeButton("Sort_btn", "btn_xep", "btn_xep_over", "Xếp bài", 1120, 425);
+        sort_ = makeButton("Sort_btn", "btn_xep", "btn_xep_over", "Xếp bài", layout::SORT.x,
+                           layout::SORT.y);
         sort_->setVisible(true);
     }
     return sort_;
@@ -127,8 +132,8 @@ const std::shared_ptr<runtime::SimpleButton>& TienLenTable::ketQua_btn() {
         ketQua_ = drawnButton("Kết quả", 0x2E7D32);
         ketQua_->setName("KetQua_btn");
         auto* h = host();
-        ketQua_->setX(h ? h->getScaleHorizontal(1110) : 1110);
-        ketQua_->setY(h ? h->getScaleVertical(110) : 110);
+        ketQua_->setX(h ? h->getScaleHorizontal(layout::RESULT.x) : layout::RESULT.x);
+        ketQua_->setY(h ? h->getScaleVertical(layout::RESULT.y) : layout::RESULT.y);
         const double s = h ? h->appScaleSize() : 1;
         ketQua_->setScaleX(s);
         ketQua_->setScaleY(s);
@@ -141,8 +146,8 @@ const std::shared_ptr<runtime::SimpleButton>& TienLenTable::dealCards_btn() {
     if (!dealCards_) {
         dealCards_ = drawnButton("Bắt đầu", 0xC62828, 190, 72);
         dealCards_->setName("dealCards_btn");
-        dealCards_->setX(545 * appScalePositionX);
-        dealCards_->setY(300 * appScalePositionY);
+        dealCards_->setX(layout::START.x * appScalePositionX);
+        dealCards_->setY(layout::START.y * appScalePositionY);
         dealCards_->setScaleX(appScale);
         dealCards_->setScaleY(appScale);
         dealCards_->setVisible(false);
@@ -159,8 +164,8 @@ const std::shared_ptr<runtime::MovieClip>& TienLenTable::hieuUngLayLuot_mc() {
                               ? runtime::ClipLibrary::create("HieuUngLayLuot_mc")
                               : std::make_shared<runtime::MovieClip>();
         hieuUngLayLuot_->setName("HieuUngLayLuot_mc");
-        hieuUngLayLuot_->setX(911 * appScalePositionX);
-        hieuUngLayLuot_->setY(412 * appScalePositionY);
+        hieuUngLayLuot_->setX(layout::TAKE_TURN_GLOW.x * appScalePositionX);
+        hieuUngLayLuot_->setY(layout::TAKE_TURN_GLOW.y * appScalePositionY);
         hieuUngLayLuot_->setMouseEnabled(false);
         hieuUngLayLuot_->setMouseChildren(false);
         hieuUngLayLuot_->setVisible(false);
@@ -259,7 +264,15 @@ void TienLenTable::alignSeatView(host::SeatPanel& panel, int index) {
 
 void TienLenTable::removeBoxCardAfterFinish() {
     for (int p = 1; p <= POSITIONS; ++p)
-        if (auto box = getChildByName(REMAIN_PREFIX + std::to_string(p))) removeChild(box);
+        removeBoxCardAfterFinish(p);
+}
+
+void TienLenTable::removeBoxCardAfterFinish(int position) {
+    if (auto box = getChildByName(REMAIN_PREFIX + std::to_string(position))) removeChild(box);
+}
+
+void TienLenTable::panelLeaving(host::SeatPanel& panel) {
+    removeBoxCardAfterFinish(panel.PositionSeat);
 }
 
 // --- jackpot ---

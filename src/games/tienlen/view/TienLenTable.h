@@ -77,6 +77,8 @@ class TienLenTable : public games::SeatTable, public ISeatPanels {
     const std::optional<nlohmann::json>& varHieuUngJackpot() const { return varHieuUngJackpot_; }
     static std::shared_ptr<UserSeat_mc> seatOf(const host::SeatPanel& panel);
     void removeBoxCardAfterFinish();
+    // One position's cards left.
+    void removeBoxCardAfterFinish(int position);
     static bool isIpad() { return false; }
     static bool isMobile();
     // The vibration of a phone; nothing on a desktop.
@@ -108,6 +110,8 @@ class TienLenTable : public games::SeatTable, public ISeatPanels {
     runtime::Point seatPoint(int index) const override { return slotModern[index]; }
     void alignSeatView(host::SeatPanel& panel, int index) override;
     void seatsRelaid() override { removeBoxCardAfterFinish(); }
+    // What the match's end showed of the seat goes with its player.
+    void panelLeaving(host::SeatPanel& panel) override;
     void onClickDealCards();
 
     nlohmann::json gameConfig_ = nlohmann::json::object();

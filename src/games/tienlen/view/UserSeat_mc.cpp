@@ -1,9 +1,12 @@
 #include "games/tienlen/view/UserSeat_mc.h"
 
 #include "games/tienlen/view/BoxCards.h"
+#include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/ResourceName.h"
+#include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/TablePicture.h"
+#include "host/api/SeatPanel.h"
 #include "kit/disposable/AssetsManager.h"
 #include "kit/format/Format.h"
 #include "runtime/core/Loop.h"
@@ -30,10 +33,23 @@ std::shared_ptr<runtime::TextField> label(const std::string& text, double size, 
     return field;
 }
 
-// Badge anchors by seat index (one per index, shared by the four places).
-constexpr runtime::Point BADGE_AT[5] = {{0, 0}, {20, -150}, {-160, 20}, {20, 190}, {170, 20}};
-// Banner places by seat index; the local seat's banner sits over the hand.
-constexpr runtime::Point BANNER_AT[5] = {{0, 0}, {120, -330}, {-260, 20}, {-60, 190}, {160, 20}};
+int seatSlot(int seatIndex) {
+    return seatIndex >= 1 && seatIndex <= 4 ? seatIndex : 1;
+}
+
+// Whether the seat is the local player's (its panel says so).
+bool ownSeat(const runtime::DisplayObject& seat) {
+    const auto* panel = dynamic_cast<const host::SeatPanel*>(seat.parent());
+    return panel && panel->IsMe();
+}
+
+// A point of the table in the seat's own coordinates: the seat view lies at its panel's origin,
+// and the panel at its seat's place.
+runtime::Point inSeat(runtime::Point at, int seatIndex, bool own) {
+    runtime::Point panel = layout::SEAT[seatSlot(seatIndex)];
+    if (seatIndex == 1 && own) panel.x = layout::OWN_PANEL_X;
+    return {at.x - panel.x, at.y - panel.y};
+}
 }  // namespace
 
 UserSeat_mc::UserSeat_mc() {
@@ -78,10 +94,15 @@ void UserSeat_mc::init() {
     boxCards_mc = std::make_shared<kit::VTSprite>();
     boxCards_mc->setName("BoxCards_mc");
     addChild(boxCards_mc);
+    handFrame_ = std::make_shared<kit::VTSprite>();
+    handFrame_->setName("HandFrame_mc");
+    handFrame_->setScaleX(layout::HAND_SCALE);
+    handFrame_->setScaleY(layout::HAND_SCALE);
+    addChild(handFrame_);
     ownerCards_mc = std::make_shared<kit::VTSprite>();
     ownerCards_mc->setName("OwnerCards_mc");
     ownerCards_mc->setButtonMode(true);
-    addChild(ownerCards_mc);
+    handFrame_->addChild(ownerCards_mc);
     cardDownPoint = {100, -60};
     reset();
 }
@@ -112,22 +133,25 @@ void UserSeat_mc::initBoxCards(double step, int boBaiID, int, CardPool* pool) {
 void UserSeat_mc::placeRow(int seatIndex) {
     seatIndex_ = seatIndex;
     if (!boxCards_mc) return;
-    if (seatIndex == 2 || seatIndex == 4) {
-        boxCards_mc->setRotation(90);
-        boxCards_mc->setX(seatIndex == 2 ? -10 : 230);
-        boxCards_mc->setY(10);
-    } else {
-        boxCards_mc->setRotation(0);
-        boxCards_mc->setX(160);
-        boxCards_mc->setY(20);
-    }
+    const int index = seatSlot(seatIndex);
+    boxCards_mc->setRotation(index == 2 || index == 4 ? 90 : 0);
+    boxCards_mc->setX(layout::ROW[index].x);
+    boxCards_mc->setY(layout::ROW[index].y);
 }
 
 void UserSeat_mc::alignUI(int seatIndex, bool, bool, int) {
     placeRow(seatIndex);
     if (ownerCards_mc && seatIndex == 1) {
-        ownerCards_mc->setX(-258);
-        ownerCards_mc->setY(-15);
+        // The hand's frame is as wide as the design grid at the hand's scale: the hand centres
+        // itself in it, from its home place on.
+        const double s = layout::HAND_SCALE;
+        const auto at = inSeat({layout::HAND_CENTRE_X - s * (BoxCardsOwner::HOME_X + 640),
+                                layout::HAND_BOTTOM - s * layout::HAND_CARD_HEIGHT},
+                               1, true);
+        handFrame_->setX(at.x);
+        handFrame_->setY(at.y);
+        ownerCards_mc->setX(BoxCardsOwner::HOME_X);
+        ownerCards_mc->setY(0);
     }
     cardDownPoint = {100, -60};
 }
@@ -162,13 +186,6 @@ std::shared_ptr<kit::VTSpriteSheetMovie> UserSeat_mc::badge(int place) {
             text->setY(-45);
             b->addChild(text);
         }
-        if (place == 1) {
-            b->setWidth(128.4);
-            b->setHeight(128.1);
-        } else {
-            b->setWidth(107.05);
-            b->setHeight(106.7);
-        }
     }
     return b;
 }
@@ -180,11 +197,20 @@ bool UserSeat_mc::badgeShown(int place) const {
 }
 
 void UserSeat_mc::playWinOrLoseEffect(int code, int seatIndex, bool isMe, bool vibrate) {
-    const int index = seatIndex >= 1 && seatIndex <= 4 ? seatIndex : 1;
+    const int index = seatSlot(seatIndex);
+    const bool own = ownSeat(*this);
     if (code >= TOI_NHAT && code <= TOI_BON) {
-        auto b = badge(code - TOI_NHAT + 1);
-        b->setX(BADGE_AT[index].x + 64);
-        b->setY(BADGE_AT[index].y + 64);
+        const int place = code - TOI_NHAT + 1;
+        auto b = badge(place);
+        const double k = own ? 1 : layout::BADGE_SCALE;
+        b->setScaleX(1);
+        b->setScaleY(1);
+        b->setWidth((place == 1 ? 128.4 : 107.05) * k);
+        b->setHeight((place == 1 ? 128.1 : 106.7) * k);
+        const auto at =
+            inSeat(index == 1 && !own ? layout::VIEWED_BADGE : layout::BADGE[index], index, own);
+        b->setX(at.x);
+        b->setY(at.y);
         b->gotoFrame(0);
         b->setVisible(true);
         addChild(b);
@@ -205,11 +231,11 @@ void UserSeat_mc::playWinOrLoseEffect(int code, int seatIndex, bool isMe, bool v
             text->setBackgroundColor(0x4A148C);
             hieuUngThangThua_mc->addChild(text);
         }
-        if (!isMe && code != DEN) {
-            hieuUngThangThua_mc->setScaleX(0.6);
-            hieuUngThangThua_mc->setScaleY(0.6);
-        }
-        const auto at = isMe ? runtime::Point{120, -330} : BANNER_AT[index];
+        // Every seat's banner at one size, so the banners of a match's end fit the table.
+        hieuUngThangThua_mc->setScaleX(layout::BANNER_SCALE);
+        hieuUngThangThua_mc->setScaleY(layout::BANNER_SCALE);
+        const auto at = inSeat(index == 1 && !own ? layout::VIEWED_BANNER : layout::BANNER[index],
+                               index, own);
         hieuUngThangThua_mc->setX(at.x);
         hieuUngThangThua_mc->setY(at.y);
         addChild(hieuUngThangThua_mc);
@@ -258,15 +284,12 @@ void UserSeat_mc::showTextHuongSoai(int seatIndex, bool isMe) {
     if (!effectHuongSoai) {
         effectHuongSoai = std::make_shared<runtime::Sprite>();
         effectHuongSoai->setName("effectTextHuongSoai");
-        auto text = label("Hưởng sái", isMe ? 34 : 22, 0xFFEB3B);
+        auto text = label("Hưởng sái", isMe ? 26 : 22, 0xFFEB3B);
+        text->setAutoSize(runtime::TextFieldAutoSize::Left);
         effectHuongSoai->addChild(text);
-        if (isMe) {
-            effectHuongSoai->setX(-40);
-            effectHuongSoai->setY(-80);
-        } else {
-            effectHuongSoai->setX(seatIndex == 2 ? -120 : -30);
-            effectHuongSoai->setY(seatIndex == 3 ? 170 : -35);
-        }
+        const auto at = inSeat(layout::INHERITED_LEAD[seatSlot(seatIndex)], seatIndex, isMe);
+        effectHuongSoai->setX(at.x);
+        effectHuongSoai->setY(at.y);
         effectHuongSoai->setMouseEnabled(false);
         effectHuongSoai->setMouseChildren(false);
         addChild(effectHuongSoai);

@@ -85,6 +85,8 @@ class UserSeat_mc : public kit::VTSprite {
     void placeRow(int seatIndex);
 
     std::unique_ptr<BoxCards> row_;
+    // Holds the hand at its scale on the local seat.
+    std::shared_ptr<kit::VTSprite> handFrame_;
     std::array<std::shared_ptr<kit::VTSpriteSheetMovie>, 4> badges_{};
     std::shared_ptr<runtime::Sprite> effectNotInRound_;
     std::shared_ptr<runtime::Sprite> numCardRemain_;
