@@ -5,10 +5,10 @@
 #include "host/messages/StarHandler.h"
 #include "host/star/Star_mc.h"
 #include "kit/popups/CompoNotify.h"
-#include "runtime/display/MovieClip.h"
-#include "runtime/text/TextField.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ TEST_F(StarTest, TapsAskForTheOppositeLookWhichChangesOnlyWithTheAnswer) {
     EXPECT_FALSE(look2());
     tap(star());
     tap(star());
-    EXPECT_EQ(sent("shlr"), (std::vector<json>{{{"sm", 1}, {"iat", true}}, {{"sm", 1}, {"iat", true}}}))
+    EXPECT_EQ(sent("shlr"),
+              (std::vector<json>{{{"sm", 1}, {"iat", true}}, {{"sm", 1}, {"iat", true}}}))
         << "two quick taps both ask to turn collecting on";
     EXPECT_TRUE(look1());
 
@@ -76,11 +77,16 @@ TEST_F(StarTest, StarCountIsDrawnInTheShortCoinForm) {
     auto first = star().starCount->bitmapData();
     ASSERT_NE(first, nullptr);
     EXPECT_GT(first->width(), 20);
-    EXPECT_EQ(star().starCount->x(), 90);
-    EXPECT_EQ(star().starCount->y(), 25);
+    // Centred under the star, whatever its width (the header bar begins right of the star).
+    const auto middle = [&] {
+        return star().starCount->x() + star().starCount->bitmapData()->width() / 2.0;
+    };
+    EXPECT_NEAR(middle(), host::Star_mc::SIZE / 2, 0.5);
+    EXPECT_EQ(star().starCount->y(), host::Star_mc::COUNT_Y);
     star().setCoinForToolTip(5);
     ASSERT_NE(star().starCount->bitmapData(), first) << "a new picture replaces the old";
     EXPECT_LT(star().starCount->bitmapData()->width(), first->width());
+    EXPECT_NEAR(middle(), host::Star_mc::SIZE / 2, 0.5);
 }
 
 TEST_F(StarTest, ServerAnswersSetTheLookShowTheirTextsAndTheCount) {

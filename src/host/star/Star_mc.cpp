@@ -41,8 +41,9 @@ Star_mc::Star_mc() {
     addChild(look2);
     starCount = std::make_shared<runtime::Bitmap>();
     starCount->setName("starCount");
-    starCount->setX(90);
-    starCount->setY(25);
+    // Under the star, centred on it: on its right the header bar of the game screen begins.
+    starCount->setX(SIZE / 2);
+    starCount->setY(COUNT_Y);
     addChild(starCount);
     setMouseChildren(false);
     setButtonMode(true);
@@ -62,8 +63,8 @@ bool Star_mc::checkIsShowStar() const {
     if (!loader || !loader->global || !getIsActiveSao()) return false;
     const auto& g = *loader->global;
     if (g.isTourRoom()) return false;
-    return g.isGameXiTo() || g.isGameBinh() || g.isGameTLMN() || g.isGameSam() ||
-           g.isGameLieng() || g.isGameU9La() || g.isGameDanhChan() || g.isGameTaiXiu();
+    return g.isGameXiTo() || g.isGameBinh() || g.isGameTLMN() || g.isGameSam() || g.isGameLieng() ||
+           g.isGameU9La() || g.isGameDanhChan() || g.isGameTaiXiu();
 }
 
 bool Star_mc::getIsActiveSao() {
@@ -79,8 +80,7 @@ void Star_mc::sendActiveStar(bool on) {
     auto* loader = GameLoader::getInstance();
     if (!loader || !loader->requests()) return;
     loader->requests()->sendActiveStar(
-        {{StarConstan::subCommandKey, StarConstan::subCommand_Apply},
-         {StarConstan::isActive, on}});
+        {{StarConstan::subCommandKey, StarConstan::subCommand_Apply}, {StarConstan::isActive, on}});
 }
 
 void Star_mc::setActive(bool on) {
@@ -103,9 +103,12 @@ void Star_mc::setCoinForToolTip(double stars) {
     auto picture = std::make_shared<runtime::BitmapData>(w, h, true, 0);
     for (int dx = -pad; dx <= pad; dx += pad)
         for (int dy = -pad; dy <= pad; dy += pad)
-            if (dx || dy) runtime::drawInto(*picture, *halo, runtime::Matrix::translation(pad + dx, pad + dy));
+            if (dx || dy)
+                runtime::drawInto(*picture, *halo,
+                                  runtime::Matrix::translation(pad + dx, pad + dy));
     runtime::drawInto(*picture, *label, runtime::Matrix::translation(pad, pad));
     starCount->setBitmapData(picture);
+    starCount->setX((SIZE - w) / 2);
 }
 
 }  // namespace host

@@ -16,13 +16,17 @@ namespace host {
 // server's answer.
 class Star_mc : public kit::VTSprite {
   public:
+    // The button's size, and the top of the star count under it.
+    static constexpr double SIZE = 80;
+    static constexpr double COUNT_Y = 82;
+
     Star_mc();
     ~Star_mc() override;
 
     // Look 1 (collecting off) and look 2 (on); exactly one is visible.
     std::shared_ptr<runtime::Sprite> look1;
     std::shared_ptr<runtime::Sprite> look2;
-    // The star count drawn as a picture beside the star.
+    // The star count drawn as a picture under the star.
     std::shared_ptr<runtime::Bitmap> starCount;
 
     // Visible exactly when checkIsShowStar() holds.
