@@ -67,10 +67,12 @@ class LayoutTest : public TableFixture {
                 check.piece("pile", c);
         return check;
     }
-    // A match played to its end: the right seat first, the own seat paying for all, the top and
-    // left seats second and third with cards left, and the host's end of match with its text.
+    // A match played to its end: the right seat first out with the 2 of hearts on the table, the
+    // own seat paying for all, the top and left seats second and third with cards left, and the
+    // host's end of match with its text.
     void toEnd() {
         dealt(HAND, 2);
+        pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("2H")}});
         pm({{"cmd", 5}, {"ty", 10}, {"fr", 1}, {"pn", 2}, {"lc", json::array()}});
         pm({{"cmd", 5}, {"ty", -4}, {"fr", 4}, {"pn", 1}, {"lc", cards("2S AH")}});
         pm({{"cmd", 6}, {"pn", {3, 4}}, {"ty", {10, 10}}, {"fr", {2, 3}}});

@@ -266,9 +266,9 @@ void GUIProcess::clearUI() {
     gameMovie.setLockBoard(s && s->isLocked());
     gameMovie.dealCards_btn()->setVisible(false);
     hideAllClock();
-    for (int id = 0; id <= 53; ++id)
-        while (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
-            gameMovie.removeChild(card);
+    clearPlayedCards();
+    previousCardsDown.clear();
+    listCardsThrew.clear();
     for (int n = 1; n <= gameMovie.maxPlayer(); ++n) {
         if (auto* row = getBoxCards(n)) row->RemoveAll();
         if (auto panel = gameMovie.panelAt(n))
@@ -282,10 +282,14 @@ void GUIProcess::clearUI() {
     }
     if (CardOwner) CardOwner->RemoveAll();
     gameMovie.cardPool().clearUI();
-    previousCardsDown.clear();
-    listCardsThrew.clear();
     pending_.reset();
     hideAllButtons();
+}
+
+void GUIProcess::clearPlayedCards() {
+    for (int id = 0; id <= 53; ++id)
+        while (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
+            gameMovie.removeChild(card);
 }
 
 void GUIProcess::hideAllButtons() {

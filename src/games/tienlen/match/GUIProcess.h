@@ -102,6 +102,9 @@ class GUIProcess {
     void removeCardsThrew();
     void removeCurrentCards();
     void removePreviousCard();
+    // Every card played in the match off the table (the set to beat and the pile); what the
+    // match knows of them stays.
+    void clearPlayedCards();
     void enableButtonForNextPlayer(int playerNo, bool isEndRound);
     void findUserNextPlay();
     // A local play shown on the table and not yet answered by the server.

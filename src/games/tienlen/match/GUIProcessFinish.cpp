@@ -208,6 +208,8 @@ void GUIProcess::addCardRemainAfterFinish(const Cards& cards, runtime::DisplayOb
 void GUIProcess::ReceiveRemainCard(const RemainCardMessage& m) {
     const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY,
                  s = gameMovie.appScale;
+    // The cards left take the middle of the table, where the last plays lay.
+    clearPlayedCards();
     const int insertAt = std::max(0, gameMovie.numChildren() - 2);
     for (int n = 1; n <= totalPlayer(); ++n) {
         const auto user = mainBoard.getUserByPlayerNo(n);
