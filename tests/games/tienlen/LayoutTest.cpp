@@ -21,7 +21,7 @@ const tlmn::Cards HAND = cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S");
 class LayoutTest : public TableFixture {
   protected:
     // The game's own atlas too, so the buttons, badges and banners have the sizes they show at.
-    LayoutTest() {
+    explicit LayoutTest(int myPosition = 1) : TableFixture(myPosition) {
         shell::DynamicAssetsManager::loadResourceByGameID("40");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
         host->gameScreen->updateMatchId("Default_2", 100200001, true);
@@ -36,8 +36,9 @@ class LayoutTest : public TableFixture {
     support::LayoutCheck table() {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
-        for (int id : hand().cards())
-            check.piece("hand", hand().getCardMC(id), "card_" + std::to_string(id));
+        if (gui().CardOwner)
+            for (int id : hand().cards())
+                check.piece("hand", hand().getCardMC(id), "card_" + std::to_string(id));
         for (int p = 1; p <= 4; ++p) {
             auto panel = this->panel(p);
             if (!panel) continue;
@@ -153,6 +154,47 @@ TEST_F(LayoutTest, NothingOfThePlayersWhoLeftStaysOnTheTable) {
     }
     EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
     table().expectSound("tlmn-layout-left");
+}
+
+// A viewer sees the table as from seat 1: the bottom player's full panel, its face-down cards,
+// its cards left, badge and banner in places of their own.
+class ViewerLayoutTest : public LayoutTest {
+  protected:
+    ViewerLayoutTest() : LayoutTest(-1) {
+        enter(room, 1005, 4, {{"c", 40000}});
+        host->gameScreen->updatePosition(room, false);
+    }
+    json viewedDeal() {
+        json d = deal({}, 2);
+        d["upi"] = json::array();
+        for (int pn = 1; pn <= 4; ++pn)
+            d["upi"].push_back({{"uid", 1001 + pn}, {"pn", pn}, {"pos", pn}});
+        return d;
+    }
+};
+
+TEST_F(ViewerLayoutTest, InPlayAndAtTheEnd) {
+    pm(viewedDeal());
+    loop.advance(2500);
+    pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("4S 4H")}});
+    pm({{"cmd", 10}, {"pn", 3}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
+    pm({{"cmd", 3}, {"pn", 3}, {"ier", false}, {"np", 4}});
+    loop.advance(1000);
+    EXPECT_EQ(gui().MPlayerNo, 0);
+    table().expectSound("tlmn-layout-viewer-play");
+    // The bottom player pays for all with ten cards left; the others finish with some left.
+    pm({{"cmd", 5}, {"ty", 10}, {"fr", 1}, {"pn", 2}, {"lc", json::array()}});
+    pm({{"cmd", 5}, {"ty", -4}, {"fr", 4}, {"pn", 1}, {"lc", cards("2S AH")}});
+    pm({{"cmd", 6}, {"pn", {3, 4}}, {"ty", {10, 10}}, {"fr", {2, 3}}});
+    pm({{"cmd", 7},
+        {"lc",
+         {cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC"), json::array(), cards("3C 5H 7D"),
+          cards("4D 6C 8H 10S JD QH KC 2D 3H 5C 7H 9C JC")}}});
+    loop.advance(1500);
+    for (int p : {1, 3, 4})
+        EXPECT_NE(game->getChildByName("boxCardToShowAfterFinish_" + std::to_string(p)), nullptr)
+            << p;
+    table().expectSound("tlmn-layout-viewer-end");
 }
 
 }  // namespace
