@@ -79,7 +79,9 @@ ListenerHandle EventDispatcher::addEventListener(const std::string& type, Listen
     auto pos = std::find_if(list.begin(), list.end(),
                             [priority](const auto& e) { return e->priority < priority; });
     list.insert(pos, entry);
-    return ListenerHandle(table_, entry->id);
+    ListenerHandle handle(table_, entry->id);
+    listenerAdded(type);
+    return handle;
 }
 
 void EventDispatcher::removeEventListener(const ListenerHandle& handle) {

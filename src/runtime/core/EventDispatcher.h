@@ -94,6 +94,8 @@ class EventDispatcher {
     bool dispatchEvent(Event&& event) { return dispatchEvent(event); }
 
   protected:
+    // After a listener of that type was added.
+    virtual void listenerAdded(const std::string& /*type*/) {}
     // Runs this dispatcher's listeners for one phase; capture listeners run only while capturing.
     void invokeListeners(Event& event, Event::Phase phase);
     bool hasListenersFor(const std::string& type, bool capture) const;

@@ -40,6 +40,7 @@ struct QueueEntry {
 struct FrameHandler {
     uint32_t id;
     std::shared_ptr<std::function<void(double)>> fn;
+    FrameDemand demand;
 };
 
 }  // namespace
@@ -61,6 +62,9 @@ struct Loop::Impl {
     uint32_t frameTask = 0;
     double fps = 60.0;
     int64_t lastFrame = 0;
+    int64_t lastDue = 0;  // the time of the latest frame queued (or run)
+    bool requested = false;
+    bool inFrame = false;
 
     bool quit = false;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
@@ -131,13 +135,19 @@ struct Loop::Impl {
         }
     }
 
-    bool anySourceBusy() const {
-        return std::any_of(sources.begin(), sources.end(), [](IoSource* s) { return s->busy(); });
+    // How long the sources let the loop wait for I/O.
+    int64_t sourcesWait(int64_t wait) const {
+        for (IoSource* s : sources) {
+            if (s->busy()) return std::min<int64_t>(wait, 1000);
+            const double within = s->pollWithinMs();
+            if (within < 1e9) wait = std::min(wait, msToMicros(within));
+        }
+        return wait;
     }
 
     void waitIo(int64_t maxWaitMicros) {
+        maxWaitMicros = sourcesWait(maxWaitMicros);
         if (maxWaitMicros <= 0) return;
-        if (anySourceBusy()) maxWaitMicros = std::min<int64_t>(maxWaitMicros, 1000);
         if (io.stopped()) io.restart();
         try {
             io.run_one_for(std::chrono::microseconds(maxWaitMicros));
@@ -148,26 +158,75 @@ struct Loop::Impl {
 
     void onFrame() {
         const int64_t t = now();
+        frameTask = 0;
+        inFrame = true;
+        requested = false;
         const double elapsed = static_cast<double>(t - lastFrame) / 1000.0;
         lastFrame = t;
+        // The next frame is queued before this one's handlers run, so that it keeps its place
+        // before what they schedule for the same moment; dropped below when nobody wants it.
+        scheduleFrame(lastDue + period());
         auto snapshot = frameHandlers;
-        for (auto& h : snapshot) {
-            bool stillThere = std::any_of(frameHandlers.begin(), frameHandlers.end(),
-                                          [&](const FrameHandler& f) { return f.id == h.id; });
-            if (!stillThere) continue;
-            guarded("frame handler", [&] { (*h.fn)(elapsed); });
+        auto stillThere = [this](uint32_t id) {
+            return std::any_of(frameHandlers.begin(), frameHandlers.end(),
+                               [&](const FrameHandler& f) { return f.id == id; });
+        };
+        for (bool last : {false, true}) {
+            for (auto& h : snapshot) {
+                if ((h.demand == FrameDemand::OnRequestLast) != last || !stillThere(h.id)) continue;
+                guarded("frame handler", [&] { (*h.fn)(elapsed); });
+            }
+        }
+        inFrame = false;
+        if (!wantsFrames() && frameTask) {
+            tasks.erase(frameTask);
+            frameTask = 0;
         }
     }
 
+    int64_t period() const { return std::max<int64_t>(msToMicros(1000.0 / fps), kMinPeriodMicros); }
+
+    bool wantsFrames() const {
+        if (requested) return true;
+        return std::any_of(frameHandlers.begin(), frameHandlers.end(), [](const FrameHandler& h) {
+            return h.demand == FrameDemand::Continuous;
+        });
+    }
+
+    void scheduleFrame(int64_t due) {
+        // A real loop that fell behind does not fire a burst to catch up.
+        if (!manual && due < now()) due = now();
+        lastDue = due;
+        frameTask = schedule([this] { onFrame(); }, due - now(), 0);
+    }
+
+    // Frames come back after a pause on the times they would have had all along; the first one
+    // reports one frame's time as elapsed.
+    void resumeFrames() {
+        if (frameTask || inFrame || frameHandlers.empty()) return;
+        const int64_t p = period();
+        const int64_t behind = now() - lastDue;
+        const int64_t steps = std::max<int64_t>(1, (behind + p - 1) / p);
+        const int64_t due = lastDue + steps * p;
+        lastFrame = std::max(lastFrame, due - p);
+        scheduleFrame(due);
+    }
+
+    // The next beat after now while frames pause (none while they run or no handler is there).
+    int64_t idleBeat() const {
+        if (frameTask || inFrame || frameHandlers.empty()) return INT64_MAX;
+        const int64_t p = period();
+        return lastDue + ((now() - lastDue) / p + 1) * p;
+    }
+
+    // A fresh start of the frame times, from now.
     void restartFrames() {
         if (frameTask) {
             tasks.erase(frameTask);
             frameTask = 0;
         }
-        if (frameHandlers.empty()) return;
-        const int64_t period = std::max<int64_t>(msToMicros(1000.0 / fps), kMinPeriodMicros);
-        lastFrame = now();
-        frameTask = schedule([this] { onFrame(); }, period, period);
+        lastFrame = lastDue = now();
+        if (wantsFrames()) resumeFrames();
     }
 };
 
@@ -224,11 +283,15 @@ bool Loop::isPending(uint32_t id) const {
     return impl_->tasks.count(id) != 0;
 }
 
-uint32_t Loop::addFrameHandler(std::function<void(double)> fn) {
+uint32_t Loop::addFrameHandler(std::function<void(double)> fn, FrameDemand demand) {
     uint32_t id = impl_->nextFrameHandlerId++;
+    const bool first = impl_->frameHandlers.empty();
     impl_->frameHandlers.push_back(
-        {id, std::make_shared<std::function<void(double)>>(std::move(fn))});
-    if (!impl_->frameTask) impl_->restartFrames();
+        {id, std::make_shared<std::function<void(double)>>(std::move(fn)), demand});
+    if (first)
+        impl_->restartFrames();
+    else if (demand == FrameDemand::Continuous)
+        impl_->resumeFrames();
     return id;
 }
 
@@ -241,6 +304,15 @@ void Loop::removeFrameHandler(uint32_t id) {
         impl_->tasks.erase(impl_->frameTask);
         impl_->frameTask = 0;
     }
+}
+
+void Loop::requestFrame() {
+    impl_->requested = true;
+    impl_->resumeFrames();
+}
+
+bool Loop::frameQueued() const {
+    return impl_->frameTask != 0 || impl_->inFrame;
 }
 
 void Loop::setFrameRate(double fps) {
@@ -271,7 +343,8 @@ void Loop::run() {
     if (isManual()) throw std::logic_error("Loop::run needs the real clock; use advance()");
     impl_->quit = false;
     while (!impl_->quit) {
-        int64_t wait = 10000;
+        // Nothing due: the loop sleeps until I/O wakes it (a second at most, as a safeguard).
+        int64_t wait = 1000000;
         if (const QueueEntry* top = impl_->peek())
             wait = std::clamp<int64_t>(top->due - impl_->now(), 0, wait);
         runOnce(static_cast<double>(wait) / 1000.0);
@@ -306,6 +379,13 @@ void Loop::advance(double ms) {
     for (;;) {
         impl_->pollIo();
         const QueueEntry* top = impl_->peek();
+        // I/O is polled on every frame beat, as if frames ran, though none is wanted: what
+        // arrives meanwhile is handled at the times it always was.
+        const int64_t beat = impl_->idleBeat();
+        if (beat <= target && (!top || beat < top->due)) {
+            impl_->manual->setMicros(beat);
+            continue;
+        }
         if (!top || top->due > target) break;
         impl_->manual->setMicros(top->due);
         impl_->runTop();

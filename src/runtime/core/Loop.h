@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "runtime/core/Clock.h"
@@ -20,7 +21,16 @@ class IoSource {
     virtual void poll() = 0;
     // Work is in flight that poll() must be called for soon.
     virtual bool busy() const = 0;
+    // Otherwise, how long the loop may wait for other I/O before calling poll() again (ms).
+    // Infinite: the source wakes the loop through Asio (or needs nothing until other work).
+    virtual double pollWithinMs() const { return std::numeric_limits<double>::infinity(); }
 };
+
+// Whether a frame handler keeps frames coming while it is there. Frames run at the frame
+// rate while any Continuous handler is there; otherwise only when a frame is asked for
+// (Loop::requestFrame), as a window redraws only what changed. OnRequestLast handlers run
+// after all the others of the frame (drawing what they changed).
+enum class FrameDemand { Continuous, OnRequest, OnRequestLast };
 
 // The one loop of the program: timers, delayed calls, frames and I/O, all on one thread.
 // The newest living Loop is the current one; everything made without a loop argument uses it.
@@ -47,9 +57,16 @@ class Loop {
     void clearInterval(uint32_t id) { clearTimeout(id); }
     bool isPending(uint32_t id) const;
 
-    // Frame ticks at frameRate() per second; the handler gets the ms since the previous frame.
-    uint32_t addFrameHandler(std::function<void(double elapsedMs)> fn);
+    // Frame ticks at frameRate() per second; the handler gets the ms since the previous frame
+    // (one frame's time for the first frame after a pause). Frames keep their times through
+    // pauses: they only ever fall on the frame rate's beat.
+    uint32_t addFrameHandler(std::function<void(double elapsedMs)> fn,
+                             FrameDemand demand = FrameDemand::Continuous);
     void removeFrameHandler(uint32_t id);
+    // One more frame, at the next beat (during a frame: the one after it).
+    void requestFrame();
+    // A frame is due or running.
+    bool frameQueued() const;
     void setFrameRate(double fps);
     double frameRate() const;
 

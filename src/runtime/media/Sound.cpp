@@ -238,6 +238,8 @@ class Mixer : public IoSource {
         if (!anyPlaying() && finished_.empty()) detach();
     }
     bool busy() const override { return false; }
+    // Endings are found by looking.
+    double pollWithinMs() const override { return 10; }
 
   private:
     enum class State { Closed, Open, Silent };

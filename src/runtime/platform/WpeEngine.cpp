@@ -57,6 +57,11 @@ void cancelDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
     webkit_download_cancel(download);
 }
 
+std::weak_ptr<WpeEngine>& running() {
+    static std::weak_ptr<WpeEngine> engine;
+    return engine;
+}
+
 // Runs GLib's default main context from a loop's I/O polling.
 class GlibPump : public IoSource {
   public:
@@ -79,21 +84,29 @@ class GlibPump : public IoSource {
         return busy_ > 0 || g_main_context_pending(g_main_context_default());
     }
 
+    // The engine's sources have descriptors and timeouts of their own that the loop does not
+    // see: looked at often while it runs, and a while after it ended (its processes end).
+    double pollWithinMs() const override {
+        if (!running().expired()) return 10;
+        if (loop_ && !alive_.expired() && loop_->now() - endedAt_ < 10000) return 100;
+        return IoSource::pollWithinMs();
+    }
+
+    void engineEnded() {
+        if (loop_ && !alive_.expired()) endedAt_ = loop_->now();
+    }
+
     int busy_ = 0;
 
   private:
     Loop* loop_ = nullptr;
     std::weak_ptr<void> alive_;
+    double endedAt_ = -1e18;
 };
 
 GlibPump& pump() {
     static GlibPump* p = new GlibPump();  // never destroyed: loops may outlive static objects
     return *p;
-}
-
-std::weak_ptr<WpeEngine>& running() {
-    static std::weak_ptr<WpeEngine> engine;
-    return engine;
 }
 
 }  // namespace
@@ -129,6 +142,7 @@ std::shared_ptr<WpeEngine> WpeEngine::acquire() {
 WpeEngine::~WpeEngine() {
     // The processes end as the pump goes on running what this sets off.
     if (context_) g_object_unref(context_);
+    pump().engineEnded();
 }
 
 void WpeEngine::holdBusy() {

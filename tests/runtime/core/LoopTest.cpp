@@ -9,6 +9,7 @@
 #include "runtime/core/Loop.h"
 #include "runtime/core/Timer.h"
 
+using runtime::FrameDemand;
 using runtime::Loop;
 using runtime::Timer;
 using runtime::TimerEvent;
@@ -177,4 +178,38 @@ TEST(LoopCurrent, RealClockRunsDueCallsUntilQuit) {
         1);
     loop.run();
     EXPECT_EQ(n, 3);
+}
+
+TEST_F(ManualLoop, FramesOnRequestComeOnTheBeatOnlyWhenAskedFor) {
+    std::vector<std::string> order;
+    std::vector<double> elapsed;
+    loop.addFrameHandler([&](double) { order.push_back("last"); }, FrameDemand::OnRequestLast);
+    loop.addFrameHandler(
+        [&](double ms) {
+            order.push_back("f" + std::to_string(static_cast<int>(loop.now())));
+            elapsed.push_back(ms);
+        },
+        FrameDemand::OnRequest);
+    loop.advance(100);
+    EXPECT_TRUE(order.empty());
+    EXPECT_FALSE(loop.frameQueued());
+
+    loop.requestFrame();
+    loop.requestFrame();  // one frame, however often asked
+    loop.advance(100);
+    // The first beat from 100 ms on (the sixth of 16.667 ms), drawing handlers last.
+    EXPECT_EQ(order, (std::vector<std::string>{"f100", "last"}));
+    ASSERT_EQ(elapsed.size(), 1u);
+    EXPECT_NEAR(elapsed[0], 1000.0 / 60, 0.01);
+
+    // A continuous handler brings every beat until it goes.
+    order.clear();
+    auto ticking = loop.addFrameHandler([&](double) { order.push_back("c"); });
+    loop.advance(30);
+    EXPECT_EQ(order, (std::vector<std::string>{"f200", "c", "last", "f216", "c", "last"}));
+    loop.removeFrameHandler(ticking);
+    order.clear();
+    loop.advance(100);
+    EXPECT_LE(order.size(), 2u);  // at most the beat already queued
+    EXPECT_FALSE(loop.frameQueued());
 }
