@@ -54,6 +54,8 @@ class IPhonePageScroller : public runtime::EventDispatcher {
     double sensitiveness() const { return sensitiveness_; }
     void setSensitiveness(double units) { sensitiveness_ = units; }
     bool moving() const { return moving_; }
+    // Neither pressed nor easing to a page: process() has nothing to do.
+    bool settled() const { return !pressed_ && !target_; }
 
     const std::vector<std::shared_ptr<runtime::DisplayObjectContainer>>& pages() const {
         return pages_;

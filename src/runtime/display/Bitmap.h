@@ -14,10 +14,14 @@ class Bitmap : public DisplayObject {
         : bitmapData_(std::move(bitmapData)), smoothing_(smoothing) {}
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return bitmapData_; }
-    void setBitmapData(std::shared_ptr<BitmapData> data) { bitmapData_ = std::move(data); }
+    void setBitmapData(std::shared_ptr<BitmapData> data) {
+        if (data != bitmapData_) bitmapData_ = std::move(data), displayChanged();
+    }
     // Filtered scaling and rotation (otherwise nearest pixel).
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) { smoothing_ = v; }
+    void setSmoothing(bool v) {
+        if (v != smoothing_) smoothing_ = v, displayChanged();
+    }
 
     void draw(RenderContext& context) const override;
 

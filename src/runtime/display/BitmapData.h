@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/display/Geometry.h"
+#include "runtime/display/Redraw.h"
 
 namespace runtime {
 
@@ -40,7 +41,10 @@ class BitmapData {
     uint32_t* pixels() { return pixels_.data(); }
     const uint32_t* pixels() const { return pixels_.data(); }
     // Call after writing through pixels().
-    void markChanged() { ++version_; }
+    void markChanged() {
+        ++version_;
+        displayChanged();
+    }
     uint64_t version() const { return version_; }
 
     // Frees the pixels; the picture is then 0 x 0.

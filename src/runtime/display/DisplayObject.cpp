@@ -49,18 +49,35 @@ double normalizedDegrees(double d) {
     return d;
 }
 
-// Frames reach display objects through one frame handler per loop, whether a stage exists or
-// not: playing clips move on, then every enter-frame listener runs.
+// Frames reach display objects through the frame handlers of one driver per loop, whether a
+// stage exists or not: playing clips move on, then every enter-frame listener runs; after the
+// frame's other handlers (tweens), the stages that draw on frames draw what changed. Frames
+// come only while something asks for them.
 struct FrameDriver {
     Loop* loop = nullptr;
     std::weak_ptr<void> alive;
 };
 thread_local FrameDriver gDriver;
+thread_local uint64_t gGeneration = 1;
+thread_local bool gQuiet = false;
+thread_local std::vector<Stage*> gDrawingStages;
+
+size_t broadcastCounting(Event& event);
 
 void displayFrame() {
-    MovieClip::advancePlaying();
+    const bool clips = MovieClip::advancePlaying();
     Event frame(DisplayEvent::ENTER_FRAME);
-    broadcastDisplayEvent(frame);
+    const size_t listeners = broadcastCounting(frame);
+    if (clips || listeners > 0) requestDisplayFrame();
+}
+
+void drawStages() {
+    auto stages = gDrawingStages;
+    for (Stage* s : stages) {
+        if (std::find(gDrawingStages.begin(), gDrawingStages.end(), s) == gDrawingStages.end())
+            continue;
+        guarded("drawing the frame", [s] { s->drawIfChanged(); });
+    }
 }
 
 void ensureFrameDriver() {
@@ -68,7 +85,8 @@ void ensureFrameDriver() {
     if (!loop || (gDriver.loop == loop && !gDriver.alive.expired())) return;
     gDriver.loop = loop;
     gDriver.alive = loop->aliveToken();
-    loop->addFrameHandler([](double) { displayFrame(); });
+    loop->addFrameHandler([](double) { displayFrame(); }, FrameDemand::OnRequest);
+    loop->addFrameHandler([](double) { drawStages(); }, FrameDemand::OnRequestLast);
 }
 
 // Dispatch paths, reused so that a dispatch allocates nothing once warm. Nested dispatches
@@ -98,7 +116,9 @@ class PathScope {
 
 }  // namespace
 
-void broadcastDisplayEvent(Event& event) {
+namespace {
+
+size_t broadcastCounting(Event& event) {
     PathScope scope;  // a spare list, holding every receiver alive through the broadcast
     auto& receivers = scope.path();
     for (DisplayObject* o : liveObjects())
@@ -106,6 +126,55 @@ void broadcastDisplayEvent(Event& event) {
             if (auto sp = o->weak_from_this().lock()) receivers.push_back(std::move(sp));
     for (auto& o : receivers)
         guarded(event.type().c_str(), [&] { o->EventDispatcher::dispatchEvent(event); });
+    return receivers.size();
+}
+
+}  // namespace
+
+void broadcastDisplayEvent(Event& event) {
+    broadcastCounting(event);
+}
+
+void displayChanged() {
+    if (gQuiet) return;
+    ++gGeneration;
+    if (!gDrawingStages.empty()) requestDisplayFrame();
+}
+
+uint64_t displayGeneration() {
+    return gGeneration;
+}
+
+void requestDisplayFrame() {
+    ensureFrameDriver();
+    if (gDriver.loop && !gDriver.alive.expired()) gDriver.loop->requestFrame();
+}
+
+namespace detail {
+
+void addDrawingStage(Stage* stage) {
+    if (std::find(gDrawingStages.begin(), gDrawingStages.end(), stage) == gDrawingStages.end())
+        gDrawingStages.push_back(stage);
+    requestDisplayFrame();
+}
+
+void removeDrawingStage(Stage* stage) {
+    std::erase(gDrawingStages, stage);
+}
+
+QuietWhileDrawing::QuietWhileDrawing() : before_(gQuiet) {
+    gQuiet = true;
+}
+
+QuietWhileDrawing::~QuietWhileDrawing() {
+    gQuiet = before_;
+}
+
+}  // namespace detail
+
+void DisplayObject::listenerAdded(const std::string& type) {
+    // An enter-frame listener waits for frames that nothing else may ask for.
+    if (type == DisplayEvent::ENTER_FRAME) requestDisplayFrame();
 }
 
 DisplayObject::DisplayObject() : name_("instance" + std::to_string(++gInstanceCounter)) {
@@ -149,10 +218,14 @@ void DisplayObject::recompose() {
     double cy, sy, cx, sx;
     cosSin(skewY_, cy, sy);
     cosSin(skewX_, cx, sx);
+    const Matrix before = matrix_;
     matrix_.a = scaleX_ * cy;
     matrix_.b = scaleX_ * sy;
     matrix_.c = -scaleY_ * sx;
     matrix_.d = scaleY_ * cx;
+    if (matrix_.a != before.a || matrix_.b != before.b || matrix_.c != before.c ||
+        matrix_.d != before.d)
+        displayChanged();
 }
 
 double DisplayObject::scaleX() const {
@@ -195,11 +268,15 @@ void DisplayObject::setRotation(double degrees) {
 
 void DisplayObject::setAlpha(double v) {
     if (std::isnan(v)) return;
-    alpha_ = std::clamp(v, 0.0, 1.0);
+    v = std::clamp(v, 0.0, 1.0);
+    if (v != alpha_) alpha_ = v, displayChanged();
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
     if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) return;
+    if (m.a != matrix_.a || m.b != matrix_.b || m.c != matrix_.c || m.d != matrix_.d ||
+        m.tx != matrix_.tx || m.ty != matrix_.ty)
+        displayChanged();
     matrix_ = m;
     decomposed_ = false;
 }
@@ -292,6 +369,7 @@ double DisplayObject::mouseY() const {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask.get() == this) throw std::invalid_argument("a display object cannot mask itself");
+    if (mask != mask_) displayChanged();
     if (mask_) mask_->maskOwner_ = nullptr;
     mask_ = std::move(mask);
     if (mask_) {

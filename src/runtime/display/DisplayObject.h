@@ -9,6 +9,7 @@
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Geometry.h"
+#include "runtime/display/Redraw.h"
 #include "runtime/display/TweenTarget.h"
 
 namespace runtime {
@@ -42,10 +43,10 @@ class DisplayObject : public EventDispatcher,
     double x() const { return matrix_.tx; }
     double y() const { return matrix_.ty; }
     void setX(double v) {
-        if (std::isfinite(v)) matrix_.tx = v;
+        if (std::isfinite(v) && v != matrix_.tx) matrix_.tx = v, displayChanged();
     }
     void setY(double v) {
-        if (std::isfinite(v)) matrix_.ty = v;
+        if (std::isfinite(v) && v != matrix_.ty) matrix_.ty = v, displayChanged();
     }
     double scaleX() const;
     double scaleY() const;
@@ -58,7 +59,9 @@ class DisplayObject : public EventDispatcher,
     void setAlpha(double v);
     bool visible() const { return visible_; }
     // Virtual: popups act when they are hidden.
-    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v) {
+        if (v != visible_) visible_ = v, displayChanged();
+    }
 
     // Size of the bounds in the parent's coordinates; setting one changes the scale (text
     // fields and components size their box instead).
@@ -107,8 +110,10 @@ class DisplayObject : public EventDispatcher,
     void tweenSet(std::string_view property, double value) override;
 
     // Draws this object's own content in its local coordinates (children are drawn by their
-    // container). Subclasses with a picture of their own override it.
+    // container). Subclasses with a picture of their own override it, and call invalidate()
+    // when what it shows changes.
     virtual void draw(RenderContext& context) const;
+    void invalidate() const { displayChanged(); }
 
     // What a pointer falls on: an interactive object that takes it, or drawn content that its
     // nearest interactive ancestor may take.
@@ -130,6 +135,7 @@ class DisplayObject : public EventDispatcher,
     std::shared_ptr<DisplayObject> sharedSelf();
 
   protected:
+    void listenerAdded(const std::string& type) override;
     // Called when the object joins (true) or leaves (false) a stage, before the events.
     virtual void stageChanged(bool /*onStage*/) {}
 

@@ -65,6 +65,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
     index = std::min(index, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    displayChanged();
 
     Event added(DisplayEvent::ADDED, true);
     child->dispatchEvent(added);
@@ -92,6 +93,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const Display
         children_.erase(children_.begin() + i);
         keep->parent_ = nullptr;
         keep->leaving_ = Leaving::TakenOff;
+        displayChanged();
         return keep;
     }
     struct Restore {
@@ -128,6 +130,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const Display
     if (i >= 0) {
         children_.erase(children_.begin() + i);
         keep->parent_ = nullptr;
+        displayChanged();
     }
     return keep;
 }
@@ -167,6 +170,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
         throw std::invalid_argument("the display object is not a child of this container");
     checkIndex(index, numChildren() - 1);
     auto first = children_.begin();
+    if (from != index) displayChanged();
     if (from < index)
         std::rotate(first + from, first + from + 1, first + index + 1);
     else if (from > index)
@@ -177,12 +181,14 @@ void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayO
     int i = indexOf(a), j = indexOf(b);
     if (i < 0 || j < 0)
         throw std::invalid_argument("the display object is not a child of this container");
+    if (i != j) displayChanged();
     std::swap(children_[i], children_[j]);
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     checkIndex(a, numChildren() - 1);
     checkIndex(b, numChildren() - 1);
+    if (a != b) displayChanged();
     std::swap(children_[a], children_[b]);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/display/Geometry.h"
+#include "runtime/display/Redraw.h"
 
 namespace runtime {
 
@@ -101,7 +102,10 @@ class Graphics {
         bool isRect = false;
     };
 
-    void changed() { batchesValid_ = boundsValid_ = false; }
+    void changed() {
+        batchesValid_ = boundsValid_ = false;
+        displayChanged();
+    }
     void closeFill();
     Item* openStroke();
     void startPath(Point p);

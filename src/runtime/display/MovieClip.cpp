@@ -44,9 +44,10 @@ void MovieClip::setPlaying(bool playing) {
     if (playing == playing_) return;
     playing_ = playing;
     auto& clips = playingClips();
-    if (playing)
+    if (playing) {
         clips.push_back(this);
-    else
+        if (totalFrames() > 1) requestDisplayFrame();
+    } else
         clips.erase(std::find(clips.begin(), clips.end(), this));
 }
 
@@ -89,10 +90,10 @@ void MovieClip::setSoundHook(std::function<void(const std::string&)> hook) {
     soundHook() = std::move(hook);
 }
 
-void MovieClip::advancePlaying() {
+bool MovieClip::advancePlaying() {
     static bool running = false;
     static std::vector<std::shared_ptr<MovieClip>> batch;
-    if (running) return;
+    if (running) return false;
     running = true;
     for (MovieClip* c : playingClips())
         if (c->totalFrames() > 1)
@@ -103,8 +104,10 @@ void MovieClip::advancePlaying() {
         int to = c->next_ ? c->next_ : c->current_ % c->totalFrames() + 1;
         guarded("clip frame", [&] { c->enter(std::clamp(to, 1, c->totalFrames())); });
     }
+    const bool moved = !batch.empty();
     batch.clear();
     running = false;
+    return moved;
 }
 
 void MovieClip::enter(int frame) {

@@ -43,8 +43,9 @@ class MovieClip : public Sprite {
     // Plays a frame's sound by name; installed by the sound module (none: frames are silent).
     static void setSoundHook(std::function<void(const std::string& sound)> hook);
 
-    // Moves every playing clip on by one frame; the display frame handler calls it.
-    static void advancePlaying();
+    // Moves every playing clip on by one frame; the display frame handler calls it. Whether
+    // any clip moved (and so wants the next frame too).
+    static bool advancePlaying();
 
   private:
     void enter(int frame);

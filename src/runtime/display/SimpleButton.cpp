@@ -15,7 +15,11 @@ SimpleButton::SimpleButton(std::shared_ptr<DisplayObject> upState,
 
 void SimpleButton::setEnabled(bool v) {
     enabled_ = v;
-    if (!v) state_ = State::Up;
+    if (!v) show(State::Up);
+}
+
+void SimpleButton::show(State state) {
+    if (state != state_) state_ = state, displayChanged();
 }
 
 DisplayObject* SimpleButton::currentDisplay() const {
@@ -47,11 +51,11 @@ bool SimpleButton::hitSubtree(Point local) const {
 
 void SimpleButton::pointerStateChanged(bool over, bool down) {
     if (!enabled_) return;
-    state_ = over ? (down ? State::Down : State::Over) : State::Up;
+    show(over ? (down ? State::Down : State::Over) : State::Up);
 }
 
 void SimpleButton::stageChanged(bool) {
-    state_ = State::Up;
+    show(State::Up);
 }
 
 }  // namespace runtime

@@ -22,10 +22,12 @@ class SimpleButton : public InteractiveObject {
     const std::shared_ptr<DisplayObject>& overState() const { return over_; }
     const std::shared_ptr<DisplayObject>& downState() const { return down_; }
     const std::shared_ptr<DisplayObject>& hitTestState() const { return hit_; }
-    void setUpState(std::shared_ptr<DisplayObject> d) { up_ = std::move(d); }
-    void setOverState(std::shared_ptr<DisplayObject> d) { over_ = std::move(d); }
-    void setDownState(std::shared_ptr<DisplayObject> d) { down_ = std::move(d); }
-    void setHitTestState(std::shared_ptr<DisplayObject> d) { hit_ = std::move(d); }
+    void setUpState(std::shared_ptr<DisplayObject> d) { up_ = std::move(d), displayChanged(); }
+    void setOverState(std::shared_ptr<DisplayObject> d) { over_ = std::move(d), displayChanged(); }
+    void setDownState(std::shared_ptr<DisplayObject> d) { down_ = std::move(d), displayChanged(); }
+    void setHitTestState(std::shared_ptr<DisplayObject> d) {
+        hit_ = std::move(d), displayChanged();
+    }
 
     // A disabled button shows up, takes no pointer and shows no hand.
     bool enabled() const { return enabled_; }
@@ -48,6 +50,8 @@ class SimpleButton : public InteractiveObject {
     void stageChanged(bool onStage) override;
 
   private:
+    void show(State state);
+
     std::shared_ptr<DisplayObject> up_, over_, down_, hit_;
     bool enabled_ = true;
     bool useHandCursor_ = true;

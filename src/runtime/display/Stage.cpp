@@ -1,8 +1,11 @@
 #include "runtime/display/Stage.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <asio.hpp>
 #include <cctype>
 #include <fstream>
 #include <stdexcept>
@@ -14,6 +17,7 @@
 #include "runtime/core/NativeApplication.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Redraw.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/StageOverlay.h"
 
@@ -125,7 +129,46 @@ uint32_t charCodeOf(SDL_Keycode k, Uint16 mod) {
     return uint32_t(k);
 }
 
+// Whether the window system draws GL only with Mesa's software rasteriser: an X server without
+// direct rendering (a virtual or remote one), or software GL asked for. There SDL's own
+// software renderer draws this stage for a fraction of the CPU and memory (no rasteriser
+// threads, no compiler, no second copy of every texture), straight into the window's image.
+bool onlySoftwareGl(SDL_Window* window) {
+    if (const char* s = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); s && *s && *s != '0') return true;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info)) return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return false;
+    // The library SDL has loaded already; asked through it, so nothing links against it.
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    if (!x11) return false;
+    using Query = int (*)(Display*, const char*, int*, int*, int*);
+    auto query = reinterpret_cast<Query>(SDL_LoadFunction(x11, "XQueryExtension"));
+    bool direct = true;
+    if (query) {
+        int op = 0, event = 0, error = 0;
+        direct = query(info.info.x11.display, "DRI3", &op, &event, &error) ||
+                 query(info.info.x11.display, "DRI2", &op, &event, &error);
+    }
+    SDL_UnloadObject(x11);
+    return !direct;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
+
+StageFit StageFit::of(int stageWidth, int stageHeight, int windowWidth, int windowHeight) {
+    StageFit f;
+    if (stageWidth <= 0 || stageHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return f;
+    f.scale = std::min(double(windowWidth) / stageWidth, double(windowHeight) / stageHeight);
+    // Whole pixels for the bars, so that the picture's edges fall on pixel edges.
+    f.x = std::floor((windowWidth - stageWidth * f.scale) / 2);
+    f.y = std::floor((windowHeight - stageHeight * f.scale) / 2);
+    return f;
+}
 
 struct Stage::Impl : IoSource {
     Stage* stage = nullptr;
@@ -138,7 +181,18 @@ struct Stage::Impl : IoSource {
     std::unique_ptr<Renderer> renderer;
     Loop* loop = nullptr;
     std::weak_ptr<void> loopAlive;
-    uint32_t frameHandler = 0;
+    bool onFrames = false;
+    uint64_t drawnGeneration = 0;
+    bool mustDraw = true;  // the window system lost the picture (exposed, resized)
+    uint64_t framesDrawn = 0;
+    // The window's pixels against the stage's (its size is the renderer's output size).
+    StageFit fit;
+    int viewWidth = 0, viewHeight = 0;
+    double pointerRatioX = 1, pointerRatioY = 1;  // window units to output pixels
+    // The window system's connection: the loop sleeps until it has input.
+    std::unique_ptr<asio::posix::stream_descriptor> windowInput;
+    bool windowInputArmed = false;
+    std::unique_ptr<asio::signal_set> endSignals;
     SDL_Cursor* arrow = nullptr;
     SDL_Cursor* hand = nullptr;
 
@@ -173,9 +227,19 @@ struct Stage::Impl : IoSource {
     }
 
     ~Impl() override {
+        if (onFrames) detail::removeDrawingStage(stage);
         if (loop && !loopAlive.expired()) {
-            if (frameHandler) loop->removeFrameHandler(frameHandler);
             if (window) loop->removeSource(this);
+            if (windowInput) {
+                windowInput->release();  // SDL's descriptor, closed by SDL
+                windowInput.reset();
+            }
+            endSignals.reset();
+        } else {
+            if (windowInput) windowInput->release();
+            // Their loop's I/O context is gone with it.
+            (void)windowInput.release();
+            (void)endSignals.release();
         }
         renderer.reset();  // its textures first
         if (sdl) SDL_DestroyRenderer(sdl);
@@ -204,6 +268,8 @@ struct Stage::Impl : IoSource {
         if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") &&
             !SDL_getenv("WAYLAND_DISPLAY"))
             throw std::runtime_error("cannot open the window: no display was found");
+        // The end signals are the loop's (below), which sleeps until something wakes it.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("cannot open the window (no display?): ") +
                                      SDL_GetError());
@@ -216,16 +282,79 @@ struct Stage::Impl : IoSource {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE);
+        // SDL_RENDER_DRIVER, when set, is the user's choice.
+        if (window && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && onlySoftwareGl(window))
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        // The software renderer's picture goes to the window as an X image, not through GL.
+        if (chosen && std::string(chosen) == "software" &&
+            !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (window) sdl = SDL_CreateRenderer(window, -1, 0);
         if (!sdl)
             throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
         renderer = std::make_unique<Renderer>(sdl);
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(sdl, &info) == 0)
+            log::info(std::string("drawing with SDL's ") + info.name + " renderer");
         arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         SDL_StopTextInput();  // only while a text input has the focus
         loop->addSource(this);
-        frameHandler = loop->addFrameHandler(
-            [this](double) { guarded("drawing the frame", [this] { stage->drawFrame(true); }); });
+        watchWindowInput();
+        endSignals = std::make_unique<asio::signal_set>(loop->io(), SIGINT, SIGTERM);
+        awaitEndSignal();
+        viewWidth = width;
+        viewHeight = height;
+        updateFit();
+        onFrames = true;
+        detail::addDrawingStage(stage);
+    }
+
+    void awaitEndSignal() {
+        endSignals->async_wait([this, alive = loopAlive](const asio::error_code& ec, int) {
+            if (ec || alive.expired()) return;
+            loop->quit();
+        });
+    }
+
+    void watchWindowInput() {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info)) return;
+#if defined(SDL_VIDEO_DRIVER_X11)
+        if (info.subsystem == SDL_SYSWM_X11 && info.info.x11.display) {
+            windowInput = std::make_unique<asio::posix::stream_descriptor>(
+                loop->io(), ConnectionNumber(info.info.x11.display));
+        }
+#endif
+        armWindowInput();
+    }
+
+    // The descriptor's readiness only wakes the loop; poll() reads the events.
+    void armWindowInput() {
+        if (!windowInput || windowInputArmed) return;
+        windowInputArmed = true;
+        windowInput->async_wait(asio::posix::stream_descriptor::wait_read,
+                                [this](const asio::error_code& ec) {
+                                    if (ec == asio::error::operation_aborted) return;
+                                    windowInputArmed = false;
+                                });
+    }
+
+    void updateFit() {
+        int ow = viewWidth, oh = viewHeight, ww = viewWidth, wh = viewHeight;
+        if (window && sdl) {
+            SDL_GetWindowSize(window, &ww, &wh);
+            if (SDL_GetRendererOutputSize(sdl, &ow, &oh) != 0) ow = ww, oh = wh;
+        }
+        pointerRatioX = ww > 0 ? double(ow) / ww : 1;
+        pointerRatioY = wh > 0 ? double(oh) / wh : 1;
+        fit = StageFit::of(width, height, ow, oh);
+    }
+
+    Point stagePoint(int windowX, int windowY) const {
+        return fit.toStage({windowX * pointerRatioX, windowY * pointerRatioY});
     }
 
     // Window input, on the loop's thread.
@@ -233,8 +362,17 @@ struct Stage::Impl : IoSource {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             guarded("window event", [&] { handle(e); });
+        armWindowInput();
     }
-    bool busy() const override { return false; }
+    // Events the window system's library read in meanwhile (while drawing) wait in its queue,
+    // where the descriptor does not show them.
+    bool busy() const override {
+        SDL_PumpEvents();
+        return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    double pollWithinMs() const override {
+        return windowInput ? IoSource::pollWithinMs() : 10;
+    }
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
@@ -243,21 +381,34 @@ struct Stage::Impl : IoSource {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    resized(e.window.data1, e.window.data2);
+                    windowResized(e.window.data1, e.window.data2);
+                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    redrawWhole();
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                     stage->setActive(true);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     stage->setActive(false);
                 break;
-            case SDL_MOUSEMOTION:
-                stage->pointerMove(e.motion.x, e.motion.y);
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                redrawWhole();
                 break;
+            case SDL_MOUSEMOTION: {
+                const Point p = stagePoint(e.motion.x, e.motion.y);
+                stage->pointerMove(p.x, p.y);
+                break;
+            }
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) stage->pointerPress(e.button.x, e.button.y);
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    const Point p = stagePoint(e.button.x, e.button.y);
+                    stage->pointerPress(p.x, p.y);
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    stage->pointerRelease(e.button.x, e.button.y);
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    const Point p = stagePoint(e.button.x, e.button.y);
+                    stage->pointerRelease(p.x, p.y);
+                }
                 break;
             case SDL_MOUSEWHEEL:
                 stage->wheel(pointer.x, pointer.y, e.wheel.y);
@@ -285,8 +436,24 @@ struct Stage::Impl : IoSource {
         width = w;
         height = h;
         if (headless) makeSurface();
+        updateFit();
+        redrawWhole();
         Event e(DisplayEvent::RESIZE);
         stage->dispatchEvent(e);
+    }
+
+    // The user's size for the window: the stage keeps its own and is scaled into it.
+    void windowResized(int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        viewWidth = w;
+        viewHeight = h;
+        updateFit();
+        redrawWhole();
+    }
+
+    void redrawWhole() {
+        mustDraw = true;
+        if (onFrames) requestDisplayFrame();
     }
 
     std::shared_ptr<InteractiveObject> liveOnStage(const std::weak_ptr<InteractiveObject>& w) {
@@ -311,6 +478,10 @@ std::shared_ptr<Stage> Stage::create(const Options& options) {
     impl.height = options.height;
     if (options.headless) {
         impl.makeSurface();
+        if (options.drawOnFrames) {
+            impl.onFrames = true;
+            detail::addDrawingStage(stage.get());
+        }
     } else {
         impl.loop = &Loop::current();
         impl.loopAlive = impl.loop->aliveToken();
@@ -354,6 +525,7 @@ uint32_t Stage::color() const {
     return impl_->color;
 }
 void Stage::setColor(uint32_t rgb) {
+    if ((rgb & 0xFFFFFF) != impl_->color) displayChanged();
     impl_->color = rgb & 0xFFFFFF;
 }
 
@@ -379,6 +551,7 @@ void Stage::setFocus(const std::shared_ptr<InteractiveObject>& object) {
     auto old = impl_->focus.lock();
     if (old == object) return;
     impl_->focus = object;
+    displayChanged();  // the caret moves with the focus
     if (impl_->window) {
         if (object && object->focusable())
             SDL_StartTextInput();
@@ -505,10 +678,12 @@ void Stage::focusOverlay(StageOverlay* overlay) {
 void Stage::addOverlay(StageOverlay* overlay) {
     if (!overlay || hasOverlay(overlay)) return;
     impl_->overlays.push_back(overlay);
+    displayChanged();
 }
 
 void Stage::removeOverlay(StageOverlay* overlay) {
     auto& list = impl_->overlays;
+    if (hasOverlay(overlay)) displayChanged();
     list.erase(std::remove(list.begin(), list.end(), overlay), list.end());
     if (impl_->overlayPressed == overlay) impl_->overlayPressed = nullptr;
     if (impl_->overlayFocused == overlay) {
@@ -711,35 +886,93 @@ void Stage::forget(DisplayObject* object) {
 }
 
 void Stage::drawFrame(bool present) {
-    SDL_Renderer* sdl = impl_->sdl;
+    drawInto(*impl_->renderer, impl_->sdl, impl_->fit, true);
+    if (present)
+        SDL_RenderPresent(impl_->sdl);
+    else
+        SDL_RenderFlush(impl_->sdl);
+}
+
+void Stage::drawInto(Renderer& renderer, SDL_Renderer* sdl, const StageFit& fit, bool count) {
+    // What drawing changes (pictures of texts made as they are drawn) is in this picture.
+    detail::QuietWhileDrawing quiet;
+    const uint64_t generation = displayGeneration();
+    const bool scaled = fit.scale != 1 || fit.x != 0 || fit.y != 0;
     SDL_RenderSetClipRect(sdl, nullptr);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    if (scaled) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);  // the bars
+        SDL_RenderClear(sdl);
+    }
     SDL_SetRenderDrawColor(sdl, Uint8(impl_->color >> 16), Uint8(impl_->color >> 8),
                            Uint8(impl_->color), 255);
-    SDL_RenderClear(sdl);
-    impl_->renderer->render(*this);
+    if (scaled) {
+        const SDL_FRect area{float(fit.x), float(fit.y), float(impl_->width * fit.scale),
+                             float(impl_->height * fit.scale)};
+        SDL_RenderFillRectF(sdl, &area);
+    } else {
+        SDL_RenderClear(sdl);
+    }
+    const Matrix base = fit.matrix();
+    renderer.render(*this, base, scaled);
     auto overlays = impl_->overlays;
     for (StageOverlay* o : overlays) {
         auto picture = o->overlayPicture();
         const Rectangle b = o->overlayBounds();
         if (!picture || b.isEmpty()) continue;
         impl_->overlayPicture->setBitmapData(std::move(picture));
-        impl_->renderer->render(*impl_->overlayPicture, Matrix::translation(b.x, b.y));
+        renderer.render(*impl_->overlayPicture, Matrix::translation(b.x, b.y).then(base), scaled);
     }
     impl_->overlayPicture->setBitmapData(nullptr);
-    if (present)
-        SDL_RenderPresent(sdl);
-    else
-        SDL_RenderFlush(sdl);
+    if (count) {
+        impl_->drawnGeneration = generation;
+        impl_->mustDraw = false;
+        ++impl_->framesDrawn;
+    }
 }
 
 void Stage::render() {
     drawFrame(true);
 }
 
+bool Stage::drawIfChanged() {
+    if (!impl_->mustDraw && impl_->drawnGeneration == displayGeneration()) return false;
+    drawFrame(true);
+    return true;
+}
+
+uint64_t Stage::framesDrawn() const {
+    return impl_->framesDrawn;
+}
+
+StageFit Stage::fit() const {
+    return impl_->fit;
+}
+
 std::shared_ptr<BitmapData> Stage::snapshot() {
-    drawFrame(false);
     auto picture = std::make_shared<BitmapData>(impl_->width, impl_->height, false, 0xFF000000);
+    const StageFit& f = impl_->fit;
+    if (impl_->window && (f.scale != 1 || f.x != 0 || f.y != 0)) {
+        // The window shows the stage scaled: its own pixels come from an off-screen drawing.
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels(), impl_->width, impl_->height, 32,
+                                               impl_->width * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (soft) {
+            {
+                Renderer renderer(soft);
+                drawInto(renderer, soft, StageFit{}, false);
+                SDL_RenderFlush(soft);
+            }
+            SDL_DestroyRenderer(soft);
+        }
+        if (surface) SDL_FreeSurface(surface);
+        for (int i = 0; i < impl_->width * impl_->height; ++i)
+            picture->pixels()[i] |= 0xFF000000;
+        picture->markChanged();
+        return picture;
+    }
+    drawFrame(false);
     if (impl_->surface) {
         const auto* src = static_cast<const uint8_t*>(impl_->surface->pixels);
         for (int y = 0; y < impl_->height; ++y) {

@@ -7,17 +7,36 @@
 
 #include "runtime/display/DisplayObjectContainer.h"
 
+struct SDL_Renderer;
+
 namespace runtime {
 
 class BitmapData;
+class Renderer;
 class StageOverlay;
 
+// Where the stage's picture stands in a window of another size: scaled to fit it whole,
+// keeping its aspect, and centred, with bars where the ratios differ.
+struct StageFit {
+    double scale = 1;
+    double x = 0, y = 0;  // window pixels of the stage's top-left corner
+
+    static StageFit of(int stageWidth, int stageHeight, int windowWidth, int windowHeight);
+    Point toStage(Point window) const { return {(window.x - x) / scale, (window.y - y) / scale}; }
+    Matrix matrix() const { return {scale, 0, 0, scale, x, y}; }
+};
+
 // The root of the display tree and its surface: a resizable SDL window, or (headless) an
-// off-screen surface drawn by the software renderer, which needs no display. The window's size
-// is the full-screen size the screens scale by; the stage itself never scales its content.
+// off-screen surface drawn by the software renderer, which needs no display. The stage's size
+// is the full-screen size the screens scale by, fixed when it is made (or by resize()); a
+// window that the user makes larger or smaller shows the whole stage scaled to fit it.
 //
-// Input arrives from the window, or from the pointer*/key*/textInput calls (tests drive a
-// headless stage that way); positions are stage pixels.
+// A window draws on the loop's frames, and only when something changed since its last
+// picture (or the window system asks): an unchanging stage costs no frames.
+//
+// Input arrives from the window (its pixels mapped to the stage's), or from the
+// pointer*/key*/textInput calls (tests drive a headless stage that way); positions are stage
+// pixels.
 class Stage : public DisplayObjectContainer {
   public:
     struct Options {
@@ -25,6 +44,8 @@ class Stage : public DisplayObjectContainer {
         int height = 720;
         bool headless = false;
         std::string title = "VTola";
+        // A headless stage drawing on frames as a window does (tests of the frames).
+        bool drawOnFrames = false;
     };
 
     // A window needs a runtime::Loop (it draws on the loop's frames). Throws
@@ -83,8 +104,16 @@ class Stage : public DisplayObjectContainer {
     void removeOverlay(StageOverlay* overlay);
     bool hasOverlay(const StageOverlay* overlay) const;
 
-    // Draws the tree now (a window shows it; it also draws on every frame).
+    // Draws the tree now (a window shows it).
     void render();
+    // Draws (and a window shows) the tree when anything changed since the last picture; what
+    // the stage does on its frames. Whether it drew.
+    bool drawIfChanged();
+    // Pictures drawn (render, snapshot and frames); tests count them.
+    uint64_t framesDrawn() const;
+    // Where the stage stands in its window (the identity when the window has the stage's size
+    // or there is none).
+    StageFit fit() const;
     // Draws the tree and returns the picture of the whole stage.
     std::shared_ptr<BitmapData> snapshot();
     bool saveSnapshot(const std::string& path);
@@ -102,6 +131,7 @@ class Stage : public DisplayObjectContainer {
     void dispatchMouse(InteractiveObject& target, const char* type, bool bubbles, int delta = 0,
                        InteractiveObject* related = nullptr);
     void drawFrame(bool present);
+    void drawInto(Renderer& renderer, SDL_Renderer* sdl, const StageFit& fit, bool count);
     // The overlay that takes the pointer now: the one pressed, else the top one under it.
     StageOverlay* overlayUnderPointer() const;
     void focusOverlay(StageOverlay* overlay);

@@ -80,7 +80,7 @@ class BitmapText : public DisplayObject {
     std::string text_;
     uint32_t color_ = 0xFFFFFF;
     mutable std::shared_ptr<BitmapData> picture_;
-    mutable bool dirty_ = true;
+    mutable RedrawFlag dirty_ = true;
 };
 
 }  // namespace runtime

@@ -239,10 +239,10 @@ class TextField : public InteractiveObject {
     mutable std::vector<Line> lines_;
     mutable double textWidth_ = 0, textHeight_ = 0;
     mutable std::shared_ptr<BitmapData> picture_;
-    mutable bool pictureDirty_ = true;
+    mutable RedrawFlag pictureDirty_ = true;
     mutable double pictureScale_ = 0;
     mutable Graphics overlay_;
-    mutable bool overlayDirty_ = true;
+    mutable RedrawFlag overlayDirty_ = true;
     mutable bool overlayFocused_ = false;
 };
 

@@ -47,7 +47,7 @@ class TextArea : public UIComponent {
   private:
     void drawThumb() const;
     void applyPending() const;
-    mutable bool thumbDirty_ = true;
+    mutable RedrawFlag thumbDirty_ = true;
     mutable bool toEnd_ = false;
 
     std::shared_ptr<TextField> field_;

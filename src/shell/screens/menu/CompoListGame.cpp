@@ -21,12 +21,19 @@ CompoListGame::CompoListGame(std::function<void(int)> onTap)
     setName("compoListGame");
     content_->setName("pages");
     addChild(content_);
-    // The scroller is driven on every frame with the time since the previous one.
-    addEventListener(runtime::DisplayEvent::ENTER_FRAME, [this](runtime::Event&) {
+}
+
+void CompoListGame::followFrames() {
+    // The scroller is driven on every frame with the time since the previous one, while the
+    // pages follow the pointer or ease to a page; a still grid asks for no frames.
+    if (frames_.active()) return;
+    lastFrame_ = runtime::Loop::current().now();
+    frames_ = addEventListener(runtime::DisplayEvent::ENTER_FRAME, [this](runtime::Event&) {
         const double now = runtime::Loop::current().now();
-        const double elapsed = lastFrame_ < 0 ? 0 : now - lastFrame_;
+        const double elapsed = now - lastFrame_;
         lastFrame_ = now;
         if (scroller_ && stage()) scroller_->process(elapsed);
+        if (!scroller_ || scroller_->settled()) frames_.remove();
     });
 }
 
@@ -65,9 +72,14 @@ void CompoListGame::Load(const std::vector<PreLoader::GameIconTexture>& list) {
             place(list.back(), i, false);
     auto onStage =
         stage() ? std::dynamic_pointer_cast<runtime::Stage>(stage()->sharedSelf()) : nullptr;
-    if (onStage && !pages_.empty())
+    if (onStage && !pages_.empty()) {
         scroller_ =
             std::make_unique<kit::IPhonePageScroller>(content_, onStage, PAGE_WIDTH, VIEW_HEIGHT);
+        content_->addEventListener(runtime::MouseEvent::MOUSE_DOWN,
+                                   [this](runtime::Event&) { followFrames(); });
+        scroller_->addEventListener(kit::IPhonePageScrollerEvents::PAGE_FOCUS_START,
+                                    [this](runtime::Event&) { followFrames(); });
+    }
 }
 
 }  // namespace shell

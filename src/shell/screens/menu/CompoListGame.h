@@ -34,11 +34,14 @@ class CompoListGame : public runtime::Sprite {
     const std::unique_ptr<kit::IPhonePageScroller>& scroller() const { return scroller_; }
 
   private:
+    void followFrames();
+
     std::function<void(int)> onTap_;
     std::shared_ptr<runtime::Sprite> content_;
     std::vector<std::shared_ptr<runtime::Sprite>> pages_;
     std::vector<std::shared_ptr<ItemGame>> tiles_;
     std::unique_ptr<kit::IPhonePageScroller> scroller_;
+    runtime::ListenerHandle frames_;
     double lastFrame_ = -1;
 };
 
