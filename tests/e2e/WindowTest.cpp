@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/Desktop.h"
+#include "e2e/Player.h"
 #include "runtime/display/BitmapData.h"
 
 namespace e2e {
@@ -31,6 +32,41 @@ TEST_F(Desktop, TheWindowOpensOnTheDesignGridAndTheProgramEndsCleanlyWhenAskedTo
 
     client.terminate();  // as the desktop asks a program to end
     EXPECT_EQ(client.waitExit(10000ms), 0) << install.clientLog();
+}
+
+TEST_F(Desktop, AResizedWindowShowsTheWholeStageScaledWithBarsAndTakesClicksWhereItShows) {
+    install.startClient();
+    const std::string window = display.findWindow("VTola", 30000ms);
+    ASSERT_FALSE(window.empty()) << install.clientLog();
+    Player person(display, window, "window-");
+    ASSERT_TRUE(person.waitScreen(Player::loginScreen, 60s, "login"));
+
+    // Narrower than the stage: three quarters of its size, bars above and below.
+    display.xdotool({"windowsize", window, "960", "720"});
+    constexpr double scale = 0.75, top = 90;
+    auto mapped = [&](Area a) {
+        return Area{int(a.x * scale), int(a.y * scale + top), int(a.width * scale),
+                    int(a.height * scale)};
+    };
+    constexpr uint32_t LOGIN_GREEN = 0x2E7D32, BLACK = 0x000000;
+    const Area button = mapped({870, 395, 300, 25});
+    const bool scaled = waitFor(
+        [&] {
+            const Screen s = person.look();
+            return s.count(button, LOGIN_GREEN) >= 3000 * scale * scale * 0.9 &&
+                   s.count({0, 0, 960, 88}, BLACK) == 960 * 88 &&
+                   s.count({0, 632, 960, 88}, BLACK) == 960 * 88;
+        },
+        10s);
+    display.saveScreenshot("window-resized.png");
+    ASSERT_TRUE(scaled) << "the whole login screen, three quarters of its size, between bars";
+
+    // "ĐĂNG NHẬP" where it shows now opens the login form, drawn at that scale too.
+    display.click(window, int(1020 * scale), int(390 * scale + top));
+    const Area fields = mapped({400, 250, 480, 40});
+    EXPECT_TRUE(waitFor(
+        [&] { return person.look().count(fields, 0xFFFFFF) >= 15000 * scale * scale * 0.9; }, 10s));
+    display.saveScreenshot("window-resized-form.png");
 }
 
 }  // namespace
