@@ -1,5 +1,6 @@
 #include "shell/WebViewController.h"
 
+#include "runtime/core/Loop.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
@@ -9,7 +10,10 @@ namespace shell {
 
 namespace {
 constexpr const char* BLANK = "about:blank";
-}
+// A hidden view is kept this long for the next screen that shows a page; then it goes, and
+// the engine's processes (and their memory) with it.
+constexpr double RELEASE_AFTER_MS = 30000;
+}  // namespace
 
 WebViewController::WebViewController(runtime::DisplayObject& owner) : owner_(owner) {}
 
@@ -22,7 +26,23 @@ bool WebViewController::available() {
 }
 
 WebViewController::~WebViewController() {
+    cancelRelease();
     if (view_) view_->setStage(nullptr);
+}
+
+void WebViewController::cancelRelease() {
+    if (releaseTimer_ && !loopAlive_.expired()) loop_->clearTimeout(releaseTimer_);
+    releaseTimer_ = 0;
+}
+
+void WebViewController::releaseView() {
+    releaseTimer_ = 0;
+    if (!view_ || isShowing()) return;
+    for (auto& [key, handle] : attached_)
+        view_->removeEventListener(handle);
+    attached_.clear();
+    view_.reset();
+    triedView_ = false;
 }
 
 void WebViewController::attach(const char* type, const Handler& handler) {
@@ -47,6 +67,7 @@ void WebViewController::detach(const char* type, const Handler& handler) {
 
 void WebViewController::show(const runtime::Rectangle& viewPort, Handler onComplete,
                              Handler onError, Handler onLocationChanging) {
+    cancelRelease();
     viewPort_ = viewPort;
     completeHandler_ = std::move(onComplete);
     errorHandler_ = std::move(onError);
@@ -75,6 +96,12 @@ void WebViewController::hide() {
     detach(runtime::WebViewErrorEvent::ERROR, errorHandler_);
     detach(runtime::LocationChangeEvent::LOCATION_CHANGING, locationChangeHandler_);
     completeHandler_ = errorHandler_ = locationChangeHandler_ = nullptr;
+    cancelRelease();
+    if (auto* loop = runtime::Loop::currentOrNull()) {
+        loop_ = loop;
+        loopAlive_ = loop->aliveToken();
+        releaseTimer_ = loop->setTimeout([this] { releaseView(); }, RELEASE_AFTER_MS);
+    }
 }
 
 std::shared_ptr<runtime::BitmapData> WebViewController::getBitmap() const {

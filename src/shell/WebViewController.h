@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 namespace runtime {
 class BitmapData;
+class Loop;
 class DisplayObject;
 class WebView;
 }  // namespace runtime
@@ -45,7 +47,9 @@ class WebViewController {
     // does nothing while detached.
     void loadURL(const std::string& url);
     bool isShowing() const;
-    // Loads the empty page, detaches the view and removes the remembered handlers.
+    // Loads the empty page, detaches the view and removes the remembered handlers. A view not
+    // shown again within 30 s goes, with every handler still attached to it; the next show
+    // makes a new one.
     void hide();
     // A new picture of the view port's size holding what the page shows now.
     std::shared_ptr<runtime::BitmapData> getBitmap() const;
@@ -60,11 +64,14 @@ class WebViewController {
     const runtime::Rectangle& viewPort() const { return viewPort_; }
     // Whether the platform has a web view (made now if it was not yet).
     bool available();
-    // The platform's view; nullptr where there is none or before the first show.
+    // The platform's view; nullptr where there is none, before the first show and once a
+    // hidden view went.
     runtime::WebView* webView() const { return view_.get(); }
 
   private:
     void attach(const char* type, const Handler& handler);
+    void cancelRelease();
+    void releaseView();
     void detach(const char* type, const Handler& handler);
 
     runtime::DisplayObject& owner_;
@@ -75,6 +82,9 @@ class WebViewController {
     Handler errorHandler_;
     Handler locationChangeHandler_;
     std::map<std::pair<std::string, const void*>, runtime::ListenerHandle> attached_;
+    runtime::Loop* loop_ = nullptr;
+    std::weak_ptr<void> loopAlive_;
+    uint32_t releaseTimer_ = 0;
 };
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include "WebPageFixture.h"
 #include "runtime/platform/WebView.h"
+#include "support/ChildProcesses.h"
 
 using shell::WebViewController;
 
@@ -88,5 +89,37 @@ TEST_F(SharedWebView, VisibilityKeepsThePageAndItsPicture) {
     EXPECT_TRUE(webView->isShowing());
     EXPECT_EQ(stage->snapshot()->getPixel32(25, 105), 0xFF0CA678u);
     EXPECT_EQ(pageRequests("lichsugold"), 1u) << "the page was loaded again";
+    EXPECT_EQ(aLoads, 1);
+}
+
+TEST_F(SharedWebView, AViewHiddenForHalfAMinuteGoesWithTheEnginesProcesses) {
+    // Run after other tests in one process, an engine of theirs may still be up, shared.
+    const bool ownEngine = support::childProcesses().empty();
+    webView->show(port, a);
+    webView->loadURL(page("sukien"));
+    ASSERT_TRUE(pageLoaded(page("sukien")));
+    ASSERT_FALSE(support::childProcesses().empty()) << "the engine runs in processes of its own";
+
+    // Shown again in time, it is the same view.
+    webView->hide();
+    loop.advance(29000);
+    runtime::WebView* kept = webView->webView();
+    EXPECT_TRUE(kept);
+    webView->show(port, a);
+    EXPECT_EQ(webView->webView(), kept);
+
+    webView->hide();
+    loop.advance(30000);
+    EXPECT_FALSE(webView->webView());
+    if (ownEngine) {
+        EXPECT_TRUE(waitFor([] { return support::childProcesses().empty(); }))
+            << "the engine's processes end with the last view";
+    }
+
+    // The next screen that shows a page gets a new view, with that screen's handlers only.
+    webView->show(port, b);
+    EXPECT_NE(webView->webView(), nullptr);
+    webView->loadURL(page("giaidau"));
+    EXPECT_TRUE(waitFor([&] { return bLoads == 1; }));
     EXPECT_EQ(aLoads, 1);
 }
