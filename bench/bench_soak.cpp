@@ -1,10 +1,12 @@
 // Soak: matches of Tiến lên in a row, played through the program's real screens in a real
 // window (Xvfb, pointer clicks and screenshots, as the end-to-end test plays one), against the
 // two stand-ins. Reports the program's resident memory after the tenth and after the last
-// match, how much it grew between them, and the error lines of its log.
-// VTOLA_SOAK_MATCHES sets the number of matches (100 by default, at least 11).
+// match, how much it grew between them, the CPU time it took (with its child processes, every
+// thread) as a share of one core over the first ten matches, and the error lines of its log.
+// VTOLA_SOAK_MATCHES sets the number of matches (100 by default, at least 10).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,19 +15,11 @@
 
 #include "e2e/Desktop.h"
 #include "e2e/Player.h"
+#include "support/ProcessStats.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// VmRSS of the process in kB; 0 when it cannot be read.
-double residentKb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6);
-    return 0;
-}
 
 int errorLines(const std::string& log) {
     int n = 0;
@@ -37,7 +31,7 @@ int errorLines(const std::string& log) {
 
 void BM_SoakMatches(benchmark::State& state) {
     const char* wanted = std::getenv("VTOLA_SOAK_MATCHES");
-    const int matches = std::max(11, wanted ? std::atoi(wanted) : 100);
+    const int matches = std::max(10, wanted ? std::atoi(wanted) : 100);
     for (auto _ : state) {
         e2e::VirtualDisplay display;
         e2e::Installation install(display, "soak-");
@@ -53,7 +47,9 @@ void BM_SoakMatches(benchmark::State& state) {
             state.SkipWithError("the person did not reach a seat");
             return;
         }
-        double rssTenth = 0, rssLast = 0;
+        double rssTenth = 0, rssLast = 0, cpuTenth = 0;
+        const double cpuStart = support::treeCpuSeconds(client.pid());
+        const auto wallStart = std::chrono::steady_clock::now();
         int played = 0, stuck = 0;
         bool afterStuck = false;
         for (; played < matches; ++played) {
@@ -68,16 +64,24 @@ void BM_SoakMatches(benchmark::State& state) {
                 afterStuck = true;
                 if (++stuck > 3) break;
             }
-            if (played + 1 == 10) rssTenth = residentKb(client.pid());
-            rssLast = residentKb(client.pid());
+            if (played + 1 == 10) {
+                rssTenth = support::residentMB(client.pid());
+                const double wall =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart)
+                        .count();
+                cpuTenth = (support::treeCpuSeconds(client.pid()) - cpuStart) / wall * 100;
+            }
+            rssLast = support::residentMB(client.pid());
         }
         std::fprintf(stderr,
-                     "matches %d, not ended %d, rss after 10th %.1f MB, after last %.1f MB\n",
-                     played, stuck, rssTenth / 1024, rssLast / 1024);
+                     "matches %d, not ended %d, rss after 10th %.1f MB, after last %.1f MB, "
+                     "CPU over the first ten %.1f %% of a core\n",
+                     played, stuck, rssTenth, rssLast, cpuTenth);
         state.counters["matches"] = played;
         state.counters["not_ended"] = stuck;
-        state.counters["rss_10th_MB"] = rssTenth / 1024;
-        state.counters["rss_last_MB"] = rssLast / 1024;
+        state.counters["rss_10th_MB"] = rssTenth;
+        state.counters["rss_last_MB"] = rssLast;
+        state.counters["cpu_10_pct"] = cpuTenth;
         state.counters["growth_pct"] = rssTenth > 0 ? (rssLast - rssTenth) * 100 / rssTenth : 0;
         state.counters["log_errors"] = errorLines(install.clientLog());
         if (played < matches || stuck > 0) state.SkipWithError("a match did not come to its end");

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -43,6 +44,8 @@ fs::path outputDir() {
 }
 
 fs::path programDir() {
+    // Benchmarks may compare with a program built elsewhere.
+    if (const char* other = std::getenv("VTOLA_PROGRAM_DIR"); other && *other) return other;
     return fs::path(VTOLA_PROGRAM_DIR);
 }
 

@@ -175,6 +175,24 @@ bool Player::waitNextDeal(std::chrono::milliseconds limit) {
     return seen;
 }
 
+bool Player::closeNotices() {
+    auto quietSince = std::chrono::steady_clock::now();
+    const bool quiet = waitFor(
+        [&] {
+            const Screen s = look();
+            if (noticeShown(s)) {
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                pause(800ms);
+                quietSince = std::chrono::steady_clock::now();
+                return false;
+            }
+            return menu(s) && std::chrono::steady_clock::now() - quietSince > 3s;
+        },
+        60s);
+    save(quiet ? "menu-quiet" : "menu-quiet-missed");
+    return quiet;
+}
+
 bool Player::joinAndSit() {
     click(400, 172);  // the first board row
     if (!waitScreen(table, 20s, "board")) return false;

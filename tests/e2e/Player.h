@@ -24,6 +24,8 @@ class Player {
     bool logIn(const std::string& nick, const std::string& password);
     // Closes the menu's notices, then opens Tiến lên; true once the lobby lists boards.
     bool openTienLen();
+    // Closes the menu's notices; true once the menu showed none for three seconds.
+    bool closeNotices();
     // Enters the first board listed and sits down; true once seated at the table.
     bool joinAndSit();
     // Plays the match in progress or the next one: passes when it may, leads with its lowest

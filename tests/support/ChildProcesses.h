@@ -10,10 +10,11 @@
 
 namespace support {
 
-// The ids of the processes whose parent is this one (the web engine's, for instance).
-inline std::vector<std::string> childProcesses() {
+// The ids of the processes whose parent is this one, or the given one (the web engine's, for
+// instance).
+inline std::vector<std::string> childProcesses(pid_t parent = getpid()) {
     std::vector<std::string> out;
-    const std::string self = std::to_string(getpid());
+    const std::string self = std::to_string(parent);
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
