@@ -95,8 +95,9 @@ bool Player::resultButton(const Screen& s) {
 }
 
 bool Player::resultShown(const Screen& s) {
+    // The body is see-through: renderers round its blend a unit apart.
     return s.count(RESULT_CLOSE_BUTTON, RESULT_CLOSE) >= 2000 &&
-           s.count(RESULT_LOWER, RESULT_BODY) >= 30000;
+           s.count(RESULT_LOWER, RESULT_BODY, 2) >= 30000;
 }
 bool Player::fullHand(const Screen& s) {
     // Thirteen cards reach from right of the own panel nearly to the window's right edge (a
