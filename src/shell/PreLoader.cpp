@@ -388,7 +388,6 @@ void PreLoader::onHideSplashScreen() {
     endLoad();
     // Push notifications and the network watch exist on phones only.
     startDeviceServices();
-    loadGameLoaderBackground();
     if (splashScreen_mc) {
         removeChild(splashScreen_mc);
         splashScreen_mc.reset();
@@ -399,6 +398,15 @@ void PreLoader::onHideSplashScreen() {
     }
     currentScreen = loginScreen();
     addChild(currentScreen);
+    // The game host is preloaded after the login screen's first frame: the player sees the
+    // screen first (a game entered before then loads the host itself).
+    std::weak_ptr<bool> alive = alive_;
+    runtime::Loop& loop = runtime::Loop::current();
+    loop.setTimeout(
+        [this, alive] {
+            if (alive.lock()) loadGameLoaderBackground();
+        },
+        1000.0 / loop.frameRate() + 1);
     autoLoginByInfoStoredOnClient();
 }
 

@@ -45,11 +45,14 @@ TEST_F(StartUp, SplashThenDownloadsThenAtlasesThenTheLoginScreen) {
 
     ASSERT_TRUE(until([&] { return preloader->currentScreen != nullptr; }));
     // The shared atlases are in, the splash is gone, nothing was downloaded so no bar was made,
-    // and the host module was preloaded (added to the shell once, then taken off again).
+    // and once the login screen has had its first frame the host module is preloaded (added to
+    // the shell once, then taken off again).
     EXPECT_EQ(screenName(), "loginScreen");
     EXPECT_EQ(preloader->splashScreen_mc, nullptr);
     EXPECT_EQ(preloader->progressBar, nullptr);
     EXPECT_NE(shell::DynamicAssetsManager::atlasesOf("0"), nullptr);
+    EXPECT_FALSE(preloader->gameLoader) << "the login screen comes first";
+    advance(1000.0 / 60 + 1);
     ASSERT_TRUE(preloader->gameLoader);
     EXPECT_EQ(preloader->gameLoaderView->parent(), nullptr);
     EXPECT_EQ(hostCalls(), nlohmann::json::parse(R"([{"call":"added","parent":"preLoader"}])"));
