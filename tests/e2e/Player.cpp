@@ -118,15 +118,23 @@ bool Player::waitScreen(const std::function<bool(const Screen&)>& check,
     return seen;
 }
 
-bool Player::logIn(const std::string& nick, const std::string& password) {
+bool Player::openLoginForm() {
     if (!waitScreen(loginScreen, 60s, "login")) return false;
     click(1020, 390);
-    if (!waitScreen(loginForm, 10s, "login-form")) return false;
+    return waitScreen(loginForm, 10s, "login-form");
+}
+
+void Player::fillLogin(const std::string& nick, const std::string& password) {
     click(640, 270);
     display_.type(window_, nick);
     click(640, 342);
     display_.type(window_, password);
     click(640, 507);
+}
+
+bool Player::logIn(const std::string& nick, const std::string& password) {
+    if (!openLoginForm()) return false;
+    fillLogin(nick, password);
     return waitScreen([](const Screen& s) { return menu(s) || noticeShown(s); }, 30s);
 }
 

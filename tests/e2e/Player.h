@@ -21,6 +21,11 @@ class Player {
     bool waitScreen(const std::function<bool(const Screen&)>& check,
                     std::chrono::milliseconds limit, const std::string& name = {});
 
+    // Opens the login form from the login screen; true once it shows.
+    bool openLoginForm();
+    // Types the nick and the password into the form's fields and submits it, waiting for nothing.
+    void fillLogin(const std::string& nick, const std::string& password);
+    // Both, then waits for the menu or a notice; true when one came.
     bool logIn(const std::string& nick, const std::string& password);
     // Closes the menu's notices, then opens Tiến lên; true once the lobby lists boards.
     bool openTienLen();

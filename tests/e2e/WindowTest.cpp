@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "e2e/Desktop.h"
 #include "e2e/Player.h"
@@ -32,6 +33,24 @@ TEST_F(Desktop, TheWindowOpensOnTheDesignGridAndTheProgramEndsCleanlyWhenAskedTo
 
     client.terminate();  // as the desktop asks a program to end
     EXPECT_EQ(client.waitExit(10000ms), 0) << install.clientLog();
+}
+
+// A person clicks a field and types at once, while the program is still busy (loading the game
+// host after the login screen, or just slow): the keys arrive together with the click that gives
+// the field the focus, and none of them may be lost.
+TEST_F(Desktop, KeysTypedRightAfterAClickReachTheFieldThoughTheProgramReadsThemTogether) {
+    Process& client = install.startClient();
+    const std::string window = display.findWindow("VTola", 30000ms);
+    ASSERT_FALSE(window.empty()) << install.clientLog();
+    Player person(display, window, "window-");
+    ASSERT_TRUE(person.openLoginForm()) << install.clientLog();
+
+    // Held still, the program reads the clicks and the keys all at once when it goes on.
+    kill(client.pid(), SIGSTOP);
+    person.fillLogin("tester", "123456");
+    kill(client.pid(), SIGCONT);
+    // Logged in: past the greeting notices, the menu (not "fill in the nick and password").
+    EXPECT_TRUE(person.closeNotices()) << install.clientLog();
 }
 
 TEST_F(Desktop, AResizedWindowShowsTheWholeStageScaledWithBarsAndTakesClicksWhereItShows) {

@@ -299,7 +299,10 @@ struct Stage::Impl : IoSource {
             log::info(std::string("drawing with SDL's ") + info.name + " renderer");
         arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-        SDL_StopTextInput();  // only while a text input has the focus
+        // Text input stays on: keys read together with the click that focuses a field (the
+        // program busy a moment) would lose their text if it were turned on only by that click.
+        // Text goes to the focused field or page only, when its event is handled.
+        SDL_StartTextInput();
         loop->addSource(this);
         watchWindowInput();
         endSignals = std::make_unique<asio::signal_set>(loop->io(), SIGINT, SIGTERM);
@@ -552,12 +555,6 @@ void Stage::setFocus(const std::shared_ptr<InteractiveObject>& object) {
     if (old == object) return;
     impl_->focus = object;
     displayChanged();  // the caret moves with the focus
-    if (impl_->window) {
-        if (object && object->focusable())
-            SDL_StartTextInput();
-        else
-            SDL_StopTextInput();
-    }
     if (old && old->stage() == this) {
         FocusEvent out(FocusEvent::FOCUS_OUT);
         out.relatedObject = object;
@@ -670,7 +667,6 @@ void Stage::focusOverlay(StageOverlay* overlay) {
     if (old) old->overlayFocus(false);
     if (overlay) {
         setFocus(nullptr);
-        if (impl_->window) SDL_StartTextInput();
         overlay->overlayFocus(true);
     }
 }
@@ -686,10 +682,7 @@ void Stage::removeOverlay(StageOverlay* overlay) {
     if (hasOverlay(overlay)) displayChanged();
     list.erase(std::remove(list.begin(), list.end(), overlay), list.end());
     if (impl_->overlayPressed == overlay) impl_->overlayPressed = nullptr;
-    if (impl_->overlayFocused == overlay) {
-        impl_->overlayFocused = nullptr;
-        if (impl_->window && !focus()) SDL_StopTextInput();
-    }
+    if (impl_->overlayFocused == overlay) impl_->overlayFocused = nullptr;
 }
 
 bool Stage::hasOverlay(const StageOverlay* overlay) const {
