@@ -1,14 +1,13 @@
 #pragma once
 
-#include "kit/sprites/VTSpriteSheetMovie.h"
+#include <vector>
+
+#include "games/shared/table/BoardMC.h"
 
 namespace tlmn {
 
 // The table's background: "board1" and "board2" of the shared board atlas.
-class BanChoiMobile : public kit::VTSpriteSheetMovie {
-  public:
-    BanChoiMobile();
-};
+using BanChoiMobile = games::BoardMC;
 
 // The tester's deal panel: holds no controls; its card list is always empty.
 class ChiaBaiTest : public runtime::Sprite {

@@ -20,16 +20,17 @@ class IGameHost;
 class SeatPanel;
 }  // namespace host
 namespace games {
+class BoardMC;
 class CompoChiaBai;
 }
 
 namespace tlmn {
 
-class BanChoiMobile;
 class CardPool;
 class ChiaBaiTest;
 class CompoLuatTienLen;
 using games::CompoChiaBai;
+using BanChoiMobile = games::BoardMC;
 class UserSeat_mc;
 
 // The Tiến lên table as the match controller sees it: the controls, the seats (the shared seat

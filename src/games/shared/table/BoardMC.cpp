@@ -1,0 +1,17 @@
+#include "games/shared/table/BoardMC.h"
+
+#include "host/api/IGameHost.h"
+#include "runtime/display/BitmapData.h"
+
+namespace games {
+
+BoardMC::BoardMC() {
+    setName("Board_mc");
+    std::vector<Frame> frames;
+    if (auto* host = host::IGameHost::getInstance())
+        for (const char* name : {"board1", "board2"})
+            frames.push_back({host->getBitmapDataTextureOfAtlas(name, 0, ATLAS), {0, 0}});
+    init(frames);
+}
+
+}  // namespace games
