@@ -41,6 +41,8 @@ class IGameHost {
     virtual double surfaceWidth() const = 0;
     virtual double surfaceHeight() const = 0;
     virtual bool isLobby() const = 0;
+    // The game screen is shown (not the lobby, nor nothing yet).
+    virtual bool isGame() const = 0;
     virtual std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(
         const std::string& name, int gameId, const std::string& atlasName) const = 0;
     // Where the game reports what the player does (DealCardEvent, JoinBoardEvent, ...).
@@ -61,6 +63,9 @@ class IGameHost {
     virtual sorv::RoomPtr joinedRoom() const = 0;
     virtual int32_t roomType() const = 0;
     virtual std::string getRoomRules() const = 0;
+    // The rules the local user last chose for a board; the game sets its default when the host
+    // installs it.
+    virtual void setMyRules(const std::string& rules) = 0;
     virtual bool isTourRoom() const = 0;
     virtual bool isVongGiauMat() const = 0;
     virtual int32_t maxPlayer() const = 0;
@@ -100,6 +105,8 @@ class IGameHost {
     virtual void enableCompoSettings(bool enabled) = 0;
     // A notice on the game screen.
     virtual void setNotice(const std::string& text) = 0;
+    // A system notice in the chat box (HTML: what came from the server is escaped first).
+    virtual void addSystemChat(const std::string& text) = 0;
     // The game's seats laid out again from the room's players (IGame::updatePosition).
     virtual void updatePosition(const sorv::RoomPtr& room, bool hasEffect) = 0;
     // The rules panel of the board settings dialog; null when it has none.

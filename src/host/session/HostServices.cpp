@@ -3,13 +3,14 @@
 #include "host/board/CompoMatchResult.h"
 #include "host/board/CompoSettingM.h"
 #include "host/board/GameScreen.h"
-#include "host/session/GlobalComponents.h"
 #include "host/connection/GameLoaderController.h"
 #include "host/lobby/ListBoardNew.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/seat/CompoUserInfoPlay.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
+#include "host/session/GlobalComponents.h"
+#include "host/social/CompoChat.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/display/BitmapData.h"
 #include "sorv/SorvClient.h"
@@ -41,6 +42,9 @@ double HostServices::surfaceHeight() const {
 }
 bool HostServices::isLobby() const {
     return loader_.isLobby();
+}
+bool HostServices::isGame() const {
+    return loader_.isGame();
 }
 std::shared_ptr<runtime::BitmapData> HostServices::getBitmapDataTextureOfAtlas(
     const std::string& name, int gameId, const std::string& atlasName) const {
@@ -83,6 +87,9 @@ int32_t HostServices::roomType() const {
 }
 std::string HostServices::getRoomRules() const {
     return global() ? global()->getRoomRules() : std::string();
+}
+void HostServices::setMyRules(const std::string& rules) {
+    if (auto* g = global()) g->myRules = rules;
 }
 bool HostServices::isTourRoom() const {
     return global() && global()->isTourRoom();
@@ -160,6 +167,9 @@ void HostServices::enableCompoSettings(bool enabled) {
 }
 void HostServices::setNotice(const std::string& text) {
     if (loader_.gameScreen) loader_.gameScreen->setNotice(text);
+}
+void HostServices::addSystemChat(const std::string& text) {
+    if (loader_.globalComponents) loader_.globalComponents->compoChat()->appendSystemNotice(text);
 }
 void HostServices::updatePosition(const sorv::RoomPtr& room, bool hasEffect) {
     if (loader_.gameScreen && room) loader_.gameScreen->updatePosition(room, hasEffect);

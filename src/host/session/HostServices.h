@@ -19,6 +19,7 @@ class HostServices : public IGameHost {
     double surfaceWidth() const override;
     double surfaceHeight() const override;
     bool isLobby() const override;
+    bool isGame() const override;
     std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(
         const std::string& name, int gameId, const std::string& atlasName) const override;
     void dispatchEvent(runtime::Event& event) override;
@@ -35,6 +36,7 @@ class HostServices : public IGameHost {
     sorv::RoomPtr joinedRoom() const override;
     int32_t roomType() const override;
     std::string getRoomRules() const override;
+    void setMyRules(const std::string& rules) override;
     bool isTourRoom() const override;
     bool isVongGiauMat() const override;
     int32_t maxPlayer() const override;
@@ -62,6 +64,7 @@ class HostServices : public IGameHost {
 
     void enableCompoSettings(bool enabled) override;
     void setNotice(const std::string& text) override;
+    void addSystemChat(const std::string& text) override;
     void updatePosition(const sorv::RoomPtr& room, bool hasEffect) override;
     ICompoLuat* settingsRulePanel() override;
     void showSettingsAskedDuringMatch() override;
