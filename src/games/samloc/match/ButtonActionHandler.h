@@ -1,0 +1,29 @@
+#pragma once
+
+namespace samloc {
+
+class SamLocTable;
+
+// What the table's play, pass, deselect, sort and result actions do, and which buttons the
+// player whose turn begins gets. It keeps nothing between calls: each action reads the local
+// player, the board and the own hand afresh from the table.
+class ButtonActionHandler {
+  public:
+    static constexpr const char* NOT_SENT = "Mất kết nối, nước đi chưa được gửi.";
+
+    explicit ButtonActionHandler(SamLocTable& table) : table_(table) {}
+
+    // The turn begins for that player: the pass button only for the local player answering a
+    // play in a round that goes on; the play button while cards are selected on the own turn.
+    void enableButtonForNextPlayer(int nextPlayer, bool isEndRound);
+    void Play_btn_Click();
+    void Pass_btn_Click();
+    void BoChon_btn_Click();
+    void Sort_btn_Click();
+    void KetQua_btn_Click();
+
+  private:
+    SamLocTable& table_;
+};
+
+}  // namespace samloc

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "games/samloc/view/SamLocTable.h"
+#include "host/api/IGame.h"
+
+namespace samloc {
+
+class ButtonActionHandler;
+class SamLocController;
+
+// The root of the Sâm lốc module and its side of the game contract: the table with its seats,
+// controls, display preferences and start button, and the match controller.
+class SamLoc : public SamLocTable, public host::IGame {
+  public:
+    static constexpr const char* STORE = "InterfaceStyle";
+    static constexpr const char* BOARD_TYPE_KEY = "BoardType";
+    static constexpr const char* BO_BAI_KEY = "BoBaiID";
+
+    SamLoc();
+    ~SamLoc() override;
+
+    // --- the game contract ---
+    void playMove(const nlohmann::json& content) override;
+    std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
+    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
+    void setGameConfig(const nlohmann::json& gameConfig) override;
+    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
+                                                              const std::string& moreInfo) override;
+    void userLeaveGame(double userId, int32_t position) override;
+    void processGameDataForViewer(const nlohmann::json& content) override;
+    void addUserSit(double userId) override;
+    void clearUI() override;
+    void setDisplayDealerButton(double userId) override;
+    bool isPlaying(double userId) override;
+    void setInterfaceBoard(bool modern) override;
+    void setCardStyle(bool modern) override;
+    bool getInterfaceBoard() override;
+    bool getCardStyle() override;
+    void setLockBoard(bool isLocked) override;
+    int32_t getTotalPlayer() override;
+    void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
+    void updateCompoUserInfoPlay(double userId) override;
+    void hideStartButton() override;
+    void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
+
+    bool initialised() const { return initialised_; }
+    void initialise();
+    ButtonActionHandler& buttonActionHandler() { return *buttonActionHandler_; }
+    SamLocController& controller() { return *controller_; }
+
+  protected:
+    void stageChanged(bool onStage) override;
+
+  private:
+    bool initialised_ = false;
+    std::unique_ptr<ButtonActionHandler> buttonActionHandler_;
+    std::unique_ptr<SamLocController> controller_;
+};
+
+}  // namespace samloc

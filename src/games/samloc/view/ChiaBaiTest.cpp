@@ -1,0 +1,40 @@
+#include "games/samloc/view/ChiaBaiTest.h"
+
+#include <algorithm>
+
+#include "host/api/StringUtils.h"
+#include "runtime/ui/TextInput.h"
+
+namespace samloc {
+
+ChiaBaiTest::ChiaBaiTest() {
+    setName("chiaBaiTest");
+    input_ = std::make_shared<runtime::TextInput>();
+    input_->setSize(150, 36);
+    input_->setY(50);
+    addChild(input_);
+}
+
+CardList ChiaBaiTest::getText() const {
+    return parse(input_->text());
+}
+
+CardList ChiaBaiTest::parse(std::string text) {
+    std::replace(text.begin(), text.end(), '#', ',');
+    const auto parts = host::StringUtils::split(text, ',');
+    CardList ids;
+    if (parts.size() < 13) return ids;
+    for (const auto& part : parts) {
+        int id = 0;
+        try {
+            size_t used = 0;
+            id = std::stoi(part, &used);
+        } catch (...) {
+            id = 0;
+        }
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+}  // namespace samloc

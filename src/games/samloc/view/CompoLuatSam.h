@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "games/shared/table/SoloOption.h"
+#include "host/api/ICompoLuat.h"
+#include "kit/widgets/CheckBox.h"
+#include "runtime/display/Sprite.h"
+
+namespace samloc {
+
+// The body of the rules panel: the one rule, the solo option under it and its refusal text.
+class Luat_mc : public runtime::Sprite {
+  public:
+    Luat_mc();
+
+    std::shared_ptr<kit::CheckBox> chk_SamGiauSamNgheo;
+    games::SoloOption solo{25, 500, 100};
+};
+
+// The game's part of the host's bet and settings dialogs: the rule "Sâm Giàu Nghèo" (code "1")
+// and the solo option.
+class CompoLuatSam : public runtime::Sprite, public host::ICompoLuat {
+  public:
+    static constexpr const char* LUAT_SAMGIAUSAMNGHEO = "1";
+    static constexpr const char* LUAT_MAC_DINH = "";
+
+    CompoLuatSam();
+
+    std::string Rule() override;
+    void setRule(const std::string& rules) override;
+    void showEnable(bool enabled) override;
+    std::string getInviteString(const std::string& rules) override;
+    std::string defaultRule() override { return LUAT_MAC_DINH; }
+    nlohmann::json getMoreData() override { return nullptr; }
+    double Width() override { return width(); }
+    double Height() override { return height(); }
+    bool isSolo() override { return luat_->solo.isSolo(); }
+    void setIsSolo(bool solo) override { luat_->solo.setIsSolo(solo); }
+    void hideOptionSolo() override { luat_->solo.hide(); }
+    void showOptionSolo() override { luat_->solo.show(); }
+    void setEnableOptionSolo(bool enabled) override { luat_->solo.setEnabled(enabled); }
+
+    Luat_mc& luat() { return *luat_; }
+
+  private:
+    std::shared_ptr<Luat_mc> luat_;
+};
+
+}  // namespace samloc

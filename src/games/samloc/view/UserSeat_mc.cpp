@@ -1,0 +1,451 @@
+#include "games/samloc/view/UserSeat_mc.h"
+
+#include <algorithm>
+
+#include "games/samloc/protocol/SamLocConstants.h"
+#include "games/samloc/view/ResourceName.h"
+#include "games/samloc/view/SamLocHand.h"
+#include "games/samloc/view/SamLocTable.h"
+#include "games/shared/table/BoxCards.h"
+#include "host/api/IGameHost.h"
+#include "kit/disposable/AssetsManager.h"
+#include "kit/format/Format.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/text/TextField.h"
+
+namespace samloc {
+
+namespace {
+
+using Movie = kit::VTSpriteSheetMovie;
+using C = SamLocConstants;
+using Point = runtime::Point;
+
+constexpr const char* NUMBER_CLIP = "NumberSam_mc";
+constexpr const char* REMAIN_CLIP = "NumCardRemain";
+constexpr const char* JACKPOT_CLIP = "WinJackpot_mc";
+
+int index(int seatIndex) {
+    return seatIndex >= 1 && seatIndex <= 4 ? seatIndex : 1;
+}
+
+// Places in the seat's own units, by seat index 1 to 4 (0 unused). The seat view lies at the
+// panel's origin: the local seat's panel stands above the hand, the others at the edges.
+constexpr Point ROW_AT[5] = {{}, {270, 40}, {-10, 20}, {-130, 30}, {358, 20}};
+constexpr double ROW_TURN[5] = {0, 0, 90, 0, 90};
+constexpr Point COUNT_AT[5] = {{}, {302, 84}, {-54, 80}, {-98, 74}, {324, 80}};
+constexpr Point PLAY_AT[5] = {{}, {130, -52}, {-241, 40}, {0, 202}, {370, 40}};
+// The opened hands at the end: 10 cards of 83 at a step of 36 are 407 wide.
+constexpr Point OPEN_AT[5] = {{}, {270, 40}, {-417, 130}, {270, 72}, {270, 0}};
+constexpr Point EFFECT_AT[5] = {{}, {400, 85}, {-210, 70}, {130, 240}, {390, 150}};
+// The local player's big pictures, over the hand right of the panel.
+constexpr Point OWN_EFFECT_AT = {470, 118};
+// Outside the panel's picture, which covers the seat view.
+constexpr Point MARK_AT[5] = {{}, {300, 160}, {-54, 172}, {300, 110}, {315, 172}};
+constexpr Point OWN_MARK_AT = {310, 158};
+constexpr Point REMAIN_AT[5] = {{}, {330, 130}, {-150, 150}, {-110, 130}, {290, 150}};
+constexpr Point OWN_REMAIN_AT = {-280, 118};
+constexpr Point JACKPOT_AT[5] = {{}, {270, 18}, {-230, 0}, {0, 195}, {270, 0}};
+// The own hand's container: the hand along the bottom edge.
+constexpr Point OWN_HAND_AT = {-290, 223};
+
+std::shared_ptr<runtime::BitmapData> picture(const std::string& name) {
+    return samPicture(name);
+}
+
+// A movie of pictures, each centred on the movie's origin.
+std::shared_ptr<Movie> pictures(std::initializer_list<const char*> names) {
+    auto movie = std::make_shared<Movie>();
+    std::vector<Movie::Frame> frames;
+    for (const char* name : names)
+        if (auto bitmap = picture(name))
+            frames.push_back({bitmap, {-bitmap->width() / 2.0, -bitmap->height() / 2.0}});
+    movie->init(frames);
+    movie->setMouseEnabled(false);
+    movie->setMouseChildren(false);
+    return movie;
+}
+
+std::shared_ptr<Movie> nested(std::vector<std::shared_ptr<Movie>> inner) {
+    auto movie = std::make_shared<Movie>();
+    std::vector<Movie::Frame> frames;
+    for (auto& m : inner) frames.push_back({m, {0, 0}});
+    movie->init(frames);
+    movie->setMouseEnabled(false);
+    movie->setMouseChildren(false);
+    return movie;
+}
+
+// The movie shown inside a movie (its only child), when it is one.
+Movie* innerOf(Movie& movie) {
+    return movie.numChildren() > 0 ? dynamic_cast<Movie*>(movie.getChildAt(0).get()) : nullptr;
+}
+
+std::shared_ptr<Movie> makeEffect(const std::string& name) {
+    std::shared_ptr<Movie> e;
+    using RN = ResourceName;
+    if (name == "HieuUngSam_mc")
+        e = pictures({RN::SAM});
+    else if (name == "Bao_mc")
+        e = pictures({RN::BAO});
+    else if (name == "Cong_mc")
+        e = pictures({RN::CONG_BIG, RN::CONG_SMALL});
+    else if (name == "HieuUng_Den")
+        e = pictures({RN::DEN_BIG, RN::DEN_SMALL});
+    else if (name == "HieuUngThang_mc")
+        e = pictures({RN::THANG_BIG, RN::THANG_SMALL});
+    else if (name == "HieuUngResultSam")
+        e = nested({pictures({RN::SAM_THANH_CONG_BIG, RN::SAM_THANH_CONG_SMALL}),
+                    pictures({RN::SAM_THAT_BAI_BIG, RN::SAM_THAT_BAI_SMALL})});
+    else
+        e = nested({nested({pictures({RN::SAM_NGHEO_BIG, RN::SAM_NGHEO_SMALL}),
+                            pictures({RN::SAM_GIAU_BIG, RN::SAM_GIAU_SMALL})}),
+                    pictures({RN::NAM_DOI_BIG, RN::NAM_DOI_SMALL}),
+                    pictures({RN::BA_XAM_CO_BIG, RN::BA_XAM_CO_SMALL}),
+                    nested({pictures({RN::MUOI_DEN_BIG, RN::MUOI_DEN_SMALL}),
+                            pictures({RN::MUOI_DO_BIG, RN::MUOI_DO_SMALL})}),
+                    pictures({RN::TU_QUY_2_BIG, RN::TU_QUY_2_SMALL}),
+                    pictures({RN::SANH_RONG_BIG, RN::SANH_RONG_SMALL})});
+    e->setName(name);
+    return e;
+}
+
+std::shared_ptr<runtime::MovieClip> clipOr(const char* name) {
+    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
+                                                : std::make_shared<runtime::MovieClip>();
+    clip->stop();
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+    return clip;
+}
+
+}  // namespace
+
+// --- counters ---
+
+std::vector<int> NumberStyleController::getNumberInSpit(int n) {
+    if (n >= 100) return {n / 100, (n % 100) / 10, n % 10};
+    if (n >= 10) return {n / 10, n % 10};
+    return {n};
+}
+
+void NumberStyleController::showNumberOf(runtime::MovieClip* clip, int n, bool centre) {
+    if (!clip) return;
+    if (n == 0) {
+        clip->setVisible(false);
+        return;
+    }
+    clip->setVisible(true);
+    auto tens = clip->getChildByName<runtime::MovieClip>("hangchuc");
+    auto units = clip->getChildByName<runtime::MovieClip>("hangdonvi");
+    if (!tens || !units) return;
+    const auto digits = getNumberInSpit(std::max(0, n));
+    // Where the layout put the digits, kept for the next counts.
+    const double unitsX = 30, tensX = 0;
+    if (digits.size() >= 2) {
+        tens->setVisible(true);
+        tens->gotoAndStop(digits[digits.size() - 2] + 1);
+        units->gotoAndStop(digits.back() + 1);
+        if (centre && digits.size() == 2) {
+            tens->setX(-tens->width() - 1);
+            units->setX(1);
+        } else {
+            tens->setX(tensX);
+            units->setX(unitsX);
+        }
+        return;
+    }
+    tens->setVisible(false);
+    units->gotoAndStop(digits.back() + 1);
+    units->setX(centre ? -units->width() / 2 : unitsX);
+}
+
+// --- the seat ---
+
+UserSeat_mc::UserSeat_mc() {
+    setName("UserSeat_mc");
+    boxCards_mc = std::make_shared<kit::VTSprite>();
+    boxCards_mc->setName("BoxCards_mc");
+    addChild(boxCards_mc);
+    ownerCards_mc = std::make_shared<kit::VTSprite>();
+    ownerCards_mc->setName("OwnerCards_mc");
+    ownerCards_mc->setButtonMode(true);
+    addChild(ownerCards_mc);
+    cardDownPoint = PLAY_AT[1];
+    reset();
+}
+
+UserSeat_mc::~UserSeat_mc() {
+    *alive_ = false;
+}
+
+void UserSeat_mc::initBoxCards(int, int boBaiID, int playerNo, bool isOwnSeat, SamLocTable& table) {
+    if (boxCards_) boxCards_->RemoveAll();
+    if (boxCardsOwner_) boxCardsOwner_->RemoveAll();
+    boxCards_ = std::make_unique<games::BoxCards>(boxCards_mc, ROW_SPACE, boBaiID, &table.cardPool());
+    boxCards_->WCARD = ROW_CARD_W;
+    boxCards_->HCARD = ROW_CARD_H;
+    boxCards_->maxShownBacks = 3;
+    boxCardsOwner_.reset();
+    if (isOwnSeat)
+        boxCardsOwner_ = std::make_unique<SamLocHand>(ownerCards_mc, HAND_SPACE, playerNo,
+                                                      &table.cardPool(), boBaiID, table,
+                                                      OWN_HAND_AT.x);
+    // Where a count never drops, none is shown.
+    auto* s = table.session();
+    const int roomType = s ? s->roomType() : 0;
+    isAllowShowNumcardOnBox = roomType != 3 && roomType != 2;
+    countsKnown = true;
+}
+
+runtime::MovieClip* UserSeat_mc::numCardOnBox() {
+    if (!numCardOnBox_) {
+        numCardOnBox_ = clipOr(NUMBER_CLIP);
+        numCardOnBox_->setName("number_mc");
+        numCardOnBox_->setVisible(false);
+        addChild(numCardOnBox_);
+    }
+    return numCardOnBox_.get();
+}
+
+void UserSeat_mc::showNumCardOnBox(int count, int seatIndex, bool isOwnSeat) {
+    if (!isAllowShowNumcardOnBox || !countsKnown) {
+        if (numCardOnBox_) numCardOnBox_->setVisible(false);
+        return;
+    }
+    auto* clip = numCardOnBox();
+    NumberStyleController::showNumberOf(clip, count, true);
+    addChild(numCardOnBox_);
+    const int i = index(seatIndex);
+    if (i != 1 || !isOwnSeat) {
+        clip->setX(COUNT_AT[i].x);
+        clip->setY(COUNT_AT[i].y);
+    }
+}
+
+void UserSeat_mc::showNumRemainCard(int count, int seatIndex, bool isOwnSeat) {
+    if (!numCardRemain_) {
+        numCardRemain_ = clipOr(REMAIN_CLIP);
+        numCardRemain_->setName("NumCardRemain");
+        addChild(numCardRemain_);
+    }
+    if (numCardOnBox_) numCardOnBox_->setVisible(false);
+    numCardRemain_->gotoAndStop(1);
+    numCardRemain_->setVisible(true);
+    NumberStyleController::showNumberOf(
+        numCardRemain_->getChildByName<runtime::MovieClip>("numberMovie").get(), count, false);
+    addChild(numCardRemain_);
+    const double scale = isOwnSeat ? 1.6 : 1;
+    numCardRemain_->setScaleX(scale);
+    numCardRemain_->setScaleY(scale);
+    const Point at = isOwnSeat ? OWN_REMAIN_AT : REMAIN_AT[index(seatIndex)];
+    numCardRemain_->setX(at.x);
+    numCardRemain_->setY(at.y);
+}
+
+std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::effect(const std::string& name) {
+    auto& slot = name == "HieuUngSam_mc"      ? sam_
+                 : name == "Bao_mc"           ? bao_
+                 : name == "Cong_mc"          ? cong_
+                 : name == "HieuUng_Den"      ? den_
+                 : name == "HieuUngThang_mc"  ? thang_
+                 : name == "HieuUngResultSam" ? resultSam_
+                                              : autoWin_;
+    if (!slot) slot = makeEffect(name);
+    return slot;
+}
+
+void UserSeat_mc::showEffect(const std::shared_ptr<kit::VTSpriteSheetMovie>& e, Point at) {
+    e->setVisible(true);
+    e->setX(at.x);
+    e->setY(at.y);
+    addChild(e);
+}
+
+Point UserSeat_mc::effectPlace(int seatIndex, bool isOwnSeat, bool) const {
+    return isOwnSeat ? OWN_EFFECT_AT : EFFECT_AT[index(seatIndex)];
+}
+
+void UserSeat_mc::playEffectSam_Bao_Cong(int kind, int seatIndex, bool isOwnSeat) {
+    const int i = index(seatIndex);
+    if (kind == C::SAM) {
+        showEffect(effect("HieuUngSam_mc"), isOwnSeat ? OWN_MARK_AT : MARK_AT[i]);
+    } else if (kind == C::BAO) {
+        if (isOwnSeat) return;
+        showEffect(effect("Bao_mc"), MARK_AT[i]);
+    } else if (kind == C::CONG) {
+        auto& e = effect("Cong_mc");
+        e->gotoFrame(isOwnSeat ? 0 : 1);
+        showEffect(e, effectPlace(seatIndex, isOwnSeat, false));
+    }
+}
+
+void UserSeat_mc::playEffectDen(int seatIndex, bool isOwnSeat) {
+    auto& e = effect("HieuUng_Den");
+    e->gotoFrame(isOwnSeat ? 0 : 1);
+    showEffect(e, effectPlace(seatIndex, isOwnSeat, false));
+}
+
+void UserSeat_mc::playEffectWin(int seatIndex, bool isOwnSeat) {
+    auto& e = effect("HieuUngThang_mc");
+    e->gotoFrame(isOwnSeat ? 0 : 1);
+    showEffect(e, effectPlace(seatIndex, isOwnSeat, false));
+    // The winner's seat lies above the others.
+    if (auto* panel = parent())
+        if (auto* table = panel->parent()) table->addChild(panel->sharedSelf());
+}
+
+void UserSeat_mc::playEffectResultSam(int kind, int seatIndex, bool isOwnSeat) {
+    auto& e = effect("HieuUngResultSam");
+    e->gotoFrame(kind - 1);
+    if (auto* inner = innerOf(*e)) inner->gotoFrame(isOwnSeat ? 0 : 1);
+    showEffect(e, effectPlace(seatIndex, isOwnSeat, false));
+}
+
+void UserSeat_mc::playEffectAutoWin(int kind, int seatIndex, bool isOwnSeat, int colour,
+                                    int richOrPoor) {
+    auto& e = effect("HieuUngAutoWin");
+    e->gotoFrame(kind - 1);
+    // A kind the effect has no picture for shows nothing new.
+    if (kind < 1 || kind > 6) return;
+    if (auto* family = innerOf(*e)) {
+        if (kind == C::ALL_CARD_SAME_COLOR || kind == C::SAM_NGHEO_SAM_GIAU) {
+            family->gotoFrame((kind == C::ALL_CARD_SAME_COLOR ? colour : richOrPoor) - 1);
+            if (auto* size = innerOf(*family)) size->gotoFrame(isOwnSeat ? 0 : 1);
+        } else {
+            family->gotoFrame(isOwnSeat ? 0 : 1);
+        }
+    }
+    // Centred on the lower edge of the seat's cards.
+    const auto& box = isOwnSeat && index(seatIndex) == 1 ? ownerCards_mc : boxCards_mc;
+    const auto b = box->getBounds(this);
+    Point at = effectPlace(seatIndex, isOwnSeat, true);
+    if (b.width > 0 && b.height > 0) at = {b.x + b.width / 2, b.y + b.height};
+    showEffect(e, at);
+}
+
+void UserSeat_mc::showEffectWinJackpot(double coin, int seatIndex) {
+    if (!jackpot_) {
+        jackpot_ = clipOr(JACKPOT_CLIP);
+        jackpot_->setName("WinJackpot_mc");
+        jackpot_->setScaleX(0.7);
+        jackpot_->setScaleY(0.7);
+    }
+    addChild(jackpot_);
+    jackpot_->gotoAndPlay(1);
+    if (auto txt = jackpot_->getChildByName<runtime::TextField>("txt"))
+        txt->setText(kit::Format::Coin(static_cast<int64_t>(coin)));
+    if (auto direct = jackpot_->getChildByName<runtime::TextField>("direct_txt"))
+        direct->setText(std::to_string(seatIndex));
+    const Point at = JACKPOT_AT[index(seatIndex)];
+    jackpot_->setX(at.x);
+    jackpot_->setY(at.y);
+    // A second win shows its clip its whole time.
+    auto& loop = runtime::Loop::current();
+    if (jackpotTimeout_) {
+        loop.clearTimeout(jackpotTimeout_);
+        if (assetManager) assetManager->removeTimeoutID(jackpotTimeout_);
+    }
+    std::weak_ptr<bool> alive = alive_;
+    jackpotTimeout_ = loop.setTimeout(
+        [this, alive] {
+            if (alive.expired()) return;
+            jackpotTimeout_ = 0;
+            removeEffectWinJackpot();
+        },
+        JACKPOT_SHOW_MS);
+    if (assetManager) assetManager->addTimeoutID(jackpotTimeout_);
+}
+
+void UserSeat_mc::removeEffectWinJackpot() {
+    if (!jackpot_) return;
+    jackpot_->stop();
+    if (jackpot_->parent() == this) removeChild(jackpot_);
+    jackpot_.reset();
+}
+
+void UserSeat_mc::alignUI(int seatIndex) {
+    const int i = index(seatIndex);
+    indexStartFromMe = i;
+    boxCards_mc->setRotation(ROW_TURN[i]);
+    boxCards_mc->setX(ROW_AT[i].x);
+    boxCards_mc->setY(ROW_AT[i].y);
+    if (i == 1) {
+        ownerCards_mc->setY(OWN_HAND_AT.y);
+        if (!boxCardsOwner_ || boxCardsOwner_->cards().empty()) ownerCards_mc->setX(OWN_HAND_AT.x);
+    }
+    cardDownPoint = PLAY_AT[i];
+    if (numCardOnBox_) {
+        numCardOnBox_->setX(COUNT_AT[i].x);
+        numCardOnBox_->setY(COUNT_AT[i].y);
+    }
+    if (numCardRemain_) {
+        numCardRemain_->setX(REMAIN_AT[i].x);
+        numCardRemain_->setY(REMAIN_AT[i].y);
+    }
+    for (auto* e : {&cong_, &den_, &thang_, &resultSam_, &autoWin_})
+        if (*e) {
+            (*e)->setX(EFFECT_AT[i].x);
+            (*e)->setY(EFFECT_AT[i].y);
+        }
+    for (auto* e : {&sam_, &bao_})
+        if (*e) {
+            (*e)->setX(MARK_AT[i].x);
+            (*e)->setY(MARK_AT[i].y);
+        }
+}
+
+void UserSeat_mc::alignUIShowCard(int seatIndex) {
+    const int i = index(seatIndex);
+    if (i == 1) return;
+    boxCards_mc->setRotation(0);
+    boxCards_mc->setX(OPEN_AT[i].x);
+    boxCards_mc->setY(OPEN_AT[i].y);
+}
+
+void UserSeat_mc::forget(std::shared_ptr<kit::VTSpriteSheetMovie>& e) {
+    if (!e) return;
+    if (e->parent() == this) removeChild(e);
+    e.reset();
+}
+
+void UserSeat_mc::reset() {
+    for (auto* e : {&cong_, &den_, &thang_, &resultSam_, &autoWin_}) forget(*e);
+    if (numCardRemain_) {
+        if (numCardRemain_->parent() == this) removeChild(numCardRemain_);
+        numCardRemain_.reset();
+    }
+    if (numCardOnBox_) {
+        if (numCardOnBox_->parent() == this) removeChild(numCardOnBox_);
+        numCardOnBox_.reset();
+    }
+    if (boxCards_) boxCards_->RemoveAll();
+    if (boxCardsOwner_) boxCardsOwner_->RemoveAll();
+    removeEffectWinJackpot();
+}
+
+void UserSeat_mc::removeEffectNotUseInShowResult() {
+    for (auto* e : {&sam_, &bao_})
+        if (*e && (*e)->parent() == this) removeChild(*e);
+}
+
+bool UserSeat_mc::effectShown(const std::string& name) const {
+    auto child = getChildByName(name);
+    return child && child->visible();
+}
+
+int UserSeat_mc::effectFrame(const std::string& name) const {
+    auto e = getChildByName<kit::VTSpriteSheetMovie>(name);
+    return e ? e->curFrame : -1;
+}
+
+void UserSeat_mc::dispose() {
+    *alive_ = false;
+    boxCardsOwner_.reset();
+    boxCards_.reset();
+    kit::VTSprite::dispose();
+}
+
+}  // namespace samloc

@@ -1,0 +1,232 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "SamLocTestCards.h"
+#include "games/samloc/module/SamLoc.h"
+#include "games/samloc/view/SamLocBoard.h"
+#include "games/samloc/view/SamLocHand.h"
+#include "games/samloc/view/UserSeat_mc.h"
+#include "games/shared/table/BoxCards.h"
+#include "games/shared/table/CardPool.h"
+#include "games/shared/table/CompoChiaBai.h"
+#include "host/HostFixture.h"
+#include "host/Pointer.h"
+#include "host/connection/GameLoaderController.h"
+#include "host/seat/CompoTooltipChat.h"
+#include "host/seat/CompoUserInfoPlay.h"
+#include "runtime/display/SimpleButton.h"
+#include "shell/assets/DynamicAssetsManager.h"
+#include "sorv/events/SorvServerEvent.h"
+#include "support/GameServer.h"
+
+namespace samloctest {
+
+using nlohmann::json;
+
+// The game's configuration texts, as the packaged text has them.
+inline json gameConfig() {
+    return {{"{Thang}", "Thắng"},
+            {"{LA}", "lá"},
+            {"{Cong}", "Cóng"},
+            {"{Thoat}", "Thoát"},
+            {"{resultANTRANG}", "Ăn trắng"},
+            {"{resultTHOIHAI}", "Thối heo "},
+            {"{resultTHOITUQUI}", "Thối tứ quý "},
+            {"{resultCHATHAI}", "Chặt heo "},
+            {"{resultCHATTUQUI}", "Chặt tứ quý "},
+            {"{resultDENBAO}", "Đền báo"},
+            {"{resultDENSAM}", "Đền sâm"},
+            {"{resultDENTRANG}", "Đền trắng"},
+            {"{SamThanhCong}", "Sâm thành công"},
+            {"{SamThatBai}", "Sâm thất bại"},
+            {"{ChanSam}", "Chặn sâm"},
+            {"{NoSelected}", "Chưa chọn bài"},
+            {"{InvalidSelected}", "Bài không hợp lệ"},
+            {"{Cancel}", "Bỏ lượt"},
+            {"{TuQuy}", "Tứ quý!"}};
+}
+
+// The Sâm lốc module installed in the game host on a headless stage, with the shared atlases and
+// the game's own.
+class ModuleFixture : public hosttest::HostFixture {
+  protected:
+    ModuleFixture() {
+        EXPECT_TRUE(loadSharedAtlases());
+        shell::DynamicAssetsManager::loadResourceByGameID("201");
+        EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
+        game = std::make_shared<samloc::SamLoc>();
+        host->createResources(game, hosttest::hostSettings(), gameConfig());
+        game->random().seed(7);
+    }
+
+    std::shared_ptr<host::CompoUserInfoPlay> panel(int position) {
+        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->panelAt(position));
+    }
+    std::shared_ptr<samloc::UserSeat_mc> seat(int position) {
+        auto p = panel(position);
+        return p ? samloc::SamLoc::seatOf(*p) : nullptr;
+    }
+    samloc::SamLocHand& hand() { return *game->getBoxCardOwner(); }
+    samloc::SamLocBoard& mainBoard() { return game->mainBoard(); }
+    bool onTable(int id) { return game->getChildByName("card_" + std::to_string(id)) != nullptr; }
+    // The last line of a seat's chat balloon.
+    std::string chat(int position) {
+        auto p = panel(position);
+        if (!p || !p->tooltipChat_mc) return "";
+        const auto& text = p->tooltipChat_mc->messageText();
+        const auto cut = text.rfind('\n');
+        return cut == std::string::npos ? text : text.substr(cut + 1);
+    }
+    // Inside the part of a hand card its right neighbour leaves uncovered.
+    runtime::Point on(int id) {
+        const auto b = hand().getCardMC(id)->getBounds(nullptr);
+        return {b.x + 20, b.y + 60};
+    }
+    double y(int id) { return hand().getCardMC(id)->y(); }
+    void click(const runtime::DisplayObject& object) { pointer.tap(object); }
+
+    std::shared_ptr<samloc::SamLoc> game;
+    hosttest::Pointer pointer{*stage};
+};
+
+// The module at a four-seat board behind a loopback game server: the server's "pm" messages
+// reach the game through the host's game screen, the game's requests reach the server.
+class TableFixture : public ModuleFixture {
+  protected:
+    static constexpr double ME = 1001;
+
+    explicit TableFixture(int myPosition = 1, int seats = 4) {
+        host->global->gameID = 201;
+        host->global->maxPlayer = seats;
+        host->global->betTime = 20;
+        host->global->betCoin = 1000;
+        host->goToGameScreen();
+        if (!game->initialised()) game->initialise();
+        seatBoard(myPosition, seats);
+        connectServer();
+    }
+    ~TableFixture() override { bridge.removeAll(); }
+
+    // The own user at myPosition (-1: a viewer) and the others filling the rest.
+    void seatBoard(int myPosition, int seats = 4, json roomVars = {{"bc", 1000}, {"ttp", 4}}) {
+        room = board(7, "Ban 7", roomVars, ME);
+        enter(room, ME, myPosition, {{"c", 50000}, {"nn", "an"}}, true);
+        int next = 1;
+        for (double id = 1002; id < 1001 + seats; ++id) {
+            while (next == myPosition) ++next;
+            if (next > seats) break;
+            enter(room, id, next++, {{"c", 40000}});
+        }
+        host->gameScreen->updatePosition(room, false);
+    }
+
+    void connectServer() {
+        server.answerHandshakes("samloc-session");
+        auto& client = sorv::SorvClient::getInstance();
+        client.defaultSocket = server.socketKey();
+        sorv::SF::socket = &client;
+        client.connectSocket(server.socketKey(), 3000, 5, 20000);
+        ASSERT_TRUE(loop.runUntil(
+            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
+            5000));
+        // Without a login the host routes no game messages: the test does as its handler
+        // table would.
+        bridge += client.addEventListener<sorv::SorvServerEvent>(
+            sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
+                ++received;
+                const auto& cmd = e.data.command;
+                if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
+                if (cmd.command == "recodt")
+                    host->gameScreen->handleUnknownObject("recodt", cmd.content);
+                if (cmd.command == "gd") host->gameScreen->processGameDataForViewer(cmd.content);
+            });
+    }
+
+    // One message from the server, handled before the call returns.
+    void pm(const json& content, const std::string& command = "pm") {
+        const int want = received + 1;
+        server.sendExtension(0, command, content);
+        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
+    }
+    // The game's requests that reached the server so far ("p" of each "g").
+    std::vector<json> moves() {
+        std::vector<json> out;
+        for (const auto& f : server.frames(0))
+            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
+                out.push_back(f.content["p"]);
+        return out;
+    }
+    std::vector<json> waitMoves(size_t n) {
+        std::vector<json> out;
+        EXPECT_TRUE(loop.runUntil([&] { return (out = moves()).size() >= n; }, 5000));
+        return out;
+    }
+
+    // The board's seated users, player number by seat, the first n of them.
+    std::vector<samloc::PlayerEntry> players(int n = 4) {
+        std::vector<samloc::PlayerEntry> list;
+        for (int pos = 1; pos <= 4 && static_cast<int>(list.size()) < n; ++pos)
+            for (const auto& u : room->getUserList())
+                if (u->getPlayerId() == pos)
+                    list.push_back({u->getId(), static_cast<int>(list.size()) + 1, pos, 0});
+        return list;
+    }
+    // A match set on the table without its deal: the players, the rows, the own hand in the
+    // order given, shown and laid out, and whose turn it is.
+    void inMatch(const samloc::CardList& myCards, int turn = 1, int n = 4) {
+        inMatch(myCards, turn, players(n));
+    }
+    void inMatch(const samloc::CardList& myCards, int turn,
+                 const std::vector<samloc::PlayerEntry>& list) {
+        const int n = static_cast<int>(list.size());
+        host->global->setIsPlaying(true);
+        mainBoard().updatePlayerInfo(list);
+        mainBoard().startMatchTime = "1700000000123";
+        game->initBoxCards(false);
+        for (int pn = 1; pn <= n; ++pn) {
+            auto s = game->getUserSeatByPlayerNo(pn);
+            if (!s) continue;
+            if (pn == game->MPlayerNo) {
+                hand().AddCards(myCards);
+                hand().showAll();
+                mainBoard().getUserByPlayerNo(pn)->cardList = myCards;
+            } else {
+                s->getBoxCards()->AddCards(samloc::CardList(10, 53));
+                mainBoard().getUserByPlayerNo(pn)->cardList = samloc::CardList(10, 53);
+            }
+        }
+        mainBoard().currentPlayer = turn;
+    }
+
+    // The wire form of the board's players.
+    json upi(int n = 4) {
+        json list = json::array();
+        for (const auto& e : players(n)) list.push_back({{"uid", e.uid}, {"pn", e.pn}, {"pos", e.pos}});
+        return list;
+    }
+    json deal(const samloc::CardList& hand, int first = 1, int stm = 1, bool aw = false, int n = 4) {
+        return {{"cmd", 0}, {"upi", upi(n)}, {"lc", hand}, {"pgf", first}, {"stm", stm},
+                {"aw", aw}, {"st", "1700000000123"}, {"dto", 20}};
+    }
+    // A deal played to the end of its animation.
+    void dealt(const samloc::CardList& hand, int first = 1, int n = 4) {
+        pm(deal(hand, first, 1, false, n));
+        loop.advance(2000);
+    }
+    void turn(int pn, bool endRound = false, bool inRound = true) {
+        pm({{"cmd", 10}, {"pn", pn}, {"ier", endRound}, {"iir", inRound}});
+    }
+
+    support::GameServer server;
+    sorv::RoomPtr room;
+    runtime::ListenerGroup bridge;
+    int received = 0;
+};
+
+}  // namespace samloctest

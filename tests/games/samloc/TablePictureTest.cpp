@@ -1,0 +1,65 @@
+// A table in play drawn headless, for a person to look at (test-output/samloc-table.png), and
+// what a player must see and touch on it.
+#include <gtest/gtest.h>
+
+#include "LayoutCheck.h"
+#include "TableFixture.h"
+#include "games/samloc/match/ButtonActionHandler.h"
+#include "games/samloc/protocol/SamLocConstants.h"
+#include "games/shared/table/CardPool.h"
+#include "host/seat/UserInGame_mc.h"
+
+namespace {
+
+using namespace samloctest;
+using C = samloc::SamLocConstants;
+
+class TablePictureTest : public TableFixture {
+  protected:
+    void playFrom(int pn, const samloc::CardList& cards) {
+        auto p = game->getCompoUserInfoPlayByPlayerNo(pn);
+        auto s = samloc::SamLoc::seatOf(*p);
+        const auto to = game->globalToLocal(s->localToGlobal(s->cardDownPoint));
+        auto& b = mainBoard();
+        b.addDownCards(cards, {p->x() + 80, p->y()}, to, p->IndexStartFromMe);
+        if (!b.previousCardsDown.empty()) b.addThrowCards(b.previousCardsDown, b.prePlayerNoDownCard, pn);
+        b.currentCards = b.previousCardsDown = cards;
+        b.prePlayerNoDownCard = pn;
+        s->getBoxCards()->removeNumCard(static_cast<int>(cards.size()));
+        loop.advance(400);
+    }
+};
+
+TEST_F(TablePictureTest, AFourSeatTableInPlay) {
+    game->handleUnknownObject("typeboard", "1");
+    inMatch(cards("2h As Kd Qc Js 10h 9d 8c 7s 6h"), 2);
+    playFrom(2, cards("4s 5c 6d"));
+    playFrom(3, cards("7c 8h 9c"));
+    seat(4)->playEffectSam_Bao_Cong(C::SAM, 4, false);
+    seat(3)->playEffectSam_Bao_Cong(C::BAO, 3, false);
+    mainBoard().showNumCardOnBoxOfAllUser();
+    mainBoard().currentPlayer = 1;
+    game->enableTimer(1);
+    game->buttonActionHandler().enableButtonForNextPlayer(1, false);
+    pointer.tap(on(card("Js")));
+    pointer.tap(on(card("10h")));
+    loop.advance(1000);
+    snapshot("samloc-table");
+
+    EXPECT_EQ(hand().cards().size(), 10u);
+    EXPECT_EQ(mainBoard().listCardsThrew, cards("4s 5c 6d"));
+    EXPECT_TRUE(game->play_btn()->visible() && game->pass_btn()->visible());
+    std::vector<Shown> items = {{"the hand", hand().Box.get(), true},
+                                {"play", game->play_btn().get(), true},
+                                {"pass", game->pass_btn().get(), true}};
+    const char* names[5] = {"", "seat 1", "seat 2", "seat 3", "seat 4"};
+    for (int p = 1; p <= 4; ++p) items.push_back({names[p], panel(p)->main_movie->mask_mc.get(), true});
+    for (int id : cards("7c 8h 9c 4s 5c 6d"))
+        items.push_back({"table card", game->getChildByName("card_" + std::to_string(id)).get(), false});
+    for (int p : {2, 3, 4}) items.push_back({"count", seat(p)->numCardOnBox(), false});
+    items.push_back({"sâm", seat(4)->getChildByName("HieuUngSam_mc").get(), false});
+    items.push_back({"báo", seat(3)->getChildByName("Bao_mc").get(), false});
+    expectReadable(*stage, items);
+}
+
+}  // namespace
