@@ -13,15 +13,16 @@ namespace {
 using U = SamLocCombinationUtils;
 
 // Instant-win kinds and đền kinds of the records.
-constexpr int NAM_DOI = 2, BA_XAM_CO = 3, ALL_CARD_SAME_COLOR = 4, TU_QUY_2 = 5, SANH_RONG = 6,
-              AN_TRANG = 7;
+constexpr int SAM_NGHEO_SAM_GIAU = 1, NAM_DOI = 2, BA_XAM_CO = 3, ALL_CARD_SAME_COLOR = 4,
+              TU_QUY_2 = 5, SANH_RONG = 6, AN_TRANG = 7;
 constexpr int DEN_SAM = -2, DEN_TRANG = -3;
 
 std::vector<std::string> split(const std::string& text, char sep) {
     std::vector<std::string> out;
     std::string piece;
     std::istringstream in(text);
-    while (std::getline(in, piece, sep)) out.push_back(piece);
+    while (std::getline(in, piece, sep))
+        out.push_back(piece);
     if (!text.empty() && text.back() == sep) out.push_back("");
     return out;
 }
@@ -63,7 +64,8 @@ MoreInfo MoreInfo::read(const std::string& record) {
     if (f.size() > FIELDS) {
         const size_t extra = f.size() - FIELDS;
         std::string nick = f[1];
-        for (size_t i = 2; i <= 1 + extra; ++i) nick += "," + f[i];
+        for (size_t i = 2; i <= 1 + extra; ++i)
+            nick += "," + f[i];
         std::vector<std::string> joined = {f[0], nick};
         joined.insert(joined.end(), f.end() - 13, f.end());
         f = std::move(joined);
@@ -89,12 +91,34 @@ MoreInfo MoreInfo::read(const std::string& record) {
     return m;
 }
 
+std::string MoreInfo::text() const {
+    auto number = [](double v) {
+        std::ostringstream out;
+        out.precision(17);
+        out << v;
+        return out.str();
+    };
+    std::string nick = nickName;
+    for (char& c : nick)
+        if (c == ',' || c == '|' || c == ';') c = ' ';
+    std::string list;
+    for (size_t i = 0; i < listCard.size(); ++i)
+        list += (i ? ":" : "") + std::to_string(listCard[i]);
+    std::ostringstream r;
+    r << (userIdText.empty() ? number(userId) : userIdText) << "," << nick << "," << list << ","
+      << autoWin << "," << heo << "," << tuQuy << "," << playerNo << "," << winRank << ","
+      << cardLength << "," << biDen << "," << chatHeo << "," << chatTuQuy << "," << number(coin)
+      << "," << positon << "," << (isLeave ? "true" : "false");
+    return r.str();
+}
+
 std::string MoreInfo::getMyMoreInfo(const SamLocOutcome& o, const SamLocTexts& t) const {
     std::vector<std::string> pieces;
     auto counts = [&] {
-        const std::pair<const std::string*, int> each[] = {
-            {&t.resultTHOIHAI, heo}, {&t.resultTHOITUQUI, tuQuy}, {&t.resultCHATHAI, chatHeo},
-            {&t.resultCHATTUQUI, chatTuQuy}};
+        const std::pair<const std::string*, int> each[] = {{&t.resultTHOIHAI, heo},
+                                                           {&t.resultTHOITUQUI, tuQuy},
+                                                           {&t.resultCHATHAI, chatHeo},
+                                                           {&t.resultCHATTUQUI, chatTuQuy}};
         for (const auto& [text, n] : each)
             if (n != 0) pieces.push_back(*text + std::to_string(n));
     };
@@ -126,7 +150,8 @@ std::string MoreInfo::getMyMoreInfo(const SamLocOutcome& o, const SamLocTexts& t
         counts();
     }
     std::string note;
-    for (const auto& p : pieces) note += p + " - ";
+    for (const auto& p : pieces)
+        note += p + " - ";
     if (note.size() >= 2) note.erase(note.size() - 2);
     return note;
 }
@@ -179,6 +204,34 @@ std::vector<int> GetCardAutoWin(const CardList& cards, int kind, const CardList&
         }
     }
     return marks;
+}
+
+int instantWinOf(const CardList& hand) {
+    if (hand.size() != 10) return 0;
+    int byValue[14] = {};
+    for (int id : hand)
+        ++byValue[SamLocCards::getCardValue(id)];
+    if (byValue[2] == 4) return TU_QUY_2;
+    if (U::isSanh(hand)) return SAM_NGHEO_SAM_GIAU;
+    int triples = 0, pairs = 0;
+    for (int v = 1; v <= 13; ++v) {
+        triples += byValue[v] >= 3;
+        pairs += byValue[v] / 2;
+    }
+    if (triples >= 3) return BA_XAM_CO;
+    if (pairs >= 5) return NAM_DOI;
+    const int colour = SamLocCards::getColor(hand[0]);
+    if (std::all_of(hand.begin(), hand.end(),
+                    [&](int id) { return SamLocCards::getColor(id) == colour; }))
+        return ALL_CARD_SAME_COLOR;
+    return 0;
+}
+
+int instantWinStrength(int kind) {
+    const int order[] = {TU_QUY_2, SAM_NGHEO_SAM_GIAU, BA_XAM_CO, NAM_DOI, ALL_CARD_SAME_COLOR};
+    for (int i = 0; i < 5; ++i)
+        if (order[i] == kind) return i;
+    return 99;
 }
 
 }  // namespace samloc

@@ -68,6 +68,9 @@ struct MoreInfo {
     // front, the thirteen after the nick from the back. Fields that are no number read as 0; ids
     // outside 0-53 in the card list are dropped.
     static MoreInfo read(const std::string& record);
+    // The record as the server writes it (read gives it back, the nick's "," and "|" and ";"
+    // aside: they become blanks here, so that the record stays one record of 15 fields).
+    std::string text() const;
     // The pieces of the player's note joined by " - ", ending in a blank; empty for none.
     std::string getMyMoreInfo(const SamLocOutcome& outcome, const SamLocTexts& texts) const;
 };
@@ -88,5 +91,12 @@ std::optional<MoreInfo> getMoreInfoByPlayerNo(const std::string& records, int pl
 // match's đền cards (any đền kind), none otherwise. Marks follow the list's order, 1 for a
 // raised card, by membership: the order the server lists a hand in changes nothing.
 std::vector<int> GetCardAutoWin(const CardList& cards, int kind, const CardList& denCards);
+
+// The instant win a dealt hand of ten holds, 0 for none, the strongest first: four 2s
+// (TU_QUY_2 5), a ten-card straight (SAM_NGHEO_SAM_GIAU 1, poor without a J, Q or K), three
+// triples (BA_XAM_CO 3), five pairs (NAM_DOI 2), ten cards of one colour (ALL_CARD_SAME_COLOR 4).
+int instantWinOf(const CardList& hand);
+// Stronger instant wins rank lower; 99 for none.
+int instantWinStrength(int kind);
 
 }  // namespace samloc
