@@ -110,14 +110,15 @@ void SamLocController::listenToTheDeal() {
     if (listening_) return;
     listening_ = true;
     std::weak_ptr<bool> alive = alive_;
-    listeners_ += table_.addEventListener<kit::DealCardEvent>(
-        kit::DealCardEvent::FINISH, [this, alive](kit::DealCardEvent& e) {
-            if (!alive.expired()) onFinishDealCards(e);
+    listeners_ += table_.addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH,
+                                                              [this, alive](kit::DealCardEvent& e) {
+                                                                  if (!alive.expired())
+                                                                      onFinishDealCards(e);
+                                                              });
+    listeners_ +=
+        table_.addEventListener(kit::DealCardEvent::FINISH_ALL, [this, alive](runtime::Event&) {
+            if (!alive.expired()) processAfterDealCard();
         });
-    listeners_ += table_.addEventListener(kit::DealCardEvent::FINISH_ALL,
-                                          [this, alive](runtime::Event&) {
-                                              if (!alive.expired()) processAfterDealCard();
-                                          });
 }
 
 std::string SamLocController::dealPath(int playerGoFirst) const {
@@ -132,15 +133,22 @@ std::string SamLocController::dealPath(int playerGoFirst) const {
         const bool plays = index == 1 && table_.MPlayerNo > 0 && pn == table_.MPlayerNo;
         struct Look {
             double rotation, scaleX, scaleY, stepX, stepY;
-        } look = plays ? Look{0, 2, 2.1, 30, 0}
+        } look = plays        ? Look{0, 2, 2.1, 30, 0}
                  : index == 2 ? Look{-90, 1.05, 1.05, 0, 15}
                  : index == 4 ? Look{-90, 1.05, 1.05, 0, -15}
                               : Look{-180, 1.05, 1.05, 15, 0};
         const Point at = boxPoint(*panel, plays);
-        const double fields[] = {at.x,           at.y,           look.rotation,  double(pn),
-                                 look.scaleX * s, look.scaleY * s, look.stepX * s, look.stepY * s};
+        const double fields[] = {at.x,
+                                 at.y,
+                                 look.rotation,
+                                 double(pn),
+                                 look.scaleX * s,
+                                 look.scaleY * s,
+                                 look.stepX * s,
+                                 look.stepY * s};
         std::string record;
-        for (double f : fields) record += host::StringUtils::text(f) + ",";
+        for (double f : fields)
+            record += host::StringUtils::text(f) + ",";
         byIndex[index] = record + std::to_string(index);
     }
     std::string path;
@@ -309,7 +317,7 @@ void SamLocController::ReceiveDownCard(const DownCardMessage& m) {
         if (me > 0 && board.currentPlayer == me) {
             if (auto* h = table_.host())
                 h->addSystemChat(m.errorMsg.empty() ? table_.gameConfig().InvalidSelected
-                                                : runtime::escapeHtmlText(m.errorMsg));
+                                                    : runtime::escapeHtmlText(m.errorMsg));
             if (hand) hand->callBackSelectedCard();
         }
         return;
@@ -472,6 +480,8 @@ void SamLocController::openCardAndShowResultEffect() {
         games::BoxCards* box = isMe ? hand : seat->getBoxCards();
         if (!box) continue;
         box->RemoveAll();
+        // The count of the row goes with it: what is left shows face up.
+        if (auto* count = seat->numCardOnBox()) count->setVisible(false);
         if (!isMe) {
             box->Space = UserSeat_mc::OPEN_SPACE;
             box->WCARD = UserSeat_mc::OPEN_CARD_W;
@@ -516,8 +526,8 @@ void SamLocController::showResultEffect(int playerNo) {
     auto won = [&](bool w) { table_.ChangeStatusItemBarById(w, uid); };
     if (info->autoWin > 0) {
         if (info->autoWin != C::AN_TRANG) {
-            const int colour =
-                info->listCard.empty() ? SamLocCards::BLACK : SamLocCards::getColor(info->listCard[0]);
+            const int colour = info->listCard.empty() ? SamLocCards::BLACK
+                                                      : SamLocCards::getColor(info->listCard[0]);
             seat->playEffectAutoWin(info->autoWin, index, isMe, colour,
                                     SamLocCombinationUtils::isSamGiau_SamNgheo(info->listCard));
         } else if (o.samDeclared()) {
@@ -630,8 +640,8 @@ std::string SamLocController::updateInterfaceWhenEndMatchAndGetResultString(
         // A sâm lost to exactly one first-ranked player was stopped by that player.
         board.haveUserChanSam = !board.samSuccess && firstRanked == 1;
     }
-    outcome_ = {board.samUserNo,        board.samSuccess,     board.userWinNo,
-                board.haveUserChanSam,  board.haveUserAutoWin, board.haveDenBao};
+    outcome_ = {board.samUserNo,       board.samSuccess,      board.userWinNo,
+                board.haveUserChanSam, board.haveUserAutoWin, board.haveDenBao};
 
     const auto me = s ? s->Me() : nullptr;
     const double myId = me ? me->getId() : (s ? s->myUserId() : wire::NaN);

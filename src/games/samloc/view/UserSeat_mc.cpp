@@ -39,9 +39,12 @@ constexpr Point COUNT_AT[5] = {{}, {302, 84}, {-54, 80}, {-98, 74}, {324, 80}};
 constexpr Point PLAY_AT[5] = {{}, {130, -52}, {-241, 40}, {0, 202}, {370, 40}};
 // The opened hands at the end: 10 cards of 83 at a step of 36 are 407 wide.
 constexpr Point OPEN_AT[5] = {{}, {270, 40}, {-417, 130}, {270, 72}, {270, 0}};
-constexpr Point EFFECT_AT[5] = {{}, {400, 85}, {-210, 70}, {130, 240}, {390, 150}};
-// The local player's big pictures, over the hand right of the panel.
-constexpr Point OWN_EFFECT_AT = {470, 118};
+// The result pictures lie clear of the opened hands: the left seat's under its panel, the top
+// seat's under the left seat's hand, the right seat's between the top and right hands.
+constexpr Point EFFECT_AT[5] = {{}, {400, 85}, {-210, 70}, {-5, 334}, {105, 222}};
+// The local player's big pictures, over the top of the hand right of the panel, below the
+// right seat's opened hand.
+constexpr Point OWN_EFFECT_AT = {470, 218};
 // Outside the panel's picture, which covers the seat view.
 constexpr Point MARK_AT[5] = {{}, {300, 160}, {-54, 172}, {300, 110}, {315, 172}};
 constexpr Point OWN_MARK_AT = {310, 158};
@@ -71,7 +74,8 @@ std::shared_ptr<Movie> pictures(std::initializer_list<const char*> names) {
 std::shared_ptr<Movie> nested(std::vector<std::shared_ptr<Movie>> inner) {
     auto movie = std::make_shared<Movie>();
     std::vector<Movie::Frame> frames;
-    for (auto& m : inner) frames.push_back({m, {0, 0}});
+    for (auto& m : inner)
+        frames.push_back({m, {0, 0}});
     movie->init(frames);
     movie->setMouseEnabled(false);
     movie->setMouseChildren(false);
@@ -184,15 +188,15 @@ UserSeat_mc::~UserSeat_mc() {
 void UserSeat_mc::initBoxCards(int, int boBaiID, int playerNo, bool isOwnSeat, SamLocTable& table) {
     if (boxCards_) boxCards_->RemoveAll();
     if (boxCardsOwner_) boxCardsOwner_->RemoveAll();
-    boxCards_ = std::make_unique<games::BoxCards>(boxCards_mc, ROW_SPACE, boBaiID, &table.cardPool());
+    boxCards_ =
+        std::make_unique<games::BoxCards>(boxCards_mc, ROW_SPACE, boBaiID, &table.cardPool());
     boxCards_->WCARD = ROW_CARD_W;
     boxCards_->HCARD = ROW_CARD_H;
     boxCards_->maxShownBacks = 3;
     boxCardsOwner_.reset();
     if (isOwnSeat)
-        boxCardsOwner_ = std::make_unique<SamLocHand>(ownerCards_mc, HAND_SPACE, playerNo,
-                                                      &table.cardPool(), boBaiID, table,
-                                                      OWN_HAND_AT.x);
+        boxCardsOwner_ = std::make_unique<SamLocHand>(
+            ownerCards_mc, HAND_SPACE, playerNo, &table.cardPool(), boBaiID, table, OWN_HAND_AT.x);
     // Where a count never drops, none is shown.
     auto* s = table.session();
     const int roomType = s ? s->roomType() : 0;
@@ -412,7 +416,8 @@ void UserSeat_mc::forget(std::shared_ptr<kit::VTSpriteSheetMovie>& e) {
 }
 
 void UserSeat_mc::reset() {
-    for (auto* e : {&cong_, &den_, &thang_, &resultSam_, &autoWin_}) forget(*e);
+    for (auto* e : {&cong_, &den_, &thang_, &resultSam_, &autoWin_})
+        forget(*e);
     if (numCardRemain_) {
         if (numCardRemain_->parent() == this) removeChild(numCardRemain_);
         numCardRemain_.reset();
