@@ -72,6 +72,12 @@ class SeatPanel : public kit::VTSprite {
     virtual void Expand() = 0;
     // Folds the body to its small strip (nickname and coin).
     virtual void Collapse() = 0;
+    // The body's height (from the panel's top to the foot of the resource clip under its
+    // parts, collapsed or not) and the size of the avatar background, in the panel's own
+    // units: games lay their seats and seat views out by them.
+    virtual double bodyHeight() const = 0;
+    virtual double backgroundWidth() const = 0;
+    virtual double backgroundHeight() const = 0;
 
     // Operations the games call that show nothing.
     void EnableIconInviteFriend(bool) {}

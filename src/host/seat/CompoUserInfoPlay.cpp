@@ -230,6 +230,23 @@ void CompoUserInfoPlay::Collapse() {
     if (main_movie->isCollapse_Expand == UserInGame_mc::EXPANDING) main_movie->Collapse_Expand();
 }
 
+double CompoUserInfoPlay::bodyHeight() const {
+    // From the body's top to its foot, collapsed or not (a collapsed body keeps its foot).
+    if (!main_movie || !main_movie->resource) return UserInGame_mc::FULL_HEIGHT;
+    const auto b = main_movie->resource->getBounds(main_movie.get());
+    return b.y + b.height;
+}
+
+double CompoUserInfoPlay::backgroundWidth() const {
+    return main_movie && main_movie->bgUser_mc ? main_movie->bgUser_mc->width()
+                                               : UserInGame_mc::WIDTH;
+}
+
+double CompoUserInfoPlay::backgroundHeight() const {
+    return main_movie && main_movie->bgUser_mc ? main_movie->bgUser_mc->height()
+                                               : UserInGame_mc::FULL_HEIGHT;
+}
+
 void CompoUserInfoPlay::placeTooltip() {
     if (!tooltipChat_mc || !main_movie) return;
     const int32_t side = TooltipChatPosition.get();

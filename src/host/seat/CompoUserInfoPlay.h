@@ -65,6 +65,9 @@ class CompoUserInfoPlay : public SeatPanel {
     void addAssets(const std::string& assetsPath);
     void Expand() override;
     void Collapse() override;
+    double bodyHeight() const override;
+    double backgroundWidth() const override;
+    double backgroundHeight() const override;
     void dispose() override;
 
     // --- what the panel shows, for the host and tests ---

@@ -84,6 +84,32 @@ std::optional<std::vector<std::optional<PhomGuiNoi>>> U9LaWire::guiNoiListFromJS
     return listOf<PhomGuiNoi>(value, &guiNoiFromJSON);
 }
 
+std::vector<Phom> U9LaWire::phoms(const Json& value) {
+    std::vector<Phom> out;
+    if (auto list = phomListFromJSON(value))
+        for (auto& p : *list)
+            if (p) out.push_back(std::move(*p));
+    return out;
+}
+
+std::vector<PlayerEntry> U9LaWire::playerEntries(const Json& value) {
+    std::vector<PlayerEntry> out;
+    for (const Json& e : wire::arrayOrEmpty(value)) {
+        if (!e.is_object()) continue;
+        PlayerEntry entry;
+        entry.userId = static_cast<double>(wire::int64FromAny(e, HostJSONKeys::USER_ID));
+        entry.playerNo = wire::looseInt32(wire::at(e, U9LaJSONKeys::PLAYER_NO));
+        entry.position = wire::looseInt32(wire::at(e, HostJSONKeys::POSITION));
+        entry.left = wire::truthy(e, U9LaJSONKeys::USER_LEAVE);
+        entry.downed = wire::truthy(e, U9LaJSONKeys::IS_DOWNED);
+        entry.cardsRemain = cardIds(e, U9LaJSONKeys::CARDS_REMAIN);
+        entry.phoms = phoms(wire::member(e, U9LaJSONKeys::PHOM_LIST));
+        entry.cardsDown = cardIds(e, U9LaJSONKeys::CARDS_DOWN);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
 Json U9LaWire::getJSONObject(const PhomGuiNoi& entry) {
     return {{GUI_NOI_PHOM, entry.id()}, {GUI_NOI_CARDS, entry.listCards()}};
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/phom/rules/Phom.h"
+#include "games/phom/rules/U9LaBoardModel.h"
 
 // Reading the game's messages into the rules' types, with the runtime's wire-value rules.
 namespace u {
@@ -49,6 +50,11 @@ struct U9LaWire {
     static std::optional<PhomGuiNoi> guiNoiFromJSON(const nlohmann::json& value);
     static std::optional<std::vector<std::optional<PhomGuiNoi>>> guiNoiListFromJSON(
         const nlohmann::json& value);
+    // Melds of a list, the ones that are no meld left out.
+    static std::vector<Phom> phoms(const nlohmann::json& value);
+    // A player list ("upi"): one entry per object element; user ids as 64-bit numbers (texts
+    // of digits too), missing numbers 0, a missing "pl" no melds.
+    static std::vector<PlayerEntry> playerEntries(const nlohmann::json& value);
     // {"ph": meld id, "lc": cards}.
     static nlohmann::json getJSONObject(const PhomGuiNoi& entry);
 };

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "games/phom/view/U9LaTable.h"
+#include "host/api/IGame.h"
+
+namespace runtime {
+class Sprite;
+}
+
+namespace u {
+
+class EffectHandler;
+class U9LaBoard;
+
+// The Phỏm module's main object: the table with the game contract and the match (its state,
+// the effects, the debug deal tool). It initialises itself when it first reaches the stage.
+class U9La : public U9LaTable, public host::IGame {
+  public:
+    U9La();
+    ~U9La() override;
+
+    // --- the game contract ---
+    void playMove(const nlohmann::json& content) override;
+    std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
+    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
+    void setGameConfig(const nlohmann::json& config) override;
+    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
+                                                              const std::string& moreInfo) override;
+    void userLeaveGame(double userId, int32_t position) override;
+    void processGameDataForViewer(const nlohmann::json& content) override;
+    void addUserSit(double userId) override;
+    void clearUI() override;
+    void setDisplayDealerButton(double userId) override;
+    bool isPlaying(double userId) override;
+    void setInterfaceBoard(bool modern) override;
+    void setCardStyle(bool modern) override;
+    bool getInterfaceBoard() override;
+    bool getCardStyle() override;
+    void setLockBoard(bool isLocked) override;
+    int32_t getTotalPlayer() override;
+    void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
+    void updateCompoUserInfoPlay(double userId) override;
+    void hideStartButton() override;
+    void handleUnknownObject(const std::string& key, const nlohmann::json& data) override;
+
+    // --- for the match ---
+    U9LaBoardModel& board() override;
+    U9LaBoard& mainBoard() { return *mainBoard_; }
+    EffectHandler& effectHandler() { return *effectHandler_; }
+    bool initialised() const { return initialised_; }
+    void initialise();
+    void handleUserWinJackpot(double userId, double coin);
+    // The debug deal tool: always empty; its card list feeds the start request, its test card
+    // every draw request.
+    const std::shared_ptr<runtime::Sprite>& chiaBaiTest() const { return chiaBaiTest_; }
+    static std::vector<int> chiaBaiTestCards() { return {}; }
+    static int getCardTest() { return 0; }
+
+  protected:
+    void stageChanged(bool onStage) override;
+
+  private:
+    void onClickDealCards();
+
+    bool initialised_ = false;
+    std::unique_ptr<EffectHandler> effectHandler_;
+    std::unique_ptr<U9LaBoard> mainBoard_;
+    std::shared_ptr<runtime::Sprite> chiaBaiTest_;
+    runtime::ListenerGroup listeners_;
+    bool dealListening_ = false;
+};
+
+}  // namespace u

@@ -1,0 +1,307 @@
+#include "games/phom/view/BoxCards.h"
+
+#include <algorithm>
+
+#include "games/phom/rules/U9LaRule.h"
+#include "games/phom/view/BoxCardsOwner.h"
+#include "games/phom/view/Card_mc.h"
+#include "games/phom/view/DisplayController.h"
+#include "games/phom/view/GetterFunctionsHandler.h"
+#include "runtime/display/MovieClip.h"
+#include "games/phom/view/NumberStyleController.h"
+#include "games/phom/view/U9LaTable.h"
+#include "games/phom/view/UserSeat_mc.h"
+#include "host/api/SSCard.h"
+#include "host/api/SeatPanel.h"
+#include "runtime/display/SimpleButton.h"
+
+namespace u {
+
+BoxCards::BoxCards(std::shared_ptr<runtime::Sprite> box, double space)
+    : Box(std::move(box)), Space(space) {}
+
+BoxCards::~BoxCards() = default;
+
+void BoxCards::sizeCard(Card_mc& card, double w, double h) const {
+    if (!card.bg) return;
+    card.bg->setWidth(w);
+    card.bg->setHeight(h);
+}
+
+std::shared_ptr<Card_mc> BoxCards::takeCard(int id) {
+    auto* table = U9LaTable::getInstance();
+    auto card = table ? table->cardPool().createCardById(id) : std::make_shared<Card_mc>();
+    if (!table) {
+        card->createCard(id);
+        card->inUse = true;
+    }
+    card->setName(nameOf(id));
+    sizeCard(*card, WCARD, HCARD);
+    card->hideAllEffect();
+    card->setVisible(true);
+    card->setAlpha(1);
+    card->setRotation(0);
+    return card;
+}
+
+std::shared_ptr<Card_mc> BoxCards::cardOf(int id) const {
+    return Box ? Box->getChildByName<Card_mc>(nameOf(id)) : nullptr;
+}
+
+void BoxCards::AddCard(int id) {
+    auto card = takeCard(id);
+    card->setX(TotalCard * Space);
+    card->setY(0);
+    Cards_.push_back(id);
+    ++TotalCard;
+    Box->addChild(card);
+}
+
+void BoxCards::AddCards(const Cards& ids) {
+    for (int id : ids) AddCard(id);
+}
+
+void BoxCards::showCount(int n) const {
+    auto* seat = Box ? dynamic_cast<UserSeat_mc*>(Box->parent()) : nullptr;
+    if (seat) NumberStyleController::showNumberOf(*seat->NumberMovie(), n);
+}
+
+void BoxCards::hideCount() const {
+    auto* seat = Box ? dynamic_cast<UserSeat_mc*>(Box->parent()) : nullptr;
+    if (seat) seat->NumberMovie()->setVisible(false);
+}
+
+void BoxCards::AddCardOnHandForMobile(int id) {
+    Cards_.push_back(id);
+    ++TotalCard;
+    showCount(TotalCard);
+    if (TotalCard > 3) return;
+    auto card = takeCard(id);
+    card->setX((TotalCard - 1) * Space);
+    card->setY(0);
+    Box->addChildAt(card, 0);
+}
+
+void BoxCards::AddCardsForMobile(const Cards& ids) {
+    for (int id : ids) AddCardOnHandForMobile(id);
+}
+
+void BoxCards::AddDownCard(int id, bool highlight) {
+    auto card = takeCard(id);
+    card->setMouseChildren(false);
+    card->setX(TotalCard * Space);
+    if (highlight) {
+        sizeCard(*card, WCARD + 10, HCARD + 14);
+        card->setY(-14);
+        card->showHightLightCardDown();
+    } else {
+        card->setY(0);
+    }
+    Cards_.push_back(id);
+    ++TotalCard;
+    Box->addChild(card);
+}
+
+void BoxCards::AddBaiXoe(const Cards& ids, int seatIndex) {
+    RemoveAll();
+    int k = 0;
+    for (int id : ids) {
+        auto card = takeCard(U9LaRule::getSSCardId(-1));
+        card->cardId = id;
+        card->setX(k++ * Space);
+        card->setY(0);
+        Cards_.push_back(id);
+        ++TotalCard;
+        if (seatIndex == 2 || seatIndex == 4)
+            Box->addChildAt(card, 0);
+        else
+            Box->addChild(card);
+    }
+}
+
+void BoxCards::removeHighlightLastCard() {
+    if (Cards_.empty()) return;
+    if (auto card = cardOf(Cards_.back())) {
+        card->setY(0);
+        sizeCard(*card, WCARD, HCARD);
+        card->hideAllEffect();
+    }
+}
+
+void BoxCards::RemoveCard(int id) {
+    auto card = cardOf(id);
+    if (!card) return;
+    card->reset();
+    Box->removeChild(card);
+    const auto end = Cards_.begin() + std::min<long>(TotalCard, static_cast<long>(Cards_.size()));
+    if (auto it = std::find(Cards_.begin(), end, id); it != end) {
+        Cards_.erase(it);
+        --TotalCard;
+    }
+}
+
+int BoxCards::RemoveLast() {
+    if (Cards_.empty()) return -1;
+    const int id = Cards_.back();
+    Cards_.pop_back();
+    if (Box->numChildren() > 0) {
+        auto top = Box->getChildAt(Box->numChildren() - 1);
+        if (auto card = std::dynamic_pointer_cast<Card_mc>(top)) card->reset();
+        Box->removeChild(top);
+    }
+    --TotalCard;
+    return id;
+}
+
+int BoxCards::RemoveLastForMobile() {
+    if (Cards_.empty()) return -1;
+    const int id = Cards_.back();
+    Cards_.pop_back();
+    --TotalCard;
+    if (TotalCard > 0) {
+        showCount(TotalCard);
+    } else {
+        hideCount();
+        RemoveAll();
+    }
+    return id;
+}
+
+void BoxCards::RemoveAll() {
+    Cards_.clear();
+    while (Box && Box->numChildren() > 0) {
+        auto child = Box->getChildAt(0);
+        if (auto card = std::dynamic_pointer_cast<Card_mc>(child)) card->reset();
+        Box->removeChildAt(0);
+    }
+    TotalCard = 0;
+}
+
+void BoxCards::ShowCard(int i) {
+    if (i < 0 || i >= static_cast<int>(Cards_.size())) return;
+    if (auto card = cardOf(Cards_[static_cast<size_t>(i)])) card->setVisible(true);
+}
+
+void BoxCards::ShowAll() {
+    for (int i = 0; i < TotalCard; ++i) ShowCard(i);
+}
+
+bool BoxCards::haveCard(int id) const {
+    return cardOf(id) != nullptr;
+}
+
+int BoxCards::getCardX(int id) const {
+    auto card = cardOf(id);
+    return card ? static_cast<int>(card->x()) : 0;
+}
+
+int BoxCards::GetWidthBox() const {
+    if (TotalCard == 0) return 0;
+    return static_cast<int>((TotalCard - 1) * Space + WCARD);
+}
+
+int BoxCards::GetIDCard(const std::string& name) {
+    if (name.size() <= 5) return -1;
+    try {
+        return std::stoi(name.substr(5));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+void BoxCards::createBound() {
+    boundH = HCARD;
+    boundW = 3 * Space + WCARD;
+}
+
+void BoxCards::arrangeCardsInBoxCardDown() {
+    const int n = Box->numChildren();
+    const double w = (n - 1) * Space + WCARD;
+    const double offset = std::max(0, static_cast<int>((boundW - w) / 2));
+    for (int i = 0; i < n && i < static_cast<int>(Cards_.size()); ++i)
+        if (auto card = cardOf(Cards_[static_cast<size_t>(i)])) card->setX(offset + i * Space);
+}
+
+void BoxCards::changeCardDirection(int) {
+    for (int id : Cards_)
+        if (auto card = cardOf(id)) Box->setChildIndex(card.get(), 0);
+}
+
+void BoxCards::changeCardDirection2(int seatIndex) {
+    if (seatIndex != 2 && seatIndex != 4) return;
+    for (auto it = Cards_.rbegin(); it != Cards_.rend(); ++it)
+        if (auto card = cardOf(*it)) Box->setChildIndex(card.get(), 0);
+}
+
+void BoxCards::callbackSelectedCard(double x) {
+    auto* table = U9LaTable::getInstance();
+    if (!table) return;
+    auto* own = table->CardOwner();
+    if (!own || table->MPlayerNo == 0) return;
+    const int b = static_cast<int>(own->SelectedCards.size());
+    auto& lookups = table->getterFunctionsHandler();
+    auto panel = lookups.getCompoUserInfoPlayByPlayerNo(table->MPlayerNo);
+    auto seat = lookups.getUserSeatByPlayerNo(table->MPlayerNo);
+    if (!panel || !seat) return;
+    auto& board = table->board();
+    auto& controls = table->displayController();
+    auto play = controls.play_btn();
+    const auto& ownBox = seat->ownerCards_mc();
+    play->setX(panel->x() + table->getStageScaleX(ownBox->x()) + table->getStageScaleX(x) -
+               table->getStageScaleX(15));
+    play->setY(panel->y() + table->getStageScaleY(seat->y()) + table->getStageScaleY(ownBox->y()) -
+               play->height() - table->getStageScaleY(25));
+    table->addChild(play);
+    table->enableButton(*play, b == 1 && board.nextAction == 2 && !board.isAlreadyDownCard);
+
+    auto eat = controls.anphom_btn();
+    Cards candidate;
+    if (board.previousCard != -1 && b == 2) {
+        candidate = own->SelectedCards;
+        candidate.push_back(board.previousCard);
+    }
+    Cards meld = candidate;
+    const bool eatable = board.nextAction == 90 && candidate.size() == 3 &&
+                         (U9LaRule::IsPhom(meld) || U9LaBoardModel::hasRuleAnLao(table->roomRules()));
+    if (!eatable) {
+        table->enableButton(*eat, false);
+        return;
+    }
+    const int before = board.GetBeforeUserOfPlayer(table->MPlayerNo);
+    const int q = board.previousPlayer;
+    if (const auto* bu = board.getUserByPlayerNo(before); bu && before != q && bu->JustLeave) {
+        table->enableButton(*eat, false);
+        return;
+    }
+    const auto* qu = board.getUserByPlayerNo(q);
+    std::shared_ptr<host::SeatPanel> qPanel = lookups.getCompoUserInfoPlayByPlayerNo(q);
+    std::shared_ptr<runtime::DisplayObject> holder;
+    UserSeat_mc* qSeat = nullptr;
+    int index = 1;
+    if (qu && qPanel && qu->isAvailable) {
+        holder = qPanel;
+        qSeat = dynamic_cast<UserSeat_mc*>(qPanel->getChildByName(UserSeat_mc::NAME).get());
+        index = qPanel->IndexStartFromMe;
+    } else if (qu) {
+        auto out = table->cardOut(qu->position);
+        holder = out;
+        qSeat = out.get();
+        index = out ? out->indexStartFromMe : 1;
+    }
+    if (holder && qSeat && qSeat->getBoxCardsDown()) {
+        const auto& d = qSeat->boxCardsDown_mc();
+        const auto* row = qSeat->getBoxCardsDown();
+        const bool inPanel = holder == qPanel;
+        if (index == 2 || index == 4) {
+            eat->setX(holder->x() + table->getStageScaleX(d->x()));
+            eat->setY(holder->y() + table->getStageScaleY(d->y() + (inPanel ? row->boundH : 0) + 8));
+        } else if (index == 3) {
+            eat->setX(holder->x() + table->getStageScaleX(d->x() + row->boundW + 8));
+            eat->setY(holder->y() + table->getStageScaleX(d->y() + row->boundH) - eat->height());
+        }
+    }
+    table->addChild(eat);
+    table->enableButton(*eat, true);
+}
+
+}  // namespace u

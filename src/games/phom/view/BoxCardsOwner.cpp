@@ -1,0 +1,375 @@
+#include "games/phom/view/BoxCardsOwner.h"
+
+#include <algorithm>
+
+#include "games/phom/rules/PhomUtils.h"
+#include "games/phom/rules/U9LaConstants.h"
+#include "games/phom/rules/U9LaRule.h"
+#include "games/phom/view/Card_mc.h"
+#include "games/phom/view/DisplayController.h"
+#include "games/phom/view/GetterFunctionsHandler.h"
+#include "games/phom/view/U9LaTable.h"
+#include "games/phom/view/UserSeat_mc.h"
+#include "host/api/SSCard.h"
+#include "host/api/SeatPanel.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Stage.h"
+
+namespace u {
+
+BoxCardsOwner::BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo)
+    : BoxCards(std::move(box), space), MPlayerNo(playerNo) {}
+
+BoxCardsOwner::~BoxCardsOwner() = default;
+
+bool BoxCardsOwner::myTurn() const {
+    auto* table = U9LaTable::getInstance();
+    return table && table->MPlayerNo == table->board().currentPlayer;
+}
+
+bool BoxCardsOwner::ended() const {
+    auto* table = U9LaTable::getInstance();
+    return !table || table->board().isEndGame;
+}
+
+void BoxCardsOwner::attach(const std::shared_ptr<Card_mc>& card) {
+    auto group = std::make_unique<runtime::ListenerGroup>();
+    std::weak_ptr<Card_mc> weak = card;
+    *group += card->addEventListener<runtime::MouseEvent>(
+        runtime::MouseEvent::MOUSE_DOWN, [this, weak](runtime::MouseEvent& e) {
+            if (auto c = weak.lock()) OnPress(c, e);
+        });
+    *group += card->addEventListener<runtime::MouseEvent>(
+        runtime::MouseEvent::MOUSE_UP, [this, weak](runtime::MouseEvent& e) {
+            if (auto c = weak.lock()) OnRelease(c, e);
+        });
+    handlers_[card.get()] = std::move(group);
+}
+
+void BoxCardsOwner::detach(Card_mc* card) {
+    handlers_.erase(card);
+}
+
+void BoxCardsOwner::AddCard(int id) {
+    auto card = takeCard(id);
+    card->setX(TotalCard * Space);
+    card->setY(0);
+    Cards_.push_back(id);
+    ++TotalCard;
+    attach(card);
+    Box->addChild(card);
+}
+
+void BoxCardsOwner::RemoveCard(int id) {
+    auto card = cardOf(id);
+    if (!card) return;
+    if (card == cardDrag) cardDrag.reset();
+    detach(card.get());
+    BoxCards::RemoveCard(id);
+    Defragment();
+}
+
+void BoxCardsOwner::RemoveCards(const Cards& ids) {
+    for (int id : ids)
+        if (auto card = cardOf(id)) {
+            if (card == cardDrag) cardDrag.reset();
+            detach(card.get());
+            BoxCards::RemoveCard(id);
+        }
+    Defragment();
+}
+
+void BoxCardsOwner::RemoveAll() {
+    stageListeners_.removeAll();
+    handlers_.clear();
+    cardDrag.reset();
+    SelectedCards.clear();
+    BoxCards::RemoveAll();
+}
+
+void BoxCardsOwner::HideCards() {
+    for (int id : Cards_)
+        if (auto card = cardOf(id)) card->setVisible(false);
+}
+
+void BoxCardsOwner::Defragment() {
+    cardDrag.reset();
+    stageListeners_.removeAll();
+    for (size_t i = 0; i < Cards_.size(); ++i) {
+        auto card = cardOf(Cards_[i]);
+        if (!card) continue;
+        card->setAlpha(1);
+        card->setX(static_cast<double>(i) * Space);
+        card->setY(0);
+        card->isSelected = false;
+        card->hideAllEffect();
+        Box->addChild(card);
+    }
+    SelectedCards.clear();
+}
+
+void BoxCardsOwner::Sort() {
+    const bool descending = std::is_sorted(Cards_.begin(), Cards_.end(), std::greater<>());
+    if (descending)
+        Cards_ = U9LaRule::sortStyle(Cards_);
+    else
+        std::sort(Cards_.begin(), Cards_.end(), std::greater<>());
+    Defragment();
+}
+
+double BoxCardsOwner::firstSelectedX() const {
+    return SelectedCards.empty() ? 0 : getCardX(SelectedCards.front());
+}
+
+void BoxCardsOwner::SelectCard(const std::shared_ptr<Card_mc>& card) {
+    auto* table = U9LaTable::getInstance();
+    const int id = GetIDCard(card->name());
+    SelectedCards.push_back(id);
+    card->isSelected = true;
+    if (table) table->playSound(U9LaConstants::SOUND_TOUCH_CARD);
+    callbackSelectedCard(firstSelectedX());
+    card->setY(card->y() - UpSpace);
+    const int action = table ? table->board().nextAction : 0;
+    if (action == U9LaConstants::EAT_OR_GET || action == U9LaConstants::DOWN_CARD) {
+        card->showHighLightCardChoice();
+    } else if (action == U9LaConstants::HA_PHOM) {
+        card->showArrow();
+        if (SelectedCards.size() == 1 && AutoSelectOtherCard) autoSelectOtherCardsInPhom(id);
+    } else if (action == U9LaConstants::GUI_NOI) {
+        card->showArrow();
+    }
+    if (auto* seat = Box->parent()) seat->setChildIndex(Box.get(), seat->numChildren() - 1);
+}
+
+void BoxCardsOwner::UnSelectCard(const std::shared_ptr<Card_mc>& card) {
+    auto* table = U9LaTable::getInstance();
+    const int id = GetIDCard(card->name());
+    if (auto it = std::find(SelectedCards.begin(), SelectedCards.end(), id);
+        it != SelectedCards.end())
+        SelectedCards.erase(it);
+    card->isSelected = false;
+    if (table) table->playSound(U9LaConstants::SOUND_TOUCH_CARD);
+    callbackSelectedCard(firstSelectedX());
+    card->setY(0);
+    const int action = table ? table->board().nextAction : 0;
+    if (action == U9LaConstants::EAT_OR_GET || action == U9LaConstants::DOWN_CARD ||
+        action == U9LaConstants::HA_PHOM || action == U9LaConstants::GUI_NOI)
+        card->hideAllEffect();
+}
+
+void BoxCardsOwner::toggle(const std::shared_ptr<Card_mc>& card) {
+    if (card->isSelected)
+        UnSelectCard(card);
+    else
+        SelectCard(card);
+}
+
+void BoxCardsOwner::OnPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e) {
+    if (ended()) return;
+    if (myTurn()) {
+        cardDrag.reset();
+        toggle(card);
+        return;
+    }
+    // A drag to reorder.
+    curX = card->x();
+    curY = card->y();
+    Box->addChild(card);
+    const auto local = Box->globalToLocal({e.stageX, e.stageY});
+    grab_ = {local.x - card->x(), local.y - card->y()};
+    cardDrag = card;
+    card->setAlpha(0.7);
+    stageListeners_.removeAll();
+    auto* stage = Box->stage();
+    if (!stage) return;
+    stageListeners_ += stage->addEventListener<runtime::MouseEvent>(
+        runtime::MouseEvent::MOUSE_MOVE, [this](runtime::MouseEvent& m) { onStageMove(m); });
+    stageListeners_ += stage->addEventListener<runtime::MouseEvent>(
+        runtime::MouseEvent::MOUSE_UP, [this](runtime::MouseEvent& m) { onStageRelease(m); });
+}
+
+void BoxCardsOwner::onStageMove(runtime::MouseEvent& e) {
+    if (!cardDrag) return;
+    const auto local = Box->globalToLocal({e.stageX, e.stageY});
+    const auto& a = DRAG_AREA;
+    cardDrag->setX(std::clamp(local.x - grab_.x, a.x, a.x + a.width));
+    cardDrag->setY(std::clamp(local.y - grab_.y, a.y, a.y + a.height));
+}
+
+void BoxCardsOwner::OnRelease(const std::shared_ptr<Card_mc>&, runtime::MouseEvent& e) {
+    if (myTurn() || !cardDrag) return;
+    endDrag({e.stageX, e.stageY});
+}
+
+void BoxCardsOwner::onStageRelease(runtime::MouseEvent& e) {
+    if (myTurn() || !cardDrag) return;
+    endDrag({e.stageX, e.stageY});
+}
+
+void BoxCardsOwner::endDrag(runtime::Point stagePoint) {
+    auto dragged = cardDrag;
+    stageListeners_.removeAll();
+    dragged->setAlpha(1);
+    // What lies under the pointer besides the dragged card.
+    int target = -1;
+    if (auto* stage = Box->stage()) {
+        dragged->setVisible(false);
+        auto* hit = stage->pointerTargetAt(stagePoint);
+        dragged->setVisible(true);
+        for (auto* t = dynamic_cast<runtime::DisplayObject*>(hit); t; t = t->parent())
+            if (auto* card = dynamic_cast<Card_mc*>(t); card && t->parent() == Box.get()) {
+                if (handlers_.count(card)) target = GetIDCard(card->name());
+                break;
+            }
+    }
+    const int id = GetIDCard(dragged->name());
+    if (target >= 0 && target != id)
+        SwapCard(id, target);
+    else
+        Defragment();
+}
+
+void BoxCardsOwner::SwapCard(int dragged, int target) {
+    auto it = std::find(Cards_.begin(), Cards_.end(), dragged);
+    if (it == Cards_.end()) return Defragment();
+    Cards_.erase(it);
+    auto at = std::find(Cards_.begin(), Cards_.end(), target);
+    Cards_.insert(at == Cards_.end() ? at : at + 1, dragged);
+    Defragment();
+}
+
+void BoxCardsOwner::stopDrag() {
+    if (!cardDrag) return;
+    cardDrag->setX(curX);
+    cardDrag->setY(curY);
+    Defragment();
+}
+
+void BoxCardsOwner::pressCard(int id) {
+    auto card = cardOf(id);
+    if (!card || ended()) return;
+    if (myTurn()) {
+        cardDrag.reset();
+        toggle(card);
+    } else if (card->isSelected) {
+        UnSelectCard(card);
+    }
+}
+
+void BoxCardsOwner::highlightCards(const Cards& ids) {
+    for (int id : ids)
+        if (auto card = cardOf(id)) card->showArrow();
+}
+
+void BoxCardsOwner::autoSelectOtherCardsInPhom(int id) {
+    std::vector<Phom> candidates = U9LaRule::GetListPhom(Cards_);
+    Cards forSets = Cards_, forFours = Cards_;
+    const auto sets = U9LaRule::GetBas(forSets);
+    const auto fours = U9LaRule::GetTuQuys(forFours);
+    for (size_t k = 0; k < 3; ++k) {
+        if (k < sets.size()) candidates.push_back(sets[k]);
+        if (k < fours.size()) candidates.push_back(fours[k]);
+    }
+    for (const auto& meld : candidates) {
+        if (!PhomUtils::holds(meld.listCards(), id)) continue;
+        for (int c : meld.listCards())
+            if (auto card = cardOf(c); card && !card->isSelected) pressCard(c);
+    }
+    for (int c : SelectedCards)
+        if (auto card = cardOf(c)) card->showArrow();
+}
+
+void BoxCardsOwner::highlightCardCanAnPhom(int discard) {
+    Cards all = Cards_;
+    all.push_back(discard);
+    PhomUtils::sortDesc(all);
+    const auto runs = U9LaRule::GetDAYs2(U9LaRule::TachBai(all, U9LaRule::getStyle(discard)));
+    const Phom* chosen = nullptr;
+    for (const auto& run : runs)
+        if (PhomUtils::holds(run.listCards(), discard) &&
+            (!chosen || run.listCards().front() > chosen->listCards().front()))
+            chosen = &run;
+    Cards forSets = all;
+    const auto sets = U9LaRule::GetBas(forSets);
+    if (!chosen)
+        for (const auto& set : sets)
+            if (PhomUtils::holds(set.listCards(), discard)) chosen = &set;
+    if (!chosen) return;
+    Cards distinct = chosen->listCards();
+    distinct = U9LaRule::DeleteCardSimilar(distinct);
+    AutoSelectOtherCard = false;
+    for (int c : distinct) pressCard(c);
+    AutoSelectOtherCard = true;
+}
+
+void BoxCardsOwner::autoSelectCardToGuiNoi() {
+    auto* table = U9LaTable::getInstance();
+    if (!table) return;
+    const auto* me = table->board().getUserByPlayerNo(table->MPlayerNo);
+    if (!me || me->listCardsCanGuiNoi.empty()) return;
+    const Cards hand = Cards_;
+    for (int c : hand)
+        for (const auto& entry : me->listCardsCanGuiNoi)
+            if (PhomUtils::holds(entry.listCards(), c)) {
+                pressCard(c);
+                break;
+            }
+    table->displayController().guiNoi_btn()->setVisible(true);
+}
+
+const std::shared_ptr<runtime::MovieClip>& BoxCardsOwner::cardWaiting() {
+    if (!cardWaiting_) {
+        cardWaiting_ = runtime::ClipLibrary::has("cardWaiting_mc")
+                           ? runtime::ClipLibrary::create("cardWaiting_mc")
+                           : std::make_shared<runtime::MovieClip>();
+        cardWaiting_->setName("cardWaiting_mc");
+        cardWaiting_->setMouseEnabled(false);
+        cardWaiting_->setMouseChildren(false);
+    }
+    return cardWaiting_;
+}
+
+void BoxCardsOwner::addCardWaiting() {
+    auto& waiting = cardWaiting();
+    if (waiting->parent() == Box.get()) return;
+    waiting->setX(TotalCard * Space);
+    waiting->setVisible(false);
+    Box->addChild(waiting);
+}
+
+void BoxCardsOwner::ShowCardWaiting() {
+    cardWaiting()->setVisible(true);
+}
+
+void BoxCardsOwner::ReplaceCardWaiting(int id) {
+    auto& waiting = cardWaiting();
+    if (waiting->parent() == Box.get()) Box->removeChild(waiting);
+    waiting->setVisible(false);
+    AddCard(id);
+    if (auto* table = U9LaTable::getInstance()) {
+        table->displayController().sort_btn()->setMouseEnabled(true);
+        table->enableButton(*table->displayController().play_btn(), false);
+    }
+    Defragment();
+}
+
+bool BoxCardsOwner::checkExitsCard(int id) const {
+    return PhomUtils::holds(Cards_, id);
+}
+
+double BoxCardsOwner::AutoSpace() const {
+    if (Cards_.size() <= 1) return Space;
+    auto* table = U9LaTable::getInstance();
+    const double s = table ? table->getAppScale() : 1;
+    double panelX = 0;
+    if (table)
+        if (auto panel = table->getterFunctionsHandler().getCompoUserInfoPlayByPlayerNo(MPlayerNo))
+            panelX = panel->x();
+    const double a = 1280 - panelX - Box->x() - 100 * s;
+    return std::min((a - 137 / s) / static_cast<double>(Cards_.size() - 1), 137.0);
+}
+
+}  // namespace u

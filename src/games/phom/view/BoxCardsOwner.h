@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "games/phom/view/BoxCards.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/display/Geometry.h"
+
+namespace runtime {
+class MovieClip;
+class MouseEvent;
+}  // namespace runtime
+
+namespace u {
+
+// The local player's own hand. On the player's turn a press selects or unselects a card; on
+// another player's turn a press starts a drag that reorders the hand. The table also selects
+// for the player: the two cards that eat the discard, a pressed card's melds while laying
+// down, the cards that can be sent.
+class BoxCardsOwner : public BoxCards {
+  public:
+    static constexpr double UpSpace = 15;
+    // Where a dragged card stays, in the hand's units.
+    static constexpr runtime::Rectangle DRAG_AREA{-10, -80, 935, 90};
+
+    BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo);
+    ~BoxCardsOwner() override;
+
+    int MPlayerNo;
+    Cards SelectedCards;
+    Cards cardSelectedForAnGa;
+    bool AutoSelectOtherCard = true;
+    std::shared_ptr<Card_mc> cardDrag;
+    double curX = 0, curY = 0;
+
+    void AddCard(int id) override;
+    void RemoveCard(int id) override;
+    void RemoveCards(const Cards& ids);
+    void RemoveAll() override;
+    void HideCards();
+    void Defragment();
+    void Sort();
+    // The table's press: as the player's on the own turn; otherwise a selected card is put
+    // down and nothing is dragged, so an automatic deselection never reorders the hand.
+    void pressCard(int id);
+    void highlightCards(const Cards& ids);
+    void autoSelectOtherCardsInPhom(int id);
+    void highlightCardCanAnPhom(int discard);
+    void autoSelectCardToGuiNoi();
+    void stopDrag();
+    void addCardWaiting();
+    void ShowCardWaiting();
+    void ReplaceCardWaiting(int id);
+    bool checkExitsCard(int id) const;
+    double AutoSpace() const;
+    const std::shared_ptr<runtime::MovieClip>& cardWaiting();
+    bool dragging() const { return cardDrag != nullptr; }
+
+  private:
+    void attach(const std::shared_ptr<Card_mc>& card);
+    void detach(Card_mc* card);
+    void OnPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e);
+    void OnRelease(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e);
+    void onStageMove(runtime::MouseEvent& e);
+    void onStageRelease(runtime::MouseEvent& e);
+    void SelectCard(const std::shared_ptr<Card_mc>& card);
+    void UnSelectCard(const std::shared_ptr<Card_mc>& card);
+    void toggle(const std::shared_ptr<Card_mc>& card);
+    void endDrag(runtime::Point stagePoint);
+    void SwapCard(int dragged, int target);
+    bool myTurn() const;
+    bool ended() const;
+    double firstSelectedX() const;
+
+    std::map<Card_mc*, std::unique_ptr<runtime::ListenerGroup>> handlers_;
+    runtime::ListenerGroup stageListeners_;
+    runtime::Point grab_;
+    std::shared_ptr<runtime::MovieClip> cardWaiting_;
+};
+
+}  // namespace u

@@ -1,0 +1,139 @@
+#include "games/phom/view/Card_mc.h"
+
+#include "games/phom/view/U9LaCards.h"
+#include "host/api/SSCard.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
+
+namespace u {
+
+namespace {
+std::shared_ptr<runtime::Sprite> ring(uint32_t color) {
+    auto shape = std::make_shared<runtime::Sprite>();
+    shape->graphics().beginFill(color, 1);
+    shape->graphics().drawRoundRect(0, 0, 110, 110, 10, 10);
+    shape->graphics().drawRoundRect(5, 5, 100, 100, 10, 10);
+    shape->graphics().endFill();
+    shape->setMouseEnabled(false);
+    shape->setVisible(false);
+    return shape;
+}
+}  // namespace
+
+Card_mc::Card_mc()
+    : highLightCardChoice_(ring(0xFCFF00)), highLightCardDown_(ring(0x00FCFF)) {
+    if (runtime::ClipLibrary::has("ArrowCard")) {
+        auto clip = runtime::ClipLibrary::create("ArrowCard");
+        clip->stop();
+        arrow_ = clip;
+    } else {
+        arrow_ = std::make_shared<runtime::Sprite>();
+    }
+    arrow_->setX(3.95);
+    arrow_->setY(-19);
+    arrow_->setVisible(false);
+    addChild(highLightCardChoice_);
+    addChild(highLightCardDown_);
+    addChild(arrow_);
+}
+
+Card_mc::~Card_mc() = default;
+
+void Card_mc::createCard(int id) {
+    reset();
+    bg = U9LaCards::getSSCard(id);
+    realId = cardId = id;
+    if (bg) addChild(bg);
+}
+
+void Card_mc::reset() {
+    setX(0);
+    setY(0);
+    setScaleX(1);
+    setScaleY(1);
+    inUse = false;
+    isSelected = false;
+    checked = false;
+    hideAllEffect();
+}
+
+void Card_mc::clearUI() {
+    reset();
+    cardId = -1;
+    if (bg) bg->setIsIdle(true);
+}
+
+void Card_mc::hideAllEffect() {
+    arrow_->setVisible(false);
+    highLightCardChoice_->setVisible(false);
+    highLightCardDown_->setVisible(false);
+}
+
+void Card_mc::showRing(const std::shared_ptr<runtime::Sprite>& shape) {
+    hideAllEffect();
+    const double bx = bg ? bg->x() : 0, by = bg ? bg->y() : 0;
+    const double bw = bg ? bg->width() : 0, bh = bg ? bg->height() : 0;
+    // The ring's own size is 110 x 110; stretched over the picture with a 3-unit border.
+    shape->setScaleX(1);
+    shape->setScaleY(1);
+    shape->setX(bx - 3);
+    shape->setY(by - 3);
+    shape->setWidth(bw + 6);
+    shape->setHeight(bh + 6);
+    addChildAt(shape, 0);
+    shape->setVisible(true);
+}
+
+void Card_mc::showHighLightCardChoice() {
+    showRing(highLightCardChoice_);
+}
+void Card_mc::hideHighLightCardChoice() {
+    highLightCardChoice_->setVisible(false);
+}
+void Card_mc::showHightLightCardDown() {
+    showRing(highLightCardDown_);
+}
+void Card_mc::hideHighLightCardDown() {
+    highLightCardDown_->setVisible(false);
+}
+void Card_mc::showArrow() {
+    hideAllEffect();
+    arrow_->setVisible(true);
+    addChild(arrow_);
+}
+void Card_mc::hideArrow() {
+    arrow_->setVisible(false);
+}
+bool Card_mc::choiceShown() const {
+    return highLightCardChoice_->visible();
+}
+bool Card_mc::downShown() const {
+    return highLightCardDown_->visible();
+}
+bool Card_mc::arrowShown() const {
+    return arrow_->visible();
+}
+
+std::shared_ptr<Card_mc> CardPool::createCardById(int id) {
+    for (const auto& card : pool)
+        if (card->cardId == id && card->realId == id && !card->inUse) {
+            card->inUse = true;
+            return card;
+        }
+    auto card = std::make_shared<Card_mc>();
+    card->createCard(id);
+    card->inUse = true;
+    pool.push_back(card);
+    return card;
+}
+
+void CardPool::clearUI() {
+    for (const auto& card : pool) card->clearUI();
+    pool.clear();
+}
+
+void CardPool::reset() {
+    for (const auto& card : pool) card->reset();
+}
+
+}  // namespace u

@@ -1,0 +1,354 @@
+#include "games/phom/view/DisplayController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/Card_mc.h"
+#include "games/phom/view/NumberStyleController.h"
+#include "games/phom/view/ResourceName.h"
+#include "games/phom/view/U9LaMovies.h"
+#include "games/phom/view/U9LaTable.h"
+#include "games/shared/table/DrawnButton.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SSCard.h"
+#include "kit/widgets/SSButton.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+
+namespace u {
+
+namespace {
+std::shared_ptr<runtime::MovieClip> clipOrEmpty(const char* name) {
+    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
+                                                : std::make_shared<runtime::MovieClip>();
+    clip->stop();
+    return clip;
+}
+
+void call(const std::function<void()>& fn) {
+    if (fn) fn();
+}
+}  // namespace
+
+DisplayController::DisplayController(U9LaTable& table) : table_(table) {}
+
+DisplayController::~DisplayController() = default;
+
+void DisplayController::placeAndRaise(runtime::DisplayObject& control, double x, double y) {
+    control.setX(table_.getStageScaleX(x));
+    control.setY(table_.getStageScaleY(y));
+    table_.addChild(control.sharedSelf());
+}
+
+std::shared_ptr<runtime::SimpleButton> DisplayController::textureButton(
+    const char* name, const char* up, const char* down, double dx, double dy, double x, double y,
+    const char* label) {
+    std::shared_ptr<runtime::SimpleButton> button;
+    auto upPic = U9LaMovies::texture(up);
+    if (upPic)
+        button = std::make_shared<kit::SSButton>(upPic, runtime::Point{0, 0},
+                                                 U9LaMovies::texture(down), runtime::Point{dx, dy});
+    else
+        // No atlas (a host without the game's pictures): a drawn face with the label.
+        button = games::drawnButton(label, 0x1565C0);
+    if (name) button->setName(name);
+    const double s = table_.getAppScale();
+    button->setScaleX(s);
+    button->setScaleY(s);
+    button->setX(table_.getStageScaleX(x));
+    button->setY(table_.getStageScaleY(y));
+    button->setVisible(false);
+    table_.addChild(button);
+    return button;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn() {
+    if (!dealCards_) {
+        dealCards_ = games::drawnButton("Bắt đầu", 0xC62828, 190, 72);
+        dealCards_->setName("dealCards_btn");
+        const double s = table_.getAppScale();
+        dealCards_->setScaleX(s);
+        dealCards_->setScaleY(s);
+        dealCards_->setVisible(false);
+    }
+    placeAndRaise(*dealCards_, 445, 300);
+    return dealCards_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::haphom_btn() {
+    if (!haphom_) {
+        haphom_ = textureButton("HaPhom_btn", ResourceName::HAPHOM, ResourceName::HAPHOM_OVER, -23,
+                                -8, 1049, 612, "Hạ phỏm");
+        haphom_->addEventListener(runtime::MouseEvent::CLICK,
+                                  [this](runtime::Event&) { call(actions.haPhom); });
+    }
+    placeAndRaise(*haphom_, 1049, 612);
+    return haphom_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::guiNoi_btn() {
+    if (!guiNoi_) {
+        guiNoi_ = textureButton("GuiNoi_btn", ResourceName::GUI, ResourceName::GUI_OVER, -23, -10,
+                                1049, 612, "Gửi");
+        guiNoi_->addEventListener(runtime::MouseEvent::CLICK,
+                                  [this](runtime::Event&) { call(actions.guiNoi); });
+    }
+    placeAndRaise(*guiNoi_, 1049, 612);
+    return guiNoi_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::doiphom_btn() {
+    if (!doiphom_) {
+        doiphom_ = textureButton("DoiPhom_btn", ResourceName::DOIPHOM, ResourceName::DOIPHOM_OVER,
+                                 -23, -9, 1049, 512, "Đổi phỏm");
+        doiphom_->addEventListener(runtime::MouseEvent::CLICK,
+                                   [this](runtime::Event&) { call(actions.doiPhom); });
+    }
+    placeAndRaise(*doiphom_, 1049, 512);
+    return doiphom_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::sort_btn() {
+    if (!sort_) {
+        sort_ = textureButton("Sort_btn", ResourceName::XEPBAI, ResourceName::XEPBAI_OVER, -15, -6,
+                              1131, 646, "Xếp bài");
+        sort_->addEventListener(runtime::MouseEvent::CLICK,
+                                [this](runtime::Event&) { call(actions.sort); });
+    }
+    placeAndRaise(*sort_, 1131, 646);
+    return sort_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::U_Btn() {
+    if (!u_) {
+        u_ = textureButton(nullptr, ResourceName::BTN_U, ResourceName::BTN_U_OVER, -18, -8, 655,
+                           611, "Ù");
+        u_->setVisible(true);
+        // On the press itself, not on the click.
+        u_->addEventListener(runtime::MouseEvent::MOUSE_DOWN,
+                             [this](runtime::Event&) { call(actions.u); });
+    }
+    placeAndRaise(*u_, 655, 611);
+    return u_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::play_btn() {
+    if (!play_) {
+        play_ = textureButton("Play_btn", ResourceName::DANH, ResourceName::DANH_OVER, -18, -7, 341,
+                              397.5, "Đánh");
+        play_->addEventListener(runtime::MouseEvent::CLICK,
+                                [this](runtime::Event&) { call(actions.play); });
+    }
+    return play_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::anphom_btn() {
+    if (!anphom_) {
+        anphom_ = textureButton("AnPhom_btn", ResourceName::AN, ResourceName::AN_OVER, -19, -11,
+                                862.3, 513.8, "Ăn");
+        anphom_->addEventListener(runtime::MouseEvent::CLICK,
+                                  [this](runtime::Event&) { call(actions.anPhom); });
+    }
+    return anphom_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQua_btn() {
+    if (!ketQua_) {
+        ketQua_ = games::drawnButton("Kết quả", 0x2E7D32);
+        ketQua_->setName("KetQua_btn");
+        auto* h = host::IGameHost::getInstance();
+        const double s = table_.getAppScale();
+        ketQua_->setScaleX(s);
+        ketQua_->setScaleY(s);
+        ketQua_->setX(h ? h->getScaleHorizontal(0) : 0);
+        ketQua_->setY(h ? h->getScaleVertical(80) : 80);
+        ketQua_->addEventListener(runtime::MouseEvent::CLICK,
+                                  [this](runtime::Event&) { call(actions.ketQua); });
+        table_.addChild(ketQua_);
+    }
+    return ketQua_;
+}
+
+const std::shared_ptr<runtime::MovieClip>& DisplayController::cardRemain_btn() {
+    if (!cardRemain_) {
+        cardRemain_ = clipOrEmpty("CardRemain_btn");
+        cardRemain_->setName("CardRemain_btn");
+        const double s = table_.getAppScale();
+        cardRemain_->setScaleX(s);
+        cardRemain_->setScaleY(s);
+        cardRemain_->setX(table_.getStageScaleX(540));
+        cardRemain_->setY(table_.getStageScaleY(284));
+        cardRemain_->setVisible(false);
+        if (auto draw = cardRemain_->getChildByName<runtime::Sprite>("nhanBai_btn")) {
+            draw->setButtonMode(true);
+            draw->setUseHandCursor(true);
+            draw->setVisible(false);
+            draw->addEventListener(runtime::MouseEvent::CLICK,
+                                   [this](runtime::Event&) { call(actions.nhanBai); });
+            if (auto arrow = draw->getChildByName<runtime::MovieClip>("arrow_mc")) arrow->stop();
+        }
+        if (auto glow = cardRemain_->getChildByName("highlight_mc")) glow->setVisible(false);
+    }
+    table_.addChild(cardRemain_);
+    if (auto* dialog = table_.changePhomDialog(); dialog && dialog->parent() == &table_)
+        table_.addChild(dialog->sharedSelf());
+    return cardRemain_;
+}
+
+std::shared_ptr<runtime::DisplayObject> DisplayController::nhanBai_btn() {
+    return cardRemain_btn()->getChildByName("nhanBai_btn");
+}
+
+std::shared_ptr<Card_mc> DisplayController::effectCard(const char* name, double w, double h) {
+    auto card = table_.cardPool().createCardById(52);
+    card->setName(name);
+    if (card->bg) {
+        card->bg->setWidth(table_.getStageScaleX(w));
+        card->bg->setHeight(table_.getStageScaleY(h));
+    }
+    card->setVisible(false);
+    card->setMouseEnabled(false);
+    card->setMouseChildren(false);
+    table_.addChild(card);
+    return card;
+}
+
+const std::shared_ptr<Card_mc>& DisplayController::cardUpGetForEffect() {
+    if (!cardUpGet_) cardUpGet_ = effectCard("cardUpGetForEffect", 89, 121.85);
+    return cardUpGet_;
+}
+
+const std::shared_ptr<Card_mc>& DisplayController::cardUpDownForEffect() {
+    if (!cardUpDown_) cardUpDown_ = effectCard("cardUpDownForEffect", 77, 100);
+    return cardUpDown_;
+}
+
+void DisplayController::markEffectCardsInUse() {
+    auto& pool = table_.cardPool().pool;
+    for (auto* slot : {&cardUpGet_, &cardUpDown_}) {
+        auto& card = *slot;
+        if (!card) continue;
+        if (card->cardId != 52) {
+            const double w = card->bg ? card->bg->width() : 0, h = card->bg ? card->bg->height() : 0;
+            if (card->bg && card->bg->parent() == card.get()) card->removeChild(card->bg);
+            card->createCard(52);
+            if (card->bg && w > 0) {
+                card->bg->setWidth(w);
+                card->bg->setHeight(h);
+            }
+        }
+        if (std::find(pool.begin(), pool.end(), card) == pool.end()) pool.push_back(card);
+        card->inUse = true;
+    }
+}
+
+const std::shared_ptr<runtime::MovieClip>& DisplayController::vongHaBai() {
+    if (!vongHaBai_) {
+        vongHaBai_ = clipOrEmpty("VongHaBai_mc");
+        vongHaBai_->setName("VongHaBai_mc");
+        const double s = table_.getAppScale();
+        vongHaBai_->setScaleX(s);
+        vongHaBai_->setScaleY(s);
+        vongHaBai_->setMouseEnabled(false);
+        vongHaBai_->setMouseChildren(false);
+        if (auto* h = host::IGameHost::getInstance()) {
+            vongHaBai_->setX(std::floor((h->surfaceWidth() - vongHaBai_->width()) / 2));
+            vongHaBai_->setY(std::floor((h->surfaceHeight() - vongHaBai_->height()) / 2));
+        }
+        table_.addChild(vongHaBai_);
+    }
+    return vongHaBai_;
+}
+
+const std::shared_ptr<runtime::MovieClip>& DisplayController::an_chot_mc() {
+    if (!anChot_) {
+        anChot_ = clipOrEmpty("AnChot_mc");
+        anChot_->setName("AnChot_mc");
+        const double s = table_.getAppScale();
+        anChot_->setScaleX(s);
+        anChot_->setScaleY(s);
+        anChot_->setMouseEnabled(false);
+        anChot_->setMouseChildren(false);
+        anChot_->setVisible(false);
+    }
+    table_.addChild(anChot_);
+    return anChot_;
+}
+
+const std::shared_ptr<BoardMC>& DisplayController::board_mc() {
+    if (!board_) {
+        board_ = std::make_shared<BoardMC>();
+        board_->setName("Board_mc");
+        const double s = table_.getAppScale();
+        board_->setScaleX(s);
+        board_->setScaleY(s);
+        board_->setX(table_.getStageScaleX(105));
+        board_->setY(table_.getStageScaleY(60));
+        board_->setMouseEnabled(false);
+        board_->setMouseChildren(false);
+        table_.addChildAt(board_, 0);
+    }
+    return board_;
+}
+
+void DisplayController::enableButton(runtime::DisplayObject& control, bool on) {
+    if (control.name() == "nhanBai_btn") {
+        auto& pile = cardRemain_btn();
+        auto* draw = dynamic_cast<runtime::DisplayObjectContainer*>(&control);
+        if (auto arrow = draw ? draw->getChildByName<runtime::MovieClip>("arrow_mc") : nullptr) {
+            if (on)
+                arrow->play();
+            else
+                arrow->stop();
+        }
+        if (auto glow = pile->getChildByName("highlight_mc")) glow->setVisible(on);
+    }
+    control.setVisible(on);
+}
+
+void DisplayController::hideAllButtons() {
+    cardUpGetForEffect()->setVisible(false);
+    cardUpDownForEffect()->setVisible(false);
+    sort_btn()->setVisible(false);
+    if (auto draw = nhanBai_btn()) enableButton(*draw, false);
+    vongHaBai()->setVisible(false);
+    haphom_btn()->setVisible(false);
+    guiNoi_btn()->setVisible(false);
+    play_btn()->setVisible(false);
+    doiphom_btn()->setVisible(false);
+    U_Btn()->setVisible(false);
+    // No eat may be pressed after a U or the end of the match.
+    anphom_btn()->setVisible(false);
+    ketQua_btn()->setVisible(true);
+}
+
+void DisplayController::enableButtonForPlayer(int) {
+    anphom_btn()->setVisible(false);
+    doiphom_btn()->setVisible(false);
+    play_btn()->setVisible(false);
+    haphom_btn()->setVisible(false);
+    if (auto draw = nhanBai_btn()) enableButton(*draw, false);
+    sort_btn()->setVisible(true);
+}
+
+void DisplayController::updateRemainCard(int count) {
+    auto& pile = cardRemain_btn();
+    auto number = pile->getChildByName<runtime::DisplayObjectContainer>("numberMovie");
+    if (count > 0) {
+        pile->setVisible(true);
+        if (number) NumberStyleController::showNumberOf(*number, count);
+    } else {
+        pile->setVisible(false);
+        if (number) NumberStyleController::hideAllNumberOf(*number);
+    }
+}
+
+void DisplayController::clearAllCardOut() {
+    for (int n = 1; n <= table_.seatCount(); ++n)
+        if (auto out = table_.getChildByName("CardOut_" + std::to_string(n))) table_.removeChild(out);
+}
+
+}  // namespace u

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace runtime {
+class DisplayObject;
+class MovieClip;
+class SimpleButton;
+class Sprite;
+}  // namespace runtime
+
+namespace u {
+
+class BoardMC;
+class BoxCardsPhom;
+class Card_mc;
+class U9LaTable;
+
+// The table's controls outside the seats: the action buttons, the draw pile with its count and
+// draw button, the two face-down cards the effects fly, the lay-down round ring, the chốt mark
+// and the table picture. Each is made on first read at its place of the 1280 x 720 grid; some
+// getters raise their control to the top on every read, as the game expects. A control is
+// offered by showing it and withdrawn by hiding it.
+class DisplayController {
+  public:
+    // Where the presses go (the player's actions).
+    struct Actions {
+        std::function<void()> haPhom, guiNoi, doiPhom, sort, u, play, anPhom, ketQua, nhanBai;
+    };
+
+    explicit DisplayController(U9LaTable& table);
+    ~DisplayController();
+
+    Actions actions;
+    // The U winner's display in the middle of the table, made by the U message.
+    std::unique_ptr<BoxCardsPhom> boxCardsU;
+
+    const std::shared_ptr<runtime::SimpleButton>& dealCards_btn();
+    const std::shared_ptr<runtime::SimpleButton>& haphom_btn();
+    const std::shared_ptr<runtime::SimpleButton>& guiNoi_btn();
+    const std::shared_ptr<runtime::SimpleButton>& doiphom_btn();
+    const std::shared_ptr<runtime::SimpleButton>& sort_btn();
+    const std::shared_ptr<runtime::SimpleButton>& U_Btn();
+    const std::shared_ptr<runtime::SimpleButton>& play_btn();
+    const std::shared_ptr<runtime::SimpleButton>& anphom_btn();
+    const std::shared_ptr<runtime::SimpleButton>& ketQua_btn();
+    const std::shared_ptr<runtime::MovieClip>& cardRemain_btn();
+    // The pile's draw button.
+    std::shared_ptr<runtime::DisplayObject> nhanBai_btn();
+    const std::shared_ptr<Card_mc>& cardUpGetForEffect();
+    const std::shared_ptr<Card_mc>& cardUpDownForEffect();
+    const std::shared_ptr<runtime::MovieClip>& vongHaBai();
+    const std::shared_ptr<runtime::MovieClip>& an_chot_mc();
+    const std::shared_ptr<BoardMC>& board_mc();
+
+    // Controls made so far, or null (no getter's side effects).
+    runtime::SimpleButton* madeDealButton() const { return dealCards_.get(); }
+    runtime::MovieClip* madeCardRemain() const { return cardRemain_.get(); }
+    std::shared_ptr<runtime::MovieClip> madeAnChot() const { return anChot_; }
+
+    // "nhanBai_btn" also plays or stops its arrow and shows or hides the pile's glow.
+    void enableButton(runtime::DisplayObject& control, bool on);
+    // The end of a match or a U: every action button hidden, the eat button too, and the
+    // result button shown.
+    void hideAllButtons();
+    void enableButtonForPlayer(int playerNo);
+    void updateRemainCard(int count);
+    void alignButtons() {}
+    void clearAllCardOut();
+    // The effect cards back in the card pool as in use (after the pool was emptied).
+    void markEffectCardsInUse();
+
+  private:
+    std::shared_ptr<runtime::SimpleButton> textureButton(const char* name, const char* up,
+                                                         const char* down, double dx, double dy,
+                                                         double x, double y, const char* label);
+    void placeAndRaise(runtime::DisplayObject& control, double x, double y);
+    std::shared_ptr<Card_mc> effectCard(const char* name, double w, double h);
+
+    U9LaTable& table_;
+    std::shared_ptr<runtime::SimpleButton> dealCards_, haphom_, guiNoi_, doiphom_, sort_, u_, play_,
+        anphom_, ketQua_;
+    std::shared_ptr<runtime::MovieClip> cardRemain_, vongHaBai_, anChot_;
+    std::shared_ptr<Card_mc> cardUpGet_, cardUpDown_;
+    std::shared_ptr<BoardMC> board_;
+};
+
+}  // namespace u

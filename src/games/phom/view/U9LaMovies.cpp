@@ -1,0 +1,67 @@
+#include "games/phom/view/U9LaMovies.h"
+
+#include "games/phom/view/ResourceName.h"
+#include "host/api/IGameHost.h"
+#include "runtime/display/BitmapData.h"
+
+namespace u {
+
+std::shared_ptr<runtime::BitmapData> U9LaMovies::texture(const std::string& name) {
+    auto* host = host::IGameHost::getInstance();
+    if (!host) return nullptr;
+    return host->getBitmapDataTextureOfAtlas(name, host->gameID(), ResourceName::ATLAS_U9La);
+}
+
+std::shared_ptr<runtime::BitmapData> U9LaMovies::boardTexture(const std::string& name) {
+    auto* host = host::IGameHost::getInstance();
+    if (!host) return nullptr;
+    return host->getBitmapDataTextureOfAtlas(name, 0, ResourceName::ATLAS_BOARD_SHARED);
+}
+
+std::shared_ptr<runtime::BitmapData> U9LaMovies::empty() {
+    return std::make_shared<runtime::BitmapData>(1, 1, true, 0x00000000);
+}
+
+namespace {
+using Frame = kit::VTSpriteSheetMovie::Frame;
+Frame pic(const char* name, double x, double y) {
+    return {U9LaMovies::texture(name), {x, y}};
+}
+Frame none() {
+    return {U9LaMovies::empty(), {0, 0}};
+}
+}  // namespace
+
+GaPhom::GaPhom() {
+    init({pic(ResourceName::GA1, -29, -25.2), pic(ResourceName::GA2, -25.1, -32.7)});
+}
+
+HieuUngThangThua_mc::HieuUngThangThua_mc() {
+    init({pic(ResourceName::U, -36.3, -125), pic(ResourceName::UTRON, -36.9, -125), none(),
+          pic(ResourceName::UKHAN, -36.35, -121), pic(ResourceName::DEN, 30.7, -71), none(),
+          none(), pic(ResourceName::MOM, 0, 0)});
+}
+
+HieuUngUThong_mc::HieuUngUThong_mc() {
+    init({none(), none(), pic(ResourceName::U_THONG_EFFECT, -35.2, -124.8), none(), none(),
+          none(), none(), none(), pic(ResourceName::THONG_EFFECT, 85, 21.35)});
+}
+
+HieuUngDongHoa_mc::HieuUngDongHoa_mc() {
+    init({none(), none(), none(), none(), none(), pic(ResourceName::DONGHOA, -131.05, -24.7),
+          pic(ResourceName::DONGHOATRANG, -218, -25), pic(ResourceName::DONG_HOA_NHO, -62.1, -13.45),
+          pic(ResourceName::DONG_HOA_TRANG_NHO, -218, -25)});
+}
+
+WinnerBadge::WinnerBadge(int place) {
+    static constexpr const char* NAMES[4] = {ResourceName::WIN1, ResourceName::WIN2,
+                                             ResourceName::WIN3, ResourceName::WIN4};
+    if (place >= 1 && place <= 4) init({pic(NAMES[place - 1], -35, -35)});
+}
+
+BoardMC::BoardMC() {
+    init({{U9LaMovies::boardTexture(ResourceName::BOARD1), {0, 0}},
+          {U9LaMovies::boardTexture(ResourceName::BOARD2), {0, 0}}});
+}
+
+}  // namespace u

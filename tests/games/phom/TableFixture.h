@@ -1,0 +1,175 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "PhomCards.h"
+#include "games/phom/match/ProtocolFactory.h"
+#include "games/phom/match/U9LaBoard.h"
+#include "games/phom/module/U9La.h"
+#include "games/phom/view/BoxCards.h"
+#include "games/phom/view/BoxCardsOwner.h"
+#include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/Card_mc.h"
+#include "games/phom/view/DisplayController.h"
+#include "games/phom/view/GetterFunctionsHandler.h"
+#include "games/phom/view/UserSeat_mc.h"
+#include "host/HostFixture.h"
+#include "host/Pointer.h"
+#include "host/connection/GameLoaderController.h"
+#include "host/seat/CompoTooltipChat.h"
+#include "host/seat/CompoUserInfoPlay.h"
+#include "runtime/display/SimpleButton.h"
+#include "shell/assets/DynamicAssetsManager.h"
+#include "sorv/events/SorvServerEvent.h"
+#include "support/GameServer.h"
+
+namespace phomtest {
+
+using nlohmann::json;
+
+// The game's configuration texts the module reads.
+inline json gameConfig() {
+    return {{"AnK", "Ăn cây K"},  {"AnGa", "Ăn gà"},        {"AnChot", "Ăn chốt"},
+            {"Diem", "Điểm"},     {"TimeDealCard", 10},      {"name", "Phỏm"}};
+}
+
+// The Phỏm module installed in the game host on a headless stage of a given size.
+class ModuleFixture : public hosttest::HostFixture {
+  protected:
+    explicit ModuleFixture(int width = 1280, int height = 720) : HostFixture(width, height) {
+        EXPECT_TRUE(loadSharedAtlases());
+        host->global->gameID = 41;
+        shell::DynamicAssetsManager::loadResourceByGameID("41");
+        EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
+        game = std::make_shared<u::U9La>();
+        host->createResources(game, hosttest::hostSettings(), gameConfig());
+    }
+
+    u::U9LaBoard& state() { return game->mainBoard(); }
+    u::DisplayController& controls() { return game->displayController(); }
+    std::shared_ptr<host::CompoUserInfoPlay> panel(int position) {
+        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->panelAt(position));
+    }
+    std::shared_ptr<u::UserSeat_mc> seat(int position) {
+        auto p = panel(position);
+        return p ? u::GetterFunctionsHandler::seatOf(*p) : nullptr;
+    }
+    // The last line of a seat's chat balloon.
+    std::string chat(int position) {
+        auto p = panel(position);
+        if (!p || !p->tooltipChat_mc) return "";
+        const auto& text = p->tooltipChat_mc->messageText();
+        const auto cut = text.rfind('\n');
+        return cut == std::string::npos ? text : text.substr(cut + 1);
+    }
+    // The card ids a row's container shows, bottom first.
+    static u::Cards shown(const runtime::DisplayObjectContainer& box) {
+        u::Cards out;
+        for (int i = 0; i < box.numChildren(); ++i) {
+            const auto& n = box.getChildAt(i)->name();
+            if (n.rfind("card_", 0) == 0) out.push_back(std::stoi(n.substr(5)));
+        }
+        return out;
+    }
+
+    std::shared_ptr<u::U9La> game;
+    hosttest::Pointer pointer{*stage};
+};
+
+// The module at a four-seat board (the local user at myPosition, -1: a viewer) and a loopback
+// game server: its "pm" messages reach the game through the host's game screen, the game's
+// moves reach it as frames.
+class TableFixture : public ModuleFixture {
+  protected:
+    static constexpr double ME = 1001;
+
+    explicit TableFixture(int myPosition = 1, int seated = 4, int width = 1280, int height = 720)
+        : ModuleFixture(width, height) {
+        u::ProtocolFactory::resetForTests();
+        host->global->gameID = 41;
+        host->global->maxPlayer = 4;
+        host->global->betTime = 20;
+        host->global->betCoin = 1000;
+        host->global->myUserId = ME;
+        host->goToGameScreen();
+        if (!game->initialised()) game->initialise();
+        seatBoard(myPosition, seated);
+        connectServer();
+    }
+    ~TableFixture() override { bridge.removeAll(); }
+
+    // The local user at myPosition and others filling seats up to `seated` users in all.
+    void seatBoard(int myPosition, int seated, json roomVars = {{"bc", 1000}, {"ttp", 4}}) {
+        room = board(7, "Ban 7", roomVars, ME);
+        enter(room, ME, myPosition, {{"c", 50000}, {"nn", "an"}}, true);
+        int next = 1, count = myPosition > 0 ? 1 : 0;
+        for (double id : {1002.0, 1003.0, 1004.0, 1005.0}) {
+            if (count >= seated) break;
+            while (next == myPosition) ++next;
+            enter(room, id, next++, {{"c", 40000}, {"nn", "u" + std::to_string(int(id))}});
+            ++count;
+        }
+        host->gameScreen->updatePosition(room, false);
+    }
+
+    void connectServer() {
+        server.answerHandshakes("u-session");
+        auto& client = sorv::SorvClient::getInstance();
+        client.defaultSocket = server.socketKey();
+        sorv::SF::socket = &client;
+        client.connectSocket(server.socketKey(), 3000, 5, 20000);
+        ASSERT_TRUE(loop.runUntil(
+            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
+            5000));
+        bridge += client.addEventListener<sorv::SorvServerEvent>(
+            sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
+                ++received;
+                const auto& cmd = e.data.command;
+                if (host->controller->hasCommandTable()) return;
+                if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
+                if (cmd.command == "gd") host->gameScreen->processGameDataForViewer(cmd.content);
+                if (cmd.command == "recodt")
+                    host->gameScreen->handleUnknownObject("recodt", cmd.content);
+            });
+    }
+
+    // One message from the server, handled before the call returns.
+    void pm(const json& content, const std::string& command = "pm") {
+        const int want = received + 1;
+        server.sendExtension(0, command, content);
+        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
+    }
+    // The game's moves that reached the server so far ("p" of each "g").
+    std::vector<json> moves() {
+        std::vector<json> out;
+        for (const auto& f : server.frames(0))
+            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
+                out.push_back(f.content["p"]);
+        return out;
+    }
+    std::vector<json> waitMoves(size_t n) {
+        std::vector<json> out;
+        EXPECT_TRUE(loop.runUntil([&] { return (out = moves()).size() >= n; }, 5000));
+        return out;
+    }
+
+    // Player entries: player number k at seat k, users firstUser + k - 1.
+    static json players(int n = 4, int firstUser = 1001) {
+        json upi = json::array();
+        for (int pn = 1; pn <= n; ++pn)
+            upi.push_back({{"uid", firstUser + pn - 1}, {"pn", pn}, {"pos", pn}, {"ul", false}, {"idowned", false}});
+        return upi;
+    }
+
+    support::GameServer server;
+    sorv::RoomPtr room;
+    runtime::ListenerGroup bridge;
+    int received = 0;
+};
+
+}  // namespace phomtest
