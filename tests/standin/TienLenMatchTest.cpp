@@ -9,45 +9,12 @@
 #include <random>
 
 #include "GameServerState.h"
+#include "ScriptHost.h"
 
 namespace standintest {
 namespace {
 
 using standin::Json;
-
-class ScriptHost : public standin::MatchHost {
-  public:
-    standin::ServerUser* user(int64_t id) override {
-        auto it = users.find(id);
-        return it == users.end() ? nullptr : &it->second;
-    }
-    void sendMove(int64_t userId, const Json& content) override {
-        toOne.push_back({userId, content});
-    }
-    void sendMoveToBoard(standin::ServerRoom&, const Json& content) override {
-        toBoard.push_back(content);
-    }
-    void sendToUser(int64_t, const std::string&, const Json&) override {}
-    void matchEnded(standin::ServerRoom&, const Json& endMessage) override { ended = endMessage; }
-    void coinChanged(standin::ServerRoom&, int64_t) override {}
-    uint32_t later(double, std::function<void()> fn) override {
-        timers[++serial] = std::move(fn);
-        return serial;
-    }
-    void cancel(uint32_t id) override { timers.erase(id); }
-    double now() const override { return 0; }
-    uint32_t random() override { return 7; }
-    std::vector<int> nextDeck() override { return deck; }
-    double computerDelayMs() const override { return 100; }
-
-    std::map<int64_t, standin::ServerUser> users;
-    std::vector<std::pair<int64_t, Json>> toOne;
-    std::vector<Json> toBoard;
-    Json ended;
-    std::map<uint32_t, std::function<void()>> timers;
-    uint32_t serial = 0;
-    std::vector<int> deck;
-};
 
 // Player 1 leads with the 3 of spades; player 2 holds the 2 of hearts, player 3 four 4s,
 // player 4 four consecutive pairs (8 to J). Nobody holds an instant win.
