@@ -226,6 +226,20 @@ TEST_F(WebStandinTest, AnAccountsGoldAndProfileAreItsOwnWithTheGameServersCoin) 
     EXPECT_EQ(command("achievement", {{"uid", "42"}})["data"].size(), 3u);
 }
 
+TEST_F(WebStandinTest, TheRoomReplyNamesTheServerOfTheGamesBoards) {
+    standin::WebStandin::Options o;
+    o.dataDir = std::filesystem::path(VTOLA_SOURCE_DIR) / "tools" / "standin" / "data" / "web";
+    o.signSecret = kSecret;
+    o.gameServer = "127.0.0.1:18090";
+    o.gameServers = {{"200", "127.0.0.1:18091"}};
+    web = std::make_unique<standin::WebStandin>(o);
+    const auto server = [&](const char* gid) {
+        return command("roomgame", {{"uid", "42"}, {"gid", gid}})["data"][0].value("serverid", "");
+    };
+    EXPECT_EQ(server("200"), "127.0.0.1:18091");
+    EXPECT_EQ(server("40"), "127.0.0.1:18090");
+}
+
 TEST(WebStandinProgram, HelpPrintsTheUsageAndStartsNothing) {
     const auto program = runtime::paths::programDir() / "vtola-standin-web";
     // A server that started anyway is stopped by the time-out, which fails the test.

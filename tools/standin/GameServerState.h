@@ -87,6 +87,7 @@ struct ServerRoom {
     Json nextSettings;  // settings the owner chose during a match
     int64_t lastWinner = 0;  // leads the next match
     Json lastResult;         // {"rd", "rmi"} of the last match
+    Json tableState;         // what a game's engine keeps at the board between matches
     // The start agreement: user id -> answer (null while asked).
     std::map<int64_t, Json> agreement;
     uint32_t agreementTimer = 0;
@@ -115,6 +116,21 @@ struct ServerRoom {
         return n;
     }
 };
+
+// An engine's record of a player (members userId and no) by user id or player number; null
+// when there is none.
+template <class Players>
+auto playerById(Players& players, int64_t userId) -> decltype(&players.front()) {
+    for (auto& p : players)
+        if (p.userId == userId) return &p;
+    return nullptr;
+}
+template <class Players>
+auto playerByNo(Players& players, int no) -> decltype(&players.front()) {
+    for (auto& p : players)
+        if (p.no == no) return &p;
+    return nullptr;
+}
 
 // What a board's match engine needs of the server.
 class MatchHost {
@@ -158,8 +174,15 @@ class BoardMatch {
 // The match engines (matches/), one file a game: Tiến lên miền Nam, Sâm lốc, and the relay of any other
 // game's moves; makeBoardMatch picks the engine of a game.
 std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRoom& room);
+// The seats of a board of the game.
+int boardSeats(int gameId);
 std::unique_ptr<BoardMatch> makeTienLenMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeSamLocMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeRelayMatch(MatchHost& host, ServerRoom& room);
+std::unique_ptr<BoardMatch> makeLiengMatch(MatchHost& host, ServerRoom& room);
+// A game command at a board while no match runs; true when the game took it.
+bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t userId,
+                      const Json& content);
+bool liengIdleCommand(MatchHost& host, ServerRoom& room, int64_t userId, const Json& content);
 
 }  // namespace standin

@@ -69,7 +69,7 @@ ServerRoom& GameStandin::Impl::makeBoard(const std::string& group, double betCoi
     room->name = std::to_string(no);
     room->group = group;
     room->game = true;
-    room->maxUser = solo ? 2 : BOARD_SEATS;
+    room->maxUser = solo ? 2 : boardSeats(options.gameId);
     room->betCoin = betCoin;
     room->timeOut = timeOut;
     room->rules = rules;
@@ -258,7 +258,7 @@ void GameStandin::Impl::joinLobby(ServerUser& u, const std::string& groupName) {
         if (auto* v = user(id)) list.push_back(userArray(*v, *lobby));
     sendSystem(u.id, JOIN_ROOM, {{"r", roomArray(*lobby)}, {"ul", list}});
     // The game's seat count first: the lobby's rows count players against it as they are made.
-    sendExt(u.id, "ump", {{"map", BOARD_SEATS}, {"mip", BOARD_MIN_PLAYERS}});
+    sendExt(u.id, "ump", {{"map", boardSeats(options.gameId)}, {"mip", BOARD_MIN_PLAYERS}});
     Json boards = Json::array();
     for (const auto& [id, r] : rooms)
         if (r->game && r->group == g->name) boards.push_back(roomArray(*r));

@@ -462,7 +462,10 @@ void GameStandin::Impl::extension(ServerUser& u, const std::string& command, con
         answerStart(u, *board, wire::truthy(wire::member(p, "casm")));
     } else if (command == "g") {
         if (p.dump().size() > options.maxGameCommandBytes) return;  // no move is that long
-        if (board->match && board->match->running()) board->match->onGameCommand(u.id, p);
+        if (board->match && board->match->running())
+            board->match->onGameCommand(u.id, p);
+        else
+            boardIdleCommand(options.gameId, *this, *board, u.id, p);
     } else if (command == "lrbu") {
         standUp(u, *board);
     } else if (command == "ch") {

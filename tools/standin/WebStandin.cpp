@@ -217,7 +217,9 @@ struct WebStandin::Impl {
             return;
         }
         replaceAll(body, "${BASE_URL}", base());
-        replaceAll(body, "${GAME_SERVER}", options.gameServer);
+        const auto server = options.gameServers.find(r.field("gid"));
+        replaceAll(body, "${GAME_SERVER}",
+                   server != options.gameServers.end() ? server->second : options.gameServer);
         if (body.find("${TOKEN}") != std::string::npos) {
             const std::string serial = std::to_string(++tokenSerial);
             const std::string token = "tk" + serial + md5Hex(serial).substr(0, 12);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,6 +46,8 @@ class WebStandin {
         int port = 0;  // 0: a free port
         std::string apiPath = "/mobile/api";
         std::string gameServer = "127.0.0.1:18090";  // "host:port" the room reply names
+        // By game id: the server of that game's boards, when it is not gameServer.
+        std::map<std::string, std::string> gameServers;
         // Where the accounts as they stand are written for the game-server stand-in ("":
         // nowhere).
         std::filesystem::path sharedAccountsFile;

@@ -1,10 +1,14 @@
-// vtola-standin-game: the loopback game server for `make run`. Listens on the address of the
-// setting standins.gameServer (the one the web stand-in's room reply names); its accounts are
+// vtola-standin-game: the loopback game server for `make run`, a test and demo server. Listens
+// on the address of the setting standins.gameServer (the one the web stand-in's room reply
+// names) and, for the games of standins.gameServers, on theirs; its accounts are
 // the web stand-in's as they stand, which it writes to the file of standins.accountsFile; the
 // accounts' coins go to the file of standins.coinsFile, where the web stand-in reads them.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <asio.hpp>
 
@@ -22,21 +26,40 @@ int main() {
             return 1;
         }
         runtime::Loop loop;
-        standin::GameStandin::Options options;
-        options.host = address.substr(0, colon);
-        options.port = std::stoi(address.substr(colon + 1));
-        options.accountsFile = settings.path("standins.accountsFile", "standin-accounts.json");
-        options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
-        // Without one, each run deals from a seed of its own.
-        if (settings.has("standins.dealSeed"))
-            options.seed = static_cast<uint32_t>(settings.integer("standins.dealSeed"));
-        options.log = [](const std::string& line) {
-            std::fprintf(stderr, "vtola-standin-game: %s\n", line.c_str());
-        };
-        standin::GameStandin server(options);
+        // One server for the boards of each game: the first game's at standins.gameServer, every
+        // other of standins.gameServers ({"<game id>": "host:port"}) at its own address. Only
+        // the first writes the accounts' coins for the web stand-in.
+        std::vector<std::pair<int, std::string>> games = {{40, address}};
+        if (const auto more = settings.value("standins.gameServers"); more.is_object())
+            for (const auto& [gameId, at] : more.items())
+                if (at.is_string()) games.push_back({std::stoi(gameId), at.get<std::string>()});
+        std::vector<std::unique_ptr<standin::GameStandin>> servers;
+        for (const auto& [gameId, at] : games) {
+            const size_t colon = at.rfind(':');
+            if (colon == std::string::npos || colon == 0) {
+                std::fprintf(stderr, "vtola-standin-game: %s has no host and port\n", at.c_str());
+                return 1;
+            }
+            standin::GameStandin::Options options;
+            options.gameId = gameId;
+            options.host = at.substr(0, colon);
+            options.port = std::stoi(at.substr(colon + 1));
+            options.accountsFile = settings.path("standins.accountsFile", "standin-accounts.json");
+            if (servers.empty())
+                options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
+            // Without one, each run deals from a seed of its own.
+            if (settings.has("standins.dealSeed"))
+                options.seed = static_cast<uint32_t>(settings.integer("standins.dealSeed"));
+            const std::string tag = "vtola-standin-game (" + std::to_string(gameId) + "): ";
+            options.log = [tag](const std::string& line) {
+                std::fprintf(stderr, "%s%s\n", tag.c_str(), line.c_str());
+            };
+            servers.push_back(std::make_unique<standin::GameStandin>(options));
+        }
         asio::signal_set stop(loop.io(), SIGINT, SIGTERM);
         stop.async_wait([&loop](const std::error_code&, int) { loop.quit(); });
-        std::fprintf(stderr, "vtola-standin-game: serving %s\n", server.socketKey().c_str());
+        for (const auto& server : servers)
+            std::fprintf(stderr, "vtola-standin-game: serving %s\n", server->socketKey().c_str());
         loop.run();
         return 0;
     } catch (const std::exception& e) {

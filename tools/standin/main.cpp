@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
         options.host = m[1];
         options.port = std::stoi(m[2]);
         options.gameServer = settings.text("standins.gameServer", options.gameServer);
+        if (const auto games = settings.value("standins.gameServers"); games.is_object())
+            for (const auto& [gameId, address] : games.items())
+                if (address.is_string()) options.gameServers[gameId] = address.get<std::string>();
         standin::WebStandin server(options);
         std::fprintf(stderr, "vtola-standin-web: serving %s\n", server.baseUrl().c_str());
         int signal = 0;

@@ -354,21 +354,9 @@ class TienLenMatch : public BoardMatch {
         return cards;
     }
 
-    Player* playerOf(int64_t userId) {
-        for (auto& p : players_)
-            if (p.userId == userId) return &p;
-        return nullptr;
-    }
-    const Player* playerOf(int64_t userId) const {
-        for (const auto& p : players_)
-            if (p.userId == userId) return &p;
-        return nullptr;
-    }
-    Player* byNo(int no) {
-        for (auto& p : players_)
-            if (p.no == no) return &p;
-        return nullptr;
-    }
+    Player* playerOf(int64_t userId) { return playerById(players_, userId); }
+    const Player* playerOf(int64_t userId) const { return playerById(players_, userId); }
+    Player* byNo(int no) { return playerByNo(players_, no); }
     std::vector<Player*> active() {
         std::vector<Player*> out;
         for (auto& p : players_)

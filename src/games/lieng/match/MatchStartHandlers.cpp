@@ -111,6 +111,9 @@ bool DealingHandler::checkValid() {
 void DealingHandler::accept() {
     auto* game = LiengMatch::getInstance();
     if (!game || !game->initialised()) return;
+    // Every raise of this match goes out with the deal's start time; no raise is seen yet.
+    game->mainBoard.startMatchTime = startMathTime;
+    game->mainBoard.haveUserTo = false;
     auto* s = game->session();
     game->isDealling = true;
     game->hideAllClock();
