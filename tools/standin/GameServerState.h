@@ -155,10 +155,11 @@ class BoardMatch {
     virtual Json state() const = 0;
 };
 
-// The match engines (matches/), one file a game: Tiến lên miền Nam, and the relay of any other
+// The match engines (matches/), one file a game: Tiến lên miền Nam, Mậu binh, and the relay of any other
 // game's moves; makeBoardMatch picks the engine of a game.
 std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeTienLenMatch(MatchHost& host, ServerRoom& room);
+std::unique_ptr<BoardMatch> makeMauBinhMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeRelayMatch(MatchHost& host, ServerRoom& room);
 
 }  // namespace standin
