@@ -261,5 +261,31 @@ TEST_F(MauBinhMatchTest, AResumedPlayerGetsTheArrangingSnapshot) {
     EXPECT_LT(remain, 25000);
 }
 
+TEST_F(MauBinhMatchTest, AResumeAfterTheEndGetsTheEndedMatch) {
+    auto o = binhOptions();
+    o.computerDelayMs = 100;
+    startMatch(o);
+    arrangingTime();
+    const auto othersSubmitted = [&] {
+        for (int no = 1; no <= 4; ++no)
+            if (no != me && player(no)["submitted"] != true) return false;
+        return true;
+    };
+    ASSERT_TRUE(until(othersSubmitted, 1000));
+    // The submit's answer is the last frame before the connection goes: the comparison and the
+    // end come while it is down.
+    server->dropAfter(kTester, 1);
+    submit(best());
+    ASSERT_TRUE(until([&] { return !received("recodt").empty(); }, 6000));
+    EXPECT_TRUE(received("em").empty());
+    const Json snap = received("recodt")[0];
+    EXPECT_EQ(snap["Status"], "ENDED");
+    EXPECT_EQ(snap["IsReady"], 1);
+    EXPECT_EQ(snap["DataResult"]["suc"], true);
+    EXPECT_EQ(snap["DataResult"]["rd"].size(), 4u);
+    EXPECT_EQ(snap["ResultMatch"]["rul"], Json({true, true, true, true}));
+    EXPECT_EQ(snap["ResultMatch"]["lc"][me - 1].get<Cards>(), best());
+}
+
 }  // namespace
 }  // namespace standintest

@@ -152,6 +152,9 @@ class BoardMatch {
     // The snapshot for a player who resumed ("recodt") and for a viewer ("gd").
     virtual Json reconnectSnapshot(int64_t userId) const = 0;
     virtual Json viewerSnapshot() const = 0;
+    // For a player who resumes after the match ended while he was away: the snapshot of the
+    // ended match that stands for its end message, or null to send the end message itself.
+    virtual Json endedSnapshot(int64_t) const { return Json(); }
     virtual Json state() const = 0;
 };
 

@@ -199,7 +199,9 @@ class MauBinhMatch : public BoardMatch {
         Json md = Json::array();
         for (const auto& p : players_) md.push_back({{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}});
         Json snap = {{"Status", names[static_cast<int>(stage_)]},
-                     {"IsReady", me && stage_ != Stage::Calculating ? 0 : 1},
+                     // Ready: nothing to rebuild (a viewer, a submitted hand, a match past
+                     // the arranging).
+                     {"IsReady", me && !me->submitted && stage_ != Stage::Calculating ? 0 : 1},
                      {"RemainTime", std::max(0.0, arrangingEnds_ - host_.now())},
                      {"RoomID", room_.id},
                      {"MauBinhType", me ? me->kind : 0},
@@ -210,6 +212,13 @@ class MauBinhMatch : public BoardMatch {
             snap["ResultMatch"] = comparison_;
         }
         return snap;
+    }
+
+    // The ended match with its comparison and its end message, as a resumed player's client
+    // rebuilds it when the end came while it was away.
+    Json endedSnapshot(int64_t userId) const override {
+        if (stage_ != Stage::Ended || !playerOf(userId)) return Json();
+        return reconnectSnapshot(userId);
     }
 
     Json viewerSnapshot() const override {
