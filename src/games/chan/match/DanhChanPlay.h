@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "games/chan/match/DanhChanBoard.h"
+#include "games/chan/match/ISeatPanels.h"
+#include "games/chan/match/PlayMoveListener.h"
+#include "games/chan/match/ProtocolFactory.h"
+#include "games/chan/view/BoxCardsOwner.h"
+#include "games/chan/view/DanhChanTable.h"
+#include "runtime/core/Timer.h"
+
+namespace danhchan {
+
+class CompoLuatDanhChan;
+class UserSeat_mc;
+
+// A claim of ù: the claimer's user id and the card.
+struct ClaimU {
+    double id = 0;
+    int card = -1;
+};
+
+// The Chắn match on the table: the board state, the local player's hand and flags, the seat
+// layout's additions to the shared seats, the deal button, the snapshot of a viewer and the
+// handlers' steps. The main object (DanhChan) is this with the host's game contract.
+class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandOwner,
+                     public ISeatPanels {
+  public:
+    DanhChanPlay();
+    ~DanhChanPlay() override;
+
+    // --- state (the fields of the main object) ---
+    nlohmann::json gameConfig = nlohmann::json::object();
+    DanhChanBoard mainBoard;
+    std::unique_ptr<BoxCardsOwner> CardOwner;
+    int MPlayerNo = -1;
+    double dealerId = 0;
+    runtime::Timer timerToDisplayDealerButton{3000, 1};
+    bool isEndMatch_ = false;
+    bool isBao = false;
+    bool isCanDuoi = false;
+    bool isCanChiu = false;
+    int playerU = 0;
+    std::vector<ClaimU> listUserU;
+    int lastWinCardId = -1;
+    int dealerPlayerNo = -1;
+    bool isFirstTimeTayDo = false;
+    double totalCoinGa = 0;
+    std::string thongtinvandau;
+    std::vector<std::shared_ptr<runtime::DisplayObject>> listDisplayObjects;
+    // The result type of the last ended match (0: drawn, also before any match ended).
+    int lastResultType = 0;
+    std::shared_ptr<CompoLuatDanhChan> compoLuat;
+
+    bool started() const { return started_; }
+    // Start-up: once, when the main object first reaches the display tree.
+    virtual void startUp();
+
+    int BoBaiID() const override { return boBaiID_; }
+    void setBoBaiID(int style);
+
+    // --- the deal button ---
+    void onTimerToShowDealerButton();
+    void setDisplayDealerButtonFor(double userId);
+
+    // --- seats ---
+    void relayout(const std::vector<sorv::UserPtr>& players, bool hasEffect);
+    void seatNewcomer(double userId);
+    void leave(double userId, int position);
+    void lockBoard(bool isLocked);
+    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int n);
+    // The rows of a player by number: those left behind first, else the panel's.
+    std::shared_ptr<UserSeat_mc> getUserSeatByNoPlayer(int n);
+    void ArrangePositionElements(host::SeatPanel& panel, int slot);
+    // The rules summary of the board, kept and shown on the strip.
+    void getRuleString();
+    void enableTimer(int playerNo, int seconds = -1) override;
+    void hideAllClock() override;
+    void hideClock(int playerNo);
+    void initBoxCards();
+    void initBoxCardOwner();
+
+    // --- the match ---
+    void processGameDataForViewer(const nlohmann::json& content);
+    void clearUI();
+    void clearForStartMatch();
+    std::string checkNickName(double userId, const std::string& nickName, int playerNo) const;
+    static void showLog(const std::string& text);
+    ProtocolFactory& protocol() { return factory_; }
+    // The configuration text of a key ("" for the empty key and a key without text).
+    std::string configText(const std::string& key) const;
+    bool hasRuleBoU() const override { return DanhChanTable::hasRuleBoU(); }
+    bool hasRuleNuoiGa() const;
+    int roomType() const;
+
+    // --- the hand's questions (HandOwner) ---
+    int currentPlayer() const override { return mainBoard.currentPlayer; }
+    int currentAction() const override { return mainBoard.currentAction(); }
+    void setCurrentPlayer(int playerNo) override { mainBoard.currentPlayer = playerNo; }
+    int localPlayerNo() const override { return MPlayerNo; }
+    bool isEndMatch() const override { return isEndMatch_; }
+    int betTime() const override;
+    void ShowPlayingNotice(const std::string& key) override;
+    void processSelectedCard(CardHaveTimer& card) override;
+    void processUnSelectedCard() override;
+    void showHetLuotXepBai(bool showText) override;
+    void HideAllButton() override;
+
+    // --- the board's questions (ISeatPanels) ---
+    std::optional<std::string> seatPlayer(int position, double userId, int playerNo) override;
+
+    double myUserId() const;
+    bool localIsPlaying() const;
+
+  protected:
+    // --- the shared seats' hooks ---
+    int playerNoOf(double userId, bool availableOnly) const override;
+    void localIsViewer() override;
+    void seatsRelaid() override;
+    void panelLeaving(host::SeatPanel& panel) override;
+    void userLeft(double userId) override;
+    void onClickDealCards() override;
+
+  private:
+    void onTimeOver(int playerNo);
+
+    bool started_ = false;
+    int boBaiID_ = 2;
+    bool dealClickAttached_ = false;
+    ProtocolFactory factory_{*this};
+};
+
+}  // namespace danhchan
