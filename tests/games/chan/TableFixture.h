@@ -132,6 +132,22 @@ class TableFixture : public ModuleFixture {
             game->MPlayerNo = *mine;
     }
 
+    // The game's requests that reached the server so far ("p" of each "g").
+    std::vector<json> moves() {
+        loop.runUntil([] { return false; }, 50);
+        std::vector<json> out;
+        for (const auto& f : server.frames(0))
+            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
+                out.push_back(f.content["p"]);
+        return out;
+    }
+    std::vector<json> movesOf(int cmd) {
+        std::vector<json> out;
+        for (auto& m : moves())
+            if (m.value("cmd", -1) == cmd) out.push_back(m);
+        return out;
+    }
+
     support::GameServer server;
     sorv::RoomPtr room;
     runtime::ListenerGroup bridge;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "games/chan/view/ActionButtonsController.h"
 
 namespace {
 
@@ -31,8 +32,17 @@ void expectReadable(danhchan::DanhChan& game, double w, double h) {
             continue;
         const auto b = child->getBounds(nullptr);
         if (b.width <= 0 || b.height <= 0) continue;
+        if (n == "actionButtonsBaiXoe") {
+            // Each shown button of the bar counts on its own.
+            auto& bar = static_cast<danhchan::ActionButtonsController&>(*child);
+            for (int k = 0; k < bar.baiXoeButtons->numChildren(); ++k) {
+                auto button = bar.baiXoeButtons->getChildAt(k);
+                if (button->visible()) pieces.push_back({button->name(), button->getBounds(nullptr), true});
+            }
+            continue;
+        }
         const bool touch = n.rfind("position_", 0) == 0 || n.find("_btn") != std::string::npos ||
-                           n == "btnLuat";
+                           n == "btnLuat" || n == "BocNoc_mc";
         pieces.push_back({n, b, touch});
     }
     for (const auto& p : pieces) {
@@ -86,6 +96,26 @@ class TablePictureTest : public TableFixture {
 TEST_F(TablePictureTest, AFourSeatTableInPlay) {
     fillTable();
     snapshot("chan-table-in-play");
+    expectReadable(*game, 1280, 720);
+}
+
+TEST_F(TablePictureTest, TheDealAndTheFirstTurn) {
+    room->setVariables(vars({{"rules", "1,2,6,3,"}, {"rti", 3}}));
+    json upi = json::array();
+    for (int p = 1; p <= 4; ++p) upi.push_back({{"uid", 1000 + p}, {"pn", p}, {"pos", p}});
+    std::vector<int> hand;
+    for (int i = 0; i < 20; ++i) hand.push_back(i * 5);
+    send({{"cmd", 0}, {"lc", hand}, {"upi", upi}, {"dpn", 2}, {"pgf", 1}, {"gc", 12000}, {"cfp", 13}});
+    loop.advance(1000);
+    snapshot("chan-table-deal");
+    expectReadable(*game, 1280, 720);
+    loop.advance(1500);
+    send({{"cmd", 97}, {"chg", 4}, {"cfp", 13}, {"pgf", 1}, {"na", 92}});
+    loop.advance(2500);
+    game->mainBoard.previousCard = 7;
+    game->processNextAction(1, 92);
+    game->CardOwner->SelectCard(game->CardOwner->GetCard(5));
+    snapshot("chan-table-first-turn");
     expectReadable(*game, 1280, 720);
 }
 

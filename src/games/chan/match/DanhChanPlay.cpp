@@ -1,7 +1,9 @@
 #include "games/chan/match/DanhChanPlay.h"
 
 #include <cmath>
+#include <random>
 
+#include "games/chan/protocol/DanhChanRequests.h"
 #include "games/chan/protocol/JoinedRoom.h"
 #include "games/chan/protocol/MessageParser.h"
 #include "games/chan/rules/DanhChanConstants.h"
@@ -9,7 +11,11 @@
 #include "games/chan/rules/TableGeometry.h"
 #include "games/chan/view/BoxCard.h"
 #include "games/chan/view/ChanArt.h"
+#include "games/chan/view/ActionButtonsController.h"
+#include "games/chan/view/BocNoc.h"
 #include "games/chan/view/CompoLuatDanhChan.h"
+#include "games/chan/view/NoticeQueue.h"
+#include "games/chan/view/SoundController.h"
 #include "games/chan/view/TableWidgets.h"
 #include "games/chan/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
@@ -30,6 +36,9 @@ namespace danhchan {
 
 DanhChanPlay::DanhChanPlay() {
     setName("DanhChan");
+    dealRandom = [engine = std::mt19937(std::random_device{}())]() mutable {
+        return std::uniform_real_distribution<double>(0, 1)(engine);
+    };
     timerToDisplayDealerButton.addEventListener(
         runtime::TimerEvent::TIMER, [this](runtime::Event&) { onTimerToShowDealerButton(); });
 }
@@ -45,6 +54,14 @@ void DanhChanPlay::startUp() {
     boBaiID_ = DanhChanConstants::XEP_BAI_XOE;
     buildTable();
     showGameBackgroud();
+    actionButtonsBaiXoe()->onClick = [this](const std::string& name) { onActionButton(name); };
+    // A new code lays the buttons out, those needing a selection off.
+    mainBoard.onCurrentAction = [this](int code) {
+        actionButtonsBaiXoe()->processButtonByAction(
+            code, MPlayerNo > 0 && mainBoard.currentPlayer == MPlayerNo, false);
+    };
+    BocNoc_mc()->onDraw = [this] { sent(DanhChanRequests::sendBocNoc(MPlayerNo)); };
+    BocNoc_mc()->onView = [this] { boxNocCard().Box->setVisible(true); };
     addEventListener<kit::TimeOverEvent>(kit::TimeOverEvent::TIME_OUT, [this](kit::TimeOverEvent& e) {
         onTimeOver(runtime::wire::looseInt32(e.data(), "playerNo"));
     });
@@ -103,6 +120,18 @@ void DanhChanPlay::setBoBaiID(int style) {
     auto store = runtime::SharedObject::getLocal(DanhChanConstants::SHAREOBJECT_INTERFACE_CARD);
     const bool stored = store.get("BoBaiId").has_value();
     if (store.set("BoBaiId", stored ? style : DanhChanConstants::XEP_BAI_XOE)) store.flush();
+    if (started_) {
+        auto& bar = *actionButtonsBaiXoe();
+        bar.enableButtonU(false, roomType());
+        bar.setVisible(true);
+        auto* sess = session();
+        const bool keep = sess && sess->isPlaying() && MPlayerNo > 0 && CardOwner &&
+                          !CardOwner->startSortManually;
+        if (keep)
+            enableButtonChiu(isCanChiu);
+        else
+            bar.setVisible(false);
+    }
     if (textNotice_) textNotice_->setY(sy(410));
     // The seats again from the local position, the hand after each.
     auto* s = session();
@@ -219,7 +248,10 @@ void DanhChanPlay::seatsRelaid() {
             panel ? std::static_pointer_cast<runtime::DisplayObject>(panel) : positionButton(p);
     }
     if (auto* s = session()) s->enableCompoSettings(s->MyInfo().isPlaying());
-    if (MPlayerNo == 0) HideAllButton();
+    if (MPlayerNo == 0) {
+        HideAllButton();
+        actionButtonsBaiXoe()->setVisible(false);
+    }
     // The own hand lies over the others' rows, so that every card of it can be pressed.
     if (auto own = getCompoUserInfoPlayByUserId(myUserId())) addChild(own);
 }
@@ -292,6 +324,7 @@ void DanhChanPlay::getRuleString() {
     const std::string rules = s ? s->getRoomRules() : std::string();
     thongtinvandau = rules.empty() ? std::string()
                                    : host::RuleTexts::ruleForNewUser(rules, DanhChanGameResource::GAME_ID);
+    getGaNuoi()->setVisible(RuleCodes::hasRuleNuoiGa(rules));
     showThongTinVanDau(thongtinvandau);
 }
 
@@ -338,20 +371,27 @@ void DanhChanPlay::ShowPlayingNotice(const std::string& key) {
     notice->setAlpha(text.empty() ? 0 : 1);
 }
 
-void DanhChanPlay::processSelectedCard(CardHaveTimer&) {}
-void DanhChanPlay::processUnSelectedCard() {}
-void DanhChanPlay::showHetLuotXepBai(bool) {}
-
-void DanhChanPlay::HideAllButton() {
-    isCanDuoi = false;
-    isCanChiu = false;
-}
 
 // --- the viewer's snapshot ---
 
 void DanhChanPlay::processGameDataForViewer(const nlohmann::json& content) {
     if (!started_) startUp();
     const GameDataMessage gd = MessageParser::gameData(content);
+    auto& pile = BocNoc_mc();
+    pile->Reset();
+    pile->setEnableBocnoc(false);
+    pile->setVisible(true);
+    pile->setEnableXemnoc(false);
+    pile->setNumRemainCard(gd.rct);
+    if (auto* h = host()) {
+        pile->setX(std::trunc((h->surfaceWidth() - 99.65) / 2));
+        pile->setY(std::trunc((h->surfaceHeight() - pile->height()) / 2));
+    }
+    if (gd.gc > 0) {
+        showThongTinBanNuoiGa(runtime::wire::textFromAny(nlohmann::json(gd.gc)),
+                              chickenGrownFrom());
+        totalCoinGa = gd.gc;
+    }
     std::optional<std::vector<PlayerInfo>> players;
     if (gd.mt) {
         players.emplace();
@@ -373,13 +413,7 @@ void DanhChanPlay::processGameDataForViewer(const nlohmann::json& content) {
             for (const auto& group : r.ccl) seat->boxCardWin->AddCardWin(group, 1, nullptr, index);
             for (int id : r.bct) seat->boxCuaChi->AddCardCuaChi(id, 0, false, index);
         }
-    for (int p = 1; p <= SEATS; ++p) {
-        if (auto panel = panelAt(p))
-            if (auto seat = getUserSeatFromCompoUserInfoPlay(*panel); seat && seat->boxCuaChi)
-                seat->boxCuaChi->ResetCardHiLi();
-        if (auto rows = getUserseatByPosition(p); rows && rows->boxCuaChi)
-            rows->boxCuaChi->ResetCardHiLi();
-    }
+    ResetCardHightLight();
 }
 
 // --- the clock ---
@@ -394,7 +428,9 @@ void DanhChanPlay::onTimeOver(int playerNo) {
 void DanhChanPlay::clearForStartMatch() {
     pending_.cancelMatch();
     isBao = isCanDuoi = isCanChiu = isEndMatch_ = false;
+    viewerTimer_ = 0;
     if (!started_) return;
+    enableAllButton(true);
     listUserU.clear();
     ShowPlayingNotice("");
     HideAllButton();
@@ -416,14 +452,22 @@ void DanhChanPlay::clearUI() {
     timerToDisplayDealerButton.reset();
     auto* s = session();
     if (s && s->Me()) lockBoard(s->isLocked());
+    soundController().ResetAll();
     pending_.cancelAll();
     if (!started_) return;
+    HideAllButton();
+    actionButtonsBaiXoe()->setVisible(false);
+    removeChildHUChiaBai();
+    removeChickenIcon();
     for (int p = 1; p <= SEATS; ++p)
         if (auto panel = panelAt(p)) removeChild(panel);
     clearForStartMatch();
     CardOwner.reset();
     dealClickAttached_ = false;
     dealCards_btn()->setVisible(false);
+    BocNoc_mc()->setEnableXemnoc(false);
+    BocNoc_mc()->setVisible(false);
+    showThongBaoKhiVaoGa().clear();
     totalCoinGa = 0;
     if (auto* st = stage()) st->setFocus(nullptr);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -97,6 +99,37 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
     bool hasRuleNuoiGa() const;
     int roomType() const;
 
+    // --- the turn flow ---
+    // A turn: the board's turn, the buttons, the draw button, the clock and the notice line.
+    void processNextAction(int nextPlayer, int nextAction, int timeout = -1);
+    void showTextToiLuot();
+    void ResetCardHightLight();
+    // The Ù button (only under bỏ ù, grey under the bao lock), the chíu button (not under the
+    // bao lock), and both.
+    void enableButtonU(bool on);
+    void enableButtonChiu(bool on);
+    void enableAllButton(bool on);
+    void sendChiu();
+    // A button of the bar was pressed.
+    void onActionButton(const std::string& name);
+    // The random source of the dealer's pile choice (uniform in [0, 1)); tests fix it.
+    std::function<double()> dealRandom;
+    // The cards left in the pile after the pile choice: as the server says, else counted.
+    static int pileAfterChoice(const std::optional<int>& rct, int players);
+
+    // --- the messages of the deal, the pile and the pot ---
+    void accept(const RandCardMessage& m) override;
+    void accept(const ChonNocMessage& m) override;
+    void accept(const UserLeaveMessage& m) override;
+    void accept(const XemNocMessage& m) override;
+    void accept(const ChuaTronBaiMessage& m) override;
+    void accept(const GaNhaiMessage& m) override;
+    void accept(const TotalCoinChickenMessage& m) override;
+    // The queued name line of a card, and the line at once.
+    void PlayCardIDSound(int cardId);
+    void PlayCardIDSoundTimeOut(int cardId);
+    double chickenGrownFrom() const;
+
     // --- the hand's questions (HandOwner) ---
     int currentPlayer() const override { return mainBoard.currentPlayer; }
     int currentAction() const override { return mainBoard.currentAction(); }
@@ -127,6 +160,16 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
 
   private:
     void onTimeOver(int playerNo);
+    void onDealComplete(int dealer);
+    void chooseGroup();
+    void moveGroups(const ChonNocMessage& m);
+    void onFinishDealCard(const ChonNocMessage& m);
+    runtime::Point groupTarget(int playerNo, runtime::Point last) const;
+    // A request that could not go: the player is told the connection is down.
+    void sent(bool ok);
+    void showNoticeText(const std::string& text);
+    int dealDealer_ = 0;
+    uint32_t viewerTimer_ = 0;
 
     bool started_ = false;
     int boBaiID_ = 2;

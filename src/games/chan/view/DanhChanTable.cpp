@@ -4,11 +4,17 @@
 
 #include "games/chan/rules/RuleCodes.h"
 #include "games/chan/rules/TableGeometry.h"
+#include "games/chan/view/ActionButtonsController.h"
+#include "games/chan/view/BocNoc.h"
+#include "games/chan/view/NoticeQueue.h"
+#include "games/chan/view/SoundController.h"
+#include "games/chan/view/ChanArt.h"
 #include "games/chan/view/TableWidgets.h"
 #include "games/chan/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Tween.h"
@@ -30,7 +36,8 @@ games::SeatLayout seatLayout() {
 
 }  // namespace
 
-DanhChanTable::DanhChanTable() : games::SeatTable(seatLayout()) {}
+DanhChanTable::DanhChanTable()
+    : games::SeatTable(seatLayout()), sound_(std::make_unique<SoundController>(pending_)) {}
 
 DanhChanTable::~DanhChanTable() = default;
 
@@ -75,6 +82,101 @@ void DanhChanTable::buildTable() {
     chiaBaiTest_->setX(5);
     chiaBaiTest_->setY(150);
     addChild(chiaBaiTest_);
+    notices_ = std::make_shared<ShowThongBaoKhiVaoGa>(pending_);
+    notices_->setY(sy(260));
+    notices_->onShown = [this] {
+        auto* h = host();
+        const double w = h ? h->surfaceWidth() : 1280;
+        notices_->setX(std::trunc((w - notices_->width()) / 2));
+        addChild(notices_);
+    };
+    addChild(notices_);
+}
+
+const std::shared_ptr<ActionButtonsController>& DanhChanTable::actionButtonsBaiXoe() {
+    if (!actions_) {
+        actions_ = std::make_shared<ActionButtonsController>();
+        actions_->setVisible(false);
+        actions_->setScaleX(scale());
+        actions_->setScaleY(scale());
+        auto* h = host();
+        actions_->setX(0);
+        actions_->setY((h ? h->surfaceHeight() : 720) - sx(92));
+    }
+    addChild(actions_);
+    return actions_;
+}
+
+const std::shared_ptr<BocNoc>& DanhChanTable::BocNoc_mc() {
+    if (!bocNoc_) {
+        bocNoc_ = std::make_shared<BocNoc>();
+        bocNoc_->setScaleX(scale());
+        bocNoc_->setScaleY(scale());
+        bocNoc_->setX(sx(583));
+        bocNoc_->setY(sy(171));
+        addChild(bocNoc_);
+    }
+    return bocNoc_;
+}
+
+BoxCardXemNoc& DanhChanTable::boxNocCard() {
+    if (!viewer_) {
+        viewer_ = std::make_unique<BoxCardXemNoc>(this);
+        auto& box = *viewer_->Box;
+        box.setVisible(false);
+        box.setScaleX(scale());
+        box.setScaleY(scale());
+        auto* h = host();
+        const double w = h ? h->surfaceWidth() : 1280, ht = h ? h->surfaceHeight() : 720;
+        box.setX(std::trunc((w - box.width()) / 2));
+        box.setY(std::trunc((ht - box.height()) / 2));
+    }
+    addChild(viewer_->Box);
+    return *viewer_;
+}
+
+const std::shared_ptr<runtime::MovieClip>& DanhChanTable::huChiaBai_mc() {
+    if (!dealClip_) {
+        dealClip_ = ChanArt::clip("HUChiaBai_mc");
+        dealClip_->setName("HUChiaBai_mc");
+        dealClip_->gotoAndStop(1);
+        auto* h = host();
+        const double w = h ? h->surfaceWidth() : 1280, ht = h ? h->surfaceHeight() : 720;
+        dealClip_->setX(std::trunc((w - 620) / 2));
+        dealClip_->setY(std::trunc((ht - 260) / 2));
+        addChild(dealClip_);
+    }
+    return dealClip_;
+}
+
+void DanhChanTable::removeChildHUChiaBai() {
+    if (!dealClip_) return;
+    if (auto drag = dealClip_->getChildByName("dragCard")) runtime::Tween::killTweensOf(*drag);
+    dealClip_->gotoAndStop(1);
+    if (dealClip_->parent() == this) removeChild(dealClip_);
+    dealClip_.reset();
+}
+
+const std::shared_ptr<IconNuoiGa>& DanhChanTable::getGaNuoi() {
+    if (!gaNuoi_) {
+        gaNuoi_ = std::make_shared<IconNuoiGa>();
+        gaNuoi_->setScaleX(scale());
+        gaNuoi_->setScaleY(scale());
+        gaNuoi_->setX(sx(385));
+        gaNuoi_->setY(sy(10));
+        addChild(gaNuoi_);
+    }
+    return gaNuoi_;
+}
+
+void DanhChanTable::removeChickenIcon() {
+    if (!gaNuoi_) return;
+    if (gaNuoi_->parent() == this) removeChild(gaNuoi_);
+    gaNuoi_.reset();
+}
+
+void DanhChanTable::showThongTinBanNuoiGa(const std::string& text, double grownFrom) {
+    getGaNuoi()->show(text, grownFrom);
 }
 
 void DanhChanTable::AddEffectMovie(const std::shared_ptr<runtime::DisplayObject>& clip, double x,

@@ -14,8 +14,18 @@ class SimpleButton;
 class TextField;
 }  // namespace runtime
 
+namespace runtime {
+class MovieClip;
+}
+
 namespace danhchan {
 
+class ActionButtonsController;
+class BocNoc;
+class BoxCardXemNoc;
+class IconNuoiGa;
+class ShowThongBaoKhiVaoGa;
+class SoundController;
 class ThongTinVanDau;
 class UserSeat_mc;
 
@@ -79,6 +89,21 @@ class DanhChanTable : public games::SeatTable, public ChanServices {
     const std::shared_ptr<ThongTinVanDau>& thongTinVanDau() const { return strip_; }
     const std::shared_ptr<runtime::SimpleButton>& ruleButton() const { return ruleButton_; }
     const std::shared_ptr<ChiaBaiTest>& chiaBaiTest() const { return chiaBaiTest_; }
+    // The action buttons (raised on every access), the draw pile, the pile viewer (raised), the
+    // deal clip (centred by its own size), the chicken icon; each made on first use.
+    const std::shared_ptr<ActionButtonsController>& actionButtonsBaiXoe();
+    const std::shared_ptr<BocNoc>& BocNoc_mc();
+    BoxCardXemNoc& boxNocCard();
+    const std::shared_ptr<runtime::MovieClip>& huChiaBai_mc();
+    std::shared_ptr<runtime::MovieClip> huChiaBaiIfAny() const { return dealClip_; }
+    void removeChildHUChiaBai();
+    const std::shared_ptr<IconNuoiGa>& getGaNuoi();
+    bool hasChickenIcon() const { return gaNuoi_ != nullptr; }
+    void removeChickenIcon();
+    // The pot as text on the icon, the grown chicken from the room's bet times grownTimes.
+    void showThongTinBanNuoiGa(const std::string& text, double grownFrom);
+    ShowThongBaoKhiVaoGa& showThongBaoKhiVaoGa() { return *notices_; }
+    SoundController& soundController() { return *sound_; }
 
     // The design grid to the screen.
     double sx(double x) const;
@@ -96,6 +121,13 @@ class DanhChanTable : public games::SeatTable, public ChanServices {
     virtual void onClickDealCards() {}
 
     PendingSteps pending_;
+    std::unique_ptr<SoundController> sound_;
+    std::shared_ptr<ShowThongBaoKhiVaoGa> notices_;
+    std::shared_ptr<ActionButtonsController> actions_;
+    std::shared_ptr<BocNoc> bocNoc_;
+    std::unique_ptr<BoxCardXemNoc> viewer_;
+    std::shared_ptr<runtime::MovieClip> dealClip_;
+    std::shared_ptr<IconNuoiGa> gaNuoi_;
     std::shared_ptr<runtime::Sprite> effectLayer_;
     std::shared_ptr<runtime::Sprite> background_;
     std::shared_ptr<runtime::SimpleButton> dealCards_;
