@@ -125,6 +125,11 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
     void accept(const ChuaTronBaiMessage& m) override;
     void accept(const GaNhaiMessage& m) override;
     void accept(const TotalCoinChickenMessage& m) override;
+    // --- the moves into a discard lane ---
+    void accept(const DanhBaiMessage& m) override;
+    void accept(const BocNocMessage& m) override;
+    void accept(const DuoiMessage& m) override;
+    void accept(const TraCuaMessage& m) override;
     // The queued name line of a card, and the line at once.
     void PlayCardIDSound(int cardId);
     void PlayCardIDSoundTimeOut(int cardId);
@@ -160,6 +165,19 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
 
   private:
     void onTimeOver(int playerNo);
+    // Where a player's seat lies on the table: its panel, else the rows it left behind.
+    runtime::Point seatOrigin(int playerNo, const UserSeat_mc& seat);
+    // A card flying into the seat's lane (0.3 s), the lane shown at its end.
+    void flyToLane(const std::shared_ptr<CardHaveTimer>& card, runtime::Point from,
+                   const std::shared_ptr<UserSeat_mc>& seat, runtime::Point origin);
+    // The own card out of the hand as a flight card, from where it lay.
+    std::shared_ptr<CardHaveTimer> flightFromHand(int card, runtime::Point origin,
+                                                  runtime::Point& from);
+    void baoOf(int playerNo, int bao, UserSeat_mc* seat);
+    // The card in play the local player let go: into the black lists.
+    void letGo(int card);
+    // Play is over: only the Ù stays usable.
+    void closeMoves();
     void onDealComplete(int dealer);
     void chooseGroup();
     void moveGroups(const ChonNocMessage& m);
