@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BocNoc.h"
 #include "games/chan/view/NoticeQueue.h"
 #include "games/chan/view/SoundController.h"
@@ -123,6 +124,27 @@ TEST_F(MovesTest, TheMovesOfAPlayerWhoLeftReachHisRows) {
     EXPECT_EQ(left->boxCuaChi->Cards, std::vector<int>{44});
     loop.advance(320);
     EXPECT_TRUE(left->boxCuaChi->GetCard(44)->visible());
+}
+
+TEST_F(MovesTest, ARefusedMoveShowsItsTextAndGivesTheButtonsBack) {
+    auto& bar = *game->actionButtonsBaiXoe();
+    game->processNextAction(1, 2);
+    game->CardOwner->SelectCard(game->CardOwner->GetCard(36));
+    ASSERT_TRUE(bar.isOn(danhchan::ActionButtonsController::DANH));
+    pointer.tap(*bar.baiXoeButtons->btnDanh);
+    ASSERT_EQ(movesOf(2).size(), 1u);
+    EXPECT_FALSE(bar.isOn(danhchan::ActionButtonsController::DANH));
+    send({{"cmd", 2}, {"pn", 1}, {"c", 36}, {"em", "<i>Không</i> được đánh"}});
+    auto notice = game->getChildByName<runtime::TextField>("TextNotice");
+    EXPECT_EQ(notice->text(), "<i>Không</i> được đánh");
+    EXPECT_EQ(notice->alpha(), 1);
+    EXPECT_TRUE(bar.isOn(danhchan::ActionButtonsController::DANH));
+    EXPECT_EQ(game->CardOwner->GetCard(36)->parent(), game->CardOwner->Box.get());
+    EXPECT_TRUE(lane(1).Cards.empty());
+    // A refusal that answers no request of ours changes nothing.
+    game->ShowPlayingNotice("");
+    send({{"cmd", 5}, {"pn", 2}, {"c", 3}, {"em", "x"}});
+    EXPECT_EQ(notice->alpha(), 0);
 }
 
 TEST_F(MovesTest, TwoDiscardsWithinOneFlightEachLandInTheirOwnLane) {

@@ -112,6 +112,9 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
     void sendChiu();
     // A button of the bar was pressed.
     void onActionButton(const std::string& name);
+    // A refused move: its text on the notice line and, when it answers the local player's own
+    // request, the buttons of the turn back.
+    void moveRefused(const std::string& text) override;
     // The random source of the dealer's pile choice (uniform in [0, 1)); tests fix it.
     std::function<double()> dealRandom;
     // The cards left in the pile after the pile choice: as the server says, else counted.
@@ -130,6 +133,10 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
     void accept(const BocNocMessage& m) override;
     void accept(const DuoiMessage& m) override;
     void accept(const TraCuaMessage& m) override;
+    // --- a card taken from a lane into an eaten row ---
+    void accept(const AnMessage& m) override;
+    void accept(const ChiuMessage& m) override;
+    void accept(const BoChiuMessage& m) override;
     // The queued name line of a card, and the line at once.
     void PlayCardIDSound(int cardId);
     void PlayCardIDSoundTimeOut(int cardId);
@@ -178,6 +185,13 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
     void letGo(int card);
     // Play is over: only the Ù stays usable.
     void closeMoves();
+    // The seat view inside a player's panel (none for a player who left).
+    std::shared_ptr<UserSeat_mc> panelSeatOf(int playerNo);
+    // The taker's cards fly onto the taken card (0.3 s), then all into the row (0.2 s).
+    void flyIntoEatenRow(std::vector<std::shared_ptr<CardHaveTimer>> hand,
+                         std::shared_ptr<CardHaveTimer> taken,
+                         const std::shared_ptr<UserSeat_mc>& seat, runtime::Point origin,
+                         bool chiu);
     void onDealComplete(int dealer);
     void chooseGroup();
     void moveGroups(const ChonNocMessage& m);
@@ -187,6 +201,8 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
     void sent(bool ok);
     void showNoticeText(const std::string& text);
     int dealDealer_ = 0;
+    // A move request of the local player waits for the server's answer.
+    bool requestPending_ = false;
     uint32_t viewerTimer_ = 0;
 
     bool started_ = false;

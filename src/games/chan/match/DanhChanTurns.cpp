@@ -42,6 +42,7 @@ constexpr const char* CONNECTION_NOTICE = "Mất kết nối tới máy chủ, k
 // --- a turn ---
 
 void DanhChanPlay::processNextAction(int nextPlayer, int nextAction, int timeout) {
+    requestPending_ = false;
     isCanDuoi = isCanChiu = false;
     auto& bar = *actionButtonsBaiXoe();
     bar.enableButton(Bar::DANH, false);
@@ -193,7 +194,24 @@ void DanhChanPlay::enableAllButton(bool on) {
 }
 
 void DanhChanPlay::sent(bool ok) {
+    requestPending_ = ok;
     if (!ok) showNoticeText(CONNECTION_NOTICE);
+}
+
+void DanhChanPlay::moveRefused(const std::string& text) {
+    if (!requestPending_) return;
+    requestPending_ = false;
+    showNoticeText(text);
+    if (mainBoard.currentPlayer != MPlayerNo || MPlayerNo <= 0) return;
+    // The turn's buttons as the turn laid them out, the selection's on top.
+    const int action = mainBoard.currentAction();
+    mainBoard.setCurrentAction(action);
+    if (action == 90 || action == 88) BocNoc_mc()->setEnableBocnoc(true);
+    if (isCanChiu) enableButtonChiu(true);
+    if (action == 90 || isCanChiu) enableButtonU(true);
+    if (CardOwner && CardOwner->selectedCard) processSelectedCard(*CardOwner->selectedCard);
+    // The notice of the refusal stays over the gates' own.
+    showNoticeText(text);
 }
 
 void DanhChanPlay::sendChiu() {
@@ -237,7 +255,6 @@ void DanhChanPlay::onActionButton(const std::string& name) {
         if (!isCanDuoi) return;
         enableButtonU(false);
         bar.enableButton(Bar::DUOI, false);
-        isCanDuoi = false;
         sent(DanhChanRequests::sendDuoi(MPlayerNo, mainBoard.previousCard));
     } else if (name == "btnTraCua") {
         if (!selected) return;
