@@ -185,6 +185,18 @@ void Painter::paint(runtime::Sprite& canvas, const nlohmann::json& entry, double
                 g.lineTo(cx, cy - 4);
             }
         g.endFill();
+    } else if (kind == "chanCard") {
+        // A tall Chắn card: the number word over the kind word, in the card's ink.
+        g.lineStyle(2, 0x6B4E16);
+        g.beginFill(0xFBF1D3);
+        g.drawRoundRect(x + 1, y + 1, w - 2, h - 2, 10);
+        g.endFill();
+        g.lineStyle(1, shade(colour, 0.55));
+        g.drawRoundRect(x + 5, y + 5, w - 10, h - 10, 6);
+        g.lineStyle();
+        text(canvas, label, colour, x + 4, y + h * 0.06, w - 8, h * 0.4, true, w * 0.3);
+        text(canvas, entry.value("glyph", ""), colour, x + 4, y + h * 0.54, w - 8, h * 0.4, true,
+             w * 0.3);
     } else if (kind == "court") {
         g.lineStyle(2, 0x8A6D1F);
         g.beginFill(0xF4E7C1);

@@ -157,7 +157,7 @@ TEST(ChanMessages, MistypedValuesReadAsTheirDefaults) {
     EXPECT_EQ(deal.gc, 0);
     EXPECT_TRUE(
         MessageParser::bocNoc(bad).end);  // a non-empty text is true, as the runtime reads it
-    EXPECT_EQ(MessageParser::chonNoc(bad).chg, 1);
+    EXPECT_EQ(MessageParser::chonNoc(bad).chg, 5);
     const auto pot = MessageParser::gaNhai(bad);
     ASSERT_EQ(pot.luvg.size(), 2u);
     EXPECT_TRUE(std::isnan(pot.luvg[1].uid));
@@ -168,8 +168,11 @@ TEST(ChanMessages, MistypedValuesReadAsTheirDefaults) {
     ASSERT_EQ(view.mt->size(), 2u);
     EXPECT_TRUE((*view.mt)[1].ccl.empty());
     EXPECT_TRUE((*view.mt)[1].bct.empty());
-    for (int chg : {0, -3, 6})
+    for (int chg : {0, -3})
         EXPECT_EQ(MessageParser::chonNoc({{"chg", chg}}).chg, 1);
+    EXPECT_EQ(MessageParser::chonNoc({{"chg", 6}}).chg, 5);
+    EXPECT_FALSE(MessageParser::chonNoc({{"chg", 2}}).rct);
+    EXPECT_EQ(MessageParser::chonNoc({{"chg", 2}, {"rct", 37}}).rct, 37);
     EXPECT_EQ(cardAt({44}, 1), -1);
 }
 

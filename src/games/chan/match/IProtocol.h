@@ -27,7 +27,10 @@ class ChanHandler : public IProtocol {
     bool checkValid() override {
         if constexpr (requires { message.em; }) {
             if (!message.em) return true;
-            if constexpr (std::is_same_v<M, HaveUserUMessage>) listener_.claimRefused(*message.em);
+            if constexpr (std::is_same_v<M, HaveUserUMessage>)
+                listener_.claimRefused(*message.em);
+            else
+                listener_.moveRefused(*message.em);
             return false;
         } else {
             return true;

@@ -30,6 +30,8 @@ class PlayMoveListener {
     virtual void accept(const ChuaTronBaiMessage&) {}
     // A claim of ù the server refused: its text goes to the notification popup.
     virtual void claimRefused(const std::string&) {}
+    // Any other move the server refused, with its text.
+    virtual void moveRefused(const std::string&) {}
 };
 
 }  // namespace danhchan

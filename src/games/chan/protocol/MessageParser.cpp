@@ -1,5 +1,6 @@
 #include "games/chan/protocol/MessageParser.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "games/chan/protocol/DanhChanJSONKeys.h"
@@ -176,10 +177,12 @@ BoChiuMessage MessageParser::boChiu(const Json& c) {
 }
 
 ChonNocMessage MessageParser::chonNoc(const Json& c) {
-    const int chg = num(c, K::CHOSE_GROUP);
-    // Only five groups lie on the table; any other number picks the first.
-    return {chg >= 1 && chg <= 5 ? chg : 1, cardOf(c, K::CARD_FIRST_PLAY),
-            num(c, K::PLAYER_GO_FIRST), num(c, K::NEXT_ACTION)};
+    // Only five groups lie on the table: a number outside them picks the nearest.
+    ChonNocMessage m{std::clamp(num(c, K::CHOSE_GROUP), 1, 5), cardOf(c, K::CARD_FIRST_PLAY),
+                     num(c, K::PLAYER_GO_FIRST), num(c, K::NEXT_ACTION), std::nullopt};
+    if (wire::member(c, K::REMAIN_CARDS_FOR_TAKING).is_number())
+        m.rct = num(c, K::REMAIN_CARDS_FOR_TAKING);
+    return m;
 }
 
 HaveUserUMessage MessageParser::haveUserU(const Json& c) {

@@ -115,8 +115,9 @@ struct BoChiuMessage {  // 95
 };
 
 struct ChonNocMessage {  // 97
-    int chg = 1;         // 1..5; anything else reads as 1
+    int chg = 1;         // 1..5; a number outside reads as the nearest
     int cfp = kNoCard, pgf = 0, na = 0;
+    std::optional<int> rct;  // the cards left in the pile, when the server tells
 };
 
 struct HaveUserUMessage {  // 99

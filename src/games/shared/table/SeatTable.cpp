@@ -246,6 +246,15 @@ void SeatTable::ArrangePositionElements(host::SeatPanel& panel, int index) {
 
 void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
     auto* s = session();
+    // A fault in one seat is logged with its position and the others are still placed.
+    const auto guarded = [](int position, const auto& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            runtime::log::warn("seat arrangement: position " + std::to_string(position) + ": " +
+                               e.what());
+        }
+    };
     try {
         std::set<int> seated;
         for (const auto& user : players) {
@@ -253,19 +262,21 @@ void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEf
             const host::UserInfo info(user);
             const int pos = info.position();
             if (!info.isPlayer() || pos <= 0 || pos > MAX_SEATS) continue;
-            if (auto button = positionButton(pos)) button->setVisible(false);
-            auto panel = panelAt(pos);
-            if (!panel) {
-                panel = makePanel(pos);
-                if (!panel) continue;
-                panel->addItemBar(info.getItemBar(), s ? s->itemBarPath() : "", false,
-                                  s ? s->serverTime() : "");
-                panel->StopClock();
-            }
-            panel->setVisible(true);
-            fillPanel(*panel, user, false);
-            seated.insert(pos);
-            setOwnerHooks(*panel);
+            guarded(pos, [&] {
+                if (auto button = positionButton(pos)) button->setVisible(false);
+                auto panel = panelAt(pos);
+                if (!panel) {
+                    panel = makePanel(pos);
+                    if (!panel) return;
+                    panel->addItemBar(info.getItemBar(), s ? s->itemBarPath() : "", false,
+                                      s ? s->serverTime() : "");
+                    panel->StopClock();
+                }
+                panel->setVisible(true);
+                fillPanel(*panel, user, false);
+                seated.insert(pos);
+                setOwnerHooks(*panel);
+            });
         }
         const bool player = localIsPlayer();
         if (!player) localIsViewer();
@@ -278,7 +289,7 @@ void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEf
             if (seated.count(p) && panel) {
                 placement.push_back(panel);
                 panel->IndexStartFromMe = k;
-                ArrangePositionElements(*panel, k);
+                guarded(p, [&] { ArrangePositionElements(*panel, k); });
             } else {
                 setPositionState(p,
                                  player ? host::PositionState::INVITE : host::PositionState::SIT);

@@ -1,0 +1,107 @@
+#pragma once
+
+// A four-seat board in the game host on a headless stage, for the frame benchmarks of the game
+// tables: the host loads the game's atlases, installs the game and seats four players; the
+// caller brings the table to the moment to draw, and the frame is drawn again and again.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "host/api/IGame.h"
+#include "host/board/GameScreen.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Settings.h"
+#include "runtime/display/Stage.h"
+#include "runtime/platform/Device.h"
+#include "runtime/storage/LocalStorage.h"
+#include "shell/PreLoader.h"
+#include "shell/assets/DynamicAssetsManager.h"
+#include "sorv/SF.h"
+#include "sorv/SorvClient.h"
+#include "sorv/entities/Room.h"
+#include "sorv/entities/User.h"
+
+namespace tablebench {
+
+inline double residentMiB() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+inline nlohmann::json vars(const nlohmann::json& object) {
+    nlohmann::json triples = nlohmann::json::array();
+    for (const auto& [k, v] : object.items()) triples.push_back({k, 0, v});
+    return triples;
+}
+
+// Game is the game's main object (a display object with the host's game contract); start runs
+// once it is on the game screen, before the seats; setUp after them.
+template <class Game>
+void tableFrame(benchmark::State& state, int gameId, const std::function<std::shared_ptr<Game>()>& make,
+                const std::function<void(Game&)>& start,
+                const std::function<void(Game&, runtime::Loop&, const sorv::RoomPtr&)>& setUp) {
+    using nlohmann::json;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vtola-bench-table-" + std::to_string(gameId));
+    std::filesystem::create_directories(dir);
+    runtime::Loop loop(runtime::Loop::ClockMode::Manual);
+    auto stage = runtime::Stage::createHeadless(1280, 720);
+    runtime::Settings settings;
+    settings.set("socket.payloadKey", "TestKey123456");
+    runtime::Settings::setCurrent(settings);
+    runtime::LocalStorage::openCurrent(dir / "store.db");
+    runtime::DeviceInfo::setCurrent(runtime::DeviceInfo::desktop());
+    {
+        auto preLoader = std::make_unique<shell::PreLoader>();
+        auto host = std::make_shared<host::GameLoader>();
+        stage->addChild(host);
+        std::ifstream glconfig(std::filesystem::path(VTOLA_BENCH_SOURCE_DIR) /
+                               "tools/standin/data/web/glconfig.txt");
+        shell::DynamicAssetsManager::initialize(
+            json::parse(glconfig).at("config").at("DynamicListResource"));
+        loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }, 10000);
+        shell::DynamicAssetsManager::loadResourceByGameID(std::to_string(gameId));
+        loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }, 10000);
+        host->global->gameID = gameId;
+        host->global->maxPlayer = 4;
+        host->global->betTime = 60;
+        auto game = make();
+        host->createResources(game, {{"config", json::object()}}, json::object());
+        host->goToGameScreen();
+        start(*game);
+        auto room = sorv::Room::fromJSON({7, "Ban 7", "g1", true, false, false, 0, 9,
+                                          vars({{"bc", 1000}, {"ttp", 4}}), 0, 5, 1001});
+        for (int p = 1; p <= 4; ++p) {
+            auto user =
+                std::make_shared<sorv::User>(1000 + p, "u" + std::to_string(1000 + p), p == 1);
+            user->setPlayerId(p);
+            user->setVariables(vars({{"c", 50000}}));
+            if (p == 1) sorv::SorvClient::getInstance().setME(user);
+            room->addUser(user);
+        }
+        host->gameScreen->updatePosition(room, false);
+        setUp(*game, loop, room);
+        stage->render();
+        for (auto _ : state) stage->render();
+        state.counters["resident_MiB"] = residentMiB();
+        stage->removeChild(host);
+        game.reset();
+        host.reset();
+        preLoader.reset();
+    }
+    shell::DynamicAssetsManager::reset();
+    sorv::SorvClient::destroyInstanceForTests();
+    sorv::SF::socket = nullptr;
+    runtime::LocalStorage::openCurrent({});
+}
+
+}  // namespace tablebench

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "runtime/display/Sprite.h"
+
+namespace danhchan {
+
+class CardHaveTimer;
+class ChanServices;
+
+// A row of card sprites in a container, kept as a list of card ids: a seat's discard lane or
+// eaten row, and the base of the own hand, the winner's hand and the pile viewer. Each sprite
+// is named "card_" and its id; a row finds its cards by that name.
+class BoxCard {
+  public:
+    explicit BoxCard(ChanServices* services, double wcard = 29, double hcard = 117.5);
+    virtual ~BoxCard();
+    BoxCard(const BoxCard&) = delete;
+    BoxCard& operator=(const BoxCard&) = delete;
+
+    std::shared_ptr<runtime::Sprite> Box = std::make_shared<runtime::Sprite>();
+    std::vector<int> Cards;
+    // Cards of a plain row or lane; groups of the eaten row.
+    int TotalCard = 0;
+    double WCARD, HCARD;
+    // Flying clips to take off the effect layer at the next delayed reveal.
+    std::vector<std::weak_ptr<runtime::DisplayObject>> effect_mc;
+
+    // A card at the end of the row (its upright form, at TotalCard x its width); none when the
+    // id has no card.
+    virtual std::shared_ptr<CardHaveTimer> addCard(int id);
+    void AddCards(const std::vector<int>& ids);
+    // One group of the eaten row: a chíu's four in their order 15 apart, any other group with
+    // its first two swapped (the eaten card first) 40 apart; hidden until delay ms have passed
+    // (0: until the caller shows them). The copy of the source card takes over its running
+    // countdown and, when it was drawn, its shade.
+    void AddCardWin(const std::vector<int>& ids, double delay,
+                    const std::shared_ptr<CardHaveTimer>& source = nullptr, int seatIndex = 1);
+    // One card of the discard lane, at its place, hidden and highlighted, shown after delay ms
+    // (its countdown started under bỏ ù when delay is above 0; a drawn card shaded).
+    std::shared_ptr<CardHaveTimer> AddCardCuaChi(int id, double delay, bool masked = false,
+                                                 int seatIndex = 1);
+    void alignAllCardCuaChi(int seatIndex);
+    void ShowCardAdd(const std::vector<std::shared_ptr<CardHaveTimer>>& sprites);
+    void showAll();
+    void showAllCardWin();
+    void showCardByIndex(size_t i);
+    std::shared_ptr<CardHaveTimer> GetCard(int id) const;
+    // The card out of the row (the first of its id among the counted ones); none when absent.
+    virtual std::shared_ptr<CardHaveTimer> RemoveCardLose(int id);
+    virtual void RemoveAll();
+    void ResetCardHiLi();
+
+  protected:
+    ChanServices* services_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace danhchan

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "games/chan/view/PendingSteps.h"
+
+namespace runtime {
+class DisplayObject;
+}
+
+namespace danhchan {
+
+// What the rows and seat views of the table ask of the table they lie on.
+class ChanServices {
+  public:
+    virtual ~ChanServices() = default;
+    virtual PendingSteps& pending() = 0;
+    // A flying clip off the effect layer (nothing when it is not there).
+    virtual void RemoveMovieEffect(runtime::DisplayObject& clip) = 0;
+    // The board plays bỏ ù (rule "2").
+    virtual bool hasRuleBoU() const = 0;
+};
+
+}  // namespace danhchan

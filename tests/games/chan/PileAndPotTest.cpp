@@ -1,0 +1,151 @@
+// The draw pile and its viewer, a player leaving mid-turn, the server's table notice, the queue
+// of timed notices and the chicken pot.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "games/chan/view/SoundController.h"
+#include "games/chan/view/ActionButtonsController.h"
+#include "games/chan/view/BocNoc.h"
+#include "games/chan/view/NoticeQueue.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+using namespace chantest;
+
+class PileAndPotTest : public TableFixture {
+  protected:
+    PileAndPotTest() {
+        playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
+        game->initBoxCards();
+    }
+    std::string notice() {
+        auto n = game->getChildByName<runtime::TextField>("TextNotice");
+        return n && n->alpha() > 0 ? n->text() : "";
+    }
+};
+
+TEST_F(PileAndPotTest, TheViewerLaysSeventeenSideBySideAndEighteenOverlapping) {
+    std::vector<int> cards;
+    for (int i = 0; i < 17; ++i) cards.push_back(i);
+    send({{"cmd", 55}, {"lc", cards}, {"pn", 1}});
+    auto& viewer = game->boxNocCard();
+    EXPECT_EQ(viewer.GetCard(0)->x(), 5);
+    EXPECT_EQ(viewer.GetCard(1)->x(), 56);
+    EXPECT_EQ(viewer.GetCard(0)->y(), 10);
+    cards.push_back(17);
+    send({{"cmd", 55}, {"lc", cards}, {"pn", 1}});
+    EXPECT_EQ(viewer.TotalCard, 18);
+    EXPECT_EQ(viewer.GetCard(0)->x(), 35);
+    EXPECT_NEAR(viewer.GetCard(1)->x() - viewer.GetCard(0)->x(), 878.0 / 18, 1e-9);
+}
+
+TEST_F(PileAndPotTest, ThePileButtonComes2500msAfterTheListButNotToTheWinner) {
+    auto& pile = *game->BocNoc_mc();
+    game->playerU = 2;
+    send({{"cmd", 55}, {"lc", {1, 2}}, {"pn", 2}});
+    loop.advance(2490);
+    EXPECT_FALSE(pile.enableXemnoc());
+    loop.advance(20);
+    EXPECT_TRUE(pile.enableXemnoc());
+    EXPECT_TRUE(pile.visible());
+    pointer.tap(*pile.xemNoc_btn);
+    EXPECT_TRUE(game->boxNocCard().Box->visible());
+    // The winner's client hides the pile instead.
+    game->playerU = 1;
+    pile.setEnableXemnoc(false);
+    send({{"cmd", 55}, {"lc", {1, 2}}, {"pn", 1}});
+    loop.advance(2600);
+    EXPECT_FALSE(pile.enableXemnoc());
+    EXPECT_FALSE(pile.visible());
+    // A pending viewer step does not outlive the match.
+    send({{"cmd", 55}, {"lc", {1, 2}}, {"pn", 1}});
+    game->playerU = 2;
+    game->clearForStartMatch();
+    loop.advance(3000);
+    EXPECT_FALSE(pile.enableXemnoc());
+}
+
+TEST_F(PileAndPotTest, APlayerLeavingMidTurnKeepsHisRowsAndHandsTheTurnOn) {
+    seat(3)->boxCuaChi->AddCardCuaChi(44, 0, false, 3);
+    send({{"cmd", 50}, {"pn", 3}, {"np", 1}, {"na", 92}});
+    auto left = game->getUserseatByPosition(3);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->playerNo, 3);
+    EXPECT_EQ(game->getUserSeatByNoPlayer(3), left);
+    EXPECT_EQ(game->mainBoard.currentPlayer, 1);
+    EXPECT_TRUE(game->isCanDuoi);
+    EXPECT_TRUE(panel(1)->clockRunning());
+    // The host's own notice later removes the panel; the rows stay.
+    game->userLeaveGame(1003, 3);
+    EXPECT_EQ(game->getUserseatByPosition(3), left);
+    // No next player: the turn is not touched.
+    send({{"cmd", 50}, {"pn", 4}, {"np", 0}, {"na", 2}});
+    EXPECT_EQ(game->mainBoard.currentPlayer, 1);
+}
+
+TEST_F(PileAndPotTest, TheServersTableNoticeIsShownAndHidden) {
+    send({{"cmd", 999}, {"m", "<b>Chưa</b> trộn bài"}, {"uid", 1}});
+    EXPECT_EQ(notice(), "<b>Chưa</b> trộn bài");
+    send({{"cmd", 999}, {"m", ""}});
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(PileAndPotTest, NoticesStackLiveSevenSecondsAndUNoticesGoAtOnce) {
+    auto& queue = game->showThongBaoKhiVaoGa();
+    queue.showThongBao("một");
+    queue.showThongBao("ù", false);
+    queue.showThongBao("hai");
+    queue.showThongBao("ù nữa", false);
+    ASSERT_EQ(queue.items().size(), 4u);
+    const double h = queue.items()[0]->height();
+    EXPECT_EQ(queue.items()[1]->y(), h);
+    EXPECT_EQ(queue.items()[2]->y(), 2 * h);
+    queue.removeMessageU();
+    ASSERT_EQ(queue.items().size(), 2u);
+    EXPECT_EQ(queue.items()[1]->txtThongBao->text(), "hai");
+    EXPECT_EQ(queue.items()[1]->y(), h);
+    loop.advance(6900);
+    EXPECT_EQ(queue.items().size(), 2u);
+    loop.advance(200);
+    EXPECT_TRUE(queue.items().empty());
+    loop.advance(300);
+    EXPECT_EQ(queue.numChildren(), 0);
+}
+
+TEST_F(PileAndPotTest, TheChickenGrowsAtTheRoomsBetTimesTheSetting) {
+    // Bet 1000, "ChickenGrown" 10.
+    struct Case {
+        const char* pot;
+        int frame;
+        const char* shown;
+    };
+    for (const auto& c : {Case{"10000", 2, "10.000"}, Case{"9999", 1, "9.999"}, Case{"0", 1, "0"},
+                          Case{"", 1, "0"}}) {
+        game->showThongTinBanNuoiGa(c.pot, game->chickenGrownFrom());
+        EXPECT_EQ(game->getGaNuoi()->mcGaNuoi->currentFrame(), c.frame) << c.pot;
+        EXPECT_EQ(game->getGaNuoi()->txtTienNuoiGa->text(), c.shown) << c.pot;
+    }
+}
+
+TEST_F(PileAndPotTest, APotEventMovesThePotAndThePlayersCoin) {
+    send({{"cmd", 13},
+          {"luvg", {{{"uid", 1002}, {"gc", -500}}, {{"uid", 1003}, {"gc", 0}}, {{"uid", 9}, {"gc", 5}}}},
+          {"msgg", "Vào gà"},
+          {"c", 1500},
+          {"tvg", 3}});
+    EXPECT_EQ(game->totalCoinGa, 1500);
+    EXPECT_EQ(game->getGaNuoi()->txtTienNuoiGa->text(), "1.500");
+    ASSERT_EQ(game->showThongBaoKhiVaoGa().items().size(), 1u);
+    EXPECT_TRUE(game->soundController().actionSound.played().empty());
+    send({{"cmd", 13}, {"luvg", json::array()}, {"msgg", "Ăn gà"}, {"c", 0}, {"tvg", 4}});
+    EXPECT_EQ(game->soundController().actionSound.played().back().id, 105);
+    // A total of 0 from the pot-total message changes nothing.
+    send({{"cmd", 100}, {"gc", 700}});
+    EXPECT_EQ(game->totalCoinGa, 700);
+    send({{"cmd", 100}, {"gc", 0}});
+    EXPECT_EQ(game->totalCoinGa, 700);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "games/chan/module/DanhChan.h"
+#include "games/chan/protocol/JoinedRoom.h"
+#include "games/chan/view/BoxCard.h"
+#include "games/chan/view/BoxCardsOwner.h"
+#include "games/chan/view/CardHaveTimer.h"
+#include "games/chan/view/UserSeat_mc.h"
+#include "host/HostFixture.h"
+#include "host/Pointer.h"
+#include "host/api/SeatPanel.h"
+#include "host/connection/GameLoaderController.h"
+#include "runtime/display/SimpleButton.h"
+#include "sorv/events/SorvServerEvent.h"
+#include "support/GameServer.h"
+
+namespace chantest {
+
+using nlohmann::json;
+
+// The configuration texts the module reads.
+inline json gameConfig() {
+    return {{"{CanChiu}", "Bạn có thể chíu"},    {"{CantEat}", "Không được ăn quân này"},
+            {"{DoiCho}", "Không được ăn cạ"},    {"{CantDown}", "Không được đánh quân này"},
+            {"{HasChan}", "Quân này có chắn"},   {"{HasCa}", "Quân này có cạ"},
+            {"ChickenGrown", 10}};
+}
+
+// The Chắn module installed in the game host on a headless stage.
+class ModuleFixture : public hosttest::HostFixture {
+  protected:
+    using Maker = std::function<std::shared_ptr<danhchan::DanhChan>()>;
+
+    explicit ModuleFixture(int width = 1280, int height = 720, const Maker& make = nullptr)
+        : HostFixture(width, height) {
+        EXPECT_TRUE(loadSharedAtlases());
+        host->global->gameID = 250;
+        shell::DynamicAssetsManager::loadResourceByGameID("250");
+        EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
+        game = make ? make() : std::make_shared<danhchan::DanhChan>();
+        host->createResources(game, hosttest::hostSettings(), gameConfig());
+    }
+
+    std::shared_ptr<host::SeatPanel> panel(int position) { return game->panelAt(position); }
+    std::shared_ptr<danhchan::UserSeat_mc> seat(int position) {
+        auto p = panel(position);
+        return p ? danhchan::DanhChanTable::getUserSeatFromCompoUserInfoPlay(*p) : nullptr;
+    }
+
+    std::shared_ptr<danhchan::DanhChan> game;
+    hosttest::Pointer pointer{*stage};
+};
+
+// The module at a four-seat board (the own user at myPosition, -1 for a viewer), with a
+// loopback game server behind the socket client: its "pm" messages reach the game through the
+// host's game screen, the game's requests reach it as frames.
+class TableFixture : public ModuleFixture {
+  protected:
+    static constexpr double ME = 1001;
+
+    explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720,
+                          const Maker& make = nullptr)
+        : ModuleFixture(width, height, make) {
+        host->global->gameID = 250;
+        host->global->betTime = 20;
+        host->global->betCoin = 1000;
+        host->goToGameScreen();
+        game->startUp();
+        seatBoard(myPosition);
+        connectServer();
+    }
+    ~TableFixture() override { bridge.removeAll(); }
+
+    // The own user at myPosition and others at the given positions (every other one when
+    // none is given; {0} for nobody).
+    void seatBoard(int myPosition, std::vector<int> others = {},
+                   json roomVars = {{"bc", 1000}, {"ttp", 4}, {"rti", 1}}, double owner = ME) {
+        room = board(7, "Ban 7", roomVars, owner);
+        enter(room, ME, myPosition, {{"c", 50000}, {"nn", "an"}}, true);
+        if (others.empty())
+            for (int p = 1; p <= 4; ++p)
+                if (p != myPosition) others.push_back(p);
+        double id = 1002;
+        for (int p : others)
+            if (p > 0) enter(room, id++, p, {{"c", 40000}, {"nn", "u" + std::to_string(p)}});
+        host->global->maxPlayer = 9;  // as before the server's max-player message
+        host->gameScreen->updatePosition(room, false);
+    }
+
+    void connectServer() {
+        server.answerHandshakes("chan-session");
+        auto& client = sorv::SorvClient::getInstance();
+        client.defaultSocket = server.socketKey();
+        sorv::SF::socket = &client;
+        client.connectSocket(server.socketKey(), 3000, 5, 20000);
+        ASSERT_TRUE(loop.runUntil(
+            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
+            5000));
+        bridge += client.addEventListener<sorv::SorvServerEvent>(
+            sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
+                ++received;
+                const auto& cmd = e.data.command;
+                if (host->controller->hasCommandTable()) return;
+                if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
+                if (cmd.command == "gd") host->gameScreen->processGameDataForViewer(cmd.content);
+            });
+    }
+
+    // One message from the server, handled before the call returns.
+    void send(const json& content, const std::string& command = "pm") {
+        const int want = received + 1;
+        server.sendExtension(0, command, content);
+        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
+    }
+
+    // The players of a match by board position: {uid, pn, pos}.
+    void playMatchOf(const std::vector<std::array<double, 3>>& players) {
+        std::vector<danhchan::PlayerInfo> list;
+        for (const auto& p : players)
+            list.push_back({p[0], static_cast<int>(p[1]), static_cast<int>(p[2])});
+        if (auto mine = game->mainBoard.updatePlayerInfo(list, danhchan::JoinedRoom(room), game.get(),
+                                                         ME))
+            game->MPlayerNo = *mine;
+    }
+
+    // The game's requests that reached the server so far ("p" of each "g").
+    std::vector<json> moves() {
+        loop.runUntil([] { return false; }, 50);
+        std::vector<json> out;
+        for (const auto& f : server.frames(0))
+            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
+                out.push_back(f.content["p"]);
+        return out;
+    }
+    std::vector<json> movesOf(int cmd) {
+        std::vector<json> out;
+        for (auto& m : moves())
+            if (m.value("cmd", -1) == cmd) out.push_back(m);
+        return out;
+    }
+
+    support::GameServer server;
+    sorv::RoomPtr room;
+    runtime::ListenerGroup bridge;
+    int received = 0;
+};
+
+}  // namespace chantest

@@ -1,0 +1,200 @@
+// The turn flow: a table of next-action codes for the local player and for another, with and
+// without the bao lock, bỏ ù and a room of type 1; selections through the rule gates; each
+// button's request, sent once; the draw button; the clock of the turn.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "games/chan/view/ActionButtonsController.h"
+#include "games/chan/view/BocNoc.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+using namespace chantest;
+using Bar = danhchan::ActionButtonsController;
+
+class TurnFlowTest : public TableFixture {
+  protected:
+    TurnFlowTest() { start("1,2,3,", 3); }
+    void start(const std::string& rules, int roomType) {
+        room->setVariables(vars({{"rules", rules}, {"rti", roomType}}));
+        game->clearForStartMatch();
+        playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
+        game->initBoxCards();
+        game->initBoxCardOwner();
+        game->CardOwner->AddCards({0, 1, 3, 9, 36, 40, 68});
+        game->CardOwner->SortManually();
+        game->CardOwner->Defragment();
+        for (int id : game->CardOwner->Cards) game->CardOwner->GetCard(id)->setVisible(true);
+    }
+    Bar& bar() { return *game->actionButtonsBaiXoe(); }
+    // The five move buttons shown: Chíu, Ăn, Đánh, Dưới, Trả cửa as letters.
+    std::string shown() {
+        std::string out;
+        const char* letters = "CADWT";
+        for (int i = 0; i < 5; ++i)
+            if (bar().isOn(i)) out += letters[i];
+        return out;
+    }
+    std::string notice() {
+        auto n = game->getChildByName<runtime::TextField>("TextNotice");
+        return n && n->alpha() > 0 ? n->text() : "";
+    }
+    void select(int id) {
+        game->mainBoard.currentPlayer = 1;
+        game->CardOwner->SelectCard(game->CardOwner->GetCard(id));
+    }
+};
+
+struct Turn {
+    int code;
+    bool mine;
+    const char* buttons;
+    bool draw, duoi, chiu;
+    const char* notice;
+    bool clock;
+};
+
+TEST_F(TurnFlowTest, EachNextActionSetsButtonsFlagsNoticeAndClock) {
+    const std::string canChiu = "Bạn có thể chíu";
+    for (const auto& t : {Turn{90, true, "", true, false, false, "", true},
+                          Turn{92, true, "W", false, true, false, "", true},
+                          Turn{2, true, "", false, false, false, "", true},
+                          Turn{94, true, "C", false, false, true, "Bạn có thể chíu", true},
+                          Turn{89, true, "CW", false, true, true, "Bạn có thể chíu", true},
+                          Turn{88, true, "C", true, false, true, "Bạn có thể chíu", true},
+                          Turn{6, true, "", false, false, false, "", true},
+                          Turn{77, true, "", false, false, false, "", true},
+                          Turn{92, false, "", false, false, false, "", true},
+                          Turn{94, false, "", false, false, false, "", false}}) {
+        game->ShowPlayingNotice("");
+        game->mainBoard.setCurrentAction(2);
+        const int next = t.mine ? 1 : 3;
+        game->processNextAction(next, t.code, 15);
+        const std::string what = std::to_string(t.code) + (t.mine ? " mine" : " other");
+        EXPECT_EQ(shown(), t.buttons) << what;
+        EXPECT_EQ(game->BocNoc_mc()->enableBocnoc(), t.draw) << what;
+        EXPECT_EQ(game->isCanDuoi, t.duoi) << what;
+        EXPECT_EQ(game->isCanChiu, t.chiu) << what;
+        EXPECT_EQ(notice(), t.notice) << what;
+        EXPECT_EQ(game->mainBoard.currentPlayer, next) << what;
+        // Another player's turn and an unknown code leave the local code as it was.
+        const bool known = t.mine && t.code != 77;
+        EXPECT_EQ(game->mainBoard.currentAction(), known ? t.code : 2) << what;
+        EXPECT_EQ(panel(next)->clockRunning(), t.clock) << what;
+        for (int p = 1; p <= 4; ++p) {
+            if (p != next) {
+                EXPECT_FALSE(panel(p)->clockRunning()) << what << " seat " << p;
+            }
+        }
+    }
+}
+
+TEST_F(TurnFlowTest, TheBaoLockKeepsTheOfferedChiuButNotTheOthers) {
+    game->isBao = true;
+    for (const auto& [code, chiu] : {std::pair{94, true}, std::pair{89, true}, std::pair{88, false}}) {
+        game->processNextAction(1, code);
+        EXPECT_EQ(bar().isOn(Bar::CHIU), chiu) << code;
+        EXPECT_NE(bar().uLook(), 2) << code;
+    }
+}
+
+TEST_F(TurnFlowTest, TheUButtonByRuleAndRoomType) {
+    // Bỏ ù in a room of type 3: coloured on the own turn of 90.
+    game->processNextAction(1, 90);
+    EXPECT_EQ(bar().uLook(), 2);
+    // Without bỏ ù it turns grey at the end of the arranging and stays so.
+    start("1,3,", 3);
+    game->showHetLuotXepBai(false);
+    EXPECT_EQ(bar().uLook(), 1);
+    game->enableButtonU(true);
+    EXPECT_EQ(bar().uLook(), 1);
+    // In a room of type 1 there is no Ù at all.
+    start("1,2,3,", 1);
+    game->showHetLuotXepBai(false);
+    game->processNextAction(1, 90);
+    EXPECT_EQ(bar().uLook(), 0);
+}
+
+TEST_F(TurnFlowTest, ASelectionGoesThroughTheGates) {
+    // A discard: card 0 is free; after the hand's owner let card 1 go (its chắn), it is refused.
+    game->processNextAction(1, 2);
+    select(0);
+    EXPECT_EQ(shown(), "D");
+    game->mainBoard.getUserByPlayerNo(1)->ListCardsCantDown.push_back(9);
+    select(9);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(notice(), "Không được đánh quân này");
+    game->CardOwner->UnSelectCard();
+    EXPECT_EQ(shown(), "");
+    // Eating: the card in play is 2 (a chắn of 0); 40 makes neither pair.
+    game->mainBoard.previousCard = 2;
+    game->processNextAction(1, 90);
+    select(0);
+    EXPECT_EQ(shown(), "A");
+    select(40);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(notice(), "");
+    // In state 94 a selection hides only the discard button.
+    game->processNextAction(1, 94);
+    select(0);
+    EXPECT_EQ(shown(), "C");
+}
+
+TEST_F(TurnFlowTest, EachPressSendsItsRequestOnce) {
+    auto tap = [&](const std::shared_ptr<runtime::SimpleButton>& b) {
+        ASSERT_TRUE(b->visible());
+        pointer.tap(*b);
+        pointer.tap(*b);
+    };
+    game->processNextAction(1, 2);
+    select(0);
+    tap(bar().baiXoeButtons->btnDanh);
+    ASSERT_EQ(movesOf(2).size(), 1u);
+    EXPECT_EQ(movesOf(2)[0], json({{"cmd", 2}, {"c", 0}}));
+    game->mainBoard.previousCard = 2;
+    game->mainBoard.previousPlayer = 4;
+    game->processNextAction(1, 92);
+    select(0);
+    tap(bar().baiXoeButtons->btnAn);
+    EXPECT_EQ(movesOf(3).size(), 1u);
+    game->processNextAction(1, 92);
+    tap(bar().baiXoeButtons->btnDuoi);
+    ASSERT_EQ(movesOf(5).size(), 1u);
+    EXPECT_EQ(movesOf(5)[0].value("c", -1), 2);
+    // Chíu on 2: the hand holds the group's other three copies.
+    game->processNextAction(1, 94);
+    tap(bar().baiXoeButtons->btnChiu);
+    ASSERT_EQ(movesOf(8).size(), 1u);
+    // The draw button: two presses, one request.
+    game->processNextAction(1, 90);
+    auto& draw = *game->BocNoc_mc();
+    draw.setVisible(true);
+    pointer.tap(*draw.bocNoc_btn);
+    pointer.tap(*draw.bocNoc_btn);
+    EXPECT_EQ(movesOf(4).size(), 1u);
+    // Ù: one press, one claim.
+    game->processNextAction(1, 90);
+    tap(bar().baiXoeButtons->btnU);
+    EXPECT_EQ(movesOf(98).size(), 1u);
+}
+
+TEST_F(TurnFlowTest, AChiuPressWithoutTheCardsClearsTheSelectionAndSendsNothing) {
+    game->mainBoard.previousCard = 20;
+    game->processNextAction(1, 94);
+    select(40);
+    game->sendChiu();
+    EXPECT_EQ(game->CardOwner->selectedCard, nullptr);
+    EXPECT_TRUE(movesOf(8).empty());
+}
+
+TEST_F(TurnFlowTest, AStartOfMatchHidesTheMovesAndColoursTheU) {
+    game->processNextAction(1, 89);
+    room->setVariables(vars({{"rules", "1,2,3,"}, {"rti", 3}}));
+    game->clearForStartMatch();
+    EXPECT_EQ(shown(), "");
+    EXPECT_FALSE(game->isCanChiu);
+    EXPECT_EQ(bar().uLook(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The voice: lines at once and in 1500 ms slots, the 'đã ù' guard and its reset, and the card
+// names of every group.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "games/chan/rules/ActionKeys.h"
+#include "games/chan/view/SoundController.h"
+
+namespace {
+
+using namespace chantest;
+using danhchan::ActionKeys;
+using Played = danhchan::ActionSound::Played;
+
+class VoiceTest : public TableFixture {
+  protected:
+    danhchan::SoundController& voice() { return game->soundController(); }
+    const std::vector<Played>& played() { return voice().actionSound.played(); }
+};
+
+TEST_F(VoiceTest, EachEntryPointPlaysOnlyTheLinesItKnows) {
+    voice().random = [] { return 0.0; };
+    voice().playActionSound(ActionKeys::DUOI);
+    voice().playActionSound(ActionKeys::DA_U);  // known to the queue only
+    voice().playActionSound(-1);
+    voice().PlayArrActionSound(ActionKeys::DUOI);  // known to the immediate entry only
+    voice().PlayArrActionSound(82);                // no line
+    EXPECT_EQ(played(), (std::vector<Played>{{ActionKeys::DUOI, 155}}));
+    EXPECT_TRUE(voice().listPlayActionSound.empty());
+}
+
+TEST_F(VoiceTest, QueuedLinesTakeSlotsOf1500ms) {
+    voice().random = [] { return 0.99; };
+    voice().PlayArrActionSound(ActionKeys::VAO_GA_CHIU);
+    voice().PlayArrActionSound(ActionKeys::AN_GA_NUOI);
+    ASSERT_EQ(played(), (std::vector<Played>{{95, 153}}));
+    loop.advance(1490);
+    EXPECT_EQ(played().size(), 1u);
+    loop.advance(20);
+    // The frame of a range was drawn when the line was queued: the last of 167-168.
+    EXPECT_EQ(played().back(), (Played{105, 168}));
+    loop.advance(1500);
+    EXPECT_TRUE(voice().listPlayActionSound.empty());
+}
+
+TEST_F(VoiceTest, TheDaUGuardDropsASecondLineAndTheResetFreesIt) {
+    voice().random = [] { return 0.0; };
+    voice().PlayArrActionSound(ActionKeys::VAO_GA_NHAI);
+    voice().PlayArrActionSound(ActionKeys::DA_U);
+    voice().PlayArrActionSound(ActionKeys::DA_U);  // one waits already
+    EXPECT_EQ(voice().listPlayActionSound, (std::vector<int>{154, 164}));
+    EXPECT_EQ(voice().uState, 0);
+    loop.advance(1510);
+    EXPECT_EQ(voice().uState, 1);
+    voice().PlayArrActionSound(ActionKeys::DA_U);  // one plays
+    EXPECT_EQ(voice().listPlayActionSound.size(), 1u);
+    loop.advance(1500);
+    EXPECT_EQ(voice().uState, -1);
+    voice().PlayArrActionSound(ActionKeys::DA_U);  // its slot has ended
+    EXPECT_EQ(voice().uState, 1);
+    // A reset while a 'đã ù' waits frees the guard and ends the slot under way: the next line
+    // starts at once and keeps its own full slot.
+    voice().PlayArrActionSound(ActionKeys::VAO_GA_CHIU);
+    voice().ResetAll();
+    EXPECT_EQ(voice().uState, -1);
+    loop.advance(1000);
+    voice().PlayArrActionSound(ActionKeys::DA_U);
+    EXPECT_EQ(played().back().id, ActionKeys::DA_U);
+    loop.advance(1000);
+    EXPECT_EQ(voice().listPlayActionSound.size(), 1u);
+    loop.advance(600);
+    EXPECT_TRUE(voice().listPlayActionSound.empty());
+}
+
+TEST_F(VoiceTest, EveryCardIsNamedByItsNumberAndKind) {
+    voice().random = [] { return 0.0; };
+    struct Case {
+        int card, id, frame;
+    };
+    // Group = card / 4: Vạn 2..9 (groups 0-7), Chi Chi (8), Văn 2..9 (9-16), Sách 2..9.
+    for (const auto& c : {Case{0, 1, 3}, Case{12, 13, 24}, Case{28, 30, 58}, Case{32, 0, 2},
+                          Case{36, 2, 7}, Case{48, 14, 29}, Case{64, 31, 60}, Case{68, 3, 8},
+                          Case{96, 32, 63}}) {
+        game->PlayCardIDSound(c.card);
+        EXPECT_EQ(played().back(), (Played{c.id, c.frame})) << c.card;
+    }
+    // Queued, a card's name waits for its slot.
+    game->PlayCardIDSoundTimeOut(12);
+    EXPECT_EQ(played().back(), (Played{13, 24}));
+    EXPECT_EQ(ActionKeys::caiLine(32), ActionKeys::BOC_CAI_CHI_CHI);
+    EXPECT_EQ(ActionKeys::caiLine(60), 92);  // Bát Văn
+    EXPECT_EQ(ActionKeys::caiLine(100), std::nullopt);
+}
+
+}  // namespace
