@@ -11,6 +11,7 @@
 #include "shell/PreLoader.h"
 #include "shell/components/NativeAlert.h"
 #include "shell/components/StandInPanel.h"
+#include "shell/components/WsList.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/popup/PopupController.h"
 #include "shell/screens/OnDemandScreens.h"
@@ -52,6 +53,8 @@ void PreLoader::logOut() {
     const bool openId = loginInfo && loginInfo->isLoginWithOpenID == "1";
     loginInfo.reset();
     setLoginToken();
+    // No reply asked for by this player reaches a panel the next one sees.
+    WsList::signedOut();
     isShowPopupCapNhatThongTin = false;
     isShowPopupCapNhatMatKhau = false;
     if (popUpController) popUpController->clearAllData();
