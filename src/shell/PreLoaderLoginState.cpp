@@ -64,7 +64,9 @@ void PreLoader::logOut() {
     InfoStoredOnClientManager::clearSaveInfo();
     if (menuGame_ && menuGame_->popUpBangHoi()) menuGame_->popUpBangHoi()->clearAllContent();
     if (menuGame_ && menuGame_->compoMFriend())
-        menuGame_->compoMFriend()->facebooFriendInfoArr.reset();
+        menuGame_->compoMFriend()->clearAllContent();
+    if (menuGame_ && menuGame_->compoThongBaoIfMade())
+        menuGame_->compoThongBaoIfMade()->clearAllContent();
     forgetOpenIdControllers();
     if (openId) InfoStoredOnClientManager::clearNickNameAndRawPass();
     // The form shows what is stored now, not what was typed for the login that ended.

@@ -115,6 +115,7 @@ void WsList::send(const std::string& key, std::vector<std::string> values, Handl
                 runtime::log::warn("a reply without a status was taken as a failure");
                 return fail(*shared, TextContentConstants::CANNOT_LOAD_WS);
             }
+            if (!succeeded(*parsed, rule_) && shared->onRefused) return shared->onRefused(*parsed);
             if (!succeeded(*parsed, rule_))
                 return fail(*shared, runtime::wire::textFromAny(runtime::wire::member(*parsed,
                                                                                      "message")));

@@ -35,6 +35,9 @@ class WsList {
     struct Handlers {
         std::function<void(const nlohmann::json& reply)> onSuccess;
         std::function<void(const std::string& message)> onFailure;
+        // Set: a refusal comes here instead (nothing shown), for screens that answer the
+        // server's message whatever the status.
+        std::function<void(const nlohmann::json& reply)> onRefused;
         // Off: a failure is left to onFailure to show.
         bool notify = true;
         bool withOverlay = true;
