@@ -11,6 +11,7 @@
 #include "shell/PreLoader.h"
 #include "shell/components/NativeAlert.h"
 #include "shell/components/StandInPanel.h"
+#include "shell/components/WsList.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/popup/PopupController.h"
 #include "shell/screens/OnDemandScreens.h"
@@ -52,6 +53,8 @@ void PreLoader::logOut() {
     const bool openId = loginInfo && loginInfo->isLoginWithOpenID == "1";
     loginInfo.reset();
     setLoginToken();
+    // No reply asked for by this player reaches a panel the next one sees.
+    WsList::signedOut();
     isShowPopupCapNhatThongTin = false;
     isShowPopupCapNhatMatKhau = false;
     if (popUpController) popUpController->clearAllData();
@@ -61,7 +64,9 @@ void PreLoader::logOut() {
     InfoStoredOnClientManager::clearSaveInfo();
     if (menuGame_ && menuGame_->popUpBangHoi()) menuGame_->popUpBangHoi()->clearAllContent();
     if (menuGame_ && menuGame_->compoMFriend())
-        menuGame_->compoMFriend()->facebooFriendInfoArr.reset();
+        menuGame_->compoMFriend()->clearAllContent();
+    if (menuGame_ && menuGame_->compoThongBaoIfMade())
+        menuGame_->compoThongBaoIfMade()->clearAllContent();
     forgetOpenIdControllers();
     if (openId) InfoStoredOnClientManager::clearNickNameAndRawPass();
     // The form shows what is stored now, not what was typed for the login that ended.

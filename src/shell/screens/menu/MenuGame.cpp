@@ -271,12 +271,22 @@ void MenuGame::showMenuFunction(int actionId) {
             break;
         case URLGamePath::BAN_BE: {
             auto& friends = openPanel(compoMFriend_, [this] {
-                auto made = SocialPanels::makeCompoMFriends();
+                auto made = SocialPanels::makeCompoMFriends(preloader_);
                 made->registerShowTransferFunction = [this](const std::string& key) {
                     preloader_.showPoupTransfer(key);
                 };
                 made->sendMessFunc = [this](double id, const std::string& nick) {
                     preloader_.showPopUpSendMessageByWS(id, nick);
+                };
+                made->sendInviteSMSFunc = [this](const std::string& body) {
+                    preloader_.openSMSProgramWithContentAndWithoutNumber(body);
+                };
+                made->sendInviteEmailFunc = [this](const std::string& subject,
+                                                   const std::string& body) {
+                    preloader_.openMailWithContentAndWithoutReceiver(subject, body);
+                };
+                made->getListFriendFacebookUsingAppOfUser = [this] {
+                    preloader_.getListFriendFacebookUsingAppOfUser();
                 };
                 made->title_txt = title_txt;
                 return made;
@@ -542,7 +552,7 @@ void MenuGame::setFacebookFriendList(const nlohmann::json& rows, bool keep) {
 
 const std::shared_ptr<CompoThongBao>& MenuGame::compoThongBao() {
     if (!compoThongBao_) {
-        compoThongBao_ = SocialPanels::makeCompoThongBao();
+        compoThongBao_ = SocialPanels::makeCompoThongBao(preloader_);
         compoThongBao_->isIOS = PreLoader::isIOS();
         compoThongBao_->webPathImage = preloader_.webserviceInfo.imagePath();
     }

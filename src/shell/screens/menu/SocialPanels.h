@@ -7,6 +7,8 @@
 #include <string>
 
 #include "shell/components/StandInPanel.h"
+#include "shell/defaultcomponents/CompoMFriends.h"
+#include "shell/screens/menu/CompoThongBao/CompoThongBao.h"
 
 namespace runtime {
 class TextField;
@@ -14,46 +16,11 @@ class TextField;
 
 namespace shell {
 
-// The panels of the main menu that the social features fill: friends, the notice board, the
-// leaderboard and the guild popup. Until their subsystem comes each is a StandInPanel with the
-// members the menu and the shell use, made through its one creation point (make...).
+class PreLoader;
 
-// The friends panel.
-class CompoMFriends : public StandInPanel {
-  public:
-    CompoMFriends();
-    void showFriendTab();
-    // Steps back inside the panel (true) or hides it (false).
-    bool handleBack();
-    std::function<void(const std::string&)> registerShowTransferFunction;
-    std::function<void(double, const std::string&)> sendMessFunc;
-    std::shared_ptr<runtime::TextField> title_txt;
-    int64_t userId = 0;
-    // The looked-up Facebook friends; dropped at a sign-out.
-    std::optional<nlohmann::json> facebooFriendInfoArr;
-    // The Facebook friends to look up, and the look-up (nothing to look up on the desktop).
-    std::optional<nlohmann::json> facebookFriendIdArr;
-    void getInfoFriendFB(bool /*keep*/) {}
-};
-
-// The notice board.
-class CompoThongBao : public StandInPanel {
-  public:
-    CompoThongBao();
-    void showNotification(int count);
-    int notification() const { return notification_; }
-    // Steps back from a detail to its list (true); never hides the board.
-    bool handleBack();
-    void onBackTo();
-    bool isBackInfoShown() const { return backInfoShown_; }
-    bool isIOS = false;
-    std::string webPathImage;
-    int64_t userId = 0;
-
-  private:
-    int notification_ = 0;
-    bool backInfoShown_ = false;
-};
+// The panels of the main menu that the social features fill: friends (CompoMFriends), the
+// notice board (CompoThongBao), the leaderboard and the guild popup, each made through its one creation point
+// (make...). Those not built yet are a StandInPanel with the members the menu and the shell use.
 
 // The leaderboard.
 class CompoLeaderBoard : public StandInPanel {
@@ -81,8 +48,8 @@ class PopupBangHoi : public StandInPanel {
 };
 
 struct SocialPanels {
-    static std::shared_ptr<CompoMFriends> makeCompoMFriends();
-    static std::shared_ptr<CompoThongBao> makeCompoThongBao();
+    static std::shared_ptr<CompoMFriends> makeCompoMFriends(PreLoader& preloader);
+    static std::shared_ptr<CompoThongBao> makeCompoThongBao(PreLoader& preloader);
     static std::shared_ptr<CompoLeaderBoard> makeCompoLeaderBoard();
     static std::shared_ptr<PopupBangHoi> makePopupBangHoi();
 };
