@@ -13,7 +13,6 @@
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/UserSeat_mc.h"
 #include "host/HostFixture.h"
-#include "runtime/storage/LocalStorage.h"
 #include "host/Pointer.h"
 #include "host/api/SeatPanel.h"
 #include "host/connection/GameLoaderController.h"
@@ -36,7 +35,6 @@ inline json gameConfig() {
             {"{ButtonText_12DEN1DO}", "12 đen"},
             {"{ButtonText_13DO}", "13 đỏ"},
             {"{ButtonText_13DEN}", "13 đen"},
-            {"{WinWhite_6DOI}", "Thắng trắng lục phé bôn"},
             {"An", "Ăn"},
             {"Thua", "Thua"},
             {"Chi", "chi"},
@@ -49,10 +47,7 @@ inline json gameConfig() {
 // The Mậu binh module installed in the game host on a headless stage.
 class ModuleFixture : public hosttest::HostFixture {
   protected:
-    // modern: the store holds the modern way of arranging before the module starts.
-    explicit ModuleFixture(int width = 1280, int height = 720, bool modern = false)
-        : HostFixture(width, height) {
-        if (modern) runtime::SharedObject::getLocal("InterfaceStyle").set("BinhType", false);
+    explicit ModuleFixture(int width = 1280, int height = 720) : HostFixture(width, height) {
         EXPECT_TRUE(loadSharedAtlases());
         host->global->gameID = 34;
         shell::DynamicAssetsManager::loadResourceByGameID("34");
@@ -79,8 +74,8 @@ class TableFixture : public ModuleFixture {
   protected:
     static constexpr double ME = 1001;
 
-    explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720, bool modern = false)
-        : ModuleFixture(width, height, modern) {
+    explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720)
+        : ModuleFixture(width, height) {
         host->global->gameID = 34;
         host->global->maxPlayer = 4;
         host->global->betTime = 30;
@@ -109,7 +104,6 @@ class TableFixture : public ModuleFixture {
         server.answerHandshakes("binh-session");
         auto& client = sorv::SorvClient::getInstance();
         client.defaultSocket = server.socketKey();
-        host->global->socketKey = server.socketKey();
         sorv::SF::socket = &client;
         client.connectSocket(server.socketKey(), 3000, 5, 20000);
         ASSERT_TRUE(loop.runUntil(
