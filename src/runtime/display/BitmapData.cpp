@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 #include <cstdio>
 
+#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <fstream>
@@ -19,6 +20,13 @@
 namespace runtime {
 
 namespace {
+
+// Each picture's versions lie apart from every other's: a frame that shows the same versions in
+// the same places shows the same pixels, though a new picture took a gone one's address.
+uint64_t firstVersion() {
+    static std::atomic<uint64_t> pictures{1};
+    return pictures.fetch_add(1, std::memory_order_relaxed) << 32;
+}
 
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
@@ -213,7 +221,7 @@ bool acceptableSize(std::string_view b, std::string_view type) {
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArgb)
-    : width_(width), height_(height), transparent_(transparent) {
+    : width_(width), height_(height), transparent_(transparent), version_(firstVersion()) {
     if (width < 0 || height < 0)
         throw std::invalid_argument("BitmapData: negative size " + std::to_string(width) + "x" +
                                     std::to_string(height));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "runtime/display/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace runtime {
 
@@ -48,6 +51,17 @@ class Renderer {
 
     // Draws root and what it holds, root's own placement left out, mapped by base.
     void render(const DisplayObject& root, const Matrix& base = {}, bool smoothing = false);
+
+    // A frame on a target that keeps its pixels (a surface, the software renderer's window):
+    // what fill and render draw between beginFrame and endFrame is noted, not drawn; endFrame
+    // compares it with the previous frame and draws only the regions where the two differ
+    // (whole: the target lost its picture, everything). False when nothing differed.
+    void beginFrame();
+    bool endFrame(bool whole);
+    // An opaque colour (0xRRGGBB) over the area, or over the whole target.
+    void fill(const SDL_FRect* area, uint32_t rgb);
+    // The regions the last endFrame drew, in the target's pixels.
+    const std::vector<SDL_Rect>& damage() const;
 
   private:
     friend class RenderContext;

@@ -183,7 +183,8 @@ struct Stage::Impl : IoSource {
     std::weak_ptr<void> loopAlive;
     bool onFrames = false;
     uint64_t drawnGeneration = 0;
-    bool mustDraw = true;  // the window system lost the picture (exposed, resized)
+    bool mustDraw = true;         // the window system lost the picture (exposed, resized)
+    bool softwareWindow = false;  // SDL's software renderer draws the window
     uint64_t framesDrawn = 0;
     // The window's pixels against the stage's (its size is the renderer's output size).
     StageFit fit;
@@ -295,8 +296,10 @@ struct Stage::Impl : IoSource {
             throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
         renderer = std::make_unique<Renderer>(sdl);
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(sdl, &info) == 0)
+        if (SDL_GetRendererInfo(sdl, &info) == 0) {
             log::info(std::string("drawing with SDL's ") + info.name + " renderer");
+            softwareWindow = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        }
         arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         // Text input stays on: keys read together with the click that focuses a field (the
@@ -879,32 +882,39 @@ void Stage::forget(DisplayObject* object) {
 }
 
 void Stage::drawFrame(bool present) {
+    // The target keeps its picture: a surface, or the software renderer's window image (a GL
+    // window's back buffer is undefined after each present). Only what differs from the
+    // previous frame is drawn there, and nothing is shown when nothing differs.
+    const bool whole = impl_->mustDraw || (impl_->window && !impl_->softwareWindow);
+    impl_->renderer->beginFrame();
     drawInto(*impl_->renderer, impl_->sdl, impl_->fit, true);
-    if (present)
-        SDL_RenderPresent(impl_->sdl);
-    else
+    const bool drew = impl_->renderer->endFrame(whole);
+    if (present && drew && impl_->softwareWindow) {
+        // The window's image goes to the X server only where it changed.
         SDL_RenderFlush(impl_->sdl);
+        const auto& damage = impl_->renderer->damage();
+        if (SDL_UpdateWindowSurfaceRects(impl_->window, damage.data(), int(damage.size())) != 0)
+            SDL_RenderPresent(impl_->sdl);
+    } else if (present && drew) {
+        SDL_RenderPresent(impl_->sdl);
+    } else {
+        SDL_RenderFlush(impl_->sdl);
+    }
 }
 
-void Stage::drawInto(Renderer& renderer, SDL_Renderer* sdl, const StageFit& fit, bool count) {
+// The renderer draws through its SDL renderer, the same as the one named.
+void Stage::drawInto(Renderer& renderer, SDL_Renderer*, const StageFit& fit, bool count) {
     // What drawing changes (pictures of texts made as they are drawn) is in this picture.
     detail::QuietWhileDrawing quiet;
     const uint64_t generation = displayGeneration();
     const bool scaled = fit.scale != 1 || fit.x != 0 || fit.y != 0;
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    if (scaled) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);  // the bars
-        SDL_RenderClear(sdl);
-    }
-    SDL_SetRenderDrawColor(sdl, Uint8(impl_->color >> 16), Uint8(impl_->color >> 8),
-                           Uint8(impl_->color), 255);
+    if (scaled) renderer.fill(nullptr, 0x000000);  // the bars
     if (scaled) {
         const SDL_FRect area{float(fit.x), float(fit.y), float(impl_->width * fit.scale),
                              float(impl_->height * fit.scale)};
-        SDL_RenderFillRectF(sdl, &area);
+        renderer.fill(&area, impl_->color);
     } else {
-        SDL_RenderClear(sdl);
+        renderer.fill(nullptr, impl_->color);
     }
     const Matrix base = fit.matrix();
     renderer.render(*this, base, scaled);

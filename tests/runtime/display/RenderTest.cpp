@@ -1,9 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -319,4 +322,133 @@ TEST(WindowStage, DrawsOnTheLoopsFrames) {
     auto pic = stage->snapshot();
     EXPECT_PIXEL(*pic, 10, 10, GREEN);
     EXPECT_PIXEL(*pic, 50, 10, BLACK);
+}
+
+namespace {
+
+// The frames of a scene drawn on one surface through one renderer, as a stage draws them.
+class Retained : public ::testing::Test {
+  protected:
+    Retained() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<Renderer>(sdl);
+    }
+    ~Retained() override {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    bool frame(bool whole = false) {
+        renderer->beginFrame();
+        renderer->fill(nullptr, 0x203040);
+        renderer->render(*root);
+        return renderer->endFrame(whole);
+    }
+    // What the surface shows against what one whole drawing of the scene shows.
+    int pixelsOff() {
+        SDL_RenderFlush(sdl);
+        BitmapData whole(200, 100, false, 0xFF203040);
+        drawInto(whole, *root);
+        int off = 0;
+        for (int y = 0; y < 100; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < 200; ++x)
+                if ((row[x] | 0xFF000000) != (whole.getPixel32(x, y) | 0xFF000000)) ++off;
+        }
+        return off;
+    }
+    long long damagedArea() const {
+        long long a = 0;
+        for (const SDL_Rect& r : renderer->damage())
+            a += (long long)r.w * r.h;
+        return a;
+    }
+    static std::shared_ptr<Shape> box(uint32_t rgb, double x, double y, double w, double h,
+                                      double alpha = 1) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(rgb, alpha);
+        s->graphics().drawRect(0, 0, w, h);
+        s->setX(x);
+        s->setY(y);
+        return s;
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    std::unique_ptr<Renderer> renderer;
+    std::shared_ptr<Sprite> root = std::make_shared<Sprite>();
+};
+
+}  // namespace
+
+// A frame is drawn again only where it differs from the one before, and what it shows then is
+// what a whole drawing shows: moved, changed, added and removed things, masks, alpha, scaled
+// and turned pictures (whose sampling a cut would shift), and far-apart changes at once.
+TEST_F(Retained, OnlyWhereAFrameDiffersIsDrawnAndItShowsTheWholeScene) {
+    auto scaled = std::make_shared<Bitmap>(halves());
+    scaled->setScaleX(12.5);  // 50 x 50 at (70, 10): crossed by the moves below
+    scaled->setScaleY(12.5);
+    scaled->setX(70);
+    scaled->setY(10);
+    root->addChild(scaled);
+    auto card = box(0xFFFFFF, 5, 5, 10, 10);
+    root->addChild(card);
+    auto far = box(0x00FF00, 180, 80, 10, 10, 0.5);
+    root->addChild(far);
+    auto turned = std::make_shared<Bitmap>(halves());
+    turned->setScaleX(4);
+    turned->setScaleY(4);
+    turned->setX(150);
+    turned->setY(20);
+    turned->setRotation(30);
+    root->addChild(turned);
+    auto masked = box(0xFF0000, 0, 60, 60, 30);
+    auto window = box(0, 20, 50, 10, 50);
+    root->addChild(masked);
+    root->addChild(window);
+    masked->setMask(window);
+
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(damagedArea(), 200 * 100) << "the first frame is drawn whole";
+    EXPECT_EQ(pixelsOff(), 0);
+    EXPECT_FALSE(frame()) << "nothing changed: nothing drawn";
+    EXPECT_TRUE(renderer->damage().empty());
+
+    card->setX(25);
+    ASSERT_TRUE(frame());
+    EXPECT_LT(damagedArea(), 40 * 20) << "only where the card was and is";
+    EXPECT_EQ(pixelsOff(), 0);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"a card moves onto the scaled picture", [&] { card->setX(65); }},
+        {"a card moves inside it", [&] { card->setY(30); }},
+        {"a picture's pixels change", [&] { scaled->bitmapData()->setPixel32(0, 0, GREEN); }},
+        {"see-through, far apart at once",
+         [&] {
+             card->setAlpha(0.5);
+             far->setX(170);
+         }},
+        {"a picture turns", [&] { turned->setRotation(60); }},
+        {"the mask moves", [&] { window->setX(35); }},
+        {"a shape is added under the others",
+         [&] { root->addChildAt(box(0x0000FF, 0, 0, 90, 40), 0); }},
+        {"one goes", [&] { root->removeChild(far); }},
+        {"the scaled picture moves by a fraction", [&] { scaled->setX(70.4); }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        ASSERT_TRUE(frame()) << step.what;
+        EXPECT_LT(damagedArea(), 200 * 100) << step.what;
+        EXPECT_EQ(pixelsOff(), 0) << step.what;
+    }
+
+    // The target lost its picture: drawn whole though nothing changed.
+    SDL_FillRect(surface, nullptr, 0);
+    ASSERT_TRUE(frame(true));
+    EXPECT_EQ(pixelsOff(), 0);
 }
