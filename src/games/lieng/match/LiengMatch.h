@@ -106,7 +106,6 @@ class LiengMatch : public LiengTable {
 
   protected:
     void onTransferMoney(const nlohmann::json& data) override;
-    void onPositionClick(int position) override;
     bool sendMove(int button, double amount) override;
     void onActed() override;
     void stageChanged(bool onStage) override;
@@ -116,10 +115,7 @@ class LiengMatch : public LiengTable {
         double stack = 0;
         double added = 0;
     };
-    bool localIsPlayer() const;
-    bool localIsOwner() const;
     int startPosition() const;
-    int stateRule(bool locked) const;
     std::shared_ptr<host::SeatPanel> makePanel(int position);
     void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user);
     void arrangePositionElements(host::SeatPanel& panel, int index);

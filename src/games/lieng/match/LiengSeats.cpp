@@ -8,14 +8,10 @@
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
-#include "runtime/display/MovieClip.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "host/api/IGameHost.h"
-#include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
-#include "kit/events/CompoFriendEvent.h"
-#include "kit/events/JoinBoardEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -49,25 +45,10 @@ constexpr PanelSides SIDES[7] = {
 
 }  // namespace
 
-bool LiengMatch::localIsPlayer() const {
-    auto* s = session();
-    return s && s->MyInfo().isPlayer();
-}
-
-bool LiengMatch::localIsOwner() const {
-    auto* s = session();
-    return s && s->MyInfo().isRoomOwner();
-}
-
 int LiengMatch::startPosition() const {
     auto* s = session();
     const int position = s ? s->MyInfo().position() : -1;
     return position >= 1 && position <= maxPlayer() ? position : 1;
-}
-
-int LiengMatch::stateRule(bool locked) const {
-    if (locked && !localIsOwner()) return host::PositionState::LOCK;
-    return localIsPlayer() ? host::PositionState::INVITE : host::PositionState::SIT;
 }
 
 std::shared_ptr<SeatPanel> LiengMatch::makePanel(int position) {
@@ -232,8 +213,7 @@ void LiengMatch::updatePositions(const std::vector<sorv::UserPtr>& players) {
             } else {
                 if (auto button = positionButton(seat)) {
                     button->setVisible(false);
-                    setPositionState(seat, localIsPlayer() ? host::PositionState::INVITE
-                                                           : host::PositionState::SIT);
+                    setPositionState(seat, emptySeatState(false));
                     const auto at = placeOf(k);
                     button->setX(at.x);
                     button->setY(at.y);
@@ -308,8 +288,7 @@ void LiengMatch::userLeave(double userId, int position) {
             const auto at = placeOf(panel->IndexStartFromMe);
             button->setX(at.x);
             button->setY(at.y);
-            setPositionState(seat, localIsPlayer() ? host::PositionState::INVITE
-                                                   : host::PositionState::SIT);
+            setPositionState(seat, emptySeatState(false));
             button->setVisible(true);
         }
         // The panel's name holds its seat, which PositionSeat may no longer tell.
@@ -331,7 +310,7 @@ void LiengMatch::setLockBoard(bool locked) {
         if (!button) continue;
         const bool free = !panelAt(p);
         button->setVisible(free);
-        if (free) setPositionState(p, stateRule(locked));
+        if (free) setPositionState(p, emptySeatState(locked));
     }
     displayController->updateCustomMaxPlayer(0);
 }
@@ -348,7 +327,7 @@ void LiengMatch::setPositionForSoloBoard(bool locked) {
         if (!button) continue;
         const bool free = !panelAt(p);
         button->setVisible(!solo && free);
-        if (!solo && free) setPositionState(p, stateRule(locked));
+        if (!solo && free) setPositionState(p, emptySeatState(locked));
     }
     if (solo) {
         int remembered = 0, place = 1, panels = 0;
@@ -373,28 +352,12 @@ void LiengMatch::setPositionForSoloBoard(bool locked) {
                     const auto at = placeOf(place == 1 ? 4 : 1);
                     button->setX(at.x);
                     button->setY(at.y);
-                    setPositionState(opposite, stateRule(locked));
+                    setPositionState(opposite, emptySeatState(locked));
                     button->setVisible(true);
                 }
         }
     }
     if (room) s->updateSoloBoard(wire::numberText(room->getId()), solo);
-}
-
-void LiengMatch::onPositionClick(int position) {
-    auto* h = host();
-    if (!h) return;
-    const int state = positionState(position);
-    if (state == host::PositionState::SIT) {
-        if (localIsPlayer()) return;
-        kit::JoinBoardEvent event(kit::JoinBoardEvent::USER_SIT_TO_PLAY, {{"position", position}});
-        h->dispatchEvent(event);
-    } else if (state == host::PositionState::INVITE) {
-        if (!localIsPlayer()) return;
-        kit::CompoFriendEvent event(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
-                                    {{"position", position}});
-        h->dispatchEvent(event);
-    }
 }
 
 }  // namespace lieng

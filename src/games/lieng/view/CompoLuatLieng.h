@@ -25,17 +25,15 @@ class CompoLuatLieng : public runtime::Sprite, public host::ICompoLuat {
     nlohmann::json getMoreData() override { return nullptr; }
     double Width() override { return width(); }
     double Height() override { return height(); }
-    bool isSolo() override { return luat_->chk_Solo->selected(); }
-    void setIsSolo(bool solo) override { luat_->chk_Solo->setSelected(solo); }
-    void hideOptionSolo() override;
-    void showOptionSolo() override { luat_->chk_Solo->setVisible(true); }
-    void setEnableOptionSolo(bool enabled) override { luat_->chk_Solo->setEnabled(enabled); }
+    bool isSolo() override { return luat_->isSolo(); }
+    void setIsSolo(bool solo) override { luat_->setIsSolo(solo); }
+    void hideOptionSolo() override { luat_->hide(); }
+    void showOptionSolo() override { luat_->show(); }
+    void setEnableOptionSolo(bool enabled) override { luat_->setEnabled(enabled); }
 
     Luat_mc& luat() { return *luat_; }
 
   private:
-    void onSoloChange();
-
     const LuatHost& host_;
     std::shared_ptr<Luat_mc> luat_;
 };

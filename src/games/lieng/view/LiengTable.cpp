@@ -34,18 +34,9 @@ int frameworkId(int id) {
 }
 }  // namespace
 
-LiengTable::LiengTable() : cardPool(std::make_unique<games::CardPool>(&frameworkId)) {}
+LiengTable::LiengTable() : SeatRing(SEATS), cardPool(std::make_unique<games::CardPool>(&frameworkId)) {}
 
 LiengTable::~LiengTable() = default;
-
-host::IGameHost* LiengTable::host() const {
-    return host::IGameHost::getInstance();
-}
-
-host::IGameHost* LiengTable::session() const {
-    auto* h = host();
-    return h && h->hasSession() ? h : nullptr;
-}
 
 double LiengTable::getScaleHorizontal(double x) const {
     auto* h = host();
@@ -77,9 +68,9 @@ runtime::Point LiengTable::placeOf(int index) const {
 
 int LiengTable::maxPlayer() const {
     auto* s = session();
-    const int n = s ? s->maxPlayer() : SEATS;
+    const int n = s ? s->maxPlayer() : maxSeats();
     // The seat tables hold six seats.
-    return n >= 1 && n <= SEATS ? n : SEATS;
+    return n >= 1 && n <= maxSeats() ? n : maxSeats();
 }
 
 double LiengTable::myId() const {
@@ -137,7 +128,7 @@ void LiengTable::initialiseTable() {
         positionButtons_[static_cast<size_t>(i)] = button;
         setPositionState(i, host::PositionState::SIT);
         button->addEventListener(runtime::MouseEvent::CLICK,
-                                 [this, i](runtime::Event&) { onPositionClick(i); });
+                                 [this, i](runtime::Event&) { pressSeat(i, positionState(i)); });
         layerBG()->addChild(button);
     }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "games/shared/table/SeatRing.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
 
@@ -14,9 +15,8 @@ class MovieClip;
 class Sprite;
 }  // namespace runtime
 namespace host {
-class IGameHost;
 class SeatPanel;
-}  // namespace host
+}
 namespace bettingview {
 class BoxTo;
 class DonTayScreen;
@@ -41,7 +41,7 @@ class UserSeat_mc;
 // panel, the chip animator, the card pool and the top-up dialog, and the lookups of seat panels
 // and seat widgets by name. The seat panels are the host's, named "compoUserInfoPlay_" and the
 // seat; their widgets "UserSeat_mc_" and the seat.
-class LiengTable : public kit::VTSprite {
+class LiengTable : public kit::VTSprite, public games::SeatRing {
   public:
     static constexpr int SEATS = 6;
     static constexpr const char* PANEL = "compoUserInfoPlay_";
@@ -59,9 +59,6 @@ class LiengTable : public kit::VTSprite {
     ~LiengTable() override;
 
     // --- the host ---
-    host::IGameHost* host() const;
-    // The host once it has its session state; null before.
-    host::IGameHost* session() const;
     double getScaleHorizontal(double x) const;
     double getScaleVertical(double y) const;
     double appScaleSize() const;
@@ -114,7 +111,6 @@ class LiengTable : public kit::VTSprite {
     void initialiseTable();
     // What the top-up dialog's confirm asks for ({"Money", "FromUserID", "ToUserID"}).
     virtual void onTransferMoney(const nlohmann::json& data) = 0;
-    virtual void onPositionClick(int position) = 0;
     virtual bool sendMove(int button, double amount) = 0;
     virtual void onActed() = 0;
 

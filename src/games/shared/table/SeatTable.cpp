@@ -8,8 +8,6 @@
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
-#include "kit/events/CompoFriendEvent.h"
-#include "kit/events/JoinBoardEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/SimpleButton.h"
@@ -32,15 +30,6 @@ int validIndex(int index) {
 SeatTable::SeatTable(SeatLayout layout) : layout_(layout) {}
 
 SeatTable::~SeatTable() = default;
-
-host::IGameHost* SeatTable::host() const {
-    return host::IGameHost::getInstance();
-}
-
-host::IGameHost* SeatTable::session() const {
-    auto* h = host();
-    return h && h->hasSession() ? h : nullptr;
-}
 
 int SeatTable::seatCount() const {
     auto* s = session();
@@ -88,7 +77,7 @@ void SeatTable::makePositionButtons() {
         positionButtons_[p] = button;
         setPositionState(p, host::PositionState::SIT);
         button->addEventListener(runtime::MouseEvent::CLICK,
-                                 [this, p](runtime::Event&) { onPositionClick(p); });
+                                 [this, p](runtime::Event&) { pressSeat(p, positionState(p)); });
         addChild(button);
     }
 }
@@ -113,22 +102,6 @@ void SeatTable::setPositionState(int position, int state) {
     button->setOverState(face);
     button->setDownState(face);
     button->setHitTestState(face);
-}
-
-void SeatTable::onPositionClick(int position) {
-    auto* h = host();
-    if (!h) return;
-    const int state = positionState(position);
-    if (state == host::PositionState::SIT) {
-        if (localIsPlayer()) return;
-        kit::JoinBoardEvent event(kit::JoinBoardEvent::USER_SIT_TO_PLAY, {{"position", position}});
-        h->dispatchEvent(event);
-    } else if (state == host::PositionState::INVITE) {
-        if (!localIsPlayer()) return;
-        kit::CompoFriendEvent event(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
-                                    {{"position", position}});
-        h->dispatchEvent(event);
-    }
 }
 
 void SeatTable::placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate) {
@@ -156,16 +129,6 @@ int SeatTable::startPosition() const {
     if (!s) return 1;
     const int position = s->MyInfo().position();
     return position > 0 ? position : 1;
-}
-
-bool SeatTable::localIsPlayer() const {
-    auto* s = session();
-    return s && s->MyInfo().isPlayer();
-}
-
-bool SeatTable::localIsOwner() const {
-    auto* s = session();
-    return s && s->MyInfo().isRoomOwner();
 }
 
 std::shared_ptr<host::SeatPanel> SeatTable::makePanel(int position) {
@@ -370,11 +333,8 @@ void SeatTable::refreshSeatButtons(bool isLocked) {
     if (!room) return;
     const auto* soloVar = room->getVariable("isolo");
     const bool solo = soloVar && runtime::wire::truthy(*soloVar);
-    const bool owner = localIsOwner();
     const bool player = localIsPlayer();
-    const int state = isLocked && !owner ? host::PositionState::LOCK
-                      : player           ? host::PositionState::INVITE
-                                         : host::PositionState::SIT;
+    const int state = emptySeatState(isLocked);
     const int seats = seatCount();
     for (int p = 1; p <= MAX_SEATS; ++p) {
         auto button = positionButton(p);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/shared/table/SeatRing.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
 #include "sorv/entities/User.h"
@@ -14,9 +15,8 @@ namespace runtime {
 class SimpleButton;
 }
 namespace host {
-class IGameHost;
 class SeatPanel;
-}  // namespace host
+}
 
 namespace games {
 
@@ -37,19 +37,14 @@ struct SeatLayout {
 // shows LOCK to everybody but its owner; a solo board faces two players bottom and top.
 // The game says what its seat view is, which player number a user has in its match, and what
 // more a re-layout, a leave or an arrangement does.
-class SeatTable : public kit::VTSprite {
+class SeatTable : public kit::VTSprite, public SeatRing {
   public:
-    static constexpr int MAX_SEATS = 4;
+    static constexpr int MAX_SEATS = DEFAULT_SEATS;
     static constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
     static constexpr const char* SEAT_VIEW = "UserSeat_mc";
 
     explicit SeatTable(SeatLayout layout);
     ~SeatTable() override;
-
-    // The game host; null without one.
-    host::IGameHost* host() const;
-    // The host once it has its session state; null before.
-    host::IGameHost* session() const;
 
     bool ModernBoard = true;
     double appScale = 1;
@@ -103,8 +98,6 @@ class SeatTable : public kit::VTSprite {
     void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
     // The seat the table turns from: the local user's, or 1.
     int startPosition() const;
-    bool localIsPlayer() const;
-    bool localIsOwner() const;
 
     // --- the game's parts ---
     virtual std::shared_ptr<runtime::DisplayObject> makeSeatView() = 0;
@@ -124,7 +117,6 @@ class SeatTable : public kit::VTSprite {
     virtual void userLeft(double) {}
 
   private:
-    void onPositionClick(int position);
     bool hasOwnPanelX() const { return userOwnerPositionX == userOwnerPositionX; }
 
     SeatLayout layout_;

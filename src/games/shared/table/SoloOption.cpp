@@ -8,6 +8,18 @@
 
 namespace games {
 
+namespace {
+std::optional<int> roomPlayers() {
+    auto* host = host::IGameHost::getInstance();
+    if (!host || !host->hasSession()) return std::nullopt;
+    auto room = host->joinedRoom();
+    if (!room) return std::nullopt;
+    const auto* ttp = room->getVariable("ttp");
+    if (!ttp) return std::nullopt;
+    return runtime::wire::int32Wrapped(*ttp);
+}
+}  // namespace
+
 SoloOption::SoloOption(double textSize, double textWidth, double textHeight) {
     chk_Solo = std::make_shared<kit::CheckBox>("checkStyle");
     chk_Solo->setName("chk_Solo");
@@ -38,12 +50,8 @@ void SoloOption::hide() {
 
 void SoloOption::onChange() {
     if (!chk_Solo->selected()) return;
-    auto* host = host::IGameHost::getInstance();
-    if (!host || !host->hasSession()) return;
-    auto room = host->joinedRoom();
-    if (!room) return;
-    const auto* ttp = room->getVariable("ttp");
-    if (!ttp || runtime::wire::int32Wrapped(*ttp) <= 2) return;
+    const auto count = players ? players() : roomPlayers();
+    if (!count || *count <= 2) return;
     chk_Solo->setSelected(false);
     error_txt->setAlpha(1);
     error_timer.reset();

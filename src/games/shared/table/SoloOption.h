@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "kit/widgets/CheckBox.h"
 #include "runtime/core/Timer.h"
@@ -12,7 +14,7 @@ namespace games {
 // The "Bàn Solo" box of a rules panel with the text that refuses it: ticked (by a tap or by the
 // host) while the local user sits at a board of more than two players, it unticks itself and
 // the red text shows, fading out in five steps of 300 ms. Outside a board it is never refused.
-// The panel places the box and the text.
+// The panel places the box and the text, and may say where the board's player count comes from.
 class SoloOption {
   public:
     static constexpr const char* REFUSAL =
@@ -26,6 +28,9 @@ class SoloOption {
     std::shared_ptr<kit::CheckBox> chk_Solo;
     std::shared_ptr<runtime::TextField> error_txt;
     runtime::Timer error_timer{300, 5};
+    // The joined board's player count, none outside a board; unset: the host's joined room
+    // (its variable "ttp").
+    std::function<std::optional<int>()> players;
 
     bool isSolo() const { return chk_Solo->selected(); }
     void setIsSolo(bool solo) { chk_Solo->setSelected(solo); }

@@ -1,0 +1,50 @@
+#include "games/shared/table/SeatRing.h"
+
+#include "host/api/IGameHost.h"
+#include "host/api/PositionState.h"
+#include "host/api/UserInfo.h"
+#include "kit/events/CompoFriendEvent.h"
+#include "kit/events/JoinBoardEvent.h"
+
+namespace games {
+
+host::IGameHost* SeatRing::host() const {
+    return host::IGameHost::getInstance();
+}
+
+host::IGameHost* SeatRing::session() const {
+    auto* h = host();
+    return h && h->hasSession() ? h : nullptr;
+}
+
+bool SeatRing::localIsPlayer() const {
+    auto* s = session();
+    return s && s->MyInfo().isPlayer();
+}
+
+bool SeatRing::localIsOwner() const {
+    auto* s = session();
+    return s && s->MyInfo().isRoomOwner();
+}
+
+int SeatRing::emptySeatState(bool locked) const {
+    if (locked && !localIsOwner()) return host::PositionState::LOCK;
+    return localIsPlayer() ? host::PositionState::INVITE : host::PositionState::SIT;
+}
+
+void SeatRing::pressSeat(int position, int state) const {
+    auto* h = host();
+    if (!h) return;
+    if (state == host::PositionState::SIT) {
+        if (localIsPlayer()) return;
+        kit::JoinBoardEvent event(kit::JoinBoardEvent::USER_SIT_TO_PLAY, {{"position", position}});
+        h->dispatchEvent(event);
+    } else if (state == host::PositionState::INVITE) {
+        if (!localIsPlayer()) return;
+        kit::CompoFriendEvent event(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
+                                    {{"position", position}});
+        h->dispatchEvent(event);
+    }
+}
+
+}  // namespace games

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace host {
+class IGameHost;
+}
+
+namespace games {
+
+// The part of a card table's seats that does not depend on how a game shows them: how many
+// seats the table has, who the local user is at it, what an empty seat's button offers and what
+// a press on it asks of the host. Four seats unless the game says otherwise.
+class SeatRing {
+  public:
+    static constexpr int DEFAULT_SEATS = 4;
+
+    explicit SeatRing(int maxSeats = DEFAULT_SEATS) : maxSeats_(maxSeats) {}
+    virtual ~SeatRing() = default;
+
+    // The most seats a board of the game has.
+    int maxSeats() const { return maxSeats_; }
+    // The game host; null without one.
+    host::IGameHost* host() const;
+    // The host once it has its session state; null before.
+    host::IGameHost* session() const;
+    bool localIsPlayer() const;
+    bool localIsOwner() const;
+    // An empty seat: locked on a locked board to all but its owner, else an invitation for a
+    // player and a place to sit for a viewer.
+    int emptySeatState(bool locked) const;
+    // A press on an empty seat's button in that state: a viewer asks to sit, a player to invite.
+    void pressSeat(int position, int state) const;
+
+  private:
+    int maxSeats_;
+};
+
+}  // namespace games
