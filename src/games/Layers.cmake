@@ -3,15 +3,16 @@ cmake_minimum_required(VERSION 3.25)
 #   rules <- protocol <- view <- match <- module
 # (a folder includes its own game's folders to its left, never one to its right: the match
 # calls down into the views, the views report up by callbacks and events). Besides its own
-# folders a game includes the libraries of shared/ (betting from any folder, being pure; the
-# message-handler factory of shared/protocol from protocol up, the table pieces of shared/table
-# and the betting views of shared/bettingview from view up), and of the game host only
+# folders a game includes the libraries of shared/ (betting and rules from any folder, being
+# pure; the message-handler factory of shared/protocol from protocol up, the table pieces of
+# shared/table and the betting views of shared/bettingview from view up), and of the game host only
 # host/api/, the door made for games; never another game, the rest of the host or the shell. A
 # shared library includes no game, of the host only host/api/, and of shared/ only libraries of
 # its own layer or below.
 # The purity of rules/ itself is games.RulesArePure.
 set(layers rules protocol view match module)
 set(shared_layer_betting rules)
+set(shared_layer_rules rules)
 set(shared_layer_protocol protocol)
 set(shared_layer_table view)
 set(shared_layer_bettingview view)

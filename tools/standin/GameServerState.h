@@ -117,21 +117,6 @@ struct ServerRoom {
     }
 };
 
-// An engine's record of a player (members userId and no) by user id or player number; null
-// when there is none.
-template <class Players>
-auto playerById(Players& players, int64_t userId) -> decltype(&players.front()) {
-    for (auto& p : players)
-        if (p.userId == userId) return &p;
-    return nullptr;
-}
-template <class Players>
-auto playerByNo(Players& players, int no) -> decltype(&players.front()) {
-    for (auto& p : players)
-        if (p.no == no) return &p;
-    return nullptr;
-}
-
 // What a board's match engine needs of the server.
 class MatchHost {
   public:

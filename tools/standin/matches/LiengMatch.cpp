@@ -6,10 +6,10 @@
 // seat each match and the player after him acts first.
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <sstream>
 
 #include "GameServerState.h"
+#include "MatchSupport.h"
 #include "games/lieng/rules/LiengHandUtils.h"
 #include "games/shared/betting/BettingEngine.h"
 #include "runtime/net/WireValue.h"
@@ -65,12 +65,6 @@ void setStack(ServerRoom& room, int64_t userId, double stack) {
     stacks(room)[key(userId)] = amount(stack);
 }
 
-std::string joined(const std::vector<int>& ids, char sep) {
-    std::string out;
-    for (size_t i = 0; i < ids.size(); ++i) out += (i ? std::string(1, sep) : "") + std::to_string(ids[i]);
-    return out;
-}
-
 // A top-up: at most what the gold holds beyond the stack; the board is told the new stack.
 void topUp(MatchHost& host, ServerRoom& room, int64_t userId, double wanted) {
     ServerUser* u = host.user(userId);
@@ -116,17 +110,11 @@ class LiengMatch : public BoardMatch {
             return;
         }
         running_ = true;
-        startTime_ = std::to_string(static_cast<int64_t>(host_.now())) + "-" +
-                     std::to_string(room_.matchId);
+        startTime_ = matchStartTime(host_, room_);
+        players_ = matchPlayers<Player>(room_, ids);
         std::vector<int64_t> stackList;
-        int no = 1;
-        for (int64_t id : ids) {
-            Player p;
-            p.userId = id;
-            p.no = no++;
-            p.seat = room_.seatOf(id);
-            p.stackBefore = stackOf(room_, id);
-            players_.push_back(p);
+        for (auto& p : players_) {
+            p.stackBefore = stackOf(room_, p.userId);
             stackList.push_back(static_cast<int64_t>(p.stackBefore));
         }
         engine_ = std::make_unique<BettingEngine>(
@@ -145,11 +133,7 @@ class LiengMatch : public BoardMatch {
         for (auto& p : players_) engine_->post(p.no, static_cast<int64_t>(bet));
 
         std::vector<int> deck = host_.nextDeck();
-        if (deck.size() < 3 * players_.size()) {
-            deck.resize(52);
-            std::iota(deck.begin(), deck.end(), 0);
-            for (int i = 51; i > 0; --i) std::swap(deck[i], deck[host_.random() % (i + 1)]);
-        }
+        if (deck.size() < 3 * players_.size()) deck = shuffledDeck(host_);
         for (size_t i = 0; i < players_.size(); ++i) {
             auto& p = players_[i];
             for (int k = 0; k < 3; ++k) p.hand[k] = deck[3 * i + k] % 52;
@@ -268,8 +252,8 @@ class LiengMatch : public BoardMatch {
   private:
     using Cards = std::vector<int>;
 
-    Player* playerOf(int64_t userId) { return playerById(players_, userId); }
-    const Player* playerOf(int64_t userId) const { return playerById(players_, userId); }
+    Player* playerOf(int64_t userId) { return findPlayer(players_, userId); }
+    const Player* playerOf(int64_t userId) const { return findPlayer(players_, userId); }
     Player* byNo(int no) { return playerByNo(players_, no); }
 
     Json playerList() const {
@@ -430,7 +414,7 @@ class LiengMatch : public BoardMatch {
             std::vector<int> cards(p.hand.begin(), p.hand.end());
             records += (records.empty() ? "" : "|") + std::to_string(p.userId) + "," +
                        std::to_string(p.no) + "," + amountText(after) + "," + std::to_string(type) +
-                       "," + joined(cards, '^') + "," + std::to_string(p.rank.point);
+                       "," + joinedIds(cards, '^') + "," + std::to_string(p.rank.point);
             if (won.count(p.no)) {
                 winners += (winners.empty() ? "" : ",") + std::to_string(p.userId);
                 Json dgw = Json::array();

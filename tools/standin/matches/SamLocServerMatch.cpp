@@ -4,10 +4,10 @@
 // players choose among the legal plays the rules library finds. The rules and amounts chosen
 // here are written down in the stand-in's README.
 #include <algorithm>
-#include <numeric>
 #include <sstream>
 
 #include "GameServerState.h"
+#include "MatchSupport.h"
 #include "games/samloc/rules/SamLocMatch.h"
 #include "games/samloc/rules/SamLocResult.h"
 #include "games/samloc/rules/SamLocRule.h"
@@ -101,24 +101,11 @@ class SamLocServerMatch : public BoardMatch {
 
     void start(const std::vector<int64_t>& players) override {
         running_ = true;
-        startTime_ =
-            std::to_string(static_cast<int64_t>(host_.now())) + "-" + std::to_string(room_.matchId);
-        players_.clear();
-        int no = 1;
-        for (int64_t id : players) {
-            Player p;
-            p.userId = id;
-            p.no = no++;
-            p.seat = room_.seatOf(id);
-            players_.push_back(p);
-        }
+        startTime_ = matchStartTime(host_, room_);
+        players_ = matchPlayers<Player>(room_, players);
+        // A laid-out deck is dealt only when it holds every card once.
         deck_ = host_.nextDeck();
-        if (!validDeck(deck_)) {
-            deck_.resize(52);
-            std::iota(deck_.begin(), deck_.end(), 0);
-            for (int i = 51; i > 0; --i)
-                std::swap(deck_[i], deck_[host_.random() % (i + 1)]);
-        }
+        if (!validDeck(deck_)) deck_ = shuffledDeck(host_);
         for (size_t i = 0; i < players_.size(); ++i)
             players_[i].dealt.assign(deck_.begin() + HAND * i, deck_.begin() + HAND * (i + 1));
         // The first match is led by the holder of the lowest card dealt, later ones by the
@@ -293,34 +280,16 @@ class SamLocServerMatch : public BoardMatch {
         }
         return true;
     }
-    static CardList readCards(const Json& c) {
-        CardList cards;
-        for (const auto& v : wire::arrayOrEmpty(wire::member(c, "c"))) {
-            const double id = wire::numberOrNaN(v);
-            if (!(id >= 0 && id < 52) || id != static_cast<int>(id)) return {};
-            cards.push_back(static_cast<int>(id));
-        }
-        return cards;
-    }
+    static CardList readCards(const Json& c) { return commandCards(c); }
 
     CardList handOf(const Player& p) const { return match_ ? match_->hand(p.no - 1) : p.dealt; }
     bool isComputer(const Player& p) const {
         const ServerUser* u = host_.user(p.userId);
         return u && u->computer;
     }
-    Player* playerOf(int64_t userId) {
-        for (auto& p : players_)
-            if (p.userId == userId) return &p;
-        return nullptr;
-    }
-    const Player* playerOf(int64_t userId) const {
-        for (const auto& p : players_)
-            if (p.userId == userId) return &p;
-        return nullptr;
-    }
-    Player* byNo(int no) {
-        return no >= 1 && no <= static_cast<int>(players_.size()) ? &players_[no - 1] : nullptr;
-    }
+    Player* playerOf(int64_t userId) { return findPlayer(players_, userId); }
+    const Player* playerOf(int64_t userId) const { return findPlayer(players_, userId); }
+    Player* byNo(int no) { return playerByNo(players_, no); }
 
     // --- the sâm period ---
 
@@ -378,13 +347,7 @@ class SamLocServerMatch : public BoardMatch {
 
     // --- turns ---
 
-    void refuse(Player& p, const CardList& cards) {
-        host_.sendMove(p.userId, {{"cmd", DOWN_CARD},
-                                  {"pn", p.no},
-                                  {"lc", cards},
-                                  {"em", "Bài đánh không hợp lệ."},
-                                  {"ec", "1"}});
-    }
+    void refuse(Player& p, const CardList& cards) { refusePlay(host_, p, DOWN_CARD, cards); }
 
     bool play(Player& p, const CardList& cards) {
         if (!match_ || cards.empty()) return false;
@@ -481,17 +444,7 @@ class SamLocServerMatch : public BoardMatch {
     }
 
     double pay(Player& from, Player& to, double want) {
-        ServerUser* payer = host_.user(from.userId);
-        ServerUser* payee = host_.user(to.userId);
-        if (!payer || !payee || want <= 0 || &from == &to) return 0;
-        const double paid = std::min(want, std::max(0.0, payer->coin));
-        payer->coin -= paid;
-        payee->coin += paid;
-        from.coin -= paid;
-        to.coin += paid;
-        host_.coinChanged(room_, from.userId);
-        host_.coinChanged(room_, to.userId);
-        return paid;
+        return payAtBoard(host_, room_, from, to, want);
     }
 
     void stopTimer() {

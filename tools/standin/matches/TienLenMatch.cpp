@@ -3,11 +3,11 @@
 // remaining cards and the end of the match with its coins. Computer players choose among the
 // legal plays the rules library finds.
 #include <algorithm>
-#include <numeric>
 #include <set>
 #include <sstream>
 
 #include "GameServerState.h"
+#include "MatchSupport.h"
 #include "games/tienlen/rules/TienLenMNRule.h"
 #include "games/tienlen/rules/TienLenPlays.h"
 #include "runtime/net/WireValue.h"
@@ -69,12 +69,6 @@ bool hasRule(const std::string& rules, const std::string& code) {
     for (std::string c; std::getline(in, c, ',');)
         if (c == code) return true;
     return false;
-}
-
-std::string joined(const Cards& cards) {
-    std::string out;
-    for (size_t i = 0; i < cards.size(); ++i) out += (i ? "," : "") + std::to_string(cards[i]);
-    return out;
 }
 
 // The instant-win kind a dealt hand holds, 0 for none. The four 3s and the runs with the 3 of
@@ -152,23 +146,9 @@ class TienLenMatch : public BoardMatch {
     void start(const std::vector<int64_t>& players) override {
         running_ = true;
         firstMatch_ = room_.matchesPlayed == 0;
-        startTime_ = std::to_string(static_cast<int64_t>(host_.now())) + "-" +
-                     std::to_string(room_.matchId);
-        players_.clear();
-        int no = 1;
-        for (int64_t id : players) {
-            Player p;
-            p.userId = id;
-            p.no = no++;
-            p.seat = room_.seatOf(id);
-            players_.push_back(p);
-        }
-        Cards deck = host_.nextDeck();
-        if (deck.size() != 52) {
-            deck.resize(52);
-            std::iota(deck.begin(), deck.end(), 0);
-            for (int i = 51; i > 0; --i) std::swap(deck[i], deck[host_.random() % (i + 1)]);
-        }
+        startTime_ = matchStartTime(host_, room_);
+        players_ = matchPlayers<Player>(room_, players);
+        const Cards deck = dealDeck(host_);
         for (size_t i = 0; i < players_.size(); ++i) {
             players_[i].hand.assign(deck.begin() + 13 * i, deck.begin() + 13 * (i + 1));
             std::sort(players_[i].hand.rbegin(), players_[i].hand.rend());
@@ -307,7 +287,7 @@ class TienLenMatch : public BoardMatch {
         const Player* me = playerOf(userId);
         snap["mt"] = {{"cp", current_},
                       {"pn", tableOwner_},
-                      {"lc", joined(table_)},
+                      {"lc", joinedIds(table_)},
                       {"tor", std::max(0.0, turnEnds_ - host_.now())},
                       {"ier", table_.empty()},
                       {"iir", me ? me->inRound : false},
@@ -344,18 +324,10 @@ class TienLenMatch : public BoardMatch {
     }
 
   private:
-    static Cards readCards(const Json& c) {
-        Cards cards;
-        for (const auto& v : wire::arrayOrEmpty(wire::member(c, "c"))) {
-            const double id = wire::numberOrNaN(v);
-            if (!(id >= 0 && id < 52) || id != static_cast<int>(id)) return {};
-            cards.push_back(static_cast<int>(id));
-        }
-        return cards;
-    }
+    static Cards readCards(const Json& c) { return commandCards(c); }
 
-    Player* playerOf(int64_t userId) { return playerById(players_, userId); }
-    const Player* playerOf(int64_t userId) const { return playerById(players_, userId); }
+    Player* playerOf(int64_t userId) { return findPlayer(players_, userId); }
+    const Player* playerOf(int64_t userId) const { return findPlayer(players_, userId); }
     Player* byNo(int no) { return playerByNo(players_, no); }
     std::vector<Player*> active() {
         std::vector<Player*> out;
@@ -381,13 +353,7 @@ class TienLenMatch : public BoardMatch {
         return li;
     }
 
-    void refuse(Player& p, const Cards& cards) {
-        host_.sendMove(p.userId, {{"cmd", DOWN_CARD},
-                                  {"pn", p.no},
-                                  {"lc", cards},
-                                  {"em", "Bài đánh không hợp lệ."},
-                                  {"ec", "1"}});
-    }
+    void refuse(Player& p, const Cards& cards) { refusePlay(host_, p, DOWN_CARD, cards); }
 
     bool holds(const Player& p, const Cards& cards) const {
         Cards hand = p.hand;
@@ -520,17 +486,7 @@ class TienLenMatch : public BoardMatch {
 
     // Moves coins from one player to another, never more than the payer holds.
     double pay(Player& from, Player& to, double amount) {
-        ServerUser* payer = host_.user(from.userId);
-        ServerUser* payee = host_.user(to.userId);
-        if (!payer || !payee || amount <= 0) return 0;
-        amount = std::min(amount, std::max(0.0, payer->coin));
-        payer->coin -= amount;
-        payee->coin += amount;
-        from.coin -= amount;
-        to.coin += amount;
-        host_.coinChanged(room_, from.userId);
-        host_.coinChanged(room_, to.userId);
-        return amount;
+        return payAtBoard(host_, room_, from, to, amount);
     }
 
     int leadOfMatch() const { return leadOfMatch_ ? leadOfMatch_ : current_; }

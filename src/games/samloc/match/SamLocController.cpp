@@ -19,7 +19,6 @@
 #include "games/shared/table/CompoChiaBai.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "host/api/StringUtils.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/SimpleButton.h"
@@ -124,7 +123,7 @@ void SamLocController::listenToTheDeal() {
 std::string SamLocController::dealPath(int playerGoFirst) const {
     auto& board = table_.mainBoard();
     const double s = table_.appScale;
-    std::map<int, std::string> byIndex;
+    std::map<int, games::DealSeat> byIndex;
     int pn = playerGoFirst;
     for (int i = 0; i < board.totalPlayer; ++i, pn = board.getNextUser(pn)) {
         auto panel = panelOf(pn);
@@ -138,27 +137,16 @@ std::string SamLocController::dealPath(int playerGoFirst) const {
                  : index == 4 ? Look{-90, 1.05, 1.05, 0, -15}
                               : Look{-180, 1.05, 1.05, 15, 0};
         const Point at = boxPoint(*panel, plays);
-        const double fields[] = {at.x,
-                                 at.y,
-                                 look.rotation,
-                                 double(pn),
-                                 look.scaleX * s,
-                                 look.scaleY * s,
-                                 look.stepX * s,
-                                 look.stepY * s};
-        std::string record;
-        for (double f : fields)
-            record += host::StringUtils::text(f) + ",";
-        byIndex[index] = record + std::to_string(index);
+        byIndex[index] = {at.x,
+                          at.y,
+                          look.rotation,
+                          double(pn),
+                          look.scaleX * s,
+                          look.scaleY * s,
+                          look.stepX * s,
+                          look.stepY * s};
     }
-    std::string path;
-    for (int index : {1, 4, 3, 2}) {
-        auto it = byIndex.find(index);
-        if (it == byIndex.end()) continue;
-        if (!path.empty()) path += "|";
-        path += it->second;
-    }
-    return path;
+    return games::dealPath(byIndex);
 }
 
 void SamLocController::ReceiveDeal(const DealMessage& m) {

@@ -200,10 +200,7 @@ void SamLoc::hideStartButton() {
 void SamLoc::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (!initialised_) initialise();
     if (cmd == "UserWinJackpot") {
-        if (!dealShowing())
-            showEffectJackpotWithVar(data);
-        else
-            varHieuUngJackpot = data;
+        jackpot().receive(data, dealShowing());
     } else if (cmd == "typeboard") {
         const std::string text = runtime::wire::textFromAny(data);
         if (text == "1" || text == "2") Board_mc()->gotoFrame(text == "1" ? 0 : 1);

@@ -21,47 +21,6 @@ void SamLocBoardState::resetState() {
     haveUserChanSam = false;
 }
 
-SamLocBoardState::UserPtr& SamLocBoardState::slot(int playerNo) {
-    return playerNo == 1 ? user1 : playerNo == 2 ? user2 : playerNo == 3 ? user3 : user4;
-}
-
-SamLocBoardState::UserPtr SamLocBoardState::getUserByPlayerNo(int playerNo) const {
-    switch (playerNo) {
-        case 1:
-            return user1;
-        case 2:
-            return user2;
-        case 3:
-            return user3;
-        case 4:
-            return user4;
-        default:
-            return nullptr;
-    }
-}
-
-SamLocBoardState::UserPtr SamLocBoardState::getUserById(double userId) const {
-    for (const UserPtr* u : {&user1, &user2, &user3, &user4})
-        if (*u && (*u)->userId == userId) return *u;
-    return nullptr;
-}
-
-bool SamLocBoardState::isPlaying(double userId) const {
-    const auto user = getUserById(userId);
-    return user && user->isAvailable;
-}
-
-void SamLocBoardState::userExit(double userId) {
-    if (auto user = getUserById(userId)) user->isAvailable = false;
-}
-
-int SamLocBoardState::getNextUser(int playerNo) const {
-    for (int pn = 1; pn <= totalPlayer; ++pn)
-        if (auto user = getUserByPlayerNo(pn); user && user->isAvailable)
-            return playerNo + 1 > totalPlayer ? 1 : playerNo + 1;
-    return playerNo;
-}
-
 void SamLocBoardState::takePlayers(const std::vector<PlayerEntry>& list, int seats) {
     resetState();
     for (int pn = 1; pn <= std::min(seats, MAX_PLAYER); ++pn)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/samloc/rules/SamLocCards.h"
+#include "games/shared/rules/PlayerSlots.h"
 
 namespace samloc {
 
@@ -35,19 +36,16 @@ struct PlayerEntry {
 
 // The client's model of one Sâm lốc match: up to four players by player number, the turn,
 // the play in force and the previous play, the sâm declaration and the end-of-match flags.
-class SamLocBoardState {
+class SamLocBoardState : public games::PlayerSlots<SamLocUser> {
   public:
     static constexpr int MAX_PLAYER = 4;
-    using UserPtr = std::shared_ptr<SamLocUser>;
 
     SamLocBoardState() { resetState(); }
     virtual ~SamLocBoardState() = default;
 
-    UserPtr user1, user2, user3, user4;
     int currentPlayer = 0;   // whose turn it is (0: none)
     int previousPlayer = 0;  // who played or passed last
     int sttMatch = 0;
-    int totalPlayer = 0;
     bool isAutoWin = false;
     CardList currentCards;       // the play in force; empty at the start of a round
     CardList previousCardsDown;  // the last play seen, the heap of the next one
@@ -60,13 +58,7 @@ class SamLocBoardState {
     bool haveUserAutoWin = false;
     bool haveUserChanSam = false;
 
-    UserPtr getUserByPlayerNo(int playerNo) const;
-    UserPtr getUserById(double userId) const;
-    bool isPlaying(double userId) const;
-    void userExit(double userId);
     int getTotalPlayer() const { return totalPlayer; }
-    // The player number after n, wrapping after totalPlayer; n when nobody is available.
-    int getNextUser(int playerNo) const;
     bool haveUserSam() const { return samUserNo > 0; }
     // Fresh users for player numbers 1 to seats (at most four), then the list's entries; an
     // absent list changes nothing. Entries of another player number are skipped.
@@ -81,9 +73,6 @@ class SamLocBoardState {
     // The match state back to a new match's (users, previous player, start time and the
     // match's number stay).
     void resetState();
-
-  private:
-    UserPtr& slot(int playerNo);
 };
 
 }  // namespace samloc

@@ -17,12 +17,11 @@
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/CompoChiaBai.h"
 #include "games/shared/table/DrawnButton.h"
+#include "games/shared/table/OwnedTimeout.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "kit/disposable/AssetsManager.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/widgets/SSButton.h"
-#include "runtime/core/Loop.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ClipLibrary.h"
@@ -77,7 +76,11 @@ SamLocTable::SamLocTable()
       sound_(std::make_unique<SoundController>([this] {
           auto* h = host();
           return h && h->isGame();
-      })) {}
+      })),
+      jackpot_(*this, [](host::SeatPanel& panel, double coin) {
+          if (auto seat = seatOf(panel)) seat->showEffectWinJackpot(coin, panel.IndexStartFromMe);
+          panel.showEffectCoin(coin);
+      }) {}
 
 SamLocTable::~SamLocTable() {
     *alive_ = false;
@@ -382,10 +385,7 @@ void SamLocTable::ArrangePositionFollowClassic() {
 // --- the turn clock and the sounds ---
 
 void SamLocTable::cancelCountdown() {
-    if (!countdownTimeout_) return;
-    runtime::Loop::current().clearTimeout(countdownTimeout_);
-    if (assetManager) assetManager->removeTimeoutID(countdownTimeout_);
-    countdownTimeout_ = 0;
+    games::clearOwnedTimeout(*this, countdownTimeout_);
 }
 
 void SamLocTable::stopCountdown() {
@@ -404,14 +404,11 @@ void SamLocTable::enableTimer(int playerNo, int seconds) {
         playSound(C::SOUND_TOI_LUOT);
         if (seconds > 5) {
             std::weak_ptr<bool> alive = alive_;
-            countdownTimeout_ = runtime::Loop::current().setTimeout(
-                [this, alive] {
-                    if (alive.expired()) return;
-                    countdownTimeout_ = 0;
-                    sound_->playSoundCountDown();
-                },
-                (seconds - 5) * 1000.0);
-            if (assetManager) assetManager->addTimeoutID(countdownTimeout_);
+            games::setOwnedTimeout(*this, countdownTimeout_, (seconds - 5) * 1000.0, [this, alive] {
+                if (alive.expired()) return;
+                countdownTimeout_ = 0;
+                sound_->playSoundCountDown();
+            });
         } else {
             sound_->playSoundCountDown();
         }
@@ -462,30 +459,6 @@ void SamLocTable::StopTimerSamOutside() {
 }
 
 // --- jackpot and item bars ---
-
-void SamLocTable::checkAndShowEffectJackpot() {
-    if (!varHieuUngJackpot) return;
-    const auto data = std::move(*varHieuUngJackpot);
-    varHieuUngJackpot.reset();
-    showEffectJackpotWithVar(data);
-}
-
-void SamLocTable::showEffectJackpotWithVar(const nlohmann::json& data) {
-    const double uid = static_cast<double>(runtime::wire::int64FromAny(data, "uid"));
-    const double coin = runtime::wire::numberFromAny(data, "c");
-    handleUserWinJackpot(uid, coin);
-}
-
-void SamLocTable::handleUserWinJackpot(double userId, double coin) {
-    auto* s = session();
-    if (!s) return;
-    const auto me = s->Me();
-    if (!me || me->getId() != userId) return;
-    auto panel = getCompoUserInfoPlayByUserId(userId);
-    if (!panel) return;
-    if (auto seat = seatOf(*panel)) seat->showEffectWinJackpot(coin, panel->IndexStartFromMe);
-    panel->showEffectCoin(coin);
-}
 
 void SamLocTable::ChangeStatusItemBar(bool isWin, int playerNo) {
     if (auto panel = getCompoUserInfoPlayByPlayerNo(playerNo)) panel->changeStatus(isWin);

@@ -10,6 +10,7 @@
 #include "games/samloc/protocol/GameConfigCollection.h"
 #include "games/samloc/rules/SamLocCards.h"
 #include "games/shared/table/SeatTable.h"
+#include "games/shared/table/TableJackpot.h"
 
 namespace runtime {
 class BitmapData;
@@ -60,8 +61,6 @@ class SamLocTable : public games::SeatTable {
     CardList listCardDen;
     // Taken off the table at the next match or re-layout.
     std::vector<std::shared_ptr<runtime::DisplayObject>> listObjectRemovedWhenStartGame;
-    // A jackpot win waiting for the end of the deal animation.
-    std::optional<nlohmann::json> varHieuUngJackpot;
 
     const GameConfigCollection& gameConfig() const { return gameConfig_; }
     SamLocBoard& mainBoard() { return *board_; }
@@ -118,9 +117,9 @@ class SamLocTable : public games::SeatTable {
     int samCounter() const { return counterTimerSam_; }
 
     // --- jackpot and item bars ---
-    void checkAndShowEffectJackpot();
-    void showEffectJackpotWithVar(const nlohmann::json& data);
-    void handleUserWinJackpot(double userId, double coin);
+    games::TableJackpot& jackpot() { return jackpot_; }
+    // The win held during the deal shows now.
+    void checkAndShowEffectJackpot() { jackpot_.showHeld(); }
     void ChangeStatusItemBar(bool isWin, int playerNo);
     void ChangeStatusItemBarById(bool isWin, double userId);
 
@@ -165,6 +164,7 @@ class SamLocTable : public games::SeatTable {
     std::unique_ptr<runtime::Timer> timerSam_;
     int counterTimerSam_ = 0;
     uint32_t countdownTimeout_ = 0;
+    games::TableJackpot jackpot_;
 };
 
 }  // namespace samloc

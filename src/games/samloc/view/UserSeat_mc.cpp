@@ -7,10 +7,9 @@
 #include "games/samloc/view/SamLocHand.h"
 #include "games/samloc/view/SamLocTable.h"
 #include "games/shared/table/BoxCards.h"
+#include "games/shared/table/OwnedTimeout.h"
 #include "host/api/IGameHost.h"
-#include "kit/disposable/AssetsManager.h"
 #include "kit/format/Format.h"
-#include "runtime/core/Loop.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/text/TextField.h"
@@ -347,20 +346,12 @@ void UserSeat_mc::showEffectWinJackpot(double coin, int seatIndex) {
     jackpot_->setX(at.x);
     jackpot_->setY(at.y);
     // A second win shows its clip its whole time.
-    auto& loop = runtime::Loop::current();
-    if (jackpotTimeout_) {
-        loop.clearTimeout(jackpotTimeout_);
-        if (assetManager) assetManager->removeTimeoutID(jackpotTimeout_);
-    }
     std::weak_ptr<bool> alive = alive_;
-    jackpotTimeout_ = loop.setTimeout(
-        [this, alive] {
-            if (alive.expired()) return;
-            jackpotTimeout_ = 0;
-            removeEffectWinJackpot();
-        },
-        JACKPOT_SHOW_MS);
-    if (assetManager) assetManager->addTimeoutID(jackpotTimeout_);
+    games::setOwnedTimeout(*this, jackpotTimeout_, JACKPOT_SHOW_MS, [this, alive] {
+        if (alive.expired()) return;
+        jackpotTimeout_ = 0;
+        removeEffectWinJackpot();
+    });
 }
 
 void UserSeat_mc::removeEffectWinJackpot() {

@@ -77,6 +77,19 @@ void CompoChiaBai::layout() {
     listCards_->setScaleY(appScale);
 }
 
+std::string dealPath(const std::map<int, DealSeat>& bySeatIndex) {
+    std::string path;
+    for (int index : {1, 4, 3, 2}) {
+        auto it = bySeatIndex.find(index);
+        if (it == bySeatIndex.end()) continue;
+        if (!path.empty()) path += "|";
+        for (double f : it->second)
+            path += host::StringUtils::text(f) + ",";
+        path += std::to_string(index);
+    }
+    return path;
+}
+
 void CompoChiaBai::LoadData(const std::string& path) {
     stopped_ = false;
     setVisible(true);

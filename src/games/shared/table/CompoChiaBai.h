@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,13 @@
 #include "runtime/display/Sprite.h"
 
 namespace games {
+
+// A seat's record of a deal's path but its seat index: x, y, rotation, player number, scaleX,
+// scaleY, dx, dy.
+using DealSeat = std::array<double, 8>;
+// The path a deal component loads for those seats by seat index, dealt in the order of seats
+// 1, 4, 3, 2.
+std::string dealPath(const std::map<int, DealSeat>& bySeatIndex);
 
 // The deal: card backs fly from the deck in the middle of the table to every seat, one card
 // per seat at a time. Every landing raises DealCardEvent FINISH and the last one FINISH_ALL

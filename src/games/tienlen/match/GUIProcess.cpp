@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "games/shared/table/CompoChiaBai.h"
 #include "games/tienlen/match/TienLenHandlers.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/protocol/TLMNRequests.h"
@@ -15,7 +16,6 @@
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "host/api/StringUtils.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Timer.h"
@@ -87,14 +87,14 @@ BoxCards* GUIProcess::getBoxCards(int playerNo) const {
 std::string GUIProcess::dealPath(int playerGoFirst) const {
     const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY,
                  s = gameMovie.appScale;
-    std::map<int, std::string> bySeat;
+    std::map<int, games::DealSeat> bySeat;
     int pn = playerGoFirst;
     for (int i = 0; i < totalPlayer(); ++i, pn = mainBoard.getNextUser(pn)) {
         auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel || !TienLenTable::seatOf(*panel)) continue;
         const double px = panel->x(), py = panel->y();
         const int index = panel->IndexStartFromMe;
-        double f[8];
+        games::DealSeat& f = bySeat[index];
         if (index == 1 && MPlayerNo > 0) {
             // Onto the hand, each card where the dealt hand shows it (the second at f[0]): the
             // hand's frame is the design grid at the hand's scale, centred on HAND_CENTRE_X.
@@ -108,33 +108,22 @@ std::string GUIProcess::dealPath(int playerGoFirst) const {
                                  layout::HAND_CARD_HEIGHT * hs / 90 * sy,
                                  step * s,
                                  0};
-            std::copy(v, v + 8, f);
+            std::copy(v, v + 8, f.begin());
         } else if (index == 2) {
             const double v[8] = {px - 70 * sx, py + 55 * sy, -90, double(pn),
                                  1.05 * sx,    1.05 * sy,    0,   15};
-            std::copy(v, v + 8, f);
+            std::copy(v, v + 8, f.begin());
         } else if (index == 4) {
             const double v[8] = {px - 10 * sx, py + 55 * sy, -90, double(pn),
                                  1.05 * sx,    1.05 * sy,    0,   -15};
-            std::copy(v, v + 8, f);
+            std::copy(v, v + 8, f.begin());
         } else {
             const double v[8] = {px + 55 * sx, py + 70 * sy, -180,   double(pn),
                                  1.05 * sx,    1.05 * sy,    15 * s, 0};
-            std::copy(v, v + 8, f);
+            std::copy(v, v + 8, f.begin());
         }
-        std::string segment;
-        for (double x : f)
-            segment += host::StringUtils::text(x) + ",";
-        bySeat[index] = segment + std::to_string(index);
     }
-    std::string path;
-    for (int index : {1, 4, 3, 2}) {
-        auto it = bySeat.find(index);
-        if (it == bySeat.end()) continue;
-        if (!path.empty()) path += "|";
-        path += it->second;
-    }
-    return path;
+    return games::dealPath(bySeat);
 }
 
 void GUIProcess::ReceiveRandCard(const RandCardMessage& m) {

@@ -211,10 +211,7 @@ void TienLenMN::hideStartButton() {
 
 void TienLenMN::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "UserWinJackpot") {
-        if (!dealShowing())
-            showEffectJackpotWithVar(data);
-        else
-            varHieuUngJackpot_ = data;
+        jackpot().receive(data, dealShowing());
     } else if (cmd == "typeboard") {
         const int id = runtime::wire::int32Wrapped(
             data.is_string() ? nlohmann::json(runtime::wire::numberFromAny(data)) : data);

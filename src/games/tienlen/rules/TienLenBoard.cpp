@@ -19,43 +19,9 @@ void TienLenBoard::reset() {
     currentCards.clear();
 }
 
-TienLenBoard::UserPtr& TienLenBoard::slot(int playerNo) {
-    return playerNo == 1 ? user1 : playerNo == 2 ? user2 : playerNo == 3 ? user3 : user4;
-}
-
-TienLenBoard::UserPtr TienLenBoard::getUserByPlayerNo(int playerNo) const {
-    switch (playerNo) {
-        case 1:
-            return user1;
-        case 2:
-            return user2;
-        case 3:
-            return user3;
-        case 4:
-            return user4;
-        default:
-            return nullptr;
-    }
-}
-
 int TienLenBoard::getPositionByPlayerNo(int playerNo) const {
     const auto user = getUserByPlayerNo(playerNo);
     return user ? user->position : -1;
-}
-
-TienLenBoard::UserPtr TienLenBoard::getUserById(double userId) const {
-    for (const UserPtr* u : {&user1, &user2, &user3, &user4})
-        if (*u && (*u)->userId == userId) return *u;
-    return nullptr;
-}
-
-bool TienLenBoard::isPlaying(double userId) const {
-    const auto user = getUserById(userId);
-    return user && user->isAvailable;
-}
-
-void TienLenBoard::userExit(double userId) {
-    if (auto user = getUserById(userId)) user->isAvailable = false;
 }
 
 void TienLenBoard::updatePlayerInfo(const std::optional<std::vector<PlayerEntry>>& list,
@@ -79,16 +45,6 @@ void TienLenBoard::updatePlayerInfo(const std::optional<std::vector<PlayerEntry>
             seats.setPositionSeat(e.pos, e.pos);
         }
     }
-}
-
-int TienLenBoard::getNextUser(int playerNo) const {
-    bool anyAvailable = false;
-    for (int pn = 1; pn <= totalPlayer; ++pn) {
-        const auto user = getUserByPlayerNo(pn);
-        if (user && user->isAvailable) anyAvailable = true;
-    }
-    if (!anyAvailable) return playerNo;
-    return playerNo + 1 > totalPlayer ? 1 : playerNo + 1;
 }
 
 bool TienLenBoard::checkCardsToDown(Cards& cards, const TienLenUser* user) const {

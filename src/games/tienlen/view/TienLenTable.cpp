@@ -46,7 +46,15 @@ games::SeatLayout seatLayout() {
 }  // namespace
 
 TienLenTable::TienLenTable()
-    : games::SeatTable(seatLayout()), cardPool_(std::make_unique<CardPool>()) {}
+    : games::SeatTable(seatLayout()),
+      cardPool_(std::make_unique<CardPool>()),
+      jackpot_(*this, [](host::SeatPanel& panel, double coin) {
+          // Without the seat view the win shows nothing.
+          auto seat = seatOf(panel);
+          if (!seat) return;
+          seat->showEffectWinJackpot(coin, panel.IndexStartFromMe);
+          panel.showEffectCoin(coin);
+      }) {}
 
 TienLenTable::~TienLenTable() {
     *alive_ = false;
@@ -273,34 +281,6 @@ void TienLenTable::removeBoxCardAfterFinish(int position) {
 
 void TienLenTable::panelLeaving(host::SeatPanel& panel) {
     removeBoxCardAfterFinish(panel.PositionSeat);
-}
-
-// --- jackpot ---
-
-void TienLenTable::checkAndShowEffectJackpot() {
-    if (!varHieuUngJackpot_) return;
-    const auto data = std::move(*varHieuUngJackpot_);
-    varHieuUngJackpot_.reset();
-    showEffectJackpotWithVar(data);
-}
-
-void TienLenTable::showEffectJackpotWithVar(const nlohmann::json& data) {
-    const double uid = static_cast<double>(runtime::wire::int64FromAny(data, "uid"));
-    const double coin = runtime::wire::numberFromAny(data, "c");
-    handleUserWinJackpot(uid, coin);
-}
-
-void TienLenTable::handleUserWinJackpot(double userId, double coin) {
-    auto* s = session();
-    if (!s) return;
-    const auto me = s->Me();
-    if (!me || me->getId() != userId) return;
-    auto panel = getCompoUserInfoPlayByUserId(userId);
-    if (!panel) return;
-    auto seat = seatOf(*panel);
-    if (!seat) return;
-    seat->showEffectWinJackpot(coin, panel->IndexStartFromMe);
-    panel->showEffectCoin(coin);
 }
 
 }  // namespace tlmn

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/shared/table/SeatTable.h"
+#include "games/shared/table/TableJackpot.h"
 #include "games/tienlen/rules/ISeatPanels.h"
 #include "runtime/display/Geometry.h"
 
@@ -71,11 +72,10 @@ class TienLenTable : public games::SeatTable, public ISeatPanels {
     std::string configText(const std::string& key) const;
 
     void PlaySoundDelay(int n);
-    void checkAndShowEffectJackpot();
-    void showEffectJackpotWithVar(const nlohmann::json& data);
-    void handleUserWinJackpot(double userId, double coin);
-    void dropHeldJackpot() { varHieuUngJackpot_.reset(); }
-    const std::optional<nlohmann::json>& varHieuUngJackpot() const { return varHieuUngJackpot_; }
+    games::TableJackpot& jackpot() { return jackpot_; }
+    // The win held during the deal shows now.
+    void checkAndShowEffectJackpot() { jackpot_.showHeld(); }
+    void dropHeldJackpot() { jackpot_.drop(); }
     static std::shared_ptr<UserSeat_mc> seatOf(const host::SeatPanel& panel);
     void removeBoxCardAfterFinish();
     // One position's cards left.
@@ -119,7 +119,7 @@ class TienLenTable : public games::SeatTable, public ISeatPanels {
     std::unique_ptr<CardPool> cardPool_;
     std::shared_ptr<CompoLuatTienLen> compoLuat_;
     std::shared_ptr<ChiaBaiTest> chiaBaiTest_;
-    std::optional<nlohmann::json> varHieuUngJackpot_;
+    games::TableJackpot jackpot_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   private:

@@ -1,5 +1,6 @@
 #include "games/tienlen/view/UserSeat_mc.h"
 
+#include "games/shared/table/OwnedTimeout.h"
 #include "games/tienlen/view/BoxCards.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
@@ -7,9 +8,7 @@
 #include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/TablePicture.h"
 #include "host/api/SeatPanel.h"
-#include "kit/disposable/AssetsManager.h"
 #include "kit/format/Format.h"
-#include "runtime/core/Loop.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
@@ -343,20 +342,12 @@ void UserSeat_mc::showEffectWinJackpot(double amount, int seatIndex) {
     jackpotClip->setX(seatIndex == 2 ? -220 : 20);
     jackpotClip->setY(seatIndex == 1 ? -140 : seatIndex == 3 ? 150 : 0);
     // A later win restarts the removal, so its clip stays its whole time.
-    auto& loop = runtime::Loop::current();
-    if (jackpotTimeout_) {
-        loop.clearTimeout(jackpotTimeout_);
-        if (assetManager) assetManager->removeTimeoutID(jackpotTimeout_);
-    }
     std::weak_ptr<bool> alive = alive_;
-    jackpotTimeout_ = loop.setTimeout(
-        [this, alive] {
-            if (alive.expired()) return;
-            jackpotTimeout_ = 0;
-            removeEffectWinJackpot();
-        },
-        JACKPOT_SHOW_MS);
-    if (assetManager) assetManager->addTimeoutID(jackpotTimeout_);
+    games::setOwnedTimeout(*this, jackpotTimeout_, JACKPOT_SHOW_MS, [this, alive] {
+        if (alive.expired()) return;
+        jackpotTimeout_ = 0;
+        removeEffectWinJackpot();
+    });
 }
 
 void UserSeat_mc::removeEffectWinJackpot() {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+namespace games {
+
+// The players of a match on a four-seat board by player number (user1..user4), the part the
+// client boards of the shedding games share. User has userId and isAvailable.
+template <class User>
+class PlayerSlots {
+  public:
+    using UserPtr = std::shared_ptr<User>;
+
+    // The players by player number; a player list renews those up to the seat count only.
+    UserPtr user1, user2, user3, user4;
+    int totalPlayer = 0;  // entries of the last player list
+
+    // user1..user4 for 1..4, null otherwise (and before a player list).
+    UserPtr getUserByPlayerNo(int playerNo) const {
+        switch (playerNo) {
+            case 1:
+                return user1;
+            case 2:
+                return user2;
+            case 3:
+                return user3;
+            case 4:
+                return user4;
+            default:
+                return nullptr;
+        }
+    }
+    UserPtr getUserById(double userId) const {
+        for (const UserPtr* u : {&user1, &user2, &user3, &user4})
+            if (*u && (*u)->userId == userId) return *u;
+        return nullptr;
+    }
+    bool isPlaying(double userId) const {
+        const auto user = getUserById(userId);
+        return user && user->isAvailable;
+    }
+    void userExit(double userId) {
+        if (auto user = getUserById(userId)) user->isAvailable = false;
+    }
+    // The next player number, wrapping after totalPlayer; playerNo itself when nobody is
+    // available.
+    int getNextUser(int playerNo) const {
+        for (int pn = 1; pn <= totalPlayer; ++pn)
+            if (auto user = getUserByPlayerNo(pn); user && user->isAvailable)
+                return playerNo + 1 > totalPlayer ? 1 : playerNo + 1;
+        return playerNo;
+    }
+
+  protected:
+    UserPtr& slot(int playerNo) {
+        return playerNo == 1 ? user1 : playerNo == 2 ? user2 : playerNo == 3 ? user3 : user4;
+    }
+};
+
+}  // namespace games
