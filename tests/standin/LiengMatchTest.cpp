@@ -29,14 +29,8 @@ class LiengEngineTest : public ::testing::Test {
         room.betCoin = 1000;
         room.timeOut = 20;
         room.maxUser = 6;
-        for (int64_t id = 1; id <= 3; ++id) {
-            auto& u = host.users[id];
-            u.id = id;
-            u.name = id == 2 ? "p,2|#" : "p" + std::to_string(id);
-            u.coin = 100000;
-            room.users.push_back(id);
-            room.seats[id] = static_cast<int>(id);
-        }
+        host.seatPlayers(room, 3, 100000, 4);
+        host.users[2].name = "p,2|#";
     }
     void topUp(int64_t id, double amount) {
         standin::boardIdleCommand(200, host, room, id, {{"cmd", 28}, {"uid", id}, {"dtc", amount}});
@@ -51,10 +45,7 @@ class LiengEngineTest : public ::testing::Test {
     // The earliest timer (the engine's only pending one, or its oldest).
     void runNext() {
         ASSERT_FALSE(host.timers.empty());
-        auto first = host.timers.begin();
-        auto fn = std::move(first->second);
-        host.timers.erase(first);
-        fn();
+        host.runTimers(1);
     }
     void act(int64_t id, int cmd, Json more = Json::object()) {
         more["cmd"] = cmd;
@@ -63,12 +54,7 @@ class LiengEngineTest : public ::testing::Test {
             if (p["uid"] == id) more["pn"] = p["pn"];
         match->onGameCommand(id, more);
     }
-    std::vector<Json> boardOf(int cmd) const {
-        std::vector<Json> out;
-        for (const auto& m : host.toBoard)
-            if (m["cmd"] == cmd) out.push_back(m);
-        return out;
-    }
+    std::vector<Json> boardOf(int cmd) const { return host.boardOf(cmd); }
     int toAct() { return match->state()["toAct"]; }
 
     ScriptHost host;
@@ -191,15 +177,7 @@ TEST(LiengMatchPlayout, EveryMatchEndsAndTheStacksKeepTheirSum) {
         standin::ServerRoom room;
         room.betCoin = 1000;
         room.maxUser = 6;
-        for (int64_t id = 1; id <= 5; ++id) {
-            auto& u = host.users[id];
-            u.id = id;
-            u.name = "p" + std::to_string(id);
-            u.coin = 1000000;
-            u.computer = id > 1;
-            room.users.push_back(id);
-            room.seats[id] = static_cast<int>(id);
-        }
+        host.seatPlayers(room, 5, 1000000, 2);
         standin::boardIdleCommand(200, host, room, 1, {{"cmd", 28}, {"dtc", 10000}});
         double sum = 0;
         for (int m = 0; m < 10; ++m) {
@@ -211,14 +189,7 @@ TEST(LiengMatchPlayout, EveryMatchEndsAndTheStacksKeepTheirSum) {
             // (A computer player short of the ante has just brought a new stack.)
             sum = 0;
             for (const auto& [id, stack] : room.tableState["stacks"].items()) sum += stack.get<double>();
-            int fired = 0;
-            while (match->running() && !host.timers.empty() && fired < 500) {
-                auto first = host.timers.begin();
-                auto fn = std::move(first->second);
-                host.timers.erase(first);
-                fn();
-                ++fired;
-            }
+            host.runTimers(500, [&] { return match->running(); });
             ASSERT_FALSE(match->running()) << "seed " << seed << ": " << match->state().dump();
             double now = 0;
             for (const auto& [id, stack] : room.tableState["stacks"].items()) now += stack.get<double>();

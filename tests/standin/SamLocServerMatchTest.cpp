@@ -34,29 +34,11 @@ const std::vector<std::string> kHands = {
     "3s 4c 5d 7h 8s 9c Jd Qh Kc Ad", "3c 4d 5h 7s 8c 9d Jh Qs Kd 2s",
     "6s 6c 6d 6h 10s 10c Js Qc Ah 3d", "3h 4s 4h 5s 5c 7c 7d 8d 8h 9s"};
 
-// Four players p1..p4 in seats 1..4 of a board of 1000 with 20 s turns, 100000 each; those from
-// `firstComputer` on are computer players.
-void seatFour(ScriptHost& host, standin::ServerRoom& room, int64_t firstComputer) {
-    room.id = 1001;
-    room.game = true;
-    room.betCoin = 1000;
-    room.timeOut = 20;
-    for (int64_t id = 1; id <= 4; ++id) {
-        auto& u = host.users[id];
-        u.id = id;
-        u.name = "p" + std::to_string(id);
-        u.coin = 100000;
-        u.computer = id >= firstComputer;
-        room.users.push_back(id);
-        room.seats[id] = static_cast<int>(id);
-    }
-}
-
 class SamLocServerMatchTest : public ::testing::Test {
   public:
     void start(const std::vector<std::string>& hands = kHands, int64_t firstComputer = 5) {
         host.deck = deckOf(hands);
-        seatFour(host, room, firstComputer);
+        host.fourAtTheBoard(room, firstComputer);
         match = standin::makeSamLocMatch(host, room);
         match->start({1, 2, 3, 4});
         startTime = host.toOne.at(0).second["st"];
@@ -71,22 +53,10 @@ class SamLocServerMatchTest : public ::testing::Test {
         match->onGameCommand(id, {{"cmd", 2}, {"c", cards(c)}, {"pn", id}, {"st", startTime}});
     }
     void pass(int64_t id) { match->onGameCommand(id, {{"cmd", 3}, {"pn", id}, {"st", startTime}}); }
-    std::vector<Json> boardOf(int cmd) const {
-        std::vector<Json> out;
-        for (const auto& m : host.toBoard)
-            if (m["cmd"] == cmd) out.push_back(m);
-        return out;
-    }
+    std::vector<Json> boardOf(int cmd) const { return host.boardOf(cmd); }
     int turn() const { return match->state()["turn"]; }
     // Fires the engine's timers in order, at most n of them.
-    void runTimers(int n) {
-        for (int fired = 0; fired < n && !host.timers.empty(); ++fired) {
-            auto first = host.timers.begin();
-            auto fn = std::move(first->second);
-            host.timers.erase(first);
-            fn();
-        }
-    }
+    void runTimers(int n) { host.runTimers(n); }
     std::vector<samloc::MoreInfo> records() const {
         std::vector<samloc::MoreInfo> out;
         const std::string rmi = host.ended.at("rmi");
@@ -233,7 +203,7 @@ TEST_F(SamLocServerMatchTest, ComputerPlayersFinishTheirMatches) {
         host.deck.resize(52);
         std::iota(host.deck.begin(), host.deck.end(), 0);
         std::shuffle(host.deck.begin(), host.deck.end(), std::mt19937(seed));
-        seatFour(host, room, 1);
+        host.fourAtTheBoard(room, 1);
         match = standin::makeSamLocMatch(host, room);
         match->start({1, 2, 3, 4});
         runTimers(3000);

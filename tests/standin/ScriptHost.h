@@ -39,6 +39,48 @@ class ScriptHost : public standin::MatchHost {
     std::vector<int> nextDeck() override { return deck; }
     double computerDelayMs() const override { return 100; }
 
+    // Players p1..pn in seats 1..n of the room with `coin` each; those from `firstComputer` on
+    // are computer players.
+    void seatPlayers(standin::ServerRoom& room, int n, double coin, int64_t firstComputer) {
+        for (int64_t id = 1; id <= n; ++id) {
+            auto& u = users[id];
+            u.id = id;
+            u.name = "p" + std::to_string(id);
+            u.coin = coin;
+            u.computer = id >= firstComputer;
+            room.users.push_back(id);
+            room.seats[id] = static_cast<int>(id);
+        }
+    }
+    // Four players p1..p4 in seats 1..4 of a board of 1000 with 20 s turns, 100000 each; those
+    // from `firstComputer` on are computer players.
+    void fourAtTheBoard(standin::ServerRoom& room, int64_t firstComputer = 5) {
+        room.id = 1001;
+        room.game = true;
+        room.betCoin = 1000;
+        room.timeOut = 20;
+        seatPlayers(room, 4, 100000, firstComputer);
+    }
+    // The messages to the board with that command id.
+    std::vector<Json> boardOf(int cmd) const {
+        std::vector<Json> out;
+        for (const auto& m : toBoard)
+            if (m["cmd"] == cmd) out.push_back(m);
+        return out;
+    }
+    // Fires the timers in order while `go` holds (without one, always), at most n of them;
+    // how many fired.
+    int runTimers(int n, const std::function<bool()>& go = {}) {
+        int fired = 0;
+        for (; fired < n && !timers.empty() && (!go || go()); ++fired) {
+            auto first = timers.begin();
+            auto fn = std::move(first->second);
+            timers.erase(first);
+            fn();
+        }
+        return fired;
+    }
+
     std::map<int64_t, standin::ServerUser> users;
     std::vector<std::pair<int64_t, Json>> toOne;
     std::vector<Json> toBoard;

@@ -23,29 +23,11 @@ const std::vector<int> kChopDeck = {0,  14, 8,  22, 45, 39, 13, 49, 43, 1,  41, 
                                     4,  5,  6,  7,  11, 40, 46, 36, 9,  31, 27, 30, 19,
                                     20, 21, 24, 25, 28, 29, 32, 33, 35, 3,  50, 12, 48};
 
-// Four players p1..p4 in seats 1..4 of a board of 1000 with 20 s turns; those from
-// `firstComputer` on are computer players.
-void fourAtTheBoard(ScriptHost& host, standin::ServerRoom& room, int64_t firstComputer = 5) {
-    room.id = 1001;
-    room.game = true;
-    room.betCoin = 1000;
-    room.timeOut = 20;
-    for (int64_t id = 1; id <= 4; ++id) {
-        auto& u = host.users[id];
-        u.id = id;
-        u.name = "p" + std::to_string(id);
-        u.coin = 100000;
-        u.computer = id >= firstComputer;
-        room.users.push_back(id);
-        room.seats[id] = static_cast<int>(id);
-    }
-}
-
 class TienLenMatchTest : public ::testing::Test {
   public:
     TienLenMatchTest() {
         host.deck = kChopDeck;
-        fourAtTheBoard(host, room);
+        host.fourAtTheBoard(room);
         match = standin::makeTienLenMatch(host, room);
         match->start({1, 2, 3, 4});
         startTime = host.toOne.at(0).second["st"];  // the deal goes to each player
@@ -55,12 +37,7 @@ class TienLenMatchTest : public ::testing::Test {
         match->onGameCommand(id, {{"cmd", 2}, {"c", cards}, {"pn", id}, {"st", startTime}});
     }
     void pass(int64_t id) { match->onGameCommand(id, {{"cmd", 3}, {"pn", id}, {"st", startTime}}); }
-    std::vector<Json> boardOf(int cmd) const {
-        std::vector<Json> out;
-        for (const auto& m : host.toBoard)
-            if (m["cmd"] == cmd) out.push_back(m);
-        return out;
-    }
+    std::vector<Json> boardOf(int cmd) const { return host.boardOf(cmd); }
     int turn() const { return match->state()["turn"]; }
 
     ScriptHost host;
@@ -154,17 +131,10 @@ TEST(TienLenMatchPlayout, EveryDealEndsWithNoTurnLeftWaitingForever) {
         std::iota(host.deck.begin(), host.deck.end(), 0);
         std::shuffle(host.deck.begin(), host.deck.end(), std::mt19937(seed));
         standin::ServerRoom room;
-        fourAtTheBoard(host, room, 2);
+        host.fourAtTheBoard(room, 2);
         auto match = standin::makeTienLenMatch(host, room);
         match->start({1, 2, 3, 4});
-        int fired = 0;
-        while (match->running() && !host.timers.empty() && fired < 2000) {
-            auto first = host.timers.begin();
-            auto fn = std::move(first->second);
-            host.timers.erase(first);
-            fn();
-            ++fired;
-        }
+        const int fired = host.runTimers(2000, [&] { return match->running(); });
         ASSERT_FALSE(match->running()) << "seed " << seed << ": stalled after " << fired
                                        << " turns in " << match->state().dump();
         ASSERT_FALSE(host.ended.is_null()) << "seed " << seed;

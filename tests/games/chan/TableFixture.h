@@ -21,7 +21,7 @@
 #include "host/connection/GameLoaderController.h"
 #include "runtime/display/SimpleButton.h"
 #include "sorv/events/SorvServerEvent.h"
-#include "support/GameServer.h"
+#include "support/ServerTable.h"
 
 namespace chantest {
 
@@ -63,22 +63,19 @@ class ModuleFixture : public hosttest::HostFixture {
 // The module at a four-seat board (the own user at myPosition, -1 for a viewer), with a
 // loopback game server behind the socket client: its "pm" messages reach the game through the
 // host's game screen, the game's requests reach it as frames.
-class TableFixture : public ModuleFixture {
+class TableFixture : public support::ServerTable<ModuleFixture> {
   protected:
-    static constexpr double ME = 1001;
-
     explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720,
                           const Maker& make = nullptr)
-        : ModuleFixture(width, height, make) {
+        : ServerTable(width, height, make) {
         host->global->gameID = 250;
         host->global->betTime = 20;
         host->global->betCoin = 1000;
         host->goToGameScreen();
         game->startUp();
         seatBoard(myPosition);
-        connectServer();
+        connectServer("chan-session");
     }
-    ~TableFixture() override { bridge.removeAll(); }
 
     // The own user at myPosition and others at the given positions (every other one when
     // none is given; {0} for nobody).
@@ -96,31 +93,8 @@ class TableFixture : public ModuleFixture {
         host->gameScreen->updatePosition(room, false);
     }
 
-    void connectServer() {
-        server.answerHandshakes("chan-session");
-        auto& client = sorv::SorvClient::getInstance();
-        client.defaultSocket = server.socketKey();
-        sorv::SF::socket = &client;
-        client.connectSocket(server.socketKey(), 3000, 5, 20000);
-        ASSERT_TRUE(loop.runUntil(
-            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
-            5000));
-        bridge += client.addEventListener<sorv::SorvServerEvent>(
-            sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
-                ++received;
-                const auto& cmd = e.data.command;
-                if (host->controller->hasCommandTable()) return;
-                if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
-                if (cmd.command == "gd") host->gameScreen->processGameDataForViewer(cmd.content);
-            });
-    }
-
     // One message from the server, handled before the call returns.
-    void send(const json& content, const std::string& command = "pm") {
-        const int want = received + 1;
-        server.sendExtension(0, command, content);
-        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
-    }
+    void send(const json& content, const std::string& command = "pm") { pm(content, command); }
 
     // The players of a match by board position: {uid, pn, pos}.
     void playMatchOf(const std::vector<std::array<double, 3>>& players) {
@@ -132,26 +106,12 @@ class TableFixture : public ModuleFixture {
             game->MPlayerNo = *mine;
     }
 
-    // The game's requests that reached the server so far ("p" of each "g").
+    // The game's requests that reached the server so far ("p" of each "g"), after letting the
+    // socket deliver them.
     std::vector<json> moves() {
         loop.runUntil([] { return false; }, 50);
-        std::vector<json> out;
-        for (const auto& f : server.frames(0))
-            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
-                out.push_back(f.content["p"]);
-        return out;
+        return ServerTable::moves();
     }
-    std::vector<json> movesOf(int cmd) {
-        std::vector<json> out;
-        for (auto& m : moves())
-            if (m.value("cmd", -1) == cmd) out.push_back(m);
-        return out;
-    }
-
-    support::GameServer server;
-    sorv::RoomPtr room;
-    runtime::ListenerGroup bridge;
-    int received = 0;
 };
 
 }  // namespace chantest

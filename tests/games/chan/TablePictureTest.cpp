@@ -4,21 +4,12 @@
 
 #include "TableFixture.h"
 #include "games/chan/view/ActionButtonsController.h"
+#include "support/PieceCheck.h"
 
 namespace {
 
 using namespace chantest;
-
-struct Piece {
-    std::string name;
-    runtime::Rectangle bounds;
-    bool interactive;
-};
-
-bool overlap(const runtime::Rectangle& a, const runtime::Rectangle& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
+using support::Piece;
 
 // The seat panels, their rows and the hand, the seat buttons and the table's buttons: inside
 // the stage, and no two pressable ones over each other.
@@ -45,18 +36,7 @@ void expectReadable(danhchan::DanhChan& game, double w, double h) {
                            n == "btnLuat" || n == "BocNoc_mc";
         pieces.push_back({n, b, touch});
     }
-    for (const auto& p : pieces) {
-        EXPECT_GE(p.bounds.x, -1) << p.name;
-        EXPECT_GE(p.bounds.y, -1) << p.name;
-        EXPECT_LE(p.bounds.x + p.bounds.width, w + 1) << p.name;
-        EXPECT_LE(p.bounds.y + p.bounds.height, h + 1) << p.name;
-    }
-    for (size_t i = 0; i < pieces.size(); ++i)
-        for (size_t j = i + 1; j < pieces.size(); ++j)
-            if (pieces[i].interactive && pieces[j].interactive) {
-                EXPECT_FALSE(overlap(pieces[i].bounds, pieces[j].bounds))
-                    << pieces[i].name << " over " << pieces[j].name;
-            }
+    support::expectInsideAndApart(pieces, w, h);
 }
 
 class TablePictureTest : public TableFixture {

@@ -27,7 +27,7 @@
 #include "host/seat/UserInGame_mc.h"
 #include "runtime/display/SimpleButton.h"
 #include "sorv/events/SorvServerEvent.h"
-#include "support/GameServer.h"
+#include "support/ServerTable.h"
 
 namespace liengtest {
 
@@ -77,13 +77,7 @@ class ModuleFixture : public hosttest::HostFixture {
     }
     std::shared_ptr<lieng::UserSeat_mc> seat(int position) { return game->seatAt(position); }
     // The last line of a seat's chat balloon.
-    std::string chat(int position) {
-        auto p = panel(position);
-        if (!p || !p->tooltipChat_mc) return "";
-        const auto& text = p->tooltipChat_mc->messageText();
-        const auto cut = text.rfind('\n');
-        return cut == std::string::npos ? text : text.substr(cut + 1);
-    }
+    std::string chat(int position) { return support::lastChatLine(panel(position).get()); }
     lieng::DisplayController& widgets() { return *game->displayController; }
     bettingview::BoxTo& boxTo() { return *game->boxTo; }
     std::vector<int> sounds() { return game->soundController->framesPlayed; }
@@ -101,10 +95,8 @@ class ModuleFixture : public hosttest::HostFixture {
 // The module at a six-seat board, and a loopback game server behind the socket client: the
 // server's "pm" messages reach the game through the host's game screen, the game's moves reach
 // the server as frames.
-class TableFixture : public ModuleFixture {
+class TableFixture : public support::ServerTable<ModuleFixture> {
   protected:
-    static constexpr double ME = 1001;
-
     explicit TableFixture(int myPosition = 1, int seated = 6) {
         host->global->gameID = 200;
         host->global->maxPlayer = 6;
@@ -113,9 +105,8 @@ class TableFixture : public ModuleFixture {
         host->goToGameScreen();
         game->initialise();
         seatBoard(myPosition, seated);
-        connectServer();
+        connectServer("lieng-session");
     }
-    ~TableFixture() override { bridge.removeAll(); }
 
     // seated users; the own one at myPosition (-1: a viewer) and the others filling seats in
     // order.
@@ -128,37 +119,6 @@ class TableFixture : public ModuleFixture {
             enter(room, 1001 + i, next++, {{"c", 400000}, {"nn", "u" + std::to_string(1001 + i)}});
         }
         host->gameScreen->updatePosition(room, false);
-    }
-
-    void connectServer() {
-        server.answerHandshakes("lieng-session");
-        auto& client = sorv::SorvClient::getInstance();
-        client.defaultSocket = server.socketKey();
-        sorv::SF::socket = &client;
-        client.connectSocket(server.socketKey(), 3000, 5, 20000);
-        ASSERT_TRUE(loop.runUntil(
-            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
-            5000));
-        bridge += client.addEventListener<sorv::SorvServerEvent>(
-            sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
-                ++received;
-                const auto& cmd = e.data.command;
-                if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
-            });
-    }
-
-    // One message from the server, handled before the call returns.
-    void pm(const json& content) {
-        const int want = received + 1;
-        server.sendExtension(0, "pm", content);
-        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
-    }
-    // The game's moves that reached the server so far ("p" of each "g").
-    std::vector<json> moves() { return server.gameMoves(0); }
-    std::vector<json> waitMoves(size_t n) {
-        std::vector<json> out;
-        EXPECT_TRUE(loop.runUntil([&] { return (out = moves()).size() >= n; }, 5000));
-        return out;
     }
 
     // Players 1 to n at seats 1 to n with their stacks.
@@ -189,11 +149,6 @@ class TableFixture : public ModuleFixture {
         pm(deal(n));
         loop.advance(3000);
     }
-
-    support::GameServer server;
-    sorv::RoomPtr room;
-    runtime::ListenerGroup bridge;
-    int received = 0;
 };
 
 }  // namespace liengtest

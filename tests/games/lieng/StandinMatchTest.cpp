@@ -10,67 +10,26 @@
 #include "kit/popups/CompoNotify.h"
 #include "sorv/entities/Room.h"
 #include "standin/GameStandinFixture.h"
+#include "support/StandinMatch.h"
 
 namespace {
 
 using namespace liengtest;
-using sorv::SorvServerEvent;
 using standintest::kTester;
+using support::Drop;
 
 // The connection closes after the k-th server message after the start. Later drops miss the
 // end of the match (the computer players play on meanwhile): it comes with the resume.
-struct Drop {
-    int k;
-    bool matchRunsAtResume;
-};
-void PrintTo(const Drop& drop, std::ostream* out) {
-    *out << "k=" << drop.k;
-}
-
-class LiengOnTheStandin : public ModuleFixture, public ::testing::WithParamInterface<Drop> {
+class LiengOnTheStandin : public support::StandinMatch<ModuleFixture>,
+                          public ::testing::WithParamInterface<Drop> {
   protected:
-    LiengOnTheStandin() {
-        runtime::Settings::current().set("socket.payloadKey", standintest::kKey);
-        auto o = standintest::GameStandinFixture::options();
-        o.gameId = 200;
-        server = std::make_unique<standin::GameStandin>(o);
-        auto& client = sorv::SorvClient::getInstance();
-        listeners += client.addEventListener(SorvServerEvent::RECEIVE_SERVER_DATA,
-                                             [this](runtime::Event&) { ++frames; });
-        listeners += client.addEventListener<SorvServerEvent>(
-            SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](SorvServerEvent& e) {
-                if (e.data.command.command == "recodt") ++resumes;
-                if (e.data.command.command == "em") ++ends;
-            });
-    }
-    ~LiengOnTheStandin() override {
-        listeners.removeAll();
-        server.reset();
-    }
+    // Six seats; after a resume the chips of the rebuild land before the table is looked at.
+    LiengOnTheStandin()
+        : StandinMatch({.gameId = 200, .rules = "", .seats = 6, .steps = 3000, .settle = 1500}) {}
 
-    sorv::RoomPtr joined() const { return host->global->joinedRoom(); }
-    json state() const { return server->matchState(boardId); }
-    bool playing() const { return server->board(boardId)->playing; }
-
-    void sync() {
-        ASSERT_TRUE(loop.runUntil([&] { return frames >= server->framesSentTo(kTester); }, 5000));
-    }
-
-    // Logged in as the shell hands over, on a board of its own: the top-up dialog that opens
-    // for the own seat is confirmed with ten bets, then the owner starts.
-    void startMatch() {
-        host->setWebConfig({{"userId", kTester},
-                            {"email", "tester@example.com"},
-                            {"pass", "srv-pass"},
-                            {"gameId", 200},
-                            {"serverAndPort", server->socketKey()}});
-        loop.advance(500);
-        ASSERT_TRUE(loop.runUntil([&] {
-            return joined() && !joined()->IsGame() && !host->lobbyScreen->listBoard->isLoading();
-        }));
-        host->controller->createRoom(1000, 20, "", 6);
-        ASSERT_TRUE(loop.runUntil([&] { return joined() && joined()->IsGame() && host->isGame(); }));
-        boardId = static_cast<int64_t>(joined()->getId());
+    // On the own board the top-up dialog that opens for the own seat is confirmed with ten
+    // bets, then the owner starts.
+    void onOwnBoard() override {
         ASSERT_TRUE(loop.runUntil([&] { return game->hasDonTay() && game->showDonTay().visible(); }));
         agreeToTheNotice();  // the board's settings, over the dialog
         auto& dialog = game->showDonTay();
@@ -80,9 +39,6 @@ class LiengOnTheStandin : public ModuleFixture, public ::testing::WithParamInter
             auto own = game->getCompoUserInfoPlayByUserId(kTester);
             return own && own->Coin() == 10000;
         }));
-        host->controller->requestStartGame(
-            {{"bc", 1000}, {"to", 20}, {"rules", ""}, {"isolo", false}, {"isGopGa", false}});
-        ASSERT_TRUE(loop.runUntil([&] { return playing(); }));
     }
 
     void agreeToTheNotice() {
@@ -93,13 +49,13 @@ class LiengOnTheStandin : public ModuleFixture, public ::testing::WithParamInter
             }
     }
 
-    bool myTurn() {
+    bool myTurn() override {
         return game->MPlayerNo > 0 && boxTo().isShow() && !game->isDealling &&
                state()["toAct"] == game->MPlayerNo;
     }
 
     // A check when nothing is owed (a raise of one bet in every third such turn), else a call.
-    void act() {
+    void act() override {
         agreeToTheNotice();
         const size_t sent = server->commandsFrom(kTester).size();
         ++turns;
@@ -118,25 +74,9 @@ class LiengOnTheStandin : public ModuleFixture, public ::testing::WithParamInter
         });
     }
 
-    void resume() {
-        const size_t before = resumes, endsBefore = ends;
-        const auto resumed = [&] {
-            return server->online(kTester) && (resumes > before || ends > endsBefore);
-        };
-        loop.advance(2900);
-        for (int i = 0; i < 50 && !resumed(); ++i) {
-            loop.advance(10);
-            loop.runUntil(resumed, 50);
-        }
-        ASSERT_TRUE(resumed());
-        sync();
-        loop.advance(1500);  // the chips of the rebuild land
-        ++drops;
-    }
-
     // The module's table against the server's match: records, own cards, folds, round bets,
     // pots, the turn and the stacks.
-    void expectTheServersTable() {
+    void expectTheServersTable() override {
         const json s = state();
         if (s["running"] != true) return;
         ++checks;
@@ -173,27 +113,7 @@ class LiengOnTheStandin : public ModuleFixture, public ::testing::WithParamInter
         EXPECT_EQ(shown, potSum);
     }
 
-    void playToTheEnd() {
-        for (int step = 0; step < 3000 && ends == 0 && !HasFatalFailure(); ++step) {
-            if (!server->online(kTester)) {
-                resume();
-                expectTheServersTable();
-                continue;
-            }
-            sync();
-            if (myTurn()) {
-                act();
-                continue;
-            }
-            loop.advance(100);
-        }
-    }
-
-    std::unique_ptr<standin::GameStandin> server;
-    runtime::ListenerGroup listeners;
-    int64_t boardId = 0;
-    size_t frames = 0, resumes = 0, ends = 0;
-    int drops = 0, checks = 0, turns = 0;
+    int turns = 0;
 };
 
 TEST_F(LiengOnTheStandin, AMatchIsPlayedToItsResultAndTheStacksAreTheServers) {

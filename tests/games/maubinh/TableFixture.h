@@ -17,7 +17,7 @@
 #include "host/api/SeatPanel.h"
 #include "host/connection/GameLoaderController.h"
 #include "sorv/events/SorvServerEvent.h"
-#include "support/GameServer.h"
+#include "support/ServerTable.h"
 
 namespace binhtest {
 
@@ -70,12 +70,10 @@ class ModuleFixture : public hosttest::HostFixture {
 // The module at a four-seat board (the own user at myPosition, -1 for a viewer), and a
 // loopback game server behind the socket client: its "pm" messages reach the game through the
 // host's game screen, the game's moves reach it as frames.
-class TableFixture : public ModuleFixture {
+class TableFixture : public support::ServerTable<ModuleFixture> {
   protected:
-    static constexpr double ME = 1001;
-
     explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720)
-        : ModuleFixture(width, height) {
+        : ServerTable(width, height) {
         host->global->gameID = 34;
         host->global->maxPlayer = 4;
         host->global->betTime = 30;
@@ -83,9 +81,8 @@ class TableFixture : public ModuleFixture {
         host->goToGameScreen();
         if (!game->initialised()) game->initialise();
         seatBoard(myPosition);
-        connectServer();
+        connectServer("binh-session");
     }
-    ~TableFixture() override { bridge.removeAll(); }
 
     // The own user at myPosition and others at the given positions.
     void seatBoard(int myPosition, std::vector<int> others = {}, json roomVars = {{"bc", 1000}, {"ttp", 4}},
@@ -99,55 +96,6 @@ class TableFixture : public ModuleFixture {
         for (int p : others) enter(room, id++, p, {{"c", 40000}, {"nn", "u" + std::to_string(p)}});
         host->gameScreen->updatePosition(room, false);
     }
-
-    void connectServer() {
-        server.answerHandshakes("binh-session");
-        auto& client = sorv::SorvClient::getInstance();
-        client.defaultSocket = server.socketKey();
-        sorv::SF::socket = &client;
-        client.connectSocket(server.socketKey(), 3000, 5, 20000);
-        ASSERT_TRUE(loop.runUntil(
-            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
-            5000));
-        bridge += client.addEventListener<sorv::SorvServerEvent>(
-            sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
-                ++received;
-                const auto& cmd = e.data.command;
-                if (host->controller->hasCommandTable()) return;
-                if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
-                if (cmd.command == "gd") host->gameScreen->processGameDataForViewer(cmd.content);
-                if (cmd.command == "recodt")
-                    host->gameScreen->handleUnknownObject("recodt", cmd.content);
-            });
-    }
-
-    // One message from the server, handled before the call returns.
-    void pm(const json& content, const std::string& command = "pm") {
-        const int want = received + 1;
-        server.sendExtension(0, command, content);
-        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
-    }
-    // The game's moves that reached the server so far ("p" of each "g").
-    std::vector<json> moves() {
-        std::vector<json> out;
-        for (const auto& f : server.frames(0))
-            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
-                out.push_back(f.content["p"]);
-        return out;
-    }
-    // The moves with that command id, after letting the socket deliver them.
-    std::vector<json> movesOf(int cmd) {
-        loop.runUntil([] { return false; }, 50);
-        std::vector<json> out;
-        for (auto& m : moves())
-            if (m.value("cmd", -1) == cmd) out.push_back(m);
-        return out;
-    }
-
-    support::GameServer server;
-    sorv::RoomPtr room;
-    runtime::ListenerGroup bridge;
-    int received = 0;
 };
 
 }  // namespace binhtest

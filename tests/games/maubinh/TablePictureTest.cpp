@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "support/PieceCheck.h"
 
 namespace {
 
 using namespace binhtest;
-
-// What the player sees or touches on the table: name, bounds on the stage, and whether it
-// takes presses.
-struct Piece {
-    std::string name;
-    runtime::Rectangle bounds;
-    bool interactive;
-};
+using support::Piece;
 
 std::vector<Piece> visiblePieces(binh::BinhXapXam& game) {
     std::vector<Piece> out;
@@ -33,25 +27,9 @@ std::vector<Piece> visiblePieces(binh::BinhXapXam& game) {
     return out;
 }
 
-bool overlap(const runtime::Rectangle& a, const runtime::Rectangle& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // Every piece inside the stage, and no two pressable ones over each other.
 void expectReadable(binh::BinhXapXam& game, double w, double h) {
-    const auto pieces = visiblePieces(game);
-    for (const auto& p : pieces) {
-        EXPECT_GE(p.bounds.x, -1) << p.name;
-        EXPECT_GE(p.bounds.y, -1) << p.name;
-        EXPECT_LE(p.bounds.x + p.bounds.width, w + 1) << p.name;
-        EXPECT_LE(p.bounds.y + p.bounds.height, h + 1) << p.name;
-    }
-    for (size_t i = 0; i < pieces.size(); ++i)
-        for (size_t j = i + 1; j < pieces.size(); ++j)
-            if (pieces[i].interactive && pieces[j].interactive) {
-                EXPECT_FALSE(overlap(pieces[i].bounds, pieces[j].bounds))
-                    << pieces[i].name << " over " << pieces[j].name;
-            }
+    support::expectInsideAndApart(visiblePieces(game), w, h);
 }
 
 class TablePictureTest : public TableFixture {};

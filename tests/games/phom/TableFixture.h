@@ -26,7 +26,7 @@
 #include "runtime/display/SimpleButton.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "sorv/events/SorvServerEvent.h"
-#include "support/GameServer.h"
+#include "support/ServerTable.h"
 
 namespace phomtest {
 
@@ -60,13 +60,7 @@ class ModuleFixture : public hosttest::HostFixture {
         return p ? u::GetterFunctionsHandler::seatOf(*p) : nullptr;
     }
     // The last line of a seat's chat balloon.
-    std::string chat(int position) {
-        auto p = panel(position);
-        if (!p || !p->tooltipChat_mc) return "";
-        const auto& text = p->tooltipChat_mc->messageText();
-        const auto cut = text.rfind('\n');
-        return cut == std::string::npos ? text : text.substr(cut + 1);
-    }
+    std::string chat(int position) { return support::lastChatLine(panel(position).get()); }
     // The card ids a row's container shows, bottom first.
     static u::Cards shown(const runtime::DisplayObjectContainer& box) {
         u::Cards out;
@@ -84,12 +78,10 @@ class ModuleFixture : public hosttest::HostFixture {
 // The module at a four-seat board (the local user at myPosition, -1: a viewer) and a loopback
 // game server: its "pm" messages reach the game through the host's game screen, the game's
 // moves reach it as frames.
-class TableFixture : public ModuleFixture {
+class TableFixture : public support::ServerTable<ModuleFixture> {
   protected:
-    static constexpr double ME = 1001;
-
     explicit TableFixture(int myPosition = 1, int seated = 4, int width = 1280, int height = 720)
-        : ModuleFixture(width, height) {
+        : ServerTable(width, height) {
         u::ProtocolFactory::resetForTests();
         host->global->gameID = 41;
         host->global->maxPlayer = 4;
@@ -99,9 +91,8 @@ class TableFixture : public ModuleFixture {
         host->goToGameScreen();
         if (!game->initialised()) game->initialise();
         seatBoard(myPosition, seated);
-        connectServer();
+        connectServer("u-session");
     }
-    ~TableFixture() override { bridge.removeAll(); }
 
     // The local user at myPosition and others filling seats up to `seated` users in all.
     void seatBoard(int myPosition, int seated, json roomVars = {{"bc", 1000}, {"ttp", 4}}) {
@@ -117,47 +108,6 @@ class TableFixture : public ModuleFixture {
         host->gameScreen->updatePosition(room, false);
     }
 
-    void connectServer() {
-        server.answerHandshakes("u-session");
-        auto& client = sorv::SorvClient::getInstance();
-        client.defaultSocket = server.socketKey();
-        sorv::SF::socket = &client;
-        client.connectSocket(server.socketKey(), 3000, 5, 20000);
-        ASSERT_TRUE(loop.runUntil(
-            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
-            5000));
-        bridge += client.addEventListener<sorv::SorvServerEvent>(
-            sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
-                ++received;
-                const auto& cmd = e.data.command;
-                if (host->controller->hasCommandTable()) return;
-                if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
-                if (cmd.command == "gd") host->gameScreen->processGameDataForViewer(cmd.content);
-                if (cmd.command == "recodt")
-                    host->gameScreen->handleUnknownObject("recodt", cmd.content);
-            });
-    }
-
-    // One message from the server, handled before the call returns.
-    void pm(const json& content, const std::string& command = "pm") {
-        const int want = received + 1;
-        server.sendExtension(0, command, content);
-        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
-    }
-    // The game's moves that reached the server so far ("p" of each "g").
-    std::vector<json> moves() {
-        std::vector<json> out;
-        for (const auto& f : server.frames(0))
-            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
-                out.push_back(f.content["p"]);
-        return out;
-    }
-    std::vector<json> waitMoves(size_t n) {
-        std::vector<json> out;
-        EXPECT_TRUE(loop.runUntil([&] { return (out = moves()).size() >= n; }, 5000));
-        return out;
-    }
-
     // Player entries: player number k at seat k, users firstUser + k - 1.
     static json players(int n = 4, int firstUser = 1001) {
         json upi = json::array();
@@ -165,11 +115,6 @@ class TableFixture : public ModuleFixture {
             upi.push_back({{"uid", firstUser + pn - 1}, {"pn", pn}, {"pos", pn}, {"ul", false}, {"idowned", false}});
         return upi;
     }
-
-    support::GameServer server;
-    sorv::RoomPtr room;
-    runtime::ListenerGroup bridge;
-    int received = 0;
 };
 
 }  // namespace phomtest

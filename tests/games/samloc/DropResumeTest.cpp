@@ -17,76 +17,26 @@
 #include "sorv/entities/Room.h"
 #include "sorv/entities/User.h"
 #include "standin/GameStandinFixture.h"
+#include "support/StandinMatch.h"
 
 namespace {
 
 using namespace samloctest;
 using samloc::CardList;
-using sorv::SorvServerEvent;
 using standintest::kTester;
+using support::Drop;
 
 CardList sorted(CardList cards) {
     std::sort(cards.begin(), cards.end());
     return cards;
 }
 
-struct Drop {
-    int k;
-};
-void PrintTo(const Drop& drop, std::ostream* out) {
-    *out << "k=" << drop.k;
-}
-
-class SamLocDropResume : public ModuleFixture, public ::testing::WithParamInterface<Drop> {
+class SamLocDropResume : public support::StandinMatch<ModuleFixture>,
+                         public ::testing::WithParamInterface<Drop> {
   protected:
-    SamLocDropResume() {
-        runtime::Settings::current().set("socket.payloadKey", standintest::kKey);
-        auto options = standintest::GameStandinFixture::options();
-        options.gameId = 201;
-        server = std::make_unique<standin::GameStandin>(options);
-        auto& client = sorv::SorvClient::getInstance();
-        listeners += client.addEventListener(SorvServerEvent::RECEIVE_SERVER_DATA,
-                                             [this](runtime::Event&) { ++frames; });
-        listeners += client.addEventListener<SorvServerEvent>(
-            SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](SorvServerEvent& e) {
-                if (e.data.command.command == "recodt") ++resumes;
-                if (e.data.command.command == "em") ++ends;
-            });
-    }
-    ~SamLocDropResume() override {
-        listeners.removeAll();
-        server.reset();
-    }
+    SamLocDropResume() : StandinMatch({.gameId = 201, .rules = "", .seats = 4}) {}
 
-    sorv::RoomPtr joined() const { return host->global->joinedRoom(); }
-    bool playing() const { return server->board(boardId)->playing; }
-    json state() const { return server->matchState(boardId); }
-
-    void startMatch() {
-        host->setWebConfig({{"userId", kTester},
-                            {"email", "tester@example.com"},
-                            {"pass", "srv-pass"},
-                            {"gameId", 201},
-                            {"serverAndPort", server->socketKey()}});
-        loop.advance(500);
-        ASSERT_TRUE(loop.runUntil([&] {
-            return joined() && !joined()->IsGame() && !host->lobbyScreen->listBoard->isLoading();
-        }));
-        host->controller->createRoom(1000, 20, "", 4);
-        ASSERT_TRUE(
-            loop.runUntil([&] { return joined() && joined()->IsGame() && host->isGame(); }));
-        boardId = static_cast<int64_t>(joined()->getId());
-        host->controller->requestStartGame(
-            {{"bc", 1000}, {"to", 20}, {"rules", ""}, {"isolo", false}, {"isGopGa", false}});
-        ASSERT_TRUE(loop.runUntil([&] { return playing(); }));
-    }
-
-    void sync() {
-        ASSERT_TRUE(loop.runUntil([&] { return frames >= server->framesSentTo(kTester); }, 5000))
-            << frames << " of " << server->framesSentTo(kTester);
-    }
-
-    bool myTurn() {
+    bool myTurn() override {
         const json s = state();
         return game->MPlayerNo > 0 && game->getBoxCardOwner() &&
                mainBoard().currentPlayer == game->MPlayerNo && !game->dealShowing() &&
@@ -94,7 +44,7 @@ class SamLocDropResume : public ModuleFixture, public ::testing::WithParamInterf
     }
 
     // The notice over the table agreed to, the sâm question declined.
-    void answerDialogs() {
+    void beforeTurn() override {
         const auto& notice = host->globalComponents->_compoNotify();
         if (notice && notice->visible())
             if (auto agree = notice->mainMovie->getChildByName("btnAgree");
@@ -105,7 +55,7 @@ class SamLocDropResume : public ModuleFixture, public ::testing::WithParamInterf
     }
 
     // The lowest single that beats the table (any single on a free round), else a pass.
-    void act() {
+    void act() override {
         CardList hand = sorted(this->hand().cards());
         const CardList table = mainBoard().currentCards;
         int best = -1;
@@ -131,24 +81,9 @@ class SamLocDropResume : public ModuleFixture, public ::testing::WithParamInterf
         });
     }
 
-    void resume() {
-        const size_t before = resumes, endsBefore = ends;
-        const auto resumed = [&] {
-            return server->online(kTester) && (resumes > before || ends > endsBefore);
-        };
-        loop.advance(2900);
-        for (int i = 0; i < 50 && !resumed(); ++i) {
-            loop.advance(10);
-            loop.runUntil(resumed, 50);
-        }
-        ASSERT_TRUE(resumed());
-        sync();
-        ++drops;
-    }
-
     // The module's table against the server's match: own hand, play in force, turn, seats and
     // coins; the other players' rows show no count.
-    void expectTheServersTable() {
+    void expectTheServersTable() override {
         const json s = state();
         if (s["playing"] != true) return;
         ++checks;
@@ -173,29 +108,6 @@ class SamLocDropResume : public ModuleFixture, public ::testing::WithParamInterf
             }
         }
     }
-
-    void playToTheEnd() {
-        for (int step = 0; step < 5000 && ends == 0 && !HasFatalFailure(); ++step) {
-            if (!server->online(kTester)) {
-                resume();
-                expectTheServersTable();
-                continue;
-            }
-            sync();
-            answerDialogs();
-            if (myTurn()) {
-                act();
-                continue;
-            }
-            loop.advance(100);
-        }
-    }
-
-    std::unique_ptr<standin::GameStandin> server;
-    runtime::ListenerGroup listeners;
-    int64_t boardId = 0;
-    size_t frames = 0, resumes = 0, ends = 0;
-    int drops = 0, checks = 0;
 };
 
 TEST_P(SamLocDropResume, AfterTheResumeTheTableIsTheServersAndTheMatchEndsWithItsResult) {

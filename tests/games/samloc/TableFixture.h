@@ -23,7 +23,7 @@
 #include "runtime/display/SimpleButton.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "sorv/events/SorvServerEvent.h"
-#include "support/GameServer.h"
+#include "support/ServerTable.h"
 
 namespace samloctest {
 
@@ -76,13 +76,7 @@ class ModuleFixture : public hosttest::HostFixture {
     samloc::SamLocBoard& mainBoard() { return game->mainBoard(); }
     bool onTable(int id) { return game->getChildByName("card_" + std::to_string(id)) != nullptr; }
     // The last line of a seat's chat balloon.
-    std::string chat(int position) {
-        auto p = panel(position);
-        if (!p || !p->tooltipChat_mc) return "";
-        const auto& text = p->tooltipChat_mc->messageText();
-        const auto cut = text.rfind('\n');
-        return cut == std::string::npos ? text : text.substr(cut + 1);
-    }
+    std::string chat(int position) { return support::lastChatLine(panel(position).get()); }
     // Inside the part of a hand card its right neighbour leaves uncovered.
     runtime::Point on(int id) {
         const auto b = hand().getCardMC(id)->getBounds(nullptr);
@@ -97,10 +91,8 @@ class ModuleFixture : public hosttest::HostFixture {
 
 // The module at a four-seat board behind a loopback game server: the server's "pm" messages
 // reach the game through the host's game screen, the game's requests reach the server.
-class TableFixture : public ModuleFixture {
+class TableFixture : public support::ServerTable<ModuleFixture> {
   protected:
-    static constexpr double ME = 1001;
-
     explicit TableFixture(int myPosition = 1, int seats = 4) {
         host->global->gameID = 201;
         host->global->maxPlayer = seats;
@@ -109,9 +101,8 @@ class TableFixture : public ModuleFixture {
         host->goToGameScreen();
         if (!game->initialised()) game->initialise();
         seatBoard(myPosition, seats);
-        connectServer();
+        connectServer("samloc-session");
     }
-    ~TableFixture() override { bridge.removeAll(); }
 
     // The own user at myPosition (-1: a viewer) and the others filling the rest.
     void seatBoard(int myPosition, int seats = 4, json roomVars = {{"bc", 1000}, {"ttp", 4}}) {
@@ -124,48 +115,6 @@ class TableFixture : public ModuleFixture {
             enter(room, id, next++, {{"c", 40000}});
         }
         host->gameScreen->updatePosition(room, false);
-    }
-
-    void connectServer() {
-        server.answerHandshakes("samloc-session");
-        auto& client = sorv::SorvClient::getInstance();
-        client.defaultSocket = server.socketKey();
-        sorv::SF::socket = &client;
-        client.connectSocket(server.socketKey(), 3000, 5, 20000);
-        ASSERT_TRUE(loop.runUntil(
-            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
-            5000));
-        // Without a login the host routes no game messages: the test does as its handler
-        // table would.
-        bridge += client.addEventListener<sorv::SorvServerEvent>(
-            sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
-                ++received;
-                const auto& cmd = e.data.command;
-                if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
-                if (cmd.command == "recodt")
-                    host->gameScreen->handleUnknownObject("recodt", cmd.content);
-                if (cmd.command == "gd") host->gameScreen->processGameDataForViewer(cmd.content);
-            });
-    }
-
-    // One message from the server, handled before the call returns.
-    void pm(const json& content, const std::string& command = "pm") {
-        const int want = received + 1;
-        server.sendExtension(0, command, content);
-        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
-    }
-    // The game's requests that reached the server so far ("p" of each "g").
-    std::vector<json> moves() {
-        std::vector<json> out;
-        for (const auto& f : server.frames(0))
-            if (f.controllerId == 1 && f.content.is_object() && f.content.value("c", "") == "g")
-                out.push_back(f.content["p"]);
-        return out;
-    }
-    std::vector<json> waitMoves(size_t n) {
-        std::vector<json> out;
-        EXPECT_TRUE(loop.runUntil([&] { return (out = moves()).size() >= n; }, 5000));
-        return out;
     }
 
     // The board's seated users, player number by seat, the first n of them.
@@ -222,11 +171,6 @@ class TableFixture : public ModuleFixture {
     void turn(int pn, bool endRound = false, bool inRound = true) {
         pm({{"cmd", 10}, {"pn", pn}, {"ier", endRound}, {"iir", inRound}});
     }
-
-    support::GameServer server;
-    sorv::RoomPtr room;
-    runtime::ListenerGroup bridge;
-    int received = 0;
 };
 
 }  // namespace samloctest

@@ -14,12 +14,13 @@
 #include "sorv/entities/Room.h"
 #include "sorv/entities/User.h"
 #include "standin/GameStandinFixture.h"
+#include "support/StandinMatch.h"
 
 namespace {
 
 using namespace tlmntest;
-using sorv::SorvServerEvent;
 using standintest::kTester;
+using support::Drop;
 using tlmn::Cards;
 
 Cards sorted(Cards cards) {
@@ -29,64 +30,12 @@ Cards sorted(Cards cards) {
 
 // The connection closes after the k-th server message after the deal (about 140 to the end of
 // the match). Late drops miss the end: it comes with the resume, and the coins it moved.
-struct Drop {
-    int k;
-    bool matchRunsAtResume;
-};
-void PrintTo(const Drop& drop, std::ostream* out) {
-    *out << "k=" << drop.k;
-}
-
-class DropResume : public ModuleFixture, public ::testing::WithParamInterface<Drop> {
+class DropResume : public support::StandinMatch<ModuleFixture>,
+                   public ::testing::WithParamInterface<Drop> {
   protected:
-    DropResume() {
-        runtime::Settings::current().set("socket.payloadKey", standintest::kKey);
-        server = std::make_unique<standin::GameStandin>(standintest::GameStandinFixture::options());
-        auto& client = sorv::SorvClient::getInstance();
-        listeners += client.addEventListener(SorvServerEvent::RECEIVE_SERVER_DATA,
-                                             [this](runtime::Event&) { ++frames; });
-        listeners += client.addEventListener<SorvServerEvent>(
-            SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](SorvServerEvent& e) {
-                if (e.data.command.command == "recodt") ++resumes;
-                if (e.data.command.command == "em") ++ends;
-            });
-    }
-    ~DropResume() override {
-        listeners.removeAll();
-        server.reset();
-    }
+    DropResume() : StandinMatch({.gameId = 40, .rules = "1", .seats = 4}) {}
 
-    sorv::RoomPtr joined() const { return host->global->joinedRoom(); }
-    bool playing() const { return server->board(boardId)->playing; }
-
-    // Logged in as the shell hands over, on a board of its own, the match started by the owner
-    // (the stand-in seats computer players only then, so it is asked for directly: the deal
-    // button does not start a board with nobody else seated).
-    void startMatch() {
-        host->setWebConfig({{"userId", kTester},
-                            {"email", "tester@example.com"},
-                            {"pass", "srv-pass"},
-                            {"gameId", 40},
-                            {"serverAndPort", server->socketKey()}});
-        loop.advance(500);
-        ASSERT_TRUE(loop.runUntil([&] {
-            return joined() && !joined()->IsGame() && !host->lobbyScreen->listBoard->isLoading();
-        }));
-        host->controller->createRoom(1000, 20, "1", 4);
-        ASSERT_TRUE(loop.runUntil([&] { return joined() && joined()->IsGame() && host->isGame(); }));
-        boardId = static_cast<int64_t>(joined()->getId());
-        host->controller->requestStartGame(
-            {{"bc", 1000}, {"to", 20}, {"rules", "1"}, {"isolo", false}, {"isGopGa", false}});
-        ASSERT_TRUE(loop.runUntil([&] { return playing(); }));
-    }
-
-    // Everything the server sent has arrived.
-    void sync() {
-        ASSERT_TRUE(loop.runUntil([&] { return frames >= server->framesSentTo(kTester); }, 5000))
-            << frames << " of " << server->framesSentTo(kTester);
-    }
-
-    bool myTurn() {
+    bool myTurn() override {
         const auto& g = gui();
         return g.MPlayerNo > 0 && g.CardOwner && g.mainBoard.currentPlayer == g.MPlayerNo &&
                !g.hasPendingPlay() && !game->compoChiaBai()->visible() &&
@@ -95,7 +44,7 @@ class DropResume : public ModuleFixture, public ::testing::WithParamInterface<Dr
 
     // The lowest single that may go on the table, else a pass; through the hand and buttons,
     // once the notice over the table (the board's settings) is agreed to.
-    void act() {
+    void act() override {
         const auto& notice = host->globalComponents->_compoNotify();
         if (notice && notice->visible()) {
             auto agree = notice->mainMovie->getChildByName("btnAgree");
@@ -125,25 +74,8 @@ class DropResume : public ModuleFixture, public ::testing::WithParamInterface<Dr
         });
     }
 
-    // The client reconnects after its retry delay and the session is resumed; the clock stops
-    // as soon as it is, so that the check sees the table the resume built.
-    void resume() {
-        const size_t before = resumes, endsBefore = ends;
-        const auto resumed = [&] {
-            return server->online(kTester) && (resumes > before || ends > endsBefore);
-        };
-        loop.advance(2900);  // the socket client retries 3000 ms after the close
-        for (int i = 0; i < 50 && !resumed(); ++i) {
-            loop.advance(10);
-            loop.runUntil(resumed, 50);
-        }
-        ASSERT_TRUE(resumed());
-        sync();
-        ++drops;
-    }
-
     // The module's table against the server's match: hand, pile, turn, seats and coins.
-    void expectTheServersTable() {
+    void expectTheServersTable() override {
         const json state = server->matchState(boardId);
         if (state["playing"] != true) return;  // ended while dropped: the result is checked
         ++checks;
@@ -178,29 +110,6 @@ class DropResume : public ModuleFixture, public ::testing::WithParamInterface<Dr
             }
         }
     }
-
-    // Plays the local turns to the end of the match; after a drop, the resume and the check.
-    void playToTheEnd() {
-        for (int step = 0; step < 5000 && ends == 0 && !HasFatalFailure(); ++step) {
-            if (!server->online(kTester)) {
-                resume();
-                expectTheServersTable();
-                continue;
-            }
-            sync();
-            if (myTurn()) {
-                act();
-                continue;
-            }
-            loop.advance(100);
-        }
-    }
-
-    std::unique_ptr<standin::GameStandin> server;
-    runtime::ListenerGroup listeners;
-    int64_t boardId = 0;
-    size_t frames = 0, resumes = 0, ends = 0;
-    int drops = 0, checks = 0;
 };
 
 TEST_P(DropResume, AfterTheResumeTheTableIsTheServersAndTheMatchEndsWithItsResult) {

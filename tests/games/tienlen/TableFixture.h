@@ -23,7 +23,7 @@
 #include "host/Pointer.h"
 #include "runtime/display/SimpleButton.h"
 #include "sorv/events/SorvServerEvent.h"
-#include "support/GameServer.h"
+#include "support/ServerTable.h"
 
 namespace tlmntest {
 
@@ -68,13 +68,7 @@ class ModuleFixture : public hosttest::HostFixture {
         return p ? tlmn::TienLenMN::seatOf(*p) : nullptr;
     }
     // The last line of a seat's chat balloon.
-    std::string chat(int position) {
-        auto p = panel(position);
-        if (!p || !p->tooltipChat_mc) return "";
-        const auto& text = p->tooltipChat_mc->messageText();
-        const auto cut = text.rfind('\n');
-        return cut == std::string::npos ? text : text.substr(cut + 1);
-    }
+    std::string chat(int position) { return support::lastChatLine(panel(position).get()); }
     bool onTable(int id) { return game->getChildByName("card_" + std::to_string(id)) != nullptr; }
     tlmn::Cards tableIds() {
         tlmn::Cards out;
@@ -109,10 +103,8 @@ class ModuleFixture : public hosttest::HostFixture {
 // The module at a four-seat board, and a loopback game server behind the socket client: the
 // server's "pm" messages reach the game through the host's game screen, the game's moves reach
 // the server as frames.
-class TableFixture : public ModuleFixture {
+class TableFixture : public support::ServerTable<ModuleFixture> {
   protected:
-    static constexpr double ME = 1001;
-
     explicit TableFixture(int myPosition = 1) {
         host->global->gameID = 40;
         host->global->maxPlayer = 4;
@@ -121,9 +113,8 @@ class TableFixture : public ModuleFixture {
         host->goToGameScreen();
         if (!game->initialised()) game->initialise();
         seatBoard(myPosition);
-        connectServer();
+        connectServer("tlmn-session");
     }
-    ~TableFixture() override { bridge.removeAll(); }
 
     // Four users; the own one at myPosition (-1: a viewer) and the others filling the rest.
     void seatBoard(int myPosition, json roomVars = {{"bc", 1000}, {"ttp", 4}}) {
@@ -135,45 +126,6 @@ class TableFixture : public ModuleFixture {
             enter(room, id, next++, {{"c", 40000}});
         }
         host->gameScreen->updatePosition(room, false);
-    }
-
-    void connectServer() {
-        server.answerHandshakes("tlmn-session");
-        auto& client = sorv::SorvClient::getInstance();
-        client.defaultSocket = server.socketKey();
-        sorv::SF::socket = &client;
-        client.connectSocket(server.socketKey(), 3000, 5, 20000);
-        ASSERT_TRUE(loop.runUntil(
-            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
-            5000));
-        // The host routes the server's game messages only after a login, which these tests
-        // leave out: the test does as its handler table would, "pm" to the game screen.
-        if (!host->controller->hasCommandTable())
-            bridge += client.addEventListener<sorv::SorvServerEvent>(
-                sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
-                    ++received;
-                    const auto& cmd = e.data.command;
-                    if (cmd.command == "pm") host->gameScreen->playMove(cmd.content);
-                    if (cmd.command == "recodt")
-                        host->gameScreen->handleUnknownObject("recodt", cmd.content);
-                });
-        else
-            bridge += client.addEventListener(sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA,
-                                              [this](runtime::Event&) { ++received; });
-    }
-
-    // One message from the server, handled before the call returns.
-    void pm(const json& content, const std::string& command = "pm") {
-        const int want = received + 1;
-        server.sendExtension(0, command, content);
-        ASSERT_TRUE(loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
-    }
-    // The game's moves that reached the server so far ("p" of each "g").
-    std::vector<json> moves() { return server.gameMoves(0); }
-    std::vector<json> waitMoves(size_t n) {
-        std::vector<json> out;
-        EXPECT_TRUE(loop.runUntil([&] { return (out = moves()).size() >= n; }, 5000));
-        return out;
     }
 
     static json players(int n = 4) {
@@ -201,11 +153,6 @@ class TableFixture : public ModuleFixture {
         pm({{"cmd", 3}, {"pn", 4}, {"ier", false}, {"np", 1}});
         pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3}}});
     }
-
-    support::GameServer server;
-    sorv::RoomPtr room;
-    runtime::ListenerGroup bridge;
-    int received = 0;
 };
 
 }  // namespace tlmntest
