@@ -317,12 +317,14 @@ class PreLoader : public kit::CompoWithLoading,
     void openOutside(const std::string& address);
     // One web-service call of an action: the reply parsed (an unreadable one is an empty
     // object); a failure on the way ends the overlay, when the call has one, with the plain
-    // notice, then runs onFailure. The overlay outlasts the request (and its token renewal),
-    // so no wait on it ends by the overlay's time-out, which would take the player out of a
-    // game.
-    void callAction(const std::string& key, std::vector<std::string> values,
-                    std::function<void(const nlohmann::json&)> onReply,
-                    std::function<void()> endOverlay, std::function<void()> onFailure = {});
+    // notice (unless notify is off), then runs onFailure. The overlay outlasts the request
+    // (and its token renewal), so no wait on it ends by the overlay's time-out, which would
+    // take the player out of a game. Returns the request while it is in flight (none when the
+    // configuration has no template of that key), so a caller can drop it.
+    std::weak_ptr<WebServiceControler> callAction(
+        const std::string& key, std::vector<std::string> values,
+        std::function<void(const nlohmann::json&)> onReply, std::function<void()> endOverlay,
+        std::function<void()> onFailure = {}, bool notify = true);
     // The shell's overlay over the whole screen, on top, for such a call.
     void startActionLoad();
     static int actionLoadTimeOut();

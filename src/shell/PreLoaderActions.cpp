@@ -51,9 +51,10 @@ void PreLoader::startActionLoad() {
               actionLoadTimeOut());
 }
 
-void PreLoader::callAction(const std::string& key, std::vector<std::string> values,
-                           std::function<void(const nlohmann::json&)> onReply,
-                           std::function<void()> endOverlay, std::function<void()> onFailure) {
+std::weak_ptr<WebServiceControler> PreLoader::callAction(
+    const std::string& key, std::vector<std::string> values,
+    std::function<void(const nlohmann::json&)> onReply, std::function<void()> endOverlay,
+    std::function<void()> onFailure, bool notify) {
     const std::string tmpl = webserviceInfo.apiTemplate(key);
     const auto ended = [endOverlay] {
         if (endOverlay) endOverlay();
@@ -61,27 +62,28 @@ void PreLoader::callAction(const std::string& key, std::vector<std::string> valu
     if (tmpl.empty()) {
         runtime::log::error("the web-service configuration has no template " + key);
         ended();
-        showNotify(CANNOT_LOAD_WS);
+        if (notify) showNotify(CANNOT_LOAD_WS);
         if (onFailure) onFailure();
-        return;
+        return {};
     }
     std::weak_ptr<bool> alive = alive_;
-    WebServiceControler::create(webserviceInfo.wsPath())
-        ->callWebService(
-            {tmpl, std::move(values)},
-            [this, alive, ended, onReply = std::move(onReply)](const std::string& text) {
-                if (!alive.lock()) return;
-                ended();
-                const auto parsed = parse(text);
-                onReply(parsed && parsed->is_object() ? *parsed : nlohmann::json::object());
-            },
-            [this, alive, ended, onFailure = std::move(onFailure)](const std::string&,
-                                                                   const std::string&) {
-                if (!alive.lock()) return;
-                ended();
-                showNotify(CANNOT_LOAD_WS);
-                if (onFailure) onFailure();
-            });
+    auto request = WebServiceControler::create(webserviceInfo.wsPath());
+    request->callWebService(
+        {tmpl, std::move(values)},
+        [this, alive, ended, onReply = std::move(onReply)](const std::string& text) {
+            if (!alive.lock()) return;
+            ended();
+            const auto parsed = parse(text);
+            onReply(parsed && parsed->is_object() ? *parsed : nlohmann::json::object());
+        },
+        [this, alive, ended, notify, onFailure = std::move(onFailure)](const std::string&,
+                                                                       const std::string&) {
+            if (!alive.lock()) return;
+            ended();
+            if (notify) showNotify(CANNOT_LOAD_WS);
+            if (onFailure) onFailure();
+        });
+    return request;
 }
 
 // ---- Events page ----

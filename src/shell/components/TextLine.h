@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
 
@@ -21,6 +23,17 @@ inline std::shared_ptr<runtime::TextField> makeTextLine(const runtime::TextForma
     field->setWidth(width);
     field->setHeight(height);
     return field;
+}
+
+// Sets the text of a clip's text field of that name (nothing when it has none).
+inline void setChildText(const std::shared_ptr<runtime::DisplayObjectContainer>& clip,
+                         const char* name, const std::string& text) {
+    if (auto field = clip->getChildByName<runtime::TextField>(name)) field->setText(text);
+}
+
+inline void setChildHtml(const std::shared_ptr<runtime::DisplayObjectContainer>& clip,
+                         const char* name, const std::string& html) {
+    if (auto field = clip->getChildByName<runtime::TextField>(name)) field->setHtmlText(html);
 }
 
 }  // namespace shell

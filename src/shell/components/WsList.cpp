@@ -75,21 +75,10 @@ void WsList::send(const std::string& key, std::vector<std::string> values, Handl
     // The overlay of a request this one replaces stays up for it.
     cancel();
     if (!handlers.withOverlay) settle();
-    const std::string tmpl = preloader_.webserviceInfo.apiTemplate(key);
     const auto fail = [this](const Handlers& h, const std::string& message) {
         if (h.notify) preloader_.showNotify(runtime::escapeHtmlText(message));
         if (h.onFailure) h.onFailure(message);
     };
-    if (tmpl.empty()) {
-        runtime::log::error("the web-service configuration has no template " + key);
-        settle();
-        fail(handlers, TextContentConstants::CANNOT_LOAD_WS);
-        return;
-    }
-    if (handlers.withOverlay && startOverlay_) {
-        overlay_ = true;
-        startOverlay_();
-    }
     const uint64_t serial = serial_;
     const uint64_t sentIn = session();
     std::weak_ptr<bool> alive = alive_;
@@ -103,29 +92,34 @@ void WsList::send(const std::string& key, std::vector<std::string> values, Handl
         return true;
     };
     auto shared = std::make_shared<Handlers>(std::move(handlers));
-    auto request = WebServiceControler::create(preloader_.webserviceInfo.wsPath());
-    pending_ = request;
-    request->callWebService(
-        {tmpl, std::move(values)},
-        [this, current, shared, fail](const std::string& text) {
+    // The list shows its own notices: a reply that no longer belongs shows none.
+    pending_ = preloader_.callAction(
+        key, std::move(values),
+        [this, current, shared, fail](const nlohmann::json& reply) {
             if (!current()) return;
             settle();
-            const auto parsed = runtime::wire::parse(text);
-            if (!parsed || !parsed->is_object() || !runtime::wire::at(*parsed, "status")) {
+            if (!runtime::wire::at(reply, "status")) {
                 runtime::log::warn("a reply without a status was taken as a failure");
                 return fail(*shared, TextContentConstants::CANNOT_LOAD_WS);
             }
-            if (!succeeded(*parsed, rule_) && shared->onRefused) return shared->onRefused(*parsed);
-            if (!succeeded(*parsed, rule_))
-                return fail(*shared, runtime::wire::textFromAny(runtime::wire::member(*parsed,
-                                                                                     "message")));
-            if (shared->onSuccess) shared->onSuccess(*parsed);
+            if (!succeeded(reply, rule_) && shared->onRefused) return shared->onRefused(reply);
+            if (!succeeded(reply, rule_))
+                return fail(*shared,
+                            runtime::wire::textFromAny(runtime::wire::member(reply, "message")));
+            if (shared->onSuccess) shared->onSuccess(reply);
         },
-        [this, current, shared, fail](const std::string&, const std::string&) {
+        {},
+        [this, current, shared, fail] {
             if (!current()) return;
             settle();
             fail(*shared, TextContentConstants::CANNOT_LOAD_WS);
-        });
+        },
+        false);
+    // Without a template of that key it has failed already.
+    if (inFlight() && shared->withOverlay && startOverlay_) {
+        overlay_ = true;
+        startOverlay_();
+    }
 }
 
 void ListTap::positionRule(runtime::InteractiveObject& item, std::function<double()> contentY,

@@ -16,10 +16,10 @@ namespace shell {
 class PreLoader;
 class WebServiceControler;
 
-// The request behind one list (or card) of a panel fed by the web service: at most one in
-// flight, the panel's overlay while it waits, the screen's own success test, and replies bound
-// only while they still belong: a newer send, drop() or a sign-out supersedes a request, and
-// its reply, late or not, is never bound.
+// The request behind one list (or card) of a panel fed by the web service: at most one of the
+// shell's action calls (PreLoader::callAction) in flight, the panel's overlay while it waits, the
+// screen's own success test, and replies bound only while they still belong: a newer send, drop()
+// or a sign-out supersedes a request, and its reply, late or not, is never bound.
 //
 // The reply reaches the panel as follows: a success gives onSuccess the reply object; a
 // refusal (the screen's failure status) shows the reply's message and gives onFailure that

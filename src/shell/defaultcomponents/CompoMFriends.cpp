@@ -18,6 +18,8 @@
 #include "runtime/text/TextUnits.h"
 #include "shell/PreLoader.h"
 #include "shell/components/AvatarPicture.h"
+#include "shell/components/MessageClip.h"
+#include "shell/components/TextLine.h"
 #include "shell/components/WebPageFrame.h"
 #include "shell/defaultcomponents/FriendAvatar.h"
 #include "shell/defaultcomponents/UserInfo.h"
@@ -29,14 +31,11 @@ namespace {
 
 using namespace runtime::wire;
 
-void setText(const std::shared_ptr<runtime::MovieClip>& clip, const char* name,
-             const std::string& text) {
-    if (auto field = clip->getChildByName<runtime::TextField>(name)) field->setText(text);
-}
-
-void setHtml(const std::shared_ptr<runtime::MovieClip>& clip, const char* name,
-             const std::string& html) {
-    if (auto field = clip->getChildByName<runtime::TextField>(name)) field->setHtmlText(html);
+// Where a player is: his game over his room, nothing while he is offline.
+std::string whereHtml(const nlohmann::json& player, const std::string& status) {
+    if (status == "offline") return "";
+    return runtime::escapeHtmlText(textFromAny(member(player, "gamename"))) + "<br>" +
+           runtime::escapeHtmlText(textFromAny(member(player, "roomname")));
 }
 
 std::shared_ptr<runtime::MovieClip> child(const std::shared_ptr<runtime::MovieClip>& clip,
@@ -78,6 +77,11 @@ void CompoMFriends::List::show(bool on) {
     content->setVisible(on);
     scroll->setVisible(on);
     scroll->isActive = on;
+}
+
+void CompoMFriends::List::clearRows() {
+    content->removeChildren();
+    content->setY(scroll->y());
 }
 
 CompoMFriends::List CompoMFriends::makeList(const char* name, double x, double y, double w,
@@ -249,8 +253,7 @@ void CompoMFriends::loadAvatar(const std::shared_ptr<runtime::DisplayObjectConta
 void CompoMFriends::bindingData(const nlohmann::json& rows) {
     endLoad();
     if (currentTab_ != FRIEND_TAB) return;
-    friendList_.content->removeChildren();
-    friendList_.content->setY(friendList_.scroll->y());
+    friendList_.clearRows();
     friendRows_.clear();
     transferButtons_.clear();
     std::vector<nlohmann::json> sorted(rows.begin(), rows.end());
@@ -265,16 +268,11 @@ void CompoMFriends::bindingData(const nlohmann::json& rows) {
         row->setY(y);
         row->setMouseChildren(false);
         row->setButtonMode(true);
-        setText(row, "nickNameTxt", textFromAny(member(friendRow, "nickname")));
-        setHtml(row, "goldTxt", goldHtml(member(friendRow, "gold")));
+        setChildText(row, "nickNameTxt", textFromAny(member(friendRow, "nickname")));
+        setChildHtml(row, "goldTxt", goldHtml(member(friendRow, "gold")));
         const std::string status = textFromAny(member(friendRow, "status"));
-        setHtml(row, "serverTxt",
-                status == "offline"
-                    ? ""
-                    : runtime::escapeHtmlText(textFromAny(member(friendRow, "gamename"))) +
-                          "<br>" +
-                          runtime::escapeHtmlText(textFromAny(member(friendRow, "roomname"))));
-        setText(row, "onlineTxt", status);
+        setChildHtml(row, "serverTxt", whereHtml(friendRow, status));
+        setChildText(row, "onlineTxt", status);
         loadAvatar(row->getChildByName<runtime::DisplayObjectContainer>("avatarMC"),
                    AvatarPicture::addressOf(preloader_.urlGamePath.imagePath +
                                             textFromAny(member(friendRow, "avatar"))),
@@ -331,7 +329,8 @@ void CompoMFriends::buildActionTab() {
         button->setMouseChildren(false);
         button->setButtonMode(true);
         // The label is the setting's text of the moment the panel is built.
-        if (std::string(name) != "messageInvite_btn") setText(button, "label", preloader_.urlGamePath.MessagePopupBanBe);
+        if (std::string(name) != "messageInvite_btn")
+            setChildText(button, "label", preloader_.urlGamePath.MessagePopupBanBe);
         button->addEventListener(runtime::MouseEvent::CLICK,
                                  [this, n = std::string(name)](runtime::Event&) {
                                      onInviteButton(n);
@@ -485,9 +484,8 @@ void CompoMFriends::getInfoFriendFB(bool keep) {
 void CompoMFriends::bindingDataForNickFacebook() {
     endLoad();
     if (currentTab_ != LIST_ACTION_TAB) return;
+    facebookList_.clearRows();
     auto& content = facebookList_.content;
-    content->removeChildren();
-    content->setY(facebookList_.scroll->y());
     facebookRows_.clear();
     actionBtn_->setY(5);
     content->addChild(actionBtn_);
@@ -504,14 +502,9 @@ void CompoMFriends::bindingDataForNickFacebook() {
             row->setMouseChildren(false);
             row->setButtonMode(true);
             const std::string status = textFromAny(member(player, "status"));
-            setText(row, "nickNameTxt", textFromAny(member(player, "nickname")));
-            setHtml(row, "goldTxt", goldHtml(member(player, "gold")));
-            setHtml(row, "serverTxt",
-                    status == "offline"
-                        ? ""
-                        : runtime::escapeHtmlText(textFromAny(member(player, "gamename"))) +
-                              "<br>" +
-                              runtime::escapeHtmlText(textFromAny(member(player, "roomname"))));
+            setChildText(row, "nickNameTxt", textFromAny(member(player, "nickname")));
+            setChildHtml(row, "goldTxt", goldHtml(member(player, "gold")));
+            setChildHtml(row, "serverTxt", whereHtml(player, status));
             if (auto light = child(row, "onOff_mc")) light->gotoAndStop(status == "offline" ? 1 : 2);
             const double uid = numberFromAny(member(player, "uid"));
             std::weak_ptr<runtime::MovieClip> weakRow = row;
@@ -676,8 +669,7 @@ void CompoMFriends::search(const std::string& key, int type) {
 void CompoMFriends::bindingDataForFindTab(const nlohmann::json& rows) {
     endLoad();
     if (currentTab_ != FIND_TAB) return;
-    findList_.content->removeChildren();
-    findList_.content->setY(findList_.scroll->y());
+    findList_.clearRows();
     resultRows_.clear();
     addButtons_.clear();
     std::vector<nlohmann::json> sorted(rows.begin(), rows.end());
@@ -691,10 +683,10 @@ void CompoMFriends::bindingDataForFindTab(const nlohmann::json& rows) {
         row->setY(y);
         row->setMouseChildren(false);
         row->setButtonMode(true);
-        setText(row, "nickNameTxt", shortNick(textFromAny(member(player, "nickname"))));
-        setHtml(row, "goldTxt",
-                "<B>G </B>" + runtime::escapeHtmlText(textFromAny(member(player, "gold"))));
-        setText(row, "assNameTxt", textFromAny(member(player, "assname")));
+        setChildText(row, "nickNameTxt", shortNick(textFromAny(member(player, "nickname"))));
+        setChildHtml(row, "goldTxt",
+                     "<B>G </B>" + runtime::escapeHtmlText(textFromAny(member(player, "gold"))));
+        setChildText(row, "assNameTxt", textFromAny(member(player, "assname")));
         loadAvatar(row->getChildByName<runtime::DisplayObjectContainer>("avatarMC"),
                    AvatarPicture::addressOf(preloader_.urlGamePath.imagePath +
                                             textFromAny(member(player, "avatar"))),
@@ -763,20 +755,14 @@ void CompoMFriends::showInviteMessTab() {
 
 void CompoMFriends::bindingDataMessage(const nlohmann::json& rows) {
     messages_.assign(rows.begin(), rows.end());
-    requestList_.content->removeChildren();
-    requestList_.content->setY(requestList_.scroll->y());
+    requestList_.clearRows();
     requestRows_.clear();
     double y = 0;
     for (size_t i = 0; i < messages_.size(); ++i) {
         const auto& message = messages_[i];
-        auto row = runtime::ClipLibrary::create("ItemMessageRowCompoMFriend");
-        row->setName("request" + std::to_string(i));
-        row->setY(y);
-        row->setMouseChildren(false);
-        row->setButtonMode(true);
-        setText(row, "lbUserName", textFromAny(member(message, "nickname")));
-        setText(row, "lbTitle", textFromAny(member(message, "messagecontent")));
-        setText(row, "lbTime", "");
+        auto row = MessageClip::row("ItemMessageRowCompoMFriend", "request" + std::to_string(i), y,
+                                    textFromAny(member(message, "nickname")),
+                                    textFromAny(member(message, "messagecontent")), "");
         row->addEventListener(runtime::MouseEvent::CLICK, [this, i](runtime::Event&) {
             if (i < requestRows_.size())
                 if (auto icon = child(requestRows_[i], "iconStatus_mc")) icon->gotoAndStop(2);
@@ -794,20 +780,14 @@ void CompoMFriends::showDetailMessage(size_t index) {
     requestList_.show(false);
     detailArea_->removeChildren();
     detailArea_->setVisible(true);
-    detail_ = runtime::ClipLibrary::create("ItemMessageDetailCompoMFriend");
-    detail_->setName("requestDetail");
-    setText(detail_, "lbUserName", textFromAny(member(message, "nickname")));
-    setText(detail_, "lbContent", textFromAny(member(message, "messagecontent")));
-    setText(detail_, "lbTitle", textFromAny(member(message, "messagecontent")));
-    setText(detail_, "lbTime", "");
+    const std::string text = textFromAny(member(message, "messagecontent"));
+    auto detail = MessageClip::detail("ItemMessageDetailCompoMFriend", "requestDetail",
+                                      textFromAny(member(message, "nickname")), text, text, "");
+    detail_ = detail.clip;
     detailId_ = int64FromAny(member(message, "uid"));
     detailArea_->addChild(detail_);
-    auto holder = std::make_shared<runtime::Sprite>();
-    holder->setName("avatarLoader");
-    holder->setX(5);
-    holder->setY(15);
-    detail_->addChild(holder);
-    loadAvatar(holder, webPathImage + textFromAny(member(message, "avatar")), DETAIL_AVATAR_SIZE);
+    loadAvatar(detail.picture, webPathImage + textFromAny(member(message, "avatar")),
+               DETAIL_AVATAR_SIZE);
     for (auto [name, status] : {std::pair{"dongY_btn", 1}, std::pair{"tuChoi_btn", 0}}) {
         auto button = child(detail_, name);
         if (!button) continue;

@@ -146,6 +146,8 @@ class CompoMFriends : public kit::CompoWithLoading {
         std::shared_ptr<runtime::Sprite> content;
         std::shared_ptr<kit::IOSScrollArea> scroll;
         void show(bool on);
+        // No rows, the content back at the top.
+        void clearRows();
     };
     void setUp();
     List makeList(const char* name, double x, double y, double width, double height);

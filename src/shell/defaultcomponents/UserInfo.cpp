@@ -10,6 +10,7 @@
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
+#include "shell/components/TextLine.h"
 #include "shell/defaultcomponents/FriendAvatar.h"
 #include "shell/model/LoginInfo.h"
 
@@ -21,11 +22,6 @@ using namespace runtime::wire;
 
 constexpr const char* FIELDS[] = {"nickNameTxt",  "goldTxt",     "maTKTxt",     "guildNameTxt",
                                   "genderTxt",    "lblVipPoint", "lbTimePlayed"};
-
-void setText(const std::shared_ptr<runtime::MovieClip>& clip, const char* name,
-             const std::string& text) {
-    if (auto field = clip->getChildByName<runtime::TextField>(name)) field->setText(text);
-}
 
 }  // namespace
 
@@ -109,7 +105,7 @@ void UserInfo::clear() {
     nick_.clear();
     puid_.clear();
     for (const char* name : FIELDS)
-        setText(card_, name, "");
+        setChildText(card_, name, "");
     if (auto badge = card_->getChildByName<runtime::MovieClip>("vipRate_mc")) badge->gotoAndStop(1);
     if (auto holder = card_->getChildByName<runtime::DisplayObjectContainer>("avatar"))
         holder->removeChildren();
@@ -151,13 +147,13 @@ void UserInfo::fill(const nlohmann::json& row) {
     const bool male = int64FromAny(member(row, "gender")) != 0;
     const std::string guild =
         int64FromAny(member(row, "assid")) != 0 ? textFromAny(member(row, "assname")) : "";
-    setText(card_, "nickNameTxt", nick_);
-    setText(card_, "goldTxt", kit::Format::Coin(clampedInt64(gold)));
-    setText(card_, "maTKTxt", puid_);
-    setText(card_, "guildNameTxt", guild);
-    setText(card_, "genderTxt", male ? "Nam" : "Nữ");
-    setText(card_, "lblVipPoint", textFromAny(member(row, "vippoint")));
-    setText(card_, "lbTimePlayed", textFromAny(member(row, "time")));
+    setChildText(card_, "nickNameTxt", nick_);
+    setChildText(card_, "goldTxt", kit::Format::Coin(clampedInt64(gold)));
+    setChildText(card_, "maTKTxt", puid_);
+    setChildText(card_, "guildNameTxt", guild);
+    setChildText(card_, "genderTxt", male ? "Nam" : "Nữ");
+    setChildText(card_, "lblVipPoint", textFromAny(member(row, "vippoint")));
+    setChildText(card_, "lbTimePlayed", textFromAny(member(row, "time")));
     if (auto badge = card_->getChildByName<runtime::MovieClip>("vipRate_mc"))
         badge->gotoAndStop(vipFrame(int64FromAny(member(row, "cat_user")), male));
     FriendAvatar::load(card_->getChildByName<runtime::DisplayObjectContainer>("avatar"),

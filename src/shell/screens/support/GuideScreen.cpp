@@ -1,6 +1,5 @@
 #include "shell/screens/support/GuideScreen.h"
 
-#include "kit/images/ImageLoader.h"
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/ClipLibrary.h"
@@ -11,6 +10,8 @@
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
 #include "shell/WebViewController.h"
+#include "shell/components/AvatarPicture.h"
+#include "shell/components/TextLine.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/support/SupportFrame.h"
 
@@ -19,11 +20,6 @@ namespace shell {
 namespace {
 
 using namespace runtime::wire;
-
-void setText(const std::shared_ptr<runtime::MovieClip>& row, const char* name,
-             const std::string& text) {
-    if (auto field = row->getChildByName<runtime::TextField>(name)) field->setText(text);
-}
 
 }  // namespace
 
@@ -83,9 +79,9 @@ void GuideScreen::buildRows(const nlohmann::json& list) {
         const auto& guide = list[i];
         auto row = runtime::ClipLibrary::create("ItemEventRowNew");
         row->setName("guide" + std::to_string(i));
-        setText(row, "lbTitle", textFromAny(guide, "gtitle"));
-        setText(row, "lbTime", "");
-        setText(row, "lbContent", "");
+        setChildText(row, "lbTitle", textFromAny(guide, "gtitle"));
+        setChildText(row, "lbTime", "");
+        setChildText(row, "lbContent", "");
         row->setY(rowHeight * static_cast<double>(i));
         row->setMouseChildren(false);
         row->setButtonMode(true);
@@ -96,16 +92,9 @@ void GuideScreen::buildRows(const nlohmann::json& list) {
         const std::string avatar = textFromAny(guide, "gavatar");
         auto box = row->getChildByName<runtime::DisplayObjectContainer>("avatarContainer");
         if (avatar.empty() || !box) continue;
-        auto request = std::make_shared<kit::ImageDescriptor>();
-        request->container = box;
-        request->width = AVATAR_SIZE;
-        request->height = AVATAR_SIZE;
         // A picture that failed is asked for anew next time.
-        request->onError = [](const std::string& key, kit::ImageDescriptor&) {
-            kit::ImageLoader::getInstance().removeCache(key);
-        };
-        kit::ImageLoader::getInstance().loadImagePath(preloader_.urlGamePath.imagePath + avatar,
-                                                      request);
+        AvatarPicture::loadOr(box, preloader_.urlGamePath.imagePath + avatar, AVATAR_SIZE,
+                              AVATAR_SIZE, {});
     }
     if (!scroll_) {
         scroll_ = std::make_shared<kit::IOSScrollArea>(SCROLL_WIDTH, SCROLL_HEIGHT);

@@ -15,6 +15,9 @@
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
+#include "shell/components/AvatarPicture.h"
+#include "shell/components/MessageClip.h"
+#include "shell/components/TextLine.h"
 #include "shell/components/WebPageFrame.h"
 #include "shell/screens/menu/CompoFunctionInMenu.h"
 #include "shell/screens/menu/CompoThongBao/CompoEventDetail.h"
@@ -26,11 +29,6 @@ namespace shell {
 namespace {
 
 using namespace runtime::wire;
-
-void setText(const std::shared_ptr<runtime::MovieClip>& clip, const char* name,
-             const std::string& text) {
-    if (auto field = clip->getChildByName<runtime::TextField>(name)) field->setText(text);
-}
 
 // Halves up, as the board rounds ages.
 int64_t roundHalfUp(double v) {
@@ -289,8 +287,8 @@ void CompoThongBao::bindingData(const nlohmann::json& rows) {
         row->setY(y);
         row->setMouseChildren(false);
         row->setButtonMode(true);
-        setText(row, "lbTitle", textFromAny(member(article, "title")));
-        setText(row, "lbTime", parseDate(textFromAny(member(article, "cdate")), now));
+        setChildText(row, "lbTitle", textFromAny(member(article, "title")));
+        setChildText(row, "lbTime", parseDate(textFromAny(member(article, "cdate")), now));
         // The summary is the web service's own HTML.
         if (auto summary = row->getChildByName<runtime::TextField>("lbContent"))
             summary->setHtmlText(textFromAny(member(article, "summary")));
@@ -308,15 +306,8 @@ void CompoThongBao::bindingData(const nlohmann::json& rows) {
         if (picture.empty() || picture == NO_PICTURE) {
             noPicture();
         } else if (auto box = row->getChildByName<runtime::DisplayObjectContainer>("avatarContainer")) {
-            auto request = std::make_shared<kit::ImageDescriptor>();
-            request->container = box;
-            request->width = ARTICLE_PICTURE;
-            request->height = ARTICLE_PICTURE;
-            request->onError = [noPicture](const std::string& key, kit::ImageDescriptor&) {
-                kit::ImageLoader::getInstance().removeCache(key);
-                noPicture();
-            };
-            kit::ImageLoader::getInstance().loadImagePath(webPathImage + picture, request);
+            AvatarPicture::loadOr(box, webPathImage + picture, ARTICLE_PICTURE, ARTICLE_PICTURE,
+                                  [noPicture](const AvatarPicture::Holder&) { noPicture(); });
         }
         articles_->addChild(row);
         articleRows_.push_back(row);
@@ -400,14 +391,10 @@ void CompoThongBao::bindMessages(const nlohmann::json& rows) {
     double y = 0;
     for (size_t i = 0; i < messages_.size(); ++i) {
         const auto& message = messages_[i];
-        auto row = runtime::ClipLibrary::create("ItemMessageRowNew");
-        row->setName("message" + std::to_string(i));
-        row->setY(y);
-        row->setMouseChildren(false);
-        row->setButtonMode(true);
-        setText(row, "lbUserName", textFromAny(member(message, "n")));
-        setText(row, "lbTitle", textFromAny(member(message, "t")));
-        setText(row, "lbTime", parseDate(textFromAny(member(message, "cdate")), now));
+        auto row =
+            MessageClip::row("ItemMessageRowNew", "message" + std::to_string(i), y,
+                             textFromAny(member(message, "n")), textFromAny(member(message, "t")),
+                             parseDate(textFromAny(member(message, "cdate")), now));
         if (auto icon = row->getChildByName<runtime::MovieClip>("iconStatus_mc"))
             icon->gotoAndStop(int64FromAny(member(message, "isread")) == 0 ? 1 : 2);
         row->addEventListener(runtime::MouseEvent::CLICK,
@@ -438,8 +425,6 @@ void CompoThongBao::showDetailMessage(const nlohmann::json& detail) {
     messageScroll_->isActive = false;
     detailArea_->removeChildren();
     detailArea_->setVisible(true);
-    detail_ = runtime::ClipLibrary::create("ItemMessageDetaiNew");
-    detail_->setName("messageDetail");
     const std::string id = textFromAny(member(detail, "id"));
     std::string title;
     for (const auto& row : messages_)
@@ -447,34 +432,19 @@ void CompoThongBao::showDetailMessage(const nlohmann::json& detail) {
             title = textFromAny(member(row, "t"));
             break;
         }
-    setText(detail_, "lbUserName", textFromAny(member(detail, "n")));
-    setText(detail_, "lbContent", textFromAny(member(detail, "t")));
-    setText(detail_, "lbTitle", title);
-    setText(detail_, "lbTime", parseDate(textFromAny(member(detail, "cdate")), wallClockMs()));
+    auto clips =
+        MessageClip::detail("ItemMessageDetaiNew", "messageDetail",
+                            textFromAny(member(detail, "n")), textFromAny(member(detail, "t")),
+                            title, parseDate(textFromAny(member(detail, "cdate")), wallClockMs()));
+    detail_ = clips.clip;
     detailArea_->addChild(detail_);
-    auto holder = std::make_shared<runtime::Sprite>();
-    holder->setName("avatarLoader");
-    holder->setX(5);
-    holder->setY(15);
-    detail_->addChild(holder);
-    auto request = std::make_shared<kit::ImageDescriptor>();
-    request->container = holder;
-    request->width = SENDER_PICTURE;
-    request->height = SENDER_PICTURE;
-    std::weak_ptr<runtime::Sprite> weakHolder = holder;
     const std::string guest = webPathImage + GUEST_AVATAR;
-    request->onError = [weakHolder, guest](const std::string& key, kit::ImageDescriptor&) {
-        kit::ImageLoader::getInstance().removeCache(key);
-        auto box = weakHolder.lock();
-        if (!box) return;
-        auto fallback = std::make_shared<kit::ImageDescriptor>();
-        fallback->container = box;
-        fallback->width = GUEST_PICTURE;
-        fallback->height = GUEST_PICTURE;
-        kit::ImageLoader::getInstance().loadImagePath(guest, fallback);
-    };
-    kit::ImageLoader::getInstance().loadImagePath(
-        webPathImage + textFromAny(member(detail, "avatar")), request);
+    AvatarPicture::loadOr(clips.picture, webPathImage + textFromAny(member(detail, "avatar")),
+                          SENDER_PICTURE, SENDER_PICTURE,
+                          [guest](const AvatarPicture::Holder& box) {
+                              kit::ImageLoader::getInstance().loadImagePath(
+                                  guest, AvatarPicture::into(box, GUEST_PICTURE, GUEST_PICTURE));
+                          });
     showBack(true);
 }
 
@@ -492,7 +462,7 @@ void CompoThongBao::showNotification(int count) {
         addChild(badge_);
     }
     setChildIndex(badge_.get(), numChildren() - 1);
-    setText(badge_, "txt", std::to_string(count));
+    setChildText(badge_, "txt", std::to_string(count));
     badge_->setVisible(count > 0);
 }
 
