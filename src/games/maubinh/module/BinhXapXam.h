@@ -74,8 +74,6 @@ class BinhXapXam : public BinhTable, public host::IGame {
     void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user);
     void setOwnerIcons(host::SeatPanel& panel);
     void ArrangePositionElements(host::SeatPanel& panel, int slot);
-    void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
-    void placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate);
     int stateForFreeSeat() const;
 
     bool initialised_ = false;

@@ -7,13 +7,13 @@
 #include "games/maubinh/protocol/XapXamRequests.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/UserSeat_mc.h"
+#include "games/shared/table/SeatTable.h"
 #include "host/api/IGameHost.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
-#include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 #include "sorv/SF.h"
@@ -40,16 +40,6 @@ std::shared_ptr<host::SeatPanel> BinhXapXam::getCompoUserInfoPlayByPlayerNo(int 
 
 int BinhXapXam::stateForFreeSeat() const {
     return localIsPlayer() ? host::PositionState::INVITE : host::PositionState::SIT;
-}
-
-void BinhXapXam::placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate) {
-    runtime::Tween::killTweensOf(object);
-    if (animate) {
-        runtime::Tween::to(object, 0.5, {{"x", at.x}, {"y", at.y}});
-    } else {
-        object.setX(at.x);
-        object.setY(at.y);
-    }
 }
 
 std::shared_ptr<host::SeatPanel> BinhXapXam::makePanel(int position) {
@@ -101,19 +91,6 @@ void BinhXapXam::setOwnerIcons(host::SeatPanel& panel) {
     panel.EnableIconBoardBlackList(owner && !panel.IsMe());
 }
 
-void BinhXapXam::alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel) {
-    const int slot = panel.IndexStartFromMe;
-    if (slot < 1 || slot > SLOTS) return;
-    static constexpr int TOOLTIP[5] = {0, host::SeatPanel::TOP_RIGHT, host::SeatPanel::TOP_LEFT,
-                                       host::SeatPanel::BOTTOM_RIGHT, host::SeatPanel::TOP_RIGHT};
-    const int side = slot == 2 ? host::SeatPanel::RIGHT : host::SeatPanel::LEFT;
-    panel.IconShopAssetsPosition = side;
-    panel.setItemBarPosition(side);
-    panel.TooltipChatPosition = TOOLTIP[slot];
-    panel.PopUpDirection = slot == 2 ? host::SeatPanel::LEFT : host::SeatPanel::RIGHT;
-    panel.BoardOwnerIconPosition = side;
-}
-
 void BinhXapXam::ArrangePositionElements(host::SeatPanel& panel, int slot) {
     auto seat = seatOf(panel);
     if (!seat) return;
@@ -134,7 +111,7 @@ void BinhXapXam::ArrangePositionElements(host::SeatPanel& panel, int slot) {
         panel.EnableIconBangHoi(panel.BangName.empty() && s && s->MyInfo().isAssOwner() > 0);
     }
     seat->alignUI(slot);
-    alignComponentsInCompoUserInfoPlay(panel);
+    if (slot >= 1 && slot <= SLOTS) games::SeatTable::alignComponentsInCompoUserInfoPlay(panel);
 }
 
 void BinhXapXam::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
@@ -181,7 +158,7 @@ void BinhXapXam::updatePosition(const std::vector<sorv::UserPtr>& players, bool 
                 panel->IndexStartFromMe = k;
                 ArrangePositionElements(*panel, k);
             } else if (auto button = positionButton(q)) {
-                placeAt(*button, slot(k), false);
+                games::SeatTable::placeAt(*button, slot(k), false);
                 button->setVisible(false);
                 setPositionState(q, stateForFreeSeat());
                 listDisplayObjects.push_back(button);
@@ -197,7 +174,7 @@ void BinhXapXam::updatePosition(const std::vector<sorv::UserPtr>& players, bool 
         object.setVisible(true);
         if (auto* panel = dynamic_cast<host::SeatPanel*>(&object))
             if (auto seat = seatOf(*panel)) seat->refreshBoxCardsForChi(panel->IndexStartFromMe);
-        placeAt(object, slotFor(object, static_cast<int>(i) + 1), hasEffect);
+        games::SeatTable::placeAt(object, slotFor(object, static_cast<int>(i) + 1), hasEffect);
     }
     if (guiProcess_) {
         if (s && !localIsPlayer() && !s->MyInfo().isPlaying()) guiProcess_->anHetCacButtons();
@@ -234,7 +211,7 @@ void BinhXapXam::addUserSit(double userId) {
                 for (int k = 1; k <= seats; ++k) {
                     if (auto walked = panelAt(q); walked && walked == panel) {
                         panel->IndexStartFromMe = k;
-                        placeAt(*panel, slotFor(*panel, k), false);
+                        games::SeatTable::placeAt(*panel, slotFor(*panel, k), false);
                         ArrangePositionElements(*panel, k);
                         break;
                     }
@@ -271,11 +248,11 @@ void BinhXapXam::userLeaveGame(double userId, int32_t position) {
         const int seatPosition = panel->PositionSeat;
         const auto at = slotFor(*panel, panel->IndexStartFromMe);
         if (auto button = positionButton(seatPosition)) {
-            placeAt(*button, at, false);
+            games::SeatTable::placeAt(*button, at, false);
             setPositionState(seatPosition, stateForFreeSeat());
             button->setVisible(true);
         }
-        placeAt(*panel, at, false);
+        games::SeatTable::placeAt(*panel, at, false);
         if (auto seat = seatOf(*panel); seat && widgetStays) {
             panel->setChildIndex(seat.get(), 0);
             seat->setName(LEFT_SEAT_PREFIX + std::to_string(seatPosition));
@@ -321,7 +298,7 @@ void BinhXapXam::setLockBoard(bool isLocked) {
             const bool bottom = player ? panel->IsMe() : panel->IsOwner();
             const int k = bottom ? 1 : 3;
             panel->IndexStartFromMe = k;
-            placeAt(*panel, slotFor(*panel, k), false);
+            games::SeatTable::placeAt(*panel, slotFor(*panel, k), false);
             ArrangePositionElements(*panel, k);
             ++placed;
             last = p;
@@ -335,7 +312,8 @@ void BinhXapXam::setLockBoard(bool isLocked) {
             }
             auto button = positionButton(opposite);
             if (button && !panelAt(opposite)) {
-                placeAt(*button, slot(placed == 0 || lastSlot == 1 ? 3 : 1), false);
+                const auto at = slot(placed == 0 || lastSlot == 1 ? 3 : 1);
+                games::SeatTable::placeAt(*button, at, false);
                 setPositionState(opposite, state);
                 button->setVisible(true);
             }

@@ -35,14 +35,8 @@ std::shared_ptr<runtime::MovieClip> drawnClip(const std::string& name) {
 std::shared_ptr<runtime::BitmapData> binhPicture(const std::string& name) {
     auto* host = host::IGameHost::getInstance();
     if (!host) return nullptr;
-    if (name == ResourceName::BOARD)
-        return host->getBitmapDataTextureOfAtlas(name, 0, ResourceName::BOARD_ATLAS);
     return host->getBitmapDataTextureOfAtlas(name, host->hasSession() ? host->gameID() : GAME_ID,
                                              ResourceName::ATLAS_BINH);
-}
-
-BoardBG_mc::BoardBG_mc() {
-    init({at(ResourceName::BOARD, 0, 0)});
 }
 
 SapHam_mc::SapHam_mc() {

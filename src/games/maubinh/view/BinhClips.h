@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "games/shared/table/BoardMC.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
@@ -14,14 +15,13 @@ namespace binh {
 // clip named for it when the layout is missing, so a table without its art still runs.
 std::shared_ptr<runtime::MovieClip> drawnClip(const std::string& name);
 
-// A picture of the module's atlas (of the shared board atlas for the background); null without
-// a host or without that region.
+// A picture of the module's atlas; null without a host or without that region.
 std::shared_ptr<runtime::BitmapData> binhPicture(const std::string& name);
 
-// The table's background: "board1" of the shared board atlas.
-class BoardBG_mc : public kit::VTSpriteSheetMovie {
+// The table's background: "board1" of the shared board atlas, its only look.
+class BoardBG_mc : public games::BoardMC {
   public:
-    BoardBG_mc();
+    BoardBG_mc() : BoardMC({"board1"}) {}
 };
 
 // A seat's sập hầm badge: 0 empty, 1 won, 2 lost.

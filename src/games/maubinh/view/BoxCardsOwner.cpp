@@ -257,7 +257,7 @@ void BoxCardsOwner::onUpCard(const std::shared_ptr<Card_mc>& card) {
     if (std::abs(card->x() - card->oriX) < DELTA && std::abs(card->y() - card->oriY) < DELTA) {
         if (std::abs(card->y()) < DELTA) {
             raise(*card);
-            autoSelectNextCard(card->ID);
+            autoSelectNextCard(card->cardId);
         }
         card->setX(card->oriX);
         restoreIndex();
@@ -266,7 +266,7 @@ void BoxCardsOwner::onUpCard(const std::shared_ptr<Card_mc>& card) {
     }
     if (boxCardBinh && boxCardBinh->AddCard(card)) {
         strip(card.get());
-        removeCards({card->ID});
+        removeCards({card->cardId});
         ShowAll();
         boxCardBinh->ResetSelection();
         if (hooks_.autoSelectNextCardToChi) hooks_.autoSelectNextCardToChi();

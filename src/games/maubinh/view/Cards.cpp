@@ -1,8 +1,5 @@
 #include "games/maubinh/view/Cards.h"
 
-#include "host/api/CardsManager.h"
-#include "host/api/SSCard.h"
-
 namespace binh {
 
 namespace {
@@ -20,19 +17,10 @@ Card_mc::Card_mc() : border_(std::make_shared<runtime::Shape>()) {
 }
 
 void Card_mc::createCard(int id) {
-    reset();
-    if (bg && bg->parent() == this) removeChild(bg);
-    bg = host::CardsManager::createCardById(XapXamRule::getSSCardId(id));
-    if (bg) addChild(bg);
-    ID = id;
-    // Presses land on the card even where its picture is missing.
-    graphics().clear();
-    graphics().beginFill(0xFFFFFF, 0);
-    graphics().drawRect(0, 0, NATURAL_WIDTH, NATURAL_HEIGHT);
-    graphics().endFill();
+    games::Card_mc::createCard(id, XapXamRule::getSSCardId(id));
 }
 
-void Card_mc::reset() {
+void Card_mc::unplace() {
     setScaleX(1);
     setScaleY(1);
     setX(0);
@@ -40,19 +28,14 @@ void Card_mc::reset() {
     setRotation(0);
     oriX = oriY = orgX = orgY = origX = 0;
     oriIndex = 0;
-    inUse = isDowning = isSelected = false;
+    isDowning = isSelected = false;
     oldParent.reset();
     hideBorder();
 }
 
-void Card_mc::clearUI() {
-    reset();
-    ID = -1;
-    if (bg) {
-        if (bg->parent() == this) removeChild(bg);
-        bg->setIsIdle(true);
-        bg.reset();
-    }
+void Card_mc::reset() {
+    games::Card_mc::reset();
+    unplace();
 }
 
 void Card_mc::showBorder() {
@@ -71,35 +54,20 @@ void Card_mc::setSize(double w, double h) {
     setScaleY(h / NATURAL_HEIGHT);
 }
 
+CardPool::CardPool()
+    : games::CardPool(&XapXamRule::getSSCardId, []() -> std::shared_ptr<games::Card_mc> {
+          return std::make_shared<Card_mc>();
+      }) {}
+
 std::shared_ptr<Card_mc> CardPool::createCardById(int id) {
-    for (const auto& card : pool)
-        if (card->ID == id && !card->inUse) {
-            card->reset();
-            card->inUse = true;
-            return card;
-        }
-    auto card = std::make_shared<Card_mc>();
-    card->createCard(id);
-    card->inUse = true;
-    pool.push_back(card);
+    auto card = std::static_pointer_cast<Card_mc>(games::CardPool::createCardById(id));
+    card->unplace();
     return card;
-}
-
-void CardPool::reset() {
-    for (const auto& card : pool)
-        card->reset();
-}
-
-void CardPool::clearUI() {
-    for (const auto& card : pool)
-        card->clearUI();
-    pool.clear();
 }
 
 // --- rows ---
 
-BoxCards::BoxCards(std::shared_ptr<runtime::Sprite> box, double space, CardPool* pool,
-                   int boBaiId)
+BoxCards::BoxCards(std::shared_ptr<runtime::Sprite> box, double space, CardPool* pool, int boBaiId)
     : Box(std::move(box)), Space(space), BoBaiID(boBaiId), pool_(pool) {
     if (Box) {
         Height = Box->height();

@@ -5,27 +5,18 @@
 #include <vector>
 
 #include "games/maubinh/rules/XapXamRule.h"
+#include "games/shared/table/CardPool.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 
-namespace host {
-class SSCard;
-}
-
 namespace binh {
 
-// One card on the table: the host's card picture of a card id (53: the back) and a frame that
-// marks it as a drop target.
-class Card_mc : public runtime::Sprite {
+// One card on the table: the shared table card of a card id (53: the back) with what the hands
+// keep on it, its homes and selection, and a frame that marks it as a drop target.
+class Card_mc : public games::Card_mc {
   public:
-    static constexpr double NATURAL_WIDTH = 98;
-    static constexpr double NATURAL_HEIGHT = 129;
-
     Card_mc();
 
-    std::shared_ptr<host::SSCard> bg;
-    int ID = -1;
-    bool inUse = false;
     double oriX = 0, oriY = 0;  // home in the one-row hand
     double orgX = 0, orgY = 0;  // home in the three-row hand
     bool isDowning = false;
@@ -36,9 +27,7 @@ class Card_mc : public runtime::Sprite {
 
     void createCard(int id);
     // Free again: scale 1, at (0, 0), homes cleared, the frame hidden.
-    void reset();
-    // Reset, no id, and the picture back in the host's pool.
-    void clearUI();
+    void reset() override;
     void showBorder();
     void hideBorder();
     bool borderShown() const { return border_->visible(); }
@@ -46,17 +35,18 @@ class Card_mc : public runtime::Sprite {
     void setSize(double w, double h);
 
   private:
+    friend class CardPool;
+    // Scale 1, at (0, 0), upright, homes cleared, the frame hidden; in use or not.
+    void unplace();
     std::shared_ptr<runtime::Shape> border_;
 };
 
-// The table's cards, reused by id until the pool is cleared after a match.
-class CardPool {
+// The table's cards, reused by id until the pool is cleared after a match; a card taken again
+// comes back unplaced, wherever it was moved since it was freed.
+class CardPool : public games::CardPool {
   public:
-    std::vector<std::shared_ptr<Card_mc>> pool;
-
+    CardPool();
     std::shared_ptr<Card_mc> createCardById(int id);
-    void reset();
-    void clearUI();
 };
 
 // A row of cards inside a container of the table, found by their names "card_<id>".

@@ -5,26 +5,18 @@
 #include <string>
 
 #include "host/api/ICompoLuat.h"
-#include "kit/widgets/CheckBox.h"
-#include "runtime/core/Timer.h"
+#include "games/shared/table/SoloOption.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/text/TextField.h"
 
 namespace binh {
 
 // The panel's content: the solo option and its refusal, which fades out in 1.5 s.
 class Luat_mc : public runtime::Sprite {
   public:
-    static constexpr const char* SOLO_REFUSAL =
-        "Trong bàn hiện tại nhiều hơn 2 người \n không thể cài đặt chơi Solo";
-
     Luat_mc();
-    std::shared_ptr<kit::CheckBox> chk_Solo;
-    std::shared_ptr<runtime::TextField> error_txt;
-    runtime::Timer error_timer{300, 5};
-
-  private:
-    void onSoloChange();
+    games::SoloOption solo{25, 500, 100};
+    const std::shared_ptr<kit::CheckBox>& chk_Solo = solo.chk_Solo;
+    const std::shared_ptr<runtime::TextField>& error_txt = solo.error_txt;
 };
 
 // Mậu binh's piece of the host's board settings: no rule codes, only the solo board, refused
@@ -43,7 +35,7 @@ class CompoLuatBinh : public runtime::Sprite, public host::ICompoLuat {
     double Height() override { return luat_mc->height(); }
     bool isSolo() override { return luat_mc->chk_Solo->selected(); }
     void setIsSolo(bool solo) override { luat_mc->chk_Solo->setSelected(solo); }
-    void hideOptionSolo() override;
+    void hideOptionSolo() override { luat_mc->solo.hide(); }
     void showOptionSolo() override { luat_mc->chk_Solo->setVisible(true); }
     void setEnableOptionSolo(bool enabled) override { luat_mc->chk_Solo->setEnabled(enabled); }
 

@@ -5,8 +5,6 @@ namespace binh {
 // The module's atlas and the names of its pictures, in the order the clips read them.
 struct ResourceName {
     static constexpr const char* ATLAS_BINH = "atlasBinh";
-    static constexpr const char* BOARD_ATLAS = "atlasBoardShared";
-    static constexpr const char* BOARD = "board1";
 
     static constexpr const char* BG_TYPE_CARD2 = "bgTypeCard2";
     static constexpr const char* MAUTHAU = "MauThau";

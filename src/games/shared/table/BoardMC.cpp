@@ -5,11 +5,11 @@
 
 namespace games {
 
-BoardMC::BoardMC() {
+BoardMC::BoardMC(std::initializer_list<const char*> pictures) {
     setName("Board_mc");
     std::vector<Frame> frames;
     if (auto* host = host::IGameHost::getInstance())
-        for (const char* name : {"board1", "board2"})
+        for (const char* name : pictures)
             frames.push_back({host->getBitmapDataTextureOfAtlas(name, 0, ATLAS), {0, 0}});
     init(frames);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "kit/sprites/VTSpriteSheetMovie.h"
 
 namespace games {
@@ -9,7 +11,9 @@ namespace games {
 class BoardMC : public kit::VTSpriteSheetMovie {
   public:
     static constexpr const char* ATLAS = "atlasBoardShared";
-    BoardMC();
+    BoardMC() : BoardMC({"board1", "board2"}) {}
+    // A table with fewer looks: these pictures of the atlas, one frame each in this order.
+    explicit BoardMC(std::initializer_list<const char*> pictures);
 };
 
 }  // namespace games

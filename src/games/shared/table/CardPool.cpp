@@ -72,7 +72,7 @@ std::shared_ptr<Card_mc> CardPool::createCardById(int id) {
             return std::static_pointer_cast<Card_mc>(card->sharedSelf());
         }
     }
-    auto card = std::make_shared<Card_mc>();
+    auto card = makeCard_ ? makeCard_() : std::make_shared<Card_mc>();
     card->createCard(id, frameworkId_ ? frameworkId_(id) : host::CardsManager::BACK);
     card->inUse = true;
     card->freeCards_ = free_;

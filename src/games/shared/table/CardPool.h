@@ -37,8 +37,9 @@ class Card_mc : public runtime::Sprite {
 
     // frameworkId: the game id's framework picture id (any id above 52 shows the back).
     void createCard(int id, int frameworkId);
-    // Free again, at (0, 0), upright and uncovered; stays where it is drawn.
-    void reset();
+    // Free again, at (0, 0), upright and uncovered; stays where it is drawn. A game's card
+    // clears what more it keeps.
+    virtual void reset();
     // Gives the picture back to the host's pool.
     void clearUI();
     void showCover();
@@ -52,12 +53,14 @@ class Card_mc : public runtime::Sprite {
 };
 
 // The cards of one table, reused by id until the next clear. A game gives the conversion of its
-// card ids to the framework's.
+// card ids to the framework's, and may make cards of its own kind of Card_mc.
 class CardPool {
   public:
     using FrameworkId = int (*)(int gameId);
+    using MakeCard = std::shared_ptr<Card_mc> (*)();
 
-    explicit CardPool(FrameworkId frameworkId) : frameworkId_(frameworkId) {}
+    explicit CardPool(FrameworkId frameworkId, MakeCard makeCard = nullptr)
+        : frameworkId_(frameworkId), makeCard_(makeCard) {}
     // Its cards know its free list: a copy would hand them out twice.
     CardPool(const CardPool&) = delete;
     CardPool& operator=(const CardPool&) = delete;
@@ -74,6 +77,7 @@ class CardPool {
 
   private:
     FrameworkId frameworkId_;
+    MakeCard makeCard_;
     std::shared_ptr<FreeCards> free_ = std::make_shared<FreeCards>();
 };
 

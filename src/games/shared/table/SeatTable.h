@@ -65,6 +65,12 @@ class SeatTable : public kit::VTSprite, public SeatRing {
     // The point of a seat index in the layout in force.
     runtime::Point layoutPoint(int index) const;
 
+    // Moved there in 0.5 s, or at once; a move under way stops.
+    static void placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate);
+    // The panel's chat balloon, pop-ups, owner mark, item bar and shop icons on the sides its
+    // seat index (IndexStartFromMe, 1 when out of range) gives them.
+    static void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
+
   protected:
     // --- what the game's side of the contract calls ---
     // Every seat laid out again from the room's players (moved there in 0.5 s with effect).
@@ -86,7 +92,6 @@ class SeatTable : public kit::VTSprite, public SeatRing {
     void makePositionButtons();
 
     void setPositionState(int position, int state);
-    void placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate);
     // A seat panel from the host with the game's seat view, named for its seat, placed on the
     // seat's button (hidden); null without a host.
     std::shared_ptr<host::SeatPanel> makePanel(int position);
@@ -95,7 +100,6 @@ class SeatTable : public kit::VTSprite, public SeatRing {
     void setOwnerHooks(host::SeatPanel& panel);
     // Icons, orientation by seat index, on top, and the seat view aligned.
     void ArrangePositionElements(host::SeatPanel& panel, int index);
-    void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
     // The seat the table turns from: the local user's, or 1.
     int startPosition() const;
 
