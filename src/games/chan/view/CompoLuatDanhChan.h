@@ -36,7 +36,7 @@ class Luat_mc : public runtime::Sprite {
 // The Chắn board's rules in the host's settings and create-and-invite dialogs: báo, bỏ ù, nuôi
 // gà, the ù-xuông choice and the solo option, with the room type's locks. The texts of an
 // invitation are the host's own (one implementation for both).
-class CompoLuatDanhChan : public runtime::Sprite, public host::ICompoLuat {
+class CompoLuatDanhChan : public games::SoloRulesPanel {
   public:
     // How the panel reads the chicken pot of the main object.
     explicit CompoLuatDanhChan(std::function<double()> totalCoinGa = nullptr);
@@ -46,19 +46,12 @@ class CompoLuatDanhChan : public runtime::Sprite, public host::ICompoLuat {
     void showEnable(bool enabled) override;
     std::string getInviteString(const std::string& rules) override;
     std::string defaultRule() override;
-    nlohmann::json getMoreData() override { return nullptr; }
-    double Width() override { return width(); }
-    double Height() override { return height(); }
-    bool isSolo() override { return luat_->solo.isSolo(); }
-    void setIsSolo(bool solo) override { luat_->solo.setIsSolo(solo); }
-    void hideOptionSolo() override { luat_->solo.hide(); }
-    void showOptionSolo() override { luat_->solo.show(); }
-    void setEnableOptionSolo(bool enabled) override { luat_->solo.setEnabled(enabled); }
 
     Luat_mc& luat() { return *luat_; }
     const RulePanelState& state() const { return state_; }
 
   protected:
+    games::SoloOption& soloOption() override { return luat_->solo; }
     void stageChanged(bool onStage) override;
 
   private:

@@ -281,7 +281,6 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::an_chot_mc() {
 const std::shared_ptr<BoardMC>& DisplayController::board_mc() {
     if (!board_) {
         board_ = std::make_shared<BoardMC>();
-        board_->setName("Board_mc");
         const double s = table_.getAppScale();
         board_->setScaleX(s);
         board_->setScaleY(s);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "games/shared/table/BoardMC.h"
+
 namespace runtime {
 class DisplayObject;
 class MovieClip;
@@ -12,7 +14,8 @@ class Sprite;
 
 namespace u {
 
-class BoardMC;
+// The table picture under everything.
+using BoardMC = games::BoardMC;
 class BoxCardsPhom;
 class Card_mc;
 class U9LaTable;

@@ -36,10 +36,6 @@ struct ResourceName {
     static constexpr const char* U_THONG_EFFECT = "UThongEffect";
     static constexpr const char* GA1 = "ga1";
     static constexpr const char* GA2 = "ga2";
-    // The table pictures, read from the shared board atlas.
-    static constexpr const char* BOARD1 = "board1";
-    static constexpr const char* BOARD2 = "board2";
-    static constexpr const char* ATLAS_BOARD_SHARED = "atlasBoardShared";
     static constexpr const char* SOUND = "Sound";  // not used
 };
 

@@ -12,12 +12,6 @@ std::shared_ptr<runtime::BitmapData> U9LaMovies::texture(const std::string& name
     return host->getBitmapDataTextureOfAtlas(name, host->gameID(), ResourceName::ATLAS_U9La);
 }
 
-std::shared_ptr<runtime::BitmapData> U9LaMovies::boardTexture(const std::string& name) {
-    auto* host = host::IGameHost::getInstance();
-    if (!host) return nullptr;
-    return host->getBitmapDataTextureOfAtlas(name, 0, ResourceName::ATLAS_BOARD_SHARED);
-}
-
 std::shared_ptr<runtime::BitmapData> U9LaMovies::empty() {
     return std::make_shared<runtime::BitmapData>(1, 1, true, 0x00000000);
 }
@@ -57,11 +51,6 @@ WinnerBadge::WinnerBadge(int place) {
     static constexpr const char* NAMES[4] = {ResourceName::WIN1, ResourceName::WIN2,
                                              ResourceName::WIN3, ResourceName::WIN4};
     if (place >= 1 && place <= 4) init({pic(NAMES[place - 1], -35, -35)});
-}
-
-BoardMC::BoardMC() {
-    init({{U9LaMovies::boardTexture(ResourceName::BOARD1), {0, 0}},
-          {U9LaMovies::boardTexture(ResourceName::BOARD2), {0, 0}}});
 }
 
 }  // namespace u

@@ -11,12 +11,11 @@ class BitmapData;
 
 namespace u {
 
-// The table's still-picture clips: frame books of the game's atlas (the table picture of the
-// shared board atlas). A picture missing from its atlas makes no frame.
+// The table's still-picture clips: frame books of the game's atlas. A picture missing from its
+// atlas makes no frame.
 struct U9LaMovies {
     // A picture of the game's atlas for the hosted game; null without a host or the region.
     static std::shared_ptr<runtime::BitmapData> texture(const std::string& name);
-    static std::shared_ptr<runtime::BitmapData> boardTexture(const std::string& name);
     // A fully transparent 1 x 1 picture: an empty frame.
     static std::shared_ptr<runtime::BitmapData> empty();
 };
@@ -45,10 +44,4 @@ class WinnerBadge : public kit::VTSpriteSheetMovie {
   public:
     explicit WinnerBadge(int place);
 };
-// The table picture under everything.
-class BoardMC : public kit::VTSpriteSheetMovie {
-  public:
-    BoardMC();
-};
-
 }  // namespace u

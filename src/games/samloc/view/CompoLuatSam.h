@@ -22,7 +22,7 @@ class Luat_mc : public runtime::Sprite {
 
 // The game's part of the host's bet and settings dialogs: the rule "Sâm Giàu Nghèo" (code "1")
 // and the solo option.
-class CompoLuatSam : public runtime::Sprite, public host::ICompoLuat {
+class CompoLuatSam : public games::SoloRulesPanel {
   public:
     static constexpr const char* LUAT_SAMGIAUSAMNGHEO = "1";
     static constexpr const char* LUAT_MAC_DINH = "";
@@ -34,16 +34,11 @@ class CompoLuatSam : public runtime::Sprite, public host::ICompoLuat {
     void showEnable(bool enabled) override;
     std::string getInviteString(const std::string& rules) override;
     std::string defaultRule() override { return LUAT_MAC_DINH; }
-    nlohmann::json getMoreData() override { return nullptr; }
-    double Width() override { return width(); }
-    double Height() override { return height(); }
-    bool isSolo() override { return luat_->solo.isSolo(); }
-    void setIsSolo(bool solo) override { luat_->solo.setIsSolo(solo); }
-    void hideOptionSolo() override { luat_->solo.hide(); }
-    void showOptionSolo() override { luat_->solo.show(); }
-    void setEnableOptionSolo(bool enabled) override { luat_->solo.setEnabled(enabled); }
 
     Luat_mc& luat() { return *luat_; }
+
+  protected:
+    games::SoloOption& soloOption() override { return luat_->solo; }
 
   private:
     std::shared_ptr<Luat_mc> luat_;

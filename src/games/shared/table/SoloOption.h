@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "host/api/ICompoLuat.h"
 #include "kit/widgets/CheckBox.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Sprite.h"
@@ -41,6 +42,23 @@ class SoloOption {
 
   private:
     void onChange();
+};
+
+// A rules panel that holds a solo option: what the host's dialogs ask of the option and of the
+// panel's size, answered alike by every such panel.
+class SoloRulesPanel : public runtime::Sprite, public host::ICompoLuat {
+  public:
+    nlohmann::json getMoreData() override { return nullptr; }
+    double Width() override { return width(); }
+    double Height() override { return height(); }
+    bool isSolo() override { return soloOption().isSolo(); }
+    void setIsSolo(bool solo) override { soloOption().setIsSolo(solo); }
+    void hideOptionSolo() override { soloOption().hide(); }
+    void showOptionSolo() override { soloOption().show(); }
+    void setEnableOptionSolo(bool enabled) override { soloOption().setEnabled(enabled); }
+
+  protected:
+    virtual SoloOption& soloOption() = 0;
 };
 
 }  // namespace games

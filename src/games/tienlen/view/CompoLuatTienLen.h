@@ -31,7 +31,7 @@ class Luat_mc : public runtime::Sprite {
 
 // The game's piece of the host's board settings: the rule set, the solo option and the
 // smart-selection preference (kept in the local store "InterfaceStyle").
-class CompoLuatTienLen : public runtime::Sprite, public host::ICompoLuat {
+class CompoLuatTienLen : public games::SoloRulesPanel {
   public:
     static constexpr const char* LUAT_MIEN_NAM = "1";
     static constexpr const char* LUAT_DEM_LA = "2";
@@ -48,17 +48,13 @@ class CompoLuatTienLen : public runtime::Sprite, public host::ICompoLuat {
     std::string getInviteString(const std::string& rules) override;
     std::string defaultRule() override { return LUAT_MAC_DINH; }
     nlohmann::json getMoreData() override;
-    double Width() override { return width(); }
-    double Height() override { return height(); }
-    bool isSolo() override { return luat_->solo.isSolo(); }
-    void setIsSolo(bool solo) override { luat_->solo.setIsSolo(solo); }
-    void hideOptionSolo() override { luat_->solo.hide(); }
-    void showOptionSolo() override { luat_->solo.show(); }
-    void setEnableOptionSolo(bool enabled) override { luat_->solo.setEnabled(enabled); }
     void showOptionAutoChooseCard() { luat_->chk_ChonBaiThongMinh->setVisible(true); }
     void hideOptionAutoChooseCard() { luat_->chk_ChonBaiThongMinh->setVisible(false); }
 
     Luat_mc& luat() { return *luat_; }
+
+  protected:
+    games::SoloOption& soloOption() override { return luat_->solo; }
 
   private:
     std::shared_ptr<Luat_mc> luat_;
