@@ -296,8 +296,8 @@ void MenuGame::showMenuFunction(int actionId) {
             break;
         }
         case URLGamePath::XEP_HANG:
-            openPanel(compoLeaderBoard_, [] {
-                auto made = SocialPanels::makeCompoLeaderBoard();
+            openPanel(compoLeaderBoard_, [this] {
+                auto made = SocialPanels::makeCompoLeaderBoard(preloader_);
                 made->isIOS = PreLoader::isIOS();
                 return made;
             }).show();

@@ -4,10 +4,6 @@
 
 namespace shell {
 
-CompoLeaderBoard::CompoLeaderBoard() : StandInPanel(TextContentConstants::XEP_HANG) {
-    setName("compoLeaderBoard");
-}
-
 PopupBangHoi::PopupBangHoi() : StandInPanel("BANG HỘI") {
     setName("popUpBangHoi");
 }
@@ -29,8 +25,8 @@ std::shared_ptr<CompoThongBao> SocialPanels::makeCompoThongBao(PreLoader& preloa
     return std::make_shared<CompoThongBao>(preloader);
 }
 
-std::shared_ptr<CompoLeaderBoard> SocialPanels::makeCompoLeaderBoard() {
-    return std::make_shared<CompoLeaderBoard>();
+std::shared_ptr<CompoLeaderBoard> SocialPanels::makeCompoLeaderBoard(PreLoader& preloader) {
+    return std::make_shared<CompoLeaderBoard>(preloader);
 }
 
 std::shared_ptr<PopupBangHoi> SocialPanels::makePopupBangHoi() {

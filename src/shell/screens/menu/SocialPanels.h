@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/components/StandInPanel.h"
+#include "shell/defaultcomponents/CompoLeaderBoard.h"
 #include "shell/defaultcomponents/CompoMFriends.h"
 #include "shell/screens/menu/CompoThongBao/CompoThongBao.h"
 
@@ -19,15 +20,9 @@ namespace shell {
 class PreLoader;
 
 // The panels of the main menu that the social features fill: friends (CompoMFriends), the
-// notice board (CompoThongBao), the leaderboard and the guild popup, each made through its one creation point
-// (make...). Those not built yet are a StandInPanel with the members the menu and the shell use.
-
-// The leaderboard.
-class CompoLeaderBoard : public StandInPanel {
-  public:
-    CompoLeaderBoard();
-    bool isIOS = false;
-};
+// notice board (CompoThongBao), the leaderboard (CompoLeaderBoard) and the guild popup, each made
+// through its one creation point (make...). Those not built yet are a StandInPanel with the
+// members the menu and the shell use.
 
 // The guild popup.
 class PopupBangHoi : public StandInPanel {
@@ -50,7 +45,7 @@ class PopupBangHoi : public StandInPanel {
 struct SocialPanels {
     static std::shared_ptr<CompoMFriends> makeCompoMFriends(PreLoader& preloader);
     static std::shared_ptr<CompoThongBao> makeCompoThongBao(PreLoader& preloader);
-    static std::shared_ptr<CompoLeaderBoard> makeCompoLeaderBoard();
+    static std::shared_ptr<CompoLeaderBoard> makeCompoLeaderBoard(PreLoader& preloader);
     static std::shared_ptr<PopupBangHoi> makePopupBangHoi();
 };
 
