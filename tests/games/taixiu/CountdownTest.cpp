@@ -51,10 +51,12 @@ TEST(DealerCells, FramesDrawByElapsedTimeAndWrapAfterTwentyThree) {
     auto draw = [&](int c) { drawn.push_back(c); };
     cells.frame(20, draw);  // under one cell time
     EXPECT_TRUE(drawn.empty());
-    cells.frame(70, draw);  // 50 ms: two cells
+    cells.frame(50, draw);  // two cells' time in all
     EXPECT_EQ(drawn, (std::vector<int>{1, 2}));
+    cells.frame(100, draw);  // a 50 ms frame: two more
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3, 4}));
     drawn.clear();
-    for (int t = 1; t <= 22; ++t) cells.frame(70 + 25.0 * t, draw);
+    for (int t = 1; t <= 20; ++t) cells.frame(100 + 1000.0 / 45 * t, draw);
     EXPECT_EQ(drawn.back(), 1);  // 23 was followed by 1
     EXPECT_EQ(drawn[drawn.size() - 2], 23);
 }

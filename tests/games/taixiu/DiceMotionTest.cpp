@@ -54,10 +54,13 @@ TEST(DiceMotion, StepsFollowElapsedTimeAndASecondShakeRestartsTheSameLoop) {
     Seeded random(7);
     Box box(std::ref(random));
     box.shake({{{40, 90}, {50, 100}, {60, 110}}}, {1, 2, 3}, 1000);
-    EXPECT_FALSE(box.frame(1024));  // shorter than a step: nothing moves, the rest is dropped
+    EXPECT_FALSE(box.frame(1024));  // shorter than a step: nothing moves
     EXPECT_EQ(box.dice()[0].y, 50);
-    EXPECT_FALSE(box.frame(1048));
-    EXPECT_EQ(box.dice()[0].y, 50);
+    EXPECT_TRUE(box.frame(1040));  // the time of the short frame is not lost: one step
+    const double afterOne = box.dice()[0].y;
+    EXPECT_NE(afterOne, 50);
+    EXPECT_FALSE(box.frame(1049));
+    EXPECT_EQ(box.dice()[0].y, afterOne);
     EXPECT_TRUE(box.frame(1100));  // two steps
     const double xAfter = box.dice()[0].x;
     EXPECT_NE(box.dice()[0].y, 50);

@@ -36,7 +36,8 @@ struct DealerCells {
     int curFrame = 0;
     double preTime = 0;
 
-    // The cells to draw for a display frame at `now`, in order (the leftover time is dropped).
+    // The cells to draw for a display frame at `now`, in order. The part of a cell's time left
+    // over is kept: display frames (60 a second) are shorter than a cell.
     template <class Draw>
     void frame(double now, Draw&& draw) {
         const int passes = static_cast<int>((now - preTime) / TIME_PER_FRAME);
@@ -44,7 +45,7 @@ struct DealerCells {
             if (++curFrame >= MAX_FRAME) curFrame = 1;
             draw(curFrame);
         }
-        preTime = now;
+        preTime += passes * TIME_PER_FRAME;
     }
 };
 

@@ -186,7 +186,9 @@ bool Box::frame(double now) {
     if (!running_) return false;
     const int passes = static_cast<int>((now - preTime_) / stepMs_);
     for (int p = 0; p < passes && running_; ++p) step();
-    preTime_ = now;
+    // The part of a step left over is kept: display frames come faster than steps (60 a second
+    // against 40), and dropping it would never let a step run.
+    preTime_ += passes * stepMs_;
     return passes > 0;
 }
 

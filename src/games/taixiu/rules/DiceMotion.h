@@ -84,8 +84,8 @@ class Box {
     void stop() { running_ = false; }
     bool running() const { return running_; }
 
-    // A display frame at `now`: as many steps as whole step times have passed since the last
-    // frame (the rest is dropped). Answers whether anything moved.
+    // A display frame at `now`: as many steps as whole step times have passed, the rest of a
+    // step kept for the next frame. Answers whether anything moved.
     bool frame(double now);
     // One step of all three dice, their collisions and the stop test.
     void step();
