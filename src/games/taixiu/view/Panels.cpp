@@ -68,12 +68,12 @@ CompoHistoryBet::CompoHistoryBet() : mcHistory(runtime::ClipLibrary::create("mcH
     betScroll = std::make_shared<kit::IOSScrollArea>(1260, 240, true);
     betScroll->setX(29);
     betScroll->setY(185);
-    addChild(betScroll);
+    mcHistory->addChild(betScroll);
     betScroll->Initialize(kit::IOSScrollArea::VERTICAL, mcHistoryBetList);
     resultScroll = std::make_shared<kit::IOSScrollArea>(1260, 181, true);
     resultScroll->setX(29);
     resultScroll->setY(517);
-    addChild(resultScroll);
+    mcHistory->addChild(resultScroll);
     resultScroll->Initialize(kit::IOSScrollArea::VERTICAL, mcHistoryResultList);
     setVisible(false);
 }
@@ -119,7 +119,9 @@ void CompoHistoryBet::setBetList(const std::vector<BetHistoryRecord>& bets) {
                 row->addChild(label(kit::Format::MobileCoinFormat(item.coin), x + 110, y, 90, false, A::Left));
         }
         const std::string amount = (record.coinWin > 0 ? "+" : "") + kit::Format::MobileCoinFormat(record.coinWin);
-        row->addChild(label(amount, 1180 - 170, textTop, 170, true, A::Right));
+        auto amountText = label(amount, 1180 - 170, textTop, 170, true, A::Right);
+        amountText->setName("amount");
+        row->addChild(amountText);
         auto lines = std::make_shared<runtime::Shape>();
         auto& g = lines->graphics();
         for (double x : {137.0, 1005.0}) {
