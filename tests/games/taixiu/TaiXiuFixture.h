@@ -70,21 +70,34 @@ struct Sounds {
     bool songAvailable = true;
 };
 
-// The dice game installed in the game host on a headless 1280 x 720 stage, at a board, with a
-// loopback game server whose "pm" messages reach the game through the host's game screen.
-class TableFixture : public hosttest::HostFixture {
+// The dice game installed in the game host on a headless 1280 x 720 stage, its atlases loaded
+// and its random draws seeded.
+class ModuleFixture : public hosttest::HostFixture {
   protected:
-    static constexpr double ME = 1001;
-    static constexpr double BANKER = 1002;
-
-    explicit TableFixture(const std::string& boardName = "Ban default 1", double myGold = 5000000,
-                          json roomVars = json::object()) {
+    ModuleFixture() {
         EXPECT_TRUE(loadSharedAtlases());
         shell::DynamicAssetsManager::loadResourceByGameID("45");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
         taixiu::TaiXiuTable::randomSource() = [this] { return std::uniform_real_distribution<double>(0, 1)(rng); };
         game = std::make_shared<taixiu::TaiXiu>();
         host->createResources(game, hosttest::hostSettings(), {{"gameId", 45}});
+    }
+
+    std::mt19937_64 rng{45};
+    Sounds sounds;
+    std::shared_ptr<taixiu::TaiXiu> game;
+    hosttest::Pointer pointer{*stage};
+};
+
+// The module at a board, with a loopback game server whose "pm" messages reach the game
+// through the host's game screen.
+class TableFixture : public ModuleFixture {
+  protected:
+    static constexpr double ME = 1001;
+    static constexpr double BANKER = 1002;
+
+    explicit TableFixture(const std::string& boardName = "Ban default 1", double myGold = 5000000,
+                          json roomVars = json::object()) {
         host->global->gameID = 45;
         host->global->myUserId = ME;
         room = hosttest::HostFixture::board(7, boardName, roomVars, BANKER);
@@ -148,12 +161,8 @@ class TableFixture : public hosttest::HostFixture {
     }
     static json listReply(json users = json::array()) { return {{"cmd", 1}, {"cif", users}}; }
 
-    std::mt19937_64 rng{45};
-    Sounds sounds;
-    std::shared_ptr<taixiu::TaiXiu> game;
     hosttest::ScriptedGameServer scripted{loop, *host};
     sorv::RoomPtr room;
-    hosttest::Pointer pointer{*stage};
 };
 
 }  // namespace taixiutest
