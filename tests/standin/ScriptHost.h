@@ -26,7 +26,9 @@ class ScriptHost : public standin::MatchHost {
     void sendMoveToBoard(standin::ServerRoom&, const Json& content) override {
         toBoard.push_back(content);
     }
-    void sendToUser(int64_t, const std::string&, const Json&) override {}
+    void sendToUser(int64_t userId, const std::string& command, const Json& content) override {
+        toUser.push_back({userId, command, content});
+    }
     void matchEnded(standin::ServerRoom&, const Json& endMessage) override { ended = endMessage; }
     void coinChanged(standin::ServerRoom&, int64_t) override {}
     uint32_t later(double, std::function<void()> fn) override {
@@ -84,6 +86,12 @@ class ScriptHost : public standin::MatchHost {
     std::map<int64_t, standin::ServerUser> users;
     std::vector<std::pair<int64_t, Json>> toOne;
     std::vector<Json> toBoard;
+    struct Sent {
+        int64_t userId;
+        std::string command;
+        Json content;
+    };
+    std::vector<Sent> toUser;
     Json ended;
     std::map<uint32_t, std::function<void()>> timers;
     uint32_t serial = 0;

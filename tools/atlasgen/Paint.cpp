@@ -255,6 +255,55 @@ void Painter::paint(runtime::Sprite& canvas, const nlohmann::json& entry, double
             g.lineStyle();
             text(canvas, label, shade(colour, 0.35), x + w * 0.3, y + h * 0.4, w * 0.4, h * 0.2);
         }
+    } else if (kind == "die") {
+        // A die's face: `text` pips on white.
+        const int pips = std::clamp(std::atoi(label.c_str()), 1, 6);
+        g.lineStyle(2, 0x9E9E9E);
+        g.beginFill(0xFAFAFA);
+        g.drawRoundRect(x + 1, y + 1, w - 2, h - 2, m * 0.25);
+        g.endFill();
+        g.lineStyle();
+        g.beginFill(pips == 1 ? 0xC62828 : 0x212121);
+        static const double kSpots[7][6][2] = {
+            {},
+            {{.5, .5}},
+            {{.27, .27}, {.73, .73}},
+            {{.25, .25}, {.5, .5}, {.75, .75}},
+            {{.27, .27}, {.73, .27}, {.27, .73}, {.73, .73}},
+            {{.25, .25}, {.75, .25}, {.5, .5}, {.25, .75}, {.75, .75}},
+            {{.27, .22}, {.73, .22}, {.27, .5}, {.73, .5}, {.27, .78}, {.73, .78}}};
+        for (int i = 0; i < pips; ++i)
+            g.drawCircle(x + w * kSpots[pips][i][0], y + h * kSpots[pips][i][1], m * (pips == 1 ? 0.16 : 0.1));
+        g.endFill();
+    } else if (kind == "sheet") {
+        // An animation sheet: `columns` x `rows` numbered cells, each a figure leaning a little
+        // further than the one before.
+        const int cols = entry.value("columns", 6), rows = entry.value("rows", 4);
+        const double cw = w / cols, ch = h / rows;
+        for (int k = 0; k < cols * rows; ++k) {
+            const double cx = x + cw * (k % cols), cy = y + ch * (k / cols);
+            const double lean = (k % 12 < 6 ? k % 12 : 12 - k % 12) * cw * 0.04;
+            g.beginFill(colour);
+            g.drawRoundRect(cx + cw * 0.2 + lean, cy + ch * 0.1, cw * 0.6, ch * 0.8, cw * 0.2);
+            g.endFill();
+            g.beginFill(shade(colour, -0.4));
+            g.drawEllipse(cx + cw * 0.3 + lean * 2, cy + ch * 0.05, cw * 0.4, ch * 0.3);
+            g.endFill();
+            text(canvas, std::to_string(k + 1), ink, cx + cw * 0.3, cy + ch * 0.4, cw * 0.4, ch * 0.3);
+        }
+    } else if (kind == "bowl") {
+        // The dealer's bowl at `bowl` ([x, y, width, height] in the region); the rest is clear.
+        const auto b = entry.value("bowl", std::vector<double>{0, 0, w, h});
+        if (b.size() != 4) throw std::runtime_error("\"bowl\" must be [x, y, width, height]");
+        g.lineStyle(4, shade(colour, -0.5));
+        g.beginFill(colour);
+        g.drawEllipse(x + b[0], y + b[1], b[2], b[3]);
+        g.endFill();
+        g.lineStyle();
+        g.beginFill(shade(colour, 0.25));
+        g.drawEllipse(x + b[0] + b[2] * 0.1, y + b[1] + b[3] * 0.1, b[2] * 0.8, b[3] * 0.8);
+        g.endFill();
+        text(canvas, label, ink, x + b[0], y + b[1] - 30, b[2], 26);
     } else if (kind == "emotion") {
         // A face whose mouth and eyes move with the frame; the number tells emotions apart.
         const double bob = (frame % 2) * m * 0.04;

@@ -153,6 +153,10 @@ class BoardMatch {
     // The snapshot for a player who resumed ("recodt") and for a viewer ("gd").
     virtual Json reconnectSnapshot(int64_t userId) const = 0;
     virtual Json viewerSnapshot() const = 0;
+    // The viewer's snapshot for one user ("gd" may name whom it is for).
+    virtual Json viewerSnapshotFor(int64_t) const { return viewerSnapshot(); }
+    // A user came to the board while the match runs (after his "gd").
+    virtual void onEnter(int64_t) {}
     virtual Json state() const = 0;
 };
 
@@ -165,6 +169,11 @@ std::unique_ptr<BoardMatch> makeTienLenMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeSamLocMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeRelayMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeLiengMatch(MatchHost& host, ServerRoom& room);
+std::unique_ptr<BoardMatch> makeTaiXiuMatch(MatchHost& host, ServerRoom& room);
+// The game's boards play by themselves while a person is there (no seats, no start agreement).
+bool boardRunsByItself(int gameId);
+// A board the server makes at its start, the index-th: what the game sets on it.
+void seededBoardMade(int gameId, ServerRoom& room, size_t index);
 // A game command at a board while no match runs; true when the game took it.
 bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t userId,
                       const Json& content);

@@ -34,10 +34,12 @@ void GameStandin::Impl::seed() {
     static const char* names[] = {"Máy Hùng", "Máy Lan", "Máy Tuấn", "Máy Mai",
                                   "Máy Bình", "Máy Cúc", "Máy Dũng", "Máy Hoa"};
     int nameIndex = 0;
+    size_t index = 0;
     for (const auto& b : options.boards) {
         if (!findGroup(b.group)) continue;
         auto& room = makeBoard(b.group, b.betCoin, b.timeOut, "", false, false);
         room.seeded = true;
+        seededBoardMade(options.gameId, room, index++);
         room.password = b.password;
         room.locked = !b.password.empty();
         for (int i = 0; i < b.computerPlayers && i < room.maxUser; ++i) {
@@ -114,7 +116,7 @@ Json GameStandin::Impl::roomVariables(const ServerRoom& r) const {
     for (const auto& [id, s] : r.seats)
         if (s < 0) ++viewers;
     const auto* owner = user(r.owner);
-    return Json::array({
+    Json vars = Json::array({
         triple("rid", r.id),
         triple("rn", r.name),
         triple("bc", amount(r.betCoin)),
@@ -136,6 +138,10 @@ Json GameStandin::Impl::roomVariables(const ServerRoom& r) const {
         triple("bst", r.status),
         triple("st", std::to_string(static_cast<int64_t>(loop.now()))),
     });
+    // Variables a game's engine keeps on the board (the dice game's stake limit "mb").
+    if (r.tableState.is_object() && r.tableState.contains("roomVars"))
+        for (const auto& [name, value] : r.tableState["roomVars"].items()) vars.push_back(triple(name, value));
+    return vars;
 }
 
 Json GameStandin::Impl::roomArray(const ServerRoom& r) const {
@@ -285,7 +291,13 @@ bool GameStandin::Impl::enterBoard(ServerUser& u, ServerRoom& r, int seat) {
     for (int64_t id : r.users)
         if (auto* v = user(id)) list.push_back(userArray(*v, r));
     sendSystem(u.id, JOIN_ROOM, {{"r", roomArray(r)}, {"ul", list}});
-    if (r.match && r.match->running()) sendExt(u.id, "gd", r.match->viewerSnapshot());
+    if (r.match && r.match->running()) {
+        sendExt(u.id, "gd", r.match->viewerSnapshotFor(u.id));
+        r.match->onEnter(u.id);
+    } else if (boardRunsByItself(options.gameId) && !u.computer) {
+        startMatch(r, {});
+        if (r.match && r.match->running()) r.match->onEnter(u.id);
+    }
     boardChanged(r);
     if (seat > 0) seatTaken(r);
     return true;

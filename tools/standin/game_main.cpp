@@ -45,6 +45,9 @@ int main() {
             options.host = at.substr(0, colon);
             options.port = std::stoi(at.substr(colon + 1));
             options.accountsFile = settings.path("standins.accountsFile", "standin-accounts.json");
+            // Dice boards: bettors enough to see chips fly.
+            if (gameId == 45)
+                for (auto& b : options.boards) b.computerPlayers = 3;
             if (servers.empty())
                 options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
             // Without one, each run deals from a seed of its own.

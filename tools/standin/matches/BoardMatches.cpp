@@ -6,6 +6,7 @@ namespace {
 constexpr int kTienLenGameId = 40;
 constexpr int kSamLocGameId = 201;
 constexpr int kLiengGameId = 200;
+constexpr int kTaiXiuGameId = 45;
 }  // namespace
 
 // The engine of each game with one here; the boards of any other game relay its players' moves.
@@ -13,7 +14,17 @@ std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRo
     if (gameId == kTienLenGameId) return makeTienLenMatch(host, room);
     if (gameId == kSamLocGameId) return makeSamLocMatch(host, room);
     if (gameId == kLiengGameId) return makeLiengMatch(host, room);
+    if (gameId == kTaiXiuGameId) return makeTaiXiuMatch(host, room);
     return makeRelayMatch(host, room);
+}
+
+bool boardRunsByItself(int gameId) {
+    return gameId == kTaiXiuGameId;
+}
+
+void seededBoardMade(int gameId, ServerRoom& room, size_t index) {
+    // Every other dice board is a system board: its name holds "default".
+    if (gameId == kTaiXiuGameId && index % 2 == 0) room.name = "default " + room.name;
 }
 
 int boardSeats(int gameId) {

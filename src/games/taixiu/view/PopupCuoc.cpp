@@ -1,0 +1,239 @@
+#include "games/taixiu/view/PopupCuoc.h"
+
+#include <cmath>
+
+#include "games/taixiu/view/ResourceName.h"
+#include "kit/format/Format.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
+
+namespace taixiu {
+
+namespace {
+
+constexpr double ROW_HEIGHT = 51;
+constexpr int WINDOW_ROWS = 5;
+
+std::string dots(double amount) {
+    return kit::Format::Coin(static_cast<int64_t>(amount));
+}
+
+void setRowTexts(runtime::MovieClip& row, const std::string& stt, const std::string& name,
+                 const std::string& gold) {
+    if (auto t = row.getChildByName<runtime::TextField>("txbSTT")) t->setText(stt);
+    if (auto t = row.getChildByName<runtime::TextField>("txbUserName")) t->setText(name);
+    if (auto t = row.getChildByName<runtime::TextField>("txbGold")) t->setText(gold);
+}
+
+}  // namespace
+
+CompoListUserInBoardCuoc::CompoListUserInBoardCuoc()
+    : mcUserInBoardCuoc(runtime::ClipLibrary::create("mcUserInBoardCuoc")) {
+    setName("UserInBoardCuoc");
+    addChild(mcUserInBoardCuoc);
+    mcUserList = mcUserInBoardCuoc->getChildByName<runtime::Sprite>("mcUserList");
+    if (!mcUserList) throw std::runtime_error("mcUserInBoardCuoc has no mcUserList");
+    scroll = std::make_shared<kit::IOSScrollArea>(304, 255, false);
+    scroll->setY(43);
+    mcUserInBoardCuoc->addChild(scroll);
+    scroll->Initialize(kit::IOSScrollArea::VERTICAL, mcUserList);
+}
+
+void CompoListUserInBoardCuoc::setUserList(const ListCuoc& reply, int cuocId) {
+    mcUserList->removeChildren();
+    mcUserList->setY(43);
+    rows.clear();
+    if (reply.users.empty()) return;
+    for (const auto& user : reply.users)
+        for (const auto& bet : user.bets) {
+            if (bet.cuocId != cuocId) continue;
+            auto row = runtime::ClipLibrary::create("mcUserRowCuoc");
+            setRowTexts(*row, std::to_string(rows.size() + 1) + ".", user.nickName,
+                        dots(bet.betCoin == bet.betCoin ? bet.betCoin : 0));
+            row->setY(ROW_HEIGHT * rows.size());
+            mcUserList->addChild(row);
+            rows.push_back(row);
+        }
+    while (rows.size() < WINDOW_ROWS) {
+        auto row = runtime::ClipLibrary::create("mcUserRowCuoc");
+        setRowTexts(*row, "", "", "");
+        row->setY(ROW_HEIGHT * rows.size());
+        row->setVisible(false);
+        mcUserList->addChild(row);
+        rows.push_back(row);
+    }
+}
+
+PopupCuoc::PopupCuoc(Hooks hooks)
+    : popupCuoc_mc(runtime::ClipLibrary::create("PopupCuoc_mc")), hooks_(std::move(hooks)) {
+    setName("popupCuoc");
+    if (auto bg = ResourceName::picture(ResourceName::BG_BET_POPUP, ResourceName::ATLAS_BOARD))
+        addChild(std::make_shared<runtime::Bitmap>(bg, true));
+    addChild(popupCuoc_mc);
+    betInput_txt = popupCuoc_mc->getChildByName<runtime::TextField>("betInput_txt");
+    auto units = popupCuoc_mc->getChildByName<runtime::DisplayObjectContainer>("typeCurrency_mc");
+    if (!betInput_txt || !units) throw std::runtime_error("PopupCuoc_mc lacks its amount field or units");
+    thounsandRad_mc = units->getChildByName<runtime::MovieClip>("thounsandRad_mc");
+    milionRad_mc = units->getChildByName<runtime::MovieClip>("milionRad_mc");
+    if (!thounsandRad_mc || !milionRad_mc) throw std::runtime_error("PopupCuoc_mc lacks a unit mark");
+    units->setMouseChildren(false);
+    units->setMouseEnabled(false);
+    betInfo = std::make_shared<CompoBetInfo>();
+    betInfo->setX(12);
+    betInfo->setY(128);
+    betInfo->setMouseChildren(false);
+    betInfo->hide();
+    addChild(betInfo);
+    lisUserCuoc_ = std::make_shared<CompoListUserInBoardCuoc>();
+    lisUserCuoc_->setX(8);
+    lisUserCuoc_->setY(358);
+    addChild(lisUserCuoc_);
+
+    for (int i = 0; i < popupCuoc_mc->numChildren(); ++i) {
+        auto child = popupCuoc_mc->getChildAt(i);
+        auto* container = dynamic_cast<runtime::DisplayObjectContainer*>(child.get());
+        if (child->name().find("betCoin") != std::string::npos && container) {
+            container->setMouseChildren(false);
+            auto clip = std::dynamic_pointer_cast<runtime::MovieClip>(child);
+            if (clip) {
+                std::weak_ptr<runtime::MovieClip> weak = clip;
+                clip->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OVER, [weak](runtime::MouseEvent&) {
+                    if (auto c = weak.lock()) c->gotoAndStop(2);
+                });
+                clip->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OUT, [weak](runtime::MouseEvent&) {
+                    if (auto c = weak.lock()) c->gotoAndStop(1);
+                });
+            }
+        } else if (container) {
+            container->setMouseChildren(false);
+        }
+    }
+    popupCuoc_mc->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::CLICK, [this](runtime::MouseEvent& e) {
+        auto* target = dynamic_cast<runtime::DisplayObject*>(e.target());
+        if (!target) return;
+        runtime::log::debug("taixiu popup: " + target->name());
+        tapped(target->name());
+    });
+    betInput_txt->addEventListener(runtime::Event::CHANGE, [this](runtime::Event&) { typed(); });
+    CoinBet(-1);
+    setVisible(false);
+}
+
+BetLimits PopupCuoc::currentLimits() const {
+    if (hooks_.limits) return hooks_.limits();
+    BetLimits l;
+    l.money = money_;
+    return l;
+}
+
+void PopupCuoc::setMoney(double money) {
+    money_ = money;
+    const auto units = BetAmount::unitsFor(money);
+    thounsandRad_mc->setVisible(units.thousandShown);
+    milionRad_mc->setVisible(units.millionShown);
+    setRate(units.rate);
+}
+
+void PopupCuoc::setRate(double rate) {
+    rate_ = rate;
+    thounsandRad_mc->gotoAndStop(rate == BetAmount::G1Ngan ? 2 : 1);
+    milionRad_mc->gotoAndStop(rate == BetAmount::G1trieu ? 2 : 1);
+}
+
+void PopupCuoc::show() {
+    const BetLimits limits = currentLimits();
+    switch (BetAmount::refuseOpen(limits)) {
+        case BetAmount::Refusal::LIMIT_REACHED:
+            if (hooks_.notify)
+                hooks_.notify("Bạn không thể đặt cược được vì trong 1 ván chỉ được cược Max " +
+                              dots(*limits.roomMax) + " gold");
+            setVisible(false);
+            if (hooks_.enableBoard) hooks_.enableBoard(true);
+            return;
+        case BetAmount::Refusal::BANKER_CANNOT_PAY:
+            if (hooks_.notify)
+                hooks_.notify("Hiện tại Gold trả cược nhà cái = 0 Gold sẽ không đủ để trả cho bạn. "
+                              "Vui lòng đặt cược lần sau");
+            setVisible(false);
+            if (hooks_.enableBoard) hooks_.enableBoard(true);
+            return;
+        case BetAmount::Refusal::NONE:
+            break;
+    }
+    betInfo->show(cuocId, totalBetCoin);
+    setVisible(true);
+    if (auto* p = parent()) p->setChildIndex(this, p->numChildren() - 1);
+}
+
+void PopupCuoc::hide() {
+    setVisible(false);
+    CoinBet(-1);
+    betInfo->hide();
+    if (hooks_.enableBoard) hooks_.enableBoard(true);
+}
+
+void PopupCuoc::closeQuietly() {
+    setVisible(false);
+    if (hooks_.enableBoard) hooks_.enableBoard(true);
+    CoinBet(-1);
+}
+
+void PopupCuoc::CoinBet(double value) {
+    if (value < 0) {
+        coinBet_ = 0;
+        rate_ = BetAmount::G1Ngan;
+        betInput_txt->setText("0");
+        return;
+    }
+    const BetLimits limits = currentLimits();
+    BetLimits withMoney = limits;
+    withMoney.money = money_;
+    coinBet_ = BetAmount::add(coinBet_, value, withMoney);
+    betInput_txt->setText(dots(coinBet_));
+}
+
+void PopupCuoc::tapped(const std::string& name) {
+    static const std::pair<const char*, double> kButtons[] = {
+        {"betCoin_1x", 1}, {"betCoin_2x", 2}, {"betCoin_5x", 5}, {"betCoin_10x", 10}, {"betCoin_100x", 100}};
+    for (const auto& [button, times] : kButtons)
+        if (name == button) return CoinBet(times * rate_);
+    if (name == "betCoin_maxx") return CoinBet(money_);
+    if (name == "betInput_txt" || name == "betBtn_mc") return agreeHandler();
+    if (name == "closeBtn_mc") return hide();
+    if (name == "close_btn" || name == "deny_btn") return closeQuietly();
+    if (name == "ckbThousand" || name == "checkBox1k") return setRate(BetAmount::G1Ngan);
+    if (name == "ckbMillion" || name == "checkBox1m") return setRate(BetAmount::G1trieu);
+}
+
+void PopupCuoc::typed() {
+    const auto shown = BetAmount::typed(betInput_txt->text(), money_);
+    if (!shown) {
+        betInput_txt->setText("");
+        return;
+    }
+    betInput_txt->setText(dots(*shown));
+    const int end = static_cast<int>(betInput_txt->length());
+    betInput_txt->setSelection(end, end);
+}
+
+void PopupCuoc::agreeHandler() {
+    const auto c = BetAmount::confirm(betInput_txt->text(), money_);
+    switch (c.verdict) {
+        case BetAmount::Verdict::TOO_LOW:
+            if (hooks_.notify) hooks_.notify("Tiền cược ít nhất là 1.000");
+            break;
+        case BetAmount::Verdict::TOO_HIGH:
+            if (hooks_.notify) hooks_.notify("Tiền cược tối đa của bạn là " + dots(money_));
+            break;
+        case BetAmount::Verdict::SEND:
+            if (hooks_.send) hooks_.send(cuocId, c.amount);
+            setVisible(false);
+            CoinBet(-1);
+            break;
+    }
+    if (hooks_.enableBoard) hooks_.enableBoard(true);
+}
+
+}  // namespace taixiu

@@ -1,0 +1,100 @@
+// Dice rounds on the game-server stand-in, played through the host and the module as a player
+// does: on a system board, a bet through the popup's buttons each round, the shake and the
+// result, and the gold the server moved.
+#include <gtest/gtest.h>
+
+#include "TaiXiuFixture.h"
+#include "host/lobby/ListBoardNew.h"
+#include "host/lobby/LobbyScreen.h"
+#include "host/connection/GameLoaderController.h"
+#include "GameStandin.h"
+#include "standin/GameStandinFixture.h"
+
+namespace {
+
+using namespace taixiutest;
+using standintest::kTester;
+
+class TaiXiuOnTheStandin : public ModuleFixture {
+  protected:
+    TaiXiuOnTheStandin() {
+        runtime::Settings::current().set("socket.payloadKey", standintest::kKey);
+        auto o = standintest::GameStandinFixture::options();
+        o.gameId = 45;
+        o.decks = {{1, 2, 4}, {5, 5, 6}};  // Xỉu, then Tài
+        server = std::make_unique<standin::GameStandin>(o);
+    }
+    ~TaiXiuOnTheStandin() override { server.reset(); }
+
+    sorv::RoomPtr joined() const { return host->global->joinedRoom(); }
+    taixiu::GUIProcess& flow() { return *game->guiProcess; }
+    void press(const std::string& name) {
+        auto control = flow().popupCuoc().popupCuoc_mc->getChildByName(name);
+        ASSERT_NE(control, nullptr) << name;
+        pointer.tap(*control);
+    }
+    // Runs the manual clock in display frames until the condition holds (or a minute passed).
+    bool within(const std::function<bool()>& done, double ms = 60000) {
+        for (double t = 0; t < ms; t += 50) {
+            if (done()) return true;
+            loop.advance(50);
+            loop.runUntil([] { return false; }, 1);
+        }
+        return done();
+    }
+    // A bet of 100,000 on the cell, built with the popup's buttons.
+    void bet(int cell) {
+        auto* group = game->betGroup->getBetCompoByCuocId(cell);
+        pointer.tap(*group->cell(cell));
+        ASSERT_TRUE(within([&] { return flow().hasPopupCuoc() && flow().popupCuoc().visible(); }, 5000));
+        press("ckbThousand");
+        press("betCoin_100x");
+        ASSERT_EQ(flow().popupCuoc().betInput_txt->text(), "100.000");
+        press("betBtn_mc");
+        ASSERT_TRUE(within([&] { return game->tienDaDat() == 100000; }, 5000));
+    }
+
+    std::unique_ptr<standin::GameStandin> server;
+};
+
+TEST_F(TaiXiuOnTheStandin, TwoRoundsOnASystemBoardMoveTheServersGold) {
+    host->setWebConfig({{"userId", kTester},
+                        {"email", "tester@example.com"},
+                        {"pass", "srv-pass"},
+                        {"gameId", 45},
+                        {"serverAndPort", server->socketKey()}});
+    ASSERT_TRUE(within([&] { return joined() && !joined()->IsGame() && !host->lobbyScreen->listBoard->isLoading(); }));
+    int64_t boardId = 0;
+    for (const auto& b : server->boards())
+        if (!boardId && b.name.find("default") != std::string::npos && !b.locked) boardId = b.roomId;
+    ASSERT_NE(boardId, 0);
+    host->controller->joinRoom(static_cast<double>(boardId), -1);
+    ASSERT_TRUE(within([&] { return joined() && joined()->IsGame() && host->isGame(); }))
+        << boardId << " " << ::testing::PrintToString(server->commandsFrom(kTester));
+    ASSERT_TRUE(game->guiProcess);
+    ASSERT_TRUE(within([&] { return flow().countdownRunning(); })) << server->matchState(boardId).dump();
+
+    const double gold = server->coin(kTester);
+    bet(48);
+    EXPECT_DOUBLE_EQ(server->coin(kTester), gold - 100000);
+    ASSERT_TRUE(within([&] { return flow().hasResultDice() && flow().resultDicesMc().visible(); }));
+    EXPECT_EQ(flow().resultDicesMc().dice[2]->currentFrame(), 4);
+    EXPECT_EQ(game->betGroup->getBetCompoByCuocId(48)->cell(48)->currentFrame(), 2);
+    EXPECT_EQ(game->hieuUngThangThua->shownText(), "+200.000");  // the win and the stake back
+    EXPECT_DOUBLE_EQ(server->coin(kTester), gold + 100000);
+    EXPECT_DOUBLE_EQ(host->global->MyInfo().coin(), gold + 100000);
+    ASSERT_EQ(game->history.listHistoryBet().size(), 1u);
+    EXPECT_DOUBLE_EQ(game->history.listHistoryBet()[0].coinWin, 100000);
+    frames(2);
+    snapshot("taixiu-standin-result");
+
+    // The next round: a clean board, then Tài on 5, 5, 6.
+    ASSERT_TRUE(within([&] { return flow().countdownRunning() && !flow().resultDicesMc().visible(); }));
+    EXPECT_DOUBLE_EQ(game->tienDaDat(), 0);
+    bet(49);
+    ASSERT_TRUE(within([&] { return flow().resultDicesMc().visible(); }));
+    EXPECT_DOUBLE_EQ(server->coin(kTester), gold + 200000);
+    EXPECT_EQ(game->history.listHistoryResult().size(), 2u);
+}
+
+}  // namespace
