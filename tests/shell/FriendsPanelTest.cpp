@@ -79,6 +79,17 @@ struct Friends : shelltest::ShellFlow {
     void clickTab(const char* name) {
         click(panel()->headerTab()->getChildByName(name));
     }
+    // The actions tab with one Facebook friend found, "an" (uid 5, no guild).
+    void findFacebookFriend() {
+        clickTab("listActionTab");
+        server->queueReply("getuserfromfacebook",
+                           R"({"status":1,"data":[{"uid":5,"nickname":"an","status":"Online"}]})");
+        preloader->menuGame()->setFacebookFriendList(nlohmann::json::parse(R"([{"id":"f1"}])"));
+        ASSERT_TRUE(until([&] {
+            return panel()->facebookRows().size() == 1 &&
+                   shell::WebServiceControler::pendingCount() == 0;
+        }));
+    }
     void openRequests(const std::string& reply) {
         server->queueReply("getlistaddfriendmessage", reply);
         const size_t before = count("getlistaddfriendmessage");
@@ -516,6 +527,49 @@ TEST_F(Friends, TheActionsTabFindsFacebookFriendsAndTheCardShowsTheChosenOne) {
     EXPECT_FALSE(panel()->facebooFriendInfoArr);
 }
 
+TEST_F(Friends, AFailedProfileLeavesTheCardEmptyWithTheServersWordOrThePlainNotice) {
+    ASSERT_TRUE(signIn());
+    open(FRIENDS);
+    findFacebookFriend();
+    auto card = panel()->userInfo();
+    const auto& c = card->card();
+    struct Case {
+        const char* what;
+        const char* reply;  // null: the line is down
+        std::string notice;
+    };
+    for (const Case& k : {Case{"refused", R"({"status":0,"message":"Không có"})", "Không có"},
+                          Case{"refused in silence", R"({"status":"0"})", shell::PreLoader::CANNOT_LOAD_WS},
+                          Case{"no row", R"({"status":1,"data":[]})", shell::PreLoader::CANNOT_LOAD_WS},
+                          Case{"no status", R"({"data":[{"nick":"an"}]})", shell::PreLoader::CANNOT_LOAD_WS},
+                          Case{"lost", nullptr, shell::PreLoader::CANNOT_LOAD_WS}}) {
+        SCOPED_TRACE(k.what);
+        // First a profile on the card, so that what stays of it shows.
+        server->queueReply("userinfo", R"({"status":1,"data":[{"nick":"an","puid":505,"assid":0}]})");
+        click(panel()->facebookRows()[0]);
+        ASSERT_TRUE(until([&] { return card->filled(); }));
+        click(panel()->actionButton());
+        const std::string wsPath = preloader->webserviceInfo.wsPath();
+        if (k.reply)
+            server->queueReply("userinfo", k.reply);
+        else
+            preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
+        click(panel()->facebookRows()[0]);
+        EXPECT_TRUE(panel()->isLoading());
+        ASSERT_TRUE(until([] { return shell::WebServiceControler::pendingCount() == 0; }));
+        preloader->webserviceInfo.setWsPath(wsPath);
+        EXPECT_FALSE(panel()->isLoading());
+        EXPECT_EQ(notice(), k.notice);
+        closeNotices();
+        EXPECT_FALSE(card->filled());
+        EXPECT_EQ(text(c, "nickNameTxt"), "");
+        EXPECT_EQ(text(c, "maTKTxt"), "");
+        // Its buttons do nothing without a profile.
+        click(c->getChildByName("sendGold_btn"));
+        EXPECT_TRUE(transfers.empty());
+    }
+}
+
 TEST_F(Friends, OnlyAnOwnerFoundAtThisOpeningOffersTheGuildInvitation) {
     ASSERT_TRUE(signIn());
     preloader->loginInfo->associationId = 9;
@@ -523,13 +577,7 @@ TEST_F(Friends, OnlyAnOwnerFoundAtThisOpeningOffersTheGuildInvitation) {
     open(FRIENDS);
     const char* const OWNER = R"({"status":1,"data":[{"OwnerNickName":"tester"}]})";
     server->queueReply("association", OWNER);
-    clickTab("listActionTab");
-    server->queueReply("getuserfromfacebook",
-                       R"({"status":1,"data":[{"uid":5,"nickname":"an","status":"Online"}]})");
-    preloader->menuGame()->setFacebookFriendList(nlohmann::json::parse(R"([{"id":"f1"}])"));
-    ASSERT_TRUE(until([&] {
-        return panel()->facebookRows().size() == 1 && shell::WebServiceControler::pendingCount() == 0;
-    }));
+    findFacebookFriend();
     // Opens the actions tab anew with this owner lookup (null: the line is down), then chooses
     // the friend, who has no guild: whether his card offers the invitation.
     const auto invitationAfter = [&](const char* lookup) {
