@@ -9,9 +9,11 @@
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/Bitmap.h"
 #include "shell/URLGamePath.h"
+#include "shell/components/AvatarPicture.h"
 #include "shell/popup/PopupUserInfo.h"
 #include "shell/defaultcomponents/CompoMFriends.h"
 #include "shell/defaultcomponents/UserInfo.h"
+#include "shell/utils/OutsideOpener.h"
 
 using shell::CompoMFriends;
 using shell::URLGamePath;
@@ -20,8 +22,19 @@ namespace {
 
 struct Friends : shelltest::ShellFlow {
     std::vector<std::string> transfers;
+    // The addresses handed to the device's programs.
+    std::vector<std::string> opened;
 
-    ~Friends() override { kit::ImageLoader::getInstance().clearCache(); }
+    Friends() {
+        shell::OutsideOpener::setLauncher([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.at(1));
+            return true;
+        });
+    }
+    ~Friends() override {
+        shell::OutsideOpener::setLauncher({});
+        kit::ImageLoader::getInstance().clearCache();
+    }
 
     std::shared_ptr<CompoMFriends> panel() { return preloader->menuGame()->compoMFriend(); }
     // Opens the panel from the menu with this friend-list reply, and waits for it.
@@ -66,6 +79,17 @@ struct Friends : shelltest::ShellFlow {
     void clickTab(const char* name) {
         click(panel()->headerTab()->getChildByName(name));
     }
+    // The actions tab with one Facebook friend found, "an" (uid 5, no guild).
+    void findFacebookFriend() {
+        clickTab("listActionTab");
+        server->queueReply("getuserfromfacebook",
+                           R"({"status":1,"data":[{"uid":5,"nickname":"an","status":"Online"}]})");
+        preloader->menuGame()->setFacebookFriendList(nlohmann::json::parse(R"([{"id":"f1"}])"));
+        ASSERT_TRUE(until([&] {
+            return panel()->facebookRows().size() == 1 &&
+                   shell::WebServiceControler::pendingCount() == 0;
+        }));
+    }
     void openRequests(const std::string& reply) {
         server->queueReply("getlistaddfriendmessage", reply);
         const size_t before = count("getlistaddfriendmessage");
@@ -102,6 +126,15 @@ TEST(FriendOrder, OnlineFirstEachByNicknameInCharacterOrder) {
     EXPECT_EQ(CompoMFriends::goldHtml(1500.5), "<B>G </B>1.501");
     EXPECT_EQ(CompoMFriends::goldHtml("2500000"), "<B>G </B>2.500.000");
     EXPECT_EQ(CompoMFriends::goldHtml(1e308), "<B>G </B>" + kit::Format::Coin(INT64_MAX));
+}
+
+TEST(FriendAvatar, TheAddressRunsFromTheLastHttpAndIsLeftWholeWithoutOne) {
+    for (auto [field, address] :
+         {std::pair{"http://img.example/images/Avatar/a.png", "http://img.example/images/Avatar/a.png"},
+          std::pair{"http://img.example/images/http://cdn.example/a.png", "http://cdn.example/a.png"},
+          std::pair{"images/Avatar/a.png", "images/Avatar/a.png"},
+          std::pair{"", ""}})
+        EXPECT_EQ(shell::AvatarPicture::addressOf(field), address) << field;
 }
 
 TEST_F(Friends, TheListShowsFriendsInOrderWithGoldGameAndAvatarsAndRowsOpenCards) {
@@ -280,6 +313,43 @@ TEST_F(Friends, ARequestIsOpenedAnsweredOnceAndTheListReloadedAndBackStepsLeadOu
     EXPECT_FALSE(panel()->visible());
 }
 
+TEST_F(Friends, ARequestWhosePictureFailsShowsTheGuestPictureOrNothingWhenNoneIsCached) {
+    ASSERT_TRUE(signIn());
+    ASSERT_TRUE(until([&] { return !preloader->loginInfo->hashKeySubAvatar.empty(); }));
+    open(FRIENDS);
+    auto& cache = kit::ImageLoader::getInstance();
+    const std::string guestKey = preloader->loginInfo->hashKeySubAvatar;
+    const std::string missing = kit::ImageLoader::hashKey(panel()->webPathImage + "Avatar/none.png");
+    for (const bool guestCached : {true, false}) {
+        SCOPED_TRACE(guestCached ? "guest cached" : "no guest cached");
+        if (!guestCached) cache.removeCache(guestKey);
+        openRequests(REQUESTS);
+        click(panel()->requestRows()[1]);
+        ASSERT_TRUE(panel()->requestDetailShown());
+        auto holder =
+            panel()->requestDetail()->getChildByName<runtime::DisplayObjectContainer>("avatarLoader");
+        ASSERT_TRUE(holder);
+        // The image server's address with the field as it stands, asked and then given up.
+        ASSERT_TRUE(cache.entry(missing));
+        ASSERT_TRUE(until([&] { return !cache.entry(missing); }));
+        std::vector<std::shared_ptr<runtime::Bitmap>> pictures;
+        for (int i = 0; i < holder->numChildren(); ++i)
+            if (auto b = std::dynamic_pointer_cast<runtime::Bitmap>(holder->getChildAt(i)))
+                pictures.push_back(b);
+        if (guestCached) {
+            ASSERT_EQ(pictures.size(), 1u);
+            ASSERT_TRUE(cache.entry(guestKey));
+            EXPECT_EQ(pictures[0]->bitmapData(), cache.entry(guestKey)->resource());
+            EXPECT_DOUBLE_EQ(pictures[0]->width(), CompoMFriends::DETAIL_AVATAR_SIZE);
+            EXPECT_DOUBLE_EQ(pictures[0]->height(), CompoMFriends::DETAIL_AVATAR_SIZE);
+        } else {
+            EXPECT_TRUE(pictures.empty());
+        }
+        EXPECT_TRUE(panel()->handleBack());
+        ASSERT_TRUE(until([&] { return !panel()->isLoading(); }));
+    }
+}
+
 TEST_F(Friends, TheNextPlayerSeesAndAnswersNothingOfTheOneWhoSignedOut) {
     ASSERT_TRUE(signIn());
     open(FRIENDS);
@@ -406,8 +476,9 @@ TEST_F(Friends, TheActionsTabFindsFacebookFriendsAndTheCardShowsTheChosenOne) {
     closeNotices();
 
     // Another player chosen while the first one's profile is on its way: only his fills it.
+    // Each reply goes to its own request, whichever reaches the stand-in first.
     server->holdReplies("userinfo");
-    server->queueReply("userinfo", R"({"status":1,"data":[{"nick":"an","gold":"2500","gender":1,
+    server->queueReplyFor("userinfo", "uidget", "5", R"({"status":1,"data":[{"nick":"an","gold":"2500","gender":1,
       "assid":3,"assname":"Bang Y"}]})");
     const size_t profiles = count("userinfo");
     click(panel()->facebookRows()[1]);
@@ -415,7 +486,7 @@ TEST_F(Friends, TheActionsTabFindsFacebookFriendsAndTheCardShowsTheChosenOne) {
     EXPECT_EQ(text(c, "nickNameTxt"), "") << "a new choice empties the card";
     EXPECT_FALSE(invite->visible());
     ASSERT_TRUE(until([&] { return count("userinfo") == profiles + 1; }));
-    server->queueReply("userinfo", R"({"status":1,"data":[{"nick":"binh2","gold":"2500","gender":1,
+    server->queueReplyFor("userinfo", "uidget", "6", R"({"status":1,"data":[{"nick":"binh2","gold":"2500","gender":1,
       "assid":3,"assname":"Bang Y","cat_user":81}]})");
     click(panel()->facebookRows()[0]);
     server->releaseHeld("userinfo");
@@ -454,6 +525,187 @@ TEST_F(Friends, TheActionsTabFindsFacebookFriendsAndTheCardShowsTheChosenOne) {
     EXPECT_TRUE(panel()->facebookRows().empty());
     preloader->menuGame()->setFacebookFriendList(nlohmann::json::array(), false);
     EXPECT_FALSE(panel()->facebooFriendInfoArr);
+}
+
+TEST_F(Friends, AFailedProfileLeavesTheCardEmptyWithTheServersWordOrThePlainNotice) {
+    ASSERT_TRUE(signIn());
+    open(FRIENDS);
+    findFacebookFriend();
+    auto card = panel()->userInfo();
+    const auto& c = card->card();
+    struct Case {
+        const char* what;
+        const char* reply;  // null: the line is down
+        std::string notice;
+    };
+    for (const Case& k : {Case{"refused", R"({"status":0,"message":"Không có"})", "Không có"},
+                          Case{"refused in silence", R"({"status":"0"})", shell::PreLoader::CANNOT_LOAD_WS},
+                          Case{"no row", R"({"status":1,"data":[]})", shell::PreLoader::CANNOT_LOAD_WS},
+                          Case{"no status", R"({"data":[{"nick":"an"}]})", shell::PreLoader::CANNOT_LOAD_WS},
+                          Case{"lost", nullptr, shell::PreLoader::CANNOT_LOAD_WS}}) {
+        SCOPED_TRACE(k.what);
+        // First a profile on the card, so that what stays of it shows.
+        server->queueReply("userinfo", R"({"status":1,"data":[{"nick":"an","puid":505,"assid":0}]})");
+        click(panel()->facebookRows()[0]);
+        ASSERT_TRUE(until([&] { return card->filled(); }));
+        click(panel()->actionButton());
+        const std::string wsPath = preloader->webserviceInfo.wsPath();
+        if (k.reply)
+            server->queueReply("userinfo", k.reply);
+        else
+            preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
+        click(panel()->facebookRows()[0]);
+        EXPECT_TRUE(panel()->isLoading());
+        ASSERT_TRUE(until([] { return shell::WebServiceControler::pendingCount() == 0; }));
+        preloader->webserviceInfo.setWsPath(wsPath);
+        EXPECT_FALSE(panel()->isLoading());
+        EXPECT_EQ(notice(), k.notice);
+        closeNotices();
+        EXPECT_FALSE(card->filled());
+        EXPECT_EQ(text(c, "nickNameTxt"), "");
+        EXPECT_EQ(text(c, "maTKTxt"), "");
+        // Its buttons do nothing without a profile.
+        click(c->getChildByName("sendGold_btn"));
+        EXPECT_TRUE(transfers.empty());
+    }
+}
+
+TEST_F(Friends, OnlyAnOwnerFoundAtThisOpeningOffersTheGuildInvitation) {
+    ASSERT_TRUE(signIn());
+    preloader->loginInfo->associationId = 9;
+    preloader->loginInfo->nickName = "tester";
+    open(FRIENDS);
+    const char* const OWNER = R"({"status":1,"data":[{"OwnerNickName":"tester"}]})";
+    server->queueReply("association", OWNER);
+    findFacebookFriend();
+    // Opens the actions tab anew with this owner lookup (null: the line is down), then chooses
+    // the friend, who has no guild: whether his card offers the invitation.
+    const auto invitationAfter = [&](const char* lookup) {
+        server->queueReply("getListFriend", FRIENDS);
+        clickTab("friendTab");
+        EXPECT_TRUE(until([&] { return shell::WebServiceControler::pendingCount() == 0; }));
+        const std::string wsPath = preloader->webserviceInfo.wsPath();
+        if (lookup)
+            server->queueReply("association", lookup);
+        else
+            preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
+        clickTab("listActionTab");
+        EXPECT_TRUE(until([&] { return shell::WebServiceControler::pendingCount() == 0; }));
+        preloader->webserviceInfo.setWsPath(wsPath);
+        closeNotices();
+        server->queueReply("userinfo", R"({"status":1,"data":[{"nick":"an","assid":0}]})");
+        click(panel()->facebookRows().at(0));
+        EXPECT_TRUE(until([&] { return panel()->userInfo()->filled(); }));
+        return panel()->userInfo()->card()->getChildByName("guildInvite_btn")->visible();
+    };
+    struct Case {
+        const char* what;
+        const char* lookup;
+    };
+    for (const Case& c : {Case{"the ownership passed", R"({"status":1,"data":[{"OwnerNickName":"khac"}]})"},
+                          Case{"refused", R"({"status":0,"message":""})"},
+                          Case{"no row", R"({"status":1,"data":[]})"}, Case{"lost", nullptr}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(invitationAfter(OWNER));
+        EXPECT_FALSE(invitationAfter(c.lookup));
+    }
+}
+
+TEST_F(Friends, AFailedFacebookLookupLeavesTheActionButtonAloneOrKeepsTheRowsItHad) {
+    ASSERT_TRUE(signIn());
+    open(FRIENDS);
+    int facebookAsks = 0;
+    panel()->getListFriendFacebookUsingAppOfUser = [&] { ++facebookAsks; };
+    clickTab("listActionTab");
+    ASSERT_TRUE(until([] { return shell::WebServiceControler::pendingCount() == 0; }));
+    ASSERT_EQ(facebookAsks, 1);
+    const auto ids = nlohmann::json::parse(R"([{"id":"f1"},{"id":"f2"}])");
+    // The Facebook answer of the menu, looked up with this reply; true once it has settled.
+    const auto lookUp = [&](const char* reply) {
+        if (reply) server->queueReply("getuserfromfacebook", reply);
+        preloader->menuGame()->setFacebookFriendList(ids);
+        EXPECT_TRUE(panel()->isLoading()) << "the column waits under the overlay";
+        return until([] { return shell::WebServiceControler::pendingCount() == 0; });
+    };
+    const auto onlyTheActionButton = [&] {
+        auto content = panel()->actionButton()->parent();
+        return panel()->facebookRows().empty() && content && content->numChildren() == 1 &&
+               panel()->actionButton()->y() == 5 &&
+               panel()->actionButton()->currentFrame() == CompoMFriends::CHOICE &&
+               panel()->inviteColumn()->visible();
+    };
+
+    // Refused before anything was found: the server's word, the button alone, and since
+    // nothing was looked up the next opening asks Facebook again.
+    ASSERT_TRUE(lookUp(R"({"status":0,"message":"Facebook lỗi"})"));
+    EXPECT_FALSE(panel()->isLoading());
+    EXPECT_EQ(notice(), "Facebook lỗi");
+    EXPECT_TRUE(onlyTheActionButton());
+    EXPECT_FALSE(panel()->facebooFriendInfoArr);
+    closeNotices();
+    server->queueReply("getListFriend", FRIENDS);
+    clickTab("friendTab");
+    ASSERT_TRUE(until([&] { return !panel()->isLoading(); }));
+    clickTab("listActionTab");
+    EXPECT_EQ(facebookAsks, 2);
+    ASSERT_TRUE(until([] { return shell::WebServiceControler::pendingCount() == 0; }));
+
+    const char* const FOUND =
+        R"({"status":1,"data":[{"uid":5,"nickname":"an","gold":1,"status":"Online"}]})";
+    struct Case {
+        const char* what;
+        const char* reply;  // null: the line is down
+        std::string notice;
+        bool rowsStay;
+    };
+    for (const Case& c : {Case{"refused in silence", R"({"status":"0","message":""})", "", false},
+                          Case{"refused", R"({"status":0,"message":"Lỗi"})", "Lỗi", false},
+                          Case{"no status", R"({"data":[]})", shell::PreLoader::CANNOT_LOAD_WS, true},
+                          Case{"no object", R"([1])", shell::PreLoader::CANNOT_LOAD_WS, true},
+                          Case{"lost", nullptr, shell::PreLoader::CANNOT_LOAD_WS, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(lookUp(FOUND));
+        ASSERT_EQ(panel()->facebookRows().size(), 1u);
+        const std::string wsPath = preloader->webserviceInfo.wsPath();
+        if (!c.reply) preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
+        ASSERT_TRUE(lookUp(c.reply));
+        preloader->webserviceInfo.setWsPath(wsPath);
+        EXPECT_FALSE(panel()->isLoading());
+        EXPECT_EQ(notice(), c.notice);
+        EXPECT_EQ(panel()->facebookRows().size(), c.rowsStay ? 1u : 0u);
+        if (!c.rowsStay) {
+            EXPECT_TRUE(onlyTheActionButton());
+        }
+        closeNotices();
+    }
+}
+
+TEST_F(Friends, TheMailAndSmsInvitationsHandTheDeviceTheirTextsPercentEncoded) {
+    ASSERT_TRUE(signIn());
+    // A portal address with a query: none of its "&", "=" or "?" may end the text early.
+    preloader->urlGamePath.inviteTextForGame = "Chơi tại http://vtola.example/?a=1&body=x";
+    const std::string body =
+        "Ch%C6%A1i%20t%E1%BA%A1i%20http%3A%2F%2Fvtola.example%2F%3Fa%3D1%26body%3Dx";
+    open(FRIENDS);
+    clickTab("listActionTab");
+    ASSERT_TRUE(until([&] { return !panel()->isLoading(); }));
+    auto column = panel()->inviteColumn();
+    click(column->getChildByName("emailInvite_btn"));
+    EXPECT_EQ(opened, std::vector<std::string>{
+                          "mailto:?subject=M%E1%BB%9Di%20B%E1%BA%A1n%20B%C3%A8&body=" + body});
+
+    // The desktop counts as a tablet: the notice, and no SMS program.
+    click(column->getChildByName("smsInvite_btn"));
+    EXPECT_EQ(notice(), shell::PreLoader::NOT_ON_DEVICE);
+    EXPECT_EQ(opened.size(), 1u);
+    closeNotices();
+    auto phone = device("Android", "Android 13");
+    phone.screenDPI = 400;
+    runtime::DeviceInfo::setCurrent(phone);
+    click(column->getChildByName("smsInvite_btn"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], "sms:?body=" + body);
+    EXPECT_EQ(notice(), "");
 }
 
 TEST_F(Friends, TheSearchFindsByLetterOrTextAndSendsFriendRequests) {
