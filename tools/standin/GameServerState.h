@@ -153,16 +153,20 @@ class BoardMatch {
     // The snapshot for a player who resumed ("recodt") and for a viewer ("gd").
     virtual Json reconnectSnapshot(int64_t userId) const = 0;
     virtual Json viewerSnapshot() const = 0;
+    // For a player who resumes after the match ended while he was away: the snapshot of the
+    // ended match that stands for its end message, or null to send the end message itself.
+    virtual Json endedSnapshot(int64_t) const { return Json(); }
     virtual Json state() const = 0;
 };
 
-// The match engines (matches/), one file a game: Tiến lên miền Nam, Sâm lốc, and the relay of any other
+// The match engines (matches/), one file a game: Tiến lên miền Nam, Sâm lốc, Mậu binh, and the relay of any other
 // game's moves; makeBoardMatch picks the engine of a game.
 std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRoom& room);
 // The seats of a board of the game.
 int boardSeats(int gameId);
 std::unique_ptr<BoardMatch> makeTienLenMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeSamLocMatch(MatchHost& host, ServerRoom& room);
+std::unique_ptr<BoardMatch> makeMauBinhMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeRelayMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeLiengMatch(MatchHost& host, ServerRoom& room);
 // A game command at a board while no match runs; true when the game took it.

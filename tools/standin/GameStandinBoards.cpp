@@ -243,9 +243,13 @@ void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
     ++board.matchesPlayed;
     log("match " + std::to_string(board.matchId) + " at board " + board.name +
         " ends: " + endMessage.value("rd", Json::array()).dump());
-    extToRoom(board, "em", endMessage);
+    // Who is away before the message goes: one whose connection closes with this very frame
+    // has had it.
+    std::vector<ServerUser*> away;
     for (int64_t id : board.users)
-        if (auto* v = user(id); v && !v->computer && !v->conn) v->missedEnd = endMessage;
+        if (auto* v = user(id); v && !v->computer && !v->conn) away.push_back(v);
+    extToRoom(board, "em", endMessage);
+    for (auto* v : away) v->missedEnd = endMessage;
     for (int64_t id : board.users)
         if (auto* v = user(id); v && !v->computer) keepCoin(*v);
     if (!board.nextSettings.is_null()) {

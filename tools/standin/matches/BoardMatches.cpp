@@ -6,6 +6,7 @@ namespace {
 constexpr int kTienLenGameId = 40;
 constexpr int kSamLocGameId = 201;
 constexpr int kLiengGameId = 200;
+constexpr int kMauBinhGameId = 34;
 }  // namespace
 
 // The engine of each game with one here; the boards of any other game relay its players' moves.
@@ -13,6 +14,7 @@ std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRo
     if (gameId == kTienLenGameId) return makeTienLenMatch(host, room);
     if (gameId == kSamLocGameId) return makeSamLocMatch(host, room);
     if (gameId == kLiengGameId) return makeLiengMatch(host, room);
+    if (gameId == kMauBinhGameId) return makeMauBinhMatch(host, room);
     return makeRelayMatch(host, room);
 }
 
