@@ -267,11 +267,7 @@ class MauBinhMatch : public BoardMatch {
 
     Player* playerOf(int64_t userId) { return findPlayer(players_, userId); }
     const Player* playerOf(int64_t userId) const { return findPlayer(players_, userId); }
-    Player* byNo(int no) {
-        for (auto& p : players_)
-            if (p.no == no) return &p;
-        return nullptr;
-    }
+    Player* byNo(int no) { return playerByNo(players_, no); }
 
     void refuse(const Player& p, int cmd, const std::string& text) {
         host_.sendMove(p.userId, {{"cmd", cmd}, {"pn", p.no}, {"ec", 1}, {"em", text}});
