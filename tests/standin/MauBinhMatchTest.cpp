@@ -3,6 +3,7 @@
 // refusals, the comparison, the end with its coins, the time-out and the resume.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -285,6 +286,56 @@ TEST_F(MauBinhMatchTest, AResumeAfterTheEndGetsTheEndedMatch) {
     EXPECT_EQ(snap["DataResult"]["rd"].size(), 4u);
     EXPECT_EQ(snap["ResultMatch"]["rul"], Json({true, true, true, true}));
     EXPECT_EQ(snap["ResultMatch"]["lc"][me - 1].get<Cards>(), best());
+}
+
+TEST_F(MauBinhMatchTest, AViewerGetsEachPlayersArrangingState) {
+    startMatch();
+    arrangingTime();
+    submit(best());
+    ASSERT_TRUE(loop.runUntil([&] { return player(me)["submitted"] == true; }));
+    // The state of each player by number: 0 arranging, 1 submitted, 2 gone from the match.
+    const auto states = [&](const Json& gd) {
+        std::map<int, int> out;
+        for (const auto& row : gd["md"]) out[row["pn"].get<int>()] = row["st"].get<int>();
+        return out;
+    };
+    const auto expected = [&](int mine) {
+        std::map<int, int> out;
+        for (int no = 1; no <= 4; ++no) out[no] = no == me ? mine : 0;
+        return out;
+    };
+    auto peer = peerInLobby();
+    peer->ext("jr", {{"rid", boardId}, {"pos", -1}});
+    ASSERT_TRUE(loop.runUntil([&] { return !peer->ext("gd").empty(); }));
+    const Json gd = peer->ext("gd")[0];
+    EXPECT_EQ(states(gd), expected(1));
+    for (const auto& row : gd["md"]) EXPECT_EQ(row["pos"], player(row["pn"])["pos"]);
+    sendExt("lrbu", Json::object());
+    ASSERT_TRUE(loop.runUntil([&] { return player(me)["left"] == true; }));
+    // The viewer goes back to the lobby and comes again.
+    const size_t lobbies = peer->system(15).size();
+    peer->send(0, 50, {{"gr", "Phòng B1"}});
+    ASSERT_TRUE(loop.runUntil([&] { return peer->system(15).size() > lobbies; }));
+    peer->ext("jr", {{"rid", boardId}, {"pos", -1}});
+    ASSERT_TRUE(loop.runUntil([&] { return peer->ext("gd").size() > 1; }));
+    EXPECT_EQ(states(peer->ext("gd")[1]), expected(2));
+}
+
+TEST_F(MauBinhMatchTest, TheLobbyHoldsASystemBoardWithComputerPlayers) {
+    start(binhOptions());
+    connectAndLogin();
+    enterGroup();
+    int systemBoards = 0;
+    for (const auto& room : client->getRoomManager()->getRoomList()) {
+        if (!room->IsGame() || room->getName().rfind("Default_", 0) != 0) continue;
+        ++systemBoards;
+        const auto board = server->board(static_cast<int64_t>(room->getId()));
+        ASSERT_TRUE(board);
+        EXPECT_EQ(std::count_if(board->users.begin(), board->users.end(),
+                                [](const auto& u) { return u.computer && u.seat > 0; }),
+                  2);
+    }
+    EXPECT_EQ(systemBoards, 1);
 }
 
 }  // namespace

@@ -164,6 +164,9 @@ class BoardMatch {
 std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRoom& room);
 // The seats of a board of the game.
 int boardSeats(int gameId);
+// The game's lobby holds a system board too ("Default_<number>", whose seated players start
+// their matches by themselves).
+bool hasSystemBoard(int gameId);
 std::unique_ptr<BoardMatch> makeTienLenMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeSamLocMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeMauBinhMatch(MatchHost& host, ServerRoom& room);

@@ -22,6 +22,10 @@ int boardSeats(int gameId) {
     return gameId == kLiengGameId ? 6 : 4;
 }
 
+bool hasSystemBoard(int gameId) {
+    return gameId == kMauBinhGameId;
+}
+
 bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t userId,
                       const Json& content) {
     if (gameId == kLiengGameId) return liengIdleCommand(host, room, userId, content);
