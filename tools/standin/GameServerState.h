@@ -156,6 +156,10 @@ class BoardMatch {
     // For a player who resumes after the match ended while he was away: the snapshot of the
     // ended match that stands for its end message, or null to send the end message itself.
     virtual Json endedSnapshot(int64_t) const { return Json(); }
+    // How long after its end the board rests before the next match and before the computer
+    // players who filled seats leave: the clients' own showing of the end (Mậu binh: its
+    // reveal, chi by chi) is not cut short.
+    virtual double restAfterEndMs() const { return 0; }
     virtual Json state() const = 0;
 };
 

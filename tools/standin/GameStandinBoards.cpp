@@ -260,7 +260,7 @@ void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
     boardChanged(board);
     // The match is still on the stack: what may remove the board waits for the loop.
     const int64_t id = board.id;
-    later(0, [this, id] {
+    later(board.match ? board.match->restAfterEndMs() : 0, [this, id] {
         auto* b = room(id);
         if (!b || (b->match && b->match->running())) return;
         // Computer players who only filled seats for the match, and those who cannot pay the

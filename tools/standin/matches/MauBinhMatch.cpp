@@ -47,6 +47,9 @@ constexpr int LIST_CARD_BINH = 8;
 constexpr double DEAL_MS = 2000;     // the clients' deal animation before the arranging time
 constexpr double GRACE_MS = 2000;    // a client's own time-out submit still counts this late
 constexpr double END_AFTER_MS = 1000;  // "em" follows the comparison
+// The clients reveal the comparison a step every four seconds: the three chi, a sập hầm, the
+// declared hands and the end.
+constexpr double REVEAL_STEP_MS = 4000;
 constexpr int SPECIAL_COUNT = 6;
 
 const char* const NOT_STARTED = "Ván chơi chưa bắt đầu!";
@@ -228,6 +231,8 @@ class MauBinhMatch : public BoardMatch {
         return {{"md", md}};
     }
 
+    double restAfterEndMs() const override { return std::max(0.0, revealMs_ - END_AFTER_MS); }
+
     Json state() const override {
         static const char* names[] = {"dealing", "arranging", "calculating", "ended"};
         Json players = Json::array();
@@ -374,6 +379,9 @@ class MauBinhMatch : public BoardMatch {
             rs.push_back(p.rs);
         }
         comparison_ = {{"cmd", VIEW_ALL}, {"lc", lc}, {"rul", rul}, {"rs", rs}};
+        const bool sapHam = std::any_of(players_.begin(), players_.end(), [](const Player& p) { return p.rs[5] != 0; });
+        const bool declared = std::any_of(players_.begin(), players_.end(), [](const Player& p) { return p.declared; });
+        revealMs_ = REVEAL_STEP_MS * (4 + (sapHam ? 1 : 0) + (declared ? 1 : 0)) + 1000;
         host_.sendMoveToBoard(room_, comparison_);
         // Coins between each pair by its count.
         for (size_t i = 0; i < n; ++i)
@@ -413,6 +421,7 @@ class MauBinhMatch : public BoardMatch {
     Stage stage_ = Stage::Dealing;
     bool running_ = false;
     double arrangingEnds_ = 0;
+    double revealMs_ = 0;
     std::vector<uint32_t> timers_;
     Json comparison_;
     Json endMessage_;
