@@ -27,6 +27,40 @@ void BM_DealFrameAllCardsOut(benchmark::State& state) {
 }
 BENCHMARK(BM_DealFrameAllCardsOut)->Unit(benchmark::kMillisecond);
 
+// Four hands of thirteen cards, each in arranged order.
+const json kHands = {{0, 5, 10, 12, 13, 22, 27, 28, 44, 45, 46, 35, 39},
+                     {1, 6, 11, 16, 17, 23, 24, 29, 48, 49, 50, 32, 36},
+                     {2, 7, 14, 18, 19, 20, 30, 31, 40, 41, 42, 33, 37},
+                     {3, 4, 8, 9, 15, 21, 26, 25, 43, 47, 51, 34, 38}};
+
+json dealMessage() {
+    json upi = json::array();
+    for (int p = 1; p <= 4; ++p) upi.push_back({{"uid", 1000 + p}, {"pn", p}, {"pos", p}});
+    return {{"cmd", 0}, {"upi", upi}, {"lc", kHands[0]}, {"mbt", 0}};
+}
+
+// The own hand in three rows to arrange, the countdown running, backs at the other seats.
+void BM_ClassicArrangingFrame(benchmark::State& state) {
+    tableFrame(state, [](binh::BinhXapXam& game, runtime::Loop& loop) {
+        game.playMove(dealMessage());
+        loop.advance(3000);
+    });
+}
+BENCHMARK(BM_ClassicArrangingFrame)->Unit(benchmark::kMillisecond);
+
+// The third chi of a four-seat reveal: every hand face up with its labels and notices.
+void BM_RevealFrame(benchmark::State& state) {
+    tableFrame(state, [](binh::BinhXapXam& game, runtime::Loop& loop) {
+        game.playMove(dealMessage());
+        loop.advance(3000);
+        json rs = json::array();
+        for (int p = 0; p < 4; ++p) rs.push_back({0, 0, 0, 0, 0, 0, p - 1, 1 - p, p % 2 ? 1 : -1});
+        game.playMove({{"cmd", 4}, {"lc", kHands}, {"rul", {true, true, true, true}}, {"rs", rs}});
+        loop.advance(11100);
+    });
+}
+BENCHMARK(BM_RevealFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

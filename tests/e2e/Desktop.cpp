@@ -154,6 +154,15 @@ void VirtualDisplay::click(const std::string& window, int x, int y) const {
     xdotool({"click", "--window", window, "1"});
 }
 
+void VirtualDisplay::drag(const std::string& window, int x, int y, int toX, int toY) const {
+    xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+    xdotool({"mousedown", "--window", window, "1"});
+    for (int step = 1; step <= 8; ++step)
+        xdotool({"mousemove", "--window", window, std::to_string(x + (toX - x) * step / 8),
+                 std::to_string(y + (toY - y) * step / 8)});
+    xdotool({"mouseup", "--window", window, "1"});
+}
+
 void VirtualDisplay::key(const std::string& window, const std::string& keys) const {
     xdotool({"key", "--window", window, keys});
 }
@@ -257,6 +266,19 @@ int Screen::lastX(int y, int fromX, uint32_t rgb) const {
     for (int x = std::min(fromX, w - 1); x >= 0; --x)
         if ((picture_->pixels()[y * w + x] & 0xFFFFFFu) == rgb) return x;
     return -1;
+}
+
+int Screen::differing(const Screen& other, const Area& area) const {
+    if (!picture_ || !other.picture_) return 0;
+    const auto& a = *picture_;
+    const auto& b = *other.picture_;
+    if (a.width() != b.width() || a.height() != b.height()) return area.width * area.height;
+    int n = 0;
+    const int w = a.width();
+    for (int y = std::max(0, area.y); y < std::min(a.height(), area.y + area.height); ++y)
+        for (int x = std::max(0, area.x); x < std::min(w, area.x + area.width); ++x)
+            n += (a.pixels()[y * w + x] & 0xFFFFFFu) != (b.pixels()[y * w + x] & 0xFFFFFFu);
+    return n;
 }
 
 // --- Installation --------------------------------------------------------------------------

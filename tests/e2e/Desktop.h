@@ -59,6 +59,8 @@ class VirtualDisplay {
     std::string xdotool(const std::vector<std::string>& args) const;
     // Moves the pointer to (x, y) of the window and clicks the left button there.
     void click(const std::string& window, int x, int y) const;
+    // Presses the left button at (x, y), moves the pointer to (toX, toY) in steps and lets go.
+    void drag(const std::string& window, int x, int y, int toX, int toY) const;
     void key(const std::string& window, const std::string& keys) const;
     void type(const std::string& window, const std::string& text) const;
     // The id of the first visible window with this name, waiting for it; "" when none came.
@@ -91,6 +93,8 @@ class Screen {
                                                 int tolerance = 0) const;
     // The largest x at or left of `fromX` on row y with the colour; -1 when none.
     int lastX(int y, int fromX, uint32_t rgb) const;
+    // Pixels of the area that are not the same in the other picture.
+    int differing(const Screen& other, const Area& area) const;
 
   private:
     std::shared_ptr<runtime::BitmapData> picture_;

@@ -138,7 +138,7 @@ bool Player::logIn(const std::string& nick, const std::string& password) {
     return waitScreen([](const Screen& s) { return menu(s) || noticeShown(s); }, 30s);
 }
 
-bool Player::openTienLen() {
+bool Player::openGame(int tileX, int tileY) {
     // The menu greets with notices, one after another and not at once: the tile is pressed
     // only after the menu has shown without one for a while.
     auto quietSince = std::chrono::steady_clock::now();
@@ -157,7 +157,7 @@ bool Player::openTienLen() {
             }
             if (!opened && menu(s) && std::chrono::steady_clock::now() - quietSince > 2s) {
                 save("menu");
-                click(300, 200);
+                click(tileX, tileY);
                 opened = true;
             }
             return false;
@@ -289,6 +289,110 @@ bool Player::openResult() {
 bool Player::closeResult() {
     click(985, 77);
     return waitScreen([](const Screen& s) { return !resultShown(s); }, 10s, "result-closed");
+}
+
+// --- Mậu binh ----------------------------------------------------------------------------
+
+namespace {
+
+// The classic hand fills the table's middle, its three chi in rows; the controls stand at the
+// right: the chi swap above, the submit and the sort below.
+constexpr uint32_t DOI_CHI_TEAL = 0x00838F;
+constexpr Area BINH_HAND{160, 0, 880, 710};
+constexpr Area BINH_XONG{1100, 480, 180, 90};
+constexpr Area BINH_SAP_XEP{1100, 615, 105, 105};  // left of the host's menu button
+constexpr Area BINH_DOI_CHI{770, 110, 170, 80};
+// The result button stands left under the back button, or beside the arranging mode's choice.
+constexpr Area BINH_KET_QUA[] = {{0, 80, 150, 60}, {860, 630, 170, 70}};
+
+std::optional<std::pair<int, int>> mauBinhResultButton(const Screen& s) {
+    for (const Area& a : BINH_KET_QUA)
+        if (auto at = s.centreOf(a, LOGIN_GREEN, 3000)) return at;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Player::mauBinhArranging(const Screen& s) {
+    return s.count(BINH_XONG, LOGIN_GREEN) >= 3000 && s.count(BINH_SAP_XEP, PASS_BLUE) >= 2000 &&
+           s.count(BINH_HAND, WHITE) >= 100000;
+}
+
+bool Player::arrangeMauBinh(std::chrono::milliseconds limit) {
+    const std::string nth = ++matches_ > 1 ? "-" + std::to_string(matches_) : "";
+    const bool dealt = waitFor(
+        [&] {
+            const Screen s = look();
+            if (mauBinhArranging(s)) return true;
+            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+                save("binh-start" + nth);
+                click(638, 430);
+                pause(1000ms);
+            } else if (noticeShown(s)) {
+                save("binh-notice" + nth);
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                pause(800ms);
+            }
+            return false;
+        },
+        limit);
+    save(dealt ? "binh-dealt" + nth : "binh-dealt-missed" + nth);
+    if (!dealt) return false;
+    // Each action changes the hand on the screen; its picture is kept.
+    const auto changes = [&](const std::string& name, const std::function<void()>& act) {
+        const Screen before = look();
+        act();
+        const bool changed = waitFor([&] { return look().differing(before, BINH_HAND) > 3000; }, 3000ms);
+        pause(300ms);  // the cards' moves end
+        save(changed ? name + nth : name + "-missed" + nth);
+        return changed;
+    };
+    // The first card of the middle chi onto the first of the back chi: the two change places.
+    if (!changes("binh-dragged", [&] { display_.drag(window_, 250, 355, 250, 590); })) return false;
+    if (!changes("binh-sorted", [&] {
+            if (auto at = look().centreOf(BINH_SAP_XEP, PASS_BLUE, 2000)) click(at->first, at->second);
+        }))
+        return false;
+    if (!changes("binh-chi-swapped", [&] {
+            if (auto at = look().centreOf(BINH_DOI_CHI, DOI_CHI_TEAL, 2000)) click(at->first, at->second);
+        }))
+        return false;
+    // A hand whose chi are out of order (binh lủng) is not sent: the chi swapped or the other
+    // sort, one after the other, until the submit goes; else the clock's end submits it.
+    const auto submitted = [&] {
+        if (auto at = look().centreOf(BINH_XONG, LOGIN_GREEN, 3000)) click(at->first, at->second);
+        return waitFor([&] { return !mauBinhArranging(look()); }, 1500ms);
+    };
+    const Area tries[] = {BINH_DOI_CHI, BINH_SAP_XEP, BINH_DOI_CHI, BINH_SAP_XEP, BINH_DOI_CHI};
+    bool sent = submitted();
+    for (const Area& a : tries) {
+        if (sent) break;
+        const Screen s = look();
+        const uint32_t colour = a.y == BINH_DOI_CHI.y ? DOI_CHI_TEAL : PASS_BLUE;
+        if (auto at = s.centreOf(a, colour, 2000)) click(at->first, at->second);
+        pause(400ms);
+        sent = submitted();
+    }
+    save(sent ? "binh-submitted" + nth : "binh-lung" + nth);
+    return waitScreen([](const Screen& s) { return !mauBinhArranging(s); }, 30s, "binh-arranged" + nth);
+}
+
+bool Player::watchMauBinhReveal(std::chrono::milliseconds limit) {
+    const std::string nth = matches_ > 1 ? "-" + std::to_string(matches_) : "";
+    int shots = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ended = waitFor(
+        [&] {
+            const Screen s = look();
+            if (mauBinhResultButton(s) || resultShown(s)) return true;
+            // A picture every few seconds of the comparison.
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(3 * (shots + 1)) && shots < 4)
+                save("binh-reveal-" + std::to_string(++shots) + nth);
+            return false;
+        },
+        limit);
+    save(ended ? "binh-end" + nth : "binh-end-missed" + nth);
+    return ended;
 }
 
 }  // namespace e2e

@@ -1,6 +1,6 @@
 #pragma once
 
-// A person at the program, as far as the screens of one Tiến lên match go: it reads the
+// A person at the program, as far as the screens of a Tiến lên or a Mậu binh match go: it reads the
 // screenshots for the buttons, cards and turn clock it needs, and answers with pointer clicks
 // and key presses through the X server. Shared by the end-to-end tests and the soak benchmark.
 
@@ -27,8 +27,11 @@ class Player {
     void fillLogin(const std::string& nick, const std::string& password);
     // Both, then waits for the menu or a notice; true when one came.
     bool logIn(const std::string& nick, const std::string& password);
-    // Closes the menu's notices, then opens Tiến lên; true once the lobby lists boards.
-    bool openTienLen();
+    // Closes the menu's notices, then opens the game of the menu tile at (x, y); true once the
+    // lobby lists boards.
+    bool openGame(int tileX, int tileY);
+    bool openTienLen() { return openGame(300, 200); }
+    bool openMauBinh() { return openGame(300, 450); }
     // Closes the menu's notices; true once the menu showed none for three seconds.
     bool closeNotices();
     // Enters the first board listed and sits down; true once seated at the table.
@@ -42,6 +45,13 @@ class Player {
     // Opens the result of the match just played, and closes it.
     bool openResult();
     bool closeResult();
+
+    // Mậu binh, in the classic hand: waits for the deal's thirteen cards laid out to arrange
+    // (agreeing to the match's start when asked), then swaps two cards by a drag, sorts, swaps
+    // the chi and submits, each seen to change the hand; true once the hand is submitted.
+    bool arrangeMauBinh(std::chrono::milliseconds limit);
+    // Watches the reveal until the match's result button shows.
+    bool watchMauBinhReveal(std::chrono::milliseconds limit);
 
     Screen look() const { return Screen(display_.screenshot()); }
 
@@ -59,6 +69,7 @@ class Player {
     static bool remainingCardsShown(const Screen& s);
     static bool resultShown(const Screen& s);
     static bool fullHand(const Screen& s);
+    static bool mauBinhArranging(const Screen& s);
 
   private:
     void click(int x, int y) const { display_.click(window_, x, y); }

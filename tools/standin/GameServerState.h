@@ -157,16 +157,27 @@ class BoardMatch {
     virtual Json viewerSnapshotFor(int64_t) const { return viewerSnapshot(); }
     // A user came to the board while the match runs (after his "gd").
     virtual void onEnter(int64_t) {}
+    // For a player who resumes after the match ended while he was away: the snapshot of the
+    // ended match that stands for its end message, or null to send the end message itself.
+    virtual Json endedSnapshot(int64_t) const { return Json(); }
+    // How long after its end the board rests before the next match and before the computer
+    // players who filled seats leave: the clients' own showing of the end (Mậu binh: its
+    // reveal, chi by chi) is not cut short.
+    virtual double restAfterEndMs() const { return 0; }
     virtual Json state() const = 0;
 };
 
-// The match engines (matches/), one file a game: Tiến lên miền Nam, Sâm lốc, and the relay of any other
+// The match engines (matches/), one file a game: Tiến lên miền Nam, Sâm lốc, Mậu binh, and the relay of any other
 // game's moves; makeBoardMatch picks the engine of a game.
 std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRoom& room);
 // The seats of a board of the game.
 int boardSeats(int gameId);
+// The game's lobby holds a system board too ("Default_<number>", whose seated players start
+// their matches by themselves).
+bool hasSystemBoard(int gameId);
 std::unique_ptr<BoardMatch> makeTienLenMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeSamLocMatch(MatchHost& host, ServerRoom& room);
+std::unique_ptr<BoardMatch> makeMauBinhMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeRelayMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeLiengMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeTaiXiuMatch(MatchHost& host, ServerRoom& room);

@@ -243,9 +243,13 @@ void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
     ++board.matchesPlayed;
     log("match " + std::to_string(board.matchId) + " at board " + board.name +
         " ends: " + endMessage.value("rd", Json::array()).dump());
-    extToRoom(board, "em", endMessage);
+    // Who is away before the message goes: one whose connection closes with this very frame
+    // has had it.
+    std::vector<ServerUser*> away;
     for (int64_t id : board.users)
-        if (auto* v = user(id); v && !v->computer && !v->conn) v->missedEnd = endMessage;
+        if (auto* v = user(id); v && !v->computer && !v->conn) away.push_back(v);
+    extToRoom(board, "em", endMessage);
+    for (auto* v : away) v->missedEnd = endMessage;
     for (int64_t id : board.users)
         if (auto* v = user(id); v && !v->computer) keepCoin(*v);
     if (!board.nextSettings.is_null()) {
@@ -256,7 +260,7 @@ void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
     boardChanged(board);
     // The match is still on the stack: what may remove the board waits for the loop.
     const int64_t id = board.id;
-    later(0, [this, id] {
+    later(board.match ? board.match->restAfterEndMs() : 0, [this, id] {
         auto* b = room(id);
         if (!b || (b->match && b->match->running())) return;
         // Computer players who only filled seats for the match, and those who cannot pay the

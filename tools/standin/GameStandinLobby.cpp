@@ -35,6 +35,13 @@ void GameStandin::Impl::seed() {
                                   "Máy Bình", "Máy Cúc", "Máy Dũng", "Máy Hoa"};
     int nameIndex = 0;
     size_t index = 0;
+    const auto seatComputers = [&](ServerRoom& room, int count) {
+        for (int i = 0; i < count && i < room.maxUser; ++i) {
+            auto& bot = makeComputer(names[nameIndex++ % 8]);
+            addToRoom(bot, room, room.freeSeat(), false);
+            if (!room.owner) room.owner = bot.id;
+        }
+    };
     for (const auto& b : options.boards) {
         if (!findGroup(b.group)) continue;
         auto& room = makeBoard(b.group, b.betCoin, b.timeOut, "", false, false);
@@ -42,11 +49,13 @@ void GameStandin::Impl::seed() {
         seededBoardMade(options.gameId, room, index++);
         room.password = b.password;
         room.locked = !b.password.empty();
-        for (int i = 0; i < b.computerPlayers && i < room.maxUser; ++i) {
-            auto& bot = makeComputer(names[nameIndex++ % 8]);
-            addToRoom(bot, room, room.freeSeat(), false);
-            if (!room.owner) room.owner = bot.id;
-        }
+        seatComputers(room, b.computerPlayers);
+    }
+    if (hasSystemBoard(options.gameId) && findGroup("Phòng B1")) {
+        auto& room = makeBoard("Phòng B1", 1000, 20, "", false, false);
+        room.name = "Default_" + room.name;
+        room.seeded = true;
+        seatComputers(room, 2);
     }
 }
 

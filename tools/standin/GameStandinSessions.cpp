@@ -229,7 +229,12 @@ void GameStandin::Impl::handshake(const std::shared_ptr<ServerConn>& conn, const
                 sendSystem(conn, SET_USER_VARIABLES, coinVariable(*r, *v));
     }
     if (!found->missedEnd.is_null()) {
-        sendExt(found->id, "em", found->missedEnd);
+        const auto* r = room(found->room);
+        const Json ended = r && r->match && !r->match->running() ? r->match->endedSnapshot(found->id) : Json();
+        if (ended.is_null())
+            sendExt(found->id, "em", found->missedEnd);
+        else
+            sendExt(found->id, "recodt", ended);
         found->missedEnd = Json();
     }
     if (auto* r = room(found->room);

@@ -118,6 +118,13 @@ class IGameHost {
     virtual void showMatchResultAgain() = 0;
     // The lobby's board row shows the board as a two-player board, or not.
     virtual void updateSoloBoard(const std::string& boardId, bool isSolo) = 0;
+    // For a game that finishes its match itself (the result dialog's rows are set by
+    // setMatchResult, the dealer read by dealerId, below): the dialog's "do not show again"
+    // box, the next dealer and the text of a failed end.
+    virtual bool matchResultNotShownAgain() const = 0;
+    virtual void setDealerId(double userId) = 0;
+    virtual void updateDealerUser(double userId) = 0;
+    virtual std::string endMatchErrorMessage() const = 0;
 
     // --- requests ---
     // Asks the server for the board's state again (the extension command request).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "host/api/Property.h"
@@ -67,6 +68,8 @@ class SeatPanel : public kit::VTSprite {
     virtual void StopClock() = 0;
     virtual void ShowClock() = 0;
     virtual bool clockRunning() const = 0;
+    // Called at every tick of the clock with the seconds gone; it stays for later runs.
+    virtual void setUpdateTimerClockFunction(std::function<void(double elapsedSeconds)> callback) = 0;
     virtual void AppendChat(const std::string& str, int time = 1500) = 0;
     virtual void showEffectCoin(double coin, const std::string& noteAtferCoin = "") = 0;
     virtual void Expand() = 0;

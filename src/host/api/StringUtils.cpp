@@ -109,4 +109,52 @@ std::vector<std::string> StringUtils::split(std::string_view text, char separato
     return parts;
 }
 
+namespace {
+// Field escapes: "%" first, so a written "%2C" reads back as itself.
+std::string escapeField(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (char c : field) {
+        if (c == '%') out += "%25";
+        else if (c == ',') out += "%2C";
+        else if (c == ';') out += "%3B";
+        else out += c;
+    }
+    return out;
+}
+
+std::string unescapeField(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (size_t i = 0; i < field.size(); ++i) {
+        const std::string_view rest = field.substr(i, 3);
+        if (rest == "%25") out += '%';
+        else if (rest == "%2C" || rest == "%2c") out += ',';
+        else if (rest == "%3B" || rest == "%3b") out += ';';
+        else {
+            out += field[i];
+            continue;
+        }
+        i += 2;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string StringUtils::resultRow(const std::vector<std::string>& fields) {
+    std::string row;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i) row += ',';
+        row += escapeField(fields[i]);
+    }
+    return row;
+}
+
+std::vector<std::string> StringUtils::resultRowFields(std::string_view row) {
+    auto fields = split(row, ',');
+    for (auto& f : fields) f = unescapeField(f);
+    return fields;
+}
+
 }  // namespace host

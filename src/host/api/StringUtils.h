@@ -26,6 +26,11 @@ struct StringUtils {
     static std::string getExtension(std::string_view url);
     // The pieces between the separators, empty ones included ("a,,b" gives three).
     static std::vector<std::string> split(std::string_view text, char separator);
+    // One row of a match result text from its fields (nick, coin, note, ...): a "," or ";"
+    // inside a field (a nick may hold them) is written so that it cannot end the field or the
+    // row; rows are joined by ";". resultRowFields gives the fields back.
+    static std::string resultRow(const std::vector<std::string>& fields);
+    static std::vector<std::string> resultRowFields(std::string_view row);
 
     // The text form of a placeholder's value: numbers in their shortest decimal form.
     static std::string text(const std::string& v) { return v; }

@@ -58,7 +58,7 @@ class CompoUserInfoPlay : public SeatPanel {
     void StartClock(int32_t timeCount, bool needDispatchEvent = true) override;
     void StopClock() override;
     void ShowClock() override;
-    void setUpdateTimerClockFunction(std::function<void(double elapsedSeconds)> callback);
+    void setUpdateTimerClockFunction(std::function<void(double elapsedSeconds)> callback) override;
     void AppendChat(const std::string& str, int time = 1500) override;
     void showEffectCoin(double coin, const std::string& noteAtferCoin = "") override;
     void ShowFunnyEmotion(const std::string& emotionName);

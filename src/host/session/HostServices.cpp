@@ -187,14 +187,35 @@ void HostServices::showSettingsAskedDuringMatch() {
         setting->isOpenSettingAfterMatch = false;
     }
 }
-void HostServices::showMatchResult(const std::string& resultText) {
+void HostServices::showNotify(const std::string& text) {
+    if (loader_.globalComponents) loader_.globalComponents->compoNotify()->Show(text);
+}
+void HostServices::setMatchResult(const std::string& resultText) {
     if (!loader_.globalComponents || !global()) return;
     auto popup = loader_.globalComponents->compoMatchResult();
     popup->ResultData = resultText;
     const auto me = global()->Me();
     popup->NickName = me ? global()->MyInfo().nickName().value_or(me->getName()) : "";
     popup->ParseDataMatchResult();
-    popup->Show();
+}
+bool HostServices::matchResultNotShownAgain() const {
+    return !loader_.globalComponents || loader_.globalComponents->compoMatchResult()->isNotDisplayAgain();
+}
+double HostServices::dealerId() const {
+    return global() ? global()->dealerId : runtime::wire::NaN;
+}
+void HostServices::setDealerId(double userId) {
+    if (global()) global()->dealerId = userId;
+}
+void HostServices::updateDealerUser(double userId) {
+    if (loader_.gameScreen) loader_.gameScreen->updateDealerUser(userId);
+}
+std::string HostServices::endMatchErrorMessage() const {
+    return global() ? global()->endMatchErrorMessage() : std::string();
+}
+void HostServices::showMatchResult(const std::string& resultText) {
+    setMatchResult(resultText);
+    if (loader_.globalComponents && global()) loader_.globalComponents->compoMatchResult()->Show();
 }
 void HostServices::showMatchResultAgain() {
     if (loader_.globalComponents) loader_.globalComponents->compoMatchResult()->Show();
@@ -211,9 +232,6 @@ void HostServices::sendExtCommandRequest() {
 std::string HostServices::currency() const {
     return global() ? global()->currency() : std::string();
 }
-double HostServices::dealerId() const {
-    return global() ? global()->dealerId : runtime::wire::NaN;
-}
 double HostServices::getMaxBet() const {
     return global() ? global()->getMaxBet() : 0;
 }
@@ -224,16 +242,6 @@ bool HostServices::isOpenSettingAfterMatch() const {
     if (!loader_.globalComponents) return false;
     auto setting = loader_.globalComponents->compoSetting();
     return setting && setting->isOpenSettingAfterMatch;
-}
-void HostServices::setMatchResult(const std::string& resultText) {
-    if (!loader_.globalComponents || !global()) return;
-    auto popup = loader_.globalComponents->compoMatchResult();
-    popup->ResultData = resultText;
-    popup->NickName = global()->MyInfo().nickName().value_or("");
-    popup->ParseDataMatchResult();
-}
-void HostServices::showNotify(const std::string& text) {
-    if (loader_.globalComponents) loader_.globalComponents->compoNotify()->Show(text);
 }
 void HostServices::showNotifyWithConfirm(const std::string& text) {
     if (loader_.globalComponents)

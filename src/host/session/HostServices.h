@@ -71,6 +71,10 @@ class HostServices : public IGameHost {
     void showMatchResult(const std::string& resultText) override;
     void showMatchResultAgain() override;
     void updateSoloBoard(const std::string& boardId, bool isSolo) override;
+    bool matchResultNotShownAgain() const override;
+    void setDealerId(double userId) override;
+    void updateDealerUser(double userId) override;
+    std::string endMatchErrorMessage() const override;
 
     void sendExtCommandRequest() override;
 

@@ -13,6 +13,7 @@
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/UserSeat_mc.h"
 #include "host/HostFixture.h"
+#include "runtime/storage/LocalStorage.h"
 #include "host/Pointer.h"
 #include "host/api/SeatPanel.h"
 #include "host/connection/GameLoaderController.h"
@@ -35,6 +36,7 @@ inline json gameConfig() {
             {"{ButtonText_12DEN1DO}", "12 đen"},
             {"{ButtonText_13DO}", "13 đỏ"},
             {"{ButtonText_13DEN}", "13 đen"},
+            {"{WinWhite_6DOI}", "Thắng trắng lục phé bôn"},
             {"An", "Ăn"},
             {"Thua", "Thua"},
             {"Chi", "chi"},
@@ -47,7 +49,10 @@ inline json gameConfig() {
 // The Mậu binh module installed in the game host on a headless stage.
 class ModuleFixture : public hosttest::HostFixture {
   protected:
-    explicit ModuleFixture(int width = 1280, int height = 720) : HostFixture(width, height) {
+    // modern: the store holds the modern way of arranging before the module starts.
+    explicit ModuleFixture(int width = 1280, int height = 720, bool modern = false)
+        : HostFixture(width, height) {
+        if (modern) runtime::SharedObject::getLocal("InterfaceStyle").set("BinhType", false);
         EXPECT_TRUE(loadSharedAtlases());
         host->global->gameID = 34;
         shell::DynamicAssetsManager::loadResourceByGameID("34");
@@ -72,8 +77,8 @@ class ModuleFixture : public hosttest::HostFixture {
 // host's game screen, the game's moves reach it as frames.
 class TableFixture : public support::ServerTable<ModuleFixture> {
   protected:
-    explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720)
-        : ServerTable(width, height) {
+    explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720, bool modern = false)
+        : ServerTable(width, height, modern) {
         host->global->gameID = 34;
         host->global->maxPlayer = 4;
         host->global->betTime = 30;
@@ -82,6 +87,7 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         if (!game->initialised()) game->initialise();
         seatBoard(myPosition);
         connectServer("binh-session");
+        host->global->socketKey = server.socketKey();
     }
 
     // The own user at myPosition and others at the given positions.

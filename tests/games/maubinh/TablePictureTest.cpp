@@ -2,13 +2,44 @@
 // touch stays inside the stage, uncovered.
 #include <gtest/gtest.h>
 
-#include "TableFixture.h"
+#include "MatchFixture.h"
+#include "host/board/CompoMatchResult.h"
 #include "support/PieceCheck.h"
 
 namespace {
 
 using namespace binhtest;
 using support::Piece;
+
+// The stage bounds of what is shown of an object: a container's hidden children (which the
+// runtime's bounds count) are left out.
+bool allShown(const runtime::DisplayObjectContainer& c) {
+    for (int i = 0; i < c.numChildren(); ++i) {
+        auto child = c.getChildAt(i);
+        if (!child->visible()) return false;
+        if (auto cc = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(child); cc && !allShown(*cc))
+            return false;
+    }
+    return true;
+}
+
+runtime::Rectangle visibleBounds(const runtime::DisplayObject& object) {
+    if (!object.visible()) return {};
+    const auto* c = dynamic_cast<const runtime::DisplayObjectContainer*>(&object);
+    if (!c || allShown(*c)) return object.getBounds(nullptr);
+    runtime::Rectangle r;
+    for (int i = 0; i < c->numChildren(); ++i) {
+        const auto b = visibleBounds(*c->getChildAt(i));
+        if (b.width <= 0 || b.height <= 0) continue;
+        if (r.width <= 0 || r.height <= 0) {
+            r = b;
+            continue;
+        }
+        const double x = std::min(r.x, b.x), y = std::min(r.y, b.y);
+        r = {x, y, std::max(r.x + r.width, b.x + b.width) - x, std::max(r.y + r.height, b.y + b.height) - y};
+    }
+    return r;
+}
 
 std::vector<Piece> visiblePieces(binh::BinhXapXam& game) {
     std::vector<Piece> out;
@@ -18,7 +49,7 @@ std::vector<Piece> visiblePieces(binh::BinhXapXam& game) {
         if (!child->visible() || n == "boardBG_mc" || n == "chiaBaiTest" || n == "maskOnArrange_mc" ||
             n == "compoChiaBai")
             continue;
-        const auto b = child->getBounds(nullptr);
+        const auto b = visibleBounds(*child);
         if (b.width <= 0 || b.height <= 0) continue;
         const bool touch = n.rfind("position_", 0) == 0 || n.find("_btn") != std::string::npos ||
                            n == "chonBan_mc" || n.rfind("chi", 0) == 0;
@@ -63,6 +94,43 @@ TEST_F(ViewerPictureTest, AViewersTableDuringAMatch) {
        "gd");
     frames(40);
     snapshot("binh-table-viewer");
+    expectReadable(*game, 1280, 720);
+}
+
+// A match at three seats, the own one at position 1.
+class MatchPictureTest : public MatchFixture {
+  protected:
+    explicit MatchPictureTest(bool modern = false) : MatchFixture(1, modern) {
+        seatBoard(1, {2, 3}, {{"ttp", 3}});
+        host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(true);
+        dealt(handOf(0), 0, 3);
+    }
+};
+
+TEST_F(MatchPictureTest, ArrangingTheClassicHand) {
+    frames(20);
+    snapshot("binh-match-arranging-classic");
+    expectReadable(*game, 1280, 720);
+}
+
+TEST_F(MatchPictureTest, TheRevealOfTheSecondChi) {
+    pm(viewAll({{handOf(0), true, 0, 0, 0, 0, 3, -1, -2},
+                {handOf(1), true, 0, 0, 0, 0, -1, 2, 1},
+                {handOf(2), true, 0, 0, 0, 0, -2, -1, 1}}));
+    loop.advance(7100);
+    frames(20);
+    snapshot("binh-match-reveal");
+    expectReadable(*game, 1280, 720);
+}
+
+class ModernPictureTest : public MatchPictureTest {
+  protected:
+    ModernPictureTest() : MatchPictureTest(true) {}
+};
+
+TEST_F(ModernPictureTest, ArrangingOnTheModernBoard) {
+    frames(20);
+    snapshot("binh-match-arranging-modern");
     expectReadable(*game, 1280, 720);
 }
 

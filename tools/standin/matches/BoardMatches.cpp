@@ -7,6 +7,7 @@ constexpr int kTienLenGameId = 40;
 constexpr int kSamLocGameId = 201;
 constexpr int kLiengGameId = 200;
 constexpr int kTaiXiuGameId = 45;
+constexpr int kMauBinhGameId = 34;
 }  // namespace
 
 // The engine of each game with one here; the boards of any other game relay its players' moves.
@@ -15,6 +16,7 @@ std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRo
     if (gameId == kSamLocGameId) return makeSamLocMatch(host, room);
     if (gameId == kLiengGameId) return makeLiengMatch(host, room);
     if (gameId == kTaiXiuGameId) return makeTaiXiuMatch(host, room);
+    if (gameId == kMauBinhGameId) return makeMauBinhMatch(host, room);
     return makeRelayMatch(host, room);
 }
 
@@ -29,6 +31,10 @@ void seededBoardMade(int gameId, ServerRoom& room, size_t index) {
 
 int boardSeats(int gameId) {
     return gameId == kLiengGameId ? 6 : 4;
+}
+
+bool hasSystemBoard(int gameId) {
+    return gameId == kMauBinhGameId;
 }
 
 bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t userId,

@@ -5,7 +5,9 @@
 #include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/view/BinhClips.h"
 #include "games/maubinh/view/BinhTable.h"
+#include "games/maubinh/view/BoxCardBinh.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
+#include "games/maubinh/view/CompoReviewMatch.h"
 #include "games/maubinh/view/ChonKieuBinh_mc.h"
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/UserSeat_mc.h"
@@ -151,6 +153,8 @@ void GUIProcess::clearUI() {
     }
     if (CardOwner) CardOwner->RemoveAll();
     if (HorizontalCardOwner) HorizontalCardOwner->RemoveAll();
+    if (auto* board = arrangeBoard()) board->ResetAllCard();
+    flight_.reset();
 
     if (gameMovie.hasControl("ketQua3Chi_mc")) gameMovie.ketQua3Chi_mc()->setVisible(false);
     auto& deal = gameMovie.compoChiaBai();
@@ -211,6 +215,7 @@ void GUIProcess::startTimerForNewMatchDefaultBoard() {
     }
     if (s->numPlayers() < s->minPlayer()) return;
     trace("automatic start in " + std::to_string(timerStartNewMatch.delay()) + " ms");
+    startNewMatchListener_.remove();
     startNewMatchListener_ = timerStartNewMatch.addEventListener(
         runtime::TimerEvent::TIMER_COMPLETE, [this](runtime::Event&) { onStartNewMatchTimer(); });
     timerStartNewMatch.reset();
@@ -219,7 +224,7 @@ void GUIProcess::startTimerForNewMatchDefaultBoard() {
 
 void GUIProcess::stopTimerForNewMatchDefaultBoard() {
     timerStartNewMatch.reset();
-    startNewMatchListener_ = {};
+    startNewMatchListener_.remove();
 }
 
 void GUIProcess::onStartNewMatchTimer() {

@@ -2,6 +2,7 @@
 
 #include "games/maubinh/match/GUIProcess.h"
 #include "games/maubinh/view/BinhClips.h"
+#include "games/maubinh/view/BoxCardBinh.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/ChonKieuBinh_mc.h"
 #include "games/maubinh/view/CompoChiaBai.h"
@@ -292,9 +293,40 @@ void BinhXapXam::processUIChonKieuBinh() {
     mauBinh_btn()->setY(submit->y() - 50 - submit->height());
 }
 
-void BinhXapXam::setStatusChiButtons() {}
+void BinhXapXam::setStatusChiButtons() {
+    auto* row = guiProcess_ ? guiProcess_->HorizontalCardOwner.get() : nullptr;
+    auto* board = guiProcess_ ? guiProcess_->arrangeBoard() : nullptr;
+    if (!row || !board) return;
+    const bool cardsLeft = !row->Cards.empty();
+    sapXep_btn()->setVisible(cardsLeft);
+    if (auto upAll = board->Box->getChildByName("upAll_btn")) upAll->setVisible(cardsLeft);
+    const auto selected = row->getListSelectedCard().size();
+    if (selected == 0) {
+        for (int n = 1; n <= 3; ++n) chiBtn(n)->setVisible(false);
+    } else {
+        const int room[4] = {0, 4, 6, 6};
+        for (int n = 1; n <= 3; ++n)
+            chiBtn(n)->setVisible(board->chi(n).getLen() + static_cast<int>(selected) < room[n]);
+    }
+    updatePositionChiBtn();
+}
 
-void BinhXapXam::updatePositionChiBtn() {}
+void BinhXapXam::updatePositionChiBtn() {
+    auto* row = guiProcess_ ? guiProcess_->HorizontalCardOwner.get() : nullptr;
+    double smallest = -1;
+    if (row)
+        for (const auto& card : row->getListSelectedCardMc())
+            if (smallest < 0 || card->x() < smallest) smallest = card->x();
+    double base = chiBtnCoordX + 50;
+    if (smallest > khoangCachGiuaHaiNut * 2 - 60)
+        base = chiBtnCoordX + 240 - 75;
+    else if (smallest >= 0)
+        base = chiBtnCoordX + smallest;
+    for (int n = 3; n >= 1; --n) {
+        chiBtn(n)->setX(base + (3 - n) * khoangCachGiuaHaiNut);
+        chiBtn(n)->setY(chiBtnCoordY);
+    }
+}
 
 void BinhXapXam::onTimeOut(const nlohmann::json& data) {
     if (guiProcess_) guiProcess_->onOwnTimeOut(data);

@@ -57,8 +57,9 @@ class BinhXapXam : public BinhTable, public host::IGame {
     std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int playerNo) const override;
     void handleUserWinJackpot(double userId, double coin);
     void onTimeOut(const nlohmann::json& data);
-    void setStatusChiButtons();
+    void setStatusChiButtons() override;
     void updatePositionChiBtn();
+    void layoutSeats(const std::vector<sorv::UserPtr>& players) override { updatePosition(players, false); }
     // The last layout pass's objects, in slot order.
     std::vector<std::shared_ptr<runtime::DisplayObject>> listDisplayObjects;
     bool dealActionAttached() const { return dealAction_; }

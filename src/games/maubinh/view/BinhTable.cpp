@@ -7,6 +7,7 @@
 #include "games/maubinh/view/ChonKieuBinh_mc.h"
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/CompoLuatBinh.h"
+#include "games/maubinh/view/CompoReviewMatch.h"
 #include "games/maubinh/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
 #include "host/api/PositionState.h"
@@ -453,6 +454,18 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::mcTimerCountDown() {
         countDown_->setMouseChildren(false);
     }
     return countDown_;
+}
+
+const std::shared_ptr<CompoReviewMatch>& BinhTable::compoReviewMatch() {
+    if (!review_) {
+        review_ = runtime::UIComponent::create<CompoReviewMatch>();
+        review_->setName("compoReviewMatch");
+        review_->setVisible(false);
+        auto* screen = parent() ? parent() : static_cast<runtime::DisplayObjectContainer*>(this);
+        screen->addChild(review_);
+        setToCenterPoint(*review_);
+    }
+    return review_;
 }
 
 // --- the table ---

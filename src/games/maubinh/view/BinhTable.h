@@ -5,12 +5,14 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "games/maubinh/rules/PlayerTable.h"
 #include "games/maubinh/view/Cards.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/MovieClip.h"
+#include "sorv/entities/User.h"
 
 namespace host {
 class IGameHost;
@@ -24,6 +26,7 @@ class ChiaBaiTest;
 class ChonKieuBinh_mc;
 class CompoChiaBai;
 class CompoLuatBinh;
+class CompoReviewMatch;
 class UserSeat_mc;
 
 // The Mậu binh table as the match controller sees it: the seat slots, the empty-seat buttons,
@@ -115,6 +118,8 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     const std::shared_ptr<ChonKieuBinh_mc>& chonKieuBinh_mc();
     const std::shared_ptr<runtime::MovieClip>& doiChi_btn();
     const std::shared_ptr<runtime::MovieClip>& mcTimerCountDown();
+    // The review of the last match, on the host's game screen.
+    const std::shared_ptr<CompoReviewMatch>& compoReviewMatch();
     // Whether a control has been made (hiding one that was never shown makes nothing).
     bool hasControl(const std::string& name) const { return getChildByName(name) != nullptr; }
     bool hasCountDown() const { return countDown_ != nullptr; }
@@ -147,6 +152,9 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     virtual void updateCompoUserInfoPlay(double userId) = 0;
     virtual void onClickDealCards() = 0;
     virtual std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int playerNo) const = 0;
+    virtual void setStatusChiButtons() = 0;
+    // The seat layout pass for these players, without the move effect.
+    virtual void layoutSeats(const std::vector<sorv::UserPtr>& players) = 0;
 
   protected:
     virtual void controlClicked(Control control) = 0;
@@ -172,6 +180,7 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     std::shared_ptr<CompoChiaBai> compoChiaBai_;
     std::shared_ptr<BoardBG_mc> boardBG_;
     std::shared_ptr<ChonKieuBinh_mc> chonKieuBinh_;
+    std::shared_ptr<CompoReviewMatch> review_;
     std::map<int, std::unique_ptr<PanelSeat>> panelSeats_;
 };
 

@@ -1,0 +1,546 @@
+// The chi-by-chi reveal: the comparison message lays the seats out, then a step about every
+// four seconds (automatic wins, chi 1 to 3, sập hầm, Ach) and the end of the match.
+#include "games/maubinh/match/GUIProcess.h"
+#include "games/maubinh/protocol/BXXJSONKeys.h"
+#include "games/maubinh/protocol/BinhWire.h"
+#include "games/maubinh/view/BinhTable.h"
+#include "games/maubinh/view/BoxCardsOwner.h"
+#include "games/maubinh/view/UserSeat_mc.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SeatPanel.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Loop.h"
+#include "runtime/net/WireValue.h"
+#include "runtime/text/TextField.h"
+#include "sorv/SF.h"
+
+namespace binh {
+
+namespace {
+std::shared_ptr<runtime::DisplayObjectContainer> noticeRow(BinhTable& table, int row) {
+    return table.notice3Chi_mc()->getChildByName<runtime::DisplayObjectContainer>(
+        "chi" + std::to_string(row) + "_notice_mc");
+}
+
+void setRowText(BinhTable& table, int row, const std::string& text) {
+    if (auto r = noticeRow(table, row)) {
+        r->setVisible(true);
+        if (auto t = r->getChildByName<runtime::TextField>("chi_txt")) t->setText(text);
+    }
+}
+}  // namespace
+
+int GUIProcess::total() const {
+    return std::min(mainBoard.totalPlayer, Board::MAX_RECORDS);
+}
+
+XapXamUser* GUIProcess::comparedUser(int playerNo) {
+    const auto i = static_cast<size_t>(playerNo);
+    return i < compared_.size() && compared_[i] ? mainBoard.getUserByPlayerNo(playerNo) : nullptr;
+}
+
+std::string GUIProcess::chiText(int v) const {
+    const auto& t = gameMovie;
+    return v >= 0 ? t.configText("An") + " " + std::to_string(v) + " " + t.configText("Chi")
+                  : t.configText("Thua") + " " + std::to_string(-v) + " " + t.configText("Chi");
+}
+
+std::string GUIProcess::layLoaiBaiMauBinh(int kind) const {
+    switch (kind) {
+        case XapXamRule::_SANHRONG:
+            return gameMovie.configText("{WinWhite_SANHRONG}");
+        case XapXamRule::_SANH13:
+            return gameMovie.configText("{WinWhite_SANH13}");
+        case XapXamRule::_6DOI:
+            return gameMovie.configText("{WinWhite_6DOI}");
+        case XapXamRule::_3CHITHUNG:
+            return gameMovie.configText("{WinWhite_BACHITHUNG}");
+        case XapXamRule::_3CHISANH:
+            return gameMovie.configText("{WinWhite_BACHISANH}");
+        case XapXamRule::_WINTUQUI:
+            return gameMovie.configText("{WinWhite_TUQUI}");
+        case XapXamRule::_WINTHUNGPHASANH:
+            return gameMovie.configText("{WinWhite_THUNGPHASANH}");
+    }
+    return "";
+}
+
+std::shared_ptr<UserSeat_mc> GUIProcess::seatOfPlayer(int playerNo) const {
+    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo);
+    return panel ? BinhTable::seatOf(*panel) : nullptr;
+}
+
+std::shared_ptr<UserSeat_mc> GUIProcess::textSeatOf(int playerNo) const {
+    if (auto left = getUserSeatLoseByNoPlayer(playerNo)) return left;
+    return seatOfPlayer(playerNo);
+}
+
+bool GUIProcess::ownIdElsewhere(const XapXamUser& user, int playerNo) const {
+    return user.userId == gameMovie.myId() && playerNo != MPlayerNo;
+}
+
+void GUIProcess::showTotal() {
+    auto& panel = gameMovie.notice3Chi_mc();
+    if (auto box = panel->getChildByName<runtime::DisplayObjectContainer>("boxtong")) {
+        box->setVisible(true);
+        if (auto t = box->getChildByName<runtime::TextField>("sum_txt")) t->setText(chiText(totalOf()));
+    }
+}
+
+int GUIProcess::totalOf() {
+    auto* own = ownRecord();
+    return own ? own->totalChi : 0;
+}
+
+void GUIProcess::ReceiveViewAll(const nlohmann::json& content) {
+    applyViewAll(content, false);
+}
+
+void GUIProcess::applyViewAll(const nlohmann::json& content, bool reconnect) {
+    gameMovie.sound_mc()->gotoAndStop(1);
+    if (!isPlaySoundHetgio) playSound(XapXamRule::SO_CHI);
+    if (!reconnect) {
+        sorv::SF::showLog("ReceiveViewAll");
+        runtime::log::debug("ReceiveViewAll");
+    }
+    if (auto label = gameMovie.mcTimerCountDown()->getChildByName<runtime::TextField>("lbTimer"))
+        label->setText("");
+    gameMovie.hideMaskOnArrange();
+    processEnableChonKieuBinh(false);
+    comparingCardUser = true;
+    const int n = total();
+    for (int pn = 1; pn <= n; ++pn) {
+        if (auto* fan = getBaiXoe(pn)) fan->Box->setVisible(false);
+        if (MPlayerNo < 1)
+            if (auto left = getUserSeatLoseByNoPlayer(pn); left && left->getBoxCards())
+                left->getBoxCards()->Box->setVisible(false);
+    }
+    if (MPlayerNo == 0)
+        for (int pn = 1; pn <= n; ++pn) {
+            auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+            if (!panel || panel->UserId == gameMovie.myId()) continue;
+            if (auto seat = BinhTable::seatOf(*panel))
+                for (auto* r : {seat->boBaiSapXep->chi1.get(), seat->boBaiSapXep->chi2.get(),
+                                seat->boBaiSapXep->chi3.get()})
+                    r->setVisible(true);
+        }
+    gameMovie.binhLung()->setVisible(false);
+    anHetCacButtons();
+    gameMovie.ketQua_btn()->setVisible(false);
+
+    const auto& lc = runtime::wire::arrayOrEmpty(content, BXXJSONKeys::LIST_CARD);
+    const auto& rul = runtime::wire::arrayOrEmpty(content, BXXJSONKeys::READY_LIST);
+    const auto& rs = runtime::wire::arrayOrEmpty(content, BXXJSONKeys::RESULT_DATA);
+    int available = 0, notSubmitted = 0, availableNotSubmitted = 0;
+    compared_.assign(static_cast<size_t>(n) + 1, false);
+    for (int pn = 1; pn <= n; ++pn) {
+        auto* user = mainBoard.getUserByPlayerNo(pn);
+        if (!user) continue;
+        // A player of the match counts as available even where the arrays do not reach him;
+        // the steps leave him out, as one without a record.
+        if (user->isAvailable) ++available;
+        const size_t i = static_cast<size_t>(pn - 1);
+        if (i >= lc.size() || i >= rul.size() || i >= rs.size()) continue;
+        compared_[static_cast<size_t>(pn)] = true;
+        user->cardList = readCardIds(lc[i]);
+        user->isAlreadyBinh = runtime::wire::truthy(rul[i]);
+        readResultData(rs[i], *user);
+        if (user->mauBinhType > 0) mainBoard.hasUserMauBinh = true;
+        if (user->demChiAch > 0) mainBoard.hasUserAch = true;
+        if (user->demChiSapHam > 0) mainBoard.hasSapHam = true;
+        if (pn == MPlayerNo && CardOwner) CardOwner->Box->setVisible(false);
+        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        if (!panel) continue;
+        auto seat = BinhTable::seatOf(*panel);
+        if (!seat) continue;
+        if (!user->isAlreadyBinh) {
+            ++notSubmitted;
+            if (user->isAvailable) {
+                ++availableNotSubmitted;
+                seat->thoat_mc->setVisible(true);
+                seat->thoat_mc->gotoAndStop(2);
+            }
+            if (pn == MPlayerNo) {
+                Cards own = reconnect && CardOwner && !CardOwner->cardsData.empty()
+                                ? CardOwner->cardsData
+                                : user->cardList;
+                if (CardOwner) {
+                    layClassicHand(own, SUBMITTED_SPACE_X, 100, {-90, -80}, true);
+                    CardOwner->Box->setScaleX(0.64);
+                    CardOwner->Box->setScaleY(0.64);
+                    CardOwner->enableArrangeCards(false);
+                }
+                panel->setChildIndex(seat.get(), panel->numChildren() - 1);
+                continue;
+            }
+        } else if (pn == MPlayerNo) {
+            seat->boBaiSapXep->setVisible(true);
+        }
+        chuanBiUIDeChayHieuUng(pn, user->cardList);
+    }
+    mainBoard.sttChi = 0;
+    if (available > 1 && notSubmitted < mainBoard.totalPlayer) {
+        if ((mainBoard.hasUserMauBinh && mainBoard.totalPlayer == 2) || mainBoard.isAllMB())
+            mainBoard.sttChi = 4;
+    } else {
+        for (int pn = 1; pn <= n; ++pn)
+            if (auto* user = comparedUser(pn); user && user->isAvailable && user->isAlreadyBinh)
+                hienHetBai(pn);
+        mainBoard.sttChi = 3;
+    }
+    TatCaChuaBinh = available == availableNotSubmitted;
+    thucHienHieuUngHienTungChi();
+    if (!reconnect) tidyOwnSeatAfterViewAll();
+}
+
+void GUIProcess::tidyOwnSeatAfterViewAll() {
+    auto panel = ownPanel();
+    if (!panel) return;
+    panel->StopClock();
+    if (HorizontalCardOwner) HorizontalCardOwner->Box->setVisible(false);
+    gameMovie.binhLung()->setVisible(false);
+    anHetCacButtons();
+}
+
+void GUIProcess::chuanBiUIDeChayHieuUng(int playerNo, const Cards& cards) {
+    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo);
+    if (!panel) return;
+    auto seat = BinhTable::seatOf(*panel);
+    if (!seat) return;
+    if (panel->NoPlayer() == MPlayerNo) {
+        seat->mauBinh_mc->setScaleX(1);
+        seat->mauBinh_mc->setScaleY(1);
+        seat->mauBinh_mc->setX(10);
+        seat->mauBinh_mc->setY(85);
+    }
+    seat->boBaiSapXep->setVisible(true);
+    seat->boBaiSapXep->setScaleX(0.7);
+    seat->boBaiSapXep->setScaleY(0.7);
+    auto& up = *seat->boBaiXoChi;
+    const double ys[3] = {0, 110, 210};
+    const std::shared_ptr<runtime::Sprite> rows[3] = {up.chi1, up.chi2, up.chi3};
+    auto* user = comparedUser(playerNo);
+    const size_t bounds[4] = {0, 3, 8, 13};
+    Chi* chis[3] = {user ? &user->chiDau : nullptr, user ? &user->chiGiua : nullptr,
+                    user ? &user->chiCuoi : nullptr};
+    for (int r = 0; r < 3; ++r) {
+        while (rows[r]->numChildren() > 0) rows[r]->removeChildAt(rows[r]->numChildren() - 1);
+        rows[r]->setY(ys[r]);
+        Cards part;
+        for (size_t k = bounds[r]; k < bounds[r + 1] && k < cards.size(); ++k) part.push_back(cards[k]);
+        XapXamRule::XepGiam(part);
+        if (chis[r]) chis[r]->cardList = part;
+        BoxCards row(rows[r], 100, &gameMovie.cardPool, gameMovie.BoBaiID);
+        for (int id : part) row.AddCard(id, false);
+        rows[r]->setVisible(false);
+    }
+    up.setVisible(true);
+    up.setScaleX(0.7);
+    up.setScaleY(0.7);
+    panel->setChildIndex(seat.get(), panel->numChildren() - 1);
+    up.chi1->setX(seat->boBaiSapXep->chi1->x());
+}
+
+// --- the clock ---
+
+void GUIProcess::thucHienHieuUngHienTungChi() {
+    if (timerDisplayChi.running()) return;
+    onTimerHienThiTungChi();
+    if (!revealTick_.active())
+        revealTick_ = timerDisplayChi.addEventListener(runtime::TimerEvent::TIMER,
+                                                       [this](runtime::Event&) { onTimerHienThiTungChi(); });
+    timerDisplayChi.start();
+}
+
+void GUIProcess::onTimerHienThiTungChi() {
+    const int second = static_cast<int>(static_cast<int64_t>(runtime::Loop::current().now() / 1000) % 60);
+    if (second != tmpSec) {
+        ++current;
+        tmpSec = second;
+    }
+    if (current < 4) return;
+    current = 0;
+    tmpSec = -1;
+    runStep();
+}
+
+GUIProcess::Step GUIProcess::runStep() {
+    auto& b = mainBoard;
+    if (TatCaChuaBinh || b.sttChi >= 5) {
+        endStep();
+        return Step::End;
+    }
+    if (b.sttChi == 4) {
+        if (b.hasUserMauBinh) {
+            thucHienHieuUngMauBinh();
+            if (!b.hasUserAch) b.sttChi = 5;
+            return Step::AutoWin;
+        }
+        if (b.hasUserAch) {
+            HienAch();
+            b.sttChi = 5;
+            return Step::Ach;
+        }
+        endStep();
+        return Step::End;
+    }
+    if (b.sttChi == 3) {
+        for (int pn = 1; pn <= total(); ++pn)
+            if (auto seat = seatOfPlayer(pn)) {
+                seat->TypeCard1_mc->setVisible(false);
+                seat->TypeCard2_mc->setVisible(false);
+                seat->TypeCard3_mc->setVisible(false);
+            }
+        if (gameMovie.hasControl("ketQua3Chi_mc")) gameMovie.ketQua3Chi_mc()->setVisible(false);
+        if (b.hasSapHam) {
+            b.hasSapHam = false;
+            for (int pn = 1; pn <= total(); ++pn) {
+                auto* user = comparedUser(pn);
+                if (!user) continue;
+                hienThiTextSapHam(pn, user->demChiSapHam);
+                if (user->isAvailable && user->isAlreadyBinh) hienHetBai(pn);
+            }
+            return Step::SapHam;
+        }
+        if (b.hasUserAch) {
+            HienAch();
+            b.sttChi = 4;
+            return Step::Ach;
+        }
+        b.sttChi = 4;
+        endStep();
+        return Step::End;
+    }
+    if (b.hasUserMauBinh) {
+        thucHienHieuUngMauBinh();
+        return Step::AutoWin;
+    }
+    ++b.sttChi;
+    thucHienHieuUngSoSanhChi();
+    if (b.sttChi == 3 && !b.hasSapHam && !b.hasUserAch) b.sttChi = 5;
+    return Step::Chi;
+}
+
+// --- the steps ---
+
+void GUIProcess::thucHienHieuUngSoSanhChi() {
+    const int shown = mainBoard.sttChi;
+    auto& banner = gameMovie.ketQua3Chi_mc();
+    banner->gotoAndStop(shown);
+    banner->setScaleX(gameMovie.appScaleSize());
+    banner->setScaleY(gameMovie.appScaleSize());
+    banner->setX(static_cast<int>(gameMovie.stageWidth() - banner->width()) >> 1);
+    banner->setY(static_cast<int>(gameMovie.stageHeight() - banner->height()) >> 1);
+    banner->setVisible(true);
+    gameMovie.setChildIndex(banner.get(), gameMovie.numChildren() - 1);
+    for (int pn = 1; pn <= total(); ++pn) {
+        auto* user = comparedUser(pn);
+        if (!user) continue;
+        const int c = user->isAlreadyBinh ? mainBoard.currentChi : shown;
+        if (c > 3) continue;
+        if (user->isAlreadyBinh) {
+            if (user->mauBinhType <= 9) hieuUngSoSanhChi(pn);
+        } else if (auto seat = seatOfPlayer(pn)) {
+            if (user->mauBinhType > 0)
+                seat->boBaiSapXep->setVisible(false);
+            else if (pn != MPlayerNo)
+                seat->boBaiSapXep->setVisible(true);
+        }
+        const int count = user->mauBinhType > 0
+                              ? user->demChiAW
+                              : (static_cast<size_t>(c - 1) < user->demChi_Arr.size() ? user->demChi_Arr[c - 1] : 0);
+        hienThiTextSoLuongChiAnThuaCuaMoiChi(count, c - 1, pn);
+    }
+    ++mainBoard.currentChi;
+}
+
+void GUIProcess::hieuUngSoSanhChi(int playerNo) {
+    const int c = mainBoard.currentChi;
+    if (MPlayerNo == 0 && !isBinhChi1)
+        for (int k = 1; k <= 4; ++k)
+            if (auto left = gameMovie.getChildByName<UserSeat_mc>(BinhTable::LEFT_SEAT_PREFIX + std::to_string(k)))
+                left->boBaiSapXep->setVisible(true);
+    auto left = getUserSeatLoseByNoPlayer(playerNo);
+    auto seat = left ? left : seatOfPlayer(playerNo);
+    if (!seat) return;
+    seat->boBaiSapXep->setVisible(true);
+    auto* user = comparedUser(playerNo);
+    if (!user || !user->isAlreadyBinh || (!left && !user->isAvailable)) return;
+    auto& down = *seat->boBaiSapXep;
+    auto& up = *seat->boBaiXoChi;
+    const auto label = [](TypeCard_mc& l, Chi& chi) {
+        l.gotoFrame(chi.Type() - 1);
+        l.setVisible(true);
+        l.setScaleX(1.6);
+        l.setScaleY(1.6);
+    };
+    if (c == 1) {
+        isBinhChi1 = true;
+        down.chi1->setVisible(false);
+        down.chi2->setVisible(true);
+        down.chi3->setVisible(true);
+        up.chi1->setVisible(true);
+        label(*seat->TypeCard1_mc, user->chiDau);
+    } else if (c == 2) {
+        isBinhChi1 = true;
+        down.chi1->setVisible(false);
+        down.chi2->setVisible(false);
+        down.chi3->setVisible(true);
+        seat->TypeCard1_mc->setVisible(false);
+        up.chi1->setVisible(true);
+        up.addMask(up.chi1);
+        up.chi2->setVisible(true);
+        label(*seat->TypeCard2_mc, user->chiGiua);
+    } else if (c == 3) {
+        down.chi1->setVisible(false);
+        down.chi2->setVisible(false);
+        down.chi3->setVisible(false);
+        seat->TypeCard2_mc->setVisible(false);
+        up.chi1->setVisible(true);
+        up.chi2->setVisible(true);
+        up.addMask(up.chi2);
+        up.chi3->setVisible(true);
+        label(*seat->TypeCard3_mc, user->chiCuoi);
+    }
+}
+
+void GUIProcess::hienThiTextSoLuongChiAnThuaCuaMoiChi(int v, int index, int playerNo) {
+    auto seat = textSeatOf(playerNo);
+    auto* user = comparedUser(playerNo);
+    if (!seat || !user || ownIdElsewhere(*user, playerNo)) return;
+    const std::string text = chiText(v);
+    auto& panel = gameMovie.notice3Chi_mc();
+    if (!panel->visible() && MPlayerNo != 0) {
+        panel->setVisible(true);
+        gameMovie.setChildIndex(panel.get(), gameMovie.numChildren() - 1);
+    }
+    if (playerNo != MPlayerNo) {
+        seat->playingNotice_mc->setVisible(true);
+        if (auto t = seat->noticeText())
+            t->setText(user->mauBinhType > 0 ? layLoaiBaiMauBinh(user->mauBinhType) + " " + text : text);
+    } else {
+        // An automatic win's count enters the total once, whatever its kind.
+        if (user->mauBinhType > 0) {
+            if (!user->isCalcMB) {
+                user->totalChi += v;
+                user->isCalcMB = true;
+            }
+        } else {
+            user->totalChi += v;
+            if (index >= 0) setRowText(gameMovie, index + 1, text);
+        }
+        showTotal();
+    }
+    if (user->mauBinhType > 0) user->isAlreadyBinh = false;
+}
+
+void GUIProcess::thucHienHieuUngMauBinh() {
+    if (!mainBoard.hasUserMauBinh) return;
+    mainBoard.hasUserMauBinh = false;
+    for (int pn = 1; pn <= total(); ++pn) {
+        auto* user = comparedUser(pn);
+        if (!user) continue;
+        if (user->mauBinhType > 0) {
+            visibleMB(pn, user->mauBinhType);
+            hienHetBai(pn);
+            if (pn == MPlayerNo) playSound(XapXamRule::MAU_BINH_SOUND);
+        } else if (mainBoard.totalPlayer >= 2 && user->isAvailable && user->isAlreadyBinh) {
+            hienHetBai(pn);
+        }
+        if (user->isAvailable) hienThiTextSoLuongChiAnThuaCuaMoiChi(user->demChiAW, -1, pn);
+    }
+}
+
+void GUIProcess::hienThiTextSapHam(int playerNo, int s) {
+    if (s == 0) return;
+    auto left = getUserSeatLoseByNoPlayer(playerNo);
+    auto seat = left ? left : seatOfPlayer(playerNo);
+    auto* user = comparedUser(playerNo);
+    if (!seat || !user || ownIdElsewhere(*user, playerNo)) return;
+    const auto& t = gameMovie;
+    std::string text;
+    if (s > 0) {
+        text = t.configText("An") + " " + t.configText("SapHam") + " " + std::to_string(s) + " " + t.configText("Chi");
+        seat->sapHam_mc->gotoFrame(1);
+        if (playerNo == MPlayerNo) playSound(XapXamRule::THANG_SAP_HAM_SOUND);
+    } else {
+        text = t.configText("Thua") + " " + t.configText("SapHam") + " " + std::to_string(-s) + " " + t.configText("Chi");
+        seat->sapHam_mc->gotoFrame(2);
+        if (playerNo == MPlayerNo) playSound(XapXamRule::SAP_HAM_SOUND);
+    }
+    seat->sapHam_mc->setVisible(!left);
+    seat->setChildIndex(seat->sapHam_mc.get(), seat->numChildren() - 1);
+    if (playerNo == MPlayerNo) {
+        // Before the end-of-match message the final count is not known yet.
+        if (endMessageCome_)
+            user->totalChi = user->numChi - user->demChiAch;
+        else
+            user->totalChi += s;
+        showTotal();
+    } else {
+        seat->playingNotice_mc->setVisible(true);
+        if (auto field = seat->noticeText()) field->setText(text);
+    }
+}
+
+void GUIProcess::HienAch() {
+    if (!mainBoard.hasUserAch) return;
+    mainBoard.hasUserAch = false;
+    for (int pn = 1; pn <= total(); ++pn) {
+        auto* user = comparedUser(pn);
+        if (!user || ownIdElsewhere(*user, pn)) continue;
+        if (auto seat = seatOfPlayer(pn)) {
+            seat->sapHam_mc->gotoFrame(0);
+            if (user->isAvailable && user->isAlreadyBinh) hienHetBai(pn);
+        }
+        HienNumChiExit(pn, user->demChiAch, 2);
+    }
+}
+
+void GUIProcess::HienNumChiExit(int playerNo, int a, int) {
+    auto seat = textSeatOf(playerNo);
+    auto* user = comparedUser(playerNo);
+    if (!seat || !user) return;
+    const auto& t = gameMovie;
+    const std::string text = (a >= 0 ? t.configText("An") + " " + std::to_string(a)
+                                     : t.configText("Thua") + " " + std::to_string(-a)) +
+                             " " + t.configText("Ach");
+    if (playerNo != MPlayerNo) {
+        seat->playingNotice_mc->setVisible(true);
+        if (auto field = seat->noticeText()) field->setText(text);
+        return;
+    }
+    setRowText(gameMovie, 4, text);
+    if (endMessageCome_)
+        user->totalChi = user->numChi;
+    else
+        user->totalChi += a;
+    showTotal();
+}
+
+void GUIProcess::hienHetBai(int playerNo) {
+    auto seat = seatOfPlayer(playerNo);
+    if (!seat) return;
+    if (playerNo == MPlayerNo) {
+        seat->mauBinh_mc->setScaleX(1);
+        seat->mauBinh_mc->setScaleY(1);
+        seat->mauBinh_mc->setX(10);
+        seat->mauBinh_mc->setY(85);
+    }
+    auto& up = *seat->boBaiXoChi;
+    up.setVisible(true);
+    up.chi1->setVisible(true);
+    up.chi2->setVisible(true);
+    up.chi3->setVisible(true);
+    seat->boBaiSapXep->setVisible(false);
+}
+
+void GUIProcess::tatHieuUngSapHam() {
+    for (int pn = 1; pn <= total(); ++pn)
+        if (auto seat = seatOfPlayer(pn)) {
+            seat->sapHam_mc->setVisible(false);
+            seat->sapHam_mc->gotoFrame(0);
+        }
+}
+
+}  // namespace binh

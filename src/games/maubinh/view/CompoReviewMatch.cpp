@@ -1,0 +1,141 @@
+#include "games/maubinh/view/CompoReviewMatch.h"
+
+#include "games/maubinh/view/Cards.h"
+#include "kit/format/Format.h"
+#include "kit/widgets/CheckBox.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/text/TextField.h"
+
+namespace binh {
+
+namespace {
+std::shared_ptr<runtime::TextField> text(const char* name, double x, double w) {
+    auto t = std::make_shared<runtime::TextField>();
+    t->setName(name);
+    t->setX(x);
+    t->setY(30);
+    t->setWidth(w);
+    t->setHeight(36);
+    t->setSelectable(false);
+    t->setMouseEnabled(false);
+    t->setDefaultTextFormat(runtime::TextFormat{.font = "Arial", .size = 22, .color = 0xFFFFFF});
+    return t;
+}
+
+std::shared_ptr<runtime::Sprite> closeButton(const char* name, double x, double y) {
+    auto b = std::make_shared<runtime::Sprite>();
+    b->setName(name);
+    b->graphics().beginFill(0xB71C1C);
+    b->graphics().drawRoundRect(0, 0, 44, 44, 12, 12);
+    b->graphics().endFill();
+    auto t = text("x", 0, 44);
+    t->setY(6);
+    t->setText("X");
+    b->addChild(t);
+    b->setX(x);
+    b->setY(y);
+    b->setButtonMode(true);
+    return b;
+}
+}  // namespace
+
+void CompoReviewMatch::configUI() {
+    setName("compoReviewMatch");
+    graphics().beginFill(0x14233A, 0.97);
+    graphics().lineStyle(3, 0xE8B04A);
+    graphics().drawRoundRect(0, 0, componentWidth(), componentHeight(), 24, 24);
+    graphics().endFill();
+    for (const char* name : {"btnClose", "btnClose2"}) {
+        auto b = closeButton(name, name == std::string("btnClose") ? componentWidth() - 54 : 10, 10);
+        b->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { setVisible(false); });
+        addChild(b);
+    }
+    for (int i = 1; i <= ROWS; ++i) {
+        auto r = std::make_shared<runtime::Sprite>();
+        r->setName("User_" + std::to_string(i));
+        r->setX(20);
+        r->setY(60 + (i - 1) * 80);
+        r->addChild(text("Nickname_txt", 0, 180));
+        r->addChild(text("Coin_txt", 180, 140));
+        r->addChild(text("SoChi_txt", 320, 60));
+        auto box = std::make_shared<runtime::Sprite>();
+        box->setName("BoxCard_mc");
+        box->setX(390);
+        box->setScaleX(0.5);
+        box->setScaleY(0.5);
+        r->addChild(box);
+        auto status = std::make_shared<runtime::Sprite>();
+        status->setName("status_mc");
+        status->setX(560);
+        status->setY(30);
+        status->graphics().beginFill(0x616161);
+        status->graphics().drawCircle(10, 10, 10);
+        status->graphics().endFill();
+        r->addChild(status);
+        r->setVisible(false);
+        rows_[i] = r;
+        addChild(r);
+    }
+    checkBox_ = std::make_shared<kit::CheckBox>("checkStyle");
+    checkBox_->setLabel("Không hiển thị ván sau");
+    checkBox_->setX(10);
+    checkBox_->setY(385);
+    checkBox_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+        runtime::Event e(SELECT_CHECK_BOX, true);
+        dispatchEvent(e);
+    });
+    addChild(checkBox_);
+}
+
+bool CompoReviewMatch::selectCheckBox() const {
+    return checkBox_ && checkBox_->selected();
+}
+
+void CompoReviewMatch::setSelectCheckBox(bool value) {
+    if (checkBox_) checkBox_->setSelected(value);
+}
+
+std::shared_ptr<runtime::Sprite> CompoReviewMatch::row(int i) const {
+    return i >= 1 && i <= ROWS ? rows_[i] : nullptr;
+}
+
+void CompoReviewMatch::Show() {
+    setVisible(true);
+    LoadData();
+}
+
+void CompoReviewMatch::LoadData() {
+    for (int i = 1; i <= ROWS; ++i) rows_[i]->setVisible(false);
+    for (size_t i = 0; i < ResultData.size() && i < static_cast<size_t>(ROWS); ++i) {
+        const auto& data = ResultData[i];
+        auto& r = rows_[i + 1];
+        r->setVisible(true);
+        r->getChildByName<runtime::TextField>("Nickname_txt")->setText(data.nick);
+        r->getChildByName<runtime::TextField>("Coin_txt")
+            ->setText(kit::Format::Coin(static_cast<int64_t>(data.coin)));
+        r->getChildByName<runtime::TextField>("SoChi_txt")->setText(std::to_string(data.chi));
+        BoBaiID = data.boBaiId;
+        auto box = r->getChildByName<runtime::Sprite>("BoxCard_mc");
+        while (box->numChildren() > 0) box->removeChildAt(0);
+        int line = 0, place = 0;
+        for (size_t k = 0; k < data.cards.size(); ++k) {
+            auto card = std::make_shared<Card_mc>();
+            card->createCard(data.cards[k]);
+            card->setName("card_" + std::to_string(data.cards[k]));
+            card->setSize(47, 60);
+            card->setX(15.0 * place);
+            card->setY(25.0 * line);
+            box->addChild(card);
+            ++place;
+            if ((line == 0 && place == 3) || (line > 0 && place == 5)) {
+                ++line;
+                place = 0;
+            }
+        }
+        auto status = r->getChildByName("status_mc");
+        status->setVisible(data.status != "B");
+        status->setAlpha(data.status == "T" ? 1 : 0.5);
+    }
+}
+
+}  // namespace binh
