@@ -1,8 +1,11 @@
 // The draw pile and its viewer, a player leaving mid-turn, the server's table notice, the queue
-// of timed notices and the chicken pot.
+// of timed notices, the chicken pot and the cước banner of a won match.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TableFixture.h"
+#include "support/LayoutCheck.h"
 #include "games/chan/view/SoundController.h"
 #include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BocNoc.h"
@@ -146,6 +149,40 @@ TEST_F(PileAndPotTest, APotEventMovesThePotAndThePlayersCoin) {
     EXPECT_EQ(game->totalCoinGa, 700);
     send({{"cmd", 100}, {"gc", 0}});
     EXPECT_EQ(game->totalCoinGa, 700);
+}
+
+TEST_F(PileAndPotTest, TheCuocBannerNamesTheWinnerUnderTheRulesButtonUntilTheNextDeal) {
+    game->showThongTinVanDau("Luật báo");
+    // Made on first use, hidden until it is given names, and never in the way of a press.
+    game->showEffectUCuocCoGa("an", std::nullopt);
+    auto banner = game->cuocBanner();
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->visible());
+    EXPECT_EQ(banner->parent(), game.get());
+    EXPECT_FALSE(banner->mouseEnabled());
+    EXPECT_FALSE(banner->mouseChildren());
+
+    game->showEffectUCuocCoGa("an", std::vector<std::string>{"Xuông", "Thông"}, "Chì sai");
+    EXPECT_TRUE(banner->visible());
+    EXPECT_EQ(banner->txtName->text(), "an xướng cước:");
+    EXPECT_EQ(banner->txtCuoc->text(), "Xuông Thông ");
+    EXPECT_EQ(banner->txtCuocSai->text(), "Chì sai");
+    EXPECT_EQ(banner->x(), std::trunc((1280 - banner->width()) / 2));
+    EXPECT_EQ(banner->y(), 20);
+    support::LayoutCheck check(*stage);
+    check.piece("banner", banner).control(game->ruleButton(), "rules button");
+    check.expectSound("chan-cuoc-banner");
+
+    // A banner without a notice clears the last one; hidden by its clear and at the next deal.
+    game->showEffectUCuocCoGa("u2", std::vector<std::string>{"Chì"});
+    EXPECT_EQ(banner->txtName->text(), "u2 xướng cước:");
+    EXPECT_EQ(banner->txtCuocSai->text(), "");
+    game->clearEffectUCuocCoGa();
+    EXPECT_FALSE(banner->visible());
+    game->showEffectUCuocCoGa("u2", std::vector<std::string>{"Chì"});
+    game->clearForStartMatch();
+    EXPECT_FALSE(banner->visible());
+    EXPECT_EQ(game->cuocBanner(), banner);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The voice: lines at once and in 1500 ms slots, the 'đã ù' guard and its reset, and the card
-// names of every group.
+// The voice: lines at once and in 1500 ms slots, the 'đã ù' guard and its reset, the card
+// names of every group, and the winner's cước named one by one at the end of a match.
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
@@ -90,6 +90,70 @@ TEST_F(VoiceTest, EveryCardIsNamedByItsNumberAndKind) {
     EXPECT_EQ(ActionKeys::caiLine(32), ActionKeys::BOC_CAI_CHI_CHI);
     EXPECT_EQ(ActionKeys::caiLine(60), 92);  // Bát Văn
     EXPECT_EQ(ActionKeys::caiLine(100), std::nullopt);
+}
+
+class CuocWalkTest : public VoiceTest {
+  protected:
+    CuocWalkTest() { voice().random = [] { return 0.0; }; }
+    // The end of a match as the host hands it over: one record per player, then the cước part.
+    void endMatch(const std::string& cuocPart) {
+        const json rd = {{ME, 300, 0, 0, 0, "an"}, {1002, -300, 0, 0, 0, "u2"}};
+        host->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(
+            rd, std::to_string(static_cast<long>(ME)) + ",1,,0,0,0,0,0,0,1,1|1002,2,,0,0,0,0,0,0,1,0@" +
+                    cuocPart);
+    }
+};
+
+TEST_F(CuocWalkTest, TheWinnersCuocAreNamedOneEvery1500ms) {
+    // Xuông, two Tôm, cước gà, a lone Địa Ù, Địa Chíu Ù, five Thiên Khai, Thông, and a code that
+    // is no number: those without a line keep their step and say nothing.
+    endMatch("5*Báo sai;1_10_28_4_39_38_2_x;1;9");
+    const std::vector<Played> lines = {{37, 70}, {41, 84}, {-1, 0}, {107, 169},
+                                       {-1, 0},  {-1, 0},  {38, 75}, {-1, 0}};
+    std::vector<Played> heard;
+    for (size_t step = 0; step < lines.size(); ++step) {
+        if (step > 0) {
+            loop.advance(1490);
+            EXPECT_EQ(played().size(), heard.size()) << "early at step " << step;
+            loop.advance(10);
+        }
+        if (lines[step].frame) heard.push_back(lines[step]);
+        EXPECT_EQ(played(), heard) << "step " << step;
+    }
+    EXPECT_TRUE(voice().listSound.empty());
+    loop.advance(5000);
+    EXPECT_EQ(played(), heard);
+    // The board's lines by cước and count.
+    EXPECT_EQ(ActionKeys::cuocLine(14, 4), 51);  // four Lèo
+    EXPECT_EQ(ActionKeys::cuocLine(18, 1), 73);  // Bòn
+    EXPECT_EQ(ActionKeys::cuocLine(25), 75);     // Phá Thiên
+    EXPECT_EQ(ActionKeys::cuocLine(16, 5), std::nullopt);
+    EXPECT_EQ(ActionKeys::cuocLine(22), std::nullopt);
+    EXPECT_EQ(ActionKeys::cuocLine(23), std::nullopt);
+}
+
+TEST_F(CuocWalkTest, NoWalkWithoutADeclaredWinAndNoneOutlivesTheNextEndOrTheBoard) {
+    // A drawn match, a win by a player leaving, a part without codes.
+    for (const char* part : {"0*", "1;1_2;0;6", "5"}) {
+        endMatch(part);
+        loop.advance(3000);
+        EXPECT_TRUE(played().empty()) << part;
+    }
+    // The next end of match ends a walk still under way, and with it the slot of a queued line.
+    endMatch("5;1_2_3;0;6");
+    voice().PlayArrActionSound(ActionKeys::VAO_GA_CHIU);
+    endMatch("0*");
+    loop.advance(3000);
+    EXPECT_EQ(played(), (std::vector<Played>{{37, 70}, {95, 153}}));
+    EXPECT_TRUE(voice().listPlayActionSound.empty());
+    // Back in the lobby the walk stops.
+    endMatch("5;1_2_3;0;6");
+    loop.advance(1500);
+    ASSERT_EQ(played().size(), 4u);
+    host->goToLobbyScreen();
+    loop.advance(3000);
+    EXPECT_EQ(played().size(), 4u);
+    EXPECT_TRUE(voice().listSound.empty());
 }
 
 }  // namespace

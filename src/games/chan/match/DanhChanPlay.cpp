@@ -433,6 +433,7 @@ void DanhChanPlay::clearForStartMatch() {
     enableAllButton(true);
     listUserU.clear();
     ShowPlayingNotice("");
+    clearEffectUCuocCoGa();
     HideAllButton();
     mainBoard.resetBoard();
     for (int p = 1; p <= SEATS; ++p) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "games/chan/rules/DanhChanRule.h"
+#include "games/chan/rules/XuongCuocConstant.h"
 
 namespace danhchan {
 
@@ -82,6 +83,38 @@ std::optional<int> ActionKeys::caiLine(int cardId) {
     if (number == 0) return BOC_CAI_CHI_CHI;
     if (number < 2 || number > 9) return std::nullopt;
     return 84 + number;
+}
+
+std::optional<int> ActionKeys::cuocLine(int cuocId, int count) {
+    using X = XuongCuocConstant;
+    if (X::isCounted(cuocId)) {
+        // Lèo, Tôm, Thiên Khai, Chíu, Bòn by count 1..4.
+        static constexpr int COUNTED[5][4] = {
+            {69, 40, 46, 51}, {70, 41, 47, 52}, {71, 42, 48, 53}, {72, 43, 49, 54}, {73, 44, 50, 55}};
+        if (count < 1 || count > 4) return std::nullopt;
+        return COUNTED[cuocId - X::LEO_ID][count - 1];
+    }
+    switch (cuocId) {
+        case X::XUONG_ID: return 37;
+        case X::THONG_ID: return 38;
+        case X::CHI_ID: return 39;
+        case X::THIEN_U_ID: return 45;
+        case X::DIA_U_ID: return 107;
+        case X::CHIU_U_ID: return 57;
+        case X::U_BON_ID: return 58;
+        case X::BACH_THU_ID: return 59;
+        case X::BACH_THU_CHI_ID: return 60;
+        case X::THAP_THANH_ID: return 61;
+        case X::BACH_DINH_ID: return 62;
+        case X::TAM_DO_ID: return 63;
+        case X::KINH_TU_CHI_ID: return 64;
+        case X::HOA_ROI_CUA_PHAT_ID: return 65;
+        case X::NHA_LAU_XE_HOI_HRCP_ID: return 66;
+        case X::CA_LOI_SAN_DINH_ID: return 67;
+        case X::NGU_ONG_BAT_CA_ID: return 68;
+        case X::PHA_THIEN_ID: return 75;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace danhchan

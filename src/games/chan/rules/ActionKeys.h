@@ -37,6 +37,9 @@ struct ActionKeys {
     static std::optional<int> cardLine(int cardId);
     // The cái card of the deal: Chi Chi, or 84 plus its number.
     static std::optional<int> caiLine(int cardId);
+    // The line the declaration board plays for a ticked cước (client id 1..25 and its count);
+    // none for cước gà, Địa Chíu Ù, a fifth Thiên Khai and anything off the board.
+    static std::optional<int> cuocLine(int cuocId, int count = 1);
 };
 
 }  // namespace danhchan

@@ -37,7 +37,12 @@ games::SeatLayout seatLayout() {
 }  // namespace
 
 DanhChanTable::DanhChanTable()
-    : games::SeatTable(seatLayout()), sound_(std::make_unique<SoundController>(pending_)) {}
+    : games::SeatTable(seatLayout()), sound_(std::make_unique<SoundController>(pending_)) {
+    sound_->onGameScreen = [this] {
+        auto* h = host();
+        return h && h->isGame();
+    };
+}
 
 DanhChanTable::~DanhChanTable() = default;
 
@@ -177,6 +182,32 @@ void DanhChanTable::removeChickenIcon() {
 
 void DanhChanTable::showThongTinBanNuoiGa(const std::string& text, double grownFrom) {
     getGaNuoi()->show(text, grownFrom);
+}
+
+void DanhChanTable::showEffectUCuocCoGa(const std::string& name,
+                                        const std::optional<std::vector<std::string>>& cuoc,
+                                        const std::string& notice) {
+    if (!banner_) {
+        banner_ = std::make_shared<HU_CuocCoGa>();
+        banner_->setScaleX(scale());
+        banner_->setScaleY(scale());
+        banner_->setVisible(false);
+        addChild(banner_);
+    }
+    if (!cuoc) return;
+    auto* h = host();
+    const double w = h ? h->surfaceWidth() : 1280;
+    banner_->setTexts(name, *cuoc, notice);
+    banner_->setX(std::trunc((w - banner_->width()) / 2));
+    banner_->setY(sy(20));
+    banner_->setVisible(true);
+    // The rules button stays over the banner.
+    addChild(banner_);
+    if (ruleButton_) addChild(ruleButton_);
+}
+
+void DanhChanTable::clearEffectUCuocCoGa() {
+    if (banner_ && banner_->visible()) banner_->setVisible(false);
 }
 
 void DanhChanTable::AddEffectMovie(const std::shared_ptr<runtime::DisplayObject>& clip, double x,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace danhchan {
 class ActionButtonsController;
 class BocNoc;
 class BoxCardXemNoc;
+class HU_CuocCoGa;
 class IconNuoiGa;
 class ShowThongBaoKhiVaoGa;
 class SoundController;
@@ -103,6 +105,13 @@ class DanhChanTable : public games::SeatTable, public ChanServices {
     // The pot as text on the icon, the grown chicken from the room's bet times grownTimes.
     void showThongTinBanNuoiGa(const std::string& text, double grownFrom);
     ShowThongBaoKhiVaoGa& showThongBaoKhiVaoGa() { return *notices_; }
+    // The banner of a won match, made on first use: with a list of names it shows the winner,
+    // the names and the notice, centred at the top under the rules button.
+    void showEffectUCuocCoGa(const std::string& name,
+                             const std::optional<std::vector<std::string>>& cuoc,
+                             const std::string& notice = "");
+    void clearEffectUCuocCoGa();
+    const std::shared_ptr<HU_CuocCoGa>& cuocBanner() const { return banner_; }
     SoundController& soundController() { return *sound_; }
 
     // The design grid to the screen.
@@ -128,6 +137,7 @@ class DanhChanTable : public games::SeatTable, public ChanServices {
     std::unique_ptr<BoxCardXemNoc> viewer_;
     std::shared_ptr<runtime::MovieClip> dealClip_;
     std::shared_ptr<IconNuoiGa> gaNuoi_;
+    std::shared_ptr<HU_CuocCoGa> banner_;
     std::shared_ptr<runtime::Sprite> effectLayer_;
     std::shared_ptr<runtime::Sprite> background_;
     std::shared_ptr<runtime::SimpleButton> dealCards_;

@@ -138,4 +138,41 @@ void IconNuoiGa::show(const std::string& text, double grownFrom) {
     txtTienNuoiGa->setAutoSize(runtime::TextFieldAutoSize::Left);
 }
 
+HU_CuocCoGa::HU_CuocCoGa() : bg(std::make_shared<runtime::Sprite>()) {
+    setName("HU_CuocCoGa");
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    ChanArt::draw(DanhChanGameResource::BG_HUCUOCCOGA_IMAGE, *bg);
+    addChild(bg);
+    auto field = [this](const char* name, double y, double size, uint32_t color) {
+        auto t = std::make_shared<runtime::TextField>();
+        t->setName(name);
+        t->setDefaultTextFormat(runtime::TextFormat{.font = "Arial",
+                                                    .size = size,
+                                                    .color = color,
+                                                    .bold = true,
+                                                    .align = runtime::TextFormatAlign::Center});
+        t->setMultiline(true);
+        t->setWordWrap(true);
+        t->setWidth(TEXT_WIDTH);
+        t->setSelectable(false);
+        t->setX(17);
+        t->setY(y);
+        addChild(t);
+        return t;
+    };
+    txtName = field("txtName", 47, 26, 0x000000);
+    txtCuoc = field("txtCuoc", 81, 20, 0xFF0000);
+    txtCuocSai = field("txtCuocSai", 156, 20, 0x0000FF);
+}
+
+void HU_CuocCoGa::setTexts(const std::string& name, const std::vector<std::string>& cuoc,
+                           const std::string& notice) {
+    txtName->setText(name + " xướng cước:");
+    std::string names;
+    for (const auto& c : cuoc) names += c + " ";
+    txtCuoc->setText(names);
+    txtCuocSai->setText(notice);
+}
+
 }  // namespace danhchan

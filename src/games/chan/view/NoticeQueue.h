@@ -61,4 +61,17 @@ class IconNuoiGa : public runtime::Sprite {
     void show(const std::string& text, double grownFrom);
 };
 
+// The banner of a won match: who declared, the cước declared and the server's word on the cước
+// declared wrongly, each centred and wrapped on the banner's background.
+class HU_CuocCoGa : public runtime::Sprite {
+  public:
+    static constexpr double TEXT_WIDTH = 551.95;
+
+    HU_CuocCoGa();
+    std::shared_ptr<runtime::Sprite> bg;
+    std::shared_ptr<runtime::TextField> txtName, txtCuoc, txtCuocSai;
+    void setTexts(const std::string& name, const std::vector<std::string>& cuoc,
+                  const std::string& notice);
+};
+
 }  // namespace danhchan

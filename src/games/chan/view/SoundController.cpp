@@ -1,9 +1,11 @@
 #include "games/chan/view/SoundController.h"
 
 #include <cmath>
+#include <exception>
 #include <random>
 
 #include "games/chan/rules/ActionKeys.h"
+#include "games/chan/rules/utils/CuocParser.h"
 #include "games/chan/view/PendingSteps.h"
 
 namespace danhchan {
@@ -77,6 +79,49 @@ void SoundController::ResetAll() {
     uState = -1;
     if (slot_) pending_.cancel(slot_);
     slot_ = 0;
+    listSound.clear();
+    if (timer_) pending_.cancel(timer_);
+    timer_ = 0;
+}
+
+void SoundController::AddSoundsXuongCuoc(const std::vector<std::string>& codes) {
+    listSound.insert(listSound.end(), codes.begin(), codes.end());
+}
+
+void SoundController::PlayAllSound() {
+    if (timer_) pending_.cancel(timer_);
+    timer_ = 0;
+    walkStep();
+}
+
+void SoundController::walkStep() {
+    timer_ = 0;
+    if (listSound.empty()) return;
+    if (onGameScreen && !onGameScreen()) {
+        ResetAll();
+        return;
+    }
+    const std::string code = listSound.front();
+    listSound.erase(listSound.begin());
+    PlayASound(code);
+    if (!listSound.empty())
+        timer_ = pending_.after(SLOT_MS, [this] { walkStep(); }, PendingSteps::Scope::Table);
+}
+
+void SoundController::PlayASound(const std::string& code) {
+    int value = 0;
+    try {
+        size_t used = 0;
+        value = std::stoi(code, &used);
+        if (used != code.size()) return;
+    } catch (const std::exception&) {
+        return;
+    }
+    // A lone Địa Ù or Chíu Ù code stands for itself; the one code of both has no line.
+    const auto entries = CuocParser::ParseDataCuocXuongFromServerFormatToClientFormat({value});
+    if (entries.size() != 1) return;
+    if (const auto line = ActionKeys::cuocLine(entries[0].id, entries[0].cc))
+        playActionSound(*line);
 }
 
 }  // namespace danhchan

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace danhchan {
@@ -40,8 +41,20 @@ class SoundController {
 
     void playActionSound(int id);
     void PlayArrActionSound(int id);
-    // Empties the queue, frees the 'đã ù' guard and cancels the slot under way.
+    // Empties the queue and the end-of-match walk, frees the 'đã ù' guard and cancels the slot
+    // under way and the walk's next step.
     void ResetAll();
+
+    // The end-of-match walk over the winner's cước, given as server codes: one line at once,
+    // then one every 1500 ms, each the line the declaration board plays for that cước and
+    // count (nothing for cước gà, Địa Chíu Ù or a code that is no number or no cước). The
+    // walk stops when the game screen is no longer shown.
+    void AddSoundsXuongCuoc(const std::vector<std::string>& codes);
+    void PlayAllSound();
+    void PlayASound(const std::string& code);
+    // Whether the host still shows the game screen; unset counts as shown.
+    std::function<bool()> onGameScreen;
+    std::vector<std::string> listSound;
 
     ActionSound actionSound;
     // Frames waiting, the head in its slot.
@@ -53,9 +66,11 @@ class SoundController {
     int frameOf(int first, int last);
     void startHead();
     void endSlot();
+    void walkStep();
 
     PendingSteps& pending_;
     uint32_t slot_ = 0;
+    uint32_t timer_ = 0;
     std::vector<int> queuedIds_;
 };
 
