@@ -3,10 +3,12 @@
 // work, the countdown to the next match, and a next deal that comes before the result step.
 #include "XiToFixture.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
+#include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
 #include "host/session/GlobalComponents.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/text/TextField.h"
+#include "support/LayoutCheck.h"
 
 namespace {
 
@@ -98,6 +100,12 @@ TEST_F(XiToEnd, TheWinnerGetsThePotsItsBorderAndTheResultFollows) {
     auto won = view(1)->getChildByName<bettingview::GroupPhinh_mc>("groupWinTemp");
     ASSERT_NE(won, nullptr);
     EXPECT_EQ(won->previousCoin, 70000);
+    {
+        // The result dialog's controls reach a press over the table.
+        support::LayoutCheck check(*stage);
+        hosttest::addMatchResult(check, *host);
+        check.expectSound("xito-end-result");
+    }
     host->globalComponents->compoMatchResult()->Hide();
     snapshot("xito-end");
     // The result rows, the winner's first; a nickname cannot split its row.

@@ -106,6 +106,7 @@ void GUIProcess::playMove(const nlohmann::json& content) {
         {C::DON_TAY, &GUIProcess::ReceiveUserDonTay},
         {C::USER_LEAVE, &GUIProcess::ReceiveUserLeave},
         {C::ERROR_MESSAGE, &GUIProcess::ReceiveErrorMessage},
+        {C::GET_GAME_DATA, &GUIProcess::receiveGameData},
     };
     const int cmd = wire::int32Wrapped(content, K::COMMAND);
     if (cmd == C::END_ROUND) return;
@@ -671,6 +672,12 @@ void GUIProcess::removePhinh(const std::string& name) {
 void GUIProcess::ReceiveListCoinGroup(const nlohmann::json& content) {
     const auto gdt = content.value(K::GROUP_COIN_DATA, nlohmann::json::array());
     if (!gdt.is_array()) return;
+    applyPots(gdt);
+    later(GATHER_DELAY_MS, [this] { moveCoinInBoard(); });
+}
+
+void GUIProcess::applyPots(const nlohmann::json& gdt) {
+    if (!gdt.is_array()) return;
     std::vector<betting::PotLedger::Record> records;
     for (const auto& record : gdt) {
         betting::PotLedger::Record r;
@@ -687,7 +694,6 @@ void GUIProcess::ReceiveListCoinGroup(const nlohmann::json& content) {
         if (auto view = panel ? table_.seatViewOf(*panel) : nullptr)
             view->groupCoin_mc->gotoAndStop(mark.pot + 1);
     }
-    later(GATHER_DELAY_MS, [this] { moveCoinInBoard(); });
 }
 
 void GUIProcess::ReceiveReturnCoin(const nlohmann::json& content) {

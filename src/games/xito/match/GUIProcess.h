@@ -82,6 +82,12 @@ class GUIProcess : private XiToSeatPanels {
     void removePhinh(const std::string& name);
     void playSoundToiLuotForPlayer(int playerNo);
 
+    // --- snapshots ---
+    // A reconnect snapshot ("recodt", cmd 105): the table rebuilt with the own hand and turn.
+    void receiveGameData(const nlohmann::json& content);
+    // A viewer's snapshot ("gd"): the table rebuilt, no hand, no turn.
+    void processGameDataForViewer(const nlohmann::json& content);
+
     // --- the end of the match ---
     // The table settled from the result rows and the extra text; the answer is always empty.
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
@@ -117,6 +123,9 @@ class GUIProcess : private XiToSeatPanels {
     // The table's deal description from the player who gets the first card.
     std::string dealDescription(int firstPlayer, bool availableOnly) const;
     void betMade(int playerNo, double amount, bool raise);
+    // The table of a snapshot ("mt", "st", "gdt"); false without "mt".
+    bool rebuild(const nlohmann::json& table, bool viewer);
+    void applyPots(const nlohmann::json& gdt);
     void cancelCountDown();
     uint32_t later(double ms, std::function<void()> step);
     double roomBet() const;

@@ -124,8 +124,9 @@ void XiTo4::userLeaveGame(double userId, int32_t position) {
     guiProcess_->mainBoard.userExit(userId);
 }
 
-void XiTo4::processGameDataForViewer(const nlohmann::json&) {
+void XiTo4::processGameDataForViewer(const nlohmann::json& content) {
     if (!initialised()) initialise();
+    guiProcess_->processGameDataForViewer(content);
 }
 
 void XiTo4::addUserSit(double userId) {
@@ -257,6 +258,7 @@ void XiTo4::handleUnknownObject(const std::string& cmd, const nlohmann::json& da
         if (view) view->showEffectWinJackpot(coin, panel->IndexStartFromMe);
     } else if (cmd == "recodt") {
         if (!initialised()) initialise();
+        guiProcess_->receiveGameData(data);
     } else if (cmd == "typeboard") {
         if (!initialised()) initialise();
         const int frame = static_cast<int>(wire::numberFromAny(data)) - 1;

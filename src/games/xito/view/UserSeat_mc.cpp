@@ -31,8 +31,8 @@ std::shared_ptr<runtime::TextField> textOf(const runtime::MovieClip& clip, const
 // Places by seat index 1 to 5; w is the bet total's width. Our seat panel is wider than the
 // art the places were made for: what stands right of the panel (the cards of seats 1, 4 and 5
 // and what goes with them) moves over by the difference. The bottom seat's cards stand higher,
-// their foot above the host's bottom bar, with the bets at their right; the bets of the lower
-// side seats stand higher too, clear of the own hand.
+// their foot above the host's bottom bar, with the bets at the right of the panel's chips; the
+// bets of the lower side seats stand higher too, clear of the own hand.
 struct Place {
     double cardsX, cardsY;
     runtime::Point coin, anchor, win, border, label, jackpot;

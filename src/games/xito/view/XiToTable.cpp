@@ -82,16 +82,18 @@ constexpr Point FOLD = {770, 495};
 
 bettingview::BoxTo::Layout panelLayout() {
     bettingview::BoxTo::Layout l;
-    // In the panel's own units, from its place: the chips in one column above the buttons,
-    // clear of the right-hand seats; check at the left, raise and call at the right.
-    l.background = {160, -440};
-    l.chipGroup = {200, -425};
+    // In the panel's own units, from its place. Our seat panels and rows fill the right edge
+    // where the chip column stood: the chips lie in a row under the buttons, right of the own
+    // hand, with no plate behind them; check at the left, raise and call at the right.
+    l.backgroundArt = "";
+    l.background = {0, 0};
+    l.chipGroup = {-110, 25};
     l.chipScale = 1.5;
     l.chips = {{"v2_btn1x", "MC1X", 0.1, {0, 0}},
-               {"v2_btn5x", "MC5X", 0.5, {0, 75}},
-               {"v2_btn10x", "MC10X", 1, {0, 150}},
-               {"v2_btn50x", "MC50X", 5, {0, 225}},
-               {"v2_btnMax", bettingview::ChipArt::MAX, 999999, {0, 300}}};
+               {"v2_btn5x", "MC5X", 0.5, {70, 0}},
+               {"v2_btn10x", "MC10X", 1, {140, 0}},
+               {"v2_btn50x", "MC50X", 5, {210, 0}},
+               {"v2_btnMax", bettingview::ChipArt::MAX, 999999, {280, 0}}};
     l.check = {0, -60};
     l.fold = {0, -60};
     l.raise = {200, -60};
