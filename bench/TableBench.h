@@ -1,7 +1,8 @@
 #pragma once
 
-// A four-seat board in the game host on a headless stage, for the frame benchmarks of the game
-// tables: the host loads the game's atlases, installs the game and seats four players; the
+// A board in the game host on a headless stage, for the frame benchmarks of the game tables:
+// the host loads the game's atlases, installs the game and seats four players (or as many as
+// the game asks for); the
 // caller brings the table to the moment to draw, and the frame is drawn again and again.
 #include <benchmark/benchmark.h>
 
@@ -39,19 +40,22 @@ inline double residentMiB() {
 
 inline nlohmann::json vars(const nlohmann::json& object) {
     nlohmann::json triples = nlohmann::json::array();
-    for (const auto& [k, v] : object.items()) triples.push_back({k, 0, v});
+    for (const auto& [k, v] : object.items())
+        triples.push_back({k, 0, v});
     return triples;
 }
 
 // Game is the game's main object (a display object with the host's game contract); start runs
 // once it is on the game screen, before the seats; setUp after them.
 template <class Game>
-void tableFrame(benchmark::State& state, int gameId, const std::function<std::shared_ptr<Game>()>& make,
+void tableFrame(benchmark::State& state, int gameId,
+                const std::function<std::shared_ptr<Game>()>& make,
                 const std::function<void(Game&)>& start,
-                const std::function<void(Game&, runtime::Loop&, const sorv::RoomPtr&)>& setUp) {
+                const std::function<void(Game&, runtime::Loop&, const sorv::RoomPtr&)>& setUp,
+                int seats = 4) {
     using nlohmann::json;
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("vtola-bench-table-" + std::to_string(gameId));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vtola-bench-table-" + std::to_string(gameId));
     std::filesystem::create_directories(dir);
     runtime::Loop loop(runtime::Loop::ClockMode::Manual);
     auto stage = runtime::Stage::createHeadless(1280, 720);
@@ -72,15 +76,15 @@ void tableFrame(benchmark::State& state, int gameId, const std::function<std::sh
         shell::DynamicAssetsManager::loadResourceByGameID(std::to_string(gameId));
         loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }, 10000);
         host->global->gameID = gameId;
-        host->global->maxPlayer = 4;
+        host->global->maxPlayer = seats;
         host->global->betTime = 60;
         auto game = make();
         host->createResources(game, {{"config", json::object()}}, json::object());
         host->goToGameScreen();
         start(*game);
         auto room = sorv::Room::fromJSON({7, "Ban 7", "g1", true, false, false, 0, 9,
-                                          vars({{"bc", 1000}, {"ttp", 4}}), 0, 5, 1001});
-        for (int p = 1; p <= 4; ++p) {
+                                          vars({{"bc", 1000}, {"ttp", seats}}), 0, 5, 1001});
+        for (int p = 1; p <= seats; ++p) {
             auto user =
                 std::make_shared<sorv::User>(1000 + p, "u" + std::to_string(1000 + p), p == 1);
             user->setPlayerId(p);
@@ -91,7 +95,8 @@ void tableFrame(benchmark::State& state, int gameId, const std::function<std::sh
         host->gameScreen->updatePosition(room, false);
         setUp(*game, loop, room);
         stage->render();
-        for (auto _ : state) stage->render();
+        for (auto _ : state)
+            stage->render();
         state.counters["resident_MiB"] = residentMiB();
         stage->removeChild(host);
         game.reset();

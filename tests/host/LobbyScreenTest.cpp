@@ -6,11 +6,11 @@
 #include "HostFixture.h"
 #include "Pointer.h"
 #include "host/lobby/CompoBottomControlBar.h"
+#include "host/lobby/CompoListGame.h"
+#include "host/lobby/HeaderLobbyInfo.h"
+#include "host/lobby/ItemGame.h"
 #include "host/lobby/ListBoardNew.h"
 #include "host/lobby/ThongTinScreen.h"
-#include "host/lobby/HeaderLobbyInfo.h"
-#include "host/lobby/CompoListGame.h"
-#include "host/lobby/ItemGame.h"
 #include "host/util/ShellLink.h"
 #include "kit/events/CustomEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -170,7 +170,6 @@ TEST_F(Leaving, AGameWhoseModuleIsNotThereSaysSoOnItsIconAndStays) {
     host->global->gameID = 40;
     auto& lobby = *host->lobbyScreen;
     lobby.loadListGame();
-    preLoader->moduleLoader = modules;
     hosttest::Pointer pointer{*stage};
     pointer.tap(*lobby.compoListGame->extendListGame_mc);
     const auto icon =
@@ -183,7 +182,9 @@ TEST_F(Leaving, AGameWhoseModuleIsNotThereSaysSoOnItsIconAndStays) {
     EXPECT_EQ(text->text(), host::ShellLink::notAvailableLabel());
     stage->render();
     snapshot("lobby-game-not-available");
+    // The module stays missing while the player taps it (every game may have one built).
     pointer.tap(*icon);
+    preLoader->moduleLoader = modules;
     EXPECT_EQ(notices, std::vector<std::string>{shell::PreLoader::GAME_NOT_AVAILABLE});
     EXPECT_TRUE(sorv::SorvClient::getInstance().isConnected(key()));
     EXPECT_FALSE(host->global->isJoinAnotherGameInLobby);

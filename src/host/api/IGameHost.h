@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "host/api/UserInfo.h"
+#include "runtime/core/EventDispatcher.h"
 #include "sorv/entities/Room.h"
 #include "sorv/entities/User.h"
 
@@ -47,6 +49,9 @@ class IGameHost {
         const std::string& name, int gameId, const std::string& atlasName) const = 0;
     // Where the game reports what the player does (DealCardEvent, JoinBoardEvent, ...).
     virtual void dispatchEvent(runtime::Event& event) = 0;
+    // What the host's own dialogs report there (SettingEvent, ...), heard by a game.
+    virtual runtime::ListenerHandle listen(const std::string& type,
+                                           std::function<void(runtime::Event&)> handler) = 0;
 
     // --- sounds and preferences ---
     virtual void playSoundClick() = 0;
@@ -116,6 +121,8 @@ class IGameHost {
     // The match result dialog with a new result text, or again with the last one.
     virtual void showMatchResult(const std::string& resultText) = 0;
     virtual void showMatchResultAgain() = 0;
+    // The player ticked the dialog's box against showing it after every match.
+    virtual bool matchResultNotShownAgain() const = 0;
     // The lobby's board row shows the board as a two-player board, or not.
     virtual void updateSoloBoard(const std::string& boardId, bool isSolo) = 0;
     // For a game that finishes its match itself (the result dialog's rows are set by
@@ -138,6 +145,8 @@ class IGameHost {
     // The largest stake the local user may set, and the joined room's stake ("bc").
     virtual double getMaxBet() const = 0;
     virtual double getRoomBetCoin() const = 0;
+    // The local user's gold meets the joined room's entry requirement.
+    virtual bool checkUserCoinWithBetCoin() const = 0;
     // The owner asked, during the match, for the settings dialog after it.
     virtual bool isOpenSettingAfterMatch() const = 0;
     // The match result dialog takes a result text without showing (its button shows it).

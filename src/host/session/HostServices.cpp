@@ -54,6 +54,11 @@ void HostServices::dispatchEvent(runtime::Event& event) {
     loader_.dispatchEvent(event);
 }
 
+runtime::ListenerHandle HostServices::listen(const std::string& type,
+                                             std::function<void(runtime::Event&)> handler) {
+    return loader_.addEventListener(type, std::move(handler));
+}
+
 void HostServices::playSoundClick() {
     loader_.playSoundClick();
 }
@@ -220,6 +225,10 @@ void HostServices::showMatchResult(const std::string& resultText) {
 void HostServices::showMatchResultAgain() {
     if (loader_.globalComponents) loader_.globalComponents->compoMatchResult()->Show();
 }
+bool HostServices::matchResultNotShownAgain() const {
+    return loader_.globalComponents &&
+           loader_.globalComponents->compoMatchResult()->isNotDisplayAgain();
+}
 void HostServices::updateSoloBoard(const std::string& boardId, bool isSolo) {
     if (loader_.lobbyScreen && loader_.lobbyScreen->listBoard)
         loader_.lobbyScreen->listBoard->updateSoloBoard(boardId, isSolo);
@@ -237,6 +246,9 @@ double HostServices::getMaxBet() const {
 }
 double HostServices::getRoomBetCoin() const {
     return global() ? global()->getRoomBetCoin() : 0;
+}
+bool HostServices::checkUserCoinWithBetCoin() const {
+    return global() && global()->checkUserCoinWithBetCoin();
 }
 bool HostServices::isOpenSettingAfterMatch() const {
     if (!loader_.globalComponents) return false;

@@ -23,6 +23,8 @@ class HostServices : public IGameHost {
     std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(
         const std::string& name, int gameId, const std::string& atlasName) const override;
     void dispatchEvent(runtime::Event& event) override;
+    runtime::ListenerHandle listen(const std::string& type,
+                                   std::function<void(runtime::Event&)> handler) override;
 
     void playSoundClick() override;
     bool shakeOn() const override;
@@ -70,6 +72,7 @@ class HostServices : public IGameHost {
     void showSettingsAskedDuringMatch() override;
     void showMatchResult(const std::string& resultText) override;
     void showMatchResultAgain() override;
+    bool matchResultNotShownAgain() const override;
     void updateSoloBoard(const std::string& boardId, bool isSolo) override;
     bool matchResultNotShownAgain() const override;
     void setDealerId(double userId) override;
@@ -82,6 +85,7 @@ class HostServices : public IGameHost {
     double dealerId() const override;
     double getMaxBet() const override;
     double getRoomBetCoin() const override;
+    bool checkUserCoinWithBetCoin() const override;
     bool isOpenSettingAfterMatch() const override;
     void setMatchResult(const std::string& resultText) override;
     void showNotify(const std::string& text) override;

@@ -11,6 +11,7 @@
 #include "games/shared/betting/TopUp.h"
 #include "games/shared/bettingview/BoxTo.h"
 #include "games/shared/bettingview/DonTayScreen.h"
+#include "games/shared/bettingview/TopUpOnHost.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/AssociationEvent.h"
@@ -37,8 +38,7 @@ std::string LiengMatch::endOfMatch(const nlohmann::json& rd, const std::string& 
     boxTo->moveOut();
     hideAllClock();
     StopSoundCountDown();
-    const auto result = LiengResultText::build(rd, endMatch, s && s->isVongGiauMat(),
-                                               myId(),
+    const auto result = LiengResultText::build(rd, endMatch, s && s->isVongGiauMat(), myId(),
                                                host::IGameHost::defaultNickName);
     listResultUser = result.listResultUser;
     resultMatchInfo = result.text;
@@ -138,10 +138,9 @@ void LiengMatch::applyHeldTopUps() {
 }
 
 void LiengMatch::callOpenDonTayScreen(double coin) {
-    kit::IconUserFullEvent event(kit::IconUserFullEvent::CAST_MONEY,
-                                 {{"UserId", wire::fromNumber(myId())},
-                                  {"NoMoreCoin", coin == 0},
-                                  {"eventId", 200}});
+    kit::IconUserFullEvent event(
+        kit::IconUserFullEvent::CAST_MONEY,
+        {{"UserId", wire::fromNumber(myId())}, {"NoMoreCoin", coin == 0}, {"eventId", 200}});
     dispatchEvent(event);
 }
 
@@ -159,23 +158,12 @@ void LiengMatch::onOpenPopupTransferMoney(const nlohmann::json& data) {
     topUp.gold = s->MyInfo().coin();
     if (panel) topUp.stack = panel->Coin();
     topUp.bet = s->getRoomBetCoin();
-    switch (topUp.refusal()) {
-        case betting::TopUp::Refusal::AllMoved:
-            s->showNotifyWithConfirm("Tác vụ không thành công. Bạn đã chuyển tất cả vào game");
-            return;
-        case betting::TopUp::Refusal::OverLimit:
-            s->showNotifyWithConfirm(
-                "Không thể chuyển tiền thêm vì tiền tẩy của bạn đã vượt quá mức cho phép (10 lần "
-                "tiền cược)");
-            return;
-        case betting::TopUp::Refusal::None:
-            break;
-    }
+    if (!bettingview::topUpMayOpen(topUp)) return;
     auto& dialog = showDonTay();
     dialog.TransferFromUserID = myId();
     dialog.TransferToUserID = myId();
-    if (auto* h = host()) h->addDialog(std::static_pointer_cast<runtime::DisplayObject>(
-        dialog.shared_from_this()));
+    if (auto* h = host())
+        h->addDialog(std::static_pointer_cast<runtime::DisplayObject>(dialog.shared_from_this()));
     dialog.show();
 }
 

@@ -1,9 +1,6 @@
 #include "games/lieng/view/CompoChiaBai.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include "host/api/StringUtils.h"
+#include "games/shared/table/DealEntries.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/core/GuardedDispatch.h"
 #include "runtime/display/ClipLibrary.h"
@@ -13,14 +10,6 @@
 namespace lieng {
 
 namespace {
-
-double number(const std::vector<std::string>& fields, size_t i, double otherwise = 0) {
-    if (i >= fields.size()) return otherwise;
-    const char* text = fields[i].c_str();
-    char* end = nullptr;
-    const double v = std::strtod(text, &end);
-    return end == text || !std::isfinite(v) ? otherwise : v;
-}
 
 std::shared_ptr<runtime::MovieClip> art(const char* name) {
     return runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
@@ -33,7 +22,8 @@ CompoChiaBai::CompoChiaBai() {
     mainMovie = art("ChiaBai_mc");
     mainMovie->setName("ChiaBai_mc");
     addChild(mainMovie);
-    if (auto deck = mainMovie->getChildByName<runtime::MovieClip>("ListCards")) deck->gotoAndStop(2);
+    if (auto deck = mainMovie->getChildByName<runtime::MovieClip>("ListCards"))
+        deck->gotoAndStop(2);
     setMouseEnabled(false);
 }
 
@@ -49,11 +39,8 @@ bool CompoChiaBai::flying() const {
 void CompoChiaBai::LoadData(const std::string& text) {
     if (text.empty()) return;
     receivers_.clear();
-    for (const auto& entry : host::StringUtils::split(text, '|')) {
-        const auto f = host::StringUtils::split(entry, ',');
-        receivers_.push_back({number(f, 0), number(f, 1), static_cast<int>(number(f, 3)),
-                              number(f, 4, 1), number(f, 5, 1)});
-    }
+    for (const auto& e : games::parseDealEntries(text))
+        receivers_.push_back({e.x, e.y, e.playerNo, e.scaleX, e.scaleY});
     if (flight_) flight_->kill();
     flight_.reset();
     index_ = 0;

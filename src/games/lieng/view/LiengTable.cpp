@@ -2,22 +2,23 @@
 
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/rules/LiengRules.h"
-#include "host/api/CardsManager.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/ResourceName.h"
 #include "games/lieng/view/SoundController.h"
 #include "games/lieng/view/UserSeat_mc.h"
-#include "kit/sprites/VTSpriteSheetMovie.h"
 #include "games/shared/bettingview/BoxTo.h"
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/bettingview/TopUpOnHost.h"
+#include "games/shared/table/CardPool.h"
+#include "host/api/CardsManager.h"
 #include "host/api/IGameHost.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/TransferMoneyEvent.h"
+#include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
@@ -163,41 +164,13 @@ void LiengTable::initialiseTable() {
 
 bettingview::DonTayScreen& LiengTable::showDonTay() {
     if (!donTay_) {
-        bettingview::DonTayScreen::Links l;
-        l.gold = [this] {
-            auto* s = session();
-            return s ? s->MyInfo().coin() : 0.0;
-        };
-        l.stack = [this]() -> std::optional<double> {
-            auto* s = session();
-            auto panel = s ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
-            if (!panel) return std::nullopt;
-            return panel->Coin();
-        };
-        l.bet = [this] {
-            auto* s = session();
-            return s ? s->betCoin() : 0.0;
-        };
-        l.maxStack = [] { return false; };
-        l.clickSound = [this] {
-            if (auto* h = host()) h->playSoundClick();
-        };
-        l.background = [this]() -> std::shared_ptr<runtime::BitmapData> {
-            auto* h = host();
-            return h ? h->getBitmapDataTextureOfAtlas(ResourceName::BACK_GROUND_DON_TAY, 0,
-                                                      ResourceName::ATLAS_BOARD_SHARED)
-                     : nullptr;
-        };
-        l.scaleHorizontal = [this](double x) { return getScaleHorizontal(x); };
-        l.appScale = [this] { return appScaleSize(); };
-        l.screenWidth = [this] {
-            auto* h = host();
-            return h ? h->surfaceWidth() : 1280.0;
-        };
-        l.screenHeight = [this] {
-            auto* h = host();
-            return h ? h->surfaceHeight() : 720.0;
-        };
+        auto l = bettingview::hostTopUpLinks(
+            [this]() -> std::optional<double> {
+                auto panel = session() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
+                if (!panel) return std::nullopt;
+                return panel->Coin();
+            },
+            [] { return false; });
         donTay_ = std::make_shared<bettingview::DonTayScreen>(std::move(l));
         donTay_->addEventListener<kit::TransferMoneyEvent>(
             kit::TransferMoneyEvent::TRANSFER_MONEY_TO_ANOTHER_USER,

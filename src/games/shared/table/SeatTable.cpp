@@ -27,14 +27,15 @@ int validIndex(int index) {
 }
 }  // namespace
 
-SeatTable::SeatTable(SeatLayout layout) : layout_(layout) {}
+SeatTable::SeatTable(SeatLayout layout, int maxSeats)
+    : SeatRing(std::clamp(maxSeats, 1, SEAT_LIMIT)), layout_(layout) {}
 
 SeatTable::~SeatTable() = default;
 
 int SeatTable::seatCount() const {
     auto* s = session();
-    if (!s) return MAX_SEATS;
-    return std::clamp(s->maxPlayer(), 1, MAX_SEATS);
+    if (!s) return maxSeats();
+    return std::clamp(s->maxPlayer(), 1, maxSeats());
 }
 
 void SeatTable::measure() {
@@ -54,20 +55,31 @@ void SeatTable::measure() {
         return runtime::Point{h ? h->getScaleHorizontal(p.x) : p.x,
                               h ? h->getScaleVertical(p.y) : p.y};
     };
-    for (int i = 1; i <= MAX_SEATS; ++i) {
+    for (int i = 1; i <= maxSeats(); ++i) {
         slotModern[i] = scaled(layout_.modern[i]);
         slotClassic[i] = scaled(layout_.classic[i]);
     }
     userOwnerPositionX = layout_.ownPanelX * appScalePositionX;
+    userOwnerPositionY = layout_.ownPanelY * appScalePositionY;
 }
 
 runtime::Point SeatTable::layoutPoint(int index) const {
-    const int i = validIndex(index);
+    const int i = index >= 1 && index <= maxSeats() ? index : 1;
     return ModernBoard ? slotModern[i] : slotClassic[i];
 }
 
+runtime::Point SeatTable::ownPanelPoint(runtime::Point at) const {
+    if (hasOwnPanelX()) at.x = userOwnerPositionX;
+    if (userOwnerPositionY == userOwnerPositionY) at.y = userOwnerPositionY;
+    return at;
+}
+
+double SeatTable::panelCoin(const host::SeatPanel&, const sorv::UserPtr& user) const {
+    return host::UserInfo(user).coin();
+}
+
 void SeatTable::makePositionButtons() {
-    for (int p = 1; p <= MAX_SEATS; ++p) {
+    for (int p = 1; p <= maxSeats(); ++p) {
         if (positionButtons_[p]) continue;
         auto button = std::make_shared<runtime::SimpleButton>();
         button->setName("position_" + std::to_string(p));
@@ -83,11 +95,11 @@ void SeatTable::makePositionButtons() {
 }
 
 std::shared_ptr<runtime::SimpleButton> SeatTable::positionButton(int position) const {
-    return position >= 1 && position <= MAX_SEATS ? positionButtons_[position] : nullptr;
+    return position >= 1 && position <= maxSeats() ? positionButtons_[position] : nullptr;
 }
 
 int SeatTable::positionState(int position) const {
-    return position >= 1 && position <= MAX_SEATS ? positionStates_[position] : 0;
+    return position >= 1 && position <= maxSeats() ? positionStates_[position] : 0;
 }
 
 void SeatTable::setPositionState(int position, int state) {
@@ -119,7 +131,7 @@ std::shared_ptr<host::SeatPanel> SeatTable::panelAt(int position) const {
 }
 
 std::shared_ptr<host::SeatPanel> SeatTable::getCompoUserInfoPlayByUserId(double userId) const {
-    for (int p = 1; p <= MAX_SEATS; ++p)
+    for (int p = 1; p <= maxSeats(); ++p)
         if (auto panel = panelAt(p); panel && panel->UserId == userId) return panel;
     return nullptr;
 }
@@ -157,7 +169,7 @@ void SeatTable::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, boo
     const host::UserInfo info(user);
     const auto me = s ? s->Me() : nullptr;
     panel.setAvatar((s ? s->avatarPath() : std::string()) + info.emotionPath());
-    panel.setCoin(info.coin());
+    panel.setCoin(panelCoin(panel, user));
     panel.Level = info.levelUser();
     panel.setNickName(info.nickName().value_or(user->getName()));
     panel.Sex = info.genderString();
@@ -202,7 +214,7 @@ void SeatTable::ArrangePositionElements(host::SeatPanel& panel, int index) {
     panel.EnableIconCastMoney(!me);
     panel.EnableIconInviteFriend(!me && !isFriend);
     panel.EnableIconBangHoi(!me && panel.BangName.empty() && myInfo.isAssOwner() > 0);
-    alignComponentsInCompoUserInfoPlay(panel);
+    alignPanel(panel);
     if (panel.parent() == this) setChildIndex(&panel, numChildren() - 1);
     alignSeatView(panel, index);
 }
@@ -224,7 +236,7 @@ void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEf
             if (!user) continue;
             const host::UserInfo info(user);
             const int pos = info.position();
-            if (!info.isPlayer() || pos <= 0 || pos > MAX_SEATS) continue;
+            if (!info.isPlayer() || pos <= 0 || pos > maxSeats()) continue;
             guarded(pos, [&] {
                 if (auto button = positionButton(pos)) button->setVisible(false);
                 auto panel = panelAt(pos);
@@ -266,7 +278,7 @@ void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEf
             object.setVisible(true);
             auto at = seatPoint(static_cast<int>(k) + 1);
             auto* panel = dynamic_cast<host::SeatPanel*>(&object);
-            if (panel && panel->IsMe() && hasOwnPanelX()) at.x = userOwnerPositionX;
+            if (panel && panel->IsMe()) at = ownPanelPoint(at);
             placeAt(object, at, hasEffect);
         }
         refreshSeatButtons(s && s->isLocked());
@@ -284,7 +296,7 @@ void SeatTable::seatUser(double userId) {
     if (!user) return;
     const host::UserInfo info(user);
     const int pos = info.position();
-    if (pos < 1 || pos > MAX_SEATS || !info.isPlayer()) return;
+    if (pos < 1 || pos > maxSeats() || !info.isPlayer()) return;
     if (auto panel = panelAt(pos) ? nullptr : makePanel(pos)) {
         fillPanel(*panel, user, true);
         panel->StopClock();
@@ -333,10 +345,9 @@ void SeatTable::refreshSeatButtons(bool isLocked) {
     if (!room) return;
     const auto* soloVar = room->getVariable("isolo");
     const bool solo = soloVar && runtime::wire::truthy(*soloVar);
-    const bool player = localIsPlayer();
     const int state = emptySeatState(isLocked);
     const int seats = seatCount();
-    for (int p = 1; p <= MAX_SEATS; ++p) {
+    for (int p = 1; p <= maxSeats(); ++p) {
         auto button = positionButton(p);
         if (!button) continue;
         // The seats a smaller board does not have.
@@ -347,40 +358,44 @@ void SeatTable::refreshSeatButtons(bool isLocked) {
         button->setVisible(!solo && !panelAt(p));
         setPositionState(p, state);
     }
-    if (solo) {
-        int placed = 0, last = 0;
-        bool lastBottom = false;
-        for (int p = 1; p <= seats; ++p) {
-            auto panel = panelAt(p);
-            if (!panel || !positionButton(p)) continue;
-            const bool bottom = player ? panel->IsMe() : panel->IsOwner();
-            auto at = seatPoint(bottom ? 1 : 3);
-            if (bottom && panel->IsMe() && hasOwnPanelX()) at.x = userOwnerPositionX;
-            panel->IndexStartFromMe = bottom ? 1 : 3;
-            placeAt(*panel, at, false);
-            ArrangePositionElements(*panel, panel->IndexStartFromMe);
-            ++placed;
-            last = p;
-            lastBottom = bottom;
-        }
-        if (placed < 2) {
-            const int q = (last + 1) % seats + 1;
-            if (!panelAt(q))
-                if (auto button = positionButton(q)) {
-                    const auto at = seatPoint(placed == 0 || lastBottom ? 3 : 1);
-                    placeAt(*button, at, false);
-                    setPositionState(q, state);
-                    button->setVisible(true);
-                }
-        }
-    }
+    if (solo) placeSoloSeats(state);
     s->updateSoloBoard(runtime::wire::textFromAny(nlohmann::json(room->getId())), solo);
+}
+
+void SeatTable::placeSoloSeats(int state) {
+    const bool player = localIsPlayer();
+    const int seats = seatCount();
+    int placed = 0, last = 0;
+    bool lastBottom = false;
+    for (int p = 1; p <= seats; ++p) {
+        auto panel = panelAt(p);
+        if (!panel || !positionButton(p)) continue;
+        const bool bottom = player ? panel->IsMe() : panel->IsOwner();
+        auto at = seatPoint(bottom ? 1 : 3);
+        if (bottom && panel->IsMe() && hasOwnPanelX()) at.x = userOwnerPositionX;
+        panel->IndexStartFromMe = bottom ? 1 : 3;
+        placeAt(*panel, at, false);
+        ArrangePositionElements(*panel, panel->IndexStartFromMe);
+        ++placed;
+        last = p;
+        lastBottom = bottom;
+    }
+    if (placed < 2) {
+        const int q = (last + 1) % seats + 1;
+        if (!panelAt(q))
+            if (auto button = positionButton(q)) {
+                const auto at = seatPoint(placed == 0 || lastBottom ? 3 : 1);
+                placeAt(*button, at, false);
+                setPositionState(q, state);
+                button->setVisible(true);
+            }
+    }
 }
 
 void SeatTable::changeOwner(double previousOwnerId, double newOwnerId) {
     if (auto panel = getCompoUserInfoPlayByUserId(previousOwnerId)) panel->setIsOwner(false);
     if (auto panel = getCompoUserInfoPlayByUserId(newOwnerId)) panel->setIsOwner(true);
-    for (int p = 1; p <= MAX_SEATS; ++p)
+    for (int p = 1; p <= maxSeats(); ++p)
         if (auto panel = panelAt(p)) setOwnerHooks(*panel);
 }
 

@@ -20,13 +20,15 @@ class SeatPanel;
 
 namespace games {
 
-// Where a table puts its seats: four points of the 1280 x 720 design grid by seat index (1 the
-// local seat at the bottom, 2 right, 3 top, 4 left) in the modern and in the classic layout.
+// Where a table puts its seats: points of the 1280 x 720 design grid by seat index (1 the
+// local seat at the bottom, then around the table; four seats 2 right, 3 top, 4 left) in the
+// modern and in the classic layout. Index 0 is not used; five seats at most.
 struct SeatLayout {
-    std::array<runtime::Point, 5> modern{};
-    std::array<runtime::Point, 5> classic{};
-    // The design x of the local player's own panel at the bottom; NaN: the layout point's.
+    std::array<runtime::Point, 6> modern{};
+    std::array<runtime::Point, 6> classic{};
+    // The design x and y of the local player's own panel at the bottom; NaN: the layout point's.
     double ownPanelX = std::numeric_limits<double>::quiet_NaN();
+    double ownPanelY = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The seats of a card table, the part every seated game shares: the display container of the
@@ -39,24 +41,29 @@ struct SeatLayout {
 // more a re-layout, a leave or an arrangement does.
 class SeatTable : public kit::VTSprite, public SeatRing {
   public:
+    // The seats of a table unless the game says more.
     static constexpr int MAX_SEATS = DEFAULT_SEATS;
+    // The most seats any table has.
+    static constexpr int SEAT_LIMIT = 5;
     static constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
     static constexpr const char* SEAT_VIEW = "UserSeat_mc";
 
-    explicit SeatTable(SeatLayout layout);
+    // maxSeats: the table's own limit, at most SEAT_LIMIT.
+    explicit SeatTable(SeatLayout layout, int maxSeats = MAX_SEATS);
     ~SeatTable() override;
 
     bool ModernBoard = true;
     double appScale = 1;
     double appScalePositionX = 1;
     double appScalePositionY = 1;
-    // Seat points by seat index 1 to 4, in screen units (modern and classic layouts).
-    std::array<runtime::Point, 5> slotModern{};
-    std::array<runtime::Point, 5> slotClassic{};
-    // The own panel's x at the bottom in screen units; NaN: the layout point's.
+    // Seat points by seat index 1 to the table's limit, in screen units (modern and classic).
+    std::array<runtime::Point, SEAT_LIMIT + 1> slotModern{};
+    std::array<runtime::Point, SEAT_LIMIT + 1> slotClassic{};
+    // The own panel's x and y at the bottom in screen units; NaN: the layout point's.
     double userOwnerPositionX = std::numeric_limits<double>::quiet_NaN();
+    double userOwnerPositionY = std::numeric_limits<double>::quiet_NaN();
 
-    // The board's seats that the table shows: the host's count, at most four.
+    // The board's seats that the table shows: the host's count, at most the table's limit.
     virtual int seatCount() const;
     std::shared_ptr<host::SeatPanel> panelAt(int position) const;
     std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByUserId(double userId) const;
@@ -100,6 +107,14 @@ class SeatTable : public kit::VTSprite, public SeatRing {
     void setOwnerHooks(host::SeatPanel& panel);
     // Icons, orientation by seat index, on top, and the seat view aligned.
     void ArrangePositionElements(host::SeatPanel& panel, int index);
+    // The panel's sides for its seat index; those of alignComponentsInCompoUserInfoPlay unless
+    // the game's seats face otherwise.
+    virtual void alignPanel(host::SeatPanel& panel) { alignComponentsInCompoUserInfoPlay(panel); }
+    // A solo board: the seated panels at their two facing places and, while fewer than two sit,
+    // the one button of the other place in the buttons' state.
+    virtual void placeSoloSeats(int state);
+    // Where the own panel stands at seat index 1.
+    runtime::Point ownPanelPoint(runtime::Point at) const;
     // The seat the table turns from: the local user's, or 1.
     int startPosition() const;
 
@@ -107,6 +122,8 @@ class SeatTable : public kit::VTSprite, public SeatRing {
     virtual std::shared_ptr<runtime::DisplayObject> makeSeatView() = 0;
     // The user's player number in the match; 0 when not in it (availableOnly: nor still in it).
     virtual int playerNoOf(double userId, bool availableOnly) const = 0;
+    // The coin a seat panel shows for its user: the user's coin unless the game keeps stacks.
+    virtual double panelCoin(const host::SeatPanel& panel, const sorv::UserPtr& user) const;
     // Where a re-layout puts seat index k; the layout in force unless the game says otherwise.
     virtual runtime::Point seatPoint(int index) const { return layoutPoint(index); }
     // The seat view follows its panel's new seat index.
@@ -124,8 +141,8 @@ class SeatTable : public kit::VTSprite, public SeatRing {
     bool hasOwnPanelX() const { return userOwnerPositionX == userOwnerPositionX; }
 
     SeatLayout layout_;
-    std::array<std::shared_ptr<runtime::SimpleButton>, MAX_SEATS + 1> positionButtons_{};
-    std::array<int, MAX_SEATS + 1> positionStates_{};
+    std::array<std::shared_ptr<runtime::SimpleButton>, SEAT_LIMIT + 1> positionButtons_{};
+    std::array<int, SEAT_LIMIT + 1> positionStates_{};
 };
 
 }  // namespace games

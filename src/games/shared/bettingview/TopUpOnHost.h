@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "games/shared/betting/TopUp.h"
+#include "games/shared/bettingview/DonTayScreen.h"
+
+namespace bettingview {
+
+// The top-up dialog on the game host: the account gold, the room's bet, the host's click sound,
+// the shared board atlas's backdrop and the screen's size and scale come from the host; the game
+// says where its own stack shows (none without a seat panel) and whether the stack may take all
+// the gold.
+DonTayScreen::Links hostTopUpLinks(std::function<std::optional<double>()> stack,
+                                   std::function<bool()> maxStack);
+
+// Whether the dialog may open for this top-up; when not, the host's notice says why.
+bool topUpMayOpen(const betting::TopUp& topUp);
+
+}  // namespace bettingview

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "games/xito/rules/XiToBoard.h"
+#include "games/xito/rules/XiToSeatPanels.h"
+#include "games/xito/view/BoxCards.h"
+
+namespace host {
+class SeatPanel;
+}
+namespace kit {
+class DealCardEvent;
+}
+namespace runtime {
+class Timer;
+}
+
+namespace xito {
+
+class XiToTable;
+
+// The match controller: the board of the match, the local player's number and own hand; the
+// game messages by their "cmd": the deal and the next cards, the betting actions and the turn
+// with its panel, clocks and sounds, the notices, the chips and pots, top-ups, leaves and
+// errors; and the table reset between matches.
+class GUIProcess : private XiToSeatPanels {
+  public:
+    static constexpr double MSpace = 32;
+    static constexpr double OSpace = 32;
+    // Notice kinds.
+    static constexpr int NOTICE_CHECK = 1, NOTICE_CALL = 2, NOTICE_RAISE = 4;
+    static constexpr double NEXT_CARD_DELAY_MS = 1100;
+    static constexpr double GATHER_DELAY_MS = 500;
+
+    explicit GUIProcess(XiToTable& table);
+    ~GUIProcess() override;
+
+    XiToBoard mainBoard;
+    int MPlayerNo = 1;
+    std::unique_ptr<BoxCardsOwner> CardOwner;
+    // Game messages are dropped while false; nothing turns it off.
+    bool isReceiveData = true;
+
+    void playMove(const nlohmann::json& content);
+
+    // --- the deal, the next cards, the table reset ---
+    void ReceiveDealCard(const nlohmann::json& content);
+    void onFinishDealCards(const kit::DealCardEvent& event);
+    void processAfterDealCard();
+    void ReceiveNextCard(const nlohmann::json& content);
+    void dealNextCard(int firstPlayer, int opener);
+    void ShowIconFirstRaisePlayer(int playerNo, bool animate);
+    void ReceiveFaceCard(const nlohmann::json& content);
+    // The table as between matches: no cards, chips, clocks, effects, pending flights or
+    // leavers' seats.
+    void clearUI();
+    void resetForStartMatch();
+
+    // --- betting ---
+    void ReceiveUserTo(const nlohmann::json& content);
+    void ReceiveUserTheo(const nlohmann::json& content);
+    void ReceiveUserKhongTo(const nlohmann::json& content);
+    void ReceiveUserUpBo(const nlohmann::json& content);
+    void ReceiveListCoinGroup(const nlohmann::json& content);
+    void ReceiveReturnCoin(const nlohmann::json& content);
+    void ReceiveUserDonTay(const nlohmann::json& content);
+    void ReceiveUserLeave(const nlohmann::json& content);
+    void ReceiveErrorMessage(const nlohmann::json& content);
+    void ProcessNextAction(int playerNo, int nextAction, double coin);
+    void ShowNotice(int playerNo, const std::shared_ptr<host::SeatPanel>& panel, int kind,
+                    double raised, double called);
+    void doEffectMovePhinh(int playerNo, double amount, int pot, bool moveNow = true,
+                           bool own = false);
+    void moveCoinInBoard();
+    void resetTienToEndRound();
+    void removePhinh(const std::string& name);
+    void playSoundToiLuotForPlayer(int playerNo);
+
+    // --- snapshots ---
+    // A reconnect snapshot ("recodt", cmd 105): the table rebuilt with the own hand and turn.
+    void receiveGameData(const nlohmann::json& content);
+    // A viewer's snapshot ("gd"): the table rebuilt, no hand, no turn.
+    void processGameDataForViewer(const nlohmann::json& content);
+
+    // --- the end of the match ---
+    // The table settled from the result rows and the extra text; the answer is always empty.
+    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
+                                                              const std::string& rmi);
+    void handleLatTay(const std::string& reveal);
+    void playAnimation();
+    void ShowCompoMatchResult(bool open = true);
+    void CountDownForNewMatch();
+    // The rows joined by ";", the one of the largest coin change first.
+    static std::string arrangeReturnStringForOrderWinRank(const std::vector<std::string>& rows,
+                                                          const std::vector<double>& coins);
+    // Steps of the end of the match still to come.
+    size_t endSteps() const { return steps_.size(); }
+    bool transferMoney = false;
+    bool isReconectedWhenEndMatch = false;
+    // The hand-type names by code ("{result" code "}" of the game's texts).
+    std::function<std::string(int)> handTypeName;
+
+    // --- seats ---
+    BoxCards* getBoxCards(int playerNo) const;
+    void hideAllClock();
+    void enableTimer(int playerNo);
+    // The local player's raise-or-check, check, call and fold, as the panel sends them.
+    bool sendMove(int button, double amount);
+    // Whether the room's rules hold that code.
+    bool roomRule(const char* code) const;
+    // The pending delayed calls (next card, gathering, count-down).
+    size_t pending() const;
+
+  private:
+    std::optional<double> panelUserId(int seat) const override;
+    void fillPanel(int seat, double userId, int playerNo, double coin) override;
+    // The table's deal description from the player who gets the first card.
+    std::string dealDescription(int firstPlayer, bool availableOnly) const;
+    void betMade(int playerNo, double amount, bool raise);
+    // The table of a snapshot ("mt", "st", "gdt"); false without "mt".
+    bool rebuild(const nlohmann::json& table, bool viewer);
+    void applyPots(const nlohmann::json& gdt);
+    void cancelCountDown();
+    uint32_t later(double ms, std::function<void()> step);
+    double roomBet() const;
+
+    struct Step {
+        std::function<void()> run;
+        bool result = false;  // the result step
+    };
+    void stopSteps();
+
+    XiToTable& table_;
+    std::vector<Step> steps_;
+    std::unique_ptr<runtime::Timer> stepTimer_;
+    uint32_t countDown_ = 0;
+    std::vector<uint32_t> pending_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace xito

@@ -1,0 +1,289 @@
+// The end of a match: the revealed cards, each seat's hand type and coin change, the pots to the
+// winner and the win or loss sound at once; the result dialog 1500 ms later, with the host's
+// after-match work; then the countdown to the next match.
+#include <algorithm>
+
+#include "games/shared/bettingview/BoxTo.h"
+#include "games/shared/bettingview/GroupPhinh_mc.h"
+#include "games/shared/bettingview/HUPhinh.h"
+#include "games/xito/match/GUIProcess.h"
+#include "games/xito/protocol/XiToConstants.h"
+#include "games/xito/rules/MoreInfo.h"
+#include "games/xito/rules/XiToRule.h"
+#include "games/xito/view/SoundControler.h"
+#include "games/xito/view/UserSeat_mc.h"
+#include "games/xito/view/XiToTable.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SeatPanel.h"
+#include "host/api/StringUtils.h"
+#include "kit/events/KickUserEvent.h"
+#include "kit/sprites/VTSpriteSheetMovie.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/net/WireValue.h"
+
+namespace xito {
+
+namespace wire = runtime::wire;
+
+namespace {
+constexpr double STEP_MS = 1500;
+constexpr double BLACK_LIST_MS = 1000;
+
+// A nickname in the result text: its delimiters would split the row.
+std::string rowSafe(std::string nick) {
+    for (char& c : nick)
+        if (c == ',' || c == ';') c = ' ';
+    return nick;
+}
+}  // namespace
+
+std::string GUIProcess::arrangeReturnStringForOrderWinRank(const std::vector<std::string>& rows,
+                                                           const std::vector<double>& coins) {
+    if (rows.empty()) return "";
+    size_t best = 0;
+    for (size_t i = 1; i < coins.size() && i < rows.size(); ++i)
+        if (coins[i] > coins[best]) best = i;
+    std::string out = rows[best];
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (i != best) out += ";" + rows[i];
+    return out;
+}
+
+void GUIProcess::handleLatTay(const std::string& reveal) {
+    if (reveal.size() <= 2) return;
+    const auto parsed = nlohmann::json::parse(reveal, nullptr, false);
+    if (!parsed.is_object()) return;
+    try {
+        ReceiveFaceCard(parsed);
+    } catch (const std::exception&) {
+    }
+}
+
+std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
+                                                                      const std::string& rmi) {
+    auto* s = table_.session();
+    if (isReconectedWhenEndMatch) {
+        clearUI();
+        if (s)
+            if (auto room = s->joinedRoom()) s->updatePosition(room, false);
+        table_.initBoxCards(false);
+    }
+    isReconectedWhenEndMatch = false;
+    moveCoinInBoard();
+    if (table_.xemTay_btn()->visible()) {
+        table_.xemTay_btn()->setVisible(false);
+        if (CardOwner) CardOwner->XemTay();
+    }
+    const bool revealed = !table_.latTay_btn()->visible();
+    table_.latTay_btn()->setVisible(false);
+    cancelCountDown();
+    table_.StopSoundCountDown();
+    hideAllClock();
+    table_.panelOut();
+
+    const auto parts = host::StringUtils::split(rmi, '#');
+    std::vector<MoreInfo> records;
+    if (!parts.empty() && !parts[0].empty())
+        for (const auto& record : host::StringUtils::split(parts[0], '|'))
+            records.emplace_back(host::StringUtils::split(record, ','), 0);
+    const double winnerId = parts.size() > 1 ? wire::numberFromAny(nlohmann::json(parts[1])) : 0;
+    if (parts.size() > 2) handleLatTay(parts[2]);
+
+    std::vector<std::string> rows;
+    std::vector<double> coins;
+    std::vector<std::function<void()>> effects;
+    const MoreInfo* winner = nullptr;
+    const double me = table_.myId();
+    const double bet = roomBet();
+    if (rd.is_array())
+        for (const auto& row : rd) {
+            if (!row.is_array()) continue;
+            const double uid = row.size() > 0 ? wire::numberFromAny(row[0]) : 0;
+            const double coin = row.size() > 1 ? wire::numberFromAny(row[1]) : 0;
+            const std::string nick = row.size() > 5 ? rowSafe(wire::textFromAny(row[5])) : "";
+            std::string text = nick + "," + wire::numberText(coin) + ",";
+            const MoreInfo* record = nullptr;
+            for (const auto& r : records)
+                if (wire::sameId(r.userId, uid)) {
+                    record = &r;
+                    break;
+                }
+            if (record && wire::sameId(record->userId, winnerId)) winner = record;
+            auto panel = table_.getCompoUserInfoPlayByUserId(uid);
+            if (panel) {
+                std::weak_ptr<host::SeatPanel> weak = panel;
+                effects.push_back([weak, coin] {
+                    if (auto p = weak.lock()) p->showEffectCoin(coin);
+                });
+                auto view = table_.seatViewOf(*panel);
+                if (view && record) {
+                    table_.icon_First_Raise()->setVisible(false);
+                    const int code = record->result;
+                    if (auto* row = view->getBoxCards()) {
+                        const auto compo = XiToRule::getCompoCardlist(row->cards(), code);
+                        if (!compo.empty()) {
+                            row->EffectFlyCard(compo);
+                            view->showResult(code + 1);
+                        }
+                    }
+                    if (panel->IsMe() && MPlayerNo > 0 && CardOwner && (code > 0 || revealed)) {
+                        if (CardOwner->cards().size() == 5 && table_.soundControler)
+                            table_.soundControler->playSoundLoaiBai(code);
+                        const auto compo = XiToRule::getCompoCardlist(CardOwner->cards(), code);
+                        if (code > 0 && !compo.empty()) {
+                            CardOwner->EffectFlyCard(compo);
+                            view->showResult(code + 1);
+                        }
+                    }
+                }
+                if (record) {
+                    if (record->result != XiToRule::SANH && record->userCoin == record->userCoin)
+                        panel->setCoin(record->userCoin);
+                    if (record->userCoin < bet && panel->IsMe()) transferMoney = true;
+                }
+                if (s && wire::sameId(panel->UserId, me) && panel->Coin() > s->MyInfo().coin())
+                    panel->setCoin(s->MyInfo().coin());
+            }
+            const std::string name =
+                record && handTypeName ? handTypeName(record->result) : std::string();
+            rows.push_back(text + name + " ");
+            coins.push_back(coin);
+        }
+    if (winner) {
+        auto panel = table_.getCompoUserInfoPlayByUserId(winner->userId);
+        auto view = panel ? table_.seatViewOf(*panel) : nullptr;
+        if (panel && view) {
+            const bool mine = wire::sameId(winner->userId, me);
+            view->mWinBoder->setVisible(true);
+            view->mWinBoder->setWidth(mine ? 483 : 427);
+            view->mWinBoder->setHeight(mine ? 197 : 190);
+            view->mWinBoder->gotoAndStop(1);
+            const double ps = panel->scaleX();
+            const double x = panel->x() + ps * (view->x() + view->boxCards_mc->x());
+            const double y =
+                panel->y() + ps * (view->y() + view->boxCards_mc->y()) + 30 * table_.deviceRatioY;
+            // Every pot flies; what lands at the winner is their sum.
+            std::map<int, double> wins;
+            double sum = 0;
+            for (int pot = 1; pot <= XiToBoard::POTS; ++pot)
+                if (const double total = mainBoard.GroupCoin(pot); total > 0) {
+                    wins[pot - 1] = total;
+                    sum += total;
+                }
+            std::weak_ptr<UserSeat_mc> weakView = view;
+            auto* table = &table_;
+            effects.push_back([table, x, y, wins, sum, weakView] {
+                const auto local = table->huPhinh->globalToLocal(table->localToGlobal({x, y}));
+                table->huPhinh->moveWinPhinhFromGroupsToUser(
+                    local.x, local.y, wins, [table, sum, weakView] {
+                        auto v = weakView.lock();
+                        if (!v) return;
+                        auto pile =
+                            std::make_shared<bettingview::GroupPhinh_mc>(betting::Chips::xiToPot());
+                        pile->setName("groupWinTemp");
+                        pile->updateCoin(sum, table->huPhinh->betCoin, "", false);
+                        pile->setText("");
+                        pile->setScaleX(1.3);
+                        pile->setScaleY(1.3);
+                        pile->setX(v->boxCards_mc->x());
+                        pile->setY(v->boxCards_mc->y() - 30 * table->deviceRatioY);
+                        v->addChild(pile);
+                    });
+                if (auto v = weakView.lock()) {
+                    v->win_mc->setVisible(true);
+                    v->win_mc->gotoFrame(0);
+                }
+            });
+        }
+        // The win or loss sound whenever the winner has his record.
+        if (wire::sameId(winner->userId, me))
+            effects.push_back([this] { table_.PLaySound(XiToConstants::SOUND_WIN); });
+        else if (MPlayerNo > 0)
+            effects.push_back([this] { table_.PLaySound(XiToConstants::SOUND_LOSE); });
+    }
+    const std::string result = arrangeReturnStringForOrderWinRank(rows, coins);
+    stopSteps();
+    steps_.push_back({[effects] {
+                          for (const auto& e : effects)
+                              e();
+                      },
+                      false});
+    steps_.push_back({[this] { ShowCompoMatchResult(); }, true});
+    if (s) s->setMatchResult(result);
+    playAnimation();
+    return "";
+}
+
+void GUIProcess::stopSteps() {
+    if (stepTimer_) stepTimer_->stop();
+    steps_.clear();
+}
+
+void GUIProcess::playAnimation() {
+    if (!steps_.empty()) {
+        auto step = std::move(steps_.front());
+        steps_.erase(steps_.begin());
+        if (!stepTimer_) {
+            stepTimer_ = std::make_unique<runtime::Timer>(STEP_MS);
+            std::weak_ptr<bool> alive = alive_;
+            stepTimer_->addEventListener(runtime::TimerEvent::TIMER,
+                                         [this, alive](runtime::Event&) {
+                                             if (!alive.expired()) playAnimation();
+                                         });
+        }
+        stepTimer_->reset();
+        stepTimer_->start();
+        step.run();
+        if (!steps_.empty()) return;
+    }
+    if (stepTimer_) stepTimer_->stop();
+    CountDownForNewMatch();
+}
+
+void GUIProcess::CountDownForNewMatch() {
+    auto panel = table_.getCompoUserInfoPlayByPlayerNo(MPlayerNo);
+    if (!panel) return;
+    hideAllClock();
+    panel->StartClock(XiToConstants::START_MATCH_COUNTDOWN, false);
+    table_.StartTimerCountStartMatch(XiToConstants::START_MATCH_COUNTDOWN);
+}
+
+void GUIProcess::ShowCompoMatchResult(bool open) {
+    auto* s = table_.session();
+    table_.ketQua_btn()->setVisible(open);
+    if (s && open && !s->matchResultNotShownAgain()) s->showMatchResultAgain();
+    if (transferMoney && open) table_.offerTopUp();
+    transferMoney = false;
+    if (!s) return;
+    s->setIsPlaying(false);
+    table_.dealerChanged(s->dealerId());
+    s->refreshMyInfo();
+    if (s->hasUsersWillBeStandUp()) {
+        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP_BY_OWNER);
+        s->dispatchEvent(e);
+    }
+    if (s->isStandUpAfterPlaying()) {
+        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP);
+        s->dispatchEvent(e);
+    }
+    s->sendExtCommandRequest();
+    // Never cancelled: the host kicks only while no match runs.
+    if (auto* loop = runtime::Loop::currentOrNull()) {
+        auto* table = &table_;
+        std::weak_ptr<bool> alive = alive_;
+        loop->setTimeout(
+            [table, alive] {
+                if (alive.expired()) return;
+                if (auto* h = table->session()) {
+                    kit::KickUserEvent e(kit::KickUserEvent::BLACK_LIST);
+                    h->dispatchEvent(e);
+                }
+            },
+            BLACK_LIST_MS);
+    }
+}
+
+}  // namespace xito

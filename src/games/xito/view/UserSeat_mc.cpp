@@ -1,0 +1,292 @@
+#include "games/xito/view/UserSeat_mc.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "games/xito/view/BoxCards.h"
+#include "games/xito/view/ResourceName.h"
+#include "kit/format/Format.h"
+#include "kit/sprites/VTSpriteSheetMovie.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/media/Tween.h"
+#include "runtime/net/WireValue.h"
+#include "runtime/text/TextField.h"
+
+namespace xito {
+
+namespace {
+
+std::shared_ptr<runtime::MovieClip> art(const char* name) {
+    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
+                                                : std::make_shared<runtime::MovieClip>();
+    clip->gotoAndStop(1);
+    return clip;
+}
+
+std::shared_ptr<runtime::TextField> textOf(const runtime::MovieClip& clip, const char* name) {
+    return clip.getChildByName<runtime::TextField>(name);
+}
+
+// Places by seat index 1 to 5; w is the bet total's width. Our seat panel is wider than the
+// art the places were made for: what stands right of the panel (the cards of seats 1, 4 and 5
+// and what goes with them) moves over by the difference. The bottom seat's cards stand higher,
+// their foot above the host's bottom bar, with the bets at the right of the panel's chips; the
+// bets of the lower side seats stand higher too, clear of the own hand.
+struct Place {
+    double cardsX, cardsY;
+    runtime::Point coin, anchor, win, border, label, jackpot;
+};
+
+constexpr double X = UserSeat_mc::PANEL_EXTRA;
+
+Place placeOf(int index, double w) {
+    switch (index) {
+        case 1:
+            return {155 + X,         UserSeat_mc::BOTTOM_CARDS_Y,
+                    {605, 75},       {250 + X, -80},
+                    {250 + X, 135},  {X, -60},
+                    {163 + X, -105}, {300 + X, 100}};
+        case 2:
+            return {-273,        0,         {-240 - w, 100}, {-330, 75},
+                    {-175, 135}, {-275, 0}, {-260, -35},     {-160, 90}};
+        case 3:
+            return {-273,        0,         {-220 - w, 130}, {-330, 75},
+                    {-175, 135}, {-265, 0}, {-260, -35},     {-150, 100}};
+        case 4:
+            return {150 + X,        0,      {390, 130},     {410, 75},
+                    {225 + X, 135}, {X, 0}, {157 + X, -35}, {280 + X, 100}};
+        default:
+            return {150 + X,        0,      {390, 100},     {410, 75},
+                    {225 + X, 135}, {X, 0}, {157 + X, -35}, {280 + X, 90}};
+    }
+}
+
+void place(runtime::DisplayObject& object, runtime::Point at) {
+    object.setX(at.x);
+    object.setY(at.y);
+}
+
+}  // namespace
+
+UserSeat_mc::UserSeat_mc() {
+    setName(NAME);
+}
+
+UserSeat_mc::~UserSeat_mc() = default;
+
+void UserSeat_mc::init(Links links) {
+    links_ = std::move(links);
+    boxCards_mc = std::make_shared<kit::VTSprite>();
+    boxCards_mc->setName("BoxCards_mc");
+    place(*boxCards_mc, {115, 13});
+    addChild(boxCards_mc);
+
+    ownerCards_mc = std::make_shared<kit::VTSprite>();
+    ownerCards_mc->setName("OwnerCards_mc");
+    place(*ownerCards_mc, {90, 6});
+    addChild(ownerCards_mc);
+
+    coinBox_mc = art("XiToCoin_mc");
+    coinBox_mc->setName("coin_mc");
+    coinBox_mc->setScaleX(2);
+    coinBox_mc->setScaleY(2);
+    coinBox_mc->setVisible(false);
+    coinBox_mc->setMouseEnabled(false);
+    coinBox_mc->setMouseChildren(false);
+    coinTxt_ = textOf(*coinBox_mc, "Coin_txt");
+    if (!coinTxt_) {
+        coinTxt_ = std::make_shared<runtime::TextField>();
+        coinTxt_->setName("Coin_txt");
+        coinBox_mc->addChild(coinTxt_);
+    }
+    coinTxt_->setText("0");
+    addChild(coinBox_mc);
+
+    phinh_mc = art("Vitri_mc");
+    phinh_mc->setName("phinh_mc");
+    phinh_mc->setWidth(25);
+    phinh_mc->setHeight(25);
+    phinh_mc->setVisible(false);
+    phinh_mc->setMouseEnabled(false);
+    addChild(phinh_mc);
+
+    win_mc = std::make_shared<kit::VTSpriteSheetMovie>();
+    win_mc->setName("win_mc");
+    win_mc->init({{links_.picture ? links_.picture(ResourceName::HUTHANG) : nullptr,
+                   runtime::Point{-130, -23}}});
+    win_mc->setVisible(false);
+    win_mc->setMouseEnabled(false);
+    addChild(win_mc);
+
+    groupCoin_mc = art("GroupCoin_mc");
+    groupCoin_mc->setName("groupCoin_mc");
+    place(*groupCoin_mc, {17, -40});
+    groupCoin_mc->setScaleX(1.7);
+    groupCoin_mc->setScaleY(1.7);
+    groupCoin_mc->setMouseEnabled(false);
+    groupCoin_mc->setMouseChildren(false);
+    addChild(groupCoin_mc);
+
+    statusUserTxt = std::make_shared<runtime::TextField>();
+    statusUserTxt->setWidth(200);
+    statusUserTxt->setVisible(false);
+    statusUserTxt->setSelectable(false);
+    statusUserTxt->setMouseEnabled(false);
+    addChild(statusUserTxt);
+
+    mWinBoder = art("winBoder");
+    mWinBoder->setVisible(false);
+    mWinBoder->setMouseEnabled(false);
+    addChild(mWinBoder);
+    callRaiseCount = 0;
+}
+
+void UserSeat_mc::putOnTop(runtime::DisplayObject& child) {
+    if (child.parent() == this) setChildIndex(&child, numChildren() - 1);
+}
+
+const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
+    if (!result_) {
+        result_ = art("XiToResultEffect");
+        result_->setName("Result_effect");
+        place(*result_, {5, -30});
+        result_->setScaleX(1.2);
+        result_->setScaleY(1.2);
+        result_->setMouseEnabled(false);
+        result_->setMouseChildren(false);
+        result_->setVisible(false);
+        addChild(result_);
+    }
+    return result_;
+}
+
+std::string UserSeat_mc::coinText() const {
+    return coinTxt_ ? coinTxt_->text() : std::string();
+}
+
+void UserSeat_mc::reset() {
+    if (!coinBox_mc) return;
+    groupCoin_mc->gotoAndStop(1);
+    coinBox_mc->setVisible(false);
+    coinTxt_->setText("0");
+    Result_effect()->setVisible(false);
+    win_mc->setVisible(false);
+    win_mc->gotoFrame(0);
+    statusUserTxt->setText("");
+    mWinBoder->setVisible(false);
+    callRaiseCount = 0;
+    removeEffectWinJackpot();
+}
+
+void UserSeat_mc::alignUI(int index, int boardType, bool animate) {
+    if (!coinBox_mc) return;
+    if (jackpot_) placeJackpot(index);
+    auto& result = Result_effect();
+    if (auto left = result->getChildByName("huLeft")) left->setVisible(true);
+    if (auto right = result->getChildByName("huRight")) right->setVisible(false);
+    result->setScaleX(1.6);
+    result->setScaleY(1.6);
+    statusUserTxt->setVisible(false);
+    double cardsX = 0, cardsY = 0;
+    if (index >= 1 && index <= 5) {
+        const auto p = placeOf(index, coinBox_mc->width());
+        place(*coinBox_mc, p.coin);
+        place(*phinh_mc, p.anchor);
+        place(*win_mc, p.win);
+        place(*mWinBoder, p.border);
+        place(*result, p.label);
+        cardsX = p.cardsX;
+        cardsY = p.cardsY;
+    } else {
+        place(*mWinBoder, {0, 0});
+    }
+    runtime::TextFormat format;
+    format.font = "Arial";
+    format.size = 16;
+    format.bold = true;
+    format.color = 0xFFFF00;
+    statusUserTxt->setDefaultTextFormat(format);
+    for (auto* box : {boxCards_mc.get(), ownerCards_mc.get()}) {
+        const double y = (box == boxCards_mc.get() ? 15 : 5) + cardsY;
+        runtime::Tween::killTweensOf(*box);
+        box->setRotation(0);
+        if (animate)
+            runtime::Tween::to(*box, 0.5, {{"x", cardsX}, {"y", y}});
+        else
+            place(*box, {cardsX, y});
+    }
+    if (boxCards_) boxCards_->UpdateUI(boardType);
+    if (auto* own = links_.cardOwner ? links_.cardOwner() : nullptr) own->UpdateUI(boardType);
+}
+
+void UserSeat_mc::initBoxCards(double space, int cardStyle, int) {
+    if (!boxCards_mc) return;
+    if (boxCards_) boxCards_->RemoveAll();
+    boxCards_ = std::make_unique<BoxCards>(boxCards_mc, space, cardStyle,
+                                           links_.cardPool ? links_.cardPool() : nullptr);
+}
+
+void UserSeat_mc::showResult(int frame) {
+    if (boxCards_ && boxCards_->cards().size() < 5) return;
+    // Only this seat's cards count: the own hand when it is held here.
+    if (auto* own = links_.cardOwner ? links_.cardOwner() : nullptr;
+        own && own->Box == ownerCards_mc && own->cards().size() < 5)
+        return;
+    auto& result = Result_effect();
+    result->setVisible(true);
+    for (const char* side : {"huLeft", "huRight"})
+        if (auto clip = result->getChildByName<runtime::MovieClip>(side)) clip->gotoAndStop(frame);
+}
+
+void UserSeat_mc::UpdateBoxCoinAndVisible(double amount, bool show) {
+    if (!coinBox_mc) return;
+    if (!show) {
+        coinBox_mc->setVisible(false);
+        coinTxt_->setText("0");
+        return;
+    }
+    coinBox_mc->setVisible(true);
+    const std::string shown = kit::Format::removeDot(coinTxt_->text());
+    const double total = amount + std::strtod(shown.c_str(), nullptr);
+    coinTxt_->setText(kit::Format::Coin(runtime::wire::clampedInt64(total)));
+}
+
+void UserSeat_mc::ReplaceBoxCardWithBoxCardOwner(std::unique_ptr<BoxCardsOwner> own) {
+    if (!own) return;
+    own->Space = 32;
+    boxCards_ = std::move(own);
+}
+
+void UserSeat_mc::SetStatusText(const std::string& text) {
+    if (statusUserTxt) statusUserTxt->setText(text);
+}
+
+void UserSeat_mc::placeJackpot(int index) {
+    if (index >= 1 && index <= 5) place(*jackpot_, placeOf(index, 0).jackpot);
+}
+
+void UserSeat_mc::showEffectWinJackpot(double amount, int index) {
+    if (!jackpot_) {
+        jackpot_ = art("WinJackpot_mc");
+        jackpot_->setName("winJackpot_mc");
+        jackpot_->setScaleX(0.6);
+        jackpot_->setScaleY(0.6);
+        jackpot_->setMouseEnabled(false);
+        addChild(jackpot_);
+    }
+    jackpot_->gotoAndPlay(1);
+    if (auto t = textOf(*jackpot_, "txt"))
+        t->setText(kit::Format::Coin(runtime::wire::clampedInt64(amount)));
+    if (auto t = textOf(*jackpot_, "direct_txt")) t->setText(std::to_string(index));
+    placeJackpot(index);
+}
+
+void UserSeat_mc::removeEffectWinJackpot() {
+    if (!jackpot_) return;
+    jackpot_->stop();
+    if (jackpot_->parent() == this) removeChild(jackpot_);
+    jackpot_.reset();
+}
+
+}  // namespace xito

@@ -1,0 +1,795 @@
+#include "games/xito/view/XiToTable.h"
+
+#include <cmath>
+
+#include "games/shared/bettingview/BoxTo.h"
+#include "games/shared/bettingview/DonTayScreen.h"
+#include "games/shared/bettingview/GroupPhinh_mc.h"
+#include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/bettingview/TopUpOnHost.h"
+#include "games/shared/table/CardPool.h"
+#include "games/shared/table/DrawnButton.h"
+#include "games/xito/protocol/XiToConstants.h"
+#include "games/xito/rules/XiToRule.h"
+#include "games/xito/view/BoxCards.h"
+#include "games/xito/view/CompoChiaBai.h"
+#include "games/xito/view/ResourceName.h"
+#include "games/xito/view/SoundControler.h"
+#include "games/xito/view/UserSeat_mc.h"
+#include "host/api/CardsManager.h"
+#include "host/api/IGameHost.h"
+#include "host/api/PositionState.h"
+#include "host/api/SeatPanel.h"
+#include "host/api/UserInfo.h"
+#include "kit/events/TransferMoneyEvent.h"
+#include "kit/sprites/VTSpriteSheetMovie.h"
+#include "kit/widgets/SSButton.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/media/Sound.h"
+#include "runtime/net/WireValue.h"
+#include "runtime/text/TextField.h"
+#include "sorv/entities/Room.h"
+
+namespace xito {
+
+namespace {
+
+using runtime::Point;
+
+// Seats by rotated index: the local player at the bottom, then right, top right, top left, left.
+// The right-hand seats stand in by our wider seat panel so that it stays on the screen, and
+// the lower side seats a little higher so that their cards clear the own hand.
+games::SeatLayout seatLayout() {
+    games::SeatLayout l;
+    l.modern = {{{0, 0}, {368, 517}, {1015, 290}, {1015, 75}, {83, 75}, {5, 290}}};
+    l.classic = l.modern;
+    l.ownPanelY = XiToTable::OWN_PANEL_Y;
+    // The own panel, a strip at its foot, at the left of the bottom edge, clear of the host's
+    // bottom bar; the own cards right of it.
+    l.ownPanelX = 45;
+    return l;
+}
+
+int frameworkId(int id) {
+    return XiToRule::getSSCardId(id).value_or(host::CardsManager::BACK);
+}
+
+constexpr Point DEAL_BTN = {510, 300};
+constexpr Point BOARD = {630, 275};
+constexpr Point DECK_LAYER = {26, -170};
+constexpr Point XEMTAY = {220, 550};
+constexpr Point LATTAY = {150, 525};
+constexpr Point KETQUA = {380, 5};
+constexpr Point COUNT_TEXT = {570, 250};
+// Beside the result button: the host's star button stands where the icon's place was.
+constexpr Point ICON_THEO = {540, 8};
+// Under the left seat, clear of the own panel's strip.
+constexpr Point CHUYEN_TIEN = {76, 566};
+// The pots, and the winner's pot in stage pixels.
+constexpr Point POTS[4] = {{560, 190}, {440, 275}, {680, 275}, {560, 360}};
+constexpr uint32_t POT_COLOURS[4] = {0x02FF00, 0xFFC467, 0xF1E002, 0x01E2D5};
+constexpr Point WINNER_POT = {443, 311.2};
+// The raise and call panel at the right of the table; its fold button on the table where the
+// check button shows in raise mode (the host's bottom bar lies under the Part's place).
+constexpr Point PANEL = {770, 555};
+constexpr double PANEL_HIDDEN_Y = 670;
+constexpr Point FOLD = {770, 495};
+
+bettingview::BoxTo::Layout panelLayout() {
+    bettingview::BoxTo::Layout l;
+    // In the panel's own units, from its place. Our seat panels and rows fill the right edge
+    // where the chip column stood: the chips lie in a row under the buttons, right of the own
+    // hand, with no plate behind them; check at the left, raise and call at the right.
+    l.backgroundArt = "";
+    l.background = {0, 0};
+    l.chipGroup = {-110, 25};
+    l.chipScale = 1.5;
+    l.chips = {{"v2_btn1x", "MC1X", 0.1, {0, 0}},
+               {"v2_btn5x", "MC5X", 0.5, {70, 0}},
+               {"v2_btn10x", "MC10X", 1, {140, 0}},
+               {"v2_btn50x", "MC50X", 5, {210, 0}},
+               {"v2_btnMax", bettingview::ChipArt::MAX, 999999, {280, 0}}};
+    l.check = {0, -60};
+    l.fold = {0, -60};
+    l.raise = {200, -60};
+    l.call = {200, -60};
+    return l;
+}
+
+}  // namespace
+
+XiToTable::XiToTable()
+    : games::SeatTable(seatLayout(), SEATS),
+      cardPool(std::make_unique<games::CardPool>(&frameworkId)) {
+    random = [this] { return std::uniform_real_distribution<double>(0, 1)(gen_); };
+}
+
+XiToTable::~XiToTable() {
+    *alive_ = false;
+    StopSoundCountDown();
+    if (countTimer_) countTimer_->stop();
+}
+
+std::shared_ptr<runtime::BitmapData> XiToTable::getTexture(const std::string& name) const {
+    auto* h = host();
+    if (!h) return nullptr;
+    const int id = h->hasSession() && h->gameID() > 0 ? h->gameID() : GAME_ID;
+    return h->getBitmapDataTextureOfAtlas(name, id, ResourceName::ATLAS_XITO);
+}
+
+double XiToTable::myId() const {
+    auto* s = session();
+    if (!s) return runtime::wire::NaN;
+    const auto me = s->Me();
+    return me ? me->getId() : s->myUserId();
+}
+
+bool XiToTable::matchRunning() const {
+    auto* s = session();
+    return s && s->isPlaying();
+}
+
+void XiToTable::initialiseTable() {
+    measure();
+    auto* h = host();
+    deviceRatioX = h ? h->surfaceWidth() / 1280 : 1;
+    deviceRatioY = h ? h->surfaceHeight() / 720 : 1;
+    if (!(deviceRatioX > 0)) deviceRatioX = 1;
+    if (!(deviceRatioY > 0)) deviceRatioY = 1;
+    newSoundControler();
+    dealLayer_ = std::make_shared<runtime::Sprite>();
+    dealLayer_->setName("compoChiaBaiContainer");
+    dealLayer_->setScaleX(1.2 * deviceRatioX);
+    dealLayer_->setScaleY(deviceRatioX);
+    dealLayer_->setMouseEnabled(false);
+    addChild(dealLayer_);
+    makePositionButtons();
+    makeBettingWidgets();
+    for (int p = 1; p <= seatCount(); ++p)
+        if (auto b = positionButton(p)) {
+            const auto at = seatPoint(p);
+            b->setX(at.x);
+            b->setY(at.y);
+        }
+    setBoardType(XiToConstants::BOARDTYPE_HIENDAI);
+    ArrangePositionFollowClassic();
+    BoBaiID = XiToConstants::CARD_MODERN;
+    compoChiaBai()->setBoBaiId(BoBaiID);
+    compoChiaBai()->setVisible(true);
+    chuyenTienBtn()->setVisible(localIsPlayer());
+}
+
+void XiToTable::setBoardType(int type) {
+    boardType_ = type;
+    compoChiaBai()->setBoardType(type);
+    ArrangePositionFollowClassic();
+}
+
+// --- widgets ---
+
+std::shared_ptr<runtime::SimpleButton> XiToTable::button(const char* name, const std::string& label,
+                                                         uint32_t color, double width,
+                                                         double height) {
+    auto b = games::drawnButton(label, color, width, height);
+    b->setName(name);
+    b->setVisible(false);
+    return b;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& XiToTable::dealCards_btn() {
+    if (!dealCards_) dealCards_ = button("dealCards_btn", "Chia bài", 0xE65100, 200, 90);
+    dealCards_->setScaleX(deviceRatioX);
+    dealCards_->setScaleY(deviceRatioX);
+    dealCards_->setX(DEAL_BTN.x * deviceRatioX);
+    dealCards_->setY(DEAL_BTN.y * deviceRatioY);
+    addChild(dealCards_);
+    return dealCards_;
+}
+
+const std::shared_ptr<kit::VTSpriteSheetMovie>& XiToTable::Board_mc() {
+    if (!board_) {
+        board_ = std::make_shared<kit::VTSpriteSheetMovie>();
+        board_->setName("Board_mc");
+        const Point at{-519, -271.5};
+        board_->init({{getTexture(ResourceName::BACK_GROUND_1), at},
+                      {getTexture(ResourceName::BACK_GROUND_2), at},
+                      {getTexture(ResourceName::BACK_GROUND_2), at}});
+        board_->setMouseEnabled(false);
+        board_->setX(BOARD.x * deviceRatioX);
+        board_->setY(BOARD.y * deviceRatioY);
+        board_->setScaleX(deviceRatioX);
+        board_->setScaleY(deviceRatioX);
+        addChildAt(board_, 0);
+    }
+    return board_;
+}
+
+const std::shared_ptr<runtime::MovieClip>& XiToTable::Sound_mc() {
+    if (!sound_) {
+        sound_ = runtime::ClipLibrary::has("Sounds_mc") ? runtime::ClipLibrary::create("Sounds_mc")
+                                                        : std::make_shared<runtime::MovieClip>();
+        sound_->gotoAndStop(1);
+    }
+    return sound_;
+}
+
+const std::shared_ptr<CompoChiaBai>& XiToTable::compoChiaBai() {
+    if (!compoChiaBai_) {
+        compoChiaBai_ = std::make_shared<CompoChiaBai>();
+        compoChiaBai_->setName("compoChiaBai");
+        compoChiaBai_->setVisible(false);
+        compoChiaBai_->setBoardType(boardType_);
+        compoChiaBai_->setBoBaiId(BoBaiID);
+        compoChiaBai_->Speed = 0.25;
+        compoChiaBai_->setScaleX(1.45);
+        compoChiaBai_->setX(DECK_LAYER.x);
+        compoChiaBai_->setY(DECK_LAYER.y);
+        if (!dealLayer_) dealLayer_ = std::make_shared<runtime::Sprite>();
+        dealLayer_->addChild(compoChiaBai_);
+    }
+    if (dealLayer_ && dealLayer_->parent() == this) {
+        dealCards_btn();
+        setChildIndex(dealLayer_.get(), numChildren() - 1);
+    }
+    return compoChiaBai_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& XiToTable::xemTay_btn() {
+    if (!xemTay_) {
+        xemTay_ = button("xemTay_btn", "Xem bài", 0x1565C0, 150, 64);
+        xemTay_->setScaleX(1.3 * deviceRatioX);
+        xemTay_->setScaleY(1.3 * deviceRatioX);
+        xemTay_->setX(390 * deviceRatioX);
+        xemTay_->setY(440 * deviceRatioY);
+    }
+    return xemTay_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& XiToTable::latTay_btn() {
+    if (!latTay_) {
+        latTay_ = button("latTay_btn", "Lật tẩy", 0x6A1B9A, 120, 56);
+        latTay_->setScaleX(1.25 * deviceRatioX);
+        latTay_->setScaleY(deviceRatioX);
+        latTay_->setX(200 * deviceRatioX);
+        latTay_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+            if (latTay_->visible()) latTayClicked();
+        });
+        addChild(latTay_);
+    }
+    return latTay_;
+}
+
+const std::shared_ptr<runtime::Sprite>& XiToTable::icon_First_Raise() {
+    if (!firstRaise_) {
+        firstRaise_ = games::drawnPlate("Tố", 0xC62828, 40, 30, 18);
+        firstRaise_->setName("icon_First_Raise");
+        firstRaise_->setScaleX(1.5 * deviceRatioX);
+        firstRaise_->setScaleY(1.5 * deviceRatioX);
+        firstRaise_->setMouseEnabled(false);
+        auto* h = host();
+        firstRaise_->setX(((h ? h->surfaceWidth() : 1280) - firstRaise_->width()) / 2);
+        firstRaise_->setY(((h ? h->surfaceHeight() : 720) - firstRaise_->height()) / 2);
+        addChild(firstRaise_);
+        firstRaise_->setVisible(false);
+    }
+    return firstRaise_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& XiToTable::ketQua_btn() {
+    if (!ketQua_) {
+        ketQua_ = button("ketQua_btn", "Kết quả", 0x2E7D32, 150, 56);
+        ketQua_->setScaleX(deviceRatioX);
+        ketQua_->setScaleY(deviceRatioX);
+        ketQua_->setX(KETQUA.x * deviceRatioX);
+        ketQua_->setY(KETQUA.y * deviceRatioY);
+        ketQua_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+            if (auto* h = host()) h->showMatchResultAgain();
+        });
+        addChild(ketQua_);
+    }
+    return ketQua_;
+}
+
+const std::shared_ptr<runtime::TextField>& XiToTable::TimerCountStartMatchText() {
+    if (!countText_) {
+        countText_ = std::make_shared<runtime::TextField>();
+        countText_->setName("TimerCountStartMatchText");
+        countText_->setWidth(100);
+        countText_->setHeight(100);
+        runtime::TextFormat f;
+        f.size = 90;
+        f.bold = true;
+        f.color = 0xFF0000;
+        f.align = runtime::TextFormatAlign::Center;
+        countText_->setDefaultTextFormat(f);
+        countText_->setSelectable(false);
+        countText_->setMouseEnabled(false);
+        countText_->setX(COUNT_TEXT.x * deviceRatioX);
+        countText_->setY(COUNT_TEXT.y * deviceRatioY);
+        countText_->setVisible(false);
+        addChild(countText_);
+    }
+    return countText_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& XiToTable::iconTheo2La() {
+    if (!iconTheo2La_) {
+        iconTheo2La_ = button("iconTheo2La", "Theo 2 lá", 0x00695C, 150, 30);
+        iconTheo2La_->setScaleX(deviceRatioX);
+        iconTheo2La_->setScaleY(deviceRatioX);
+        iconTheo2La_->setMouseEnabled(false);
+        addChild(iconTheo2La_);
+    }
+    return iconTheo2La_;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& XiToTable::chuyenTienBtn() {
+    if (!chuyenTien_) {
+        auto up = getTexture(ResourceName::BTN_CUOC);
+        auto down = getTexture(ResourceName::BTN_CUOC_OVER);
+        if (up)
+            chuyenTien_ = std::make_shared<kit::SSButton>(up, Point{-56, -56}, down ? down : up,
+                                                          Point{-56, -56});
+        else
+            chuyenTien_ = games::drawnButton("Đôn tẩy", 0x00838F, 120, 50);
+        chuyenTien_->setName("NutChuyenTien");
+        chuyenTien_->setVisible(false);
+        chuyenTien_->setScaleX(deviceRatioX);
+        chuyenTien_->setScaleY(deviceRatioX);
+        chuyenTien_->setX(CHUYEN_TIEN.x * deviceRatioX);
+        chuyenTien_->setY(CHUYEN_TIEN.y * deviceRatioY);
+        chuyenTien_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+            if (auto* h = host()) h->playSoundClick();
+            openTopUpFlow();
+        });
+    }
+    addChild(chuyenTien_);
+    return chuyenTien_;
+}
+
+bettingview::DonTayScreen& XiToTable::showDonTay() {
+    if (!donTay_) {
+        auto l = bettingview::hostTopUpLinks(
+            [this]() -> std::optional<double> {
+                auto panel = session() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
+                if (!panel) return std::nullopt;
+                return panel->Coin();
+            },
+            [this] {
+                auto* s = session();
+                return s &&
+                       s->getRoomRules().find(XiToConstants::RULE_MAX_TAY) != std::string::npos;
+            });
+        donTay_ = std::make_shared<bettingview::DonTayScreen>(std::move(l));
+        donTay_->addEventListener<kit::TransferMoneyEvent>(
+            kit::TransferMoneyEvent::TRANSFER_MONEY_TO_ANOTHER_USER,
+            [this](kit::TransferMoneyEvent& e) { onTransferMoney(e.data()); });
+        if (auto* h = host()) h->addDialog(donTay_);
+    }
+    return *donTay_;
+}
+
+// --- betting ---
+
+void XiToTable::makeBettingWidgets() {
+    bettingview::HUPhinh::Settings settings;
+    settings.pots = 4;
+    settings.betRule = betting::Chips::xiToBet();
+    huPhinh = std::make_shared<bettingview::HUPhinh>(settings);
+    huPhinh->setName("huPhinh");
+    huPhinh->links.pile = [this](int pot) { return &getGroupPhinh_mc(pot); };
+    huPhinh->links.potTotal = [this](int pot) { return potTotal(pot); };
+    huPhinh->links.currentPot = [this] { return currentPot(); };
+    huPhinh->links.currency = [this] {
+        auto* h = host();
+        return h ? h->currency() : std::string();
+    };
+    huPhinh->links.appScale = [this] { return deviceRatioX; };
+    huPhinh->links.random = random;
+    huPhinh->links.ownChipsStart = [this]() -> Point {
+        if (!boxTo || !boxTo->GroupPhinh) return {};
+        return huPhinh->globalToLocal(boxTo->GroupPhinh->localToGlobal({0, 0}));
+    };
+    addChild(huPhinh);
+
+    bettingview::BoxTo::Links links;
+    links.matchRunning = [this] { return matchRunning(); };
+    links.send = [this](const betting::RaisePanel::Move& move) {
+        return sendMove(static_cast<int>(move.button), move.amount);
+    };
+    links.acted = [this] { StopSoundCountDown(); };
+    links.picture = [this](const std::string& name) { return getTexture(name); };
+    links.clickSound = [this] {
+        if (soundControler) soundControler->playSoundClick();
+    };
+    boxTo = std::make_shared<bettingview::BoxTo>(betting::RaisePanel::xiTo(), panelLayout(),
+                                                 std::move(links));
+    boxTo->setScaleX(deviceRatioX);
+    boxTo->setScaleY(deviceRatioX);
+    boxTo->setX(PANEL.x * deviceRatioX);
+    boxTo->setY(PANEL_HIDDEN_Y * deviceRatioY);
+    addChild(boxTo);
+    // The fold button stands on the table itself.
+    auto& fold = boxTo->UpBo_bt;
+    fold->setScaleX(deviceRatioX);
+    fold->setScaleY(deviceRatioX);
+    fold->setX(FOLD.x * deviceRatioX);
+    fold->setY(FOLD.y * deviceRatioY);
+    fold->setVisible(false);
+    addChild(fold);
+    resetPots();
+}
+
+void XiToTable::panelIn(double stack) {
+    boxTo->setY(PANEL.y * deviceRatioY);
+    boxTo->moveIn(stack);
+    if (boxTo->UpBo_bt->visible()) setChildIndex(boxTo->UpBo_bt.get(), numChildren() - 1);
+}
+
+void XiToTable::panelOut() {
+    if (!boxTo) return;
+    boxTo->UpBo_bt->setVisible(false);
+    boxTo->moveOut();
+}
+
+bettingview::GroupPhinh_mc& XiToTable::getGroupPhinh_mc(int n) {
+    const size_t i = static_cast<size_t>(n >= 1 && n <= 3 ? n - 1 : 3);
+    if (!pots_[i]) {
+        pots_[i] = std::make_shared<bettingview::GroupPhinh_mc>(betting::Chips::xiToPot());
+        pots_[i]->setName("groupPhinh" + std::to_string(i + 1) + "_mc");
+        pots_[i]->setMouseEnabled(false);
+        pots_[i]->setMouseChildren(false);
+        pots_[i]->setTextColour(POT_COLOURS[i]);
+        pots_[i]->setX(POTS[i].x * deviceRatioX);
+        pots_[i]->setY(POTS[i].y * deviceRatioY);
+    }
+    if (i == 3) pots_[i]->setX(POTS[3].x * deviceRatioX);
+    addChild(pots_[i]);
+    return *pots_[i];
+}
+
+const std::shared_ptr<bettingview::GroupPhinh_mc>& XiToTable::groupPhinhWinner_mc() {
+    if (!winnerPot_) {
+        winnerPot_ = std::make_shared<bettingview::GroupPhinh_mc>(betting::Chips::xiToPot());
+        winnerPot_->setName(bettingview::GroupPhinh_mc::WINNER_NAME);
+        winnerPot_->setMouseEnabled(false);
+        addChild(winnerPot_);
+    }
+    return winnerPot_;
+}
+
+void XiToTable::resetPots() {
+    for (int n = 1; n <= 4; ++n) {
+        auto& pot = getGroupPhinh_mc(n);
+        pot.clearAllContent();
+        pot.setTextColour(POT_COLOURS[n - 1]);
+        pot.setY(POTS[n - 1].y * deviceRatioY);
+        pot.setX(POTS[n - 1].x * deviceRatioX);
+    }
+    auto& winner = *groupPhinhWinner_mc();
+    winner.updateCoin(0, 0, "");
+    winner.setX(WINNER_POT.x);
+    winner.setY(WINNER_POT.y);
+    winner.setVisible(false);
+}
+
+// --- sounds ---
+
+void XiToTable::newSoundControler() {
+    auto* s = session();
+    const bool male = s && s->MyInfo().gender() == 1;
+    soundControler = std::make_unique<SoundControler>(male, random, [this] {
+        if (auto* h = host()) h->playSoundClick();
+    });
+}
+
+void XiToTable::PLaySound(int id) {
+    auto& clip = Sound_mc();
+    clip->gotoAndStop(1);
+    clip->gotoAndStop(id + 3);
+    soundFrames.push_back(id + 3);
+}
+
+void XiToTable::PlaySoundCountDown() {
+    auto* h = host();
+    if (!h || h->isLobby()) return;
+    StopSoundCountDown();
+    countdownChannel_ = runtime::sound::playNamed("hetgio");
+    std::weak_ptr<bool> alive = alive_;
+    timeout_ = runtime::Loop::current().setTimeout(
+        [this, alive] {
+            if (alive.expired()) return;
+            timeout_ = 0;
+            auto* h = host();
+            if (!h || h->isLobby()) return;
+            PLaySound(XiToConstants::SOUND_HETGIO);
+        },
+        5000);
+}
+
+void XiToTable::StopSoundCountDown() {
+    if (timeout_)
+        if (auto* loop = runtime::Loop::currentOrNull()) loop->clearTimeout(timeout_);
+    timeout_ = 0;
+    if (auto channel = std::move(countdownChannel_))
+        if (auto* sound = dynamic_cast<runtime::SoundChannel*>(channel.get())) sound->stop();
+}
+
+// --- the start-match countdown ---
+
+void XiToTable::StartTimerCountStartMatch(int seconds) {
+    counterTimerStart = seconds;
+    auto& text = TimerCountStartMatchText();
+    if (seconds <= 5) {
+        text->setText(std::to_string(seconds));
+        text->setVisible(true);
+    }
+    if (!countTimer_) {
+        countTimer_ = std::make_unique<runtime::Timer>(1000);
+        countTimer_->addEventListener(runtime::TimerEvent::TIMER,
+                                      [this](runtime::Event&) { onCountTick(); });
+    } else {
+        countTimer_->reset();
+    }
+    countTimer_->start();
+}
+
+void XiToTable::onCountTick() {
+    --counterTimerStart;
+    if (counterTimerStart >= 0 && counterTimerStart <= 5) {
+        TimerCountStartMatchText()->setText(std::to_string(counterTimerStart));
+        TimerCountStartMatchText()->setVisible(true);
+    } else if (counterTimerStart < 0) {
+        StopTimerCountStartMatch();
+    }
+}
+
+void XiToTable::StopTimerCountStartMatch() {
+    if (countTimer_) countTimer_->stop();
+    if (countText_) countText_->setVisible(false);
+}
+
+// --- seats ---
+
+std::shared_ptr<runtime::DisplayObject> XiToTable::makeSeatView() {
+    auto view = std::make_shared<UserSeat_mc>();
+    UserSeat_mc::Links links;
+    links.cardOwner = [this] { return cardOwner(); };
+    links.cardPool = [this] { return cardPool.get(); };
+    links.picture = [this](const std::string& name) { return getTexture(name); };
+    view->init(std::move(links));
+    return view;
+}
+
+std::shared_ptr<UserSeat_mc> XiToTable::seatViewOf(const host::SeatPanel& panel) const {
+    return panel.getChildByName<UserSeat_mc>(UserSeat_mc::NAME);
+}
+
+std::shared_ptr<UserSeat_mc> XiToTable::leaverAt(int position) const {
+    return getChildByName<UserSeat_mc>(LEAVER + std::to_string(position));
+}
+
+std::shared_ptr<host::SeatPanel> XiToTable::getCompoUserInfoPlayByPlayerNo(int playerNo) const {
+    if (playerNo <= 0) return nullptr;
+    for (int p = 1; p <= SEATS; ++p)
+        if (auto panel = panelAt(p); panel && panel->NoPlayer() == playerNo) return panel;
+    return nullptr;
+}
+
+int XiToTable::indexOf(int position) const {
+    const int seats = seatCount();
+    return (position - startPosition() + seats) % seats + 1;
+}
+
+void XiToTable::hideAllClock() {
+    for (int p = 1; p <= SEATS; ++p)
+        if (auto panel = panelAt(p)) panel->StopClock();
+}
+
+int XiToTable::playerNoOf(double userId, bool availableOnly) const {
+    return matchPlayerNo(userId, availableOnly);
+}
+
+double XiToTable::panelCoin(const host::SeatPanel& panel, const sorv::UserPtr& user) const {
+    // The table stack: the panel's own, or the match's for a player in it.
+    if (auto coin = matchCoin(user->getId())) return *coin;
+    return panel.Coin();
+}
+
+void XiToTable::alignSeatView(host::SeatPanel& panel, int index) {
+    if (auto view = seatViewOf(panel)) view->alignUI(index, boardType_, false);
+}
+
+void XiToTable::alignPanel(host::SeatPanel& panel) {
+    using P = host::SeatPanel;
+    const int i = panel.IndexStartFromMe;
+    const bool right = i == 2 || i == 3;
+    const int side = right ? P::RIGHT : P::LEFT;
+    panel.IconShopAssetsPosition = side;
+    panel.setItemBarPosition(side);
+    panel.TooltipChatPosition = i == 1 ? P::TOP_LEFT : right ? P::BOTTOM_LEFT : P::BOTTOM_RIGHT;
+    panel.PopUpDirection = right ? P::LEFT : P::RIGHT;
+    panel.BoardOwnerIconPosition = side;
+}
+
+void XiToTable::placeSoloSeats(int state) {
+    auto* s = session();
+    const bool seated = s && s->MyInfo().position() > 0;
+    const int seats = seatCount();
+    int counted = 0, notedPosition = 0, notedSlot = 1;
+    for (int p = 1; p <= seats; ++p) {
+        auto panel = panelAt(p);
+        if (!panel || !positionButton(p)) continue;
+        ++counted;
+        int index;
+        if ((seated && panel->IsMe()) || (!seated && panel->IsOwner()))
+            index = 1;
+        else if (seated && panel->IsOwner())
+            index = 3;
+        else
+            index = 4;
+        panel->IndexStartFromMe = index;
+        auto at = seatPoint(index);
+        if (index == 1 && panel->IsMe()) at = ownPanelPoint(at);
+        placeAt(*panel, at, false);
+        notedPosition = p;
+        notedSlot = index;
+        ArrangePositionElements(*panel, index);
+    }
+    if (counted < 2) {
+        int q = notedPosition + 3;
+        if (q > seats) q -= seats;
+        if (q >= 1 && !panelAt(q))
+            if (auto button = positionButton(q)) {
+                button->setVisible(true);
+                placeAt(*button, seatPoint(notedSlot == 1 ? 4 : 1), false);
+                setPositionState(q, state);
+            }
+    }
+}
+
+void XiToTable::ArrangePositionFollowClassic() {
+    const int seats = seatCount();
+    const int start = startPosition();
+    for (int k = 1; k <= seats; ++k) {
+        const int p = (start - 1 + k - 1) % seats + 1;
+        if (auto panel = panelAt(p)) {
+            auto at = seatPoint(k);
+            if (k == 1 && panel->IsMe()) at.x = ownPanelPoint(at).x;
+            placeAt(*panel, at, false);
+            panel->ShowClock();
+            if (auto view = seatViewOf(*panel))
+                view->alignUI(panel->IndexStartFromMe, boardType_, false);
+        } else if (auto b = positionButton(p)) {
+            placeAt(*b, seatPoint(k), false);
+        }
+        if (auto leaver = leaverAt(p)) {
+            placeAt(*leaver, seatPoint(k), false);
+            leaver->alignUI(k, boardType_, false);
+        }
+    }
+    if (xemTay_) {
+        xemTay_->setX(XEMTAY.x * deviceRatioX);
+        xemTay_->setY(XEMTAY.y * deviceRatioY);
+    }
+    latTay_btn()->setX(LATTAY.x * deviceRatioX);
+    latTay_btn()->setY(LATTAY.y * deviceRatioY);
+    firstRaiseMarkerAgain();
+    setIndexMyCompoUserInfoPlayerHigher();
+}
+
+void XiToTable::setIndexMyCompoUserInfoPlayerHigher() {
+    int highest = -1;
+    for (int p = 1; p <= SEATS; ++p)
+        if (auto panel = panelAt(p)) highest = std::max(highest, getChildIndex(panel.get()));
+    if (highest < 0) return;
+    const auto bottom = seatPoint(1);
+    for (int p = 1; p <= SEATS; ++p)
+        if (auto panel = panelAt(p); panel && panel->x() == bottom.x && panel->y() == bottom.y)
+            setChildIndex(panel.get(), highest);
+}
+
+void XiToTable::setMyCompoUserInfoPlayerHighest() {
+    if (auto panel = getCompoUserInfoPlayByPlayerNo(localPlayerNo()))
+        setChildIndex(panel.get(), numChildren() - 1);
+}
+
+void XiToTable::showIconTheo2La() {
+    auto& icon = iconTheo2La();
+    icon->setX(ICON_THEO.x * deviceRatioX);
+    icon->setY(ICON_THEO.y * deviceRatioY);
+    auto* s = session();
+    auto room = s ? s->joinedRoom() : nullptr;
+    std::string rules;
+    if (room)
+        if (const auto* v = room->getVariable("rules")) rules = runtime::wire::textFromAny(*v);
+    icon->setVisible(rules.find('1') != std::string::npos);
+    setChildIndex(icon.get(), numChildren() - 1);
+}
+
+void XiToTable::forEachSeatView(const std::function<void(int, UserSeat_mc&)>& step) const {
+    for (int p = 1; p <= SEATS; ++p) {
+        if (auto panel = panelAt(p))
+            if (auto view = seatViewOf(*panel)) step(p, *view);
+        if (auto leaver = leaverAt(p)) step(p, *leaver);
+    }
+}
+
+void XiToTable::initBoxCards(bool viewer) {
+    setLocalPlayerNo(viewer ? 0 : matchPlayerNo(myId(), false));
+    const int own = localPlayerNo();
+    for (int p = 1; p <= seatCount(); ++p) {
+        auto panel = panelAt(p);
+        if (!panel || panel->NoPlayer() == 0) continue;
+        auto view = seatViewOf(*panel);
+        if (!view) continue;
+        if (panel->NoPlayer() == own) {
+            BoxCardsOwner::Links links;
+            std::weak_ptr<bool> alive = alive_;
+            links.showLatTay = [this] {
+                latTay_btn()->setVisible(true);
+                setChildIndex(latTay_btn().get(), numChildren() - 1);
+            };
+            links.detachLatTay = [] {};
+            links.showXemTay = [this] { xemTay_btn()->setVisible(true); };
+            links.hideXemTay = [this] { xemTay_btn()->setVisible(false); };
+            auto hand = std::make_unique<BoxCardsOwner>(view->ownerCards_mc, 32 + 15, own,
+                                                        cardPool.get(), BoBaiID, std::move(links));
+            hand->CardType = BoBaiID;
+            setCardOwner(std::move(hand));
+        } else {
+            view->initBoxCards(32 + 7, BoBaiID, panel->NoPlayer());
+        }
+    }
+}
+
+void XiToTable::seatsRelaid() {
+    const int seats = seatCount();
+    for (int p = 1; p <= seats; ++p)
+        if (auto leaver = leaverAt(p)) {
+            const int k = indexOf(p);
+            placeAt(*leaver, seatPoint(k), false);
+            leaver->alignUI(k, boardType_, false);
+        }
+    if (donTay_) donTay_->IsTransferAlready = false;
+    setIndexMyCompoUserInfoPlayerHigher();
+    setMyCompoUserInfoPlayerHighest();
+    chuyenTienBtn()->setVisible(localIsPlayer());
+}
+
+void XiToTable::panelLeaving(host::SeatPanel& panel) {
+    auto view = seatViewOf(panel);
+    if (!view) return;
+    const bool running = matchRunning();
+    auto* s = session();
+    const bool mine = s && runtime::wire::sameId(panel.UserId, myId());
+    if (mine && cardOwner()) {
+        if (running) cardOwner()->UpBo();
+        // The own hand stays at the seat as its row.
+        view->ReplaceBoxCardWithBoxCardOwner(takeCardOwner());
+    } else if (auto* row = view->getBoxCards(); row && running) {
+        row->UpBo();
+    }
+    view->setName(LEAVER + std::to_string(panel.PositionSeat));
+    view->setX(panel.x());
+    view->setY(panel.y());
+    view->coinBox_mc->setVisible(false);
+    view->alignUI(panel.IndexStartFromMe, boardType_, false);
+    view->setScaleX(deviceRatioX);
+    view->setScaleY(deviceRatioX);
+    addChild(view);
+    if (panel.NoPlayer() == localPlayerNo() && localPlayerNo() > 0) {
+        localPlayerLeft();
+        xemTay_btn()->setVisible(false);
+        latTay_btn()->setVisible(false);
+    }
+}
+
+void XiToTable::userLeft(double) {}
+
+}  // namespace xito
