@@ -9,6 +9,7 @@
 #include "games/phom/view/ResourceName.h"
 #include "games/phom/view/U9LaMovies.h"
 #include "games/phom/view/U9LaTable.h"
+#include "games/shared/table/CompoChiaBai.h"
 #include "games/shared/table/DrawnButton.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SSCard.h"
@@ -291,6 +292,21 @@ const std::shared_ptr<BoardMC>& DisplayController::board_mc() {
         table_.addChildAt(board_, 0);
     }
     return board_;
+}
+
+const std::shared_ptr<games::CompoChiaBai>& DisplayController::compoChiaBai() {
+    if (!chiaBai_) {
+        chiaBai_ = std::make_shared<games::CompoChiaBai>();
+        chiaBai_->Speed = 0.3;
+        chiaBai_->roundDelay = 1.0 / 7;
+        chiaBai_->appScale = table_.getAppScale();
+        chiaBai_->ListCardsX = table_.getStageScaleX(590);
+        chiaBai_->ListCardsY = table_.getStageScaleY(315);
+        chiaBai_->setVisible(false);
+    }
+    dealCards_btn();
+    table_.addChild(chiaBai_);
+    return chiaBai_;
 }
 
 void DisplayController::enableButton(runtime::DisplayObject& control, bool on) {
