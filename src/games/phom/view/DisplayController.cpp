@@ -22,6 +22,9 @@
 namespace u {
 
 namespace {
+
+constexpr double SORT_Y = 580;
+
 std::shared_ptr<runtime::MovieClip> clipOrEmpty(const char* name) {
     auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
                                                 : std::make_shared<runtime::MovieClip>();
@@ -114,12 +117,13 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::doiphom_btn() {
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::sort_btn() {
     if (!sort_) {
+        // Above the host's bottom bar, which holds the bottom right corner.
         sort_ = textureButton("Sort_btn", ResourceName::XEPBAI, ResourceName::XEPBAI_OVER, -15, -6,
-                              1131, 646, "Xếp bài");
+                              1131, SORT_Y, "Xếp bài");
         sort_->addEventListener(runtime::MouseEvent::CLICK,
                                 [this](runtime::Event&) { call(actions.sort); });
     }
-    placeAndRaise(*sort_, 1131, 646);
+    placeAndRaise(*sort_, 1131, SORT_Y);
     return sort_;
 }
 
@@ -164,7 +168,8 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQua_btn() {
         const double s = table_.getAppScale();
         ketQua_->setScaleX(s);
         ketQua_->setScaleY(s);
-        ketQua_->setX(h ? h->getScaleHorizontal(0) : 0);
+        // Its outline stays on the stage.
+        ketQua_->setX(h ? h->getScaleHorizontal(2) : 2);
         ketQua_->setY(h ? h->getScaleVertical(80) : 80);
         ketQua_->addEventListener(runtime::MouseEvent::CLICK,
                                   [this](runtime::Event&) { call(actions.ketQua); });
