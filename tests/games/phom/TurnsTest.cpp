@@ -6,6 +6,8 @@
 #include "TableFixture.h"
 #include "games/phom/match/TurnHandlers.h"
 #include "games/shared/table/CompoChiaBai.h"
+#include "host/board/GameScreen.h"
+#include "host/jackpot/Jackpot.h"
 #include "kit/events/DealCardEvent.h"
 
 namespace {
@@ -130,6 +132,17 @@ TEST_F(TurnsTest, TheDealTextListsSeatsOneFourThreeTwo) {
     EXPECT_EQ(text.back() != '|', true);
 }
 
+TEST_F(TurnsTest, TheJackpotCounterFollowsTheBoardsRulesAtTheDeal) {
+    auto jackpot = host->gameScreen->jackPot();
+    for (const auto& [rules, shown] : std::vector<std::pair<std::string, bool>>{
+             {"1,9", true}, {"2,8", false}, {"9", true}, {"", false}}) {
+        host->global->rules = rules;
+        pm(deal(MINE));
+        EXPECT_EQ(jackpot->visible(), shown) << rules;
+        loop.advance(1600);
+    }
+}
+
 class ViewerTurnsTest : public TurnsTest {
   protected:
     ViewerTurnsTest() {
@@ -141,9 +154,12 @@ TEST_F(ViewerTurnsTest, AViewerSeesTheDealFaceDown) {
     auto m = deal(Cards(9, 52));
     m["upi"] = players(4, 1002);
     m.erase("lc");
+    host->global->rules = "1,9";
+    host->gameScreen->jackPot()->hide();
     pm(m);
     EXPECT_EQ(game->MPlayerNo, 0);
     EXPECT_FALSE(state().startMatchTime.has_value());
+    EXPECT_FALSE(host->gameScreen->jackPot()->visible());  // a viewer's deal leaves it
     loop.advance(1600);
     ASSERT_EQ(ended, 1);
     for (int p = 1; p <= 4; ++p) EXPECT_GE(seat(p)->getBoxCards()->TotalCard, 9) << p;

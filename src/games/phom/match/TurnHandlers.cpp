@@ -9,6 +9,7 @@
 #include "games/phom/protocol/U9LaJSONKeys.h"
 #include "games/phom/protocol/U9LaRequests.h"
 #include "games/phom/protocol/U9LaWire.h"
+#include "games/phom/rules/RuleCodes.h"
 #include "games/phom/rules/U9LaConstants.h"
 #include "games/phom/rules/U9LaRule.h"
 #include "games/phom/view/BoxCards.h"
@@ -163,6 +164,8 @@ void DealingHandler::accept() {
             seat->changeCardDirection();
             seat->alignUI();
         }
+        if (auto* host = host::IGameHost::getInstance())
+            host->showJackpot(RuleCodes::hasRuleJackpot(host->currentRules()));
     }
     for (int pn = 1; pn <= b.totalPlayer && pn <= U9LaBoardModel::MAX_PLAYERS; ++pn) {
         auto* user = b.getUserByPlayerNo(pn);
