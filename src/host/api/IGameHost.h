@@ -68,6 +68,9 @@ class IGameHost {
     virtual sorv::RoomPtr joinedRoom() const = 0;
     virtual int32_t roomType() const = 0;
     virtual std::string getRoomRules() const = 0;
+    // The rule list the host holds for the current board (codes joined by ","), as the last
+    // room or settings message left it.
+    virtual std::string currentRules() const = 0;
     // The rules the local user last chose for a board; the game sets its default when the host
     // installs it.
     virtual void setMyRules(const std::string& rules) = 0;
@@ -121,8 +124,8 @@ class IGameHost {
     // The match result dialog with a new result text, or again with the last one.
     virtual void showMatchResult(const std::string& resultText) = 0;
     virtual void showMatchResultAgain() = 0;
-    // The player ticked the dialog's box against showing it after every match.
-    virtual bool matchResultNotShownAgain() const = 0;
+    // The game screen's jackpot counter shown, or hidden with its history closed.
+    virtual void showJackpot(bool shown) = 0;
     // The lobby's board row shows the board as a two-player board, or not.
     virtual void updateSoloBoard(const std::string& boardId, bool isSolo) = 0;
     // For a game that finishes its match itself (the result dialog's rows are set by

@@ -4,6 +4,7 @@
 #include "host/board/CompoSettingM.h"
 #include "host/board/GameScreen.h"
 #include "host/connection/GameLoaderController.h"
+#include "host/jackpot/Jackpot.h"
 #include "host/lobby/ListBoardNew.h"
 #include "host/lobby/LobbyScreen.h"
 #include "host/seat/CompoUserInfoPlay.h"
@@ -92,6 +93,9 @@ int32_t HostServices::roomType() const {
 }
 std::string HostServices::getRoomRules() const {
     return global() ? global()->getRoomRules() : std::string();
+}
+std::string HostServices::currentRules() const {
+    return global() ? global()->rules : std::string();
 }
 void HostServices::setMyRules(const std::string& rules) {
     if (auto* g = global()) g->myRules = rules;
@@ -225,9 +229,13 @@ void HostServices::showMatchResult(const std::string& resultText) {
 void HostServices::showMatchResultAgain() {
     if (loader_.globalComponents) loader_.globalComponents->compoMatchResult()->Show();
 }
-bool HostServices::matchResultNotShownAgain() const {
-    return loader_.globalComponents &&
-           loader_.globalComponents->compoMatchResult()->isNotDisplayAgain();
+void HostServices::showJackpot(bool shown) {
+    if (!loader_.gameScreen) return;
+    auto jackpot = loader_.gameScreen->jackPot();
+    if (shown)
+        jackpot->show();
+    else
+        jackpot->hide();
 }
 void HostServices::updateSoloBoard(const std::string& boardId, bool isSolo) {
     if (loader_.lobbyScreen && loader_.lobbyScreen->listBoard)

@@ -38,6 +38,7 @@ class HostServices : public IGameHost {
     sorv::RoomPtr joinedRoom() const override;
     int32_t roomType() const override;
     std::string getRoomRules() const override;
+    std::string currentRules() const override;
     void setMyRules(const std::string& rules) override;
     bool isTourRoom() const override;
     bool isVongGiauMat() const override;
@@ -72,7 +73,7 @@ class HostServices : public IGameHost {
     void showSettingsAskedDuringMatch() override;
     void showMatchResult(const std::string& resultText) override;
     void showMatchResultAgain() override;
-    bool matchResultNotShownAgain() const override;
+    void showJackpot(bool shown) override;
     void updateSoloBoard(const std::string& boardId, bool isSolo) override;
     bool matchResultNotShownAgain() const override;
     void setDealerId(double userId) override;

@@ -54,9 +54,9 @@ TEST_P(RotationTest, TheLocalSeatIsAtTheBottomAndTheOthersGoRound) {
         // The seat view lies under the panel's own parts.
         EXPECT_EQ(panel->getChildAt(0), seat(p));
         if (k == 1 && r.myPosition > 0) {
-            // The own panel: x 141, its body's foot 5 units under the stage's bottom.
+            // The own panel: x 141, its body's foot on the stage's bottom.
             EXPECT_EQ(panel->x(), 141);
-            EXPECT_DOUBLE_EQ(panel->y(), 720 - (panel->bodyHeight() - 5));
+            EXPECT_DOUBLE_EQ(panel->y(), 720 - panel->bodyHeight());
         } else if (k == 2) {
             // The right seat moves in so that its panel stays on the stage.
             EXPECT_LE(panel->x(), ANCHOR_X[k]);

@@ -90,6 +90,7 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         host->global->myUserId = ME;
         host->goToGameScreen();
         if (!game->initialised()) game->initialise();
+        game->installHandlers();
         seatBoard(myPosition, seated);
         connectServer("u-session");
     }

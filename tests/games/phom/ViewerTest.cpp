@@ -2,10 +2,8 @@
 // the check that what a player sees and touches stays inside the stage, uncovered.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <optional>
-
 #include "TableFixture.h"
+#include "TablePieces.h"
 
 namespace {
 
@@ -85,88 +83,11 @@ TEST_F(ViewerTest, ALeaverInTheGameDataKeepsItsDiscardsOnTheTable) {
     EXPECT_FALSE(seat(3)->star_mc()->visible());
 }
 
-// What the player sees or touches: name, bounds on the stage, whether it takes presses.
-struct Piece {
-    std::string name;
-    runtime::Rectangle bounds;
-    bool interactive;
-};
-
-// The bounds on the stage of what shows of an object: hidden parts (a card's marks, a
-// collapsed panel's avatar) take no room.
-std::optional<runtime::Rectangle> shownBounds(const runtime::DisplayObject& object) {
-    if (!object.visible() || object.alpha() <= 0) return std::nullopt;
-    const auto* box = dynamic_cast<const runtime::DisplayObjectContainer*>(&object);
-    if (!box || box->numChildren() == 0) {
-        const auto b = object.getBounds(nullptr);
-        if (b.width <= 0 || b.height <= 0) return std::nullopt;
-        return b;
-    }
-    std::optional<runtime::Rectangle> out;
-    for (int i = 0; i < box->numChildren(); ++i) {
-        const auto b = shownBounds(*box->getChildAt(i));
-        if (!b) continue;
-        if (!out) {
-            out = b;
-            continue;
-        }
-        const double r = std::max(out->x + out->width, b->x + b->width);
-        const double d = std::max(out->y + out->height, b->y + b->height);
-        out->x = std::min(out->x, b->x);
-        out->y = std::min(out->y, b->y);
-        out->width = r - out->x;
-        out->height = d - out->y;
-    }
-    return out;
-}
-
-void collect(const runtime::DisplayObjectContainer& parent, const std::string& prefix,
-             std::vector<Piece>& out) {
-    for (int i = 0; i < parent.numChildren(); ++i) {
-        auto child = parent.getChildAt(i);
-        const auto& n = child->name();
-        if (n == "Board_mc" || n == "chiaBaiTest") continue;
-        const auto b = shownBounds(*child);
-        if (!b) continue;
-        const bool touch = n.rfind("position_", 0) == 0 || n.find("_btn") != std::string::npos;
-        out.push_back({prefix + n, *b, touch});
-    }
-}
-
-bool overlap(const runtime::Rectangle& a, const runtime::Rectangle& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-void expectReadable(u::U9La& game, double w, double h) {
-    std::vector<Piece> pieces;
-    collect(game, "", pieces);
-    // The rows of every seat too.
-    for (int p = 1; p <= 4; ++p)
-        if (auto panel = game.panelAt(p))
-            if (auto seat = u::GetterFunctionsHandler::seatOf(*panel))
-                collect(*seat, "seat" + std::to_string(p) + ".", pieces);
-    for (const auto& p : pieces) {
-        // The own panel's foot stands 5 units below the stage, as the table places it, and
-        // its coin line a few more.
-        const double foot = p.name.rfind("compoUserInfoPlay_", 0) == 0 ? 10 : 1;
-        EXPECT_GE(p.bounds.x, -1) << p.name;
-        EXPECT_GE(p.bounds.y, -1) << p.name;
-        EXPECT_LE(p.bounds.x + p.bounds.width, w + 1) << p.name;
-        EXPECT_LE(p.bounds.y + p.bounds.height, h + foot) << p.name;
-    }
-    for (size_t i = 0; i < pieces.size(); ++i)
-        for (size_t j = i + 1; j < pieces.size(); ++j)
-            if (pieces[i].interactive && pieces[j].interactive) {
-                EXPECT_FALSE(overlap(pieces[i].bounds, pieces[j].bounds))
-                    << pieces[i].name << " over " << pieces[j].name;
-            }
-}
-
 TEST_F(ViewerTest, APictureOfAFourSeatTable) {
     pm(gameData(), "gd");
     frames(40);
     snapshot("phom-table-viewer");
-    expectReadable(*game, 1280, 720);
+    expectReadable(*game, *host->gameScreen, 1280, 720);
 }
 
 class OpenTableTest : public TableFixture {
@@ -178,7 +99,7 @@ TEST_F(OpenTableTest, APictureOfTwoPlayersAndTwoFreeSeats) {
     game->setDisplayDealerButton(ME);
     frames(40);
     snapshot("phom-table-two-seats");
-    expectReadable(*game, 1280, 720);
+    expectReadable(*game, *host->gameScreen, 1280, 720);
     EXPECT_TRUE(game->positionButton(3)->visible());
     EXPECT_TRUE(game->positionButton(4)->visible());
 }

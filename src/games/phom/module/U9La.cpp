@@ -1,6 +1,7 @@
 #include "games/phom/module/U9La.h"
 
 #include "games/phom/match/ProtocolFactory.h"
+#include "games/phom/match/TurnHandlers.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
 #include "games/phom/view/BoxCards.h"
@@ -40,6 +41,7 @@ void U9La::initialise() {
     measureTable();
     effectHandler_ = std::make_unique<EffectHandler>(*this);
     mainBoard_ = std::make_unique<U9LaBoard>(*this, *effectHandler_);
+    installHandlers();
     displayController().board_mc();
     makePositionButtons();
     readPreferences();
@@ -59,6 +61,11 @@ void U9La::initialise() {
     addChild(chiaBaiTest_);
     // A seat's clock running out is heard and left alone: the server moves on.
     listeners_ += addEventListener(kit::TimeOverEvent::TIME_OUT, [](runtime::Event&) {});
+}
+
+void U9La::installHandlers() {
+    if (!mainBoard_) return initialise();
+    installTurnHandlers({*this, *mainBoard_, *effectHandler_});
 }
 
 U9LaBoardModel& U9La::board() {

@@ -54,6 +54,8 @@ class U9La : public U9LaTable, public host::IGame {
     EffectHandler& effectHandler() { return *effectHandler_; }
     bool initialised() const { return initialised_; }
     void initialise();
+    // The message handlers this module has, in the dispatcher.
+    void installHandlers();
     void handleUserWinJackpot(double userId, double coin);
     // The debug deal tool: always empty; its card list feeds the start request, its test card
     // every draw request.

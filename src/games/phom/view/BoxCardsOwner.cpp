@@ -53,7 +53,29 @@ void BoxCardsOwner::detach(Card_mc* card) {
     handlers_.erase(card);
 }
 
+double BoxCardsOwner::fittedSpace(size_t cards) const {
+    auto* table = U9LaTable::getInstance();
+    if (cards <= 1 || !table || !Box->stage()) return U9LaConstants::MSpace;
+    const auto left = Box->localToGlobal({0, 0});
+    const double unit = Box->localToGlobal({1, 0}).x - left.x;
+    if (!(unit > 0)) return U9LaConstants::MSpace;
+    const double room = (table->getStageScaleX(RIGHT_EDGE) - left.x) / unit - WCARD;
+    return std::clamp(room / static_cast<double>(cards - 1), 1.0,
+                      static_cast<double>(U9LaConstants::MSpace));
+}
+
+void BoxCardsOwner::fit(size_t cards) {
+    const double space = fittedSpace(cards);
+    if (space == Space) return;
+    Space = space;
+    for (size_t i = 0; i < Cards_.size(); ++i)
+        if (auto card = cardOf(Cards_[i]); card && card != cardDrag)
+            card->setX(static_cast<double>(i) * Space);
+    if (cardWaiting_ && cardWaiting_->parent() == Box.get()) cardWaiting_->setX(TotalCard * Space);
+}
+
 void BoxCardsOwner::AddCard(int id) {
+    fit(Cards_.size() + 1);
     auto card = takeCard(id);
     card->setX(TotalCard * Space);
     card->setY(0);
@@ -98,6 +120,7 @@ void BoxCardsOwner::HideCards() {
 void BoxCardsOwner::Defragment() {
     cardDrag.reset();
     stageListeners_.removeAll();
+    fit(Cards_.size());
     for (size_t i = 0; i < Cards_.size(); ++i) {
         auto card = cardOf(Cards_[i]);
         if (!card) continue;
@@ -335,6 +358,7 @@ const std::shared_ptr<runtime::MovieClip>& BoxCardsOwner::cardWaiting() {
 void BoxCardsOwner::addCardWaiting() {
     auto& waiting = cardWaiting();
     if (waiting->parent() == Box.get()) return;
+    fit(Cards_.size() + 1);
     waiting->setX(TotalCard * Space);
     waiting->setVisible(false);
     Box->addChild(waiting);

@@ -23,6 +23,9 @@ class BoxCardsOwner : public BoxCards {
     static constexpr double UpSpace = 15;
     // Where a dragged card stays, in the hand's units.
     static constexpr runtime::Rectangle DRAG_AREA{-10, -80, 935, 90};
+    // The hand ends left of this x of the 1280 x 720 grid, clear of the sort button and the
+    // host's bottom bar: a hand too wide for the room at the full spacing closes up.
+    static constexpr double RIGHT_EDGE = 1120;
 
     BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo);
     ~BoxCardsOwner() override;
@@ -58,6 +61,9 @@ class BoxCardsOwner : public BoxCards {
     bool dragging() const { return cardDrag != nullptr; }
 
   private:
+    double fittedSpace(size_t cards) const;
+    // The spacing for a hand of `cards`; the cards move when it changes.
+    void fit(size_t cards);
     void attach(const std::shared_ptr<Card_mc>& card);
     void detach(Card_mc* card);
     void OnPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e);

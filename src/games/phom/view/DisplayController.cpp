@@ -9,6 +9,7 @@
 #include "games/phom/view/ResourceName.h"
 #include "games/phom/view/U9LaMovies.h"
 #include "games/phom/view/U9LaTable.h"
+#include "games/shared/table/CompoChiaBai.h"
 #include "games/shared/table/DrawnButton.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SSCard.h"
@@ -21,6 +22,9 @@
 namespace u {
 
 namespace {
+
+constexpr double SORT_Y = 580;
+
 std::shared_ptr<runtime::MovieClip> clipOrEmpty(const char* name) {
     auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
                                                 : std::make_shared<runtime::MovieClip>();
@@ -113,12 +117,13 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::doiphom_btn() {
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::sort_btn() {
     if (!sort_) {
+        // Above the host's bottom bar, which holds the bottom right corner.
         sort_ = textureButton("Sort_btn", ResourceName::XEPBAI, ResourceName::XEPBAI_OVER, -15, -6,
-                              1131, 646, "Xếp bài");
+                              1131, SORT_Y, "Xếp bài");
         sort_->addEventListener(runtime::MouseEvent::CLICK,
                                 [this](runtime::Event&) { call(actions.sort); });
     }
-    placeAndRaise(*sort_, 1131, 646);
+    placeAndRaise(*sort_, 1131, SORT_Y);
     return sort_;
 }
 
@@ -163,7 +168,8 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQua_btn() {
         const double s = table_.getAppScale();
         ketQua_->setScaleX(s);
         ketQua_->setScaleY(s);
-        ketQua_->setX(h ? h->getScaleHorizontal(0) : 0);
+        // Its outline stays on the stage.
+        ketQua_->setX(h ? h->getScaleHorizontal(2) : 2);
         ketQua_->setY(h ? h->getScaleVertical(80) : 80);
         ketQua_->addEventListener(runtime::MouseEvent::CLICK,
                                   [this](runtime::Event&) { call(actions.ketQua); });
@@ -291,6 +297,21 @@ const std::shared_ptr<BoardMC>& DisplayController::board_mc() {
         table_.addChildAt(board_, 0);
     }
     return board_;
+}
+
+const std::shared_ptr<games::CompoChiaBai>& DisplayController::compoChiaBai() {
+    if (!chiaBai_) {
+        chiaBai_ = std::make_shared<games::CompoChiaBai>();
+        chiaBai_->Speed = 0.3;
+        chiaBai_->roundDelay = 1.0 / 7;
+        chiaBai_->appScale = table_.getAppScale();
+        chiaBai_->ListCardsX = table_.getStageScaleX(590);
+        chiaBai_->ListCardsY = table_.getStageScaleY(315);
+        chiaBai_->setVisible(false);
+    }
+    dealCards_btn();
+    table_.addChild(chiaBai_);
+    return chiaBai_;
 }
 
 void DisplayController::enableButton(runtime::DisplayObject& control, bool on) {

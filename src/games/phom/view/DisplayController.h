@@ -12,6 +12,10 @@ class SimpleButton;
 class Sprite;
 }  // namespace runtime
 
+namespace games {
+class CompoChiaBai;
+}
+
 namespace u {
 
 // The table picture under everything.
@@ -56,6 +60,8 @@ class DisplayController {
     const std::shared_ptr<runtime::MovieClip>& vongHaBai();
     const std::shared_ptr<runtime::MovieClip>& an_chot_mc();
     const std::shared_ptr<BoardMC>& board_mc();
+    // The deal animation, on top with the deal button just below it.
+    const std::shared_ptr<games::CompoChiaBai>& compoChiaBai();
 
     // Controls made so far, or null (no getter's side effects).
     runtime::SimpleButton* madeDealButton() const { return dealCards_.get(); }
@@ -87,6 +93,7 @@ class DisplayController {
     std::shared_ptr<runtime::MovieClip> cardRemain_, vongHaBai_, anChot_;
     std::shared_ptr<Card_mc> cardUpGet_, cardUpDown_;
     std::shared_ptr<BoardMC> board_;
+    std::shared_ptr<games::CompoChiaBai> chiaBai_;
 };
 
 }  // namespace u

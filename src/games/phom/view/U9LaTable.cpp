@@ -340,7 +340,8 @@ runtime::Point U9LaTable::seatPoint(int index) const {
         if (auto* s = session())
             if (auto own = getCompoUserInfoPlayByUserId(s->myUserId()))
                 if (auto* st = stage())
-                    at.y = st->stageHeight() - (own->bodyHeight() - 5) * scale;
+                    // Foot on the stage's bottom: the host's panel writes its coin at its foot.
+                    at.y = st->stageHeight() - own->bodyHeight() * scale;
     return at;
 }
 

@@ -140,7 +140,7 @@ void CompoChiaBai::DealCards() {
             const double ty = f[1] + sign * (k - 1) * f[7];
             const int playerNo = static_cast<int>(f[3]);
             runtime::TweenOptions options;
-            options.delay = k / 9.0 + 0.03 * static_cast<double>(u);
+            options.delay = k * roundDelay + 0.03 * static_cast<double>(u);
             options.onStart = [this, alive, card] {
                 if (alive.expired()) return;
                 if (sound_) {

@@ -33,6 +33,9 @@ class CompoChiaBai : public runtime::Sprite {
     // Holds "ListCards" (the deck) and "mcSound" below the flying cards.
     std::shared_ptr<runtime::Sprite> mainMovie;
     double Speed = 0.5;
+    // Seconds between one card of a seat and its next (the seats of one card leave 0.03 s
+    // apart).
+    double roundDelay = 1.0 / 9;
     double ListCardsX = 0;
     double ListCardsY = 0;
     int CardType = 1;

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "games/phom/match/InterfaceProtocol.h"
+#include "games/phom/rules/Phom.h"
+#include "runtime/core/EventDispatcher.h"
+
+namespace runtime {
+class Event;
+class Timer;
+}  // namespace runtime
+
+namespace u {
+
+class EffectHandler;
+class U9LaBoard;
+class U9LaTable;
+
+// What the turn handlers work on: the table, its match state and its effects.
+struct MatchParts {
+    U9LaTable& table;
+    U9LaBoard& board;
+    EffectHandler& effects;
+};
+
+// The deal (0): a new match on the table, the deal animation, and after it the pile, the
+// clock and the first player's turn. Never dropped, "em" or not.
+class DealingHandler : public InterfaceProtocol {
+  public:
+    explicit DealingHandler(MatchParts parts);
+    ~DealingHandler() override;
+
+    nlohmann::json playerInfo;
+    Cards listCards;
+    int firstPlayer = 0;
+    bool isAutoWin = false;
+    std::optional<std::string> startMatchTime;
+    bool haveU = false;
+
+    void parsePackage(const nlohmann::json& content) override;
+    bool checkValid() override;
+    void accept() override;
+
+    // The deal animation's seat list for the table as it stands.
+    std::string dealText() const;
+    void onFinishDealCards(runtime::Event& event);
+    void processAfterDealCard();
+
+  private:
+    MatchParts m_;
+    runtime::ListenerGroup listeners_;
+    bool listening_ = false;
+    std::shared_ptr<runtime::Timer> timerForAutoWin_;
+};
+
+// A draw from the pile (6).
+class GetCardHandler : public InterfaceProtocol {
+  public:
+    explicit GetCardHandler(MatchParts parts) : m_(parts) {}
+
+    int nextAction = 0;
+    int playerNo = 0;
+    int cardId = -1;
+    int numRemainCard = 0;
+
+    void parsePackage(const nlohmann::json& content) override;
+    void accept() override;
+
+  private:
+    MatchParts m_;
+};
+
+// A discard (2).
+class DownCardHandler : public InterfaceProtocol {
+  public:
+    explicit DownCardHandler(MatchParts parts) : m_(parts) {}
+
+    bool isEndMatch = false;
+    int cardId = -1;
+    int playerNo = 0;
+    int nextPlayer = 0;
+    bool isVongHaPhom = false;
+    int nextAction = 0;
+    bool isNguoiChotHa = false;
+
+    void parsePackage(const nlohmann::json& content) override;
+    void accept() override;
+
+  private:
+    MatchParts m_;
+};
+
+// The handlers of the deal, the draw and the discard installed in the dispatcher.
+void installTurnHandlers(MatchParts parts);
+
+}  // namespace u

@@ -1,0 +1,89 @@
+// Pictures of a four-seat table at the deal, in play and at the end with the result open, for
+// a person to look at, and the check that what a player sees and touches stays inside the
+// stage and the pressable pieces apart.
+#include <gtest/gtest.h>
+
+#include "TablePieces.h"
+#include "TableFixture.h"
+#include "games/phom/view/BoxCardsOwner.h"
+#include "games/shared/table/CompoChiaBai.h"
+#include "host/session/GlobalComponents.h"
+#include "host/board/CompoMatchResult.h"
+
+namespace {
+
+using namespace phomtest;
+using u::Cards;
+
+const Cards MINE = cards("3S 7H 4D KC 9S 9C 2H JD QS 5C");
+
+class TablePictureTest : public TableFixture {
+  protected:
+    void deal(const std::string& rules = "1,2") {
+        host->global->rules = rules;
+        pm({{"cmd", 0}, {"upi", players()}, {"lc", MINE}, {"pgf", 1}, {"aw", false},
+            {"st", "20261229120000"}, {"pst", false}});
+    }
+    // One round of discards after the deal: the local player's first, then each other's.
+    void playARound() {
+        deal();
+        loop.advance(1600);
+        auto& own = *game->CardOwner();
+        seat(1)->getBoxCardsDown()->AddDownCard(card("KC"));
+        own.RemoveCard(card("KC"));
+        state().isAlreadyDownCard = true;
+        pm({{"cmd", 2}, {"c", card("KC")}, {"pn", 1}, {"np", 2}, {"na", 90}});
+        const char* down[] = {"", "", "8H", "TD", "TH"};
+        for (int pn = 2; pn <= 4; ++pn) {
+            pm({{"cmd", 6}, {"c", 52}, {"pn", pn}, {"na", 2}, {"rct", 16 - pn}});
+            pm({{"cmd", 2}, {"c", card(down[pn])}, {"pn", pn}, {"np", pn % 4 + 1}, {"na", 90}});
+        }
+        pm({{"cmd", 6}, {"c", card("8D")}, {"pn", 1}, {"na", 2}, {"rct", 11}});
+        loop.advance(1000);
+        own.pressCard(card("JD"));
+        frames(10);
+    }
+};
+
+TEST_F(TablePictureTest, TheDeal) {
+    deal();
+    loop.advance(700);
+    EXPECT_TRUE(controls().compoChiaBai()->visible());
+    snapshot("phom-table-deal");
+    expectReadable(*game, *host->gameScreen, 1280, 720);
+}
+
+TEST_F(TablePictureTest, InPlayWithTheLocalPlayersTurn) {
+    playARound();
+    EXPECT_TRUE(controls().play_btn()->visible());
+    EXPECT_TRUE(controls().cardRemain_btn()->visible());
+    snapshot("phom-table-in-play");
+    expectReadable(*game, *host->gameScreen, 1280, 720);
+}
+
+TEST_F(TablePictureTest, TheEndWithTheResultOpen) {
+    playARound();
+    controls().hideAllButtons();
+    const int kinds[] = {0, u::UserSeat_mc::U, u::UserSeat_mc::MOM, u::UserSeat_mc::DEN,
+                         u::UserSeat_mc::DONG_HOA};
+    for (int p = 1; p <= 4; ++p) {
+        const int index = panel(p)->IndexStartFromMe;
+        seat(p)->playWinOrLoseEffect(kinds[p], index, p == 1);
+        seat(p)->showWinnerOrder(p, p == 1);
+        seat(p)->showDiem(index, p * 7);
+    }
+    auto result = host->globalComponents->compoMatchResult();
+    result->ResultData = "an,+3000,Nhất;u1002,-1000,Nhì;u1003,-1000,Ba;u1004,-1000,Bét";
+    result->Show();
+    loop.advance(1500);
+    snapshot("phom-table-end");
+    EXPECT_TRUE(controls().ketQua_btn()->visible());
+    expectReadable(*game, *host->gameScreen, 1280, 720);
+    const auto box = result->getBounds(nullptr);
+    EXPECT_GE(box.x, 0);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.x + box.width, 1280);
+    EXPECT_LE(box.y + box.height, 720);
+}
+
+}  // namespace
