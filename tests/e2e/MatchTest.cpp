@@ -6,12 +6,12 @@
 namespace e2e {
 namespace {
 
-// A person's evening: log in to the stand-in, open Tiến lên, sit at a board of computer
+// A person's evening: log in to the stand-in, open the game, sit at a board of computer
 // players and play a whole match to its result, then the next one, all through the window.
-TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
+void playAnEvening(const GameScreens& game, const std::string& prefix) {
     VirtualDisplay display;
     ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-    Installation install(display, "match-");
+    Installation install(display, prefix);
     ASSERT_TRUE(install.startStandins()) << "a stand-in did not start";
     Process& client = install.startClient();
     const std::string window = display.findWindow("VTola", 60000ms);
@@ -19,9 +19,9 @@ TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
                                  << "; its log:\n"
                                  << install.clientLog();
 
-    Player person(display, window, "match-");
+    Player person(display, window, prefix, game);
     ASSERT_TRUE(person.logIn("tester", "123456")) << install.clientLog();
-    ASSERT_TRUE(person.openTienLen()) << install.clientLog();
+    ASSERT_TRUE(person.openGame()) << install.clientLog();
     ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
     int moves = 0;
     ASSERT_TRUE(person.playMatch(180s, &moves)) << install.clientLog();
@@ -37,6 +37,15 @@ TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
 
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(client.running()) << install.clientLog();
+}
+
+TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
+    playAnEvening(GameScreens::tienLen(), "match-");
+}
+
+// The same on Sâm lốc's own game server, declining the sâm question at each deal.
+TEST(Playing, AMatchOfSamLocFromTheLoginScreenToItsResultAndTheNextDeal) {
+    playAnEvening(GameScreens::samLoc(), "samloc-");
 }
 
 }  // namespace
