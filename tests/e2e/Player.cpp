@@ -58,6 +58,7 @@ const GameScreens& GameScreens::tienLen() {
         // Thirteen cards reach from right of the own panel nearly to the window's right edge (a
         // hand of twelve starts 40 further right).
         g.fullHandLeft = {310, 598, 25, 4};
+        g.fullHandRight = 1250;
         g.passButton = {1120, 330, 150, 58};
         // The play button follows the raised card across the table, at one height.
         g.playButton = {0, 395, 1280, 70};
@@ -74,15 +75,17 @@ const GameScreens& GameScreens::samLoc() {
         GameScreens g;
         g.tile = {565, 480, 190, 50};
         g.tileColour = TILE_SAMLOC;
-        // Ten cards span the window's width under the own panel (nine lie further in); pass
-        // and play side by side above the hand's right half; the result at the top right.
+        // Ten cards span the window's width left of the bottom bar (nine as wide, eight
+        // further in); pass and play side by side above the hand's right half; the result
+        // beside the back button.
         g.handRow = {300, 598, 900, 4};
         g.handY = 600;
-        g.fullHandLeft = {15, 598, 15, 4};
+        g.fullHandLeft = {8, 598, 10, 4};
+        g.fullHandRight = 1190;
         g.passButton = {945, 410, 160, 74};
         g.playButton = {1105, 410, 170, 74};
         g.mySeat = {283, 396, 276, 84};
-        g.resultButton = {1100, 100, 150, 64};
+        g.resultButton = {105, 3, 160, 75};
         g.samQuestion = {660, 310, 180, 64};
         return g;
     }();
@@ -144,7 +147,8 @@ bool Player::resultShown(const Screen& s) {
            s.count(RESULT_LOWER, RESULT_BODY, 2) >= 30000;
 }
 bool Player::fullHand(const Screen& s) const {
-    return !resultShown(s) && othersDealt(s) && s.lastX(game_.handY, 1279, WHITE) >= 1250 &&
+    return !resultShown(s) && othersDealt(s) &&
+           s.lastX(game_.handY, 1279, WHITE) >= game_.fullHandRight &&
            s.count(game_.fullHandLeft, WHITE) > 0;
 }
 

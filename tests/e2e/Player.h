@@ -19,8 +19,9 @@ struct GameScreens {
     uint32_t tileColour = 0;
     Area handRow;   // a strip across the hand's cards
     int handY = 0;  // the row the hand's cards are read and pressed on
-    // White here only while the hand holds a whole deal.
+    // A hand of a whole deal reaches into this strip and this far right.
     Area fullHandLeft;
+    int fullHandRight = 0;
     Area passButton;
     Area playButton;
     Area unselectButton;  // empty: the game has none
