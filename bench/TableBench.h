@@ -46,13 +46,15 @@ inline nlohmann::json vars(const nlohmann::json& object) {
 }
 
 // Game is the game's main object (a display object with the host's game contract); start runs
-// once it is on the game screen, before the seats; setUp after them.
+// once it is on the game screen, before the seats; setUp after them. A frame that does not
+// differ from the last draws only what changed; with whole, the table moves by a pixel between
+// frames, so each is drawn whole, as a first frame is.
 template <class Game>
 void tableFrame(benchmark::State& state, int gameId,
                 const std::function<std::shared_ptr<Game>()>& make,
                 const std::function<void(Game&)>& start,
                 const std::function<void(Game&, runtime::Loop&, const sorv::RoomPtr&)>& setUp,
-                int seats = 4) {
+                bool whole = false, int seats = 4) {
     using nlohmann::json;
     const auto dir =
         std::filesystem::temp_directory_path() / ("vtola-bench-table-" + std::to_string(gameId));
@@ -95,8 +97,10 @@ void tableFrame(benchmark::State& state, int gameId,
         host->gameScreen->updatePosition(room, false);
         setUp(*game, loop, room);
         stage->render();
-        for (auto _ : state)
+        for (auto _ : state) {
+            if (whole) host->setX(host->x() == 0 ? 1 : 0);
             stage->render();
+        }
         state.counters["resident_MiB"] = residentMiB();
         stage->removeChild(host);
         game.reset();

@@ -124,7 +124,7 @@ void BM_IdleScreensInAWindow(benchmark::State& state) {
             return;
         }
         report(state, "menu", watch(client.pid(), presents));
-        if (!person.openTienLen()) {
+        if (!person.openGame()) {
             state.SkipWithError("the lobby did not come");
             return;
         }

@@ -1,6 +1,6 @@
-// Soak: matches of Tiến lên in a row, played through the program's real screens in a real
+// Soak: matches of one game in a row, played through the program's real screens in a real
 // window (Xvfb, pointer clicks and screenshots, as the end-to-end test plays one), against the
-// two stand-ins. Reports the program's resident memory after the tenth and after the last
+// stand-ins. VTOLA_SOAK_GAME names the game: tienlen (the default) or samloc. Reports the program's resident memory after the tenth and after the last
 // match, how much it grew between them, the CPU time it took (with its child processes, every
 // thread) as a share of one core over the first ten matches, and the error lines of its log.
 // VTOLA_SOAK_MATCHES sets the number of matches (100 by default, at least 10).
@@ -32,6 +32,12 @@ int errorLines(const std::string& log) {
 void BM_SoakMatches(benchmark::State& state) {
     const char* wanted = std::getenv("VTOLA_SOAK_MATCHES");
     const int matches = std::max(10, wanted ? std::atoi(wanted) : 100);
+    const char* game = std::getenv("VTOLA_SOAK_GAME");
+    const bool samLoc = game && std::string(game) == "samloc";
+    if (game && !samLoc && std::string(game) != "tienlen") {
+        state.SkipWithError("VTOLA_SOAK_GAME is tienlen or samloc");
+        return;
+    }
     for (auto _ : state) {
         e2e::VirtualDisplay display;
         e2e::Installation install(display, "soak-");
@@ -41,8 +47,9 @@ void BM_SoakMatches(benchmark::State& state) {
         }
         e2e::Process& client = install.startClient();
         const std::string window = display.findWindow("VTola", 60000ms);
-        e2e::Player person(display, window, "soak-");
-        if (window.empty() || !person.logIn("tester", "123456") || !person.openTienLen() ||
+        e2e::Player person(display, window, "soak-",
+                           samLoc ? e2e::GameScreens::samLoc() : e2e::GameScreens::tienLen());
+        if (window.empty() || !person.logIn("tester", "123456") || !person.openGame() ||
             !person.joinAndSit()) {
             state.SkipWithError("the person did not reach a seat");
             return;

@@ -33,7 +33,7 @@ void BM_SweepIntoFourPots(benchmark::State& state) {
             const auto& s = game.huPhinh->settings;
             loop.advance(500 + (s.sweepWait + s.sweepFlight / 2) * 1000);
         },
-        5);
+        false, 5);
 }
 BENCHMARK(BM_SweepIntoFourPots)->Unit(benchmark::kMillisecond);
 

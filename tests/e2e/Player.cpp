@@ -11,11 +11,13 @@ constexpr uint32_t LOGIN_GREEN = 0x2E7D32;    // login button, settings "Đồng
 constexpr uint32_t WHITE = 0xFFFFFF;          // text inputs, card faces
 constexpr uint32_t CLOSE_RED = 0xB3261E;      // a notice's "Đóng"
 constexpr uint32_t TILE_TIENLEN = 0xC0392B;   // the menu tile of Tiến lên
+constexpr uint32_t TILE_SAMLOC = 0xD35400;    // the menu tile of Sâm lốc
+constexpr uint32_t TILE_MAUBINH = 0x2980B9;   // the menu tile of Mậu binh
 constexpr uint32_t GROUP_GOLD = 0xE8B04A;     // the lobby's chosen room group
 constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
 constexpr uint32_t FELT = 0x327352;           // the table
 constexpr uint32_t SIT_TEAL = 0x00897B;       // "Ngồi" on a free seat
-constexpr uint32_t PASS_BLUE = 0x1565C0;      // "Bỏ qua"
+constexpr uint32_t PASS_BLUE = 0x1565C0;      // "Bỏ qua" (a pass; the sâm question's no)
 constexpr uint32_t PLAY_ORANGE = 0xE65100;    // "Đánh"
 constexpr uint32_t UNSELECT_GREY = 0x546E7A;  // "Bỏ chọn"
 constexpr uint32_t CARD_BACK = 0x1D4F91;      // another seat's face-down cards
@@ -29,26 +31,14 @@ constexpr Area GROUP_TABS{550, 12, 140, 58};
 constexpr Area BOARD_ROWS{70, 145, 1200, 215};
 constexpr Area FELT_STRIP{110, 420, 1060, 40};
 constexpr Area SETTINGS_AGREE{540, 400, 200, 60};
-// The hand lies right of the own panel at the bottom; pass and sort under the right seat,
-// unselect-all under the left one; the result button beside the back button.
-constexpr Area HAND_ROW{300, 598, 980, 4};
-constexpr Area PASS_BUTTON{1120, 330, 150, 58};
-// The play button follows the raised card across the table, at one height.
-constexpr Area PLAY_BUTTON{0, 395, 1280, 70};
-constexpr Area UNSELECT_BUTTON{10, 330, 150, 58};
-constexpr Area MY_SEAT{40, 632, 275, 88};
-constexpr Area RESULT_BUTTON{105, 3, 160, 75};
 constexpr Area WHOLE{0, 0, 1280, 720};
 constexpr uint32_t RESULT_CLOSE = 0xE6E6E6;  // the result popup's "Đóng"
 constexpr uint32_t RESULT_BODY = 0x1B2A40;
 constexpr Area RESULT_CLOSE_BUTTON{930, 55, 110, 45};
 constexpr Area RESULT_LOWER{230, 450, 810, 130};
 
-bool myTurn(const Screen& s) {
-    int lit = 0;
-    for (uint32_t c : CLOCK)
-        lit += s.count(MY_SEAT, c);
-    return lit >= 300;
+std::pair<int, int> middle(const Area& a) {
+    return {a.x + a.width / 2, a.y + a.height / 2};
 }
 
 void pause(std::chrono::milliseconds t) {
@@ -57,8 +47,72 @@ void pause(std::chrono::milliseconds t) {
 
 }  // namespace
 
-Player::Player(const VirtualDisplay& display, std::string window, std::string shotPrefix)
-    : display_(display), window_(std::move(window)), prefix_(std::move(shotPrefix)) {}
+const GameScreens& GameScreens::tienLen() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = MENU_TILE;
+        g.tileColour = TILE_TIENLEN;
+        // The hand lies right of the own panel at the bottom; pass and sort under the right
+        // seat, unselect-all under the left one; the result button beside the back button.
+        g.handRow = {300, 598, 980, 4};
+        g.handY = 600;
+        // Thirteen cards reach from right of the own panel nearly to the window's right edge (a
+        // hand of twelve starts 40 further right).
+        g.fullHandLeft = {310, 598, 25, 4};
+        g.fullHandRight = 1250;
+        g.passButton = {1120, 330, 150, 58};
+        // The play button follows the raised card across the table, at one height.
+        g.playButton = {0, 395, 1280, 70};
+        g.unselectButton = {10, 330, 150, 58};
+        g.mySeat = {40, 632, 275, 88};
+        g.resultButton = {105, 3, 160, 75};
+        return g;
+    }();
+    return screens;
+}
+
+const GameScreens& GameScreens::samLoc() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = {565, 480, 190, 50};
+        g.tileColour = TILE_SAMLOC;
+        // Ten cards span the window's width left of the bottom bar (nine as wide, eight
+        // further in); pass and play side by side above the hand's right half; the result
+        // beside the back button.
+        g.handRow = {300, 598, 900, 4};
+        g.handY = 600;
+        g.fullHandLeft = {8, 598, 10, 4};
+        g.fullHandRight = 1190;
+        g.passButton = {945, 410, 160, 74};
+        g.playButton = {1105, 410, 170, 74};
+        g.mySeat = {283, 396, 276, 84};
+        g.resultButton = {105, 3, 160, 75};
+        g.samQuestion = {660, 310, 180, 64};
+        return g;
+    }();
+    return screens;
+}
+
+const GameScreens& GameScreens::mauBinh() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = {205, 425, 190, 50};
+        g.tileColour = TILE_MAUBINH;
+        return g;
+    }();
+    return screens;
+}
+
+Player::Player(const VirtualDisplay& display, std::string window, std::string shotPrefix,
+               const GameScreens& game)
+    : display_(display), window_(std::move(window)), prefix_(std::move(shotPrefix)), game_(game) {}
+
+bool Player::myTurn(const Screen& s) const {
+    int lit = 0;
+    for (uint32_t c : CLOCK)
+        lit += s.count(game_.mySeat, c);
+    return lit >= 300;
+}
 
 bool Player::loginScreen(const Screen& s) {
     return s.count(LOGIN_BUTTON, LOGIN_GREEN) >= 3000;
@@ -81,17 +135,21 @@ bool Player::table(const Screen& s) {
 bool Player::othersDealt(const Screen& s) {
     return s.count(WHOLE, CARD_BACK) >= 2000;
 }
-bool Player::handDealt(const Screen& s) {
+bool Player::handDealt(const Screen& s) const {
     // The cards left of the last match lie where the hand does: a deal gives the others theirs.
-    return s.count(HAND_ROW, WHITE) >= 1500 && othersDealt(s);
+    return s.count(game_.handRow, WHITE) >= 1500 && othersDealt(s);
 }
 bool Player::remainingCardsShown(const Screen& s) {
     // At the end every seat's cards left lie face up: no face-down cards stay by the seats,
     // while in play some other seat always holds some.
     return s.count(WHOLE, CARD_BACK) < 200;
 }
-bool Player::resultButton(const Screen& s) {
-    return s.count(RESULT_BUTTON, LOGIN_GREEN) >= 3000;
+bool Player::resultButton(const Screen& s) const {
+    return s.count(game_.resultButton, LOGIN_GREEN) >= 3000;
+}
+
+bool Player::samAsked(const Screen& s) const {
+    return game_.samQuestion.width > 0 && s.count(game_.samQuestion, PASS_BLUE) >= 5000;
 }
 
 bool Player::resultShown(const Screen& s) {
@@ -99,11 +157,10 @@ bool Player::resultShown(const Screen& s) {
     return s.count(RESULT_CLOSE_BUTTON, RESULT_CLOSE) >= 2000 &&
            s.count(RESULT_LOWER, RESULT_BODY, 2) >= 30000;
 }
-bool Player::fullHand(const Screen& s) {
-    // Thirteen cards reach from right of the own panel nearly to the window's right edge (a
-    // hand of twelve starts 40 further right).
-    return !resultShown(s) && othersDealt(s) && s.lastX(600, 1279, WHITE) >= 1250 &&
-           s.count({310, 598, 25, 4}, WHITE) > 0;
+bool Player::fullHand(const Screen& s) const {
+    return !resultShown(s) && othersDealt(s) &&
+           s.lastX(game_.handY, 1279, WHITE) >= game_.fullHandRight &&
+           s.count(game_.fullHandLeft, WHITE) > 0;
 }
 
 void Player::save(const std::string& name) const {
@@ -138,7 +195,7 @@ bool Player::logIn(const std::string& nick, const std::string& password) {
     return waitScreen([](const Screen& s) { return menu(s) || noticeShown(s); }, 30s);
 }
 
-bool Player::openGame(int tileX, int tileY) {
+bool Player::openGame() {
     // The menu greets with notices, one after another and not at once: the tile is pressed
     // only after the menu has shown without one for a while.
     auto quietSince = std::chrono::steady_clock::now();
@@ -155,9 +212,11 @@ bool Player::openGame(int tileX, int tileY) {
                 opened = false;
                 return false;
             }
-            if (!opened && menu(s) && std::chrono::steady_clock::now() - quietSince > 2s) {
+            if (!opened && menu(s) && s.count(game_.tile, game_.tileColour) >= 3000 &&
+                std::chrono::steady_clock::now() - quietSince > 2s) {
                 save("menu");
-                click(tileX, tileY);
+                const auto [x, y] = middle(game_.tile);
+                click(x, y);
                 opened = true;
             }
             return false;
@@ -241,32 +300,43 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
                 dealt = true;
                 save("dealt" + nth);
             }
+            // Asked whether to declare a sâm, the person never does.
+            if (samAsked(s)) {
+                save("sam-question" + nth);
+                const auto [x, y] = middle(game_.samQuestion);
+                click(x, y);
+                waitFor([&] { return !samAsked(look()); }, 3000ms);
+                return false;
+            }
             if (noticeShown(s)) {
                 save("match-notice" + nth);
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
                 return false;
             }
             if (!dealt) return false;
-            if (auto pass = s.centreOf(PASS_BUTTON, PASS_BLUE, 2000)) {
+            if (auto pass = s.centreOf(game_.passButton, PASS_BLUE, 2000)) {
                 click(pass->first, pass->second);
                 ++made;
-                waitFor([&] { return look().count(PASS_BUTTON, PASS_BLUE) < 2000; }, 3000ms);
+                waitFor([&] { return look().count(game_.passButton, PASS_BLUE) < 2000; },
+                        3000ms);
                 return false;
             }
             if (!myTurn(s)) return false;
             // Leading: the lowest card is the rightmost of the hand.
-            if (auto unselect = s.centreOf(UNSELECT_BUTTON, UNSELECT_GREY, 1500)) {
-                click(unselect->first, unselect->second);
-                pause(300ms);
-                return false;
-            }
-            const int right = s.lastX(600, 1279, WHITE);
+            if (game_.unselectButton.width > 0)
+                if (auto unselect = s.centreOf(game_.unselectButton, UNSELECT_GREY, 1500)) {
+                    click(unselect->first, unselect->second);
+                    pause(300ms);
+                    return false;
+                }
+            const int right = s.lastX(game_.handY, 1279, WHITE);
             if (right < 40) return false;
-            click(right - 20, 600);
+            click(right - 20, game_.handY);
             std::optional<std::pair<int, int>> play;
             waitFor(
                 [&] {
-                    return (play = look().centreOf(PLAY_BUTTON, PLAY_ORANGE, 1500)).has_value();
+                    return (play = look().centreOf(game_.playButton, PLAY_ORANGE, 1500))
+                        .has_value();
                 },
                 2000ms);
             if (!play) return false;
@@ -282,7 +352,8 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
 }
 
 bool Player::openResult() {
-    click(185, 40);
+    const auto [x, y] = middle(game_.resultButton);
+    click(x, y);
     return waitScreen(resultShown, 10s, "result");
 }
 

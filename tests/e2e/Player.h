@@ -1,8 +1,9 @@
 #pragma once
 
-// A person at the program, as far as the screens of a Tiến lên or a Mậu binh match go: it reads the
-// screenshots for the buttons, cards and turn clock it needs, and answers with pointer clicks
-// and key presses through the X server. Shared by the end-to-end tests and the soak benchmark.
+// A person at the program, as far as the screens of one game's matches go (Tiến lên, Sâm lốc
+// or Mậu binh): it reads the screenshots for the buttons, cards and turn clock it needs, and answers
+// with pointer clicks and key presses through the X server. Shared by the end-to-end tests and
+// the soak benchmark.
 
 #include <chrono>
 #include <functional>
@@ -12,10 +13,32 @@
 
 namespace e2e {
 
+// Where one game's screens show what the person reads and presses.
+struct GameScreens {
+    Area tile;  // its tile on the menu
+    uint32_t tileColour = 0;
+    Area handRow;   // a strip across the hand's cards
+    int handY = 0;  // the row the hand's cards are read and pressed on
+    // A hand of a whole deal reaches into this strip and this far right.
+    Area fullHandLeft;
+    int fullHandRight = 0;
+    Area passButton;
+    Area playButton;
+    Area unselectButton;  // empty: the game has none
+    Area mySeat;          // where the turn clock runs round the person's own seat
+    Area resultButton;
+    Area samQuestion;  // the sâm question's "Bỏ qua"; empty: the game asks none
+
+    static const GameScreens& tienLen();
+    static const GameScreens& samLoc();
+    static const GameScreens& mauBinh();  // its tile only: the arranging reads its own places
+};
+
 class Player {
   public:
     // Screens are saved as "<prefix><name>.png" under the tests' output folder.
-    Player(const VirtualDisplay& display, std::string window, std::string shotPrefix = {});
+    Player(const VirtualDisplay& display, std::string window, std::string shotPrefix = {},
+           const GameScreens& game = GameScreens::tienLen());
 
     // Waits until the screen satisfies the check; saves it under `name` when given.
     bool waitScreen(const std::function<bool(const Screen&)>& check,
@@ -27,17 +50,14 @@ class Player {
     void fillLogin(const std::string& nick, const std::string& password);
     // Both, then waits for the menu or a notice; true when one came.
     bool logIn(const std::string& nick, const std::string& password);
-    // Closes the menu's notices, then opens the game of the menu tile at (x, y); true once the
-    // lobby lists boards.
-    bool openGame(int tileX, int tileY);
-    bool openTienLen() { return openGame(300, 200); }
-    bool openMauBinh() { return openGame(300, 450); }
+    // Closes the menu's notices, then opens the game; true once the lobby lists boards.
+    bool openGame();
     // Closes the menu's notices; true once the menu showed none for three seconds.
     bool closeNotices();
     // Enters the first board listed and sits down; true once seated at the table.
     bool joinAndSit();
-    // Plays the match in progress or the next one: passes when it may, leads with its lowest
-    // card; true once the result button shows, or once it made `stopAfter` moves when that is
+    // Plays the match in progress or the next one: declines a sâm, passes when it may, leads
+    // with its lowest card; true once the result button shows, or once it made `stopAfter` moves when that is
     // above 0. `moves` counts the plays and passes it made.
     bool playMatch(std::chrono::milliseconds limit, int* moves = nullptr, int stopAfter = 0);
     // Waits for the next match's deal, agreeing to its start when asked.
@@ -62,22 +82,26 @@ class Player {
     static bool menu(const Screen& s);
     static bool lobby(const Screen& s);
     static bool table(const Screen& s);
-    static bool handDealt(const Screen& s);
     // The other seats hold face-down cards: a match is dealt and not over.
     static bool othersDealt(const Screen& s);
-    static bool resultButton(const Screen& s);
     static bool remainingCardsShown(const Screen& s);
     static bool resultShown(const Screen& s);
-    static bool fullHand(const Screen& s);
     static bool mauBinhArranging(const Screen& s);
+    // Of the player's game.
+    bool handDealt(const Screen& s) const;
+    bool resultButton(const Screen& s) const;
+    bool fullHand(const Screen& s) const;
+    bool samAsked(const Screen& s) const;
 
   private:
     void click(int x, int y) const { display_.click(window_, x, y); }
     void save(const std::string& name) const;
+    bool myTurn(const Screen& s) const;
 
     const VirtualDisplay& display_;
     std::string window_;
     std::string prefix_;
+    const GameScreens& game_;
     int matches_ = 0;
 };
 

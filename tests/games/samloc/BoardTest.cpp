@@ -84,8 +84,8 @@ TEST_F(BoardTest, ThreePlaysInARowLeaveTheSecondInTheHeap) {
 
 TEST_F(BoardTest, TheHeapLiesOnItsPlayersSide) {
     // The local player at the bottom (1) and the top player (3) alternate: the local player's
-    // own cards lie 260 right of the bottom base, the top player's 200 left of the top base,
-    // both 20 higher; a player on a side has no offset.
+    // own cards lie 100 right of the bottom base, the top player's 150 left of the top base; a
+    // player on a side has no offset.
     inMatch(cards("3s 4c 5d 6h 7s 8c 9d 10h Js Qc"), 1);
     const auto near = [&](int id, double x, double y) {
         auto c = tableCard(id);
@@ -99,13 +99,13 @@ TEST_F(BoardTest, TheHeapLiesOnItsPlayersSide) {
     };
     play(1, cards("3s"));
     play(3, cards("5s"));
-    near(cards("3s")[0], 539 + 260, 272 - 20);
+    near(cards("3s")[0], 660 + 100, 258);
     play(1, cards("7s"));
-    near(cards("5s")[0], 539 - 200, 280 - 20);
+    near(cards("5s")[0], 650 - 150, 258);
     play(2, cards("9s"));
-    near(cards("7s")[0], 539, 272);
+    near(cards("7s")[0], 660, 258);
     play(3, cards("Js"));
-    near(cards("9s")[0], 898, 268);
+    near(cards("9s")[0], 760, 250);
 }
 
 TEST_F(BoardTest, TheViewersHeapsAllGoLeft) {
@@ -114,7 +114,7 @@ TEST_F(BoardTest, TheViewersHeapsAllGoLeft) {
     EXPECT_EQ(game->MPlayerNo, 0);
     play(1, cards("3s"));
     play(3, cards("5s"));
-    EXPECT_LT(tableCard(cards("3s")[0])->x(), 539 - 190);
+    EXPECT_LT(tableCard(cards("3s")[0])->x(), 660 - 140);
 }
 
 TEST_F(BoardTest, PlayersAndThePlayCheck) {

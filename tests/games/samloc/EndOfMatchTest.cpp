@@ -6,13 +6,14 @@
 #include <array>
 #include <map>
 
-#include "LayoutCheck.h"
 #include "TableFixture.h"
 #include "games/samloc/view/CompoBaoSam.h"
+#include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
 #include "host/seat/HUCong.h"
 #include "host/seat/UserInGame_mc.h"
 #include "host/session/GlobalComponents.h"
+#include "support/LayoutCheck.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ const CardList HAND = cards("3s 5c 7d 9h Js Kc 2d 4h 6s 8c");
 
 json row(double uid, double coin, const std::string& nick) {
     return {uid, coin, 0, 0, 0, nick};
-}
-// A record of player pn (user 1000 + pn at seat pn) with the fields given by number.
-std::string record(int pn, std::map<int, std::string> f) {
-    f.emplace(6, std::to_string(pn));
-    f.emplace(13, std::to_string(pn));
-    std::string out = std::to_string(1000 + pn) + ",u" + std::to_string(1000 + pn);
-    for (int i = 2; i <= 14; ++i)
-        out += "," + (f.count(i) ? f[i] : (i == 14 ? "false" : i == 2 ? "" : "0"));
-    return out;
 }
 
 class EndOfMatchTest : public TableFixture {
@@ -181,12 +173,13 @@ TEST_F(EndOfMatchTest, PictureOfTheEndWithTheResultOpen) {
     host->globalComponents->compoMatchResult()->Show();
     loop.advance(1500);
     snapshot("samloc-end");
-    std::vector<Shown> items = {{"the hand", hand().Box.get(), false},
-                                {"result button", game->ketQua_btn().get(), false}};
+    support::LayoutCheck check(*stage);
+    for (int id : hand().cards()) check.piece("hand", hand().getCardMC(id));
+    check.piece("result button", game->ketQua_btn());
     for (int p = 2; p <= 4; ++p)
-        items.push_back({"row", seat(p)->getBoxCards()->Box.get(), false});
-    items.push_back({"result", host->globalComponents->compoMatchResult().get(), false});
-    expectReadable(*stage, items);
+        check.piece("seat " + std::to_string(p), seat(p)->getBoxCards()->Box, "row");
+    hosttest::addMatchResult(check, *host);
+    check.expectSound("samloc-end-layout");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class HandTest : public TableFixture {
 
 TEST_F(HandTest, APressOnTheOwnTurnTogglesAtOnceAndASwipeWhileDown) {
     dealt(1);
-    EXPECT_DOUBLE_EQ(xs()[1], 123);  // ten cards
+    EXPECT_NEAR(xs()[1], 115.4, 0.1);  // ten cards
     pointer.press(on(card("9d")));
     EXPECT_DOUBLE_EQ(y(card("9d")), -20);
     pointer.release(on(card("9d")));
@@ -80,15 +80,20 @@ TEST_F(HandTest, OutsideTheOwnTurnATapTogglesAndADragReorders) {
 
 TEST_F(HandTest, StepsByNumberAndReCentring) {
     dealt(2);
-    // Ten cards 123 apart, 7 to 9 at 133, fewer at the card's width, centred on the table.
+    // Ten cards 123 apart and 7 to 9 at 133, but never wider than the row left of the game
+    // screen's bottom-bar button (6 to 1196); fewer at the card's width, centred on that row.
+    EXPECT_NEAR(hand().Box->getBounds(nullptr).right(), 1196, 0.5);
     hand().removeCards(cards("2h"));
+    EXPECT_NEAR(xs()[1], 129.9, 0.1);
+    EXPECT_NEAR(hand().Box->getBounds(nullptr).right(), 1196, 0.5);
+    hand().removeCards(cards("As"));
     EXPECT_DOUBLE_EQ(xs()[1], 133);
-    hand().removeCards(cards("As Kd"));
+    hand().removeCards(cards("Kd"));
     EXPECT_DOUBLE_EQ(xs()[1], 133);
     hand().removeCards(cards("Qc"));
     EXPECT_DOUBLE_EQ(xs()[1], 151);
     const auto b = hand().Box->getBounds(nullptr);
-    EXPECT_NEAR(b.x + b.width / 2, 640, 1);
+    EXPECT_NEAR(b.x + b.width / 2, 601, 1);
     // The deal's sort stands strongest first; a second would turn it round.
     EXPECT_EQ(hand().cards(), cards("Js 10h 9d 8c 7s 6h"));
     hand().Sort();

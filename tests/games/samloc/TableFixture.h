@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -50,6 +51,17 @@ inline json gameConfig() {
             {"{InvalidSelected}", "Bài không hợp lệ"},
             {"{Cancel}", "Bỏ lượt"},
             {"{TuQuy}", "Tứ quý!"}};
+}
+
+// An end-of-match record of player pn (user 1000 + pn at seat pn) with the fields given by
+// number.
+inline std::string record(int pn, std::map<int, std::string> f) {
+    f.emplace(6, std::to_string(pn));
+    f.emplace(13, std::to_string(pn));
+    std::string out = std::to_string(1000 + pn) + ",u" + std::to_string(1000 + pn);
+    for (int i = 2; i <= 14; ++i)
+        out += "," + (f.count(i) ? f[i] : (i == 14 ? "false" : i == 2 ? "" : "0"));
+    return out;
 }
 
 // The Sâm lốc module installed in the game host on a headless stage, with the shared atlases and

@@ -2,12 +2,12 @@
 // what a player must see and touch on it.
 #include <gtest/gtest.h>
 
-#include "LayoutCheck.h"
 #include "TableFixture.h"
 #include "games/samloc/match/ButtonActionHandler.h"
 #include "games/samloc/protocol/SamLocConstants.h"
 #include "games/shared/table/CardPool.h"
 #include "host/seat/UserInGame_mc.h"
+#include "support/LayoutCheck.h"
 
 namespace {
 
@@ -49,17 +49,16 @@ TEST_F(TablePictureTest, AFourSeatTableInPlay) {
     EXPECT_EQ(hand().cards().size(), 10u);
     EXPECT_EQ(mainBoard().listCardsThrew, cards("4s 5c 6d"));
     EXPECT_TRUE(game->play_btn()->visible() && game->pass_btn()->visible());
-    std::vector<Shown> items = {{"the hand", hand().Box.get(), true},
-                                {"play", game->play_btn().get(), true},
-                                {"pass", game->pass_btn().get(), true}};
-    const char* names[5] = {"", "seat 1", "seat 2", "seat 3", "seat 4"};
-    for (int p = 1; p <= 4; ++p) items.push_back({names[p], panel(p)->main_movie->mask_mc.get(), true});
+    support::LayoutCheck check(*stage);
+    for (int id : hand().cards()) check.piece("hand", hand().getCardMC(id));
+    check.piece("play", game->play_btn()).piece("pass", game->pass_btn());
+    for (int p = 1; p <= 4; ++p) check.piece("seat " + std::to_string(p), panel(p)->main_movie);
     for (int id : cards("7c 8h 9c 4s 5c 6d"))
-        items.push_back({"table card", game->getChildByName("card_" + std::to_string(id)).get(), false});
-    for (int p : {2, 3, 4}) items.push_back({"count", seat(p)->numCardOnBox(), false});
-    items.push_back({"sâm", seat(4)->getChildByName("HieuUngSam_mc").get(), false});
-    items.push_back({"báo", seat(3)->getChildByName("Bao_mc").get(), false});
-    expectReadable(*stage, items);
+        check.piece("table cards", game->getChildByName("card_" + std::to_string(id)));
+    for (int p : {2, 3, 4}) check.piece("seat " + std::to_string(p), seat(p)->numCardOnBox(), "count");
+    check.piece("seat 4", seat(4)->getChildByName("HieuUngSam_mc"));
+    check.piece("seat 3", seat(3)->getChildByName("Bao_mc"));
+    check.expectSound("samloc-table-layout");
 }
 
 }  // namespace

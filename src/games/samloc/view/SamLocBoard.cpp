@@ -21,16 +21,18 @@ std::string cardName(int id) {
 }
 }  // namespace
 
+// Between the top panel and the own one, clear of the side seats' rows whichever way a card of
+// the heap turns.
 runtime::Point SamLocBoard::heapBase(int seatIndex) {
     switch (seatIndex) {
         case 1:
-            return {539, 272};
+            return {660, 258};
         case 2:
-            return {898, 268};
+            return {760, 250};
         case 3:
-            return {539, 280};
+            return {650, 258};
         case 4:
-            return {345, 270};
+            return {450, 258};
         default:
             return {490, 340};
     }
@@ -104,13 +106,12 @@ void SamLocBoard::addThrowCards(const CardList& cards, int previousPlayerNo,
     const runtime::Point base = heapBase(maker);
     runtime::Point offset{0, 0};
     if ((maker == 1 && current == 3) || (maker == 3 && current == 1)) {
-        offset.y = -20;
-        offset.x = -200;
+        offset.x = -150;
         // The local player's own cards lie to the right.
         if (!cards.empty())
             if (auto me = getUserByPlayerNo(table_.MPlayerNo);
                 me && R::isExistInThisArr(cards.front(), me->cardList))
-                offset.x = 260;
+                offset.x = 100;
     }
     const double sx = table_.appScalePositionX, sy = table_.appScalePositionY, s = table_.appScale;
     for (int id : cards) {

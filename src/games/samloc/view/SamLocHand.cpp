@@ -23,6 +23,7 @@ games::HandSettings handSettings(double homeX) {
     s.fullExtra = 10;
     s.spreadFrom = 7;
     s.spreadExtra = 20;
+    s.rowWidth = SamLocHand::ROW_WIDTH;
     s.toggleOnPress = true;
     s.resetAfterTap = false;
     return s;

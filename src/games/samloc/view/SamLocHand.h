@@ -18,6 +18,10 @@ class SamLocHand : public games::BoxCardsOwner {
     static constexpr double RAISE = 20;
     static constexpr double CARD_W = 151;
     static constexpr double CARD_H = 200;
+    // The width the hand is centred across from its home, 6 in from the left edge: it ends left
+    // of the game screen's bottom-bar button at the bottom right (from x 1204), so nine or ten
+    // cards lie a little closer than their steps.
+    static constexpr double ROW_WIDTH = 1190;
 
     SamLocHand(std::shared_ptr<kit::VTSprite> box, double space, int playerNo,
                games::CardPool* pool, int boBaiID, SamLocTable& table, double homeX);

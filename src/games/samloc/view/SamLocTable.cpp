@@ -52,7 +52,8 @@ constexpr Point PASS_BTN = {950, 415};
 // A phone that needs them higher has them 17 units up; this desktop never does.
 constexpr double RAISED_BY = 17;
 constexpr Point DEAL_BTN = {545, 324};
-constexpr Point RESULT_BTN = {1100, 100};
+// Beside the back button: the top seat's opened hand takes the top right at the end.
+constexpr Point RESULT_BTN = {110, 6};
 constexpr Point DECK = {631, 289};
 constexpr Point BAO_SAM = {390, 200};
 constexpr Point TIMER_SAM = {616, 250};

@@ -35,23 +35,25 @@ int index(int seatIndex) {
 constexpr Point ROW_AT[5] = {{}, {270, 40}, {-10, 20}, {-130, 30}, {358, 20}};
 constexpr double ROW_TURN[5] = {0, 0, 90, 0, 90};
 constexpr Point COUNT_AT[5] = {{}, {302, 84}, {-54, 80}, {-98, 74}, {324, 80}};
-constexpr Point PLAY_AT[5] = {{}, {130, -52}, {-241, 40}, {0, 202}, {370, 40}};
-// The opened hands at the end: 10 cards of 83 at a step of 36 are 407 wide.
-constexpr Point OPEN_AT[5] = {{}, {270, 40}, {-417, 130}, {270, 72}, {270, 0}};
+constexpr Point PLAY_AT[5] = {{}, {130, -62}, {-241, 40}, {0, 202}, {370, 34}};
+// The opened hands at the end: 10 cards of 83 at a step of 36 are 407 wide. The top seat's
+// lies right of the star under the header bar, the left seat's under the top panel, the right
+// seat's in the middle below it.
+constexpr Point OPEN_AT[5] = {{}, {270, 40}, {-417, 130}, {365, 73}, {270, 15}};
 // The result pictures lie clear of the opened hands: the left seat's under its panel, the top
 // seat's under the left seat's hand, the right seat's between the top and right hands.
-constexpr Point EFFECT_AT[5] = {{}, {400, 85}, {-210, 70}, {-5, 334}, {105, 222}};
-// The local player's big pictures, over the top of the hand right of the panel, below the
-// right seat's opened hand.
-constexpr Point OWN_EFFECT_AT = {470, 218};
+constexpr Point EFFECT_AT[5] = {{}, {400, 85}, {-210, 70}, {60, 342}, {105, 222}};
+// The local player's big pictures, right of the panel between the right seat's opened hand and
+// the own hand.
+constexpr Point OWN_EFFECT_AT = {460, 184};
 // Outside the panel's picture, which covers the seat view.
 constexpr Point MARK_AT[5] = {{}, {300, 160}, {-54, 172}, {300, 110}, {315, 172}};
 constexpr Point OWN_MARK_AT = {310, 158};
 constexpr Point REMAIN_AT[5] = {{}, {330, 130}, {-150, 150}, {-110, 130}, {290, 150}};
 constexpr Point OWN_REMAIN_AT = {-280, 118};
 constexpr Point JACKPOT_AT[5] = {{}, {270, 18}, {-230, 0}, {0, 195}, {270, 0}};
-// The own hand's container: the hand along the bottom edge.
-constexpr Point OWN_HAND_AT = {-290, 223};
+// The own hand's container: the hand along the bottom edge, 6 in from the left.
+constexpr Point OWN_HAND_AT = {-284, 223};
 
 std::shared_ptr<runtime::BitmapData> picture(const std::string& name) {
     return samPicture(name);

@@ -75,9 +75,11 @@ bool BoxCardsOwner::isSelected(int id) const {
 }
 
 double BoxCardsOwner::spread(size_t n) const {
-    if (n >= settings.fullFrom) return Space + settings.fullExtra;
-    if (n >= settings.spreadFrom) return Space + settings.spreadExtra;
-    return settings.cardWidth;
+    const double step = n >= settings.fullFrom     ? Space + settings.fullExtra
+                        : n >= settings.spreadFrom ? Space + settings.spreadExtra
+                                                   : settings.cardWidth;
+    if (n < 2) return step;
+    return std::min(step, (settings.rowWidth - settings.cardWidth) / static_cast<double>(n - 1));
 }
 
 double BoxCardsOwner::selectionX() const {
@@ -196,7 +198,7 @@ void BoxCardsOwner::recentre() {
     defragment2(step);
     if (!Cards_.empty() && Box) {
         const double w = static_cast<double>(Cards_.size() - 1) * step + settings.cardWidth;
-        Box->setX(settings.homeX + std::abs(1280 - w) / 2);
+        Box->setX(settings.homeX + std::abs(settings.rowWidth - w) / 2);
     }
 }
 

@@ -29,6 +29,9 @@ struct HandSettings {
     double fullExtra = 0;
     size_t spreadFrom = 7;
     double spreadExtra = 20;
+    // The width, from the hand's home, that the hand is centred across; a hand that would be
+    // wider lies closer, so that it never reaches past it (the design width by default).
+    double rowWidth = 1280;
     // A press on the own turn toggles the card at once (else the release on it does).
     bool toggleOnPress = false;
     // Outside the own turn a tap (a drag let go in place) lets the next re-lay lower the cards

@@ -1,0 +1,161 @@
+// What a player sees and touches at the table, in each state of a match: every piece inside the
+// stage and clear of the others (pictures: test-output/samloc-layout-*.png).
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "games/samloc/view/CompoBaoSam.h"
+#include "host/GameScreenLayout.h"
+#include "host/board/CompoMatchResult.h"
+#include "host/messages/MatchFlowHandlers.h"
+#include "host/seat/UserInGame_mc.h"
+#include "host/session/GlobalComponents.h"
+#include "runtime/display/DisplayEvents.h"
+#include "shell/assets/DynamicAssetsManager.h"
+#include "support/LayoutCheck.h"
+
+namespace {
+
+using namespace samloctest;
+using samloc::CardList;
+
+const CardList HAND = cards("3s 5c 7d 9h Js Kc 2d 4h 6s 8c");
+
+class LayoutTest : public TableFixture {
+  protected:
+    LayoutTest() {
+        host->gameScreen->updateMatchId("Default_2", 100200001, true);
+        // A long star count, which the header bar and the top seat must leave clear.
+        host->gameScreen->starMC()->setCoinForToolTip(1250000);
+    }
+    static bool shows(const runtime::DisplayObject* o) {
+        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
+    }
+    template <class T>
+    static bool shows(const std::shared_ptr<T>& o) {
+        return shows(static_cast<const runtime::DisplayObject*>(o.get()));
+    }
+    // What the table shows now: each seat with its panel, its row and count, its marks and
+    // effects as a group of its own; the hand, the buttons, the played cards and the sâm
+    // question. A chat balloon, there for a moment, may lie over the table.
+    support::LayoutCheck table() {
+        support::LayoutCheck check(*stage);
+        hosttest::addGameScreen(check, *host);
+        if (auto* h = game->getBoxCardOwner())
+            for (int id : h->cards()) check.piece("hand", h->getCardMC(id), "card_" + std::to_string(id));
+        for (int p = 1; p <= 4; ++p) {
+            auto panel = this->panel(p);
+            if (!panel) continue;
+            const std::string name = "seat " + std::to_string(panel->IndexStartFromMe);
+            check.piece(name, panel->main_movie, "panel");
+            auto seat = this->seat(p);
+            if (!seat) continue;
+            const bool own = panel->IndexStartFromMe == 1 && game->MPlayerNo > 0;
+            if (!own && shows(seat->boxCards_mc)) check.piece(name, seat->boxCards_mc, "row");
+            for (int i = 0; i < seat->numChildren(); ++i) {
+                auto child = seat->getChildAt(i);
+                if (child == seat->boxCards_mc || child == seat->ownerCards_mc || !shows(child))
+                    continue;
+                check.piece(name, child);
+            }
+        }
+        for (const auto& b : {game->play_btn(), game->pass_btn(), game->ketQua_btn(),
+                              game->dealCards_btn()})
+            if (shows(b)) check.piece(b->name(), b);
+        for (int i = 0; i < game->numChildren(); ++i)
+            if (auto c = game->getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
+                check.piece("table cards", c);
+        // The sâm question lies over the table, as a dialog does.
+        if (auto dialog = game->compoBaoSam(); shows(dialog)) {
+            check.control(dialog->sam_btn(), "sâm").control(dialog->boQua_btn(), "no sâm");
+            check.control(dialog->close_btn(), "close");
+        }
+        return check;
+    }
+    void play(int pn, const CardList& c) {
+        pm({{"cmd", 2}, {"pn", pn}, {"lc", c}});
+        loop.advance(400);
+    }
+};
+
+TEST_F(LayoutTest, AtTheDealWithTheSamQuestion) {
+    dealt(HAND, 2);
+    ASSERT_TRUE(game->compoBaoSam()->visible());
+    table().expectSound("samloc-layout-deal");
+}
+
+TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
+    dealt(HAND, 2);
+    game->compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    turn(2);
+    play(2, cards("4s"));
+    turn(3);
+    play(3, cards("8s"));
+    turn(1);
+    loop.advance(1000);
+    const int left = hand().cards().front(), right = hand().cards().back();
+    pointer.tap(on(left));
+    EXPECT_TRUE(game->play_btn()->visible());
+    table().expectSound("samloc-layout-play-left");
+    pointer.tap(on(left));
+    pointer.tap(on(right));
+    table().expectSound("samloc-layout-play-right");
+}
+
+// The heap of each seat's beaten play, whichever way its cards turn, and the local player's
+// own play.
+TEST_F(LayoutTest, TheHeapOfEachSeat) {
+    dealt(HAND, 2);
+    game->compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    const struct {
+        int pn;
+        const char* play;
+    } plays[] = {{2, "3h"}, {3, "4d"}, {4, "5h"}, {1, "6s"}, {2, "7h"}, {1, "8c"}, {3, "10d"},
+                 {1, "Js"}, {4, "Qh"}};
+    for (const auto& p : plays) {
+        play(p.pn, cards(p.play));
+        loop.advance(400);
+        table().expectSound(std::string("samloc-layout-heap-") + p.play);
+    }
+}
+
+TEST_F(LayoutTest, AtAChopWithTheMarks) {
+    dealt(HAND, 2);
+    pm({{"cmd", 11}, {"pn", 4}});
+    turn(2);
+    play(2, cards("2h"));
+    turn(3);
+    pm({{"cmd", 2}, {"pn", 3}, {"lc", cards("9s 9c 9d 9h")}, {"ib", true}});
+    pm({{"cmd", 8}, {"cuter", 3}, {"cutee", 2}, {"cwi", 2000}, {"clo", -2000}});
+    loop.advance(400);
+    table().expectSound("samloc-layout-chop");
+}
+
+TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
+    dealt(HAND, 1);
+    pm({{"cmd", 11}, {"pn", 2}});
+    pm({{"cmd", 7},
+        {"lc",
+         {HAND, cards("3c 4c 5s 6d 7h 8s"), cards("3d 3h 5d 5h 9s 9c Qs Qh Kh Ks"),
+          cards("6c 7c 8d 9d 10s")}}});
+    const std::string rmi =
+        record(1, {{7, "1"}, {4, "0"}}) + "|" + record(2, {{7, "2"}, {8, "6"}}) + "|" +
+        record(3, {{7, "3"}, {8, "10"}, {9, "-2"}}) + "|" + record(4, {{7, "4"}, {8, "5"}});
+    host::EndMatchHandler().handleMessage(
+        {{"suc", true},
+         {"rd",
+          {{1001, 6000, 0, 0, 0, "an"},
+           {1002, -2000, 0, 0, 0, "u1002"},
+           {1003, -2000, 0, 0, 0, "u1003"},
+           {1004, -2000, 0, 0, 0, "u1004"}}},
+         {"rmi", rmi + "@@@" + std::to_string(card("Qs")) + ":" + std::to_string(card("Kh"))},
+         {"du", 0}});
+    loop.advance(1500);
+    table().expectSound("samloc-layout-end");
+    click(*game->ketQua_btn());
+    ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
+    auto check = table();
+    hosttest::addMatchResult(check, *host);
+    check.expectSound("samloc-layout-end-result");
+}
+
+}  // namespace
