@@ -154,6 +154,9 @@ class BoardMatch {
     virtual Json reconnectSnapshot(int64_t userId) const = 0;
     virtual Json viewerSnapshot() const = 0;
     virtual Json state() const = 0;
+    // How long the players of an ended match keep their seats, so that the clients can show
+    // its end (a showdown) before the computer players who only filled seats leave.
+    virtual double endShownMs() const { return 0; }
 };
 
 // The match engines (matches/), one file a game: Tiến lên miền Nam, Sâm lốc, and the relay of any other

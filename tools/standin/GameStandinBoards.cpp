@@ -254,9 +254,10 @@ void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
         applySettings(board, next);
     }
     boardChanged(board);
-    // The match is still on the stack: what may remove the board waits for the loop.
+    // The match is still on the stack: what may remove the board waits for the loop, and for
+    // the end to be shown at the seats.
     const int64_t id = board.id;
-    later(0, [this, id] {
+    later(board.match ? board.match->endShownMs() : 0, [this, id] {
         auto* b = room(id);
         if (!b || (b->match && b->match->running())) return;
         // Computer players who only filled seats for the match, and those who cannot pay the
