@@ -39,6 +39,18 @@ class WebStandinTest : public standintest::GameStandinFixture {
         web = std::make_unique<standin::WebStandin>(o);
     }
 
+    // The web stand-in reads the coins file the game stand-in of these options keeps.
+    standin::GameStandin::Options sharingCoins() {
+        standin::WebStandin::Options o;
+        o.dataDir = std::filesystem::path(VTOLA_SOURCE_DIR) / "tools" / "standin" / "data" / "web";
+        o.signSecret = kSecret;
+        o.sharedCoinsFile = dir / "coins.json";
+        web = std::make_unique<standin::WebStandin>(o);
+        auto game = options();
+        game.sharedCoinsFile = dir / "coins.json";
+        return game;
+    }
+
     struct Reply {
         int status = 0;  // HTTP
         std::string body;
@@ -189,14 +201,7 @@ TEST_F(WebStandinTest, ARegistrationNeedsTheCaptchaShownToThatDeviceAndThenLogsI
 // The portal answers an account's balance and profile from the store the game server plays
 // on: the web stand-in reads the coins the game stand-in keeps.
 TEST_F(WebStandinTest, AnAccountsGoldAndProfileAreItsOwnWithTheGameServersCoin) {
-    standin::WebStandin::Options o;
-    o.dataDir = std::filesystem::path(VTOLA_SOURCE_DIR) / "tools" / "standin" / "data" / "web";
-    o.signSecret = kSecret;
-    o.sharedCoinsFile = dir / "coins.json";
-    web = std::make_unique<standin::WebStandin>(o);
-    auto game = options();
-    game.sharedCoinsFile = dir / "coins.json";
-    start(game);
+    start(sharingCoins());
     const auto gold = [&](int64_t uid) {
         const Json r = command("chuyengold_getmaxgold",
                                {{"uidsend", std::to_string(uid)}, {"uidreceive", "tester"}});
@@ -224,6 +229,44 @@ TEST_F(WebStandinTest, AnAccountsGoldAndProfileAreItsOwnWithTheGameServersCoin) 
     // Somebody the stand-in has no account for: the reply files answer.
     EXPECT_EQ(profile(5)["nick"], "ban");
     EXPECT_EQ(command("achievement", {{"uid", "42"}})["data"].size(), 3u);
+}
+
+// The servers of two games (one program) keep one coin per account: what is won at one is
+// the balance and the coin at the other, and a session that stayed behind at the first never
+// puts its old coin back.
+TEST_F(WebStandinTest, TheServersOfTwoGamesKeepOneCoinPerAccount) {
+    const auto tienLen = sharingCoins();
+    auto lieng = tienLen;
+    lieng.gameId = 200;
+    start(tienLen);
+    standin::GameStandin liengServer(lieng);
+    const auto gold = [&] {
+        const Json r =
+            command("chuyengold_getmaxgold",
+                    {{"uidsend", std::to_string(standintest::kTester)}, {"uidreceive", "tester"}});
+        return r["data"][0].value("currentgold", -1.0);
+    };
+    const auto logInAt = [&](const standin::GameStandin& at) {
+        auto peer = std::make_unique<standintest::Peer>(at.port());
+        EXPECT_TRUE(loop.runUntil([&] { return peer->connected; }));
+        peer->send(
+            0, 1,
+            {{"un", std::to_string(standintest::kTester)}, {"pw", "srv-pass"}, {"zn", "VTola"}});
+        EXPECT_TRUE(loop.runUntil([&] { return !peer->system(1).empty(); }));
+        return peer;
+    };
+
+    connectAndLogin();  // at Tiến lên's server
+    server->winJackpot(standintest::kTester, 30000);
+    auto atLieng = logInAt(liengServer);
+    EXPECT_EQ(liengServer.coin(standintest::kTester), 2530000) << "the coin won at the other game";
+    liengServer.winJackpot(standintest::kTester, 1000);
+    EXPECT_EQ(gold(), 2531000);
+
+    // Back at the first server: the session still held there ends with its old coin.
+    auto again = logInAt(*server);
+    EXPECT_EQ(server->coin(standintest::kTester), 2531000);
+    EXPECT_EQ(gold(), 2531000);
 }
 
 TEST_F(WebStandinTest, TheRoomReplyNamesTheServerOfTheGamesBoards) {

@@ -162,7 +162,7 @@ class BoardMatch {
     virtual Json endedSnapshot(int64_t) const { return Json(); }
     // How long after its end the board rests before the next match and before the computer
     // players who filled seats leave: the clients' own showing of the end (Mậu binh: its
-    // reveal, chi by chi) is not cut short.
+    // reveal, chi by chi; Liêng: its showdown) is not cut short.
     virtual double restAfterEndMs() const { return 0; }
     virtual Json state() const = 0;
 };

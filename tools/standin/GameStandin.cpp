@@ -51,7 +51,7 @@ GameStandin::GameStandin(Options options)
                    ? runtime::Settings::current().text("socket.payloadKey")
                    : impl.options.payloadKey;
     if (impl.key.empty()) throw std::runtime_error("the game stand-in has no payload key");
-    impl.loadAccounts();
+    impl.loadAccounts(true);
     impl.seed();
     impl.listen();
 }

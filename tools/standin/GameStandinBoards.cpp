@@ -258,7 +258,8 @@ void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
         applySettings(board, next);
     }
     boardChanged(board);
-    // The match is still on the stack: what may remove the board waits for the loop.
+    // The match is still on the stack: what may remove the board waits for the loop, and for
+    // the end to be shown at the seats.
     const int64_t id = board.id;
     later(board.match ? board.match->restAfterEndMs() : 0, [this, id] {
         auto* b = room(id);

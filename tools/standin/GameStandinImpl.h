@@ -177,7 +177,7 @@ struct GameStandin::Impl : MatchHost {
     // --- accounts -----------------------------------------------------------------------
 
     // Again at a login it does not know (an account made on the web since): coins stay.
-    void loadAccounts();
+    void loadAccounts(bool afresh = false);
 
     // --- the world at start -------------------------------------------------------------
 
@@ -316,18 +316,26 @@ struct GameStandin::Impl : MatchHost {
     std::string groupToEnter(const ServerUser& u, const Json& roomInfo) const;
 
     // The account's coin survives its sessions, and the web stand-in answers balances with it.
+    // Only a change is written: a session that played elsewhere since (at the server of
+    // another game) never puts back the coin it had.
     void keepCoin(const ServerUser& u) {
         for (auto& a : accounts)
-            if (a.userId == u.id) a.coin = u.coin;
-        shareCoins();
+            if (a.userId == u.id && a.coin != u.coin) {
+                a.coin = u.coin;
+                mergeSharedCoins(options.sharedCoinsFile, {{a.userId, a.coin}});
+            }
     }
 
-    // Every account's coin, at the start too: a run starts afresh, the web stand-in with it.
-    void shareCoins() const {
+    // Every account's coin: `afresh` at the start, as a run starts afresh (the web stand-in
+    // with it); later only the accounts the file does not know yet.
+    void shareCoins(bool afresh) const {
         std::map<int64_t, double> coins;
         for (const auto& a : accounts)
             coins[a.userId] = a.coin;
-        writeSharedCoins(options.sharedCoinsFile, coins);
+        if (afresh)
+            writeSharedCoins(options.sharedCoinsFile, coins);
+        else
+            mergeSharedCoins(options.sharedCoinsFile, coins, true);
     }
 
     void sendGroupList(const ServerUser& u);

@@ -5,7 +5,7 @@
 namespace standin {
 
 // Again at a login it does not know (an account made on the web since): coins stay.
-void GameStandin::Impl::loadAccounts() {
+void GameStandin::Impl::loadAccounts(bool afresh) {
     std::vector<Account> known = std::exchange(accounts, options.accounts);
     const auto list = options.accountsFile.empty()
                           ? Json::array()
@@ -25,7 +25,7 @@ void GameStandin::Impl::loadAccounts() {
     for (auto& a : accounts)
         for (const auto& k : known)
             if (k.userId == a.userId && k.nick == a.nick) a.coin = k.coin;
-    shareCoins();
+    shareCoins(afresh);
 }
 
 void GameStandin::Impl::listen() {
@@ -288,6 +288,10 @@ void GameStandin::Impl::login(const std::shared_ptr<ServerConn>& conn, const Jso
     u->password = account->password;
     u->email = account->email;
     u->avatar = account->avatar;
+    // The coin as the servers of every game keep it: the player may come from another game's.
+    if (auto shared = sharedCoin(options.sharedCoinsFile, account->userId))
+        for (auto& a : accounts)
+            if (a.userId == account->userId) a.coin = *shared;
     u->coin = account->coin;
     u->conn = conn;
     u->token = conn->token;

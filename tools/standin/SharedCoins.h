@@ -35,6 +35,23 @@ inline void writeSharedCoins(const std::filesystem::path& file,
     writeSharedFile(file, all.dump());
 }
 
+// Several game servers (one a game) keep the coins of one store: each writes only the accounts
+// it changed and leaves the others' as they stand (`onlyNew`: only those the file lacks).
+inline void mergeSharedCoins(const std::filesystem::path& file,
+                             const std::map<int64_t, double>& coins, bool onlyNew = false) {
+    if (file.empty()) return;
+    auto all = runtime::tryParseJson(readFile(file)).value_or(nlohmann::json());
+    if (!all.is_object()) all = nlohmann::json::object();
+    bool changed = false;
+    for (const auto& [id, coin] : coins) {
+        const std::string key = std::to_string(id);
+        if (onlyNew && all.contains(key)) continue;
+        all[key] = coin;
+        changed = true;
+    }
+    if (changed) writeSharedFile(file, all.dump());
+}
+
 // The coin the game-server stand-in keeps for the account, when it keeps one.
 inline std::optional<double> sharedCoin(const std::filesystem::path& file, int64_t userId) {
     if (file.empty()) return std::nullopt;

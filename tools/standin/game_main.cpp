@@ -2,7 +2,8 @@
 // on the address of the setting standins.gameServer (the one the web stand-in's room reply
 // names) and, for the games of standins.gameServers, on theirs; its accounts are
 // the web stand-in's as they stand, which it writes to the file of standins.accountsFile; the
-// accounts' coins go to the file of standins.coinsFile, where the web stand-in reads them.
+// accounts' coins, won or lost at any game's server, go to the file of standins.coinsFile,
+// where the web stand-in and the other games' servers read them.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -27,8 +28,8 @@ int main() {
         }
         runtime::Loop loop;
         // One server for the boards of each game: the first game's at standins.gameServer, every
-        // other of standins.gameServers ({"<game id>": "host:port"}) at its own address. Only
-        // the first writes the accounts' coins for the web stand-in.
+        // other of standins.gameServers ({"<game id>": "host:port"}) at its own address. All
+        // keep the accounts' coins in the one file the web stand-in reads.
         std::vector<std::pair<int, std::string>> games = {{40, address}};
         if (const auto more = settings.value("standins.gameServers"); more.is_object())
             for (const auto& [gameId, at] : more.items())
@@ -48,8 +49,7 @@ int main() {
             // Dice boards: bettors enough to see chips fly.
             if (gameId == 45)
                 for (auto& b : options.boards) b.computerPlayers = 3;
-            if (servers.empty())
-                options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
+            options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
             // Without one, each run deals from a seed of its own.
             if (settings.has("standins.dealSeed"))
                 options.seed = static_cast<uint32_t>(settings.integer("standins.dealSeed"));

@@ -134,6 +134,33 @@ TEST_F(LiengOnTheStandin, AMatchIsPlayedToItsResultAndTheStacksAreTheServers) {
     EXPECT_FALSE(host->global->isPlaying());
 }
 
+// The computer players who filled seats for the match keep them while the hands are turned
+// over and the pots fly, then leave.
+TEST_F(LiengOnTheStandin, TheShowdownShowsAtEverySeatBeforeTheComputerPlayersLeave) {
+    startMatch();
+    playToTheEnd();
+    ASSERT_EQ(ends, 1u);
+    const json players = state()["players"];
+    ASSERT_GT(players.size(), 1u);
+    loop.advance(3000);
+    for (const auto& p : players) {
+        auto panel = game->getCompoUserInfoPlayByUserId(p["uid"].get<double>());
+        EXPECT_NE(panel, nullptr) << p.dump();
+        auto seat = game->getUserSeatByPlayerNo(p["pn"]);
+        ASSERT_NE(seat, nullptr);
+        if (p["folded"] != true) {
+            ASSERT_TRUE(seat->boxCard) << p.dump();
+            EXPECT_EQ(seat->boxCard->Cards, p["lc"].get<std::vector<int>>()) << p.dump();
+        }
+    }
+    loop.advance(13000);  // a reveal a second, two seconds a winner's pots
+    for (const auto& p : players)
+        if (p["uid"] != kTester) {
+            EXPECT_EQ(game->getCompoUserInfoPlayByUserId(p["uid"].get<double>()), nullptr)
+                << p.dump();
+        }
+}
+
 TEST_P(LiengOnTheStandin, AfterTheResumeTheTableIsTheServersAndTheMatchEnds) {
     startMatch();
     const Drop drop = GetParam();

@@ -43,6 +43,10 @@ constexpr double DEAL_DELAY_MS = 200;    // after the clients' ante animation
 constexpr double DEAL_MS = 2500;         // the clients' deal animation before the first turn
 constexpr double TURN_GRACE_MS = 1500;
 constexpr double SHOWDOWN_GAP_MS = 300;  // the pots, then the showdown and the end
+// The clients turn the hands over one a second and fly each winner's pots for two seconds
+// (the owner's client asks for the next match five seconds after).
+constexpr double REVEAL_SHOWN_MS = 1000;
+constexpr double POT_WIN_SHOWN_MS = 2000;
 constexpr int COMPUTER_STACK_BETS = 10;
 
 std::string key(int64_t userId) {
@@ -201,6 +205,7 @@ class LiengMatch : public BoardMatch {
     }
 
     bool running() const override { return running_; }
+    double restAfterEndMs() const override { return endShownMs_; }
     bool plays(int64_t userId) const override {
         const Player* p = playerOf(userId);
         return p && !p->left;
@@ -426,6 +431,8 @@ class LiengMatch : public BoardMatch {
         for (size_t k = 0; k < potAmounts.size(); ++k)
             potText += (k ? "_" : "") + std::to_string(potAmounts[k]);
         const std::string rmi = records + "#" + winners + "#0#" + potText + "$" + potWins;
+        endShownMs_ =
+            double(players_.size()) * REVEAL_SHOWN_MS + double(won.size()) * POT_WIN_SHOWN_MS;
         running_ = false;
         room_.lastResult = {{"rd", rd}, {"rmi", rmi}};
         host_.matchEnded(room_, {{"suc", true}, {"rd", rd}, {"rmi", rmi}, {"du", room_.owner}});
@@ -511,6 +518,7 @@ class LiengMatch : public BoardMatch {
     int dealer_ = 0;
     int first_ = 0;
     bool running_ = false;
+    double endShownMs_ = 0;
     bool dealt_ = false;
     bool roundClosed_ = false;
     std::string startTime_;
