@@ -16,6 +16,7 @@
 #include "shell/screens/menu/banghoi/PopupBangHoi.h"
 #include "shell/screens/menu/banghoi/TimBang/FindGuild_mc.h"
 #include "shell/screens/menu/banghoi/submenu/SubMenuContent.h"
+#include "shell/utils/PickImageHelper.h"
 #include "shell/utils/StringUtils.h"
 
 using shell::AssInfo;
@@ -314,6 +315,28 @@ TEST_F(Guilds, TheCardShowsTheGuildAndItsButtonsByTheRecordsGuildId) {
     server->releaseHeld("sendjoinassociation");
     ASSERT_TRUE(until([&] { return notice() == AssInfo::JOIN_SENT; }));
     EXPECT_EQ(count("sendjoinassociation"), 1u);
+    closeNotices();
+
+    // The owner's picture: this machine has no picker, which says so, and nothing is sent; an
+    // upload's new picture goes to his own guild's card.
+    as(7, true);
+    server->queueReply("association", card("Rồng Vàng", "tester", ""));
+    preloader->showPopupAssInfo(7);
+    ASSERT_TRUE(settled());
+    click(otherCard()->changeAvatarButton());
+    EXPECT_EQ(notice(), shell::PickImageHelper::NO_LIBRARY);
+    closeNotices();
+    EXPECT_EQ(count("upavatarass"), 0u);
+    server->queueReply("upavatarass",
+                       R"({"status":1,"data":[{"avatarpath":"Avatar/guestavatar.gif"}]})");
+    preloader->uploadAssAvatar("1,2,", "a.png");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(lastRequest("upavatarass").field("assid"), "7");
+    const std::string guest = preloader->urlGamePath.imagePath + "Avatar/guestavatar.gif";
+    ASSERT_TRUE(until([&] {
+        return kit::ImageLoader::getInstance().entry(kit::ImageLoader::hashKey(guest)) &&
+               hasPicture(own->picture());
+    }));
 }
 
 TEST_F(Guilds, LeavingAsksFirstThenForgetsTheGuildAndRemovesItsTab) {
@@ -586,7 +609,14 @@ TEST_F(Guilds, ASignOutDropsWhatEveryPageHolds) {
     server->queueReply("association", card("Bang 71", "x", "a"));
     preloader->showPopupAssInfo(71);
     ASSERT_TRUE(settled());
+    backKey();
+    click(popup().header().tab(PopupBangHoi::TOP_TIM_BANG));
+    click(popup().findGuild()->tools().strip()->getChildByName("R"));
+    ASSERT_TRUE(settled());
+    ASSERT_FALSE(popup().findGuild()->results().empty());
     preloader->logOut();
+    EXPECT_TRUE(popup().findGuild()->results().empty());
+    EXPECT_EQ(popup().findGuild()->tools().selected(), "");
     EXPECT_TRUE(list("subMenuBangToi", 1)->rows().empty());
     EXPECT_EQ(ownCard()->value("lbName"), "");
     EXPECT_EQ(otherCard()->value("lbName"), "");

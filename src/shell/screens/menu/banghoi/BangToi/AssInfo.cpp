@@ -271,14 +271,13 @@ void AssInfo::leave() {
 }
 
 void AssInfo::changeAvatar() {
-    if (picking_) return;
     preloader_.playSoundClick();
-    picking_ = true;
+    // The picker is modal and the upload runs under the shell's overlay, so no tap comes
+    // while either is under way; a cancelled pick calls nothing back.
     std::weak_ptr<bool> alive = alive_;
     preloader_.browseCamera([this, alive](const PickedImage& picked) {
-        if (!alive.lock()) return;
-        picking_ = false;
-        if (picked.status == "OK") preloader_.uploadAssAvatar(picked.byteString, picked.fileName);
+        if (alive.lock() && picked.status == "OK")
+            preloader_.uploadAssAvatar(picked.byteString, picked.fileName);
     });
 }
 

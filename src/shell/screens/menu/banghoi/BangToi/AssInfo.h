@@ -84,7 +84,6 @@ class AssInfo : public BangHoiPage {
     std::vector<std::shared_ptr<runtime::TextField>> values_, viceRows_;
     std::shared_ptr<runtime::MovieClip> btnChange_, btnJoin_, btnLeave_;
     std::unique_ptr<WsList> load_, join_, leave_;
-    bool picking_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
