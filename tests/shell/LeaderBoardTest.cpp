@@ -11,6 +11,7 @@
 #include "shell/defaultcomponents/header/MenuItem.h"
 #include "shell/defaultcomponents/loaderBoard/DataParser.h"
 #include "shell/defaultcomponents/loaderBoard/ItemLoaderBoard.h"
+#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
 #include "shell/screens/menu/SocialPanels.h"
 
 using shell::CompoLeaderBoard;
@@ -250,5 +251,5 @@ TEST_F(LeaderBoard, ATapOnARowOpensItsCardAndADragReleasedOnARowOpensNothing) {
     auto popup = preloader->menuGame()->popUpBangHoi();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->visible());
-    EXPECT_EQ(popup->detail(), "#77");
+    EXPECT_EQ(popup->page<shell::AssInfo>("subMenuBangKhac", "assInfo")->assID(), 77);
 }

@@ -10,6 +10,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "shell/components/StandInPanel.h"
+#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/menu/ItemFunction.h"
@@ -226,10 +227,12 @@ TEST_F(Menu, TwoPanelsOpenTheBackStepLetsTheFirstStepBackAndDetachesBoth) {
     click(row(URLGamePath::BAN_BE));
     preloader->showPopupAssInfo(7);
     ASSERT_TRUE(m->popUpBangHoi());
-    EXPECT_EQ(m->popUpBangHoi()->detail(), "#7");
+    EXPECT_EQ(m->popUpBangHoi()->page<shell::AssInfo>("subMenuBangKhac", "assInfo")->assID(), 7);
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     EXPECT_EQ(m->hideAllComponentsInMenuGame(), 2);
     click(row(URLGamePath::BAN_BE));
     preloader->showPopupAssInfo(7);
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     m->onBackToLoginScreen();
     EXPECT_FALSE(m->compoMFriend()->parent());
     EXPECT_FALSE(m->popUpBangHoi()->parent());

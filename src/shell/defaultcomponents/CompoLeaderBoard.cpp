@@ -8,6 +8,7 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
+#include "shell/components/WsList.h"
 #include "shell/defaultcomponents/header/MenuItem.h"
 #include "shell/defaultcomponents/loaderBoard/DataParser.h"
 #include "shell/defaultcomponents/loaderBoard/ItemLoaderBoard.h"
@@ -203,12 +204,11 @@ std::shared_ptr<ItemLoaderBoard> CompoLeaderBoard::row(size_t i) {
         made->setY(ItemLoaderBoard::HEIGHT * static_cast<double>(rows_.size()));
         std::weak_ptr<ItemLoaderBoard> weak = made;
         // The position rule: a release that ends a scroll of the list opens nothing.
-        made->addEventListener(runtime::MouseEvent::MOUSE_DOWN,
-                               [this](runtime::Event&) { pressY_ = rowList_->y(); });
-        made->addEventListener(runtime::MouseEvent::MOUSE_UP, [this, weak](runtime::Event&) {
-            auto r = weak.lock();
-            if (r && rowList_->y() == pressY_) onRowTap(r->id());
-        });
+        ListTap::positionRule(
+            *made, [this] { return rowList_->y(); },
+            [this, weak] {
+                if (auto r = weak.lock()) onRowTap(r->id());
+            });
         rowList_->addChild(made);
         rows_.push_back(made);
     }

@@ -98,7 +98,6 @@ class CompoLeaderBoard : public kit::CompoWithLoading {
     std::shared_ptr<runtime::Sprite> rowList_;
     std::shared_ptr<kit::IOSScrollArea> scroll_;
     std::vector<std::shared_ptr<ItemLoaderBoard>> rows_;
-    double pressY_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -19,6 +19,7 @@
 #include "shell/PreLoader.h"
 #include "shell/components/AvatarPicture.h"
 #include "shell/components/MessageClip.h"
+#include "shell/components/SearchTools.h"
 #include "shell/components/TextLine.h"
 #include "shell/components/WebPageFrame.h"
 #include "shell/defaultcomponents/FriendAvatar.h"
@@ -549,80 +550,31 @@ void CompoMFriends::buildFindTool() {
     findTool_mc->setName("findFriend_mc");
     findTool_mc->setY(MENU_HEADER + TAB_HEADER);
     addChild(findTool_mc);
-    choiceCompo_ = std::make_shared<runtime::Sprite>();
-    choiceCompo_->setName("choiceCompo");
-    choiceCompo_->setX(10);
-    choiceCompo_->setY(20);
-    findTool_mc->addChild(choiceCompo_);
-    const double cell = w / 27;
-    runtime::TextFormat format;
-    format.font = "Arial";
-    format.size = 31;
-    format.color = 0;
-    format.align = runtime::TextFormatAlign::Center;
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        const std::string letter(1, c);
-        auto box = std::make_shared<runtime::Sprite>();
-        box->setName(letter);
-        box->setX((c - 'A') * cell);
-        box->graphics().beginFill(0xFFFFFF, 0);
-        box->graphics().drawRect(0, 0, cell, 40);
-        box->graphics().endFill();
-        auto character = std::make_shared<runtime::TextField>();
-        character->setName("character");
-        character->setDefaultTextFormat(format);
-        character->setSelectable(false);
-        character->setMouseEnabled(false);
-        character->setWidth(cell);
-        character->setHeight(40);
-        character->setText(letter);
-        box->addChild(character);
-        box->setMouseChildren(false);
-        box->setButtonMode(true);
-        box->addEventListener(runtime::MouseEvent::CLICK,
-                              [this, letter](runtime::Event&) { searchByLetter(letter); });
-        choiceCompo_->addChild(box);
-    }
-    auto input = runtime::ClipLibrary::create("input_mc");
-    input->setName("findFriendTextF");
-    input->setX(20);
-    input->setY(choiceCompo_->y() + 40 + 20);
-    findTool_mc->addChild(input);
-    searchField_ = input->getChildByName<runtime::TextField>("input_tf");
-    if (searchField_) {
-        runtime::TextFormat grey;
-        grey.font = "Arial";
-        grey.size = 33;
-        grey.color = 0xA8A5A5;
-        grey.bold = false;
-        searchField_->setDefaultTextFormat(grey);
-        searchField_->addEventListener(runtime::MouseEvent::MOUSE_DOWN, [this](runtime::Event&) {
-            if (searchField_->text() == DEFAULT_TEXT) searchField_->setText("");
+    SearchTools::Look look;
+    look.stripX = 10;
+    look.stripY = 20;
+    look.inputY = 20 + SearchTools::CELL_HEIGHT + 20;
+    look.inputName = "findFriendTextF";
+    look.hint = DEFAULT_TEXT;
+    tools_ = std::make_unique<SearchTools>(
+        *findTool_mc, w, look, [this](const std::string& chosen) { search(chosen, 1); },
+        [this](const std::string& text) {
+            search(text, 2);
+            clearHighLight();
         });
-    }
-    searchButton_ = runtime::ClipLibrary::create("btnTim");
-    searchButton_->setName("btnTim");
-    searchButton_->setX(input->x() + input->width() + 20);
-    searchButton_->setY(input->y() + 10);
-    searchButton_->setMouseChildren(false);
-    searchButton_->setButtonMode(true);
-    searchButton_->addEventListener(runtime::MouseEvent::CLICK,
-                                    [this](runtime::Event&) { searchByText(); });
-    findTool_mc->addChild(searchButton_);
+    searchField_ = tools_->field();
+    searchButton_ = tools_->button();
     searchRequest_ = std::make_unique<WsList>(
         preloader_, WsList::Success::NotZero, [this] { startLoadScene(); }, [this] { endLoad(); });
     addFriendRequest_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero);
 }
 
 std::shared_ptr<runtime::TextField> CompoMFriends::letter(char c) const {
-    if (!choiceCompo_) return nullptr;
-    auto box = choiceCompo_->getChildByName<runtime::DisplayObjectContainer>(std::string(1, c));
-    return box ? box->getChildByName<runtime::TextField>("character") : nullptr;
+    return tools_ ? tools_->letter(c) : nullptr;
 }
 
 void CompoMFriends::clearHighLight() {
-    for (char c = 'A'; c <= 'Z'; ++c)
-        if (auto field = letter(c)) field->setTextColor(0);
+    if (tools_) tools_->clearHighLight();
 }
 
 void CompoMFriends::showFindFriendTab() {
@@ -633,23 +585,6 @@ void CompoMFriends::showFindFriendTab() {
     searchRequest_->drop();
     if (searchField_) searchField_->setText(DEFAULT_TEXT);
     bindingDataForFindTab(nlohmann::json::array());
-}
-
-void CompoMFriends::searchByLetter(const std::string& chosen) {
-    if (chosen.size() != 1 || chosen[0] < 'A' || chosen[0] > 'Z') return;
-    auto field = letter(chosen[0]);
-    if (!field || field->textColor() == RED) return;
-    clearHighLight();
-    field->setTextColor(RED);
-    search(chosen, 1);
-}
-
-void CompoMFriends::searchByText() {
-    // The placeholder is no key: a field that shows it is empty.
-    const std::string text =
-        searchField_ && searchField_->text() != DEFAULT_TEXT ? searchField_->text() : "";
-    search(text, 2);
-    clearHighLight();
 }
 
 void CompoMFriends::search(const std::string& key, int type) {

@@ -24,6 +24,7 @@ class TextField;
 namespace shell {
 
 class PreLoader;
+class SearchTools;
 class UserInfo;
 
 // The friends panel of the main menu ("BẠN BÈ"): under a header of three tabs the player's
@@ -164,8 +165,6 @@ class CompoMFriends : public kit::CompoWithLoading {
     void afterOwnerLookup();
     void buildFindTool();
     void clearHighLight();
-    void searchByLetter(const std::string& letter);
-    void searchByText();
     void search(const std::string& key, int type);
     void bindingDataForFindTab(const nlohmann::json& rows);
     void addFriend(int64_t uid);
@@ -193,7 +192,8 @@ class CompoMFriends : public kit::CompoWithLoading {
     std::shared_ptr<UserInfo> userInfo_;
     bool isBangChu_ = false;
     int totalInviteMessage_ = 0;
-    std::shared_ptr<runtime::Sprite> findTool_mc, choiceCompo_;
+    std::shared_ptr<runtime::Sprite> findTool_mc;
+    std::unique_ptr<SearchTools> tools_;
     std::shared_ptr<runtime::TextField> searchField_;
     std::shared_ptr<runtime::MovieClip> searchButton_;
     std::vector<std::shared_ptr<runtime::MovieClip>> resultRows_, addButtons_;

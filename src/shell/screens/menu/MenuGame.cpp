@@ -434,15 +434,21 @@ void MenuGame::updateAvatarAss(const std::string& url) {
 
 void MenuGame::initPopupBangHoi() {
     if (!popUpBangHoi_) {
-        popUpBangHoi_ = SocialPanels::makePopupBangHoi();
+        popUpBangHoi_ = SocialPanels::makePopupBangHoi(preloader_);
         popUpBangHoi_->centreOn(preloader_.appScaleSize, preloader_.fullScreenWidth(),
                                 preloader_.fullScreenHeight());
         popUpBangHoi_->playSoundClick = [this] { preloader_.playSoundClick(); };
         popUpBangHoi_->onClose = [this] { onBackToLoginScreen(); };
+        // The close button and the empty title line over the popup, however it was opened.
+        popUpBangHoi_->showCloseButton = [this] { changeTitle(URLGamePath::BANG_HOI); };
         popUpBangHoi_->setVisible(false);
         listComponents_.push_back(popUpBangHoi_);
     }
-    if (popUpBangHoi_->parent() != this) addChild(popUpBangHoi_);
+    if (popUpBangHoi_->parent() != this) {
+        // Detached with the menu's other panels, it was closed: it opens afresh.
+        popUpBangHoi_->setVisible(false);
+        addChild(popUpBangHoi_);
+    }
 }
 
 void MenuGame::onShowBangHoi() {

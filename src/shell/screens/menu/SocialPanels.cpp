@@ -1,21 +1,6 @@
 #include "shell/screens/menu/SocialPanels.h"
 
-#include "shell/keys/TextContentConstants.h"
-
 namespace shell {
-
-PopupBangHoi::PopupBangHoi() : StandInPanel("BANG HỘI") {
-    setName("popUpBangHoi");
-}
-
-bool PopupBangHoi::handleBack() {
-    hide();
-    return false;
-}
-
-void PopupBangHoi::showBangKhac(int guildId) {
-    show("#" + std::to_string(guildId));
-}
 
 std::shared_ptr<CompoMFriends> SocialPanels::makeCompoMFriends(PreLoader& preloader) {
     return std::make_shared<CompoMFriends>(preloader);
@@ -29,8 +14,8 @@ std::shared_ptr<CompoLeaderBoard> SocialPanels::makeCompoLeaderBoard(PreLoader& 
     return std::make_shared<CompoLeaderBoard>(preloader);
 }
 
-std::shared_ptr<PopupBangHoi> SocialPanels::makePopupBangHoi() {
-    return std::make_shared<PopupBangHoi>();
+std::shared_ptr<PopupBangHoi> SocialPanels::makePopupBangHoi(PreLoader& preloader) {
+    return std::make_shared<PopupBangHoi>(preloader);
 }
 
 }  // namespace shell
