@@ -2,7 +2,8 @@
 
 // A four-seat board in the game host on a headless stage, for the frame benchmarks of the game
 // tables: the host loads the game's atlases, installs the game and seats four players; the
-// caller brings the table to the moment to draw, and the frame is drawn again and again.
+// caller brings the table to the moment to draw, and the frame is drawn again and again (after
+// beforeEachFrame, when given: a table that moves by itself moves on between frames).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -48,7 +49,8 @@ inline nlohmann::json vars(const nlohmann::json& object) {
 template <class Game>
 void tableFrame(benchmark::State& state, int gameId, const std::function<std::shared_ptr<Game>()>& make,
                 const std::function<void(Game&)>& start,
-                const std::function<void(Game&, runtime::Loop&, const sorv::RoomPtr&)>& setUp) {
+                const std::function<void(Game&, runtime::Loop&, const sorv::RoomPtr&)>& setUp,
+                const std::function<void(Game&, runtime::Loop&)>& beforeEachFrame = {}) {
     using nlohmann::json;
     const auto dir = std::filesystem::temp_directory_path() /
                      ("vtola-bench-table-" + std::to_string(gameId));
@@ -91,7 +93,10 @@ void tableFrame(benchmark::State& state, int gameId, const std::function<std::sh
         host->gameScreen->updatePosition(room, false);
         setUp(*game, loop, room);
         stage->render();
-        for (auto _ : state) stage->render();
+        for (auto _ : state) {
+            if (beforeEachFrame) beforeEachFrame(*game, loop);
+            stage->render();
+        }
         state.counters["resident_MiB"] = residentMiB();
         stage->removeChild(host);
         game.reset();
