@@ -9,18 +9,10 @@ namespace {
 // A person's evening: log in to the stand-in, open Tiến lên, sit at a board of computer
 // players and play a whole match to its result, then the next one, all through the window.
 TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
-    VirtualDisplay display;
-    ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-    Installation install(display, "match-");
-    ASSERT_TRUE(install.startStandins()) << "a stand-in did not start";
-    Process& client = install.startClient();
-    const std::string window = display.findWindow("VTola", 60000ms);
-    ASSERT_FALSE(window.empty()) << "the program " << (client.running() ? "runs" : "ended")
-                                 << "; its log:\n"
-                                 << install.clientLog();
-
-    Player person(display, window, "match-");
-    ASSERT_TRUE(person.logIn("tester", "123456")) << install.clientLog();
+    LoggedInProgram program("match-", "tester", "123456");
+    ASSERT_EQ(program.failure, "");
+    Player& person = *program.person;
+    auto& install = program.install;
     ASSERT_TRUE(person.openTienLen()) << install.clientLog();
     ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
     int moves = 0;
@@ -36,7 +28,7 @@ TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
     EXPECT_EQ(moves, 1) << "the person had no turn in the next match";
 
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
-    EXPECT_TRUE(client.running()) << install.clientLog();
+    EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
 
 }  // namespace

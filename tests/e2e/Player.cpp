@@ -39,6 +39,18 @@ constexpr Area UNSELECT_BUTTON{10, 330, 150, 58};
 constexpr Area MY_SEAT{40, 632, 275, 88};
 constexpr Area RESULT_BUTTON{105, 3, 160, 75};
 constexpr Area WHOLE{0, 0, 1280, 720};
+// The dice board: the popup's background, the own mark (yellow) round "Tài", the dealer's bowl,
+// the white result dice at the foot of the table and the full-screen panels' paper.
+constexpr uint32_t DICE_FELT = 0x0B5D3B;
+constexpr uint32_t POPUP_BG = 0x1B2838;
+constexpr uint32_t OWN_MARK = 0xFFEB3B;
+constexpr uint32_t BOWL = 0x5D4037;
+constexpr uint32_t PAPER = 0xF5F0E1;
+constexpr Area DICE_CORNERS{0, 0, 30, 720};
+constexpr Area POPUP_AREA{314, 545, 14, 160};
+constexpr Area TAI_CELL{1079, 175, 152, 100};
+constexpr Area BOWL_AREA{552, 262, 200, 190};
+constexpr Area RESULT_STRIP{530, 648, 240, 60};
 constexpr uint32_t RESULT_CLOSE = 0xE6E6E6;  // the result popup's "Đóng"
 constexpr uint32_t RESULT_BODY = 0x1B2A40;
 constexpr Area RESULT_CLOSE_BUTTON{930, 55, 110, 45};
@@ -139,6 +151,10 @@ bool Player::logIn(const std::string& nick, const std::string& password) {
 }
 
 bool Player::openTienLen() {
+    return openGame(300, 200);
+}
+
+bool Player::openGame(int tileX, int tileY) {
     // The menu greets with notices, one after another and not at once: the tile is pressed
     // only after the menu has shown without one for a while.
     auto quietSince = std::chrono::steady_clock::now();
@@ -157,7 +173,7 @@ bool Player::openTienLen() {
             }
             if (!opened && menu(s) && std::chrono::steady_clock::now() - quietSince > 2s) {
                 save("menu");
-                click(300, 200);
+                click(tileX, tileY);
                 opened = true;
             }
             return false;
@@ -289,6 +305,86 @@ bool Player::openResult() {
 bool Player::closeResult() {
     click(985, 77);
     return waitScreen([](const Screen& s) { return !resultShown(s); }, 10s, "result-closed");
+}
+
+bool Player::diceTable(const Screen& s) {
+    return s.count(DICE_CORNERS, DICE_FELT, 4) >= 5000;
+}
+bool Player::betPopup(const Screen& s) {
+    return s.count(POPUP_AREA, POPUP_BG, 4) >= 1500;
+}
+bool Player::taiMarked(const Screen& s) {
+    return s.count(TAI_CELL, OWN_MARK, 8) >= 400;
+}
+bool Player::diceBowl(const Screen& s) {
+    return s.count(BOWL_AREA, BOWL, 8) >= 1500;
+}
+bool Player::resultStrip(const Screen& s) {
+    return s.count(RESULT_STRIP, WHITE, 8) >= 3000;
+}
+bool Player::fullPanel(const Screen& s) {
+    return s.count(WHOLE, PAPER, 4) >= 400000;
+}
+
+bool Player::joinDiceBoard() {
+    click(400, 172);  // the first board row
+    return waitScreen(diceTable, 30s, "dice-board");
+}
+
+bool Player::betOnTai() {
+    // A tap on the cell asks the server for the round's bets; the popup opens on the answer.
+    const bool opened = waitFor(
+        [&] {
+            click(1154, 240);
+            return waitFor([&] { return betPopup(look()); }, 2s);
+        },
+        30s);
+    if (!opened) return waitScreen(betPopup, 1ms, "dice-popup");
+    save("dice-popup");
+    click(390, 369);   // the thousand unit
+    click(382, 574);   // "+100"
+    pause(300ms);
+    save("dice-amount");
+    click(436, 652);   // "Đặt cược"
+    return waitScreen(taiMarked, 10s, "dice-own-bet");
+}
+
+bool Player::watchShakeAndResult() {
+    if (!waitScreen(diceBowl, 40s, "dice-shake")) return false;
+    return waitScreen(resultStrip, 15s, "dice-result");
+}
+
+bool Player::openAndCloseHistoryAndUsers() {
+    click(1139, 677);  // "Lịch sử"
+    if (!waitScreen(fullPanel, 10s, "dice-history")) return false;
+    click(1205, 40);
+    if (!waitScreen([](const Screen& s) { return !fullPanel(s); }, 10s, "dice-history-closed")) return false;
+    click(918, 699);  // the online count
+    if (!waitScreen(fullPanel, 10s, "dice-users")) return false;
+    click(1197, 40);
+    return waitScreen([](const Screen& s) { return !fullPanel(s); }, 10s, "dice-users-closed");
+}
+
+LoggedInProgram::LoggedInProgram(const std::string& logPrefix, const std::string& nick,
+                                 const std::string& password)
+    : install(display, logPrefix) {
+    if (!display.ready()) {
+        failure = "Xvfb did not start";
+        return;
+    }
+    if (!install.startStandins()) {
+        failure = "a stand-in did not start";
+        return;
+    }
+    client = &install.startClient();
+    window = display.findWindow("VTola", 60000ms);
+    if (window.empty()) {
+        failure = std::string("the program ") + (client->running() ? "runs" : "ended") +
+                  "; its log:\n" + install.clientLog();
+        return;
+    }
+    person = std::make_unique<Player>(display, window, logPrefix);
+    if (!person->logIn(nick, password)) failure = "no login\n" + install.clientLog();
 }
 
 }  // namespace e2e

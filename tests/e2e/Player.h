@@ -1,11 +1,13 @@
 #pragma once
 
-// A person at the program, as far as the screens of one Tiến lên match go: it reads the
-// screenshots for the buttons, cards and turn clock it needs, and answers with pointer clicks
-// and key presses through the X server. Shared by the end-to-end tests and the soak benchmark.
+// A person at the program, as far as the screens of one Tiến lên match and of a dice board go: it
+// reads the screenshots for the buttons, cards, cells and clocks it needs, and answers with
+// pointer clicks and key presses through the X server. Shared by the end-to-end tests and the
+// soak benchmark.
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "e2e/Desktop.h"
@@ -29,6 +31,8 @@ class Player {
     bool logIn(const std::string& nick, const std::string& password);
     // Closes the menu's notices, then opens Tiến lên; true once the lobby lists boards.
     bool openTienLen();
+    // The same for the game whose menu tile is at (x, y).
+    bool openGame(int x, int y);
     // Closes the menu's notices; true once the menu showed none for three seconds.
     bool closeNotices();
     // Enters the first board listed and sits down; true once seated at the table.
@@ -44,6 +48,24 @@ class Player {
     bool closeResult();
 
     Screen look() const { return Screen(display_.screenshot()); }
+
+    // --- a dice board (Tài xỉu) ---
+    // Enters the first board listed; true once a round's betting runs there.
+    bool joinDiceBoard();
+    // Taps the cell "Tài", builds 100,000 with the popup's buttons and bets it; true once the
+    // own mark shows on the cell.
+    bool betOnTai();
+    // Waits for the shake (the dealer's bowl) and then the result strip.
+    bool watchShakeAndResult();
+    // Opens the history panel and closes it, then the board's users and closes them.
+    bool openAndCloseHistoryAndUsers();
+
+    static bool diceTable(const Screen& s);
+    static bool betPopup(const Screen& s);
+    static bool taiMarked(const Screen& s);
+    static bool diceBowl(const Screen& s);
+    static bool resultStrip(const Screen& s);
+    static bool fullPanel(const Screen& s);
 
     // What the screens show.
     static bool loginScreen(const Screen& s);
@@ -68,6 +90,18 @@ class Player {
     std::string window_;
     std::string prefix_;
     int matches_ = 0;
+};
+
+// A display, the stand-ins and the program in its window, logged in as `nick`: what a test that
+// plays through the window starts from. `failure` says what did not start (empty when all did).
+struct LoggedInProgram {
+    LoggedInProgram(const std::string& logPrefix, const std::string& nick, const std::string& password);
+    VirtualDisplay display;
+    Installation install;
+    Process* client = nullptr;
+    std::string window;
+    std::unique_ptr<Player> person;
+    std::string failure;
 };
 
 }  // namespace e2e

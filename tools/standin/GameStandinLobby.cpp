@@ -39,9 +39,9 @@ void GameStandin::Impl::seed() {
         if (!findGroup(b.group)) continue;
         auto& room = makeBoard(b.group, b.betCoin, b.timeOut, "", false, false);
         room.seeded = true;
-        seededBoardMade(options.gameId, room, index++);
         room.password = b.password;
         room.locked = !b.password.empty();
+        seededBoardMade(options.gameId, room, index++);
         for (int i = 0; i < b.computerPlayers && i < room.maxUser; ++i) {
             auto& bot = makeComputer(names[nameIndex++ % 8]);
             addToRoom(bot, room, room.freeSeat(), false);
