@@ -2,8 +2,9 @@
 
 // A board in the game host on a headless stage, for the frame benchmarks of the game tables:
 // the host loads the game's atlases, installs the game and seats four players (or as many as
-// the game asks for); the
-// caller brings the table to the moment to draw, and the frame is drawn again and again.
+// the game asks for); the caller brings the table to the moment to draw, and the frame is drawn
+// again and again (after beforeEachFrame, when given: a table that moves by itself moves on
+// between frames).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -54,7 +55,8 @@ void tableFrame(benchmark::State& state, int gameId,
                 const std::function<std::shared_ptr<Game>()>& make,
                 const std::function<void(Game&)>& start,
                 const std::function<void(Game&, runtime::Loop&, const sorv::RoomPtr&)>& setUp,
-                bool whole = false, int seats = 4) {
+                bool whole = false, int seats = 4,
+                const std::function<void(Game&, runtime::Loop&)>& beforeEachFrame = {}) {
     using nlohmann::json;
     const auto dir =
         std::filesystem::temp_directory_path() / ("vtola-bench-table-" + std::to_string(gameId));
@@ -99,6 +101,7 @@ void tableFrame(benchmark::State& state, int gameId,
         stage->render();
         for (auto _ : state) {
             if (whole) host->setX(host->x() == 0 ? 1 : 0);
+            if (beforeEachFrame) beforeEachFrame(*game, loop);
             stage->render();
         }
         state.counters["resident_MiB"] = residentMiB();

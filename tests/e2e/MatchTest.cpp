@@ -9,18 +9,10 @@ namespace {
 // A person's evening: log in to the stand-in, open the game, sit at a board of computer
 // players and play a whole match to its result, then the next one, all through the window.
 void playAnEvening(const GameScreens& game, const std::string& prefix) {
-    VirtualDisplay display;
-    ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-    Installation install(display, prefix);
-    ASSERT_TRUE(install.startStandins()) << "a stand-in did not start";
-    Process& client = install.startClient();
-    const std::string window = display.findWindow("VTola", 60000ms);
-    ASSERT_FALSE(window.empty()) << "the program " << (client.running() ? "runs" : "ended")
-                                 << "; its log:\n"
-                                 << install.clientLog();
-
-    Player person(display, window, prefix, game);
-    ASSERT_TRUE(person.logIn("tester", "123456")) << install.clientLog();
+    LoggedInProgram program(prefix, "tester", "123456", game);
+    ASSERT_EQ(program.failure, "");
+    Player& person = *program.person;
+    auto& install = program.install;
     ASSERT_TRUE(person.openGame()) << install.clientLog();
     ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
     int moves = 0;
@@ -36,7 +28,7 @@ void playAnEvening(const GameScreens& game, const std::string& prefix) {
     EXPECT_EQ(moves, 1) << "the person had no turn in the next match";
 
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
-    EXPECT_TRUE(client.running()) << install.clientLog();
+    EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
 
 TEST(Playing, AMatchOfTienLenFromTheLoginScreenToItsResultAndTheNextDeal) {
@@ -52,17 +44,10 @@ TEST(Playing, AMatchOfSamLocFromTheLoginScreenToItsResultAndTheNextDeal) {
 // swaps two cards, the sort, the chi swap, the submit), watch the reveal to the match's result
 // button, then arrange the next match's hand.
 TEST(Playing, AMatchOfMauBinhFromTheLoginScreenToItsResultAndTheNextDeal) {
-    VirtualDisplay display;
-    ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-    Installation install(display, "binh-");
-    ASSERT_TRUE(install.startStandins()) << "a stand-in did not start";
-    Process& client = install.startClient();
-    const std::string window = display.findWindow("VTola", 60000ms);
-    ASSERT_FALSE(window.empty()) << "the program " << (client.running() ? "runs" : "ended")
-                                 << "; its log:\n"
-                                 << install.clientLog();
-    Player person(display, window, "binh-", GameScreens::mauBinh());
-    ASSERT_TRUE(person.logIn("tester", "123456")) << install.clientLog();
+    LoggedInProgram program("binh-", "tester", "123456", GameScreens::mauBinh());
+    ASSERT_EQ(program.failure, "");
+    Player& person = *program.person;
+    auto& install = program.install;
     ASSERT_TRUE(person.openGame()) << install.clientLog();
     ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
     ASSERT_TRUE(person.arrangeMauBinh(120s)) << install.clientLog();
@@ -72,7 +57,7 @@ TEST(Playing, AMatchOfMauBinhFromTheLoginScreenToItsResultAndTheNextDeal) {
     ASSERT_TRUE(person.arrangeMauBinh(90s)) << install.clientLog();
 
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
-    EXPECT_TRUE(client.running()) << install.clientLog();
+    EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
 
 }  // namespace

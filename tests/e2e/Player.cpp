@@ -13,6 +13,7 @@ constexpr uint32_t CLOSE_RED = 0xB3261E;      // a notice's "Đóng"
 constexpr uint32_t TILE_TIENLEN = 0xC0392B;   // the menu tile of Tiến lên
 constexpr uint32_t TILE_SAMLOC = 0xD35400;    // the menu tile of Sâm lốc
 constexpr uint32_t TILE_MAUBINH = 0x2980B9;   // the menu tile of Mậu binh
+constexpr uint32_t TILE_TAIXIU = 0xB7950B;    // the menu tile of Tài xỉu
 constexpr uint32_t GROUP_GOLD = 0xE8B04A;     // the lobby's chosen room group
 constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
 constexpr uint32_t FELT = 0x327352;           // the table
@@ -32,6 +33,18 @@ constexpr Area BOARD_ROWS{70, 145, 1200, 215};
 constexpr Area FELT_STRIP{110, 420, 1060, 40};
 constexpr Area SETTINGS_AGREE{540, 400, 200, 60};
 constexpr Area WHOLE{0, 0, 1280, 720};
+// The dice board: the popup's background, the own mark (yellow) round "Tài", the dealer's bowl,
+// the white result dice at the foot of the table and the full-screen panels' paper.
+constexpr uint32_t DICE_FELT = 0x0B5D3B;
+constexpr uint32_t POPUP_BG = 0x1B2838;
+constexpr uint32_t OWN_MARK = 0xFFEB3B;
+constexpr uint32_t BOWL = 0x5D4037;
+constexpr uint32_t PAPER = 0xF5F0E1;
+constexpr Area DICE_CORNERS{0, 0, 30, 720};
+constexpr Area POPUP_AREA{314, 545, 14, 160};
+constexpr Area TAI_CELL{1079, 175, 152, 100};
+constexpr Area BOWL_AREA{552, 262, 200, 190};
+constexpr Area RESULT_STRIP{530, 648, 240, 60};
 constexpr uint32_t RESULT_CLOSE = 0xE6E6E6;  // the result popup's "Đóng"
 constexpr uint32_t RESULT_BODY = 0x1B2A40;
 constexpr Area RESULT_CLOSE_BUTTON{930, 55, 110, 45};
@@ -98,6 +111,16 @@ const GameScreens& GameScreens::mauBinh() {
         GameScreens g;
         g.tile = {205, 425, 190, 50};
         g.tileColour = TILE_MAUBINH;
+        return g;
+    }();
+    return screens;
+}
+
+const GameScreens& GameScreens::taiXiu() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = {925, 425, 190, 50};
+        g.tileColour = TILE_TAIXIU;
         return g;
     }();
     return screens;
@@ -464,6 +487,84 @@ bool Player::watchMauBinhReveal(std::chrono::milliseconds limit) {
         limit);
     save(ended ? "binh-end" + nth : "binh-end-missed" + nth);
     return ended;
+bool Player::diceTable(const Screen& s) {
+    return s.count(DICE_CORNERS, DICE_FELT, 4) >= 5000;
+}
+bool Player::betPopup(const Screen& s) {
+    return s.count(POPUP_AREA, POPUP_BG, 4) >= 1500;
+}
+bool Player::taiMarked(const Screen& s) {
+    return s.count(TAI_CELL, OWN_MARK, 8) >= 400;
+}
+bool Player::diceBowl(const Screen& s) {
+    return s.count(BOWL_AREA, BOWL, 8) >= 1500;
+}
+bool Player::resultStrip(const Screen& s) {
+    return s.count(RESULT_STRIP, WHITE, 8) >= 3000;
+}
+bool Player::fullPanel(const Screen& s) {
+    return s.count(WHOLE, PAPER, 4) >= 400000;
+}
+
+bool Player::joinDiceBoard() {
+    click(400, 172);  // the first board row
+    return waitScreen(diceTable, 30s, "dice-board");
+}
+
+bool Player::betOnTai() {
+    // A tap on the cell asks the server for the round's bets; the popup opens on the answer.
+    const bool opened = waitFor(
+        [&] {
+            click(1154, 240);
+            return waitFor([&] { return betPopup(look()); }, 2s);
+        },
+        30s);
+    if (!opened) return waitScreen(betPopup, 1ms, "dice-popup");
+    save("dice-popup");
+    click(390, 369);   // the thousand unit
+    click(382, 574);   // "+100"
+    pause(300ms);
+    save("dice-amount");
+    click(436, 652);   // "Đặt cược"
+    return waitScreen(taiMarked, 10s, "dice-own-bet");
+}
+
+bool Player::watchShakeAndResult() {
+    if (!waitScreen(diceBowl, 40s, "dice-shake")) return false;
+    return waitScreen(resultStrip, 15s, "dice-result");
+}
+
+bool Player::openAndCloseHistoryAndUsers() {
+    click(1139, 677);  // "Lịch sử"
+    if (!waitScreen(fullPanel, 10s, "dice-history")) return false;
+    click(1205, 40);
+    if (!waitScreen([](const Screen& s) { return !fullPanel(s); }, 10s, "dice-history-closed")) return false;
+    click(918, 699);  // the online count
+    if (!waitScreen(fullPanel, 10s, "dice-users")) return false;
+    click(1197, 40);
+    return waitScreen([](const Screen& s) { return !fullPanel(s); }, 10s, "dice-users-closed");
+}
+
+LoggedInProgram::LoggedInProgram(const std::string& logPrefix, const std::string& nick,
+                                 const std::string& password, const GameScreens& game)
+    : install(display, logPrefix) {
+    if (!display.ready()) {
+        failure = "Xvfb did not start";
+        return;
+    }
+    if (!install.startStandins()) {
+        failure = "a stand-in did not start";
+        return;
+    }
+    client = &install.startClient();
+    window = display.findWindow("VTola", 60000ms);
+    if (window.empty()) {
+        failure = std::string("the program ") + (client->running() ? "runs" : "ended") +
+                  "; its log:\n" + install.clientLog();
+        return;
+    }
+    person = std::make_unique<Player>(display, window, logPrefix, game);
+    if (!person->logIn(nick, password)) failure = "no login\n" + install.clientLog();
 }
 
 }  // namespace e2e

@@ -1,12 +1,13 @@
 #pragma once
 
 // A person at the program, as far as the screens of one game's matches go (Tiến lên, Sâm lốc
-// or Mậu binh): it reads the screenshots for the buttons, cards and turn clock it needs, and answers
-// with pointer clicks and key presses through the X server. Shared by the end-to-end tests and
-// the soak benchmark.
+// or Mậu binh) and of a dice board: it reads the screenshots for the buttons, cards, cells and
+// clocks it needs, and answers with pointer clicks and key presses through the X server. Shared
+// by the end-to-end tests and the soak benchmark.
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "e2e/Desktop.h"
@@ -31,7 +32,9 @@ struct GameScreens {
 
     static const GameScreens& tienLen();
     static const GameScreens& samLoc();
-    static const GameScreens& mauBinh();  // its tile only: the arranging reads its own places
+    // Their tiles only: the arranging and the dice board read places of their own.
+    static const GameScreens& mauBinh();
+    static const GameScreens& taiXiu();
 };
 
 class Player {
@@ -75,6 +78,24 @@ class Player {
 
     Screen look() const { return Screen(display_.screenshot()); }
 
+    // --- a dice board (Tài xỉu) ---
+    // Enters the first board listed; true once a round's betting runs there.
+    bool joinDiceBoard();
+    // Taps the cell "Tài", builds 100,000 with the popup's buttons and bets it; true once the
+    // own mark shows on the cell.
+    bool betOnTai();
+    // Waits for the shake (the dealer's bowl) and then the result strip.
+    bool watchShakeAndResult();
+    // Opens the history panel and closes it, then the board's users and closes them.
+    bool openAndCloseHistoryAndUsers();
+
+    static bool diceTable(const Screen& s);
+    static bool betPopup(const Screen& s);
+    static bool taiMarked(const Screen& s);
+    static bool diceBowl(const Screen& s);
+    static bool resultStrip(const Screen& s);
+    static bool fullPanel(const Screen& s);
+
     // What the screens show.
     static bool loginScreen(const Screen& s);
     static bool loginForm(const Screen& s);
@@ -103,6 +124,19 @@ class Player {
     std::string prefix_;
     const GameScreens& game_;
     int matches_ = 0;
+};
+
+// A display, the stand-ins and the program in its window, logged in as `nick`: what a test that
+// plays through the window starts from. `failure` says what did not start (empty when all did).
+struct LoggedInProgram {
+    LoggedInProgram(const std::string& logPrefix, const std::string& nick, const std::string& password,
+                    const GameScreens& game = GameScreens::tienLen());
+    VirtualDisplay display;
+    Installation install;
+    Process* client = nullptr;
+    std::string window;
+    std::unique_ptr<Player> person;
+    std::string failure;
 };
 
 }  // namespace e2e

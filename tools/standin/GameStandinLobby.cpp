@@ -46,7 +46,6 @@ void GameStandin::Impl::seed() {
         if (!findGroup(b.group)) continue;
         auto& room = makeBoard(b.group, b.betCoin, b.timeOut, "", false, false);
         room.seeded = true;
-        seededBoardMade(options.gameId, room, index++);
         room.password = b.password;
         room.locked = !b.password.empty();
         seatComputers(room, b.computerPlayers);

@@ -42,6 +42,24 @@ class TaiXiuOnTheStandin : public ModuleFixture {
         }
         return done();
     }
+    // Logged in as the shell hands over, then at the first open system board until a round runs.
+    void enterSystemBoard() {
+        host->setWebConfig({{"userId", kTester},
+                            {"email", "tester@example.com"},
+                            {"pass", "srv-pass"},
+                            {"gameId", 45},
+                            {"serverAndPort", server->socketKey()}});
+        ASSERT_TRUE(within([&] { return joined() && !joined()->IsGame() && !host->lobbyScreen->listBoard->isLoading(); }));
+        for (const auto& b : server->boards())
+            if (!boardId && b.name.find("default") != std::string::npos && !b.locked) boardId = b.roomId;
+        ASSERT_NE(boardId, 0);
+        host->controller->joinRoom(static_cast<double>(boardId), -1);
+        ASSERT_TRUE(within([&] { return joined() && joined()->IsGame() && host->isGame(); }))
+            << ::testing::PrintToString(server->commandsFrom(kTester));
+        ASSERT_TRUE(within([&] { return flow().countdownRunning(); })) << state().dump();
+    }
+    json state() const { return server->matchState(boardId); }
+
     // A bet of 100,000 on the cell, built with the popup's buttons.
     void bet(int cell) {
         auto* group = game->betGroup->getBetCompoByCuocId(cell);
@@ -55,25 +73,11 @@ class TaiXiuOnTheStandin : public ModuleFixture {
     }
 
     std::unique_ptr<standin::GameStandin> server;
+    int64_t boardId = 0;
 };
 
 TEST_F(TaiXiuOnTheStandin, TwoRoundsOnASystemBoardMoveTheServersGold) {
-    host->setWebConfig({{"userId", kTester},
-                        {"email", "tester@example.com"},
-                        {"pass", "srv-pass"},
-                        {"gameId", 45},
-                        {"serverAndPort", server->socketKey()}});
-    ASSERT_TRUE(within([&] { return joined() && !joined()->IsGame() && !host->lobbyScreen->listBoard->isLoading(); }));
-    int64_t boardId = 0;
-    for (const auto& b : server->boards())
-        if (!boardId && b.name.find("default") != std::string::npos && !b.locked) boardId = b.roomId;
-    ASSERT_NE(boardId, 0);
-    host->controller->joinRoom(static_cast<double>(boardId), -1);
-    ASSERT_TRUE(within([&] { return joined() && joined()->IsGame() && host->isGame(); }))
-        << boardId << " " << ::testing::PrintToString(server->commandsFrom(kTester));
-    ASSERT_TRUE(game->guiProcess);
-    ASSERT_TRUE(within([&] { return flow().countdownRunning(); })) << server->matchState(boardId).dump();
-
+    enterSystemBoard();
     const double gold = server->coin(kTester);
     bet(48);
     EXPECT_DOUBLE_EQ(server->coin(kTester), gold - 100000);
@@ -96,5 +100,48 @@ TEST_F(TaiXiuOnTheStandin, TwoRoundsOnASystemBoardMoveTheServersGold) {
     EXPECT_DOUBLE_EQ(server->coin(kTester), gold + 200000);
     EXPECT_EQ(game->history.listHistoryResult().size(), 2u);
 }
+
+}  // namespace
+
+namespace {
+
+using namespace taixiutest;
+using standintest::kTester;
+
+// Where in a round the connection drops.
+enum class DropAt { BEFORE_OWN_BET, AFTER_OWN_BET, DURING_SHAKE, AFTER_END };
+
+class TaiXiuDropAndResume : public TaiXiuOnTheStandin, public ::testing::WithParamInterface<DropAt> {};
+
+TEST_P(TaiXiuDropAndResume, TheNextRoundPlaysWithTheServersGoldOnACleanBoard) {
+    enterSystemBoard();
+    const DropAt at = GetParam();
+    if (at != DropAt::BEFORE_OWN_BET) bet(48);
+    if (at == DropAt::DURING_SHAKE) {
+        ASSERT_TRUE(within([&] { return flow().shakeTick() >= 2; }));
+    }
+    if (at == DropAt::AFTER_END) {
+        ASSERT_TRUE(within([&] { return flow().hasResultDice() && flow().resultDicesMc().visible(); }));
+    }
+    const int64_t round = state().value("round", 0);
+    server->dropConnection(kTester);
+    // The session resumes by itself; the next round starts on the board.
+    ASSERT_TRUE(within([&] { return server->online(kTester) && state().value("round", 0) > round && flow().countdownRunning(); }, 90000))
+        << state().dump();
+    ASSERT_TRUE(within([&] { return host->global->MyInfo().coin() == server->coin(kTester); }, 5000));
+    EXPECT_DOUBLE_EQ(game->tienDaDat(), 0);
+    EXPECT_FALSE(flow().isSendGetListCuoc);
+    EXPECT_FALSE(flow().hasPopupCuoc() && flow().popupCuoc().visible());
+    EXPECT_FALSE(flow().hasResultDice() && flow().resultDicesMc().visible());
+    EXPECT_FALSE(flow().hasBox() && flow().boxShakeDice().rolling());
+    EXPECT_EQ(game->betGroup->getBetCompoByCuocId(48)->cell(48)->currentFrame(), 1);
+    const double gold = server->coin(kTester);
+    bet(49);
+    EXPECT_DOUBLE_EQ(server->coin(kTester), gold - 100000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TaiXiuDropAndResume,
+                         ::testing::Values(DropAt::BEFORE_OWN_BET, DropAt::AFTER_OWN_BET,
+                                           DropAt::DURING_SHAKE, DropAt::AFTER_END));
 
 }  // namespace

@@ -25,8 +25,12 @@ bool boardRunsByItself(int gameId) {
 }
 
 void seededBoardMade(int gameId, ServerRoom& room, size_t index) {
-    // Every other dice board is a system board: its name holds "default".
-    if (gameId == kTaiXiuGameId && index % 2 == 0) room.name = "default " + room.name;
+    if (gameId != kTaiXiuGameId) return;
+    // Every other dice board is a system board (its name holds "default"); none is locked, so
+    // anybody may come and bet.
+    if (index % 2 == 0) room.name = "default " + room.name;
+    room.password.clear();
+    room.locked = false;
 }
 
 int boardSeats(int gameId) {

@@ -1,0 +1,47 @@
+// The dice table during the shake on the software renderer, every pile at its cap (15 chips on
+// each ordinary cell, 101 on each even-money cell), the dice rolling in the box and the dealer;
+// each frame follows one step of the dice. And one step of the dice with its three overlap tests.
+#include <random>
+
+#include "TableBench.h"
+#include "games/taixiu/module/TaiXiu.h"
+#include "games/taixiu/rules/Chips.h"
+#include "games/taixiu/rules/DiceMotion.h"
+
+namespace {
+
+void BM_ShakeFrameWithFullPiles(benchmark::State& state) {
+    using taixiu::TaiXiu;
+    tablebench::tableFrame<TaiXiu>(
+        state, 45, [] { return std::make_shared<TaiXiu>(); }, [](TaiXiu&) {},
+        [](TaiXiu& game, runtime::Loop& loop, const sorv::RoomPtr&) {
+            game.playMove({{"cmd", 2}, {"wbt", 25}, {"oid", 0}});
+            for (int id = 1; id <= 52; ++id) {
+                if (taixiu::Chips::isEvenMoney(id)) {
+                    game.betGroup->addTotal(id, 1e13);
+                    game.phinhAnimation->addBetCoin(id, 1e13);
+                } else {
+                    for (int k = 0; k < 15; ++k) game.phinhAnimation->addBetCoin(id, 5e6);
+                }
+            }
+            game.playMove({{"cmd", 3}, {"or", "3,5,6"}, {"ek", "k"}});
+            loop.advance(4300);  // the box shows and the dice roll
+        },
+        false, 4, [](TaiXiu&, runtime::Loop& loop) { loop.advance(25); });
+}
+BENCHMARK(BM_ShakeFrameWithFullPiles)->Unit(benchmark::kMillisecond);
+
+void BM_DiceStep(benchmark::State& state) {
+    std::mt19937_64 rng(45);
+    taixiu::dice::Box box([&] { return std::uniform_real_distribution<double>(0, 1)(rng); });
+    box.shake({{{50, 100}, {40, 90}, {60, 110}}}, {3, 5, 6}, 0);
+    for (auto _ : state) {
+        box.step();
+        benchmark::DoNotOptimize(box.dice()[0].x);
+    }
+}
+BENCHMARK(BM_DiceStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
