@@ -48,6 +48,7 @@ void GameStandin::Impl::seed() {
         room.seeded = true;
         room.password = b.password;
         room.locked = !b.password.empty();
+        seededBoardMade(options.gameId, room, index++);
         seatComputers(room, b.computerPlayers);
     }
     if (hasSystemBoard(options.gameId) && findGroup("Phòng B1")) {
