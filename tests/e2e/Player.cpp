@@ -487,6 +487,8 @@ bool Player::watchMauBinhReveal(std::chrono::milliseconds limit) {
         limit);
     save(ended ? "binh-end" + nth : "binh-end-missed" + nth);
     return ended;
+}
+
 bool Player::diceTable(const Screen& s) {
     return s.count(DICE_CORNERS, DICE_FELT, 4) >= 5000;
 }

@@ -64,17 +64,17 @@ void CardChi::layout() {
 }
 
 void CardChi::addCard(const std::shared_ptr<Card_mc>& card) {
-    card->setName("card" + std::to_string(card->ID));
+    card->setName("card" + std::to_string(card->cardId));
     card->setY(0);
     card->origX = -1;
     card->setSize(BoxCardBinh::CARD_WIDTH, BoxCardBinh::CARD_HEIGHT);
     box->addChild(card);
-    Cards.push_back(card->ID);
+    Cards.push_back(card->cardId);
     layout();
 }
 
 void CardChi::removeCard(const std::shared_ptr<Card_mc>& card) {
-    auto it = std::find(Cards.begin(), Cards.end(), card->ID);
+    auto it = std::find(Cards.begin(), Cards.end(), card->cardId);
     if (it == Cards.end()) return;
     card->reset();
     if (card->parent() == box.get()) box->removeChild(card);
@@ -400,8 +400,8 @@ bool BoxCardBinh::SwapCard(const std::shared_ptr<Card_mc>& card) {
         const double x = slot->origX > -1 ? slot->origX : slot->x();
         const int index = target.box->getChildIndex(slot.get());
         target.box->removeChild(slot);
-        target.Cards[i] = card->ID;
-        card->setName("card" + std::to_string(card->ID));
+        target.Cards[i] = card->cardId;
+        card->setName("card" + std::to_string(card->cardId));
         card->setX(x);
         card->setY(0);
         card->origX = -1;
@@ -439,7 +439,7 @@ void BoxCardBinh::onUpCard(const std::shared_ptr<Card_mc>& card) {
     trace("ko add dc " + card->name() + " " + (card->parent() ? card->parent()->name() : ""));
     if (card->parent()) card->parent()->removeChild(card);
     card->reset();
-    if (hooks_.returnToRow) hooks_.returnToRow({card->ID}, {});
+    if (hooks_.returnToRow) hooks_.returnToRow({card->cardId}, {});
     ResetSelection();
     ProcessShowHideBtBinhXong();
 }
@@ -501,7 +501,7 @@ std::vector<std::shared_ptr<Card_mc>> BoxCardBinh::getListCopyCardMc(int n) {
     for (size_t i = 0; i < c.Cards.size(); ++i) {
         auto card = c.cardAt(i);
         if (!card) continue;
-        auto copy = pool_.createCardById(card->ID);
+        auto copy = pool_.createCardById(card->cardId);
         copy->setSize(CARD_WIDTH, CARD_HEIGHT);
         const auto at = hooks_.toTable ? hooks_.toTable({origin.x + card->x(), origin.y + card->y()})
                                        : runtime::Point{card->x(), card->y()};
