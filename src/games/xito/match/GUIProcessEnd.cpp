@@ -54,10 +54,10 @@ std::string GUIProcess::arrangeReturnStringForOrderWinRank(const std::vector<std
 
 void GUIProcess::handleLatTay(const std::string& reveal) {
     if (reveal.size() <= 2) return;
-    const auto parsed = nlohmann::json::parse(reveal, nullptr, false);
-    if (!parsed.is_object()) return;
+    const auto parsed = runtime::wire::parse(reveal);
+    if (!parsed || !parsed->is_object()) return;
     try {
-        ReceiveFaceCard(parsed);
+        ReceiveFaceCard(*parsed);
     } catch (const std::exception&) {
     }
 }
