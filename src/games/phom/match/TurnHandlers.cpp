@@ -47,6 +47,8 @@ bool plays(const U9LaTable& table) {
     return table.MPlayerNo > 0;
 }
 
+}  // namespace
+
 void showChangeMeldButton(U9LaTable& table, U9LaBoard& board) {
     auto* me = board.getUserByPlayerNo(table.MPlayerNo);
     auto& change = table.displayController().doiphom_btn();
@@ -56,7 +58,6 @@ void showChangeMeldButton(U9LaTable& table, U9LaBoard& board) {
     table.addChild(change);
 }
 
-}  // namespace
 
 // --- the deal ---
 

@@ -94,6 +94,9 @@ class DownCardHandler : public InterfaceProtocol {
     MatchParts m_;
 };
 
+// The change-meld button offered exactly when the own eaten melds may change, on top.
+void showChangeMeldButton(U9LaTable& table, U9LaBoard& board);
+
 // The handlers of the deal, the draw and the discard installed in the dispatcher.
 void installTurnHandlers(MatchParts parts);
 

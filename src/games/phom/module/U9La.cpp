@@ -1,6 +1,7 @@
 #include "games/phom/module/U9La.h"
 
 #include "games/phom/match/ProtocolFactory.h"
+#include "games/phom/match/ButtonActionHandler.h"
 #include "games/phom/match/TurnHandlers.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
@@ -41,6 +42,8 @@ void U9La::initialise() {
     measureTable();
     effectHandler_ = std::make_unique<EffectHandler>(*this);
     mainBoard_ = std::make_unique<U9LaBoard>(*this, *effectHandler_);
+    buttonActionHandler_ = std::make_unique<ButtonActionHandler>(*this, *mainBoard_, *effectHandler_);
+    buttonActionHandler_->attach();
     installHandlers();
     displayController().board_mc();
     makePositionButtons();

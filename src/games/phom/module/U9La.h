@@ -14,6 +14,7 @@ class Sprite;
 
 namespace u {
 
+class ButtonActionHandler;
 class EffectHandler;
 class U9LaBoard;
 
@@ -52,6 +53,7 @@ class U9La : public U9LaTable, public host::IGame {
     U9LaBoardModel& board() override;
     U9LaBoard& mainBoard() { return *mainBoard_; }
     EffectHandler& effectHandler() { return *effectHandler_; }
+    ButtonActionHandler& buttonActionHandler() { return *buttonActionHandler_; }
     bool initialised() const { return initialised_; }
     void initialise();
     // The message handlers this module has, in the dispatcher.
@@ -72,6 +74,7 @@ class U9La : public U9LaTable, public host::IGame {
     bool initialised_ = false;
     std::unique_ptr<EffectHandler> effectHandler_;
     std::unique_ptr<U9LaBoard> mainBoard_;
+    std::unique_ptr<ButtonActionHandler> buttonActionHandler_;
     std::shared_ptr<runtime::Sprite> chiaBaiTest_;
     runtime::ListenerGroup listeners_;
     bool dealListening_ = false;

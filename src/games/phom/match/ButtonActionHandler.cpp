@@ -1,0 +1,178 @@
+#include "games/phom/match/ButtonActionHandler.h"
+
+#include <algorithm>
+
+#include "games/phom/match/TurnHandlers.h"
+#include "games/phom/match/U9LaBoard.h"
+#include "games/phom/protocol/U9LaRequests.h"
+#include "games/phom/rules/PhomUtils.h"
+#include "games/phom/rules/RuleCodes.h"
+#include "games/phom/rules/U9LaConstants.h"
+#include "games/phom/rules/U9LaRule.h"
+#include "games/phom/view/BoxCards.h"
+#include "games/phom/view/BoxCardsOwner.h"
+#include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/DisplayController.h"
+#include "games/phom/view/EffectHandler.h"
+#include "games/phom/view/GetterFunctionsHandler.h"
+#include "games/phom/view/U9LaTable.h"
+#include "host/api/IGameHost.h"
+#include "host/api/SeatPanel.h"
+#include "runtime/display/SimpleButton.h"
+
+namespace u {
+
+using A = U9LaConstants;
+
+void ButtonActionHandler::attach() {
+    auto& a = table_.displayController().actions;
+    a.play = [this] { Play_btn_Click(); };
+    a.nhanBai = [this] { nhanbai_btn_Click(); };
+    a.sort = [this] { Sort_btn_Click(); };
+    a.anPhom = [this] { anphom_btn_Click(); };
+    a.haPhom = [this] { haphom_btn_Click(); };
+    a.guiNoi = [this] { guiNoi_btn_Click(); };
+    a.u = [this] { U_btn_Click(); };
+    a.ketQua = [this] { KetQua_btn_Click(); };
+}
+
+void ButtonActionHandler::Play_btn_Click() {
+    auto& t = table_;
+    auto& b = board_;
+    auto* own = t.CardOwner();
+    auto& lookups = t.getterFunctionsHandler();
+    auto* row = lookups.getBoxCardsDown(t.MPlayerNo);
+    auto* me = b.getUserByPlayerNo(t.MPlayerNo);
+    if (t.MPlayerNo <= 0 || b.currentPlayer != t.MPlayerNo || !own || !row || !me ||
+        own->SelectedCards.size() != 1)
+        return;
+    const int card = own->SelectedCards.front();
+    U9LaRequests::sendDownCard(card);
+    own->SelectedCards.clear();
+    own->RemoveCard(card);
+    row->AddDownCard(card);
+    row->arrangeCardsInBoxCardDown();
+    if (b.isTheLastUser()) row->removeHighlightLastCard();
+    me->addCardToListCardDown(card);
+    me->removeCardFromListCardPlay({card});
+    for (int p = 1; p <= t.seatCount(); ++p)
+        if (auto panel = t.panelAt(p)) panel->StopClock();
+    auto& c = t.displayController();
+    t.enableButton(*c.play_btn(), false);
+    t.enableButton(*c.haphom_btn(), false);
+    t.enableButton(*c.U_Btn(), false);
+    c.alignButtons();
+    showChangeMeldButton(t, b);
+    t.enableButton(*c.guiNoi_btn(), false);
+    b.isAlreadyDownCard = true;
+    t.playSoundClick();
+}
+
+void ButtonActionHandler::nhanbai_btn_Click() {
+    // The debug deal tool's test card rides every draw.
+    U9LaRequests::sendGetCard(0);
+    effects_.effectGetCard(table_.MPlayerNo);
+    auto& c = table_.displayController();
+    if (auto draw = c.nhanBai_btn()) table_.enableButton(*draw, false);
+    table_.enableButton(*c.anphom_btn(), false);
+}
+
+void ButtonActionHandler::Sort_btn_Click() {
+    auto* own = table_.CardOwner();
+    if (!own) return;
+    own->Sort();
+    own->SelectedCards.clear();
+    auto& c = table_.displayController();
+    table_.enableButton(*c.play_btn(), false);
+    table_.enableButton(*c.anphom_btn(), false);
+    table_.playSoundClick();
+}
+
+void ButtonActionHandler::anphom_btn_Click() {
+    auto* own = table_.CardOwner();
+    // Without a previous discard there is nothing to eat.
+    if (own && board_.previousCard >= 0 && board_.nextAction == A::EAT_OR_GET &&
+        own->SelectedCards.size() == 2) {
+        Cards three = own->SelectedCards;
+        three.push_back(board_.previousCard);
+        if (U9LaRule::IsPhom(three) || RuleCodes::hasRuleAnLao(table_.roomRules())) {
+            own->cardSelectedForAnGa = own->SelectedCards;
+            board_.anGa();
+        }
+    }
+    table_.enableButton(*table_.displayController().U_Btn(), false);
+    table_.playSoundClick();
+}
+
+void ButtonActionHandler::haphom_btn_Click() {
+    auto& c = table_.displayController();
+    table_.enableButton(*c.haphom_btn(), false);
+    table_.enableButton(*c.sort_btn(), false);
+    table_.enableButton(*c.doiphom_btn(), false);
+    auto* me = board_.getUserByPlayerNo(table_.MPlayerNo);
+    auto* own = table_.CardOwner();
+    // The record is marked laid down by the server's lay-down message, not here.
+    if (!me) return;
+    const Cards selected = own ? own->SelectedCards : Cards{};
+    if (me->hasPhomLongNhau(selected)) {
+        // The choice between the set and the run is the player's: not offered yet, so the
+        // lay-down stays open.
+        table_.enableButton(*c.haphom_btn(), true);
+        table_.playSoundClick();
+        return;
+    }
+    Cards down;
+    for (int card : selected)
+        if (PhomUtils::holds(board_.listCardPhomToDown, card) && !PhomUtils::holds(down, card))
+            down.push_back(card);
+    if (auto* area = table_.getterFunctionsHandler().getBoxCardsPhom(table_.MPlayerNo))
+        for (const auto& meld : area->listPhoms)
+            if (meld) down.insert(down.end(), meld->listCards().begin(), meld->listCards().end());
+    U9LaRequests::sendHaPhom(down);
+    table_.playSoundClick();
+}
+
+void ButtonActionHandler::guiNoi_btn_Click() {
+    auto& c = table_.displayController();
+    auto* me = board_.getUserByPlayerNo(table_.MPlayerNo);
+    auto* own = table_.CardOwner();
+    if (board_.nextAction == A::GUI_NOI && me && own && !me->listCardsCanGuiNoi.empty()) {
+        std::vector<PhomGuiNoi> entries;
+        if (!RuleCodes::hasRuleKhongGui(table_.roomRules())) {
+            const Cards selected = own->SelectedCards;
+            for (int card : selected) {
+                const auto& targets = me->listCardsCanGuiNoi;
+                const auto fit = std::find_if(targets.begin(), targets.end(), [card](const auto& t) {
+                    return PhomUtils::holds(t.listCards(), card);
+                });
+                if (fit == targets.end())
+                    own->pressCard(card);
+                else
+                    entries.emplace_back(fit->id(), Cards{card});
+            }
+        }
+        if (!entries.empty()) {
+            U9LaRequests::sendGuiNoi(entries);
+            me->listCardSend.insert(me->listCardSend.end(), entries.begin(), entries.end());
+            table_.playSound(A::SOUND_GUI_BAI);
+        } else {
+            // Nothing to send (or sending is off at this board): the turn is passed on.
+            U9LaRequests::sendSkipSendCard(board_.startMatchTime);
+        }
+        table_.enableButton(*c.guiNoi_btn(), false);
+        table_.enableButton(*c.play_btn(), false);
+    }
+    table_.playSoundClick();
+}
+
+void ButtonActionHandler::U_btn_Click() {
+    if (table_.MPlayerNo <= 0 || board_.currentPlayer != table_.MPlayerNo) return;
+    U9LaRequests::sendRequestU();
+    table_.playSoundClick();
+}
+
+void ButtonActionHandler::KetQua_btn_Click() {
+    if (auto* host = host::IGameHost::getInstance()) host->showMatchResultAgain();
+}
+
+}  // namespace u

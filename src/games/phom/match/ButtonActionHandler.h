@@ -1,0 +1,35 @@
+#pragma once
+
+namespace u {
+
+class EffectHandler;
+class U9LaBoard;
+class U9LaTable;
+
+// What the local player's presses of the table's action buttons do: each checks the move
+// against the match state, sends its request and, for the discard, shows the move before the
+// server's echo. A failed check does nothing and says nothing.
+class ButtonActionHandler {
+  public:
+    ButtonActionHandler(U9LaTable& table, U9LaBoard& board, EffectHandler& effects)
+        : table_(table), board_(board), effects_(effects) {}
+
+    // The presses of the table's controls go here.
+    void attach();
+
+    void Play_btn_Click();
+    void nhanbai_btn_Click();
+    void Sort_btn_Click();
+    void anphom_btn_Click();
+    void haphom_btn_Click();
+    void guiNoi_btn_Click();
+    void U_btn_Click();
+    void KetQua_btn_Click();
+
+  private:
+    U9LaTable& table_;
+    U9LaBoard& board_;
+    EffectHandler& effects_;
+};
+
+}  // namespace u
