@@ -84,6 +84,12 @@ TEST_F(MatchRevealTest, ThreeChiStepsFourSecondsApartThenTheEnd) {
     for (const auto& f : server.frames(0))
         if (f.content.is_object() && f.content.value("c", "") == "gecr") gecr = true;
     EXPECT_TRUE(gecr);
+    // The results button opens this match's rows in the host's dialog.
+    auto dialog = host->globalComponents->compoMatchResult();
+    ASSERT_FALSE(dialog->visible());
+    pointer.tap(*game->ketQua_btn());
+    EXPECT_TRUE(dialog->visible());
+    EXPECT_EQ(dialog->ResultData, gui().resultText);
 }
 
 TEST_F(MatchRevealTest, ResultRowsGoFromTheLargestGainToTheLargestLoss) {
