@@ -142,6 +142,11 @@ double GameLoader::getScaleVertical(double position) const {
 }
 
 void GameLoader::setToCenterPoint(runtime::DisplayObject& element) const {
+    setToCenterPoint(element, element.width(), element.height());
+}
+
+void GameLoader::setToCenterPoint(runtime::DisplayObject& element, double width,
+                                  double height) const {
     auto* stage = this->stage();
     if (!stage) return;
     // Each difference cut to a 32-bit integer, then halved by a shift (which rounds down).
@@ -149,8 +154,8 @@ void GameLoader::setToCenterPoint(runtime::DisplayObject& element) const {
         const auto whole = static_cast<int32_t>(static_cast<int64_t>(difference));
         return static_cast<double>(whole >> 1);
     };
-    element.setX(half(stage->fullScreenWidth() - element.width()));
-    element.setY(half(stage->fullScreenHeight() - element.height()));
+    element.setX(half(stage->fullScreenWidth() - width));
+    element.setY(half(stage->fullScreenHeight() - height));
 }
 
 void GameLoader::createResources(std::shared_ptr<runtime::DisplayObject> game,

@@ -93,6 +93,8 @@ class GameLoader : public runtime::Sprite,
     double getScaleVertical(double position) const;
     // Centres the element on the full screen while the host is on it.
     void setToCenterPoint(runtime::DisplayObject& element) const;
+    // The same for an element of that size (a dialog whose content reaches beyond its frame).
+    void setToCenterPoint(runtime::DisplayObject& element, double width, double height) const;
     bool isLobby() const { return currentScreen_ == 1; }
     bool isGame() const { return currentScreen_ == 2; }
     void goToLobbyScreen();

@@ -3,23 +3,24 @@
 #include <stdexcept>
 
 #include "host/board/CompoBetDialogM.h"
-#include "host/seat/CompoMenuMyInfo.h"
-#include "host/social/CompoReceiveInviteJoinBoard.h"
-#include "host/board/CompoSettingM.h"
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
-#include "host/social/CompoPUBInGame.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/lobby/CompoBottomControlBar.h"
 #include "host/board/CompoCountDown.h"
 #include "host/board/CompoInputPassword.h"
 #include "host/board/CompoMatchResult.h"
+#include "host/board/CompoSettingM.h"
+#include "host/board/GameScreen.h"
+#include "host/board/MatchResult.h"
 #include "host/board/StandUpPopUpMC.h"
+#include "host/connection/GameLoaderController.h"
 #include "host/jackpot/CompoHistoryJackpot.h"
+#include "host/lobby/CompoBottomControlBar.h"
+#include "host/lobby/LobbyScreen.h"
+#include "host/seat/CompoMenuMyInfo.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
 #include "host/session/GlobalConstants.h"
 #include "host/social/CompoChat.h"
-#include "host/board/GameScreen.h"
-#include "host/lobby/LobbyScreen.h"
+#include "host/social/CompoPUBInGame.h"
+#include "host/social/CompoReceiveInviteJoinBoard.h"
 #include "host/star/Star_mc.h"
 #include "host/util/ShellLink.h"
 #include "kit/popups/CompoNotify.h"
@@ -106,7 +107,11 @@ std::shared_ptr<CompoMatchResult> GlobalComponents::compoMatchResult() {
     compoMatchResult_->setResultStyle(matchResultStyle());
     compoMatchResult_->Currency = gameLoader_.global->currency();
     raise(compoMatchResult_);
-    centre(compoMatchResult_);
+    // Centred by its frame: rows that scroll below its list (six with their cards) do not
+    // lift it out of the window.
+    gameLoader_.setToCenterPoint(*compoMatchResult_,
+                                 MatchResult::FRAME_WIDTH * compoMatchResult_->scaleX(),
+                                 MatchResult::FRAME_HEIGHT * compoMatchResult_->scaleY());
     return compoMatchResult_;
 }
 
