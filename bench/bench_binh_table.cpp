@@ -7,23 +7,31 @@
 
 namespace {
 
-void BM_DealFrameAllCardsOut(benchmark::State& state) {
+using nlohmann::json;
+
+// A four-seat Mậu binh board in the host, brought by setUp to the moment to draw.
+void tableFrame(benchmark::State& state,
+                const std::function<void(binh::BinhXapXam&, runtime::Loop&)>& setUp) {
     tablebench::tableFrame<binh::BinhXapXam>(
         state, 34, [] { return std::make_shared<binh::BinhXapXam>(); },
         [](binh::BinhXapXam& game) {
             if (!game.initialised()) game.initialise();
         },
-        [](binh::BinhXapXam& game, runtime::Loop& loop, const sorv::RoomPtr&) {
-            auto& deal = game.compoChiaBai();
-            deal->LoadData(
-                "306,0,0,0,1,1,153,172|150,370,-90,3,1,1,0,10|515,105,0,2,1,1,10,0|937,370,-90,1,1,1,0,10");
-            deal->Style = 1;
-            deal->setVisible(true);
-            deal->NumCards(13);
-            deal->DealCards();
-            // Every card has started; the last ones are still on their way.
-            loop.advance(1440);
-        });
+        [&](binh::BinhXapXam& game, runtime::Loop& loop, const sorv::RoomPtr&) { setUp(game, loop); });
+}
+
+void BM_DealFrameAllCardsOut(benchmark::State& state) {
+    tableFrame(state, [](binh::BinhXapXam& game, runtime::Loop& loop) {
+        auto& deal = game.compoChiaBai();
+        deal->LoadData(
+            "306,0,0,0,1,1,153,172|150,370,-90,3,1,1,0,10|515,105,0,2,1,1,10,0|937,370,-90,1,1,1,0,10");
+        deal->Style = 1;
+        deal->setVisible(true);
+        deal->NumCards(13);
+        deal->DealCards();
+        // Every card has started; the last ones are still on their way.
+        loop.advance(1440);
+    });
 }
 BENCHMARK(BM_DealFrameAllCardsOut)->Unit(benchmark::kMillisecond);
 
