@@ -68,6 +68,8 @@ void tableFrame(benchmark::State& state, int gameId,
     runtime::Settings::setCurrent(settings);
     runtime::LocalStorage::openCurrent(dir / "store.db");
     runtime::DeviceInfo::setCurrent(runtime::DeviceInfo::desktop());
+    // No game server: what a game sends on its own (a report of its hand) goes nowhere.
+    sorv::SorvClient::getInstance().defaultSocket = "127.0.0.1:1";
     {
         auto preLoader = std::make_unique<shell::PreLoader>();
         auto host = std::make_shared<host::GameLoader>();
