@@ -101,6 +101,9 @@ class IGameHost {
     virtual void setStandUpAfterPlaying(bool standUp) = 0;
     // Users the owner stands up when the match ends.
     virtual bool hasUsersWillBeStandUp() const = 0;
+    // After a match: the stand-ups asked during it (the owner's of other players, the player's
+    // own) are carried out, through the kit's events.
+    void standUpWhoAsked();
     virtual void clearUsersWillBeStandUp() = 0;
     virtual void refreshMyInfo() = 0;
     virtual void stopTimerToUpdateTimePlay() = 0;

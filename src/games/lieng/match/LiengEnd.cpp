@@ -66,14 +66,7 @@ void LiengMatch::showResultMatch() {
 void LiengMatch::afterMatchEvents(bool guild) {
     auto* s = session();
     if (!s) return;
-    if (s->hasUsersWillBeStandUp()) {
-        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP_BY_OWNER);
-        s->dispatchEvent(e);
-    }
-    if (s->isStandUpAfterPlaying()) {
-        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP);
-        s->dispatchEvent(e);
-    }
+    s->standUpWhoAsked();
     if (guild && s->MyInfo().associationID() > 0) {
         kit::AssociationEvent e(kit::AssociationEvent::SEND_GET_EXP_OR_COIN, nullptr);
         s->dispatchEvent(e);

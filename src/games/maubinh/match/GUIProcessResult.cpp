@@ -145,14 +145,7 @@ void GUIProcess::thucHienHieuUngKhiKetThucVan(bool withResult) {
         gameMovie.setDisplayDealerButton(s->dealerId());
         s->enableCompoSettings(true);
         s->showSettingsAskedDuringMatch();
-        if (s->hasUsersWillBeStandUp()) {
-            kit::KickUserEvent e(kit::KickUserEvent::STAND_UP_BY_OWNER);
-            s->dispatchEvent(e);
-        }
-        if (s->isStandUpAfterPlaying()) {
-            kit::KickUserEvent e(kit::KickUserEvent::STAND_UP);
-            s->dispatchEvent(e);
-        }
+        s->standUpWhoAsked();
         if (s->MyInfo().associationID() > 0) {
             kit::AssociationEvent e(kit::AssociationEvent::SEND_GET_EXP_OR_COIN, nlohmann::json());
             s->dispatchEvent(e);

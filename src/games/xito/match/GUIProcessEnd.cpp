@@ -261,14 +261,7 @@ void GUIProcess::ShowCompoMatchResult(bool open) {
     s->setIsPlaying(false);
     table_.dealerChanged(s->dealerId());
     s->refreshMyInfo();
-    if (s->hasUsersWillBeStandUp()) {
-        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP_BY_OWNER);
-        s->dispatchEvent(e);
-    }
-    if (s->isStandUpAfterPlaying()) {
-        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP);
-        s->dispatchEvent(e);
-    }
+    s->standUpWhoAsked();
     s->sendExtCommandRequest();
     // Never cancelled: the host kicks only while no match runs.
     if (auto* loop = runtime::Loop::currentOrNull()) {
