@@ -127,7 +127,15 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
             std::vector<std::string>{"Xvfb", name_, "-screen", "0", size, "-nolisten", "tcp"},
             std::vector<std::string>{}, dir_ / "xvfb.log");
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        ready_ = waitFor([&] { return fs::exists(socket) || !server_->running(); }, 10000ms) &&
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        // Two tests may race for one number: the socket can be the other's while our server is
+        // still on its way out, so the display is ours only when its lock names our server.
+        const auto ours = [&] {
+            std::ifstream in(lock);
+            pid_t holder = -1;
+            return in >> holder && holder == server_->pid();
+        };
+        ready_ = waitFor([&] { return (fs::exists(socket) && ours()) || !server_->running(); }, 10000ms) &&
                  server_->running();
         if (!ready_) server_.reset();
     }
