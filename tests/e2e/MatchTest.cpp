@@ -52,6 +52,8 @@ TEST(Playing, AMatchOfMauBinhFromTheLoginScreenToItsResultAndTheNextDeal) {
     ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
     ASSERT_TRUE(person.arrangeMauBinh(120s)) << install.clientLog();
     ASSERT_TRUE(person.watchMauBinhReveal(120s)) << install.clientLog();
+    ASSERT_TRUE(person.openMauBinhResult()) << install.clientLog();
+    ASSERT_TRUE(person.closeResult()) << install.clientLog();
 
     // The next match deals to the seat again and is arranged and submitted as well.
     ASSERT_TRUE(person.arrangeMauBinh(90s)) << install.clientLog();

@@ -49,6 +49,7 @@ constexpr uint32_t RESULT_CLOSE = 0xE6E6E6;  // the result popup's "Đóng"
 constexpr uint32_t RESULT_BODY = 0x1B2A40;
 constexpr Area RESULT_CLOSE_BUTTON{930, 55, 110, 45};
 constexpr Area RESULT_LOWER{230, 450, 810, 130};
+constexpr Area RESULT_TITLE{470, 60, 340, 45};  // "Kết quả ván chơi"
 
 std::pair<int, int> middle(const Area& a) {
     return {a.x + a.width / 2, a.y + a.height / 2};
@@ -176,9 +177,11 @@ bool Player::samAsked(const Screen& s) const {
 }
 
 bool Player::resultShown(const Screen& s) {
-    // The body is see-through: renderers round its blend a unit apart.
-    return s.count(RESULT_CLOSE_BUTTON, RESULT_CLOSE) >= 2000 &&
-           s.count(RESULT_LOWER, RESULT_BODY, 2) >= 30000;
+    // The body is see-through (renderers round its blend a unit apart), so what lies under it
+    // decides how much of it keeps its colour: over a revealed hand far less. The title's white
+    // letters are drawn over it whole.
+    return s.count(RESULT_CLOSE_BUTTON, RESULT_CLOSE) >= 2000 && s.count(RESULT_TITLE, WHITE) >= 1500 &&
+           s.count(RESULT_LOWER, RESULT_BODY, 2) >= 10000;
 }
 bool Player::fullHand(const Screen& s) const {
     return !resultShown(s) && othersDealt(s) &&
@@ -222,6 +225,7 @@ bool Player::openGame() {
     // The menu greets with notices, one after another and not at once: the tile is pressed
     // only after the menu has shown without one for a while.
     auto quietSince = std::chrono::steady_clock::now();
+    auto pressedAt = quietSince;
     bool opened = false;
     const bool inLobby = waitFor(
         [&] {
@@ -235,12 +239,15 @@ bool Player::openGame() {
                 opened = false;
                 return false;
             }
+            // A press the menu missed (a notice arriving with it) is made again, as a person would.
+            if (opened && menu(s) && std::chrono::steady_clock::now() - pressedAt > 15s) opened = false;
             if (!opened && menu(s) && s.count(game_.tile, game_.tileColour) >= 3000 &&
                 std::chrono::steady_clock::now() - quietSince > 2s) {
                 save("menu");
                 const auto [x, y] = middle(game_.tile);
                 click(x, y);
                 opened = true;
+                pressedAt = std::chrono::steady_clock::now();
             }
             return false;
         },
@@ -487,6 +494,13 @@ bool Player::watchMauBinhReveal(std::chrono::milliseconds limit) {
         limit);
     save(ended ? "binh-end" + nth : "binh-end-missed" + nth);
     return ended;
+}
+
+bool Player::openMauBinhResult() {
+    const auto at = mauBinhResultButton(look());
+    if (!at) return resultShown(look());
+    click(at->first, at->second);
+    return waitScreen(resultShown, 10s, "binh-result");
 }
 
 bool Player::diceTable(const Screen& s) {

@@ -75,6 +75,8 @@ class Player {
     bool arrangeMauBinh(std::chrono::milliseconds limit);
     // Watches the reveal until the match's result button shows.
     bool watchMauBinhReveal(std::chrono::milliseconds limit);
+    // Presses the match's result button; true once the result dialog shows.
+    bool openMauBinhResult();
 
     Screen look() const { return Screen(display_.screenshot()); }
 
