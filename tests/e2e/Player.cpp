@@ -400,8 +400,8 @@ namespace {
 // right: the chi swap above, the submit and the sort below.
 constexpr uint32_t DOI_CHI_TEAL = 0x00838F;
 constexpr Area BINH_HAND{160, 0, 880, 710};
-constexpr Area BINH_XONG{1100, 480, 180, 90};
-constexpr Area BINH_SAP_XEP{1100, 615, 105, 105};  // left of the host's menu button
+constexpr Area BINH_XONG{1100, 445, 180, 90};
+constexpr Area BINH_SAP_XEP{1100, 550, 105, 80};  // above the host's menu button
 constexpr Area BINH_DOI_CHI{770, 110, 170, 80};
 // The result button stands left under the back button, or beside the arranging mode's choice.
 constexpr Area BINH_KET_QUA[] = {{0, 80, 150, 60}, {860, 630, 170, 70}};

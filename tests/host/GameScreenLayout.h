@@ -11,6 +11,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/ui/PushButton.h"
 #include "support/LayoutCheck.h"
+#include "support/PieceCheck.h"
 
 namespace hosttest {
 
@@ -27,6 +28,23 @@ inline void addGameScreen(support::LayoutCheck& check, host::GameLoader& host) {
     if (auto star = screen.starMC(); shows(star.get())) check.piece("star", star);
     if (auto bottom = screen.compoBottomBarInGame(); shows(bottom.get()))
         check.piece("bottom bar", bottom);
+}
+
+// The same pieces for a table checked by support::expectInsideAndApart, each pressable. The
+// star button lies in the header bar, by the host's design: one piece.
+inline void addGameScreen(std::vector<support::Piece>& pieces, host::GameScreen& screen) {
+    const auto add = [&pieces](const std::string& name, const runtime::DisplayObject* o) {
+        if (!o) return;
+        const auto b = support::LayoutCheck::shownBox(*o);
+        if (!b.isEmpty()) pieces.push_back({name, b, true});
+    };
+    add("back", screen.backButton().get());
+    add("header", screen.compoHeaderBarInGame().get());
+    if (auto star = screen.starMC(); star && !pieces.empty() && pieces.back().name == "header") {
+        const auto b = support::LayoutCheck::shownBox(*star);
+        if (!b.isEmpty()) pieces.back().bounds = pieces.back().bounds.united(b);
+    }
+    add("bottom bar", screen.compoBottomBarInGame().get());
 }
 
 // The match result dialog, open over the table: its title (the drag handle), close button and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
 #include "support/PieceCheck.h"
 
@@ -58,9 +59,12 @@ std::vector<Piece> visiblePieces(binh::BinhXapXam& game) {
     return out;
 }
 
-// Every piece inside the stage, and no two pressable ones over each other.
-void expectReadable(binh::BinhXapXam& game, double w, double h) {
-    support::expectInsideAndApart(visiblePieces(game), w, h);
+// Every piece inside the stage, the host's around the table among them, and no two pressable
+// ones over each other.
+void expectReadable(binh::BinhXapXam& game, host::GameScreen& screen, double w, double h) {
+    auto pieces = visiblePieces(game);
+    hosttest::addGameScreen(pieces, screen);
+    support::expectInsideAndApart(pieces, w, h);
 }
 
 class TablePictureTest : public TableFixture {};
@@ -69,14 +73,14 @@ TEST_F(TablePictureTest, AFourSeatTable) {
     game->setDisplayDealerButton(ME);
     frames(40);
     snapshot("binh-table-four-seats");
-    expectReadable(*game, 1280, 720);
+    expectReadable(*game, *host->gameScreen, 1280, 720);
 }
 
 TEST_F(TablePictureTest, TwoPlayersAndTwoFreeSeats) {
     seatBoard(1, {3});
     frames(40);
     snapshot("binh-table-two-seats");
-    expectReadable(*game, 1280, 720);
+    expectReadable(*game, *host->gameScreen, 1280, 720);
     EXPECT_TRUE(game->positionButton(2)->visible());
     EXPECT_TRUE(game->positionButton(4)->visible());
 }
@@ -94,7 +98,7 @@ TEST_F(ViewerPictureTest, AViewersTableDuringAMatch) {
        "gd");
     frames(40);
     snapshot("binh-table-viewer");
-    expectReadable(*game, 1280, 720);
+    expectReadable(*game, *host->gameScreen, 1280, 720);
 }
 
 // A match at three seats, the own one at position 1.
@@ -110,7 +114,7 @@ class MatchPictureTest : public MatchFixture {
 TEST_F(MatchPictureTest, ArrangingTheClassicHand) {
     frames(20);
     snapshot("binh-match-arranging-classic");
-    expectReadable(*game, 1280, 720);
+    expectReadable(*game, *host->gameScreen, 1280, 720);
 }
 
 TEST_F(MatchPictureTest, TheRevealOfTheSecondChi) {
@@ -120,7 +124,7 @@ TEST_F(MatchPictureTest, TheRevealOfTheSecondChi) {
     loop.advance(7100);
     frames(20);
     snapshot("binh-match-reveal");
-    expectReadable(*game, 1280, 720);
+    expectReadable(*game, *host->gameScreen, 1280, 720);
 }
 
 class ModernPictureTest : public MatchPictureTest {
@@ -131,7 +135,7 @@ class ModernPictureTest : public MatchPictureTest {
 TEST_F(ModernPictureTest, ArrangingOnTheModernBoard) {
     frames(20);
     snapshot("binh-match-arranging-modern");
-    expectReadable(*game, 1280, 720);
+    expectReadable(*game, *host->gameScreen, 1280, 720);
 }
 
 }  // namespace

@@ -48,24 +48,9 @@ inline std::vector<support::Piece> tablePieces(u::U9La& game) {
     return out;
 }
 
-// The host's pressable pieces around the table: the back button, the header bar with its star,
-// the bottom bar.
-inline void addGameScreen(std::vector<support::Piece>& pieces, host::GameScreen& screen) {
-    const auto add = [&pieces](const std::string& name, const runtime::DisplayObject* o) {
-        if (!o) return;
-        if (const auto b = shownBounds(*o)) pieces.push_back({name, *b, true});
-    };
-    add("back", screen.backButton().get());
-    // The star button lies in the header bar, by the host's design: one piece.
-    add("header", screen.compoHeaderBarInGame().get());
-    if (auto star = screen.starMC(); star && !pieces.empty() && pieces.back().name == "header")
-        if (const auto b = shownBounds(*star)) pieces.back().bounds = pieces.back().bounds.united(*b);
-    add("bottom bar", screen.compoBottomBarInGame().get());
-}
-
 inline void expectReadable(u::U9La& game, host::GameScreen& screen, double w, double h) {
     auto pieces = tablePieces(game);
-    addGameScreen(pieces, screen);
+    hosttest::addGameScreen(pieces, screen);
     // The host's seat panel draws its coin line a few units under its body's foot, which
     // the bottom panel stands on.
     for (auto& p : pieces)

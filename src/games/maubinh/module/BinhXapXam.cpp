@@ -281,16 +281,19 @@ void BinhXapXam::processUIChonKieuBinh() {
     if (!stage()) return;
     auto& sort = sapXep_btn();
     auto& submit = binhXong_btn();
+    // The host's menu button holds the stage's bottom-right corner, and the right seat's panel
+    // ends a little above the submit: the column stands between the two.
+    constexpr double HOST_CORNER = 65, GAP = 20;
     const double x = stageWidth() - sort->width();
-    const double y = stageHeight() - sort->height() - 15;
+    const double y = stageHeight() - sort->height() - 15 - HOST_CORNER;
     for (auto* b : {doiBai_btn().get(), sort.get()}) {
         b->setX(x);
         b->setY(y);
     }
     submit->setX(x);
-    submit->setY(y - 50 - submit->height());
+    submit->setY(y - GAP - submit->height());
     mauBinh_btn()->setX(x);
-    mauBinh_btn()->setY(submit->y() - 50 - submit->height());
+    mauBinh_btn()->setY(submit->y() - GAP - submit->height());
 }
 
 void BinhXapXam::setStatusChiButtons() {
