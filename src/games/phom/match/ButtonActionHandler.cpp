@@ -12,6 +12,7 @@
 #include "games/phom/view/BoxCards.h"
 #include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/DialogSelect.h"
 #include "games/phom/view/DisplayController.h"
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
@@ -34,6 +35,8 @@ void ButtonActionHandler::attach() {
     a.guiNoi = [this] { guiNoi_btn_Click(); };
     a.u = [this] { U_btn_Click(); };
     a.ketQua = [this] { KetQua_btn_Click(); };
+    a.selectPhom = [this](int choice) { callbackSelectPhom(choice); };
+    a.selectPhomClosed = [this] { selectPhomClosed(); };
 }
 
 void ButtonActionHandler::Play_btn_Click() {
@@ -114,10 +117,10 @@ void ButtonActionHandler::haphom_btn_Click() {
     // The record is marked laid down by the server's lay-down message, not here.
     if (!me) return;
     const Cards selected = own ? own->SelectedCards : Cards{};
-    if (me->hasPhomLongNhau(selected)) {
-        // The choice between the set and the run is the player's: not offered yet, so the
-        // lay-down stays open.
-        table_.enableButton(*c.haphom_btn(), true);
+    if (me->hasPhomLongNhau(selected) && me->listPhomLongNhau.size() == 2) {
+        // The set and the run share a card: the player chooses, the dialog's choice is sent.
+        c.selectPhomBox()->Show(me->listPhomLongNhau[0].listCards(),
+                                me->listPhomLongNhau[1].listCards());
         table_.playSoundClick();
         return;
     }
@@ -130,6 +133,32 @@ void ButtonActionHandler::haphom_btn_Click() {
             if (meld) down.insert(down.end(), meld->listCards().begin(), meld->listCards().end());
     U9LaRequests::sendHaPhom(down);
     table_.playSoundClick();
+}
+
+void ButtonActionHandler::callbackSelectPhom(int choice) {
+    auto& c = table_.displayController();
+    auto* me = board_.getUserByPlayerNo(table_.MPlayerNo);
+    if (me && me->listPhomLongNhau.size() == 2 && (choice == 0 || choice == 1)) {
+        std::vector<Cards> eaten;
+        if (auto* area = table_.getterFunctionsHandler().getBoxCardsPhom(table_.MPlayerNo))
+            for (const auto& meld : area->listPhoms)
+                if (meld) eaten.push_back(meld->listCards());
+        auto* own = table_.CardOwner();
+        U9LaRequests::sendSelectPhomLong(table_.MPlayerNo, me->listPhomLongNhau[choice].listCards(),
+                                         own ? own->SelectedCards : Cards{},
+                                         me->listPhomLongNhau[1 - choice].listCards(),
+                                         board_.startMatchTime, eaten);
+        me->listPhomLongNhau.clear();
+    }
+    table_.enableButton(*c.haphom_btn(), false);
+    table_.enableButton(*c.sort_btn(), false);
+    table_.enableButton(*c.doiphom_btn(), false);
+}
+
+void ButtonActionHandler::selectPhomClosed() {
+    // Closing cancels: nothing is sent and the lay-down is offered again.
+    if (auto* me = board_.getUserByPlayerNo(table_.MPlayerNo)) me->listPhomLongNhau.clear();
+    table_.enableButton(*table_.displayController().haphom_btn(), true);
 }
 
 void ButtonActionHandler::guiNoi_btn_Click() {

@@ -25,6 +25,9 @@ class ButtonActionHandler {
     void guiNoi_btn_Click();
     void U_btn_Click();
     void KetQua_btn_Click();
+    // The set-or-run dialog: the choice sent (0 the set, 1 the run), or closed without one.
+    void callbackSelectPhom(int choice);
+    void selectPhomClosed();
 
   private:
     U9LaTable& table_;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "games/phom/match/MeldHandlers.h"
 #include "games/phom/protocol/U9LaCommand.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
 #include "games/phom/protocol/U9LaWire.h"
@@ -89,7 +90,10 @@ InterfaceProtocol* ProtocolFactory::getPacket(const nlohmann::json& content) {
 
 bool ProtocolFactory::run(InterfaceProtocol& handler, const Route& route,
                           const nlohmann::json& content) {
-    if (route.dropWithError && U9LaWire::hasError(content)) return false;
+    if (route.dropWithError && U9LaWire::hasError(content)) {
+        if (auto* move = dynamic_cast<RefusedMove*>(&handler)) move->refused();
+        return false;
+    }
     return factory().apply(handler);
 }
 
