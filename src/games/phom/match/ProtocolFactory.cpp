@@ -38,7 +38,7 @@ const std::array<ProtocolFactory::Route, 16> ProtocolFactory::ROUTES = {{
     {C::DOWN_CARD, "DownCardHandler", true},
     {C::AN_PHOM, "AnPhomHandler", true},
     {C::HA_PHOM, "HaPhomHandler", true},
-    {C::DOI_PHOM, "DoiPhomHandler", false},
+    {C::DOI_PHOM, "DoiPhomHandler", true},
     {C::GET_CARD, "GetCardHandler", true},
     {C::GUI_NOI, "GuiNoiHandler", true},
     {C::REMAIN_CARD, "RemainCardHandler", false},
