@@ -155,8 +155,13 @@ std::string EndOfMatch::build(const nlohmann::json& rd, const std::string& rmi, 
         if (cut)
             for (int p = 1; p <= table_.seatCount(); ++p)
                 if (auto panel = table_.panelAt(p))
-                    if (auto seat = GetterFunctionsHandler::seatOf(*panel))
-                        NumberStyleController::hideAllNumberOf(*seat->diem_mc());
+                    if (auto seat = GetterFunctionsHandler::seatOf(*panel)) {
+                        auto& points = seat->diem_mc();
+                        if (auto digits = points->getChildByName<runtime::DisplayObjectContainer>("numberMovie"))
+                            NumberStyleController::hideAllNumberOf(*digits);
+                        // No points plate without its digits.
+                        points->setVisible(false);
+                    }
     }
     if (cut)
         for (auto& r : rows) r.notes = hideMarked(r.notes, l("Diem"));
