@@ -29,7 +29,15 @@ namespace {
 std::vector<ResultEntry> entriesOf(const nlohmann::json& rd) {
     std::vector<ResultEntry> out;
     if (!rd.is_array()) return out;
-    for (const auto& e : rd) out.push_back(ResultEntry::read(runtime::wire::textOnly(e)));
+    for (const auto& e : rd) {
+        // An entry is its text; one sent as a list reads as its items joined by ",".
+        std::string text = runtime::wire::textFromAny(e);
+        if (e.is_array()) {
+            for (size_t i = 0; i < e.size(); ++i)
+                text += (i ? "," : "") + runtime::wire::textFromAny(e[i]);
+        }
+        out.push_back(ResultEntry::read(text));
+    }
     return out;
 }
 
