@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "TableFixture.h"
+#include "games/phom/match/ButtonActionHandler.h"
+#include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/DialogSelect.h"
 
 namespace {
@@ -255,6 +257,41 @@ TEST_F(MeldsTest, AChangeOfMeldSwapsTheCardsOfTheHandAndADroppedOneChangesNothin
     EXPECT_EQ(melds[0].numGa(), 1);
     EXPECT_EQ(seat(1)->getBoxCardsPhom()->listPhoms.size(), 1u);
     EXPECT_EQ(own().Cards_.size(), before.size() + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeldsTest, TheChangeMeldButtonOpensTheDialogAndItsExchangeIsAsked) {
+    deal(MINE);
+    roundTo("KC", card("9H"));
+    tap(*controls().anphom_btn());
+    pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", meld(7, "9H", "9H 9S 9C", 4)}, {"sta", 1},
+        {"psk", 1}, {"ag", 1}, {"ak", 0}, {"akv", 0}, {"ich", false}});
+    controls().anphom_btn()->setVisible(true);
+    game->buttonActionHandler().doiphom_btn_Click();
+    auto& dialog = *controls().changePhomBox();
+    ASSERT_TRUE(dialog.visible());
+    EXPECT_EQ(dialog.parent(), game.get());
+    EXPECT_FALSE(controls().anphom_btn()->visible());
+    ASSERT_EQ(dialog.listBoxPhom.size(), 1u);
+    EXPECT_EQ(sorted(dialog.listBoxPhom[0]->box.listCards), sorted(cards("9H 9S 9C")));
+    EXPECT_EQ(sorted(dialog.myCards->listCards), sorted(own().Cards_));
+    u::ChangePhomRules::Exchange e;
+    e.oldCardsToChange = cards("9C");
+    e.newCardsToChange = cards("9D");
+    dialog.onChangePhom(e);
+    const auto sent = movesOf(5);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["id"], 7);
+    EXPECT_EQ(sorted(sent[0]["lc"].get<Cards>()), sorted(cards("9H 9S 9D")));
+    EXPECT_EQ(sent[0]["st"], "20261229120000");
+    // The own discard closes it.
+    select(cards("QS"));
+    tap(*controls().play_btn());
+    pm({{"cmd", 2}, {"c", card("QS")}, {"pn", 1}, {"np", 2}, {"na", 90}});
+    EXPECT_FALSE(dialog.visible());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/phom/match/ButtonActionHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/phom/match/TurnHandlers.h"
 #include "games/phom/match/U9LaBoard.h"
@@ -12,6 +13,7 @@
 #include "games/phom/view/BoxCards.h"
 #include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/DialogSelect.h"
 #include "games/phom/view/DisplayController.h"
 #include "games/phom/view/EffectHandler.h"
@@ -35,6 +37,7 @@ void ButtonActionHandler::attach() {
     a.guiNoi = [this] { guiNoi_btn_Click(); };
     a.u = [this] { U_btn_Click(); };
     a.ketQua = [this] { KetQua_btn_Click(); };
+    a.doiPhom = [this] { doiphom_btn_Click(); };
     a.selectPhom = [this](int choice) { callbackSelectPhom(choice); };
     a.selectPhomClosed = [this] { selectPhomClosed(); };
 }
@@ -197,6 +200,45 @@ void ButtonActionHandler::guiNoi_btn_Click() {
 void ButtonActionHandler::U_btn_Click() {
     if (table_.MPlayerNo <= 0 || board_.currentPlayer != table_.MPlayerNo) return;
     U9LaRequests::sendRequestU();
+    table_.playSoundClick();
+}
+
+void openChangePhomDialog(U9LaTable& t) {
+    auto& dialog = t.displayController().changePhomBox();
+    if (dialog->parent() != &t) {
+        t.addChild(dialog);
+        dialog->setX(std::floor((t.fullScreenWidth() - BoxChangePhom_mc::WIDTH * dialog->scaleX()) / 2));
+        dialog->setY(std::floor((t.fullScreenHeight() - BoxChangePhom_mc::HEIGHT * dialog->scaleY()) / 2));
+    }
+    t.addChild(dialog);
+    dialog->setVisible(true);
+    auto* area = t.getterFunctionsHandler().getBoxCardsPhom(t.MPlayerNo);
+    auto* own = t.CardOwner();
+    if (!area || area->listPhoms.empty()) return;
+    std::vector<BoxChangePhom_mc::Meld> melds;
+    for (const auto& m : area->listPhoms)
+        if (m) melds.push_back({m->listCards(), m->cardAnId()});
+    dialog->show(melds, own ? own->Cards_ : Cards{});
+}
+
+void refreshChangePhomDialog(U9LaTable& t) {
+    if (auto* dialog = t.displayController().madeChangePhomBox();
+        dialog && dialog->visible() && dialog->parent() == &t)
+        openChangePhomDialog(t);
+}
+
+void ButtonActionHandler::doiphom_btn_Click() {
+    auto& c = table_.displayController();
+    table_.enableButton(*c.anphom_btn(), false);
+    auto& dialog = c.changePhomBox();
+    if (!dialog->onChangePhom)
+        dialog->onChangePhom = [this](const ChangePhomRules::Exchange& e) {
+            table_.enableButton(*table_.displayController().play_btn(), false);
+            std::vector<Phom> melds;
+            board_.callbackChangePhom(e.myNewCards, melds, e.oldCardsToChange, e.newCardsToChange);
+            table_.playSoundClick();
+        };
+    openChangePhomDialog(table_);
     table_.playSoundClick();
 }
 

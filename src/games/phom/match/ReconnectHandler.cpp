@@ -1,5 +1,6 @@
 #include "games/phom/match/ReconnectHandler.h"
 
+#include "games/phom/match/ButtonActionHandler.h"
 #include "games/phom/match/EndOfMatch.h"
 #include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/RoundHandlers.h"
@@ -119,6 +120,7 @@ void ReconnectHandler::accept() {
     t.enableTimer(currentPlayer);
     t.enableButton(*c.U_Btn(), haveU && t.MPlayerNo > 0);
     showChangeMeldButton(t, b);
+    refreshChangePhomDialog(t);
     if (seat)
         if (auto* area = seat->getBoxCardsPhom(); area && !area->listPhoms.empty()) {
             seat->ownerCards_mc()->setX(seat->boxCardsPhom_mc()->x() + area->GetPhomSpace(area->Space));

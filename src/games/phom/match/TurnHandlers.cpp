@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "games/phom/match/ButtonActionHandler.h"
 #include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaCommand.h"
@@ -298,6 +299,7 @@ void GetCardHandler::accept() {
         if (auto* own = t.CardOwner()) own->ReplaceCardWaiting(cardId);
         c.alignButtons();
         showChangeMeldButton(t, b);
+        refreshChangePhomDialog(t);
         t.playSound(A::SOUND_GET_CARD);
     }
     c.anphom_btn()->setVisible(false);

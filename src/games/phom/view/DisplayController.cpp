@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/Card_mc.h"
 #include "games/phom/view/DialogSelect.h"
 #include "games/phom/view/NumberStyleController.h"
@@ -332,6 +333,11 @@ const std::shared_ptr<DialogSelect>& DisplayController::selectPhomBox() {
         table_.addChild(selectPhom_);
     }
     return selectPhom_;
+}
+
+const std::shared_ptr<BoxChangePhom_mc>& DisplayController::changePhomBox() {
+    if (!changePhom_) changePhom_ = std::make_shared<BoxChangePhom_mc>(table_.getAppScale());
+    return changePhom_;
 }
 
 void DisplayController::enableButton(runtime::DisplayObject& control, bool on) {

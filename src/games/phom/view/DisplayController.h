@@ -22,6 +22,7 @@ namespace u {
 using BoardMC = games::BoardMC;
 class BoxCardsPhom;
 class Card_mc;
+class BoxChangePhom_mc;
 class DialogSelect;
 class U9LaTable;
 
@@ -70,6 +71,9 @@ class DisplayController {
     // The set-or-run dialog, made on first use over the table, centred.
     const std::shared_ptr<DialogSelect>& selectPhomBox();
     DialogSelect* madeSelectPhomBox() const { return selectPhom_.get(); }
+    // The change-meld dialog, made once at the app scale (put on the table when first opened).
+    const std::shared_ptr<BoxChangePhom_mc>& changePhomBox();
+    BoxChangePhom_mc* madeChangePhomBox() const { return changePhom_.get(); }
 
     // Controls made so far, or null (no getter's side effects).
     runtime::SimpleButton* madeDealButton() const { return dealCards_.get(); }
@@ -103,6 +107,7 @@ class DisplayController {
     std::shared_ptr<BoardMC> board_;
     std::shared_ptr<games::CompoChiaBai> chiaBai_;
     std::shared_ptr<DialogSelect> selectPhom_;
+    std::shared_ptr<BoxChangePhom_mc> changePhom_;
 };
 
 }  // namespace u

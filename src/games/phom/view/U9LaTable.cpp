@@ -6,6 +6,7 @@
 #include "games/phom/view/BoxCards.h"
 #include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/Card_mc.h"
 #include "games/phom/view/DialogSelect.h"
 #include "games/phom/view/DisplayController.h"
@@ -148,8 +149,13 @@ void U9LaTable::clearTable() {
     displayController().markEffectCardsInUse();
 }
 
+runtime::DisplayObject* U9LaTable::changePhomDialog() {
+    return displayController_->madeChangePhomBox();
+}
+
 void U9LaTable::dialogsClosed() {
     if (auto* select = displayController_->madeSelectPhomBox()) select->hide();
+    if (auto* change = displayController_->madeChangePhomBox()) change->hide();
 }
 
 void U9LaTable::hideAllClock() {

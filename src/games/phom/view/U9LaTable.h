@@ -46,7 +46,7 @@ class U9LaTable : public games::SeatTable {
     // --- the match's parts the views read ---
     virtual U9LaBoardModel& board() = 0;
     // The open change-meld dialog's display, when the table holds one.
-    virtual runtime::DisplayObject* changePhomDialog() { return nullptr; }
+    runtime::DisplayObject* changePhomDialog();
     // The set-or-run and change-meld dialogs closed (a new match, the local player left).
     void dialogsClosed();
 
