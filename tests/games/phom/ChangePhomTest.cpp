@@ -83,7 +83,14 @@ class ChangePhomDialogTest : public ModuleFixture {
         stage->addChild(dialog);
         dialog->onChangePhom = [this](const R::Exchange& e) { exchanges.push_back(e); };
     }
-    void click(const runtime::DisplayObject& o) { pointer.tap(o); }
+    // A card at its strip that shows (the next card lies over the rest); anything else at its
+    // middle.
+    void click(const runtime::DisplayObject& o) {
+        if (dynamic_cast<const u::BCPCard_mc*>(&o))
+            pointer.tap(o.localToGlobal({8, 60}));
+        else
+            pointer.tap(o);
+    }
     std::shared_ptr<u::BoxChangePhom_mc> dialog;
     std::vector<R::Exchange> exchanges;
 };
