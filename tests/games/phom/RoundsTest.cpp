@@ -76,6 +76,7 @@ TEST_F(RoundsTest, AUShowsTheWinningHandInTheMiddle) {
     EXPECT_EQ(state().playerU, 2);
     EXPECT_TRUE(seat(1)->getBoxCardsDown()->Cards_.empty());
     EXPECT_EQ(seat(2)->getBoxCards()->TotalCard, 0);
+    EXPECT_FALSE(seat(2)->NumberMovie()->visible());
     EXPECT_FALSE(controls().cardRemain_btn()->visible());
     EXPECT_FALSE(seat(2)->star_mc()->visible());
     // A new match empties the box; the next U reuses it.

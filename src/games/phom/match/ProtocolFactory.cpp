@@ -114,7 +114,7 @@ InterfaceProtocol* ProtocolFactory::cached(int32_t command) {
     return factory().cached(command);
 }
 
-void ProtocolFactory::resetForTests() {
+void ProtocolFactory::clear() {
     factory().clear();
 }
 

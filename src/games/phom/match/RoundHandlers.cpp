@@ -119,6 +119,8 @@ void UserUHandler::accept() {
     for (int pn = 1; pn <= seats; ++pn)
         if (auto* row = lookups.getBoxCardsDown(pn)) row->RemoveAll();
     if (auto* row = lookups.getBoxCards(playerNo)) row->RemoveAll();
+    if (auto seat = lookups.getUserSeatByPlayerNo(playerNo); seat && seat->numberMovieMade())
+        seat->NumberMovie()->setVisible(false);  // the hand's count goes with the hand
     if (auto* area = lookups.getBoxCardsPhom(playerNo)) area->RemoveAll();
     if (type == A::U_KHAN)
         c.boxCardsU->AddBaiUKhan(groups);

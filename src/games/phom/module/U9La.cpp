@@ -35,7 +35,10 @@ U9La::U9La() {
     setName("U9La");
 }
 
-U9La::~U9La() = default;
+U9La::~U9La() {
+    // The handlers hold this object's parts.
+    if (initialised_) ProtocolFactory::clear();
+}
 
 void U9La::stageChanged(bool onStage) {
     if (onStage && !initialised_) initialise();

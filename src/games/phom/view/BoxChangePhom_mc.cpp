@@ -194,7 +194,7 @@ BoxChangePhom_mc::BoxChangePhom_mc(double scale) : appScale(scale) {
     BCPBackground->setName("BCPBackground");
     auto& g = BCPBackground->graphics();
     g.lineStyle(3, 0xE8C25A);
-    g.beginFill(0x10321F, 0.96);
+    g.beginFill(0x10321F);
     g.drawRoundRect(0, 0, WIDTH, HEIGHT, 28, 28);
     g.endFill();
     // The backdrop takes the presses that miss the cards, and does nothing with them.
