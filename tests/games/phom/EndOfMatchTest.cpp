@@ -142,6 +142,17 @@ TEST_F(EndOfMatchTest, AUTakesThePointsAndTheMomNotesAndTheOthersHearIt) {
     EXPECT_FALSE(seat(3)->diem_mc()->visible());
 }
 
+TEST_F(EndOfMatchTest, AUThuongWithUThongShowsTheUThongPictureAlone) {
+    const auto rows = rowsOf(end(rd({"an", "u1002"}), "1001,2,0,0,0,0,0,1,0,0,,,0,0,0,0,1|"
+                                                        "1002,0,30,0,0,0,0,0,0,0,,,0,0,0,0,2"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][2], "UThong ");
+    ASSERT_TRUE(seat(1)->hieuUngUthong_mc);
+    EXPECT_EQ(seat(1)->hieuUngUthong_mc->curFrame, 2);
+    EXPECT_EQ(resultFrame(1), -1);  // no U picture beside it
+    EXPECT_FALSE(heard(12));        // the local player made it
+}
+
 TEST_F(EndOfMatchTest, ADenAnLaoCutsThePointsWithoutTheMomSound) {
     const auto text = end(rd({"an", "u1002"}),
                           "1001,0,30,0,0,0,0,0,1,0,,,0,0,0,0,2|1002,0,10,1,0,0,0,0,0,0,,,0,0,0,0,1");

@@ -72,11 +72,6 @@ void placeOwnHand(U9LaTable& t) {
     if (auto* own = seat->getBoxCardOwner()) own->Defragment();
 }
 
-void raiseChangeDialog(U9LaTable& t) {
-    if (auto* dialog = t.changePhomDialog(); dialog && dialog->parent() == &t && dialog->visible())
-        t.addChild(dialog->sharedSelf());
-}
-
 }  // namespace
 
 Cards findItemNotExistArray(const Cards& from, const Cards& other) {
@@ -120,7 +115,7 @@ void AnPhomHandler::accept() {
             t.enableButton(*draw, false);
             if (nextAction == A::EAT_OR_GET) t.enableButton(*draw, b.currentPlayer == t.MPlayerNo);
         }
-        raiseChangeDialog(t);
+        raiseChangePhomDialog(t);
         if (nextAction == A::HA_PHOM) {
             t.enableButton(*c.haphom_btn(), true);
             t.enableButton(*c.sort_btn(), false);
@@ -316,8 +311,8 @@ void appendSent(std::vector<std::shared_ptr<Phom>>& melds, const std::vector<Pho
             }
 }
 
-// A laid-down area redrawn with what it holds now.
-void redrawLaidDown(BoxCardsPhom& area, int index) {
+// The area's melds with their sent cards, the area emptied.
+std::vector<Phom> takeMelds(BoxCardsPhom& area) {
     std::vector<Phom> copy;
     for (const auto& m : area.listPhoms)
         if (m) {
@@ -325,6 +320,12 @@ void redrawLaidDown(BoxCardsPhom& area, int index) {
             copy.back().listCardGuiNoiCuaUserKhac = m->listCardGuiNoiCuaUserKhac;
         }
     area.RemoveAll();
+    return copy;
+}
+
+// A laid-down area redrawn with what it holds now.
+void redrawLaidDown(BoxCardsPhom& area, int index) {
+    const auto copy = takeMelds(area);
     for (const auto& m : copy) {
         area.AddPhomHaOfAnotherUser(m, index);
         area.showGa(m, m.numGa(), index);
@@ -358,14 +359,7 @@ void GuiNoiHandler::accept() {
         if (user->isAvailable && user->IsHaPhom && area) {
             appendSent(area->listPhoms, *sent);
             if (localIs(t, q)) {
-                std::vector<Phom> copy;
-                for (const auto& m : area->listPhoms)
-                    if (m) {
-                        copy.push_back(*m);
-                        copy.back().listCardGuiNoiCuaUserKhac = m->listCardGuiNoiCuaUserKhac;
-                    }
-                area->RemoveAll();
-                for (const auto& m : copy) {
+                for (const auto& m : takeMelds(*area)) {
                     area->AddPhomNoiOfAnotherUser(m, index, true);
                     area->showGaOfOwnUser(m, m.numGa(), true);
                 }

@@ -35,11 +35,6 @@ bool seated(U9LaTable& t) {
     return s && s->MyInfo().position() > 0;
 }
 
-void raiseChangeDialog(U9LaTable& t) {
-    if (auto* dialog = t.changePhomDialog(); dialog && dialog->parent() == &t && dialog->visible())
-        t.addChild(dialog->sharedSelf());
-}
-
 // The draw button of the new turn, when it starts with an eat or a draw.
 void offerDrawFor(U9LaTable& t, U9LaBoard& b, int nextPlayer, int nextAction) {
     auto* next = b.getUserByPlayerNo(nextPlayer);
@@ -225,7 +220,7 @@ void SkipCardSendHandler::accept() {
             for (int card : selected) own->pressCard(card);
         }
     offerDrawFor(t, b, nextPlayer, nextAction);
-    raiseChangeDialog(t);
+    raiseChangePhomDialog(t);
 }
 
 // --- a leaver ---

@@ -60,6 +60,11 @@ void showChangeMeldButton(U9LaTable& table, U9LaBoard& board) {
 }
 
 
+void raiseChangePhomDialog(U9LaTable& t) {
+    if (auto* dialog = t.changePhomDialog(); dialog && dialog->parent() == &t && dialog->visible())
+        t.addChild(dialog->sharedSelf());
+}
+
 // --- the deal ---
 
 DealingHandler::DealingHandler(MatchParts parts) : m_(parts) {}
@@ -386,8 +391,7 @@ void DownCardHandler::accept() {
     if (auto* next = b.getUserByPlayerNo(nextPlayer);
         next && next->listCardsDown.size() != 4 && nextAction == A::EAT_OR_GET && seated)
         if (auto draw = c.nhanBai_btn()) c.enableButton(*draw, plays(t) && t.MPlayerNo == nextPlayer);
-    if (auto* dialog = t.changePhomDialog(); dialog && dialog->parent() == &t)
-        t.addChild(dialog->sharedSelf());
+    raiseChangePhomDialog(t);
     if (seated && plays(t)) {
         if (auto* before = b.getUserByPlayerNo(b.GetBeforeUserOfPlayer(t.MPlayerNo)))
             before->JustLeave = false;
