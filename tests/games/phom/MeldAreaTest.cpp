@@ -101,6 +101,23 @@ TEST_F(MeldAreaTest, MarksByCount) {
     EXPECT_FALSE(theirs().listPhomMC[1]->ga->visible());
 }
 
+TEST_F(MeldAreaTest, TheOwnLayDownRaisesTheCardsRightToLeft) {
+    mine().AddPhomAnOfOwnUser(eaten("9H", "9S 9C 9H"), 1);
+    mine().showGaOfOwnUser(*mine().listPhoms[0], 1);
+    const auto& view = *mine().listPhomMC[0];
+    const double markY = view.ga->y();
+    mine().effectOwnerHaPhom();
+    EXPECT_DOUBLE_EQ(view.ga->y(), markY - 20);
+    const auto cards = view.cards();
+    ASSERT_EQ(cards.size(), 3u);
+    // The third card starts after 0.5 + 0.8 s, the first after 0.5 + 1.0 s, each for 0.3 s.
+    loop.advance(1400);
+    EXPECT_LT(cards[2]->y(), 0);
+    EXPECT_DOUBLE_EQ(cards[0]->y(), 0);
+    loop.advance(500);
+    for (const auto& c : cards) EXPECT_DOUBLE_EQ(c->y(), -20);
+}
+
 TEST_F(MeldAreaTest, TheULayouts) {
     pm({{"cmd", 53}, {"pn", 2}, {"ty", 1},
         {"pl", {cards("2S 3S 4S"), cards("5C 5D 5H"), cards("8C 9C TC JC")}}});
