@@ -186,3 +186,25 @@ TEST_F(RoundsTest, TheLayDownListAndTheChickenPot) {
 }
 
 }  // namespace
+
+namespace {
+
+class ViewerRoundsTest : public RoundsTest {
+  protected:
+    ViewerRoundsTest() : RoundsTest(-1) {}
+};
+
+TEST_F(ViewerRoundsTest, AViewerIsNeverOfferedTheU) {
+    pm({{"cmd", 0}, {"upi", players(4, 1002)}, {"pgf", 1}, {"aw", false}, {"st", "7"}, {"pst", true}});
+    loop.advance(1600);
+    ASSERT_EQ(game->MPlayerNo, 0);
+    pm({{"cmd", 16}, {"pn", 1}, {"pst", true}});
+    EXPECT_FALSE(uShown());
+    // A U is shown to the viewer all the same.
+    pm({{"cmd", 53}, {"pn", 1}, {"ty", 1}, {"pl", {cards("2S 3S 4S")}}});
+    ASSERT_TRUE(controls().boxCardsU);
+    EXPECT_EQ(shown(*controls().boxCardsU->Box), cards("2S 3S 4S"));
+    EXPECT_EQ(state().playerU, 1);
+}
+
+}  // namespace
