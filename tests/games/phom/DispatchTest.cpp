@@ -64,8 +64,9 @@ class UDispatch : public ::testing::Test {
 };
 
 TEST_F(UDispatch, TheSixteenCommandsAndTheirDropRules) {
+    // A refused change of meld (5) is dropped like the other refused moves.
     const std::map<int, bool> dropped = {{0, false},  {2, true},   {3, true},   {4, true},
-                                         {5, false},  {6, true},   {7, true},   {12, false},
+                                         {5, true},  {6, true},   {7, true},   {12, false},
                                          {13, false}, {16, true},  {17, true},  {50, false},
                                          {53, false}, {54, false}, {55, false}, {94, false}};
     ASSERT_EQ(ProtocolFactory::ROUTES.size(), dropped.size());

@@ -9,6 +9,10 @@
 #include "games/shared/table/CompoChiaBai.h"
 #include "host/session/GlobalComponents.h"
 #include "host/board/CompoMatchResult.h"
+#include "games/phom/match/ButtonActionHandler.h"
+#include "games/phom/view/BoxChangePhom_mc.h"
+#include "games/phom/view/DialogSelect.h"
+#include "runtime/display/SimpleButton.h"
 
 namespace {
 
@@ -84,6 +88,44 @@ TEST_F(TablePictureTest, TheEndWithTheResultOpen) {
     EXPECT_GE(box.y, 0);
     EXPECT_LE(box.x + box.width, 1280);
     EXPECT_LE(box.y + box.height, 720);
+}
+
+// The choice between a set and a run over the table: both choices and the close reachable.
+TEST_F(TablePictureTest, TheSetOrRunChoiceOpen) {
+    playARound();
+    auto& dialog = *controls().selectPhomBox();
+    dialog.Show(cards("7H 7D 7C"), cards("7H 8H 9H"));
+    frames(2);
+    support::LayoutCheck check(*stage);
+    check.control(dialog.DongHang_mc).control(dialog.LienTiep_mc).control(dialog.close_btn);
+    check.expectSound("phom-layout-set-or-run");
+}
+
+// The change-meld dialog over the table with two eaten melds.
+TEST_F(TablePictureTest, TheChangeMeldDialogOpen) {
+    playARound();
+    auto* area = seat(1)->getBoxCardsPhom();
+    area->AddPhomAnOfOwnUser(u::Phom(1, card("9H"), 4, cards("9S 9C 9H"), false, {}), 1);
+    area->AddPhomAnOfOwnUser(u::Phom(2, card("6H"), 3, cards("4H 5H 6H"), false, {}), 1);
+    game->buttonActionHandler().doiphom_btn_Click();
+    auto& dialog = *controls().changePhomBox();
+    frames(2);
+    support::LayoutCheck check(*stage);
+    check.control(dialog.BCPClose_btn);
+    // The cards of a row overlap: the last of each shows whole.
+    for (const auto& box : dialog.listBoxPhom) check.control(box->cards.back(), "last box card");
+    check.control(dialog.myCards->cards.back(), "last hand card");
+    check.expectSound("phom-layout-change-meld");
+}
+
+// A U: the winning hand in the middle of the table, clear of the seats and the host's bars.
+TEST_F(TablePictureTest, TheUHandInTheMiddle) {
+    playARound();
+    pm({{"cmd", 53}, {"pn", 3}, {"ty", 1}, {"pl", {cards("2S 3S 4S"), cards("5C 5D 5H"), cards("8C 9C TC JC")}}});
+    frames(2);
+    ASSERT_TRUE(controls().boxCardsU->Box->visible());
+    snapshot("phom-table-u");
+    expectReadable(*game, *host->gameScreen, 1280, 720);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/phom/match/ButtonActionHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/phom/match/TurnHandlers.h"
 #include "games/phom/match/U9LaBoard.h"
@@ -12,6 +13,8 @@
 #include "games/phom/view/BoxCards.h"
 #include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/BoxChangePhom_mc.h"
+#include "games/phom/view/DialogSelect.h"
 #include "games/phom/view/DisplayController.h"
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
@@ -34,6 +37,9 @@ void ButtonActionHandler::attach() {
     a.guiNoi = [this] { guiNoi_btn_Click(); };
     a.u = [this] { U_btn_Click(); };
     a.ketQua = [this] { KetQua_btn_Click(); };
+    a.doiPhom = [this] { doiphom_btn_Click(); };
+    a.selectPhom = [this](int choice) { callbackSelectPhom(choice); };
+    a.selectPhomClosed = [this] { selectPhomClosed(); };
 }
 
 void ButtonActionHandler::Play_btn_Click() {
@@ -114,10 +120,10 @@ void ButtonActionHandler::haphom_btn_Click() {
     // The record is marked laid down by the server's lay-down message, not here.
     if (!me) return;
     const Cards selected = own ? own->SelectedCards : Cards{};
-    if (me->hasPhomLongNhau(selected)) {
-        // The choice between the set and the run is the player's: not offered yet, so the
-        // lay-down stays open.
-        table_.enableButton(*c.haphom_btn(), true);
+    if (me->hasPhomLongNhau(selected) && me->listPhomLongNhau.size() == 2) {
+        // The set and the run share a card: the player chooses, the dialog's choice is sent.
+        c.selectPhomBox()->Show(me->listPhomLongNhau[0].listCards(),
+                                me->listPhomLongNhau[1].listCards());
         table_.playSoundClick();
         return;
     }
@@ -130,6 +136,32 @@ void ButtonActionHandler::haphom_btn_Click() {
             if (meld) down.insert(down.end(), meld->listCards().begin(), meld->listCards().end());
     U9LaRequests::sendHaPhom(down);
     table_.playSoundClick();
+}
+
+void ButtonActionHandler::callbackSelectPhom(int choice) {
+    auto& c = table_.displayController();
+    auto* me = board_.getUserByPlayerNo(table_.MPlayerNo);
+    if (me && me->listPhomLongNhau.size() == 2 && (choice == 0 || choice == 1)) {
+        std::vector<Cards> eaten;
+        if (auto* area = table_.getterFunctionsHandler().getBoxCardsPhom(table_.MPlayerNo))
+            for (const auto& meld : area->listPhoms)
+                if (meld) eaten.push_back(meld->listCards());
+        auto* own = table_.CardOwner();
+        U9LaRequests::sendSelectPhomLong(table_.MPlayerNo, me->listPhomLongNhau[choice].listCards(),
+                                         own ? own->SelectedCards : Cards{},
+                                         me->listPhomLongNhau[1 - choice].listCards(),
+                                         board_.startMatchTime, eaten);
+        me->listPhomLongNhau.clear();
+    }
+    table_.enableButton(*c.haphom_btn(), false);
+    table_.enableButton(*c.sort_btn(), false);
+    table_.enableButton(*c.doiphom_btn(), false);
+}
+
+void ButtonActionHandler::selectPhomClosed() {
+    // Closing cancels: nothing is sent and the lay-down is offered again.
+    if (auto* me = board_.getUserByPlayerNo(table_.MPlayerNo)) me->listPhomLongNhau.clear();
+    table_.enableButton(*table_.displayController().haphom_btn(), true);
 }
 
 void ButtonActionHandler::guiNoi_btn_Click() {
@@ -168,6 +200,45 @@ void ButtonActionHandler::guiNoi_btn_Click() {
 void ButtonActionHandler::U_btn_Click() {
     if (table_.MPlayerNo <= 0 || board_.currentPlayer != table_.MPlayerNo) return;
     U9LaRequests::sendRequestU();
+    table_.playSoundClick();
+}
+
+void openChangePhomDialog(U9LaTable& t) {
+    auto& dialog = t.displayController().changePhomBox();
+    if (dialog->parent() != &t) {
+        t.addChild(dialog);
+        dialog->setX(std::floor((t.fullScreenWidth() - BoxChangePhom_mc::WIDTH * dialog->scaleX()) / 2));
+        dialog->setY(std::floor((t.fullScreenHeight() - BoxChangePhom_mc::HEIGHT * dialog->scaleY()) / 2));
+    }
+    t.addChild(dialog);
+    dialog->setVisible(true);
+    auto* area = t.getterFunctionsHandler().getBoxCardsPhom(t.MPlayerNo);
+    auto* own = t.CardOwner();
+    if (!area || area->listPhoms.empty()) return;
+    std::vector<BoxChangePhom_mc::Meld> melds;
+    for (const auto& m : area->listPhoms)
+        if (m) melds.push_back({m->listCards(), m->cardAnId()});
+    dialog->show(melds, own ? own->Cards_ : Cards{});
+}
+
+void refreshChangePhomDialog(U9LaTable& t) {
+    if (auto* dialog = t.displayController().madeChangePhomBox();
+        dialog && dialog->visible() && dialog->parent() == &t)
+        openChangePhomDialog(t);
+}
+
+void ButtonActionHandler::doiphom_btn_Click() {
+    auto& c = table_.displayController();
+    table_.enableButton(*c.anphom_btn(), false);
+    auto& dialog = c.changePhomBox();
+    if (!dialog->onChangePhom)
+        dialog->onChangePhom = [this](const ChangePhomRules::Exchange& e) {
+            table_.enableButton(*table_.displayController().play_btn(), false);
+            std::vector<Phom> melds;
+            board_.callbackChangePhom(e.myNewCards, melds, e.oldCardsToChange, e.newCardsToChange);
+            table_.playSoundClick();
+        };
+    openChangePhomDialog(table_);
     table_.playSoundClick();
 }
 

@@ -6,6 +6,11 @@ class EffectHandler;
 class U9LaBoard;
 class U9LaTable;
 
+// The change-meld dialog on top with the own eaten melds and a copy of the hand; when it is
+// open already, rebuilt with the hand as it is now.
+void openChangePhomDialog(U9LaTable& table);
+void refreshChangePhomDialog(U9LaTable& table);
+
 // What the local player's presses of the table's action buttons do: each checks the move
 // against the match state, sends its request and, for the discard, shows the move before the
 // server's echo. A failed check does nothing and says nothing.
@@ -25,6 +30,10 @@ class ButtonActionHandler {
     void guiNoi_btn_Click();
     void U_btn_Click();
     void KetQua_btn_Click();
+    void doiphom_btn_Click();
+    // The set-or-run dialog: the choice sent (0 the set, 1 the run), or closed without one.
+    void callbackSelectPhom(int choice);
+    void selectPhomClosed();
 
   private:
     U9LaTable& table_;

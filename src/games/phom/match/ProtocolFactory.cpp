@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "games/phom/match/MeldHandlers.h"
 #include "games/phom/protocol/U9LaCommand.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
 #include "games/phom/protocol/U9LaWire.h"
@@ -37,7 +38,7 @@ const std::array<ProtocolFactory::Route, 16> ProtocolFactory::ROUTES = {{
     {C::DOWN_CARD, "DownCardHandler", true},
     {C::AN_PHOM, "AnPhomHandler", true},
     {C::HA_PHOM, "HaPhomHandler", true},
-    {C::DOI_PHOM, "DoiPhomHandler", false},
+    {C::DOI_PHOM, "DoiPhomHandler", true},
     {C::GET_CARD, "GetCardHandler", true},
     {C::GUI_NOI, "GuiNoiHandler", true},
     {C::REMAIN_CARD, "RemainCardHandler", false},
@@ -89,7 +90,10 @@ InterfaceProtocol* ProtocolFactory::getPacket(const nlohmann::json& content) {
 
 bool ProtocolFactory::run(InterfaceProtocol& handler, const Route& route,
                           const nlohmann::json& content) {
-    if (route.dropWithError && U9LaWire::hasError(content)) return false;
+    if (route.dropWithError && U9LaWire::hasError(content)) {
+        if (auto* move = dynamic_cast<RefusedMove*>(&handler)) move->refused();
+        return false;
+    }
     return factory().apply(handler);
 }
 
@@ -110,7 +114,7 @@ InterfaceProtocol* ProtocolFactory::cached(int32_t command) {
     return factory().cached(command);
 }
 
-void ProtocolFactory::resetForTests() {
+void ProtocolFactory::clear() {
     factory().clear();
 }
 

@@ -44,8 +44,10 @@ class ProtocolFactory {
 
     // The handler made for a command, or null before its first message.
     static InterfaceProtocol* cached(int32_t command);
-    // Empties the table and forgets the makers (tests only; the module never does).
-    static void resetForTests();
+    // Empties the table and forgets the makers: the handlers work on one main object and go
+    // with it.
+    static void clear();
+    static void resetForTests() { clear(); }
 
     // The handlers made so far, by command.
     static std::map<int32_t, std::unique_ptr<InterfaceProtocol>>& listHandler;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "games/phom/match/ButtonActionHandler.h"
 #include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaCommand.h"
@@ -58,6 +59,11 @@ void showChangeMeldButton(U9LaTable& table, U9LaBoard& board) {
     table.addChild(change);
 }
 
+
+void raiseChangePhomDialog(U9LaTable& t) {
+    if (auto* dialog = t.changePhomDialog(); dialog && dialog->parent() == &t && dialog->visible())
+        t.addChild(dialog->sharedSelf());
+}
 
 // --- the deal ---
 
@@ -298,6 +304,7 @@ void GetCardHandler::accept() {
         if (auto* own = t.CardOwner()) own->ReplaceCardWaiting(cardId);
         c.alignButtons();
         showChangeMeldButton(t, b);
+        refreshChangePhomDialog(t);
         t.playSound(A::SOUND_GET_CARD);
     }
     c.anphom_btn()->setVisible(false);
@@ -384,8 +391,7 @@ void DownCardHandler::accept() {
     if (auto* next = b.getUserByPlayerNo(nextPlayer);
         next && next->listCardsDown.size() != 4 && nextAction == A::EAT_OR_GET && seated)
         if (auto draw = c.nhanBai_btn()) c.enableButton(*draw, plays(t) && t.MPlayerNo == nextPlayer);
-    if (auto* dialog = t.changePhomDialog(); dialog && dialog->parent() == &t)
-        t.addChild(dialog->sharedSelf());
+    raiseChangePhomDialog(t);
     if (seated && plays(t)) {
         if (auto* before = b.getUserByPlayerNo(b.GetBeforeUserOfPlayer(t.MPlayerNo)))
             before->JustLeave = false;

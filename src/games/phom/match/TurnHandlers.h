@@ -96,6 +96,8 @@ class DownCardHandler : public InterfaceProtocol {
 
 // The change-meld button offered exactly when the own eaten melds may change, on top.
 void showChangeMeldButton(U9LaTable& table, U9LaBoard& board);
+// An open change-meld dialog raised above the table's other children.
+void raiseChangePhomDialog(U9LaTable& table);
 
 // The handlers of the deal, the draw and the discard installed in the dispatcher.
 void installTurnHandlers(MatchParts parts);

@@ -2,11 +2,16 @@
 
 #include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/ButtonActionHandler.h"
+#include "games/phom/match/MeldHandlers.h"
+#include "games/phom/match/EndOfMatch.h"
+#include "games/phom/match/ReconnectHandler.h"
+#include "games/phom/match/RoundHandlers.h"
 #include "games/phom/match/TurnHandlers.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
 #include "games/phom/view/BoxCards.h"
 #include "games/phom/view/Card_mc.h"
+#include "games/phom/view/CompoLuatU.h"
 #include "games/phom/view/DisplayController.h"
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
@@ -15,6 +20,7 @@
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
+#include "kit/events/LuatGameEvent.h"
 #include "kit/events/TimeOverEvent.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
@@ -29,7 +35,10 @@ U9La::U9La() {
     setName("U9La");
 }
 
-U9La::~U9La() = default;
+U9La::~U9La() {
+    // The handlers hold this object's parts.
+    if (initialised_) ProtocolFactory::clear();
+}
 
 void U9La::stageChanged(bool onStage) {
     if (onStage && !initialised_) initialise();
@@ -68,7 +77,11 @@ void U9La::initialise() {
 
 void U9La::installHandlers() {
     if (!mainBoard_) return initialise();
-    installTurnHandlers({*this, *mainBoard_, *effectHandler_});
+    const MatchParts parts{*this, *mainBoard_, *effectHandler_};
+    installTurnHandlers(parts);
+    installMeldHandlers(parts);
+    installRoundHandlers(parts);
+    installReconnectHandler(parts);
 }
 
 U9LaBoardModel& U9La::board() {
@@ -94,11 +107,19 @@ void U9La::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEff
 
 void U9La::setGameConfig(const nlohmann::json& config) {
     gameConfig = config.is_object() ? config : nlohmann::json::object();
+    compoLuat_ = std::make_shared<CompoLuatU>();
+    if (auto* h = host()) {
+        kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
+                                 compoLuat_);
+        h->dispatchEvent(event);
+    }
 }
 
-std::string U9La::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json&,
-                                                                const std::string&) {
-    return "";
+std::string U9La::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
+                                                                const std::string& moreInfo) {
+    if (!initialised_) initialise();
+    EndOfMatch end(*this, *mainBoard_);
+    return end.updateInterfaceWhenEndMatchAndGetResultString(resultData, moreInfo);
 }
 
 void U9La::userLeaveGame(double userId, int32_t position) {
@@ -108,19 +129,7 @@ void U9La::userLeaveGame(double userId, int32_t position) {
 
 void U9La::processGameDataForViewer(const nlohmann::json& content) {
     if (!initialised_) initialise();
-    auto& b = *mainBoard_;
-    if (b.isReceiveViewerData) return;
-    if (auto* s = session()) s->setIsPlaying(true);
-    const auto& upi = wire::member(content, U9LaJSONKeys::UPDATE_PLAYER_INFO);
-    const int remain = wire::looseInt32(content, U9LaJSONKeys::REMAIN_CARDS_FOR_TAKING);
-    const int star = wire::looseInt32(content, U9LaJSONKeys::IS_NGUOI_CHOT_HA);
-    b.isReceiveViewerData = true;
-    b.updatePlayerInfo(upi);
-    initBoxCards(true);
-    displayController().updateRemainCard(remain);
-    if (auto draw = displayController().nhanBai_btn()) enableButton(*draw, false);
-    b.addCardsToBoxCard(upi);
-    b.MoveStarUI(star);
+    rebuildForViewer(*this, *mainBoard_, content);
 }
 
 void U9La::addUserSit(double userId) {
@@ -133,16 +142,7 @@ void U9La::addUserSit(double userId) {
 
 void U9La::clearUI() {
     if (!initialised_) initialise();
-    cardPool().clearUI();
-    if (auto* s = session(); s && s->Me()) setLockBoard(s->isLocked());
-    clearUIForNewMatch();
-    MPlayerNo = 0;
-    for (int p = 1; p <= seatCount(); ++p)
-        if (auto panel = panelAt(p)) removeChild(panel);
-    mainBoard_->isReceiveViewerData = false;
-    mainBoard_->isReceiveReconnectData = false;
-    displayController().ketQua_btn()->setVisible(false);
-    displayController().markEffectCardsInUse();
+    clearTable();
 }
 
 void U9La::onClickDealCards() {

@@ -15,6 +15,7 @@ class Sprite;
 namespace u {
 
 class ButtonActionHandler;
+class CompoLuatU;
 class EffectHandler;
 class U9LaBoard;
 
@@ -55,6 +56,7 @@ class U9La : public U9LaTable, public host::IGame {
     EffectHandler& effectHandler() { return *effectHandler_; }
     ButtonActionHandler& buttonActionHandler() { return *buttonActionHandler_; }
     bool initialised() const { return initialised_; }
+    CompoLuatU* compoLuat() const { return compoLuat_.get(); }
     void initialise();
     // The message handlers this module has, in the dispatcher.
     void installHandlers();
@@ -76,6 +78,7 @@ class U9La : public U9LaTable, public host::IGame {
     std::unique_ptr<U9LaBoard> mainBoard_;
     std::unique_ptr<ButtonActionHandler> buttonActionHandler_;
     std::shared_ptr<runtime::Sprite> chiaBaiTest_;
+    std::shared_ptr<CompoLuatU> compoLuat_;
     runtime::ListenerGroup listeners_;
     bool dealListening_ = false;
 };

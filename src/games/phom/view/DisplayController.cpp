@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/Card_mc.h"
+#include "games/phom/view/DialogSelect.h"
 #include "games/phom/view/NumberStyleController.h"
 #include "games/phom/view/ResourceName.h"
 #include "games/phom/view/U9LaMovies.h"
@@ -312,6 +314,30 @@ const std::shared_ptr<games::CompoChiaBai>& DisplayController::compoChiaBai() {
     dealCards_btn();
     table_.addChild(chiaBai_);
     return chiaBai_;
+}
+
+const std::shared_ptr<DialogSelect>& DisplayController::selectPhomBox() {
+    if (!selectPhom_) {
+        selectPhom_ = std::make_shared<DialogSelect>();
+        const double scale = table_.getAppScale();
+        selectPhom_->setScaleX(scale);
+        selectPhom_->setScaleY(scale);
+        selectPhom_->setX(std::floor((table_.fullScreenWidth() - DialogSelect::WIDTH * scale) / 2));
+        selectPhom_->setY(std::floor((table_.fullScreenHeight() - DialogSelect::HEIGHT * scale) / 2));
+        selectPhom_->onSelect = [this](int choice) {
+            if (actions.selectPhom) actions.selectPhom(choice);
+        };
+        selectPhom_->onClose = [this] {
+            if (actions.selectPhomClosed) actions.selectPhomClosed();
+        };
+        table_.addChild(selectPhom_);
+    }
+    return selectPhom_;
+}
+
+const std::shared_ptr<BoxChangePhom_mc>& DisplayController::changePhomBox() {
+    if (!changePhom_) changePhom_ = std::make_shared<BoxChangePhom_mc>(table_.getAppScale());
+    return changePhom_;
 }
 
 void DisplayController::enableButton(runtime::DisplayObject& control, bool on) {

@@ -22,6 +22,8 @@ namespace u {
 using BoardMC = games::BoardMC;
 class BoxCardsPhom;
 class Card_mc;
+class BoxChangePhom_mc;
+class DialogSelect;
 class U9LaTable;
 
 // The table's controls outside the seats: the action buttons, the draw pile with its count and
@@ -34,6 +36,9 @@ class DisplayController {
     // Where the presses go (the player's actions).
     struct Actions {
         std::function<void()> haPhom, guiNoi, doiPhom, sort, u, play, anPhom, ketQua, nhanBai;
+        // The set-or-run dialog's choice, and its close.
+        std::function<void(int)> selectPhom;
+        std::function<void()> selectPhomClosed;
     };
 
     explicit DisplayController(U9LaTable& table);
@@ -62,6 +67,13 @@ class DisplayController {
     const std::shared_ptr<BoardMC>& board_mc();
     // The deal animation, on top with the deal button just below it.
     const std::shared_ptr<games::CompoChiaBai>& compoChiaBai();
+
+    // The set-or-run dialog, made on first use over the table, centred.
+    const std::shared_ptr<DialogSelect>& selectPhomBox();
+    DialogSelect* madeSelectPhomBox() const { return selectPhom_.get(); }
+    // The change-meld dialog, made once at the app scale (put on the table when first opened).
+    const std::shared_ptr<BoxChangePhom_mc>& changePhomBox();
+    BoxChangePhom_mc* madeChangePhomBox() const { return changePhom_.get(); }
 
     // Controls made so far, or null (no getter's side effects).
     runtime::SimpleButton* madeDealButton() const { return dealCards_.get(); }
@@ -94,6 +106,8 @@ class DisplayController {
     std::shared_ptr<Card_mc> cardUpGet_, cardUpDown_;
     std::shared_ptr<BoardMC> board_;
     std::shared_ptr<games::CompoChiaBai> chiaBai_;
+    std::shared_ptr<DialogSelect> selectPhom_;
+    std::shared_ptr<BoxChangePhom_mc> changePhom_;
 };
 
 }  // namespace u

@@ -6,7 +6,9 @@
 #include "games/phom/view/BoxCards.h"
 #include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/Card_mc.h"
+#include "games/phom/view/DialogSelect.h"
 #include "games/phom/view/DisplayController.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/UserSeat_mc.h"
@@ -132,6 +134,28 @@ std::shared_ptr<UserSeat_mc> U9LaTable::cardOut(int position) const {
 
 void U9LaTable::enableButton(runtime::DisplayObject& control, bool on) {
     displayController_->enableButton(control, on);
+}
+
+void U9LaTable::clearTable() {
+    cardPool().clearUI();
+    if (auto* s = session(); s && s->Me()) refreshSeatButtons(s->isLocked());
+    clearUIForNewMatch();
+    MPlayerNo = 0;
+    for (int p = 1; p <= seatCount(); ++p)
+        if (auto panel = panelAt(p)) removeChild(panel);
+    board().isReceiveViewerData = false;
+    board().isReceiveReconnectData = false;
+    displayController().ketQua_btn()->setVisible(false);
+    displayController().markEffectCardsInUse();
+}
+
+runtime::DisplayObject* U9LaTable::changePhomDialog() {
+    return displayController_->madeChangePhomBox();
+}
+
+void U9LaTable::dialogsClosed() {
+    if (auto* select = displayController_->madeSelectPhomBox()) select->hide();
+    if (auto* change = displayController_->madeChangePhomBox()) change->hide();
 }
 
 void U9LaTable::hideAllClock() {

@@ -46,9 +46,9 @@ class U9LaTable : public games::SeatTable {
     // --- the match's parts the views read ---
     virtual U9LaBoardModel& board() = 0;
     // The open change-meld dialog's display, when the table holds one.
-    virtual runtime::DisplayObject* changePhomDialog() { return nullptr; }
+    runtime::DisplayObject* changePhomDialog();
     // The set-or-run and change-meld dialogs closed (a new match, the local player left).
-    virtual void dialogsClosed() {}
+    void dialogsClosed();
 
     int MPlayerNo = 0;
     int BoBaiID = 1;
@@ -89,6 +89,9 @@ class U9LaTable : public games::SeatTable {
     // --- the life of a match ---
     void resetForStartMatch();
     void clearUIForNewMatch();
+    // Back to an empty table: pool, seat views and rows emptied, the match state reset, no
+    // local player, every seat panel off the table, the result button hidden.
+    void clearTable();
     void initBoxCards(bool asViewer);
     // A seat view left on the table at a panel's (or a button's) place, named for its seat.
     std::shared_ptr<UserSeat_mc> addCardOut(int position, double x, double y, int index);

@@ -1,0 +1,67 @@
+// A frame of a four-player Phỏm table in play on the software renderer: a hand of ten beside
+// two eaten melds with their marks, four discard rows, the pile, and four panels with a clock.
+#include "TableBench.h"
+#include "games/phom/module/U9La.h"
+#include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/EffectHandler.h"
+#include "games/phom/view/GetterFunctionsHandler.h"
+#include "host/api/SeatPanel.h"
+
+namespace {
+
+void tableInPlay(benchmark::State& state, bool whole) {
+    using u::U9La;
+    using nlohmann::json;
+    tablebench::tableFrame<U9La>(
+        state, 41, [] { return std::make_shared<U9La>(); },
+        [](U9La& game) {
+            if (!game.initialised()) game.initialise();
+        },
+        [](U9La& game, runtime::Loop& loop, const sorv::RoomPtr&) {
+            json upi = json::array();
+            for (int pn = 1; pn <= 4; ++pn)
+                upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}, {"ul", false},
+                               {"idowned", false}});
+            const std::vector<int> hand = {0, 5, 10, 15, 20, 25, 30, 35, 40, 45};
+            game.playMove({{"cmd", 0}, {"upi", upi}, {"lc", hand}, {"pgf", 1}, {"aw", false},
+                           {"st", "1"}, {"pst", false}});
+            loop.advance(1600);
+            // Three rounds of discards at every seat.
+            const int down[4][3] = {{1, 2, 3}, {6, 7, 8}, {11, 12, 13}, {16, 17, 18}};
+            for (int r = 0; r < 3; ++r)
+                for (int pn = 1; pn <= 4; ++pn) {
+                    if (pn != 1) game.playMove({{"cmd", 6}, {"c", 52}, {"pn", pn}, {"na", 2}, {"rct", 20}});
+                    game.playMove({{"cmd", 2}, {"c", down[pn - 1][r] + 28}, {"pn", pn},
+                                   {"np", pn % 4 + 1}, {"na", 90}});
+                }
+            // Two eaten melds beside the own hand, each with its mark.
+            auto* area = game.getterFunctionsHandler().getBoxCardsPhom(1);
+            const u::Phom melds[] = {u::Phom(1, 48, 4, {48, 49, 50}, false, {}),
+                                     u::Phom(2, 24, 2, {24, 28, 32}, false, {})};
+            int k = 1;
+            for (const auto& m : melds) {
+                area->AddPhomAnOfOwnUser(m, 1);
+                area->showGaOfOwnUser(m, k++);
+            }
+            game.effectHandler().EffectAnPhom(1);
+            for (int p = 1; p <= 4; ++p)
+                if (auto panel = game.panelAt(p)) panel->StartClock(60);
+            loop.advance(100);
+        },
+        whole);
+}
+
+// The frame after the last: what changed is drawn (the clocks).
+void BM_TableFrameInPlay(benchmark::State& state) {
+    tableInPlay(state, false);
+}
+// Every frame drawn whole, as the first one is.
+void BM_TableFrameInPlayWhole(benchmark::State& state) {
+    tableInPlay(state, true);
+}
+BENCHMARK(BM_TableFrameInPlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameInPlayWhole)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "games/phom/rules/MoreInfo.h"
+
+namespace u {
+
+class U9LaBoard;
+class U9LaTable;
+
+// The end of a match: the records of "rmi", the seat effects and sounds, and the result text
+// for the host (rows of nick, coin change and notes, by place). The reconnect's text is the
+// same without effects, sounds, clocks or board flags.
+class EndOfMatch {
+  public:
+    EndOfMatch(U9LaTable& table, U9LaBoard& board) : table_(table), board_(board) {}
+
+    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
+                                                              const std::string& rmi);
+    std::string reconnectResultString(const nlohmann::json& rd, const std::string& rmi);
+    // The notes of a record with the seat's effects.
+    std::string getMoreInfoAndShowEffectWinOrLost(const MoreInfo& info);
+
+  private:
+    std::string build(const nlohmann::json& rd, const std::string& rmi, bool live);
+    Labels labels() const;
+
+    U9LaTable& table_;
+    U9LaBoard& board_;
+};
+
+}  // namespace u

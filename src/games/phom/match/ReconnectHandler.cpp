@@ -1,0 +1,172 @@
+#include "games/phom/match/ReconnectHandler.h"
+
+#include "games/phom/match/ButtonActionHandler.h"
+#include "games/phom/match/EndOfMatch.h"
+#include "games/phom/match/ProtocolFactory.h"
+#include "games/phom/match/RoundHandlers.h"
+#include "games/phom/match/U9LaBoard.h"
+#include "games/phom/protocol/U9LaCommand.h"
+#include "games/phom/protocol/U9LaJSONKeys.h"
+#include "games/phom/protocol/U9LaWire.h"
+#include "games/phom/rules/U9LaConstants.h"
+#include "games/phom/view/BoxCardsOwner.h"
+#include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/DisplayController.h"
+#include "games/phom/view/GetterFunctionsHandler.h"
+#include "games/phom/view/U9LaTable.h"
+#include "games/phom/view/UserSeat_mc.h"
+#include "host/api/IGameHost.h"
+#include "kit/events/KickUserEvent.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/net/WireValue.h"
+#include "sorv/SF.h"
+#include "sorv/SorvJson.h"
+
+namespace u {
+
+namespace wire = runtime::wire;
+using K = U9LaJSONKeys;
+using A = U9LaConstants;
+
+void rebuildForViewer(U9LaTable& t, U9LaBoard& b, const nlohmann::json& content) {
+    if (b.isReceiveViewerData) return;
+    if (auto* s = t.session()) s->setIsPlaying(true);
+    const auto& upi = wire::member(content, K::UPDATE_PLAYER_INFO);
+    const int remain = wire::looseInt32(content, K::REMAIN_CARDS_FOR_TAKING);
+    const int star = wire::looseInt32(content, K::IS_NGUOI_CHOT_HA);
+    b.isReceiveViewerData = true;
+    b.updatePlayerInfo(upi);
+    t.initBoxCards(true);
+    t.displayController().updateRemainCard(remain);
+    if (auto draw = t.displayController().nhanBai_btn()) t.enableButton(*draw, false);
+    b.addCardsToBoxCard(upi);
+    b.MoveStarUI(star);
+}
+
+void ReconnectHandler::parsePackage(const nlohmann::json& content) {
+    sorv::SF::showLog("ReconnectHandler:" + sorv::SorvJson::stringify(content));
+    matchData = wire::member(content, K::MATCH_DATA);
+    dealer = wire::truthy(content, K::DEALER);
+    lastMatchDataResult = wire::member(content, K::DATARESULT);
+    isPlayer = wire::truthy(content, K::IS_PLAYER);
+    const auto& mt = matchData;
+    listPlayerInfo = wire::member(mt, K::UPDATE_PLAYER_INFO);
+    numberCardsRemain = wire::looseInt32(wire::at(mt, K::REMAIN_CARDS_FOR_TAKING));
+    roundIndex = wire::looseInt32(wire::at(mt, K::ROUND_INDEX));
+    playerKeepChot = wire::looseInt32(wire::at(mt, K::IS_NGUOI_CHOT_HA));
+    nextAction = wire::looseInt32(wire::at(mt, K::NEXT_ACTION));
+    currentPlayer = wire::looseInt32(wire::at(mt, K::CURRENT_PLAYER));
+    prevCard = U9LaWire::cardId(mt, K::LAST_CARD);
+    prevPlayer = wire::looseInt32(wire::at(mt, K::PREVIOUS_PLAYER));
+    listCardGuiNoi.clear();
+    if (auto list = U9LaWire::guiNoiListFromJSON(wire::member(mt, K::LIST_PHOM_GUI_NOI)))
+        for (auto& e : *list)
+            if (e) listCardGuiNoi.push_back(*e);
+    listCardPhomCanDown = cardLists(wire::member(mt, K::LIST_PHOM_CAN_DOWN));
+    haveU = wire::truthy(mt, K::HAVE_U);
+    // The snapshot's start stamp, when it brings one, is the one later requests carry.
+    startTime = U9LaWire::startTimeText(wire::member(mt, K::START_TIME));
+    if (!startTime) startTime = U9LaWire::startTimeText(wire::member(content, K::START_TIME));
+}
+
+void ReconnectHandler::processDataEndMatchReconnect(const nlohmann::json& result) {
+    auto& t = m_.table;
+    auto* s = t.session();
+    if (s) s->stopTimerToUpdateTimePlay();
+    EndOfMatch end(t, m_.board);
+    const std::string text = end.reconnectResultString(wire::member(result, "rd"),
+                                                       wire::textOnly(result, "rmi"));
+    if (text.empty() || !s) return;
+    s->showSettingsAskedDuringMatch();
+    s->setMatchResult(text);
+    s->standUpWhoAsked();
+    kit::KickUserEvent blackList(kit::KickUserEvent::BLACK_LIST);
+    s->dispatchEvent(blackList);
+    s->sendExtCommandRequest();
+}
+
+void ReconnectHandler::accept() {
+    auto& t = m_.table;
+    auto& b = m_.board;
+    auto& c = t.displayController();
+    auto* s = t.session();
+    const auto kept = b.startMatchTime;
+    t.clearTable();
+    if (s)
+        if (auto room = s->joinedRoom()) s->updatePosition(room, false);
+    sorv::SF::showLog(std::string("Reconnect:") + (dealer ? "true" : "false"));
+    c.dealCards_btn()->setVisible(dealer);
+    if (s) s->setIsPlaying(!dealer);
+    if (lastMatchDataResult.is_object()) processDataEndMatchReconnect(lastMatchDataResult);
+    if (!matchData.is_object()) return;
+    if (!isPlayer) {
+        rebuildForViewer(t, b, matchData);
+        return;
+    }
+    if (dealer) return;
+    b.updatePlayerInfo(listPlayerInfo);
+    b.startMatchTime = startTime ? startTime : kept;
+    t.initBoxCards(false);
+    auto& lookups = t.getterFunctionsHandler();
+    auto seat = lookups.getUserSeatByPlayerNo(t.MPlayerNo);
+    if (seat) seat->alignUI();
+    c.updateRemainCard(numberCardsRemain);
+    b.addCardsToBoxCard(listPlayerInfo);
+    b.MoveStarUI(playerKeepChot);
+    b.currentPlayer = currentPlayer;
+    b.nextAction = nextAction;
+    b.previousCard = prevCard;
+    b.previousPlayer = prevPlayer;
+    t.enableTimer(currentPlayer);
+    t.enableButton(*c.U_Btn(), haveU && t.MPlayerNo > 0);
+    showChangeMeldButton(t, b);
+    refreshChangePhomDialog(t);
+    if (seat)
+        if (auto* area = seat->getBoxCardsPhom(); area && !area->listPhoms.empty()) {
+            seat->ownerCards_mc()->setX(seat->boxCardsPhom_mc()->x() + area->GetPhomSpace(area->Space));
+            if (auto* own = seat->getBoxCardOwner()) own->Defragment();
+        }
+    const auto* me = b.getUserByPlayerNo(t.MPlayerNo);
+    if (t.MPlayerNo > 0 && t.MPlayerNo == currentPlayer)
+        activeForNextAction();
+    else if (me && !me->IsHaPhom)
+        t.enableButton(*c.sort_btn(), true);
+}
+
+void ReconnectHandler::activeForNextAction() {
+    auto& t = m_.table;
+    auto& b = m_.board;
+    auto& c = t.displayController();
+    auto draw = c.nhanBai_btn();
+    switch (nextAction) {
+        case A::EAT_OR_GET:
+            if (draw) t.enableButton(*draw, true);
+            t.enableButton(*c.sort_btn(), true);
+            break;
+        case A::HA_PHOM:
+            b.updateListCardPhomToDown(listCardPhomCanDown);
+            if (!b.listCardPhomToDown.empty()) {
+                b.highLightCardsFromList();
+                t.enableButton(*c.haphom_btn(), true);
+                t.enableButton(*c.sort_btn(), false);
+            }
+            break;
+        case A::GUI_NOI:
+            if (auto* me = b.getUserByPlayerNo(t.MPlayerNo)) me->listCardsCanGuiNoi = listCardGuiNoi;
+            if (auto* own = t.CardOwner()) own->autoSelectCardToGuiNoi();
+            break;
+        case A::DOWN_CARD:
+            t.enableButton(*c.sort_btn(), true);
+            if (draw) t.enableButton(*draw, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void installReconnectHandler(MatchParts parts) {
+    ProtocolFactory::setMaker(U9LaCommand::USER_RECONNECT,
+                              [parts] { return std::make_unique<ReconnectHandler>(parts); });
+}
+
+}  // namespace u
