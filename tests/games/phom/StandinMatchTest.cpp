@@ -127,9 +127,12 @@ TEST_F(PhomOnTheStandin, AMatchIsPlayedThroughTheTableToItsEnd) {
     EXPECT_FALSE(playing());
 }
 
+// The own lay-down comes after about the 25th message; later drops reach the others' lay-down
+// round, and the latest miss the end of the match (the computer players play on meanwhile),
+// which comes with the resume.
 TEST_P(PhomOnTheStandin, AfterTheResumeTheTableIsTheServersAndTheMatchEnds) {
-    if (!moduleResumes()) GTEST_SKIP() << "the module takes no reconnect snapshot yet";
     startMatch();
+    if (!moduleResumes()) GTEST_SKIP() << "the module takes no reconnect snapshot yet";
     const Drop drop = GetParam();
     server->dropAfter(kTester, drop.k);
     playToTheEnd();
@@ -141,6 +144,7 @@ TEST_P(PhomOnTheStandin, AfterTheResumeTheTableIsTheServersAndTheMatchEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Spread, PhomOnTheStandin,
                          ::testing::Values(Drop{1, true}, Drop{3, true}, Drop{10, true},
-                                           Drop{25, true}, Drop{45, true}, Drop{70, true}));
+                                           Drop{25, true}, Drop{30, true}, Drop{38, false},
+                                           Drop{44, false}));
 
 }  // namespace
