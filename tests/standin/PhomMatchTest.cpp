@@ -183,7 +183,8 @@ TEST_F(PhomMatchTest, RefusedMovesComeBackAndChangeNothing) {
 }
 
 // An eat moves the chicken's coins at once; the fourth discard opens the lay-down with its
-// list, the lay-down names sendable cards to its player only, the send ends the match.
+// list, the lay-down (or the set-or-run choice) names sendable cards to its player only, the
+// send ends the match.
 TEST_F(PhomMatchTest, AnEatPaysAtOnceAndTheLayDownRoundEndsTheMatchWithItsResult) {
     startWith(deckOf(kOne, kTwo, "7H"));
     discard(1, card("7H"));
@@ -233,7 +234,9 @@ TEST_F(PhomMatchTest, AnEatPaysAtOnceAndTheLayDownRoundEndsTheMatchWithItsResult
     ASSERT_EQ(state()["turn"], 1);
     EXPECT_EQ(toOf(1, 55).back()["lc"], Json({cards("JH JD JC"), cards("3S 2S AS")}));
     EXPECT_EQ(match->reconnectSnapshot(1)["mt"]["lpcd"], toOf(1, 55).back()["lc"]);
-    send(1, {{"cmd", 4}, {"lc", cards("JH JD JC 3S 2S AS")}});
+    // The set-or-run choice is taken as a lay-down of the chosen meld and the selection.
+    send(1, {{"cmd", 14}, {"pn", 1}, {"lc", cards("JH JD JC")}, {"lpns", Json::array()},
+             {"sc", cards("3S 2S AS")}, {"lpa", Json::array()}});
     // Only the player who laid down hears where his cards may go.
     const Json mine = toOf(1, 4).back(), theirs = toOf(2, 4).back();
     EXPECT_EQ(mine["pl"], Json({{{"ph", meldId}, {"lc", cards("TH")}}}));
