@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <set>
 #include <map>
 
 #include "GameServerState.h"
@@ -274,6 +275,18 @@ TEST_F(PhomMatchTest, AnEatPaysAtOnceAndTheLayDownRoundEndsTheMatchWithItsResult
     EXPECT_EQ(host.users[1].coin + host.users[2].coin, 200000);
     EXPECT_NE(room.lastWinner, 0);
     EXPECT_EQ(room.lastResult["rd"], host.ended["rd"]);
+}
+
+TEST_F(PhomMatchTest, ALaidOutDeckThatIsNoDeckIsNotDealt) {
+    std::vector<int> twice = deckOf(kOne, kTwo, "7H");
+    twice[51] = twice[0];
+    startWith(twice);
+    std::set<int> dealt;
+    const Json s = state();
+    for (const auto& p : s["players"])
+        for (int id : p["hand"]) dealt.insert(id);
+    EXPECT_EQ(dealt.size(), 19u);
+    EXPECT_TRUE(match->running());
 }
 
 TEST_F(PhomMatchTest, AnEatenMeldIsChangedForItsOwnPlayer) {

@@ -7,6 +7,7 @@
 // discard the highest card outside their best split.
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "GameServerState.h"
@@ -99,9 +100,15 @@ class PhomMatch : public BoardMatch {
             return;
         const Player* last = findPlayer(players_, room_.lastWinner);
         const int first = last ? last->no : 1;
-        model_ = std::make_unique<U9LaMatch>(dealDeck(host_), static_cast<int>(players_.size()),
-                                             first, U9LaMatch::Rules::fromText(room_.rules),
-                                             static_cast<int64_t>(room_.betCoin));
+        const auto rules = U9LaMatch::Rules::fromText(room_.rules);
+        const int n = static_cast<int>(players_.size());
+        const auto bet = static_cast<int64_t>(room_.betCoin);
+        try {
+            model_ = std::make_unique<U9LaMatch>(dealDeck(host_), n, first, rules, bet);
+        } catch (const std::invalid_argument&) {
+            // A laid-out deck that does not hold every card once is not dealt.
+            model_ = std::make_unique<U9LaMatch>(shuffledDeck(host_), n, first, rules, bet);
+        }
         running_ = true;
         startTime_ = matchStartTime(host_, room_);
         Json upi = Json::array();
