@@ -403,4 +403,44 @@ TEST(U9LaMatch, MovesOutOfTurnOrPlaceAreRefused) {
     EXPECT_EQ(m.check(act(Kind::DRAW, 1)), Refusal::NOT_YOUR_TURN);
 }
 
+TEST(U9LaMatch, AnEatenMeldChangesIntoAnotherMeldOfItsEatenCard) {
+    // Player 2 eats the 7H with 8H 9H and holds 7S 7C as well.
+    const Cards deck = deckOf({"AS 2S 3S 7D 4C JH JD JC 4D", "8H 9H 7S 7C 2D 5C 6S TS QD"}, "7H");
+    U9LaMatch m(deck, 2, 1);
+    ASSERT_EQ(m.apply(act(Kind::DISCARD, 1, cards("7H"))), Refusal::NONE);
+    ASSERT_EQ(m.apply(act(Kind::EAT, 2, cards("8H 9H"))), Refusal::NONE);
+    const int id = m.melds(2)[0].id();
+    struct Case {
+        std::vector<PhomGuiNoi> entries;
+        Refusal refusal;
+    };
+    const Case refused[] = {
+        {{{id, cards("7S 7C 7D")}}, Refusal::NOT_IN_HAND},  // 7D is player 1's
+        {{{id, cards("7S 7C 2D")}}, Refusal::CANNOT_EAT},   // no meld
+        {{{id, cards("8H 7S 7C")}}, Refusal::CANNOT_EAT},   // without the eaten card
+        {{{id + 1, cards("7H 7S 7C")}}, Refusal::CANNOT_EAT},
+        {{}, Refusal::NOT_YOUR_TURN},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(m.apply(act(Kind::CHANGE_MELD, 2, {}, c.entries)), c.refusal);
+    // Whoever's turn it is; the turn stays where it was.
+    ASSERT_EQ(m.apply(act(Kind::DISCARD, 2, cards("QD"))), Refusal::NONE);
+    ASSERT_EQ(m.apply(act(Kind::CHANGE_MELD, 2, {}, {{id, cards("7H 7S 7C")}})), Refusal::NONE);
+    const auto& mv = m.lastMove();
+    ASSERT_TRUE(mv.oldPhom && mv.phom);
+    EXPECT_EQ(mv.oldPhom->listCards(), cards("7H 8H 9H"));
+    EXPECT_EQ(mv.phom->listCards(), cards("7H 7S 7C"));
+    EXPECT_EQ(mv.phom->id(), id);
+    EXPECT_EQ(mv.phom->cardAnId(), phomtest::card("7H"));
+    EXPECT_EQ(mv.melds.size(), 1u);
+    EXPECT_EQ(m.melds(2)[0].listCards(), cards("7H 7S 7C"));
+    Cards hand = m.hand(2);
+    std::sort(hand.begin(), hand.end());
+    Cards want = cards("8H 9H 2D 5C 6S TS");
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(hand, want);
+    EXPECT_EQ(m.currentPlayer(), 1);
+    EXPECT_EQ(m.nextAction(), U9LaConstants::EAT_OR_GET);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameServerState.h"
@@ -66,15 +67,19 @@ inline std::vector<int> dealDeck(MatchHost& host) {
     return deck;
 }
 
-// The card ids under "c" of a game command; a list holding anything but a card id is empty.
-inline std::vector<int> commandCards(const Json& c) {
+// The card ids under a key of a game command; a list holding anything but a card id is empty.
+inline std::vector<int> cardsUnder(const Json& c, std::string_view key) {
     std::vector<int> cards;
-    for (const auto& v : runtime::wire::arrayOrEmpty(runtime::wire::member(c, "c"))) {
+    for (const auto& v : runtime::wire::arrayOrEmpty(runtime::wire::member(c, key))) {
         const double id = runtime::wire::numberOrNaN(v);
         if (!(id >= 0 && id < 52) || id != static_cast<int>(id)) return {};
         cards.push_back(static_cast<int>(id));
     }
     return cards;
+}
+// The card ids under "c".
+inline std::vector<int> commandCards(const Json& c) {
+    return cardsUnder(c, "c");
 }
 
 inline std::string joinedIds(const std::vector<int>& cards, char sep = ',') {

@@ -226,12 +226,30 @@ U9LaMatch::Refusal U9LaMatch::checkSend(const Action& a) const {
     return R::NONE;
 }
 
+U9LaMatch::Refusal U9LaMatch::checkChange(const Action& a) const {
+    const Player& p = at(a.playerNo);
+    if (p.laidDown || a.entries.size() != 1) return R::NOT_YOUR_TURN;
+    const auto meld = std::find_if(p.melds.begin(), p.melds.end(), [&](const Phom& m) {
+        return m.id() == a.entries[0].id() && m.cardAnId() >= 0;
+    });
+    if (meld == p.melds.end()) return R::CANNOT_EAT;
+    const Cards& cards = a.entries[0].listCards();
+    Cards own = p.hand;
+    own.insert(own.end(), meld->listCards().begin(), meld->listCards().end());
+    if (!holdsAll(own, cards)) return R::NOT_IN_HAND;
+    if (!PhomUtils::holds(cards, meld->cardAnId()) || !PhomUtils::isWholePhom(cards))
+        return R::CANNOT_EAT;
+    return R::NONE;
+}
+
 U9LaMatch::Refusal U9LaMatch::check(const Action& a) const {
     if (over_) return R::MATCH_OVER;
     const int pn = a.playerNo;
     if (!isUp(pn)) return R::NOT_A_PLAYER;
     if (a.kind == K::LEAVE) return R::NONE;
     if (a.kind == K::AUTO_WIN) return autoWin(pn) ? R::NONE : R::NO_U;
+    // An eaten meld may be changed whoever's turn it is: the turn does not change.
+    if (a.kind == K::CHANGE_MELD) return checkChange(a);
     if (current_ != pn) return R::NOT_YOUR_TURN;
     const Player& p = at(pn);
     switch (a.kind) {
@@ -290,7 +308,7 @@ U9LaMatch::Refusal U9LaMatch::apply(const Action& a) {
     move_.playerNo = pn;
     move_.nextPlayer = current_;
     move_.nextAction = nextAction_;
-    if (a.kind != K::LEAVE) started_ = true;
+    if (a.kind != K::LEAVE && a.kind != K::CHANGE_MELD) started_ = true;
     switch (a.kind) {
         case K::DRAW: {
             const int id = pile_.front();
@@ -425,6 +443,23 @@ U9LaMatch::Refusal U9LaMatch::apply(const Action& a) {
         case K::SKIP_SEND:
             advance(pn);
             break;
+        case K::CHANGE_MELD: {
+            const auto meld = std::find_if(me.melds.begin(), me.melds.end(), [&](const Phom& m) {
+                return m.id() == a.entries[0].id();
+            });
+            const Cards& cards = a.entries[0].listCards();
+            Cards own = me.hand;
+            own.insert(own.end(), meld->listCards().begin(), meld->listCards().end());
+            PhomUtils::removeCards(own, cards);
+            me.hand = own;
+            move_.oldPhom = meld->clone();
+            *meld = Phom(meld->id(), meld->cardAnId(), meld->playerNo(), cards, false, Cards{},
+                         meld->numGa());
+            move_.phom = *meld;
+            move_.melds = me.melds;
+            move_.layDownRound = layDownRound_;
+            break;
+        }
         case K::LEAVE:
             me.available = false;
             if (star_ == pn)

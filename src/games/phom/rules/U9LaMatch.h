@@ -25,7 +25,9 @@ namespace u {
 // first player's first turn), all the hand's cards but at most one form whole melds and the
 // eaten melds are whole (U tròn with none left over, U thường with one); a U right after an
 // eat makes the player eaten from pay for everyone (Đền). U khan: a dealt hand without a meld
-// or two cards that could share one, claimed before the first move.
+// or two cards that could share one, claimed before the first move. A player who has not laid
+// down may change an eaten meld: it keeps its eaten card and becomes another whole meld of that
+// card, its own cards and hand cards; the cards it gives up go back to the hand.
 //
 // Scores: an eat pays the eater one bet from the player eaten from, one more for a chốt and one
 // more for a K under rule "2" (which then counts as a K, not a chicken). The points are the ranks
@@ -53,12 +55,16 @@ class U9LaMatch {
         static Rules fromText(std::string_view rules);
     };
 
-    enum class Kind { DRAW, EAT, DISCARD, DECLARE_U, AUTO_WIN, LAY_DOWN, SEND, SKIP_SEND, LEAVE };
+    enum class Kind {
+        DRAW, EAT, DISCARD, DECLARE_U, AUTO_WIN, LAY_DOWN, SEND, SKIP_SEND, LEAVE, CHANGE_MELD
+    };
     struct Action {
         Kind kind = Kind::DRAW;
         int playerNo = 0;
         Cards cards;  // EAT: the two hand cards; DISCARD: the card; LAY_DOWN: the cards laid
-        std::vector<PhomGuiNoi> entries;  // SEND: target meld id and cards
+        // SEND: target meld id and cards; CHANGE_MELD: one entry, the eaten meld's id and its
+        // new cards
+        std::vector<PhomGuiNoi> entries;
     };
 
     enum class Refusal {
@@ -85,6 +91,7 @@ class U9LaMatch {
         bool chot = false;          // "nch" of a discard: the discarder's chốt, he lays down next
         // An eat.
         std::optional<Phom> phom;  // "ph": the new meld; its player is the one eaten from
+        std::optional<Phom> oldPhom;  // "phc" of a change: the meld before it
         int previousStar = 0;      // "psk"
         int star = 0;              // "sta" (also of a leave)
         int numGa = 0;             // "ag"
@@ -94,7 +101,8 @@ class U9LaMatch {
         int cardReceiver = 0;      // "crv": whose row got the star holder's discard, or 0
         int64_t coinWin = 0;       // "cwi" of the eater
         int64_t coinLose = 0;      // "clo" of the player eaten from (negative)
-        // A lay-down: all the player's melds and where his hand cards may go.
+        // A lay-down: all the player's melds and where his hand cards may go (a change: his
+        // eaten melds after it, "lpa").
         std::vector<Phom> melds;           // "ph"
         std::vector<PhomGuiNoi> sendable;  // "pl"
         // A send: one entry per card.
@@ -190,6 +198,7 @@ class U9LaMatch {
     void advance(int pn);
     void finish(int uPlayer, int uKind, int den);
     Refusal checkSend(const Action& action) const;
+    Refusal checkChange(const Action& action) const;
     // Each meld of the others who have laid down that some of pn's hand cards fit.
     std::vector<PhomGuiNoi> sendTargets(int pn) const;
 
