@@ -52,6 +52,9 @@ class BoxCard {
     virtual std::shared_ptr<CardHaveTimer> RemoveCardLose(int id);
     virtual void RemoveAll();
     void ResetCardHiLi();
+    // A card of a fanned hand: its fan face sized w x h, hanging from the fan's centre at that
+    // angle (degrees).
+    static void putInFan(CardHaveTimer& card, double angle, double w, double h);
 
   protected:
     ChanServices* services_;
