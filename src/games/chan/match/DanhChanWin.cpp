@@ -25,6 +25,7 @@
 #include "kit/format/Format.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
+#include "runtime/text/TextFormat.h"
 #include "sorv/SF.h"
 
 namespace danhchan {
@@ -41,7 +42,8 @@ CardList onlyCards(const CardList& list) {
 // --- a claim of ù ---
 
 void DanhChanPlay::claimRefused(const std::string& text) {
-    if (auto* s = session()) s->showNotify(text);
+    // The popup reads HTML: the server's text is shown as it is written.
+    if (auto* s = session()) s->showNotify(runtime::escapeHtmlText(text));
     if (!requestPending_) return;
     requestPending_ = false;
     restoreTurnButtons();
@@ -121,6 +123,7 @@ void DanhChanPlay::processUserU(const UserUMessage& m) {
     actionButtonsBaiXoe()->enableButtonU(false, roomType());
     auto& board = compoBangXuongCuoc();
     board.setVisible(true);
+    board.bangXuongCuoc().setVisible(true);
     if (manual)
         board.show();
     else

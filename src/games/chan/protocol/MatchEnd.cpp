@@ -42,6 +42,12 @@ double number(const std::string& text) {
     return std::isfinite(n) ? n : 0;
 }
 
+// Chicken won or lost: field 4 other than the text "0", or field 5 not 0 (a record cut before
+// field 4 has none).
+bool chickenNoted(const std::vector<std::string>& f) {
+    return (f.size() > 4 && f[4] != "0") || whole(field(f, 5)) != 0;
+}
+
 }  // namespace
 
 MoreInfo::MoreInfo(const std::vector<std::string>& f)
@@ -53,7 +59,7 @@ MoreInfo::MoreInfo(const std::vector<std::string>& f)
       isBaoTreoTranh(field(f, 7) == "1"),
       isUserU(field(f, 10) == "1"),
       note(ParseInfoNote(f)) {
-    if (field(f, 4) != "0" || whole(field(f, 5)) != 0) {
+    if (chickenNoted(f)) {
         gaNhaiAn = whole(field(f, 4));
         gaNhaiThua = whole(field(f, 5));
     }
@@ -62,7 +68,7 @@ MoreInfo::MoreInfo(const std::vector<std::string>& f)
 std::string MoreInfo::ParseInfoNote(const std::vector<std::string>& f) {
     std::vector<std::string> parts;
     if (field(f, 8) == "1") parts.push_back("Báo");
-    if (field(f, 4) != "0" || whole(field(f, 5)) != 0)
+    if (chickenNoted(f))
         parts.push_back("Gà Nhái:" + std::to_string(whole(field(f, 4)) - whole(field(f, 5))));
     if (field(f, 9) == "0") parts.push_back("Thoát");
     std::string note;
