@@ -129,14 +129,14 @@ TEST_F(WinTest, AnotherPlayersWinIsLaidOutForEverybody1500msLater) {
     auto& hand = game->boxCardU();
     EXPECT_EQ(hand.Cards.size(), 20u);
     EXPECT_EQ(hand.Box->parent(), game.get());
-    // Rows: chắn pairs at 0, cạ at 110, the Ù cards highlighted at 220, within 850 and centred.
+    // Rows: chắn pairs at 0, cạ at 90, the Ù cards highlighted at 180, centred between the seats.
     std::vector<int> rest = HAND;
     danhchan::CardGroups::GetListChan2(rest);
     const auto ca = danhchan::CardGroups::GetListCa(rest);
     ASSERT_FALSE(ca.empty());
     EXPECT_EQ(hand.GetCard(V(2, 1))->y(), 0);
-    EXPECT_EQ(hand.GetCard(ca[0][0])->y(), 110);
-    EXPECT_EQ(hand.GetCard(U_CARDS[0])->y(), 220);
+    EXPECT_EQ(hand.GetCard(ca[0][0])->y(), 90);
+    EXPECT_EQ(hand.GetCard(U_CARDS[0])->y(), 180);
     EXPECT_TRUE(hand.GetCard(U_CARDS[1])->highlighted());
     EXPECT_FALSE(hand.GetCard(V(2, 1))->highlighted());
     EXPECT_NEAR(hand.Box->x(), (1280 - hand.Box->width()) / 2, 1);
@@ -159,8 +159,8 @@ TEST_F(WinTest, TheWinnerDeclaresByHandAndSendsOnce) {
     auto& b = board();
     EXPECT_TRUE(b.visible());
     EXPECT_TRUE(b.bangXuongCuoc->visible());
-    // The winner's own hand beside the board: narrower, at (380, 300).
-    EXPECT_EQ(game->boxCardU().Box->x(), 380);
+    // The winner's own hand lies where everybody sees it, clear of the board's list.
+    EXPECT_NEAR(game->boxCardU().Box->x(), (1280 - game->boxCardU().Box->width()) / 2, 1);
     const auto send = game->compoBangXuongCuoc().xuongCuocBtn();
     EXPECT_FALSE(send->visible());
 
@@ -237,8 +237,6 @@ TEST_F(PrefilledWinTest, TheBoardOpensFilledAndSendsWhatItShows) {
     EXPECT_TRUE(game->compoBangXuongCuoc().xuongCuocBtn()->visible());
     // No voice and no flight for the filled items.
     EXPECT_EQ(b.flyingLabels(), 0);
-    // The winner's hand lies centred, not beside a list.
-    EXPECT_NEAR(game->boxCardU().Box->x(), (1280 - game->boxCardU().Box->width()) / 2, 1);
     game->compoBangXuongCuoc().pressSend();
     auto sent = listCuocSent();
     ASSERT_EQ(sent.size(), 1u);

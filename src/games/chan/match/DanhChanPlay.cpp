@@ -172,6 +172,8 @@ void DanhChanPlay::onTimerToShowDealerButton() {
     button->setX(std::trunc((s->surfaceWidth() - button->width()) / 2));
     button->setY(std::trunc((s->surfaceHeight() - button->height()) / 2));
     addChild(button);
+    // The button lies where the last winner's hand does; that hand is in the result popup.
+    if (handOnTable_) handOnTable_->Box->setVisible(false);
 }
 
 void DanhChanPlay::setDisplayDealerButtonFor(double userId) {

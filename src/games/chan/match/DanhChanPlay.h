@@ -192,7 +192,7 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
     // The turn's buttons as the turn laid them out, after a refused request.
     void restoreTurnButtons();
     // The winner's hand on the table: its rows, and where the container lies.
-    void layWinnerHand(bool manual);
+    void layWinnerHand();
     uint32_t resultStep_ = 0;
     // Where a player's seat lies on the table: its panel, else the rows it left behind.
     runtime::Point seatOrigin(int playerNo, const UserSeat_mc& seat);

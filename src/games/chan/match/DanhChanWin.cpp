@@ -31,6 +31,9 @@
 namespace danhchan {
 
 namespace {
+// The rows of the winner's hand on the table, in design units.
+constexpr double WINNER_ROW_WIDTH = 580;
+
 CardList onlyCards(const CardList& list) {
     CardList out;
     for (int c : list)
@@ -115,7 +118,8 @@ void DanhChanPlay::processUserU(const UserUMessage& m) {
         copy.AddCardResult(cards, uCards, panel->IndexStartFromMe);
         copy.playerU = m.pn;
         copy.XapSepBaiXoe();
-        layWinnerHand(manual && mine);
+        layWinnerHand();
+        table.Box->setVisible(true);
         addChild(table.Box);
     }
     if (!mine) return;
@@ -130,28 +134,19 @@ void DanhChanPlay::processUserU(const UserUMessage& m) {
         board.SetListTuXuongCuoc(list);
 }
 
-void DanhChanPlay::layWinnerHand(bool narrow) {
+void DanhChanPlay::layWinnerHand() {
+    // Between the side seats and under the top one, clear of every seat panel.
     auto& hand = boxCardU();
-    auto& box = *hand.Box;
-    if (narrow) {
-        hand.layRows(750, 0, 110, 220);
-        box.setX(sx(380));
-        box.setY(sy(300));
-        return;
-    }
-    hand.layRows(850, 0, 110, 220);
+    hand.layRows(WINNER_ROW_WIDTH, 0, 90, 180);
     const double w = host() ? host()->surfaceWidth() : 1280;
-    box.setX(std::trunc((w - box.width()) / 2));
-    box.setY(sy(260));
+    hand.Box->setX(std::trunc((w - hand.Box->width()) / 2));
+    hand.Box->setY(sy(262));
 }
 
 void DanhChanPlay::refreshBaiNgangWhenEndGame() {
     auto& hand = boxCardU();
     if (hand.playerU != MPlayerNo || MPlayerNo <= 0 || hand.Cards.empty()) return;
-    hand.layRows(850, 0, 90, 200);
-    const double w = host() ? host()->surfaceWidth() : 1280;
-    hand.Box->setX(std::trunc((w - hand.Box->width()) / 2));
-    hand.Box->setY(260);
+    layWinnerHand();
 }
 
 void DanhChanPlay::sendListCuoc(const std::vector<CuocEntry>& list) {
@@ -250,10 +245,8 @@ std::string DanhChanPlay::endOfMatch(const nlohmann::json& rd, const std::string
     resultStep_ = pending_.after(3000, [this] { showShortBoxResult(); });
     if (playerU > 0 && hasBoxCardUForMR()) {
         auto& copy = *boxCardUForMR().Box;
-        copy.setX(325);
-        copy.setY(-110);
-        copy.setScaleX(1.3);
-        copy.setScaleY(1.3);
+        copy.setScaleX(0.9);
+        copy.setScaleY(0.9);
         copy.setVisible(false);
         popup.addChild(boxCardUForMR().Box);
     }
@@ -292,8 +285,13 @@ void DanhChanPlay::ShowRecentMatchInfo() {
         return;
     }
     popup->ShowRecent();
-    if (hasBoxCardUForMR() && boxCardUForMR().Box->parent() == popup)
-        boxCardUForMR().Box->setVisible(true);
+    if (hasBoxCardUForMR() && boxCardUForMR().Box->parent() == popup) {
+        // The fan opens above the popup's header, leaving the rows and the cước readable.
+        auto& fan = *boxCardUForMR().Box;
+        fan.setX(CompoMatchResultDC::WIDTH / 2);
+        fan.setY(popup->body->y() - 75);
+        fan.setVisible(true);
+    }
     popup->setY(sy(375));
     if (auto* h = host()) h->addDialog(compoMatchResult());
 }

@@ -197,8 +197,9 @@ const std::shared_ptr<runtime::MovieClip>& CompoBangXuongCuoc::xuongCuocBtn() {
     if (!button_) {
         button_ = ChanArt::clip("XuongCuocBtn");
         button_->setName("XuongCuocBtn");
-        button_->setX(620);
-        button_->setY(190);
+        // Beside the chosen panel, clear of the winner's hand under it.
+        button_->setX(790);
+        button_->setY(110);
         button_->setVisible(false);
         button_->setButtonMode(true);
         button_->addEventListener(runtime::MouseEvent::MOUSE_DOWN,

@@ -126,7 +126,7 @@ class DanhChanTable : public games::SeatTable, public ChanServices {
     void removeCompoBangXuongCuoc();
     // The board gone and every seat's waiting picture hidden.
     void clearDataXuongCuoc();
-    // The winner's hand on the table (faces 50 x 176, on top of the table) and its copy for
+    // The winner's hand on the table (faces 40 x 140, on top of the table) and its copy for
     // the result popup, each made on first use.
     BoxCardXuongCuoc& boxCardU();
     BoxCardXuongCuoc& boxCardUForMR();

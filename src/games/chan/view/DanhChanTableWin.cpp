@@ -46,7 +46,7 @@ void DanhChanTable::clearDataXuongCuoc() {
 
 BoxCardXuongCuoc& DanhChanTable::boxCardU() {
     if (!handOnTable_) {
-        handOnTable_ = std::make_unique<BoxCardXuongCuoc>(this, 50, 176);
+        handOnTable_ = std::make_unique<BoxCardXuongCuoc>(this, 40, 140);
         handOnTable_->Box->setScaleX(scale());
         handOnTable_->Box->setScaleY(scale());
     }
