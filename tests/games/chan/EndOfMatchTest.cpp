@@ -26,15 +26,9 @@ const std::vector<int> HAND = {0, 1, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21, 24, 25,
 class EndOfMatchTest : public TableFixture {
   protected:
     EndOfMatchTest() {
-        room->setVariables(vars({{"rules", "1,3,"}, {"rti", 3}}));
-        game->clearForStartMatch();
-        playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
+        fourPlayerMatch("1,3,", 3, {2, 3, 6});
         for (int pn = 1; pn <= 4; ++pn)
             game->mainBoard.getUserByPlayerNo(pn)->nickName = pn == 1 ? "an" : "u" + std::to_string(pn);
-        game->initBoxCards();
-        game->initBoxCardOwner();
-        game->CardOwner->AddCards({2, 3, 6});
-        host->global->setIsPlaying(true);
         host->global->dealerId = ME;
         host->addEventListener(kit::KickUserEvent::BLACK_LIST, [this](runtime::Event&) { ++blackLists; });
         host->addEventListener(kit::KickUserEvent::STAND_UP, [this](runtime::Event&) { ++standUps; });

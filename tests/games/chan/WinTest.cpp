@@ -33,16 +33,7 @@ const std::vector<int> U_CARDS = {V(7, 1), V(7, 2)};
 
 class WinTest : public TableFixture {
   protected:
-    explicit WinTest(int roomType = 3, const char* rules = "1,3,") {
-        room->setVariables(vars({{"rules", rules}, {"rti", roomType}}));
-        game->clearForStartMatch();
-        playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-        game->initBoxCards();
-        game->initBoxCardOwner();
-        game->CardOwner->AddCards({0, 1, 3, 9, 36, 40, 68});
-        game->CardOwner->Defragment();
-        host->global->setIsPlaying(true);
-    }
+    explicit WinTest(int roomType = 3) { fourPlayerMatch("1,3,", roomType, {0, 1, 3, 9, 36, 40, 68}); }
     std::vector<danhchan::ActionSound::Played> played() {
         return game->soundController().actionSound.played();
     }
@@ -149,6 +140,16 @@ TEST_F(WinTest, AnotherPlayersWinIsLaidOutForEverybody1500msLater) {
     loop.advance(500);
     EXPECT_EQ(game->playerU, 2);
     EXPECT_EQ(game->boxCardU().Cards, (std::vector<int>{4, 5}));
+}
+
+TEST_F(WinTest, AConfirmationStillWaitingEndsWithTheNextDeal) {
+    send({{"cmd", 53}, {"pn", 1}, {"lc", HAND}, {"cbu", U_CARDS}});
+    game->clearForStartMatch();
+    loop.advance(3000);
+    EXPECT_EQ(game->playerU, 0);
+    EXPECT_TRUE(game->boxCardU().Cards.empty());
+    EXPECT_FALSE(game->hasCompoBangXuongCuoc());
+    EXPECT_FALSE(game->mainBoard.isDangXuongCuoc);
 }
 
 TEST_F(WinTest, TheWinnerDeclaresByHandAndSendsOnce) {

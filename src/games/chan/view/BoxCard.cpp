@@ -153,6 +153,14 @@ void BoxCard::ResetCardHiLi() {
         if (auto card = GetCard(id)) card->setHighlight(false);
 }
 
+void BoxCard::putInRow(CardHaveTimer& card, double w, double h) {
+    card.showFrame(1);
+    card.setRotation(0);
+    card.setScaleX(1);
+    card.setScaleY(1);
+    card.sizeArt(w, h);
+}
+
 void BoxCard::putInFan(CardHaveTimer& card, double a, double w, double h) {
     constexpr double DEG = std::numbers::pi / 180;
     card.showFrame(2);

@@ -67,11 +67,7 @@ void BoxCardXuongCuoc::layRows(double width, double y0, double y1, double y2) {
         for (size_t k = 0; k < row.size(); ++k) {
             auto card = GetCard(row[k]);
             if (!card) continue;
-            card->showFrame(1);
-            card->setRotation(0);
-            card->setScaleX(1);
-            card->setScaleY(1);
-            card->sizeArt(WCARD, HCARD);
+            putInRow(*card, WCARD, HCARD);
             card->setX(first + static_cast<double>(k) * step);
             card->setY(y);
         }

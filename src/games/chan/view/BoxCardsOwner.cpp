@@ -90,11 +90,7 @@ void BoxCardsOwner::DefragmentNgang() {
     for (size_t i = 0; i < Cards.size(); ++i) {
         auto card = GetCard(Cards[i]);
         if (!card) continue;
-        card->showFrame(1);
-        card->setRotation(0);
-        card->setScaleX(1);
-        card->setScaleY(1);
-        card->sizeArt(WCARD, HCARD);
+        putInRow(*card, WCARD, HCARD);
         card->setX(static_cast<double>(i) * (card->width() - 4.6));
         card->setY(0);
         card->isSelected = false;
