@@ -4,7 +4,7 @@
 #include "host/session/Global.h"
 #include "host/session/RoomInfo.h"
 #include "host/lobby/ListBoardNewItem.h"
-#include "host/util/TextCut.h"
+#include "host/api/TextCut.h"
 #include "runtime/net/WireValue.h"
 
 namespace host {

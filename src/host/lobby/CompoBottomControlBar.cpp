@@ -1,6 +1,6 @@
 #include "host/lobby/CompoBottomControlBar.h"
 
-#include "host/util/TextCut.h"
+#include "host/api/TextCut.h"
 #include "host/util/Widgets.h"
 #include "kit/events/CustomEvent.h"
 #include "kit/events/HeaderEvent.h"

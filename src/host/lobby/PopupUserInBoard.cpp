@@ -2,7 +2,7 @@
 
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/util/TextCut.h"
+#include "host/api/TextCut.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"

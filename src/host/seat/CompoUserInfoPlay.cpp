@@ -11,7 +11,7 @@
 #include "host/session/Global.h"
 #include "host/seat/HUCong.h"
 #include "host/seat/UserInGame_mc.h"
-#include "host/util/TextCut.h"
+#include "host/api/TextCut.h"
 #include "kit/events/IconUserFullEvent.h"
 #include "kit/format/Format.h"
 #include "kit/images/ImageLoader.h"

@@ -10,7 +10,7 @@
 #include "host/session/GlobalConstants.h"
 #include "host/session/GlobalComponents.h"
 #include "host/api/StringUtils.h"
-#include "host/util/TextCut.h"
+#include "host/api/TextCut.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextUnits.h"
 

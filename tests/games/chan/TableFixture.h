@@ -106,6 +106,19 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
             game->MPlayerNo = *mine;
     }
 
+    // A match of the four seated users (player n at position n) on a board of these rules and
+    // room type, with the seats' rows and an own hand of the given cards.
+    void fourPlayerMatch(const std::string& rules, int roomType, const std::vector<int>& hand) {
+        room->setVariables(vars({{"rules", rules}, {"rti", roomType}}));
+        game->clearForStartMatch();
+        playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
+        game->initBoxCards();
+        game->initBoxCardOwner();
+        game->CardOwner->AddCards(hand);
+        game->CardOwner->Defragment();
+        host->global->setIsPlaying(true);
+    }
+
     // The game's requests that reached the server so far ("p" of each "g"), after letting the
     // socket deliver them.
     std::vector<json> moves() {

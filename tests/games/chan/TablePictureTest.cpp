@@ -4,6 +4,13 @@
 
 #include "TableFixture.h"
 #include "games/chan/view/ActionButtonsController.h"
+#include "games/chan/view/BoxCardXuongCuoc.h"
+#include "games/chan/view/CompoBangXuongCuoc.h"
+#include "games/chan/view/CompoMatchResultDC.h"
+#include "host/GameScreenLayout.h"
+#include "host/seat/CompoUserInfoPlay.h"
+#include "host/seat/UserInGame_mc.h"
+#include "support/LayoutCheck.h"
 #include "support/PieceCheck.h"
 
 namespace {
@@ -106,4 +113,81 @@ TEST_F(TablePictureTest, TheDealButtonAndTheSeatsOfAWaitingTable) {
     expectReadable(*game, 1280, 720);
 }
 
+// The winner's twenty, five chắn pairs and five cạ pairs; the Ù pair last.
+const std::vector<int> WON = {0, 1, 4, 5, 8, 9, 12, 13, 16, 17, 32, 64, 36, 68, 40, 72, 44, 76, 48, 49};
+
+class WonTablePictureTest : public TablePictureTest {
+  protected:
+    WonTablePictureTest() {
+        host->gameScreen->updateMatchId("Default_2", 100200001, true);
+        host->gameScreen->starMC()->setCoinForToolTip(1250000);
+    }
+    void won(int pn) {
+        room->setVariables(vars({{"rules", "1,3,6,"}, {"rti", 3}}));
+        playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
+        for (int p = 1; p <= 4; ++p)
+            game->mainBoard.getUserByPlayerNo(p)->nickName = p == 1 ? "an" : "u" + std::to_string(p);
+        game->getRuleString();
+        game->initBoxCards();
+        game->initBoxCardOwner();
+        host->global->setIsPlaying(true);
+        send({{"cmd", 53}, {"pn", pn}, {"lc", WON}, {"cbu", {48, 49}}, {"csl", json::array()}});
+        loop.advance(1500);
+    }
+    // The seats' bodies, the winner's hand and the table's buttons, with the host's own pieces
+    // (but the star, which the host keeps under its header bar at this game).
+    support::LayoutCheck table() {
+        support::LayoutCheck check(*stage);
+        auto& screen = *host->gameScreen;
+        check.piece("back", screen.backButton()).piece("header", screen.compoHeaderBarInGame());
+        check.piece("bottom bar", screen.compoBottomBarInGame());
+        for (int p = 1; p <= 4; ++p)
+            if (auto pn = std::dynamic_pointer_cast<host::CompoUserInfoPlay>(panel(p)))
+                check.piece("seat " + std::to_string(pn->IndexStartFromMe), pn->main_movie);
+        auto& hand = game->boxCardU();
+        if (hand.Box->visible())
+            for (int id : hand.Cards)
+                check.piece("winner's hand", hand.GetCard(id), "card_" + std::to_string(id));
+        for (const auto& b : {game->btKetQuaVanTruoc(), game->dealCards_btn(), game->ruleButton()})
+            if (b && b->visible() && b->stage()) check.piece(b->name(), b);
+        return check;
+    }
+};
+
+TEST_F(WonTablePictureTest, TheWinnersHandBesideTheDeclarationBoard) {
+    won(1);
+    auto& board = game->compoBangXuongCuoc().bangXuongCuoc();
+    board.tapped(danhchan::CuocBoard::artName(1));
+    board.tapped(danhchan::CuocBoard::artName(15));
+    board.tapped(danhchan::CuocBoard::artName(15));
+    loop.advance(600);
+    // The board lies over the table as a dialog: its items and its button are reached.
+    auto check = table();
+    for (int id : {1, 2, 25}) check.control(board.item(id), danhchan::CuocBoard::artName(id));
+    check.control(game->compoBangXuongCuoc().xuongCuocBtn(), "send");
+    check.expectSound("chan-layout-declaring");
+}
+
+TEST_F(WonTablePictureTest, AtTheEndWithTheResultOpen) {
+    won(3);
+    table().expectSound("chan-layout-won");
+    host->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(
+        json{{ME, -300, 0, 0, 0, "an"}, {1002, -300, 0, 0, 0, "u2"},
+             {1003, 900, 0, 0, 0, "Người thắng"}, {1004, -300, 0, 0, 0, "u4"}},
+        "1001,1,,0,0,0,0,0,1,1,0|1002,2,,0,3,1,0,0,0,1,0|1003,3,,0,0,0,0,0,0,1,1|1004,4,,0,0,0,0,0,"
+        "0,0,0@5*Thông sai;1_2_10_13;0;9");
+    loop.advance(3000);
+    auto popup = game->compoMatchResult();
+    ASSERT_TRUE(popup->visible());
+    auto check = table();
+    check.control(popup->CloseBt, "result close");
+    check.expectSound("chan-layout-end-result");
+    // Reopened from the button during the next wait, with the winner's fan.
+    pointer.tap(*game->btKetQuaVanTruoc());
+    pointer.tap(*game->btKetQuaVanTruoc());
+    ASSERT_TRUE(popup->visible());
+    snapshot("chan-result-reopened");
+}
+
 }  // namespace
+

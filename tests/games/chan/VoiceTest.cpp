@@ -133,26 +133,31 @@ TEST_F(CuocWalkTest, TheWinnersCuocAreNamedOneEvery1500ms) {
 }
 
 TEST_F(CuocWalkTest, NoWalkWithoutADeclaredWinAndNoneOutlivesTheNextEndOrTheBoard) {
-    // A drawn match, a win by a player leaving, a part without codes.
-    for (const char* part : {"0*", "1;1_2;0;6", "5"}) {
+    // A win by a player leaving and a part without codes name nothing; a drawn match says
+    // only that it is drawn.
+    const Played drawn{ActionKeys::HOA_CA_LANG, 69};
+    for (const char* part : {"1;1_2;0;6", "5"}) {
         endMatch(part);
         loop.advance(3000);
         EXPECT_TRUE(played().empty()) << part;
     }
+    endMatch("0*");
+    loop.advance(3000);
+    EXPECT_EQ(played(), (std::vector<Played>{drawn}));
     // The next end of match ends a walk still under way, and with it the slot of a queued line.
     endMatch("5;1_2_3;0;6");
     voice().PlayArrActionSound(ActionKeys::VAO_GA_CHIU);
     endMatch("0*");
     loop.advance(3000);
-    EXPECT_EQ(played(), (std::vector<Played>{{37, 70}, {95, 153}}));
+    EXPECT_EQ(played(), (std::vector<Played>{drawn, {37, 70}, {95, 153}, drawn}));
     EXPECT_TRUE(voice().listPlayActionSound.empty());
     // Back in the lobby the walk stops.
     endMatch("5;1_2_3;0;6");
     loop.advance(1500);
-    ASSERT_EQ(played().size(), 4u);
+    ASSERT_EQ(played().size(), 6u);
     host->goToLobbyScreen();
     loop.advance(3000);
-    EXPECT_EQ(played().size(), 4u);
+    EXPECT_EQ(played().size(), 6u);
     EXPECT_TRUE(voice().listSound.empty());
 }
 

@@ -10,6 +10,10 @@
 #include "games/chan/rules/RuleCodes.h"
 #include "games/chan/rules/TableGeometry.h"
 #include "games/chan/view/BoxCard.h"
+#include "games/chan/view/BoxCardXuongCuoc.h"
+#include "games/chan/view/CompoBangXuongCuoc.h"
+#include "games/chan/view/CompoMatchResultDC.h"
+#include "kit/widgets/CheckBox.h"
 #include "games/chan/view/ChanArt.h"
 #include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BocNoc.h"
@@ -168,6 +172,8 @@ void DanhChanPlay::onTimerToShowDealerButton() {
     button->setX(std::trunc((s->surfaceWidth() - button->width()) / 2));
     button->setY(std::trunc((s->surfaceHeight() - button->height()) / 2));
     addChild(button);
+    // The button lies where the last winner's hand does; that hand is in the result popup.
+    if (handOnTable_) handOnTable_->Box->setVisible(false);
 }
 
 void DanhChanPlay::setDisplayDealerButtonFor(double userId) {
@@ -376,7 +382,10 @@ void DanhChanPlay::ShowPlayingNotice(const std::string& key) {
 
 void DanhChanPlay::processGameDataForViewer(const nlohmann::json& content) {
     if (!started_) startUp();
-    const GameDataMessage gd = MessageParser::gameData(content);
+    fillFromSnapshot(MessageParser::gameData(content));
+}
+
+void DanhChanPlay::fillFromSnapshot(const GameDataMessage& gd) {
     auto& pile = BocNoc_mc();
     pile->Reset();
     pile->setEnableBocnoc(false);
@@ -408,8 +417,10 @@ void DanhChanPlay::processGameDataForViewer(const nlohmann::json& content) {
             if (!seat) continue;
             const int index = panel->IndexStartFromMe;
             seat->initBoxCards(index);
-            seat->boxCardXoe->nCard = r.sc;
-            seat->boxCardXoe->startCard();
+            if (!panel->IsMe()) {
+                seat->boxCardXoe->nCard = r.sc;
+                seat->boxCardXoe->startCard();
+            }
             for (const auto& group : r.ccl) seat->boxCardWin->AddCardWin(group, 1, nullptr, index);
             for (int id : r.bct) seat->boxCuaChi->AddCardCuaChi(id, 0, false, index);
         }
@@ -419,7 +430,12 @@ void DanhChanPlay::processGameDataForViewer(const nlohmann::json& content) {
 // --- the clock ---
 
 void DanhChanPlay::onTimeOver(int playerNo) {
-    if (playerNo != MPlayerNo) return;
+    if (playerNo != MPlayerNo || MPlayerNo <= 0) return;
+    // Declaring, the board's choice goes (Xuông when nothing is chosen), once.
+    if (mainBoard.isDangXuongCuoc) {
+        compoBangXuongCuoc().AutoDispatch();
+        return;
+    }
     ShowPlayingNotice("");
 }
 
@@ -435,6 +451,9 @@ void DanhChanPlay::clearForStartMatch() {
     ShowPlayingNotice("");
     clearEffectUCuocCoGa();
     HideAllButton();
+    clearDataXuongCuoc();
+    boxCardU().RemoveAll();
+    resultStep_ = 0;
     mainBoard.resetBoard();
     for (int p = 1; p <= SEATS; ++p) {
         if (auto panel = panelAt(p))
@@ -464,6 +483,12 @@ void DanhChanPlay::clearUI() {
         if (auto panel = panelAt(p)) removeChild(panel);
     clearForStartMatch();
     CardOwner.reset();
+    if (auto* popup = compoMatchResultIfAny()) {
+        popup->showagaint = true;
+        popup->showResultAgaint->setSelected(false);
+        popup->setVisible(false);
+    }
+    if (ketQua_) ketQua_->setVisible(false);
     dealClickAttached_ = false;
     dealCards_btn()->setVisible(false);
     BocNoc_mc()->setEnableXemnoc(false);

@@ -137,6 +137,21 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
     void accept(const AnMessage& m) override;
     void accept(const ChiuMessage& m) override;
     void accept(const BoChiuMessage& m) override;
+    // --- the win ---
+    void accept(const HaveUserUMessage& m) override;
+    void accept(const UserUMessage& m) override;
+    void claimRefused(const std::string& text) override;
+    // The confirmed win, 1500 ms after its message, on that message's values.
+    void processUserU(const UserUMessage& m);
+    void sendListCuoc(const std::vector<CuocEntry>& list) override;
+    // The winner's hand laid out again at the end of the match, on the winner's client.
+    void refreshBaiNgangWhenEndGame();
+    // --- the end of the match ---
+    std::string endOfMatch(const nlohmann::json& rd, const std::string& rmi);
+    void showShortBoxResult();
+    void ShowRecentMatchInfo() override;
+    // A returning player's table rebuilt from the server's snapshot.
+    void reconnect(const nlohmann::json& content);
     // The queued name line of a card, and the line at once.
     void PlayCardIDSound(int cardId);
     void PlayCardIDSoundTimeOut(int cardId);
@@ -172,6 +187,13 @@ class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandO
 
   private:
     void onTimeOver(int playerNo);
+    // The own seat's rows from the snapshot's records (viewer and returning player alike).
+    void fillFromSnapshot(const GameDataMessage& gd);
+    // The turn's buttons as the turn laid them out, after a refused request.
+    void restoreTurnButtons();
+    // The winner's hand on the table: its rows, and where the container lies.
+    void layWinnerHand();
+    uint32_t resultStep_ = 0;
     // Where a player's seat lies on the table: its panel, else the rows it left behind.
     runtime::Point seatOrigin(int playerNo, const UserSeat_mc& seat);
     // A card flying into the seat's lane (0.3 s), the lane shown at its end.

@@ -202,6 +202,12 @@ void DanhChanPlay::moveRefused(const std::string& text) {
     if (!requestPending_) return;
     requestPending_ = false;
     showNoticeText(text);
+    restoreTurnButtons();
+    // The notice of the refusal stays over the gates' own.
+    showNoticeText(text);
+}
+
+void DanhChanPlay::restoreTurnButtons() {
     if (mainBoard.currentPlayer != MPlayerNo || MPlayerNo <= 0) return;
     // The turn's buttons as the turn laid them out, the selection's on top.
     const int action = mainBoard.currentAction();
@@ -210,8 +216,6 @@ void DanhChanPlay::moveRefused(const std::string& text) {
     if (isCanChiu) enableButtonChiu(true);
     if (action == 90 || isCanChiu) enableButtonU(true);
     if (CardOwner && CardOwner->selectedCard) processSelectedCard(*CardOwner->selectedCard);
-    // The notice of the refusal stays over the gates' own.
-    showNoticeText(text);
 }
 
 void DanhChanPlay::sendChiu() {

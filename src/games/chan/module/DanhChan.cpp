@@ -2,10 +2,8 @@
 
 #include "games/chan/rules/DanhChanConstants.h"
 #include "games/chan/view/CompoLuatDanhChan.h"
-#include "games/chan/view/SoundController.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "host/api/StringUtils.h"
 #include "host/api/UserInfo.h"
 #include "kit/events/LuatGameEvent.h"
 #include "runtime/display/SimpleButton.h"
@@ -62,26 +60,9 @@ void DanhChan::setGameConfig(const nlohmann::json& config) {
     }
 }
 
-std::string DanhChan::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json&,
+std::string DanhChan::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
                                                                     const std::string& rmi) {
-    // The winner's cước, voiced one by one: "records@typeU[*notice];codes;...", the codes
-    // joined by "_"; a drawn match (0) or a win by a player leaving (1) names none.
-    auto& voice = soundController();
-    voice.ResetAll();
-    const auto at = rmi.find('@');
-    const auto fields =
-        host::StringUtils::split(at == std::string::npos ? "" : rmi.substr(at + 1), ';');
-    const auto head = host::StringUtils::split(fields.front(), '*').front();
-    const nlohmann::json typeText = head;
-    const double typeU = head.empty() ? 0 : runtime::wire::looseNumber(&typeText);
-    if (typeU > 1 && fields.size() >= 2) {
-        std::vector<std::string> codes;
-        for (auto& code : host::StringUtils::split(fields[1], '_'))
-            if (!code.empty()) codes.push_back(code);
-        voice.AddSoundsXuongCuoc(codes);
-        voice.PlayAllSound();
-    }
-    return "";
+    return endOfMatch(rd, rmi);
 }
 
 void DanhChan::userLeaveGame(double userId, int32_t position) {
@@ -135,7 +116,11 @@ void DanhChan::hideStartButton() {
     dealCards_btn()->setVisible(false);
 }
 
-void DanhChan::handleUnknownObject(const std::string& cmd, const nlohmann::json&) {
+void DanhChan::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
+    if (cmd == "recodt") {
+        reconnect(data);
+        return;
+    }
     if (cmd != "isolo") return;
     clearUI();
     auto* s = session();

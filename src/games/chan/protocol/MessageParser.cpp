@@ -223,4 +223,16 @@ GameDataMessage MessageParser::gameData(const Json& c) {
     return m;
 }
 
+ReconnectMessage MessageParser::reconnect(const Json& c) {
+    ReconnectMessage m;
+    m.table = gameData(c);
+    m.lc = cardsOf(c, K::LIST_CARDS);
+    m.c = cardOf(c, K::CARDS);
+    m.np = num(c, K::NEXT_PLAYER);
+    m.na = num(c, K::NEXT_ACTION);
+    m.to = numOr(c, K::TIME_OUT, -1);
+    m.em = error(c);
+    return m;
+}
+
 }  // namespace danhchan

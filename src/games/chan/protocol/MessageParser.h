@@ -33,6 +33,7 @@ class MessageParser {
     static TotalCoinChickenMessage totalCoinChicken(const Json& content);
     static ChuaTronBaiMessage chuaTronBai(const Json& content);
     static GameDataMessage gameData(const Json& content);
+    static ReconnectMessage reconnect(const Json& content);
 
     // A card id 0..99; anything else (101, the back, too) is no card.
     static int card(const Json& value);

@@ -152,4 +152,14 @@ struct GameDataMessage {
     std::string st;
 };
 
+// The snapshot of a player coming back ("recodt"): the viewer's keys, the own hand, the card in
+// play and the turn.
+struct ReconnectMessage {
+    GameDataMessage table;
+    CardList lc;
+    int c = kNoCard;
+    int np = 0, na = 0, to = -1;
+    ErrorText em;
+};
+
 }  // namespace danhchan

@@ -1,6 +1,8 @@
 #include "games/chan/view/BoxCard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "games/chan/rules/TableGeometry.h"
@@ -149,6 +151,27 @@ void BoxCard::RemoveAll() {
 void BoxCard::ResetCardHiLi() {
     for (int id : Cards)
         if (auto card = GetCard(id)) card->setHighlight(false);
+}
+
+void BoxCard::putInRow(CardHaveTimer& card, double w, double h) {
+    card.showFrame(1);
+    card.setRotation(0);
+    card.setScaleX(1);
+    card.setScaleY(1);
+    card.sizeArt(w, h);
+}
+
+void BoxCard::putInFan(CardHaveTimer& card, double a, double w, double h) {
+    constexpr double DEG = std::numbers::pi / 180;
+    card.showFrame(2);
+    card.setRotation(0);
+    card.setScaleX(1);
+    card.setScaleY(1);
+    card.sizeArt(w, h);
+    card.setScaleY(-1);
+    card.setX(std::cos((a - 90) * DEG));
+    card.setY(std::sin((a - 90) * DEG));
+    card.setRotation(a);
 }
 
 }  // namespace danhchan

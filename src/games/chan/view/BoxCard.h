@@ -52,6 +52,11 @@ class BoxCard {
     virtual std::shared_ptr<CardHaveTimer> RemoveCardLose(int id);
     virtual void RemoveAll();
     void ResetCardHiLi();
+    // A card of a fanned hand: its fan face sized w x h, hanging from the fan's centre at that
+    // angle (degrees).
+    static void putInFan(CardHaveTimer& card, double angle, double w, double h);
+    // A card of a row: upright, its row face sized w x h.
+    static void putInRow(CardHaveTimer& card, double w, double h);
 
   protected:
     ChanServices* services_;

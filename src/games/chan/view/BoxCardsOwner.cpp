@@ -25,8 +25,6 @@ bool actsOnCard(int action) {
     return false;
 }
 
-constexpr double DEG = std::numbers::pi / 180;
-
 }  // namespace
 
 BoxCardsOwner::BoxCardsOwner(int playerNo, HandOwner& owner, ChanServices* services)
@@ -82,16 +80,7 @@ void BoxCardsOwner::DefragmentXoe() {
     for (size_t i = 0; i < Cards.size() && i < ArrRotation.size(); ++i) {
         auto card = GetCard(Cards[i]);
         if (!card) continue;
-        const double a = ArrRotation[i];
-        card->showFrame(2);
-        card->setRotation(0);
-        card->setScaleX(1);
-        card->setScaleY(1);
-        card->sizeArt(FAN_WIDTH, FAN_HEIGHT);
-        card->setScaleY(-1);
-        card->setX(std::cos((a - 90) * DEG));
-        card->setY(std::sin((a - 90) * DEG));
-        card->setRotation(a);
+        putInFan(*card, ArrRotation[i], FAN_WIDTH, FAN_HEIGHT);
         card->isSelected = false;
         Box->addChild(card);
     }
@@ -101,11 +90,7 @@ void BoxCardsOwner::DefragmentNgang() {
     for (size_t i = 0; i < Cards.size(); ++i) {
         auto card = GetCard(Cards[i]);
         if (!card) continue;
-        card->showFrame(1);
-        card->setRotation(0);
-        card->setScaleX(1);
-        card->setScaleY(1);
-        card->sizeArt(WCARD, HCARD);
+        putInRow(*card, WCARD, HCARD);
         card->setX(static_cast<double>(i) * (card->width() - 4.6));
         card->setY(0);
         card->isSelected = false;

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "games/chan/view/BoxCardXuongCuoc.h"
+#include "games/chan/view/CompoBangXuongCuoc.h"
+#include "games/chan/view/CompoMatchResultDC.h"
+
 #include "games/chan/rules/RuleCodes.h"
 #include "games/chan/rules/TableGeometry.h"
 #include "games/chan/view/ActionButtonsController.h"

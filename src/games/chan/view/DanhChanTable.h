@@ -24,6 +24,10 @@ namespace danhchan {
 class ActionButtonsController;
 class BocNoc;
 class BoxCardXemNoc;
+class BoxCardXuongCuoc;
+class CompoBangXuongCuoc;
+class CompoMatchResultDC;
+struct CuocEntry;
 class HU_CuocCoGa;
 class IconNuoiGa;
 class ShowThongBaoKhiVaoGa;
@@ -114,6 +118,26 @@ class DanhChanTable : public games::SeatTable, public ChanServices {
     const std::shared_ptr<HU_CuocCoGa>& cuocBanner() const { return banner_; }
     SoundController& soundController() { return *sound_; }
 
+    // --- the win and the end of the match ---
+    // The winner's declaration board, made on first use (a send reaches sendListCuoc) and
+    // raised on every use; removed whole, so the next declaration starts empty.
+    CompoBangXuongCuoc& compoBangXuongCuoc();
+    bool hasCompoBangXuongCuoc() const { return board_ != nullptr; }
+    void removeCompoBangXuongCuoc();
+    // The board gone and every seat's waiting picture hidden.
+    void clearDataXuongCuoc();
+    // The winner's hand on the table (faces 40 x 140, on top of the table) and its copy for
+    // the result popup, each made on first use.
+    BoxCardXuongCuoc& boxCardU();
+    BoxCardXuongCuoc& boxCardUForMR();
+    bool hasBoxCardUForMR() const { return handForResult_ != nullptr; }
+    // The result popup, made on first use on the host's dialogs, and dropped at each end.
+    const std::shared_ptr<CompoMatchResultDC>& compoMatchResult();
+    CompoMatchResultDC* compoMatchResultIfAny() const { return result_.get(); }
+    void clearCompoMatchResult();
+    // The previous-result button at the top of the table.
+    const std::shared_ptr<runtime::SimpleButton>& btKetQuaVanTruoc();
+
     // The design grid to the screen.
     double sx(double x) const;
     double sy(double y) const;
@@ -128,6 +152,9 @@ class DanhChanTable : public games::SeatTable, public ChanServices {
     void moveRowsLeftBehind();
     // The deal button was pressed.
     virtual void onClickDealCards() {}
+    // The winner sent his cước from the board.
+    virtual void sendListCuoc(const std::vector<CuocEntry>&) {}
+    virtual void ShowRecentMatchInfo() {}
 
     PendingSteps pending_;
     std::unique_ptr<SoundController> sound_;
@@ -138,6 +165,10 @@ class DanhChanTable : public games::SeatTable, public ChanServices {
     std::shared_ptr<runtime::MovieClip> dealClip_;
     std::shared_ptr<IconNuoiGa> gaNuoi_;
     std::shared_ptr<HU_CuocCoGa> banner_;
+    std::shared_ptr<CompoBangXuongCuoc> board_;
+    std::unique_ptr<BoxCardXuongCuoc> handOnTable_, handForResult_;
+    std::shared_ptr<CompoMatchResultDC> result_;
+    std::shared_ptr<runtime::SimpleButton> ketQua_;
     std::shared_ptr<runtime::Sprite> effectLayer_;
     std::shared_ptr<runtime::Sprite> background_;
     std::shared_ptr<runtime::SimpleButton> dealCards_;

@@ -1,4 +1,4 @@
-#include "host/util/TextCut.h"
+#include "host/api/TextCut.h"
 
 #include "runtime/text/TextUnits.h"
 
