@@ -60,5 +60,34 @@ TEST(Playing, AMatchOfMauBinhFromTheLoginScreenToItsResultAndTheNextDeal) {
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
 
+// Liêng at a board of computer players: its tile on the menu's second page, a free seat, the
+// start agreed, the stack topped up in the dialog that opens; a match with a raise built from a
+// chip, its showdown and its result dialog, then the next matches, which start by themselves,
+// with calls and checks and with a fold.
+TEST(Playing, AMatchOfLiengFromTheLoginScreenToItsShowdownAndTheNextMatches) {
+    LoggedInProgram program("lieng-", "tester", "123456", GameScreens::lieng());
+    ASSERT_EQ(program.failure, "");
+    Player& person = *program.person;
+    auto& install = program.install;
+    ASSERT_TRUE(person.openGame()) << install.clientLog();
+    ASSERT_TRUE(person.sitAndTopUpLieng()) << install.clientLog();
+    std::string all;
+    for (const char plan : {'t', 'c', 'u'}) {
+        std::string acts;
+        ASSERT_TRUE(person.playLiengMatch(plan == 't' ? 180s : 90s, plan, &acts))
+            << "plan " << plan << "\n" << install.clientLog();
+        EXPECT_FALSE(acts.empty()) << "the person had no turn in the match of plan " << plan;
+        all += acts;
+        if (plan == 't') {
+            ASSERT_TRUE(person.openLiengResult()) << install.clientLog();
+            ASSERT_TRUE(person.closeResult()) << install.clientLog();
+        }
+    }
+    std::cout << "the person's actions: " << all << "\n";
+
+    EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
+    EXPECT_TRUE(program.client->running()) << install.clientLog();
+}
+
 }  // namespace
 }  // namespace e2e
