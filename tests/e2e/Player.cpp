@@ -593,7 +593,7 @@ constexpr Area LIENG_OWN_CARDS{700, 540, 280, 170};
 constexpr Area LIENG_RESULT{170, 10, 160, 56};
 // Where the other seats' cards lie, clear of the seat panels' white figures.
 constexpr Area LIENG_OTHER_CARDS[] = {
-    {270, 140, 180, 145}, {270, 412, 180, 145}, {832, 140, 178, 145}, {832, 412, 178, 145}, {735, 40, 180, 150}};
+    {270, 120, 180, 142}, {270, 393, 180, 142}, {832, 125, 178, 142}, {832, 398, 178, 142}, {518, 207, 175, 141}};
 
 }  // namespace
 
