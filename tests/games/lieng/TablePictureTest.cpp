@@ -136,9 +136,12 @@ class LiengLayout : public TableFixture {
             "1004,4,19000,1,5^9^13,0|1005,5,19000,6,24^28^33,4|1006,6,19000,6,6^10^14,6#1002#0#"
             "6000_3000${\"pn\":2,\"dgw\":[{\"gci\":0,\"c\":6000},{\"gci\":1,\"c\":3000}]}";
         result = host->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi);
-        // Every hand turned over and the winner's pots in flight.
-        loop.advance(10 + 5 * 1000 + 1000 + 1000);
+        // Every hand turned over over the pots, then the winner's pots in flight.
+        loop.advance(10 + 4 * 1000 + 500);
+        if (revealed) revealed();
+        loop.advance(500 + 1000 + 1000);
     }
+    std::function<void()> revealed;
     std::string result;
 };
 
@@ -166,6 +169,7 @@ TEST_F(LiengLayout, InPlayWithTheRaisePanel) {
 }
 
 TEST_F(LiengLayout, AtTheShowdown) {
+    revealed = [&] { table().expectSound("lieng-layout-showdown-reveal"); };
     showdown();
     table().expectSound("lieng-layout-showdown");
 }
