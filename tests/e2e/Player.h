@@ -1,9 +1,9 @@
 #pragma once
 
-// A person at the program, as far as the screens of one game's matches go (Tiến lên, Sâm lốc
-// or Mậu binh) and of a dice board: it reads the screenshots for the buttons, cards, cells and
-// clocks it needs, and answers with pointer clicks and key presses through the X server. Shared
-// by the end-to-end tests and the soak benchmark.
+// A person at the program, as far as the screens of one game's matches go (Tiến lên, Sâm lốc,
+// Mậu binh or Liêng) and of a dice board: it reads the screenshots for the buttons, cards,
+// cells and clocks it needs, and answers with pointer clicks and key presses through the X
+// server. Shared by the end-to-end tests and the soak benchmark.
 
 #include <chrono>
 #include <functional>

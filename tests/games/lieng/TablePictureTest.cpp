@@ -61,7 +61,7 @@ using namespace liengtest;
 
 class LiengLayout : public TableFixture {
   protected:
-    LiengLayout() {
+    explicit LiengLayout(int myPosition = 1, int seated = 6) : TableFixture(myPosition, seated) {
         // A long star count, which the top seat must leave clear.
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
     }
@@ -88,6 +88,8 @@ class LiengLayout : public TableFixture {
             for (int i = 0; i < seat->numChildren(); ++i)
                 if (auto child = seat->getChildAt(i); shows(child)) check.piece(name, child);
         }
+        for (int p = 1; p <= 6; ++p)
+            if (auto b = game->positionButton(p); shows(b)) check.piece(b->name(), b);
         auto& w = widgets();
         for (const auto& b : {w.dealCards_btn(), w.ketQuanVanTruoc_btn(), w.btnShowHand(),
                               w.chuyenTienBtn()})
@@ -185,6 +187,18 @@ TEST_F(LiengLayout, AtTheEndWithTheResultOpen) {
     auto check = table();
     hosttest::addMatchResult(check, *host);
     check.expectSound("lieng-layout-end");
+}
+
+// A viewer at a board with one player seated: the free seats' sit buttons round the table.
+class LiengViewerLayout : public LiengLayout {
+  protected:
+    LiengViewerLayout() : LiengLayout(-1, 2) {}
+};
+
+TEST_F(LiengViewerLayout, BeforeTheMatch) {
+    loop.advance(1500);
+    ASSERT_TRUE(game->positionButton(3)->visible());
+    table().expectSound("lieng-layout-viewer");
 }
 
 // The top-up dialog covers the table: its chips, confirm and close are reached by a press.
