@@ -62,5 +62,38 @@ TEST(Playing, AMatchOfMauBinhFromTheLoginScreenToItsResultAndTheNextDeal) {
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
 
+// Liêng at a board of computer players: its tile on the menu's second page, a free seat, the
+// start agreed, the stack topped up in the dialog that opens; a match with a raise built from a
+// chip, its showdown and its result dialog, then the next matches, which start by themselves,
+// until the person has also checked, called and folded (the computers' bets decide which turns
+// come, so a few matches at most).
+TEST(Playing, AMatchOfLiengFromTheLoginScreenToItsShowdownAndTheNextMatches) {
+    LoggedInProgram program("lieng-", "tester", "123456", GameScreens::lieng());
+    ASSERT_EQ(program.failure, "");
+    Player& person = *program.person;
+    auto& install = program.install;
+    ASSERT_TRUE(person.openGame()) << install.clientLog();
+    ASSERT_TRUE(person.sitAndTopUpLieng()) << install.clientLog();
+    std::string all;
+    const auto made = [&](char act) { return all.find(act) != std::string::npos; };
+    for (int match = 1; match <= 6 && !(made('t') && made('c') && made('k') && made('u')); ++match) {
+        const char plan = !made('t') ? 't' : !made('c') || !made('k') ? 'c' : 'u';
+        std::string acts;
+        ASSERT_TRUE(person.playLiengMatch(match == 1 ? 180s : 90s, plan, &acts))
+            << "match " << match << "\n" << install.clientLog();
+        EXPECT_FALSE(acts.empty()) << "the person had no turn in match " << match;
+        all += acts;
+        if (match == 1) {
+            ASSERT_TRUE(person.openLiengResult()) << install.clientLog();
+            ASSERT_TRUE(person.closeResult()) << install.clientLog();
+        }
+    }
+    std::cout << "the person's actions: " << all << "\n";
+    EXPECT_TRUE(made('t')) << "no raise was built: " << all;
+
+    EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
+    EXPECT_TRUE(program.client->running()) << install.clientLog();
+}
+
 }  // namespace
 }  // namespace e2e

@@ -14,6 +14,7 @@ constexpr uint32_t TILE_TIENLEN = 0xC0392B;   // the menu tile of Tiến lên
 constexpr uint32_t TILE_SAMLOC = 0xD35400;    // the menu tile of Sâm lốc
 constexpr uint32_t TILE_MAUBINH = 0x2980B9;   // the menu tile of Mậu binh
 constexpr uint32_t TILE_TAIXIU = 0xB7950B;    // the menu tile of Tài xỉu
+constexpr uint32_t TILE_LIENG = 0x16A085;     // the menu tile of Liêng
 constexpr uint32_t GROUP_GOLD = 0xE8B04A;     // the lobby's chosen room group
 constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
 constexpr uint32_t FELT = 0x327352;           // the table
@@ -112,6 +113,17 @@ const GameScreens& GameScreens::mauBinh() {
         GameScreens g;
         g.tile = {205, 425, 190, 50};
         g.tileColour = TILE_MAUBINH;
+        return g;
+    }();
+    return screens;
+}
+
+const GameScreens& GameScreens::lieng() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = MENU_TILE;
+        g.tileColour = TILE_LIENG;
+        g.tilePage = 1;
         return g;
     }();
     return screens;
@@ -241,7 +253,19 @@ bool Player::openGame() {
             }
             // A press the menu missed (a notice arriving with it) is made again, as a person would.
             if (opened && menu(s) && std::chrono::steady_clock::now() - pressedAt > 15s) opened = false;
-            if (!opened && menu(s) && s.count(game_.tile, game_.tileColour) >= 3000 &&
+            // A tile of a later page: the pages are swiped sideways, right to left, to it.
+            if (!opened && game_.tilePage > 0 && menu(s) &&
+                std::chrono::steady_clock::now() - quietSince > 2s) {
+                save("menu");
+                for (int page = 0; page < game_.tilePage; ++page) {
+                    display_.drag(window_, 1000, 270, 300, 270);
+                    pause(1000ms);
+                }
+                save("menu-turned");
+                return false;
+            }
+            if (!opened && (menu(s) || game_.tilePage > 0) &&
+                s.count(game_.tile, game_.tileColour) >= 3000 &&
                 std::chrono::steady_clock::now() - quietSince > 2s) {
                 save("menu");
                 const auto [x, y] = middle(game_.tile);
@@ -389,7 +413,8 @@ bool Player::openResult() {
 
 bool Player::closeResult() {
     click(985, 77);
-    return waitScreen([](const Screen& s) { return !resultShown(s); }, 10s, "result-closed");
+    return waitScreen([](const Screen& s) { return !resultShown(s) && !liengResultShown(s); }, 10s,
+                      "result-closed");
 }
 
 // --- Mậu binh ----------------------------------------------------------------------------
@@ -559,6 +584,197 @@ bool Player::openAndCloseHistoryAndUsers() {
     if (!waitScreen(fullPanel, 10s, "dice-users")) return false;
     click(1197, 40);
     return waitScreen([](const Screen& s) { return !fullPanel(s); }, 10s, "dice-users-closed");
+}
+
+// --- Liêng ---------------------------------------------------------------------------------
+
+namespace {
+
+// The top-up dialog's chips and its confirm; the table's button that opens it again.
+constexpr uint32_t TOPUP_ORANGE = 0xE65100;
+constexpr Area TOPUP_CONFIRM{430, 520, 420, 80};
+constexpr std::pair<int, int> TOPUP_TEN_BETS{705, 385};
+constexpr Area TOPUP_BUTTON{20, 640, 120, 50};
+constexpr uint32_t TOPUP_TEAL = 0x00838F;
+// The raise panel: raise or call at the bottom right, check or fold at the bottom left, the
+// chips in two rows between the right-hand seats (one bet: the second column's upper chip).
+constexpr uint32_t RAISE_RED = 0xC62828;
+constexpr Area LIENG_RAISE_CALL{960, 595, 220, 85};
+constexpr Area LIENG_CHECK_FOLD{170, 595, 230, 100};
+constexpr std::pair<int, int> LIENG_ONE_BET_CHIP{1128, 330};
+// The own three cards right of the own panel; the result button left of the header.
+constexpr Area LIENG_OWN_CARDS{700, 540, 280, 170};
+constexpr Area LIENG_RESULT{170, 10, 160, 56};
+// Where the other seats' cards lie, clear of the seat panels' white figures.
+constexpr Area LIENG_OTHER_CARDS[] = {
+    {270, 120, 180, 142}, {270, 393, 180, 142}, {832, 125, 178, 142}, {832, 398, 178, 142}, {518, 207, 175, 141}};
+
+}  // namespace
+
+bool Player::liengTopUp(const Screen& s) {
+    return s.count(TOPUP_CONFIRM, TOPUP_ORANGE) >= 15000;
+}
+
+bool Player::liengDealt(const Screen& s) {
+    return !liengTopUp(s) && s.count(LIENG_OWN_CARDS, WHITE) >= 3000 && othersDealt(s);
+}
+
+bool Player::sitAndTopUpLieng() {
+    click(400, 172);  // the first board row
+    if (!waitScreen(table, 20s, "board")) return false;
+    bool sat = false, confirmed = false;
+    const bool done = waitFor(
+        [&] {
+            const Screen s = look();
+            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+                save("start-question");
+                click(638, 430);
+                pause(800ms);
+                return false;
+            }
+            if (liengTopUp(s)) {
+                sat = true;
+                save("topup");
+                click(TOPUP_TEN_BETS.first, TOPUP_TEN_BETS.second);
+                pause(300ms);
+                save("topup-ten-bets");
+                const auto [x, y] = middle(TOPUP_CONFIRM);
+                click(x, y);
+                confirmed = waitFor([&] { return !liengTopUp(look()); }, 3000ms);
+                return confirmed;
+            }
+            if (noticeShown(s)) {
+                save("notice");
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                pause(800ms);
+                return false;
+            }
+            if (!sat) {
+                auto seat = s.centreOf({400, 0, 400, 160}, SIT_TEAL, 2000);
+                if (!seat) seat = s.centreOf({0, 100, 300, 400}, SIT_TEAL, 2000);
+                if (!seat) seat = s.centreOf({1000, 100, 280, 400}, SIT_TEAL, 2000);
+                if (seat) {
+                    click(seat->first, seat->second);
+                    pause(1000ms);
+                    return false;
+                }
+            }
+            // Seated, and the deal closed the dialog before it was confirmed.
+            if (s.count(TOPUP_BUTTON, TOPUP_TEAL, 8) >= 1500 && s.count(WHOLE, SIT_TEAL) < 500) {
+                sat = true;
+                if (auto at = s.centreOf(TOPUP_BUTTON, TOPUP_TEAL, 1500, 8)) click(at->first, at->second);
+                pause(1000ms);
+            }
+            return false;
+        },
+        60s);
+    save(done ? "topped-up" : "topped-up-missed");
+    return done;
+}
+
+bool Player::liengRevealed(const Screen& s) {
+    int faces = 0;
+    for (const Area& a : LIENG_OTHER_CARDS)
+        faces += s.count(a, WHITE);
+    return faces >= 10000;
+}
+
+bool Player::liengResultButton(const Screen& s) {
+    return s.count(LIENG_RESULT, LOGIN_GREEN) >= 3000;
+}
+
+bool Player::playLiengMatch(std::chrono::milliseconds limit, char plan, std::string* acts) {
+    const std::string nth = "-" + std::to_string(++matches_);
+    bool dealt = false, raised = false;
+    std::string made;
+    const auto act = [&](std::pair<int, int> at, char what, const std::string& name) {
+        click(at.first, at.second);
+        made += what;
+        // A call leaves the panel in place until the next turn; the others move it out.
+        waitFor(
+            [&] {
+                const Screen t = look();
+                return t.count(LIENG_RAISE_CALL, RAISE_RED) < 2000 &&
+                       t.count(LIENG_RAISE_CALL, LOGIN_GREEN) < 2000;
+            },
+            5000ms);
+        save(name + nth);
+    };
+    const auto answer = [&](const Screen& s) {
+        if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+            save("start-question" + nth);
+            click(638, 430);
+            pause(800ms);
+            return true;
+        }
+        if (noticeShown(s)) {
+            save("notice" + nth);
+            if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+            pause(800ms);
+            return true;
+        }
+        return false;
+    };
+    const bool ended = waitFor(
+        [&] {
+            const Screen s = look();
+            if (answer(s)) return false;
+            // The last match's hands lie face up until this one's deal.
+            if (!dealt) {
+                if (!liengDealt(s)) return false;
+                dealt = true;
+                save("dealt" + nth);
+            }
+            // The showdown: the result button shows (again) and the hands turn over; a table
+            // cleared for the next match has passed it.
+            if (liengResultButton(s) &&
+                (liengRevealed(s) || s.count(LIENG_OWN_CARDS, WHITE) < 1000))
+                return true;
+            if (s.count(LIENG_RAISE_CALL, RAISE_RED) >= 3000) {
+                // May open: one bet built with its chip and raised, once a match; else a check.
+                save("may-open-" + std::to_string(made.size() + 1) + nth);
+                if (!raised && plan == 't') {
+                    click(LIENG_ONE_BET_CHIP.first, LIENG_ONE_BET_CHIP.second);
+                    pause(300ms);
+                    save("raise-built" + nth);
+                    raised = true;
+                    if (auto at = look().centreOf(LIENG_RAISE_CALL, RAISE_RED, 3000)) act(*at, 't', "raised");
+                } else if (auto at = s.centreOf(LIENG_CHECK_FOLD, PASS_BLUE, 2000)) {
+                    act(*at, 'k', "checked");
+                }
+                return false;
+            }
+            if (s.count(LIENG_RAISE_CALL, LOGIN_GREEN) >= 3000) {
+                save("owes-" + std::to_string(made.size() + 1) + nth);
+                if (plan == 'u') {
+                    if (auto at = s.centreOf(LIENG_CHECK_FOLD, UNSELECT_GREY, 2000)) act(*at, 'u', "folded");
+                } else if (auto at = s.centreOf(LIENG_RAISE_CALL, LOGIN_GREEN, 3000)) {
+                    act(*at, 'c', "called");
+                }
+            }
+            return false;
+        },
+        limit);
+    if (acts) *acts = made;
+    if (!ended) {
+        save("showdown-missed" + nth);
+        return false;
+    }
+    save("match-end" + nth);
+    pause(4000ms);  // the other hands, a second apart
+    save("showdown" + nth);
+    return true;
+}
+
+bool Player::liengResultShown(const Screen& s) {
+    // The rows of cards cover the body's foot: its close button tells it.
+    return s.count(RESULT_CLOSE_BUTTON, RESULT_CLOSE) >= 2000;
+}
+
+bool Player::openLiengResult() {
+    const auto [x, y] = middle(LIENG_RESULT);
+    click(x, y);
+    return waitScreen(liengResultShown, 10s, "result");
 }
 
 LoggedInProgram::LoggedInProgram(const std::string& logPrefix, const std::string& nick,

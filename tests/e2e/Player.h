@@ -1,9 +1,9 @@
 #pragma once
 
-// A person at the program, as far as the screens of one game's matches go (Tiến lên, Sâm lốc
-// or Mậu binh) and of a dice board: it reads the screenshots for the buttons, cards, cells and
-// clocks it needs, and answers with pointer clicks and key presses through the X server. Shared
-// by the end-to-end tests and the soak benchmark.
+// A person at the program, as far as the screens of one game's matches go (Tiến lên, Sâm lốc,
+// Mậu binh or Liêng) and of a dice board: it reads the screenshots for the buttons, cards,
+// cells and clocks it needs, and answers with pointer clicks and key presses through the X
+// server. Shared by the end-to-end tests and the soak benchmark.
 
 #include <chrono>
 #include <functional>
@@ -18,6 +18,7 @@ namespace e2e {
 struct GameScreens {
     Area tile;  // its tile on the menu
     uint32_t tileColour = 0;
+    int tilePage = 0;  // the menu's page that holds the tile, counted from 0
     Area handRow;   // a strip across the hand's cards
     int handY = 0;  // the row the hand's cards are read and pressed on
     // A hand of a whole deal reaches into this strip and this far right.
@@ -35,6 +36,7 @@ struct GameScreens {
     // Their tiles only: the arranging and the dice board read places of their own.
     static const GameScreens& mauBinh();
     static const GameScreens& taiXiu();
+    static const GameScreens& lieng();
 };
 
 class Player {
@@ -77,6 +79,26 @@ class Player {
     bool watchMauBinhReveal(std::chrono::milliseconds limit);
     // Presses the match's result button; true once the result dialog shows.
     bool openMauBinhResult();
+
+    // --- Liêng ---
+    // Enters the first board listed, sits at a free seat, agrees to the match's start when
+    // asked, and tops up the stack with the dialog's chips (reopened from the table's button
+    // when a deal closed it); true once the top-up is confirmed.
+    bool sitAndTopUpLieng();
+    // Plays one match of Liêng through the raise panel, from its deal to its showdown, by a
+    // plan: 't' raises one bet built with its chip the first time it may open and calls when
+    // it owes, 'c' checks and calls, 'u' checks and folds. True once the showdown's hands lie
+    // face up with the result button; `acts` names the actions made, a letter each ("t" raise,
+    // "c" call, "k" check, "u" fold).
+    bool playLiengMatch(std::chrono::milliseconds limit, char plan, std::string* acts = nullptr);
+    // Opens the previous result from the table's button (closed with closeResult).
+    bool openLiengResult();
+    static bool liengDealt(const Screen& s);
+    static bool liengResultButton(const Screen& s);
+    // Another seat's hand lies face up.
+    static bool liengRevealed(const Screen& s);
+    static bool liengResultShown(const Screen& s);
+    static bool liengTopUp(const Screen& s);
 
     Screen look() const { return Screen(display_.screenshot()); }
 

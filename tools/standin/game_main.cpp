@@ -17,7 +17,26 @@
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 
-int main() {
+namespace {
+
+const char* const kUsage =
+    "Usage: vtola-standin-game\n"
+    "A test and demo server, not a game server to play for money: the loopback game server of\n"
+    "the client for `make run` and the tests. It listens on the address of the setting\n"
+    "standins.gameServer and on those of standins.gameServers, one for each game it plays,\n"
+    "seats computer players in the free seats when a board's owner starts, and keeps the\n"
+    "accounts' coins in the file of standins.coinsFile, until SIGINT or SIGTERM.\n"
+    "  -h, --help  print this and end\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const std::string arg = argv[1];
+        const bool help = argc == 2 && (arg == "--help" || arg == "-h");
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     try {
         const auto& settings = runtime::Settings::current();
         const std::string address = settings.text("standins.gameServer", "127.0.0.1:18090");

@@ -49,22 +49,24 @@ TEST_F(LiengSeatWidget, EachIndexPlacesThePartsOfItsSeat) {
         runtime::Point result, win;
         runtime::Rectangle frame;
     };
-    // What stands right of the panel moves over by the width our panel has more than the art.
+    // What stands right of the panel moves over by the width our panel has more than the art;
+    // the top seat's cards stand under its strip, the side seats' a little higher, clear of
+    // the own hand and panel.
     const Case cases[] = {
         {1, true, {152 + X, 44}, {209 + X, 44}, {216 + X, -31}, {4.6, -59.15}, 0,
          {196 + X, 111}, {164 + X, -67}, {-3, -3, 397 + X, 180}},
         {1, false, {152 + X, 44}, {162 + X, 54}, {216 + X, -31}, {4.6, -59.15 + S}, 0,
          {175 + X, 89}, {164 + X, -67}, {-3, -3, 332 + X, 175}},
-        {2, false, {-113, 42}, {-103, 52}, {-202, 103}, {133, 25 + S}, 180, {-166, 89},
+        {2, false, {-113, 42}, {-103, 52}, {-202, 103}, {133, 25 + S}, 180, {-166, 71},
+         {-210, -67}, {-180, -3, 329 + X, 142}},
+        {3, false, {-113, 42}, {-103, 52}, {-202, 103}, {133, 25 + S}, 180, {-166, 71},
          {-210, -67}, {-180, -3, 329 + X, 175}},
-        {3, false, {-113, 42}, {-103, 52}, {-202, 103}, {133, 25 + S}, 180, {-166, 89},
-         {-210, -67}, {-180, -3, 329 + X, 175}},
-        {4, false, {152 + X, 44}, {162 + X, 54}, {151 + X, 167}, {4.6, -59.15 + S}, 0,
-         {175 + X, 89}, {256 + X, 48}, {-3, -3, 332 + X, 175}},
+        {4, false, {75, 180}, {85, 190}, {151 + X, 160}, {4.6, -59.15 + S}, 0,
+         {66, 251}, {222, 185}, {-3, S - 3, 268, 213}},
         {5, false, {152 + X, 42}, {162 + X, 52}, {230 + X, 103}, {4.6, -59.15 + S}, 0,
-         {175 + X, 89}, {120 + X, -67}, {-3, -3, 332 + X, 175}},
+         {173 + X, 66}, {120 + X, -67}, {-3, -3, 332 + X, 175}},
         {6, false, {152 + X, 42}, {162 + X, 52}, {230 + X, 103}, {4.6, -59.15 + S}, 0,
-         {175 + X, 89}, {120 + X, -67}, {-3, -3, 332 + X, 175}},
+         {173 + X, 66}, {120 + X, -67}, {-3, -3, 332 + X, 175}},
     };
     for (const auto& c : cases) {
         at(c.index, c.own);
@@ -86,9 +88,11 @@ TEST_F(LiengSeatWidget, EachIndexPlacesThePartsOfItsSeat) {
     // With a card box another seat's cards stand where its index puts them.
     addCards({0, 1, 2});
     at(2, false);
-    EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{-178, 18}));
+    EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{-178, 0}));
+    at(4, false);
+    EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{44, 180}));
     at(5, false);
-    EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{153 + X, 18}));
+    EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{151 + X, -5}));
     at(1, true);
     EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{169 + X, 0}));
 }

@@ -179,7 +179,7 @@ void DisplayController::release() {
 void DisplayController::resetPositionOfGroupPhinh() {
     for (size_t i = 0; i < POTS; ++i)
         if (piles_[i]) place(*piles_[i], POT_PLACES[i]);
-    if (winner_) place(*winner_, {443, 311});
+    if (winner_) place(*winner_, {WINNER_PLACE.x, WINNER_PLACE.y - 0.2});
 }
 
 void DisplayController::updateCustomMaxPlayer(int, bool) {

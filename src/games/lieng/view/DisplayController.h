@@ -28,11 +28,12 @@ class LiengTable;
 class DisplayController {
   public:
     static constexpr int POTS = 5;
+    // Under the top seat's cards, the fifth below the first.
     static constexpr runtime::Point POT_PLACES[POTS] = {
-        {512, 323}, {645, 323}, {374, 323}, {785, 323}, {575, 250}};
+        {512, 360}, {645, 360}, {374, 360}, {785, 360}, {575, 430}};
     static constexpr uint32_t POT_COLOURS[POTS] = {0xFF6500, 0x009900, 0xCC0000, 0xFF00FF,
                                                    0x0066FF};
-    static constexpr runtime::Point WINNER_PLACE{443, 311.2};
+    static constexpr runtime::Point WINNER_PLACE{443, 348.2};
 
     explicit DisplayController(LiengTable& table);
     ~DisplayController();

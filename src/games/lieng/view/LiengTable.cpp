@@ -149,8 +149,8 @@ void LiengTable::initialiseTable() {
     // The chip column in two rows between the right-hand seats: where the Part stands it, our
     // wider seat panels lie under it.
     auto layout = bettingview::BoxTo::lieng();
-    layout.background = {990, 300};
-    layout.chipGroup = {1040, 312};
+    layout.background = {990, 303};
+    layout.chipGroup = {1040, 315};
     layout.chipScale = 1.75;
     const runtime::Point rows[] = {{0, 0}, {0, 64}, {70, 0}, {70, 64}, {140, 0}, {140, 64}};
     for (size_t i = 0; i < layout.chips.size() && i < 6; ++i)

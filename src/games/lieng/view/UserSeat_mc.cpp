@@ -32,6 +32,8 @@ struct Place {
 };
 
 constexpr double X = UserSeat_mc::PANEL_EXTRA;
+// The top seat's cards, under its panel's strip and centred on it.
+constexpr runtime::Point TOP_CARDS{44, 180};
 
 Place placeOf(int index, bool ownSeat) {
     const double strip = ownSeat ? 0 : UserSeat_mc::STRIP_TOP;
@@ -40,7 +42,10 @@ Place placeOf(int index, bool ownSeat) {
         case 3:
             return {{-113, 42}, {-103, 52}, {-202, 103}, {133, 25 + strip}, 180};
         case 4:
-            return {{152 + X, 44}, {162 + X, 54}, {151 + X, 167}, {4.6, -59.15 + strip}};
+            // Under the folded panel's strip: right of it they would lie under the star. The
+            // bet box stays right of the strip, above the right upper seat's.
+            return {{TOP_CARDS.x + 31, TOP_CARDS.y}, {TOP_CARDS.x + 41, TOP_CARDS.y + 10},
+                    {151 + X, 160}, {4.6, -59.15 + strip}};
         case 5:
         case 6:
             return {{152 + X, 42}, {162 + X, 52}, {230 + X, 103}, {4.6, -59.15 + strip}};
@@ -161,15 +166,19 @@ const std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::effectWin() {
 }
 
 runtime::Point UserSeat_mc::getPositionBoxCardByIndex(int index) {
+    // The side seats' cards stand a little higher than the art's places, clear of the own hand
+    // and the own panel below them.
     switch (index) {
         case 1:
+            return {153 + PANEL_EXTRA, 18};
         case 4:
+            return TOP_CARDS;
         case 5:
         case 6:
-            return {153 + PANEL_EXTRA, 18};
+            return {151 + PANEL_EXTRA, -5};
         case 2:
         case 3:
-            return {-178, 18};
+            return {-178, 0};
         default:
             return {0, 0};
     }
@@ -185,7 +194,7 @@ void UserSeat_mc::setPositionEffectWin(runtime::DisplayObject& picture, int inde
             picture.setX(-210), picture.setY(-67);
             break;
         case 4:
-            picture.setX(256 + PANEL_EXTRA), picture.setY(48);
+            picture.setX(TOP_CARDS.x + 178), picture.setY(TOP_CARDS.y + 5);
             break;
         case 5:
         case 6:
@@ -305,8 +314,10 @@ void UserSeat_mc::setPositionEffectResult(int index) {
             default:
                 at = {196 + PANEL_EXTRA, 116};
         }
-    } else if (index == 2 || index == 3) {
-        at = {-166, 94};
+    } else {
+        // On the seat's cards, where getPositionBoxCardByIndex puts them.
+        const auto cards = getPositionBoxCardByIndex(index);
+        at = {cards.x + (index == 2 || index == 3 ? 12 : 22), cards.y + 76};
     }
     badge.setX(at.x);
     badge.setY(at.y - 5);
@@ -324,8 +335,13 @@ void UserSeat_mc::showEffectWin() {
     const int i = index();
     if (ownSeat())
         winFrameBox_ = {-3, -3, 397 + PANEL_EXTRA, 180};
-    else if (i == 2 || i == 3)
+    else if (i == 2)
+        // The own hand lies under the foot the art gives it.
+        winFrameBox_ = {-180, -3, 329 + PANEL_EXTRA, 142};
+    else if (i == 3)
         winFrameBox_ = {-180, -3, 329 + PANEL_EXTRA, 175};
+    else if (i == 4)
+        winFrameBox_ = {-3, STRIP_TOP - 3, 268, TOP_CARDS.y + 141 + 3 - STRIP_TOP};
     else
         winFrameBox_ = {-3, -3, 332 + PANEL_EXTRA, 175};
     auto& g = winFrame_->graphics();
