@@ -137,7 +137,14 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
             pid_t holder = -1;
             return in >> holder && holder == server_->pid();
         };
-        ready_ = waitFor([&] { return (fs::exists(socket) && ours()) || !server_->running(); }, 10000ms) &&
+        // And it takes connections: a socket file can outlive the server that made it.
+        const auto answers = [&] {
+            Display* d = XOpenDisplay(name_.c_str());
+            if (d) XCloseDisplay(d);
+            return d != nullptr;
+        };
+        ready_ = waitFor([&] { return (fs::exists(socket) && ours() && answers()) || !server_->running(); },
+                         15000ms) &&
                  server_->running();
         if (!ready_) server_.reset();
     }
