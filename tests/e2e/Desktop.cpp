@@ -11,9 +11,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -135,7 +137,14 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
             pid_t holder = -1;
             return in >> holder && holder == server_->pid();
         };
-        ready_ = waitFor([&] { return (fs::exists(socket) && ours()) || !server_->running(); }, 10000ms) &&
+        // And it takes connections: a socket file can outlive the server that made it.
+        const auto answers = [&] {
+            Display* d = XOpenDisplay(name_.c_str());
+            if (d) XCloseDisplay(d);
+            return d != nullptr;
+        };
+        ready_ = waitFor([&] { return (fs::exists(socket) && ours() && answers()) || !server_->running(); },
+                         15000ms) &&
                  server_->running();
         if (!ready_) server_.reset();
     }
@@ -291,12 +300,26 @@ int Screen::differing(const Screen& other, const Area& area) const {
 
 // --- Installation --------------------------------------------------------------------------
 
+// A port to listen on. Taken below the kernel's range for outgoing connections, which would
+// otherwise be handed out again between this check and the stand-in's listening.
 int freePort() {
+    static std::mt19937 pick(static_cast<unsigned>(getpid()) * 7919u + static_cast<unsigned>(time(nullptr)));
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int port = 20000 + static_cast<int>(pick() % 12000);
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        const bool free = bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(s);
+        if (free) return port;
+    }
+    // Nothing free there: the kernel's choice.
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
     bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
     socklen_t len = sizeof a;
     getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
@@ -306,6 +329,10 @@ int freePort() {
 
 Installation::Installation(const VirtualDisplay& display, std::string logPrefix)
     : display_(display), logPrefix_(std::move(logPrefix)) {
+    writeSettings();
+}
+
+void Installation::writeSettings() {
     // The packaged settings with every loopback port moved to a free one, as the user's file.
     std::ifstream in(programDir() / "assets" / "settings.json");
     std::stringstream s;
@@ -317,7 +344,12 @@ Installation::Installation(const VirtualDisplay& display, std::string logPrefix)
     auto from = text.cbegin();
     for (std::sregex_iterator it(text.begin(), text.end(), loopback), end; it != end; ++it) {
         const std::string port = (*it)[1];
-        if (!moved.count(port)) moved[port] = freePort();
+        while (!moved.count(port)) {
+            const int to = freePort();
+            bool taken = false;
+            for (const auto& [from, chosen] : moved) taken = taken || chosen == to;
+            if (!taken) moved[port] = to;
+        }
         out.append(from, text.cbegin() + it->position());
         out += "127.0.0.1:" + std::to_string(moved[port]);
         from = text.cbegin() + it->position() + it->length();
@@ -346,6 +378,17 @@ std::vector<std::string> Installation::environment() const {
 }
 
 bool Installation::startStandins() {
+    // Another test may take a port between its choice and the stand-in's listening: the
+    // stand-ins start again on other ports.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0) writeSettings();
+        standins_.clear();
+        if (startEachStandin()) return true;
+    }
+    return false;
+}
+
+bool Installation::startEachStandin() {
     for (const auto& entry : fs::directory_iterator(programDir())) {
         const std::string name = entry.path().filename().string();
         // Only the programs: a make run leaves its logs (vtola-standin-*.log) beside them.

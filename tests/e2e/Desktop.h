@@ -124,6 +124,9 @@ class Installation {
 
   private:
     std::vector<std::string> environment() const;
+    // The user's settings file: the packaged one with every loopback port moved to a free one.
+    void writeSettings();
+    bool startEachStandin();
 
     const VirtualDisplay& display_;
     support::TempDir config_;

@@ -39,6 +39,11 @@ TEST_F(MatchActionsTest, BinhLungIsRefusedWithItsSoundAndNothingSent) {
         EXPECT_TRUE(game->binhXong_btn()->visible());
     }
     EXPECT_EQ(soundCount(R::BINH_LUNG_SOUND), 2);
+    // A hand in order goes, and the warning of the earlier one goes with it.
+    arrange(cards("2s 3c 4d 10h Jh 5s 5c 7d 8h 9s Ks Kc Kd"));
+    press(game->binhXong_btn());
+    EXPECT_EQ(movesOf(1).size(), 1u);
+    EXPECT_FALSE(game->binhLung()->visible());
 }
 
 TEST_F(MatchActionsTest, SwappingChiTwoAndThreeMakesTheHandSubmittable) {

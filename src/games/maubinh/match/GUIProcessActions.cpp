@@ -191,6 +191,8 @@ void GUIProcess::ProcessBinhXong(Cards ids, bool resetPosition) {
         playSound(XapXamRule::BINH_LUNG_SOUND);
         return;
     }
+    // An earlier refusal's warning would stand over a hand that went.
+    if (gameMovie.hasControl("binhLung")) gameMovie.binhLung()->setVisible(false);
     layClassicHand(ids, SUBMITTED_SPACE_X, SUBMITTED_SPACE_Y, SUBMITTED_AT, true);
     if (CardOwner) CardOwner->cardsData = ids;
     gameMovie.showControlButtons(false);
