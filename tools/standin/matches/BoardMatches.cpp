@@ -8,6 +8,7 @@ constexpr int kSamLocGameId = 201;
 constexpr int kLiengGameId = 200;
 constexpr int kTaiXiuGameId = 45;
 constexpr int kMauBinhGameId = 34;
+constexpr int kXiToGameId = 42;
 }  // namespace
 
 // The engine of each game with one here; the boards of any other game relay its players' moves.
@@ -17,6 +18,7 @@ std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRo
     if (gameId == kLiengGameId) return makeLiengMatch(host, room);
     if (gameId == kTaiXiuGameId) return makeTaiXiuMatch(host, room);
     if (gameId == kMauBinhGameId) return makeMauBinhMatch(host, room);
+    if (gameId == kXiToGameId) return makeXiToMatch(host, room);
     return makeRelayMatch(host, room);
 }
 
@@ -34,6 +36,7 @@ void seededBoardMade(int gameId, ServerRoom& room, size_t index) {
 }
 
 int boardSeats(int gameId) {
+    if (gameId == kXiToGameId) return 5;
     return gameId == kLiengGameId ? 6 : 4;
 }
 
@@ -44,7 +47,12 @@ bool hasSystemBoard(int gameId) {
 bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t userId,
                       const Json& content) {
     if (gameId == kLiengGameId) return liengIdleCommand(host, room, userId, content);
+    if (gameId == kXiToGameId) return xitoIdleCommand(host, room, userId, content);
     return false;
+}
+
+bool boardDealsNextMatch(int gameId, MatchHost& host, ServerRoom& room) {
+    return gameId == kXiToGameId && xitoDealsNextMatch(host, room);
 }
 
 }  // namespace standin
