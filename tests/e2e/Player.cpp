@@ -14,6 +14,7 @@ constexpr uint32_t TILE_TIENLEN = 0xC0392B;   // the menu tile of Tiến lên
 constexpr uint32_t TILE_SAMLOC = 0xD35400;    // the menu tile of Sâm lốc
 constexpr uint32_t TILE_MAUBINH = 0x2980B9;   // the menu tile of Mậu binh
 constexpr uint32_t TILE_TAIXIU = 0xB7950B;    // the menu tile of Tài xỉu
+constexpr uint32_t TILE_XITO = 0x8E44AD;      // the menu tile of Xì tố
 constexpr uint32_t GROUP_GOLD = 0xE8B04A;     // the lobby's chosen room group
 constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
 constexpr uint32_t FELT = 0x327352;           // the table
@@ -33,6 +34,9 @@ constexpr Area BOARD_ROWS{70, 145, 1200, 215};
 constexpr Area FELT_STRIP{110, 420, 1060, 40};
 constexpr Area SETTINGS_AGREE{540, 400, 200, 60};
 constexpr Area WHOLE{0, 0, 1280, 720};
+// The top-up dialog ("Đôn tẩy"): its row of chips and its confirm button.
+constexpr Area TOPUP_CHIPS{320, 320, 620, 130};
+constexpr Area TOPUP_CONFIRM{430, 520, 420, 80};
 // The dice board: the popup's background, the own mark (yellow) round "Tài", the dealer's bowl,
 // the white result dice at the foot of the table and the full-screen panels' paper.
 constexpr uint32_t DICE_FELT = 0x0B5D3B;
@@ -126,6 +130,18 @@ const GameScreens& GameScreens::taiXiu() {
     return screens;
 }
 
+const GameScreens& GameScreens::xiTo() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = {565, 240, 190, 50};
+        g.tileColour = TILE_XITO;
+        g.felt = 0x307558;
+        g.freeSeat = {0, 285, 140, 140};
+        return g;
+    }();
+    return screens;
+}
+
 Player::Player(const VirtualDisplay& display, std::string window, std::string shotPrefix,
                const GameScreens& game)
     : display_(display), window_(std::move(window)), prefix_(std::move(shotPrefix)), game_(game) {}
@@ -154,6 +170,12 @@ bool Player::lobby(const Screen& s) {
 }
 bool Player::table(const Screen& s) {
     return s.count(FELT_STRIP, FELT) >= 20000;
+}
+bool Player::atTable(const Screen& s) const {
+    return game_.felt ? s.count(FELT_STRIP, game_.felt) >= 20000 : table(s);
+}
+bool Player::topUpAsked(const Screen& s) {
+    return s.count(TOPUP_CONFIRM, PLAY_ORANGE) >= 20000 && s.count(TOPUP_CHIPS, PASS_BLUE) >= 8000;
 }
 bool Player::othersDealt(const Screen& s) {
     return s.count(WHOLE, CARD_BACK) >= 2000;
@@ -286,12 +308,14 @@ bool Player::closeNotices() {
 
 bool Player::joinAndSit() {
     click(400, 172);  // the first board row
-    if (!waitScreen(table, 20s, "board")) return false;
+    if (!waitScreen([&](const Screen& s) { return atTable(s); }, 20s, "board")) return false;
     const bool asked = waitFor(
         [&] {
             const Screen s = look();
             if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) return true;
-            auto seat = s.centreOf({400, 0, 400, 160}, SIT_TEAL, 2000);
+            std::optional<std::pair<int, int>> seat;
+            if (game_.freeSeat.width > 0) seat = s.centreOf(game_.freeSeat, SIT_TEAL, 2000);
+            if (!seat) seat = s.centreOf({400, 0, 400, 160}, SIT_TEAL, 2000);
             if (!seat) seat = s.centreOf({0, 150, 300, 220}, SIT_TEAL, 2000);
             if (!seat) seat = s.centreOf({1000, 150, 280, 220}, SIT_TEAL, 2000);
             if (seat) {
@@ -304,7 +328,10 @@ bool Player::joinAndSit() {
     if (!asked) return false;
     save("board-settings");
     click(638, 430);
-    return waitScreen([](const Screen& s) { return table(s) && s.count(WHOLE, SIT_TEAL) < 500; },
+    // Where the seat starts with an empty stack the top-up dialog comes over the table.
+    return waitScreen([&](const Screen& s) {
+        return (atTable(s) && s.count(WHOLE, SIT_TEAL) < 500) || topUpAsked(s);
+    },
                       10s, "seated");
 }
 
@@ -372,6 +399,16 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
     if (moves) *moves = made;
     if (ended) save("match-end" + nth);
     return ended;
+}
+
+bool Player::topUpStack() {
+    if (!waitScreen(topUpAsked, 20s, "topup")) return false;
+    click(705, 385);  // ten bets
+    pause(500ms);
+    save("topup-ten-bets");
+    click(640, 558);
+    return waitScreen([&](const Screen& s) { return !topUpAsked(s) && atTable(s); }, 10s,
+                      "topped-up");
 }
 
 bool Player::openResult() {

@@ -29,12 +29,15 @@ struct GameScreens {
     Area mySeat;          // where the turn clock runs round the person's own seat
     Area resultButton;
     Area samQuestion;  // the sâm question's "Bỏ qua"; empty: the game asks none
+    uint32_t felt = 0;  // the table's felt when it is not the first game's colour
+    Area freeSeat;      // the free seat to sit at; empty: the first one found
 
     static const GameScreens& tienLen();
     static const GameScreens& samLoc();
     // Their tiles only: the arranging and the dice board read places of their own.
     static const GameScreens& mauBinh();
     static const GameScreens& taiXiu();
+    static const GameScreens& xiTo();
 };
 
 class Player {
@@ -59,6 +62,8 @@ class Player {
     bool closeNotices();
     // Enters the first board listed and sits down; true once seated at the table.
     bool joinAndSit();
+    // In the top-up dialog that opens for the seat: ten bets, confirmed; true once the table shows.
+    bool topUpStack();
     // Plays the match in progress or the next one: declines a sâm, passes when it may, leads
     // with its lowest card; true once the result button shows, or once it made `stopAfter` moves when that is
     // above 0. `moves` counts the plays and passes it made.
@@ -113,6 +118,8 @@ class Player {
     bool resultButton(const Screen& s) const;
     bool fullHand(const Screen& s) const;
     bool samAsked(const Screen& s) const;
+    bool atTable(const Screen& s) const;
+    static bool topUpAsked(const Screen& s);
 
   private:
     void click(int x, int y) const { display_.click(window_, x, y); }

@@ -1,4 +1,5 @@
 #include "GameServerState.h"
+#include "MatchSupport.h"
 
 namespace standin {
 
@@ -49,6 +50,10 @@ bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t use
     if (gameId == kLiengGameId) return liengIdleCommand(host, room, userId, content);
     if (gameId == kXiToGameId) return xitoIdleCommand(host, room, userId, content);
     return false;
+}
+
+bool seatCanPlay(int gameId, ServerRoom& room, int64_t userId) {
+    return gameId != kXiToGameId || tableStackOf(room, userId) >= room.betCoin;
 }
 
 bool boardDealsNextMatch(int gameId, MatchHost& host, ServerRoom& room) {
