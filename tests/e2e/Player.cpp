@@ -137,6 +137,8 @@ const GameScreens& GameScreens::xiTo() {
         g.tileColour = TILE_XITO;
         g.felt = 0x307558;
         g.freeSeat = {0, 285, 140, 140};
+        g.mySeat = {38, 628, 276, 92};
+        g.resultButton = {380, 5, 150, 55};
         return g;
     }();
     return screens;
@@ -306,8 +308,8 @@ bool Player::closeNotices() {
     return quiet;
 }
 
-bool Player::joinAndSit() {
-    click(400, 172);  // the first board row
+bool Player::joinAndSit(int row) {
+    click(400, 172 + 75 * row);  // the first board row, or a later one
     if (!waitScreen([&](const Screen& s) { return atTable(s); }, 20s, "board")) return false;
     const bool asked = waitFor(
         [&] {
@@ -582,6 +584,103 @@ bool Player::openAndCloseHistoryAndUsers() {
     if (!waitScreen(fullPanel, 10s, "dice-users")) return false;
     click(1197, 40);
     return waitScreen([](const Screen& s) { return !fullPanel(s); }, 10s, "dice-users-closed");
+}
+
+// --- Xì tố ------------------------------------------------------------------------------
+
+namespace {
+
+// The raise and call panel: check (blue) or fold (grey) at the left, raise or call (green) at
+// the right, the chips under them; the hole card's button by the own hand; the hand badges of
+// the end.
+constexpr uint32_t XITO_CHECK = 0x1565C0;
+constexpr uint32_t XITO_FOLD = 0x546E7A;
+constexpr uint32_t XITO_LAT_TAY = 0x6A1B9A;
+constexpr uint32_t XITO_BADGE = 0x471B87;
+constexpr Area XITO_LEFT_BUTTON{770, 495, 180, 70};
+constexpr Area XITO_RIGHT_BUTTON{970, 495, 200, 70};
+constexpr Area XITO_OWN_HAND{300, 460, 420, 190};
+constexpr std::pair<int, int> XITO_ONE_BET{823, 603};
+
+}  // namespace
+
+bool Player::xiToEnd(const Screen& s) {
+    return s.count(WHOLE, XITO_BADGE) >= 6000;
+}
+
+bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
+                           int foldAfterCalls) {
+    bool dealt = false;
+    int freeTurns = 0;
+    bool turnSeen = false;
+    const std::string nth = ++matches_ > 1 ? "-" + std::to_string(matches_) : "";
+    const auto shot = [&](const std::string& what) { save("xito-" + what + nth); };
+    const bool ended = waitFor(
+        [&] {
+            const Screen s = look();
+            if (dealt && xiToEnd(s)) return true;
+            if (noticeShown(s)) {
+                shot("notice");
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                return false;
+            }
+            if (!dealt) {
+                // The own two cards and the others' hole cards face down.
+                dealt = s.count(XITO_OWN_HAND, WHITE) >= 15000 && othersDealt(s) && !xiToEnd(s);
+                if (dealt) shot("dealt");
+                return false;
+            }
+            if (!turns.holeShown)
+                if (auto at = s.centreOf(WHOLE, XITO_LAT_TAY, 3000)) {
+                    shot("hole-card-button");
+                    click(at->first, at->second);
+                    turns.holeShown = true;
+                    pause(500ms);
+                    return false;
+                }
+            if (!myTurn(s)) return false;
+            // The panel fades in: its buttons are pressed once they are drawn whole.
+            const bool free = s.count(XITO_LEFT_BUTTON, XITO_CHECK) >= 4000;
+            const bool owing = s.count(XITO_LEFT_BUTTON, XITO_FOLD) >= 4000;
+            if (!(free || owing) || s.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) < 6000) {
+                if (!turnSeen) {
+                    pause(1500ms);
+                    shot("turn-" + std::to_string(turns.turns() + 1));
+                }
+                turnSeen = true;
+                return false;
+            }
+            turnSeen = false;
+            const int turn = turns.turns() + 1;
+            if (free && freeTurns++ % 2 == 0) {
+                click(XITO_ONE_BET.first, XITO_ONE_BET.second);
+                pause(400ms);
+                shot("raise-" + std::to_string(turn));
+                const auto [x, y] = middle(XITO_RIGHT_BUTTON);
+                click(x, y);
+                ++turns.raises;
+            } else if (free) {
+                shot("check-" + std::to_string(turn));
+                const auto [x, y] = middle(XITO_LEFT_BUTTON);
+                click(x, y);
+                ++turns.checks;
+            } else if (foldAfterCalls >= 0 && turns.calls >= foldAfterCalls) {
+                shot("fold-" + std::to_string(turn));
+                const auto [x, y] = middle(XITO_LEFT_BUTTON);
+                click(x, y);
+                ++turns.folds;
+            } else {
+                shot("call-" + std::to_string(turn));
+                const auto [x, y] = middle(XITO_RIGHT_BUTTON);
+                click(x, y);
+                ++turns.calls;
+            }
+            waitFor([&] { return look().count(XITO_RIGHT_BUTTON, LOGIN_GREEN) < 6000; }, 3000ms);
+            return false;
+        },
+        limit);
+    shot(ended ? "end" : "end-missed");
+    return ended;
 }
 
 LoggedInProgram::LoggedInProgram(const std::string& logPrefix, const std::string& nick,

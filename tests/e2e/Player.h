@@ -40,6 +40,13 @@ struct GameScreens {
     static const GameScreens& xiTo();
 };
 
+// What a person did in a Xì tố match.
+struct XiToTurns {
+    int raises = 0, checks = 0, calls = 0, folds = 0;
+    bool holeShown = false;
+    int turns() const { return raises + checks + calls + folds; }
+};
+
 class Player {
   public:
     // Screens are saved as "<prefix><name>.png" under the tests' output folder.
@@ -60,8 +67,8 @@ class Player {
     bool openGame();
     // Closes the menu's notices; true once the menu showed none for three seconds.
     bool closeNotices();
-    // Enters the first board listed and sits down; true once seated at the table.
-    bool joinAndSit();
+    // Enters the first board listed (or the row-th) and sits down; true once seated at the table.
+    bool joinAndSit(int row = 0);
     // In the top-up dialog that opens for the seat: ten bets, confirmed; true once the table shows.
     bool topUpStack();
     // Plays the match in progress or the next one: declines a sâm, passes when it may, leads
@@ -80,6 +87,15 @@ class Player {
     bool arrangeMauBinh(std::chrono::milliseconds limit);
     // Watches the reveal until the match's result button shows.
     bool watchMauBinhReveal(std::chrono::milliseconds limit);
+
+    // Xì tố, round by round from the deal to the end with its hand badges: on each own turn a
+    // raise of one bet built with the chip (the first free turn, then every other one), else a
+    // check; a call when something is owed, or a fold once `foldAfterCalls` calls were made
+    // (never when it is negative); the hole card shown once when its button comes. True once
+    // the end shows.
+    bool playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns, int foldAfterCalls = -1);
+    // The end of a Xì tố match: the hand badges at the seats.
+    static bool xiToEnd(const Screen& s);
 
     Screen look() const { return Screen(display_.screenshot()); }
 

@@ -28,6 +28,8 @@ bool boardRunsByItself(int gameId) {
 }
 
 void seededBoardMade(int gameId, ServerRoom& room, size_t index) {
+    // One Xì tố board plays with the automatic second-card call and the hidden fifth card.
+    if (gameId == kXiToGameId && index == 0) room.rules = "1,2";
     if (gameId != kTaiXiuGameId) return;
     // Every other dice board is a system board (its name holds "default"); none is locked, so
     // anybody may come and bet.

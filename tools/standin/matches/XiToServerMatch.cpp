@@ -475,14 +475,15 @@ class XiToServerMatch : public BoardMatch {
     }
 
     // The rules library's computer player (its own cards' groups and highest value against the
-    // call), with a seeded random part: one fold in five becomes a call, one check in ten the
-    // smallest raise.
+    // call), with a seeded random part: one fold in five becomes a call, one raise in three a
+    // check (a slow play), one check in ten the smallest raise.
     void playForComputer() {
         const auto& engine = match_->engine();
         auto move = xito::XiToBot::decide(*match_);
         const int r = static_cast<int>(host_.random() % 100);
         const auto legal = engine.legal();
         if (move.act == Act::Fold && r < 20) move = {Act::Call};
+        if (move.act == Act::Raise && r >= 67) move = {Act::Check};
         if (move.act == Act::Check && r < 10 && legal.raise && engine.isLegal(Act::Raise, legal.minRaise))
             move = {Act::Raise, legal.minRaise};
         act(move.act, move.amount);
