@@ -642,7 +642,8 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
             // The panel fades in: its buttons are pressed once they are drawn whole.
             const bool free = s.count(XITO_LEFT_BUTTON, XITO_CHECK) >= 4000;
             const bool owing = s.count(XITO_LEFT_BUTTON, XITO_FOLD) >= 4000;
-            if (!(free || owing) || s.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) < 6000) {
+            // Owing, the call is green; free, the raise is red and names the chips' amount.
+            if (!(free || (owing && s.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) >= 6000))) {
                 if (!turnSeen) {
                     pause(1500ms);
                     shot("turn-" + std::to_string(turns.turns() + 1));
@@ -675,7 +676,13 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
                 click(x, y);
                 ++turns.calls;
             }
-            waitFor([&] { return look().count(XITO_RIGHT_BUTTON, LOGIN_GREEN) < 6000; }, 3000ms);
+            waitFor(
+                [&] {
+                    const Screen after = look();
+                    return after.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) < 6000 &&
+                           after.count(XITO_LEFT_BUTTON, XITO_CHECK) < 4000;
+                },
+                3000ms);
             return false;
         },
         limit);

@@ -8,8 +8,9 @@ namespace {
 
 // A person's evening at Xì tố: log in to the stand-in, open the game, sit at a board of computer
 // players, top up the stack, and play a match round by round to the fifth card and its end
-// (raises built with a chip, checks, calls, the hole card shown), open its result, then play
-// the next match, dealt by itself, folding in it; all through the window.
+// (raises built with a chip, checks, calls, the hole card shown) with its hand badges and the
+// result's button, then play the next match, dealt by itself, folding in it; all through the
+// window.
 TEST(Playing, XiToMatchesFromTheLoginScreenToTheResultAndTheNextDeal) {
     LoggedInProgram program("xito-", "tester", "123456", GameScreens::xiTo());
     ASSERT_EQ(program.failure, "");
@@ -22,8 +23,9 @@ TEST(Playing, XiToMatchesFromTheLoginScreenToTheResultAndTheNextDeal) {
     ASSERT_TRUE(person.playXiToMatch(180s, first)) << install.clientLog();
     EXPECT_GT(first.turns(), 0) << "the person never had a turn";
     EXPECT_TRUE(first.holeShown);
-    ASSERT_TRUE(person.openResult()) << install.clientLog();
-    ASSERT_TRUE(person.closeResult()) << install.clientLog();
+    // After the effects the result's button stands at the top.
+    EXPECT_TRUE(person.waitScreen([&](const Screen& s) { return person.resultButton(s); }, 10s,
+                                  "xito-result-button"));
 
     XiToTurns next;
     ASSERT_TRUE(person.playXiToMatch(120s, next, 1)) << install.clientLog();
