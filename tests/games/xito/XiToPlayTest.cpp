@@ -7,6 +7,7 @@
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "games/shared/bettingview/LabelButton.h"
+#include "host/jackpot/Jackpot.h"
 #include "host/seat/CompoTooltipChat.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/popups/CompoNotify.h"
@@ -56,6 +57,17 @@ TEST_F(XiToPlay, TheDealFliesFromTheFirstPlayerAndTheOpenerRaisesByItself) {
     EXPECT_FALSE(game->boxTo->isShow());
     EXPECT_TRUE(game->icon_First_Raise()->visible());
     EXPECT_EQ(game->cardId, 2);
+}
+
+// The host's jackpot counter shows at the deal on a board with the jackpot rule "9" only.
+TEST_F(XiToPlay, TheJackpotCounterStandsAtTheDealOnAJackpotBoard) {
+    auto jackpot = host->gameScreen->jackPot();
+    host->global->rules = "1,9";
+    pm(deal(3, 1, 2));
+    EXPECT_TRUE(jackpot->visible());
+    host->global->rules = "1";
+    pm(deal(3, 1, 2));
+    EXPECT_FALSE(jackpot->visible());
 }
 
 TEST_F(XiToPlay, TheLocalCardTargetsFollowTheCardCount) {
