@@ -17,7 +17,15 @@
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::printf(
+            "vtola-standin-game: a test and demo game server on the loopback, not a real one.\n"
+            "It serves the boards of Tiến lên miền Nam at standins.gameServer and those of each\n"
+            "game of standins.gameServers (Liêng, Tài xỉu, Mậu binh, Sâm lốc, Xì tố) at its\n"
+            "own address, with computer players; settings come from the settings file.\n");
+        return 0;
+    }
     try {
         const auto& settings = runtime::Settings::current();
         const std::string address = settings.text("standins.gameServer", "127.0.0.1:18090");
