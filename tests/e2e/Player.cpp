@@ -15,6 +15,7 @@ constexpr uint32_t TILE_SAMLOC = 0xD35400;    // the menu tile of Sâm lốc
 constexpr uint32_t TILE_MAUBINH = 0x2980B9;   // the menu tile of Mậu binh
 constexpr uint32_t TILE_TAIXIU = 0xB7950B;    // the menu tile of Tài xỉu
 constexpr uint32_t TILE_LIENG = 0x16A085;     // the menu tile of Liêng
+constexpr uint32_t TILE_XITO = 0x8E44AD;      // the menu tile of Xì tố
 constexpr uint32_t GROUP_GOLD = 0xE8B04A;     // the lobby's chosen room group
 constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
 constexpr uint32_t FELT = 0x327352;           // the table
@@ -34,6 +35,9 @@ constexpr Area BOARD_ROWS{70, 145, 1200, 215};
 constexpr Area FELT_STRIP{110, 420, 1060, 40};
 constexpr Area SETTINGS_AGREE{540, 400, 200, 60};
 constexpr Area WHOLE{0, 0, 1280, 720};
+// The top-up dialog ("Đôn tẩy"): its row of chips and its confirm button.
+constexpr Area TOPUP_CHIPS{320, 320, 620, 130};
+constexpr Area TOPUP_CONFIRM{430, 520, 420, 80};
 // The dice board: the popup's background, the own mark (yellow) round "Tài", the dealer's bowl,
 // the white result dice at the foot of the table and the full-screen panels' paper.
 constexpr uint32_t DICE_FELT = 0x0B5D3B;
@@ -139,6 +143,20 @@ const GameScreens& GameScreens::taiXiu() {
     return screens;
 }
 
+const GameScreens& GameScreens::xiTo() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = {565, 240, 190, 50};
+        g.tileColour = TILE_XITO;
+        g.felt = 0x307558;
+        g.freeSeat = {0, 285, 140, 140};
+        g.mySeat = {38, 628, 276, 92};
+        g.resultButton = {380, 5, 150, 55};
+        return g;
+    }();
+    return screens;
+}
+
 Player::Player(const VirtualDisplay& display, std::string window, std::string shotPrefix,
                const GameScreens& game)
     : display_(display), window_(std::move(window)), prefix_(std::move(shotPrefix)), game_(game) {}
@@ -167,6 +185,12 @@ bool Player::lobby(const Screen& s) {
 }
 bool Player::table(const Screen& s) {
     return s.count(FELT_STRIP, FELT) >= 20000;
+}
+bool Player::atTable(const Screen& s) const {
+    return game_.felt ? s.count(FELT_STRIP, game_.felt) >= 20000 : table(s);
+}
+bool Player::topUpAsked(const Screen& s) {
+    return s.count(TOPUP_CONFIRM, PLAY_ORANGE) >= 20000 && s.count(TOPUP_CHIPS, PASS_BLUE) >= 8000;
 }
 bool Player::othersDealt(const Screen& s) {
     return s.count(WHOLE, CARD_BACK) >= 2000;
@@ -315,14 +339,16 @@ bool Player::closeNotices() {
     return quiet;
 }
 
-bool Player::joinAndSit() {
-    click(400, 172);  // the first board row
-    if (!waitScreen(table, 20s, "board")) return false;
+bool Player::joinAndSit(int row) {
+    click(400, 172 + 75 * row);  // the first board row, or a later one
+    if (!waitScreen([&](const Screen& s) { return atTable(s); }, 20s, "board")) return false;
     const bool asked = waitFor(
         [&] {
             const Screen s = look();
             if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) return true;
-            auto seat = s.centreOf({400, 0, 400, 160}, SIT_TEAL, 2000);
+            std::optional<std::pair<int, int>> seat;
+            if (game_.freeSeat.width > 0) seat = s.centreOf(game_.freeSeat, SIT_TEAL, 2000);
+            if (!seat) seat = s.centreOf({400, 0, 400, 160}, SIT_TEAL, 2000);
             if (!seat) seat = s.centreOf({0, 150, 300, 220}, SIT_TEAL, 2000);
             if (!seat) seat = s.centreOf({1000, 150, 280, 220}, SIT_TEAL, 2000);
             if (seat) {
@@ -335,7 +361,10 @@ bool Player::joinAndSit() {
     if (!asked) return false;
     save("board-settings");
     click(638, 430);
-    return waitScreen([](const Screen& s) { return table(s) && s.count(WHOLE, SIT_TEAL) < 500; },
+    // Where the seat starts with an empty stack the top-up dialog comes over the table.
+    return waitScreen([&](const Screen& s) {
+        return (atTable(s) && s.count(WHOLE, SIT_TEAL) < 500) || topUpAsked(s);
+    },
                       10s, "seated");
 }
 
@@ -403,6 +432,16 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
     if (moves) *moves = made;
     if (ended) save("match-end" + nth);
     return ended;
+}
+
+bool Player::topUpStack() {
+    if (!waitScreen(topUpAsked, 20s, "topup")) return false;
+    click(705, 385);  // ten bets
+    pause(500ms);
+    save("topup-ten-bets");
+    click(640, 558);
+    return waitScreen([&](const Screen& s) { return !topUpAsked(s) && atTable(s); }, 10s,
+                      "topped-up");
 }
 
 bool Player::openResult() {
@@ -775,6 +814,110 @@ bool Player::openLiengResult() {
     const auto [x, y] = middle(LIENG_RESULT);
     click(x, y);
     return waitScreen(liengResultShown, 10s, "result");
+}
+
+// --- Xì tố ------------------------------------------------------------------------------
+
+namespace {
+
+// The raise and call panel: check (blue) or fold (grey) at the left, raise or call (green) at
+// the right, the chips under them; the hole card's button by the own hand; the hand badges of
+// the end.
+constexpr uint32_t XITO_CHECK = 0x1565C0;
+constexpr uint32_t XITO_FOLD = 0x546E7A;
+constexpr uint32_t XITO_LAT_TAY = 0x6A1B9A;
+constexpr uint32_t XITO_BADGE = 0x471B87;
+constexpr Area XITO_LEFT_BUTTON{770, 495, 180, 70};
+constexpr Area XITO_RIGHT_BUTTON{970, 495, 200, 70};
+constexpr Area XITO_OWN_HAND{300, 460, 420, 190};
+constexpr std::pair<int, int> XITO_ONE_BET{823, 603};
+
+}  // namespace
+
+bool Player::xiToEnd(const Screen& s) {
+    return s.count(WHOLE, XITO_BADGE) >= 6000;
+}
+
+bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
+                           int foldAfterCalls) {
+    bool dealt = false;
+    int freeTurns = 0;
+    bool turnSeen = false;
+    const std::string nth = ++matches_ > 1 ? "-" + std::to_string(matches_) : "";
+    const auto shot = [&](const std::string& what) { save("xito-" + what + nth); };
+    const bool ended = waitFor(
+        [&] {
+            const Screen s = look();
+            if (dealt && xiToEnd(s)) return true;
+            if (noticeShown(s)) {
+                shot("notice");
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                return false;
+            }
+            if (!dealt) {
+                // The own two cards and the others' hole cards face down.
+                dealt = s.count(XITO_OWN_HAND, WHITE) >= 15000 && othersDealt(s) && !xiToEnd(s);
+                if (dealt) shot("dealt");
+                return false;
+            }
+            if (!turns.holeShown)
+                if (auto at = s.centreOf(WHOLE, XITO_LAT_TAY, 3000)) {
+                    shot("hole-card-button");
+                    click(at->first, at->second);
+                    turns.holeShown = true;
+                    pause(500ms);
+                    return false;
+                }
+            if (!myTurn(s)) return false;
+            // The panel fades in: its buttons are pressed once they are drawn whole.
+            const bool free = s.count(XITO_LEFT_BUTTON, XITO_CHECK) >= 4000;
+            const bool owing = s.count(XITO_LEFT_BUTTON, XITO_FOLD) >= 4000;
+            // Owing, the call is green; free, the raise is red and names the chips' amount.
+            if (!(free || (owing && s.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) >= 6000))) {
+                if (!turnSeen) {
+                    pause(1500ms);
+                    shot("turn-" + std::to_string(turns.turns() + 1));
+                }
+                turnSeen = true;
+                return false;
+            }
+            turnSeen = false;
+            const int turn = turns.turns() + 1;
+            if (free && freeTurns++ % 2 == 0) {
+                click(XITO_ONE_BET.first, XITO_ONE_BET.second);
+                pause(400ms);
+                shot("raise-" + std::to_string(turn));
+                const auto [x, y] = middle(XITO_RIGHT_BUTTON);
+                click(x, y);
+                ++turns.raises;
+            } else if (free) {
+                shot("check-" + std::to_string(turn));
+                const auto [x, y] = middle(XITO_LEFT_BUTTON);
+                click(x, y);
+                ++turns.checks;
+            } else if (foldAfterCalls >= 0 && turns.calls >= foldAfterCalls) {
+                shot("fold-" + std::to_string(turn));
+                const auto [x, y] = middle(XITO_LEFT_BUTTON);
+                click(x, y);
+                ++turns.folds;
+            } else {
+                shot("call-" + std::to_string(turn));
+                const auto [x, y] = middle(XITO_RIGHT_BUTTON);
+                click(x, y);
+                ++turns.calls;
+            }
+            waitFor(
+                [&] {
+                    const Screen after = look();
+                    return after.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) < 6000 &&
+                           after.count(XITO_LEFT_BUTTON, XITO_CHECK) < 4000;
+                },
+                3000ms);
+            return false;
+        },
+        limit);
+    shot(ended ? "end" : "end-missed");
+    return ended;
 }
 
 LoggedInProgram::LoggedInProgram(const std::string& logPrefix, const std::string& nick,

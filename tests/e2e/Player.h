@@ -30,6 +30,8 @@ struct GameScreens {
     Area mySeat;          // where the turn clock runs round the person's own seat
     Area resultButton;
     Area samQuestion;  // the sâm question's "Bỏ qua"; empty: the game asks none
+    uint32_t felt = 0;  // the table's felt when it is not the first game's colour
+    Area freeSeat;      // the free seat to sit at; empty: the first one found
 
     static const GameScreens& tienLen();
     static const GameScreens& samLoc();
@@ -37,6 +39,14 @@ struct GameScreens {
     static const GameScreens& mauBinh();
     static const GameScreens& taiXiu();
     static const GameScreens& lieng();
+    static const GameScreens& xiTo();
+};
+
+// What a person did in a Xì tố match.
+struct XiToTurns {
+    int raises = 0, checks = 0, calls = 0, folds = 0;
+    bool holeShown = false;
+    int turns() const { return raises + checks + calls + folds; }
 };
 
 class Player {
@@ -59,8 +69,10 @@ class Player {
     bool openGame();
     // Closes the menu's notices; true once the menu showed none for three seconds.
     bool closeNotices();
-    // Enters the first board listed and sits down; true once seated at the table.
-    bool joinAndSit();
+    // Enters the first board listed (or the row-th) and sits down; true once seated at the table.
+    bool joinAndSit(int row = 0);
+    // In the top-up dialog that opens for the seat: ten bets, confirmed; true once the table shows.
+    bool topUpStack();
     // Plays the match in progress or the next one: declines a sâm, passes when it may, leads
     // with its lowest card; true once the result button shows, or once it made `stopAfter` moves when that is
     // above 0. `moves` counts the plays and passes it made.
@@ -100,6 +112,15 @@ class Player {
     static bool liengResultShown(const Screen& s);
     static bool liengTopUp(const Screen& s);
 
+    // Xì tố, round by round from the deal to the end with its hand badges: on each own turn a
+    // raise of one bet built with the chip (the first free turn, then every other one), else a
+    // check; a call when something is owed, or a fold once `foldAfterCalls` calls were made
+    // (never when it is negative); the hole card shown once when its button comes. True once
+    // the end shows.
+    bool playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns, int foldAfterCalls = -1);
+    // The end of a Xì tố match: the hand badges at the seats.
+    static bool xiToEnd(const Screen& s);
+
     Screen look() const { return Screen(display_.screenshot()); }
 
     // --- a dice board (Tài xỉu) ---
@@ -137,6 +158,8 @@ class Player {
     bool resultButton(const Screen& s) const;
     bool fullHand(const Screen& s) const;
     bool samAsked(const Screen& s) const;
+    bool atTable(const Screen& s) const;
+    static bool topUpAsked(const Screen& s);
 
   private:
     void click(int x, int y) const { display_.click(window_, x, y); }

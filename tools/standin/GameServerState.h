@@ -190,5 +190,13 @@ void seededBoardMade(int gameId, ServerRoom& room, size_t index);
 bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t userId,
                       const Json& content);
 bool liengIdleCommand(MatchHost& host, ServerRoom& room, int64_t userId, const Json& content);
+std::unique_ptr<BoardMatch> makeXiToMatch(MatchHost& host, ServerRoom& room);
+bool xitoIdleCommand(MatchHost& host, ServerRoom& room, int64_t userId, const Json& content);
+// After a match the board deals the next by itself (without its owner asking) when it can.
+bool boardDealsNextMatch(int gameId, MatchHost& host, ServerRoom& room);
+bool xitoDealsNextMatch(MatchHost& host, ServerRoom& room);
+// Whether the person in that seat can play the next match (a stack that covers the bet where
+// the game keeps stacks): a computer owner waits for one before it starts.
+bool seatCanPlay(int gameId, ServerRoom& room, int64_t userId);
 
 }  // namespace standin

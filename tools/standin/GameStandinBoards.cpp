@@ -278,7 +278,10 @@ void GameStandin::Impl::matchEnded(ServerRoom& board, const Json& endMessage) {
             removeBoard(*b);
             return;
         }
-        seatTaken(*b);  // a computer owner starts the next match
+        if (boardDealsNextMatch(options.gameId, *this, *b))
+            askToStart(*b);
+        else
+            seatTaken(*b);  // a computer owner starts the next match
     });
 }
 

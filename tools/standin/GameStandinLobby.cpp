@@ -359,7 +359,8 @@ void GameStandin::Impl::seatTaken(ServerRoom& r) {
         b->autoStartTimer = 0;
         bool person = false;
         for (const auto& [uid, s] : b->seats)
-            if (auto* v = user(uid); v && s > 0 && !v->computer) person = true;
+            if (auto* v = user(uid); v && s > 0 && !v->computer && seatCanPlay(options.gameId, *b, uid))
+                person = true;
         if (person) askToStart(*b);
     });
 }

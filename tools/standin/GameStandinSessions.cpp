@@ -473,8 +473,8 @@ void GameStandin::Impl::extension(ServerUser& u, const std::string& command, con
         if (p.dump().size() > options.maxGameCommandBytes) return;  // no move is that long
         if (board->match && board->match->running())
             board->match->onGameCommand(u.id, p);
-        else
-            boardIdleCommand(options.gameId, *this, *board, u.id, p);
+        else if (boardIdleCommand(options.gameId, *this, *board, u.id, p))
+            seatTaken(*board);  // a stack topped up may let the computer owner start
     } else if (command == "lrbu") {
         standUp(u, *board);
     } else if (command == "ch") {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/api/UserInfo.h"
 #include "runtime/core/EventDispatcher.h"
@@ -74,6 +75,8 @@ class IGameHost {
     // The rules the local user last chose for a board; the game sets its default when the host
     // installs it.
     virtual void setMyRules(const std::string& rules) = 0;
+    // Room ids of the default boards whose max-stack rule is fixed (the server's "dfbmt").
+    virtual std::vector<double> defaultMaxStackBoards() const { return {}; }
     virtual bool isTourRoom() const = 0;
     virtual bool isVongGiauMat() const = 0;
     virtual int32_t maxPlayer() const = 0;

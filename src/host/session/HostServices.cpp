@@ -88,6 +88,9 @@ sorv::UserPtr HostServices::getUser(double userId) const {
 sorv::RoomPtr HostServices::joinedRoom() const {
     return global() ? global()->joinedRoom() : nullptr;
 }
+std::vector<double> HostServices::defaultMaxStackBoards() const {
+    return loader_.listDefaultBoardMaxTay;
+}
 int32_t HostServices::roomType() const {
     return global() ? global()->roomType() : 0;
 }

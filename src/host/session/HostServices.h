@@ -37,6 +37,7 @@ class HostServices : public IGameHost {
     sorv::UserPtr getUser(double userId) const override;
     sorv::RoomPtr joinedRoom() const override;
     int32_t roomType() const override;
+    std::vector<double> defaultMaxStackBoards() const override;
     std::string getRoomRules() const override;
     std::string currentRules() const override;
     void setMyRules(const std::string& rules) override;

@@ -190,6 +190,59 @@ TEST(XiToMatch, TheRoundOneOpenerRaisesByForceAndAFoldStakesFivePercent) {
     EXPECT_EQ(low.engine().nextAction(), betting::TO_OR_NOT);
 }
 
+// A server plays stepwise: the opening raise waits for the opener, and each card dealt to a round
+// without betting waits to be shown; the match ends as the straight one does, leaves included.
+TEST(XiToMatch, StepwiseTheOpeningAndEachCardWithoutBettingWaitAndTheMatchEndsTheSame) {
+    std::mt19937_64 rng(11);
+    int paused = 0, left = 0;
+    for (int i = 0; i < 400; ++i) {
+        const XiToMatch::Rules rules{i % 2 == 0, i % 3 == 0, i % 5 == 0};
+        std::vector<int64_t> stacks;
+        const int n = 2 + i % 4;
+        for (int k = 0; k < n; ++k)
+            stacks.push_back(std::uniform_int_distribution<int64_t>(1, 30)(rng) * 1000);
+        const auto deck = shuffledDeck(rng);
+        XiToMatch straight(stacks, 10000, rules, deck);
+        XiToMatch step(stacks, 10000, rules, deck, true);
+        ASSERT_TRUE(step.awaitingOpen());
+        EXPECT_TRUE(step.turns().empty());
+        EXPECT_THROW(step.act(Act::Check), std::logic_error);
+        step.open();
+        const auto showCards = [&] {
+            while (step.paused()) {
+                const int round = step.round();
+                EXPECT_EQ(step.engine().toAct(), 0);
+                step.proceed();
+                ++paused;
+                EXPECT_TRUE(step.over() || step.round() == round + 1);
+            }
+        };
+        while (!straight.over()) {
+            showCards();
+            ASSERT_FALSE(step.over());
+            ASSERT_EQ(step.engine().toAct(), straight.engine().toAct());
+            if (std::uniform_int_distribution<int>(0, 9)(rng) == 0) {
+                const int pn = std::uniform_int_distribution<int>(1, n)(rng);
+                straight.leave(pn);
+                step.leave(pn);
+                ++left;
+                continue;
+            }
+            const auto move = xito::XiToBot::decide(straight);
+            straight.act(move.act, move.amount);
+            step.act(move.act, move.amount);
+        }
+        showCards();
+        ASSERT_TRUE(step.over());
+        for (int pn = 1; pn <= n; ++pn) {
+            EXPECT_EQ(step.engine().stack(pn), straight.engine().stack(pn)) << i << " " << pn;
+            EXPECT_EQ(step.cards(pn), straight.cards(pn));
+        }
+    }
+    EXPECT_GT(paused, 0);
+    EXPECT_GT(left, 0);
+}
+
 TEST(XiToHand, TheComparisonIsATotalOrderThatFollowsTheCodes) {
     std::mt19937_64 rng(30);
     std::vector<XiToHand> hands;

@@ -7,9 +7,12 @@
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "games/shared/bettingview/LabelButton.h"
+#include "host/jackpot/Jackpot.h"
 #include "host/seat/CompoTooltipChat.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/popups/CompoNotify.h"
+#include "runtime/text/TextField.h"
+#include "kit/format/Format.h"
 
 namespace {
 
@@ -56,6 +59,17 @@ TEST_F(XiToPlay, TheDealFliesFromTheFirstPlayerAndTheOpenerRaisesByItself) {
     EXPECT_FALSE(game->boxTo->isShow());
     EXPECT_TRUE(game->icon_First_Raise()->visible());
     EXPECT_EQ(game->cardId, 2);
+}
+
+// The host's jackpot counter shows at the deal on a board with the jackpot rule "9" only.
+TEST_F(XiToPlay, TheJackpotCounterStandsAtTheDealOnAJackpotBoard) {
+    auto jackpot = host->gameScreen->jackPot();
+    host->global->rules = "1,9";
+    pm(deal(3, 1, 2));
+    EXPECT_TRUE(jackpot->visible());
+    host->global->rules = "1";
+    pm(deal(3, 1, 2));
+    EXPECT_FALSE(jackpot->visible());
 }
 
 TEST_F(XiToPlay, TheLocalCardTargetsFollowTheCardCount) {
@@ -217,6 +231,36 @@ TEST_F(XiToPlay, TheLocalTurnOpensThePanelByTheNextAction) {
     EXPECT_FALSE(game->boxTo->UpBo_bt->visible());
     loop.advance(1100);
     EXPECT_FALSE(game->boxTo->visible());
+}
+
+// Over a chip the tooltip names what the chip adds (Max: the whole stack) beside it; off the
+// chip it is hidden and empty.
+TEST_F(XiToPlay, TheChipUnderThePointerShowsItsAmount) {
+    dealt(3, 1, 2);
+    pm({{"cmd", 4}, {"pn", 3}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
+    auto& box = *game->boxTo;
+    ASSERT_TRUE(box.isShow());
+    ASSERT_TRUE(box.tooltip_mc);
+    auto txt = box.tooltip_mc->getChildByName<runtime::TextField>("txt");
+    ASSERT_TRUE(txt);
+    struct Case {
+        const char* chip;
+        std::string text;
+    };
+    const double stack = panel(1)->Coin();
+    for (const Case& c : {Case{"v2_btn1x", "10.000"}, Case{"v2_btn10x", "100.000"},
+                          Case{"v2_btnMax", kit::Format::Coin(static_cast<int64_t>(stack))}}) {
+        SCOPED_TRACE(c.chip);
+        const auto& chip = *box.chips.at(c.chip);
+        pointer.move(pointer.centreOf(chip));
+        EXPECT_TRUE(box.tooltip_mc->visible());
+        EXPECT_EQ(txt->text(), c.text);
+        EXPECT_EQ(box.tooltip_mc->x(), chip.x() - 23);
+        EXPECT_EQ(box.tooltip_mc->y(), chip.y());
+        pointer.move({5, 5});
+        EXPECT_FALSE(box.tooltip_mc->visible());
+        EXPECT_EQ(txt->text(), "");
+    }
 }
 
 TEST_F(XiToPlay, TheCountDownSoundComesFiveSecondsBeforeTheTurnEnds) {

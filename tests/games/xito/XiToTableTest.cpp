@@ -2,6 +2,7 @@
 // invite or stay locked, the solo layout, leavers' seats, the game object's top-up rules,
 // time-out, deal button, countdown, board skins and preferences.
 #include "XiToFixture.h"
+#include "games/xito/view/CompoLuatXiTo.h"
 #include "host/api/PositionState.h"
 #include "kit/events/CompoFriendEvent.h"
 #include "kit/events/DealCardEvent.h"
@@ -208,6 +209,27 @@ TEST_F(XiToGameObject, TheTopUpOpensUnlessThePlayerCannotTopUp) {
         EXPECT_EQ(game->hasDonTay() && game->showDonTay().visible(), c.opens);
         closeTopUp();
         game->clearUI();
+    }
+}
+
+// A default board (by its name, in any case) with rule "3" whose id the server listed keeps
+// rules "1" and "3" on in the rules panel.
+TEST_F(XiToGameObject, ADefaultMaxStackBoardIsNamedDefaultHoldsRuleThreeAndIsListed) {
+    struct Case {
+        const char* name;
+        const char* rules;
+        bool listed, fixed;
+    };
+    for (const Case& c : {Case{"DEFAULT_7", "1,3", true, true}, Case{"Ban 7", "1,3", true, false},
+                          Case{"default_7", "1", true, false},
+                          Case{"default_7", "3", false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.name << " " << c.rules << " " << c.listed);
+        host->listDefaultBoardMaxTay = c.listed ? std::vector<double>{5, 7} : std::vector<double>{5};
+        room = board(7, c.name, {{"bc", 10000}, {"rules", c.rules}}, ME);
+        enter(room, ME, 1, {{"c", 1000000}, {"nn", "an"}}, true);
+        auto& panel = *game->compoLuat();
+        panel.setRule("2");
+        EXPECT_EQ(panel.Rule(), c.fixed ? "1,2,3" : "2");
     }
 }
 

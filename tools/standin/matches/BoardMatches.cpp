@@ -1,4 +1,5 @@
 #include "GameServerState.h"
+#include "MatchSupport.h"
 
 namespace standin {
 
@@ -9,6 +10,7 @@ constexpr int kLiengGameId = 200;
 constexpr int kTaiXiuGameId = 45;
 constexpr int kMauBinhGameId = 34;
 constexpr int kPhomGameId = 41;
+constexpr int kXiToGameId = 42;
 }  // namespace
 
 // The engine of each game with one here; the boards of any other game relay its players' moves.
@@ -19,6 +21,7 @@ std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRo
     if (gameId == kTaiXiuGameId) return makeTaiXiuMatch(host, room);
     if (gameId == kMauBinhGameId) return makeMauBinhMatch(host, room);
     if (gameId == kPhomGameId) return makePhomMatch(host, room);
+    if (gameId == kXiToGameId) return makeXiToMatch(host, room);
     return makeRelayMatch(host, room);
 }
 
@@ -27,6 +30,8 @@ bool boardRunsByItself(int gameId) {
 }
 
 void seededBoardMade(int gameId, ServerRoom& room, size_t index) {
+    // One Xì tố board plays with the automatic second-card call and the hidden fifth card.
+    if (gameId == kXiToGameId && index == 0) room.rules = "1,2";
     if (gameId != kTaiXiuGameId) return;
     // Every other dice board is a system board (its name holds "default"); none is locked, so
     // anybody may come and bet.
@@ -36,6 +41,7 @@ void seededBoardMade(int gameId, ServerRoom& room, size_t index) {
 }
 
 int boardSeats(int gameId) {
+    if (gameId == kXiToGameId) return 5;
     return gameId == kLiengGameId ? 6 : 4;
 }
 
@@ -46,7 +52,16 @@ bool hasSystemBoard(int gameId) {
 bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t userId,
                       const Json& content) {
     if (gameId == kLiengGameId) return liengIdleCommand(host, room, userId, content);
+    if (gameId == kXiToGameId) return xitoIdleCommand(host, room, userId, content);
     return false;
+}
+
+bool seatCanPlay(int gameId, ServerRoom& room, int64_t userId) {
+    return gameId != kXiToGameId || tableStackOf(room, userId) >= room.betCoin;
+}
+
+bool boardDealsNextMatch(int gameId, MatchHost& host, ServerRoom& room) {
+    return gameId == kXiToGameId && xitoDealsNextMatch(host, room);
 }
 
 }  // namespace standin

@@ -49,24 +49,11 @@ constexpr double REVEAL_SHOWN_MS = 1000;
 constexpr double POT_WIN_SHOWN_MS = 2000;
 constexpr int COMPUTER_STACK_BETS = 10;
 
-std::string key(int64_t userId) {
-    return std::to_string(userId);
-}
-
-// What a board keeps for Liêng between matches: the table stacks and the last dealer.
-Json& stacks(ServerRoom& room) {
-    if (!room.tableState.is_object()) room.tableState = Json::object();
-    auto& s = room.tableState["stacks"];
-    if (!s.is_object()) s = Json::object();
-    return s;
-}
 double stackOf(ServerRoom& room, int64_t userId) {
-    const auto& s = stacks(room);
-    auto it = s.find(key(userId));
-    return it != s.end() && it->is_number() ? it->get<double>() : 0;
+    return tableStackOf(room, userId);
 }
 void setStack(ServerRoom& room, int64_t userId, double stack) {
-    stacks(room)[key(userId)] = amount(stack);
+    setTableStack(room, userId, stack);
 }
 
 // A top-up: at most what the gold holds beyond the stack; the board is told the new stack.
@@ -414,7 +401,7 @@ class LiengMatch : public BoardMatch {
             setStack(room_, p.userId, p.left ? 0 : after);
             // Nicks go to the result text: its delimiters never come from one.
             rd.push_back(std::to_string(p.userId) + "," + amountText(gain) + ",0,0,0," +
-                         cleanNick(u ? u->name : ""));
+                         resultNick(u ? u->name : ""));
             const int type = p.left ? HAND_LEFT : engine_->folded(p.no) ? HAND_FOLDED : p.rank.type;
             std::vector<int> cards(p.hand.begin(), p.hand.end());
             records += (records.empty() ? "" : "|") + std::to_string(p.userId) + "," +
@@ -445,12 +432,6 @@ class LiengMatch : public BoardMatch {
     static std::string amountText(double v) {
         return amount(v).dump();
     }
-    static std::string cleanNick(std::string nick) {
-        for (char& ch : nick)
-            if (ch == ',' || ch == ';' || ch == '|' || ch == '#' || ch == '$' || ch == '^') ch = ' ';
-        return nick;
-    }
-
     void stopTimer() {
         host_.cancel(timer_);
         timer_ = 0;

@@ -125,6 +125,29 @@ double payAtBoard(MatchHost& host, ServerRoom& room, Player& from, Player& to, d
     return amount;
 }
 
+// The stacks a betting game keeps at its board between matches, by user id.
+inline Json& tableStacks(ServerRoom& room) {
+    if (!room.tableState.is_object()) room.tableState = Json::object();
+    auto& s = room.tableState["stacks"];
+    if (!s.is_object()) s = Json::object();
+    return s;
+}
+inline double tableStackOf(ServerRoom& room, int64_t userId) {
+    const auto& s = tableStacks(room);
+    auto it = s.find(std::to_string(userId));
+    return it != s.end() && it->is_number() ? it->get<double>() : 0;
+}
+inline void setTableStack(ServerRoom& room, int64_t userId, double stack) {
+    tableStacks(room)[std::to_string(userId)] = amount(stack);
+}
+
+// A nick as it goes into a result text: none of the text's delimiters ever comes from one.
+inline std::string resultNick(std::string nick) {
+    for (char& ch : nick)
+        if (ch == ',' || ch == ';' || ch == '|' || ch == '#' || ch == '$' || ch == '^') ch = ' ';
+    return nick;
+}
+
 // The start time that names a match: the server's clock and the match's id.
 inline std::string matchStartTime(MatchHost& host, const ServerRoom& room) {
     return std::to_string(static_cast<int64_t>(host.now())) + "-" + std::to_string(room.matchId);

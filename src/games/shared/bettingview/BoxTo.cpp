@@ -1,5 +1,7 @@
 #include "games/shared/bettingview/BoxTo.h"
 
+#include <cmath>
+
 #include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/bettingview/LabelButton.h"
 #include "kit/format/Format.h"
@@ -7,6 +9,7 @@
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/media/Tween.h"
+#include "runtime/text/TextField.h"
 
 namespace bettingview {
 
@@ -84,8 +87,35 @@ BoxTo::BoxTo(betting::RaisePanel::Rules rules, Layout l, Links k)
         const std::string name = c.name;
         chip->addEventListener(runtime::MouseEvent::CLICK,
                                [this, name](runtime::Event&) { pressChip(name); });
+        if (layout.chipTooltip) {
+            chip->addEventListener(runtime::MouseEvent::ROLL_OVER,
+                                   [this, c](runtime::Event&) { pointAtChip(c, true); });
+            chip->addEventListener(runtime::MouseEvent::ROLL_OUT,
+                                   [this, c](runtime::Event&) { pointAtChip(c, false); });
+        }
         GroupPhinh->addChild(chip);
         chips[c.name] = chip;
+    }
+    if (layout.chipTooltip) {
+        tooltip_mc = std::make_shared<runtime::Sprite>();
+        tooltip_mc->setName("tooltip_mc");
+        auto txt = std::make_shared<runtime::TextField>();
+        txt->setName("txt");
+        runtime::TextFormat f;
+        f.size = 16;
+        f.bold = true;
+        f.color = 0xFFEB3B;
+        txt->setDefaultTextFormat(f);
+        txt->setAutoSize(runtime::TextFieldAutoSize::Left);
+        txt->setSelectable(false);
+        txt->setMouseEnabled(false);
+        tooltip_mc->addChild(txt);
+        tooltip_mc->setMouseEnabled(false);
+        tooltip_mc->setMouseChildren(false);
+        tooltip_mc->setX(0);
+        tooltip_mc->setY(-14);
+        tooltip_mc->setVisible(false);
+        GroupPhinh->addChild(tooltip_mc);
     }
     To_bt->setCaption("Tố 0");
     Theo_bt->setCaption("Theo");
@@ -167,6 +197,25 @@ void BoxTo::moveOut() {
     fadeTo(0, true);
     setMouseEnabled(false);
     setMouseChildren(false);
+}
+
+void BoxTo::pointAtChip(const Chip& chip, bool over) {
+    if (!tooltip_mc) return;
+    auto txt = tooltip_mc->getChildByName<runtime::TextField>("txt");
+    if (!over) {
+        tooltip_mc->setVisible(false);
+        if (txt) txt->setText("");
+        return;
+    }
+    const double amount = chip.art == ChipArt::MAX
+                              ? model.kenCoin
+                              : std::floor(model.betCoin * chip.rate / 1000) * 1000;
+    if (txt) txt->setText(kit::Format::Coin(static_cast<int64_t>(amount)));
+    if (auto button = chips[chip.name]) {
+        tooltip_mc->setX(button->x() - 23);
+        tooltip_mc->setY(button->y());
+    }
+    tooltip_mc->setVisible(true);
 }
 
 void BoxTo::pressChip(const std::string& name) {

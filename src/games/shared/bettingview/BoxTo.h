@@ -44,6 +44,8 @@ class BoxTo : public runtime::Sprite {
         std::string checkPicture = "btn_khongto", foldPicture = "btn_upbo";
         double arrowSlide = 150, arrowSeconds = 0.15;
         double fadeSeconds = 1;
+        // Xì tố's panel names the amount of the chip under the pointer.
+        bool chipTooltip = false;
     };
     // Liêng's panel: the chip column at the right with 0.1, 1 and 10 bets on the left and 0.5,
     // 5 and Max on the right, an arrow that slides it away, raise and call at the bottom right,
@@ -91,6 +93,8 @@ class BoxTo : public runtime::Sprite {
     std::shared_ptr<LabelButton> Theo_bt;
     std::shared_ptr<runtime::SimpleButton> KhongTo_bt;
     std::shared_ptr<runtime::SimpleButton> UpBo_bt;
+    // "tooltip_mc" with its text "txt", in the chip column; none without the layout's tooltip.
+    std::shared_ptr<runtime::Sprite> tooltip_mc;
     std::map<std::string, std::shared_ptr<runtime::DisplayObject>> chips;
 
   private:
@@ -99,6 +103,7 @@ class BoxTo : public runtime::Sprite {
     void showButtons(bool raiseMode);
     void fadeTo(double alpha, bool hideAtEnd);
     void toggleArrow();
+    void pointAtChip(const Chip& chip, bool over);
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

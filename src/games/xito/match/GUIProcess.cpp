@@ -207,7 +207,11 @@ void GUIProcess::ReceiveDealCard(const nlohmann::json& content) {
     // its dialog or countdown.
     if (std::any_of(steps_.begin(), steps_.end(), [](const Step& step) { return step.result; }))
         ShowCompoMatchResult(false);
+    isReconectedWhenEndMatch = false;
     table_.cardId = 2;
+    // The jackpot counter stands on boards that bet on it.
+    if (auto* s = table_.session())
+        s->showJackpot(s->currentRules().find(XiToLuat::LUAT_JACKPOT) != std::string::npos);
     table_.totalPlayedMatch += 1;
     table_.isChangeOwner = false;
     resetForStartMatch();

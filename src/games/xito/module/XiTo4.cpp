@@ -1,11 +1,15 @@
 #include "games/xito/module/XiTo4.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "games/shared/betting/TopUp.h"
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/TopUpOnHost.h"
 #include "games/shared/table/CardPool.h"
 #include "games/xito/match/GUIProcess.h"
 #include "games/xito/protocol/XiToConstants.h"
+#include "games/xito/rules/XiToLuat.h"
 #include "games/xito/protocol/XiToRequests.h"
 #include "games/xito/view/CompoChiaBai.h"
 #include "games/xito/view/CompoLuatXiTo.h"
@@ -411,8 +415,16 @@ bool XiTo4::isVipRoom() const {
 }
 
 bool XiTo4::isDefaultMaxStackBoard() const {
-    // The host's list of default max-stack boards does not reach the games.
-    return false;
+    auto* s = session();
+    const auto room = s ? s->joinedRoom() : nullptr;
+    if (!room) return false;
+    std::string name = room->getName();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name.find("default") == std::string::npos) return false;
+    if (s->getRoomRules().find(XiToLuat::LUAT_TAY_MAX) == std::string::npos) return false;
+    const auto boards = s->defaultMaxStackBoards();
+    return std::find(boards.begin(), boards.end(), room->getId()) != boards.end();
 }
 
 std::optional<int> XiTo4::joinedRoomTotalPlayer() const {

@@ -27,8 +27,12 @@ class XiToMatch {
     // The stack a player brings from his gold: at most ten bets unless rule "3", in thousands.
     static int64_t tableStack(int64_t gold, int64_t bet, bool maxStack);
 
-    // deck: the shuffled card ids dealt from its front.
-    XiToMatch(std::vector<int64_t> stacks, int64_t bet, Rules rules, std::vector<int> deck);
+    // deck: the shuffled card ids dealt from its front. Stepwise, as a server plays it: the
+    // opening raise waits for open() (the opener's client asks for it once the deal is shown),
+    // and after a card dealt to a round in which nobody can bet the match waits for proceed(),
+    // so that each card is shown before the next.
+    XiToMatch(std::vector<int64_t> stacks, int64_t bet, Rules rules, std::vector<int> deck,
+              bool stepwise = false);
 
     const Rules& rules() const { return rules_; }
     int64_t bet() const { return bet_; }
@@ -51,6 +55,17 @@ class XiToMatch {
     // The player to act acts; what follows by itself (automatic calls, round ends, next cards,
     // the showdown) runs before it returns.
     Turn act(Act act, int64_t amount = 0);
+    // A player leaves: his hand is given up (an all-in player's chips stay in play), the turn
+    // moves on, and the match runs on as after an action.
+    void leave(int pn);
+
+    // Stepwise: the opening raise is still to come, or a dealt round without betting waits.
+    bool awaitingOpen() const { return awaitingOpen_; }
+    bool paused() const { return paused_; }
+    void open();
+    void proceed();
+    // What went back to its players at the end of the last round.
+    const std::vector<betting::BettingEngine::Refund>& refunds() const { return refunds_; }
 
   private:
     void dealCard();
@@ -67,6 +82,10 @@ class XiToMatch {
     int opener_ = 0;
     bool justOne_ = false;
     bool over_ = false;
+    bool stepwise_ = false;
+    bool awaitingOpen_ = false;
+    bool paused_ = false;
+    std::vector<betting::BettingEngine::Refund> refunds_;
     std::vector<Turn> turns_;
     std::vector<betting::BettingEngine::Win> wins_;
 };

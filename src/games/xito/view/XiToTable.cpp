@@ -94,6 +94,7 @@ bettingview::BoxTo::Layout panelLayout() {
                {"v2_btn10x", "MC10X", 1, {140, 0}},
                {"v2_btn50x", "MC50X", 5, {210, 0}},
                {"v2_btnMax", bettingview::ChipArt::MAX, 999999, {280, 0}}};
+    l.chipTooltip = true;
     l.check = {0, -60};
     l.fold = {0, -60};
     l.raise = {200, -60};
