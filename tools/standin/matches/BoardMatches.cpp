@@ -8,6 +8,7 @@ constexpr int kSamLocGameId = 201;
 constexpr int kLiengGameId = 200;
 constexpr int kTaiXiuGameId = 45;
 constexpr int kMauBinhGameId = 34;
+constexpr int kChanGameId = 250;
 }  // namespace
 
 // The engine of each game with one here; the boards of any other game relay its players' moves.
@@ -17,6 +18,7 @@ std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRo
     if (gameId == kLiengGameId) return makeLiengMatch(host, room);
     if (gameId == kTaiXiuGameId) return makeTaiXiuMatch(host, room);
     if (gameId == kMauBinhGameId) return makeMauBinhMatch(host, room);
+    if (gameId == kChanGameId) return makeChanMatch(host, room);
     return makeRelayMatch(host, room);
 }
 
