@@ -60,5 +60,22 @@ TEST(Playing, AMatchOfMauBinhFromTheLoginScreenToItsResultAndTheNextDeal) {
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
 
+// Chắn, its tile on the menu's second page: sit at a board of computer players, and on the own
+// turns let the card pass or draw, through the window.
+TEST(Playing, ChanFromTheLoginScreenToTheOwnTurnsOfAMatch) {
+    LoggedInProgram program("chan-", "tester", "123456", GameScreens::chan());
+    ASSERT_EQ(program.failure, "");
+    Player& person = *program.person;
+    auto& install = program.install;
+    ASSERT_TRUE(person.openGame()) << install.clientLog();
+    ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
+    int moves = 0;
+    ASSERT_TRUE(person.playChanTurns(180s, &moves, 3)) << install.clientLog();
+    EXPECT_EQ(moves, 3);
+
+    EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
+    EXPECT_TRUE(program.client->running()) << install.clientLog();
+}
+
 }  // namespace
 }  // namespace e2e

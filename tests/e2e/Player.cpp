@@ -14,9 +14,15 @@ constexpr uint32_t TILE_TIENLEN = 0xC0392B;   // the menu tile of Tiến lên
 constexpr uint32_t TILE_SAMLOC = 0xD35400;    // the menu tile of Sâm lốc
 constexpr uint32_t TILE_MAUBINH = 0x2980B9;   // the menu tile of Mậu binh
 constexpr uint32_t TILE_TAIXIU = 0xB7950B;    // the menu tile of Tài xỉu
+constexpr uint32_t TILE_CHAN = 0x6D4C41;       // the menu tile of Chắn
 constexpr uint32_t GROUP_GOLD = 0xE8B04A;     // the lobby's chosen room group
 constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
 constexpr uint32_t FELT = 0x327352;           // the table
+constexpr uint32_t CHAN_FELT = 0x4D7558;      // Chắn's table
+constexpr uint32_t CHAN_FACE = 0xFBF1D3;      // a Chắn card's face
+constexpr Area CHAN_HAND{380, 400, 510, 200};  // the own fan
+constexpr Area CHAN_DRAW{590, 188, 90, 42};    // "Bốc" on the pile
+constexpr Area CHAN_PASS{170, 626, 150, 68};   // "Dưới"
 constexpr uint32_t SIT_TEAL = 0x00897B;       // "Ngồi" on a free seat
 constexpr uint32_t PASS_BLUE = 0x1565C0;      // "Bỏ qua" (a pass; the sâm question's no)
 constexpr uint32_t PLAY_ORANGE = 0xE65100;    // "Đánh"
@@ -126,6 +132,17 @@ const GameScreens& GameScreens::taiXiu() {
     return screens;
 }
 
+const GameScreens& GameScreens::chan() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = {565, 240, 190, 50};
+        g.tileColour = TILE_CHAN;
+        g.secondMenuPage = true;
+        return g;
+    }();
+    return screens;
+}
+
 Player::Player(const VirtualDisplay& display, std::string window, std::string shotPrefix,
                const GameScreens& game)
     : display_(display), window_(std::move(window)), prefix_(std::move(shotPrefix)), game_(game) {}
@@ -153,7 +170,7 @@ bool Player::lobby(const Screen& s) {
     return s.count(GROUP_TABS, GROUP_GOLD) >= 800 && s.count(BOARD_ROWS, BOARD_ROW) >= 20000;
 }
 bool Player::table(const Screen& s) {
-    return s.count(FELT_STRIP, FELT) >= 20000;
+    return s.count(FELT_STRIP, FELT) >= 20000 || s.count(FELT_STRIP, CHAN_FELT) >= 20000;
 }
 bool Player::othersDealt(const Screen& s) {
     return s.count(WHOLE, CARD_BACK) >= 2000;
@@ -222,7 +239,7 @@ bool Player::openGame() {
     // The menu greets with notices, one after another and not at once: the tile is pressed
     // only after the menu has shown without one for a while.
     auto quietSince = std::chrono::steady_clock::now();
-    bool opened = false;
+    bool opened = false, paged = false;
     const bool inLobby = waitFor(
         [&] {
             const Screen s = look();
@@ -235,7 +252,16 @@ bool Player::openGame() {
                 opened = false;
                 return false;
             }
-            if (!opened && menu(s) && s.count(game_.tile, game_.tileColour) >= 3000 &&
+            if (game_.secondMenuPage && !paged && menu(s) &&
+                std::chrono::steady_clock::now() - quietSince > 2s) {
+                click(742, 607);  // the second page's dot
+                pause(1500ms);
+                save("menu-page-2");
+                paged = true;
+                return false;
+            }
+            // (The menu is told by Tiến lên's tile, on its first page.)
+            if (!opened && (menu(s) || paged) && s.count(game_.tile, game_.tileColour) >= 3000 &&
                 std::chrono::steady_clock::now() - quietSince > 2s) {
                 save("menu");
                 const auto [x, y] = middle(game_.tile);
@@ -247,6 +273,37 @@ bool Player::openGame() {
         60s);
     save(inLobby ? "lobby" : "lobby-missed");
     return inLobby;
+}
+
+bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter) {
+    int made = 0;
+    bool dealt = false;
+    const bool done = waitFor(
+        [&] {
+            const Screen s = look();
+            if (!dealt && s.count(CHAN_HAND, CHAN_FACE) >= 30000) {
+                dealt = true;
+                save("dealt");
+            }
+            if (!dealt) return false;
+            const bool pass = s.centreOf(CHAN_PASS, PASS_BLUE, 3000).has_value();
+            const Area& button = pass ? CHAN_PASS : CHAN_DRAW;
+            const uint32_t colour = pass ? PASS_BLUE : PLAY_ORANGE;
+            const int least = pass ? 3000 : 1500;
+            if (auto at = s.centreOf(button, colour, least)) {
+                if (made == 0) save("turn");
+                click(at->first, at->second);
+                pause(1500ms);  // the card flies, the next player's clock starts
+                // A move the server took leaves the button off.
+                if (!look().centreOf(button, colour, least)) ++made;
+                if (made == 1) save("moved");
+            }
+            return made >= stopAfter;
+        },
+        limit);
+    if (moves) *moves = made;
+    if (!done) save(dealt ? "turns-missed" : "deal-missed");
+    return done;
 }
 
 bool Player::waitNextDeal(std::chrono::milliseconds limit) {

@@ -29,12 +29,14 @@ struct GameScreens {
     Area mySeat;          // where the turn clock runs round the person's own seat
     Area resultButton;
     Area samQuestion;  // the sâm question's "Bỏ qua"; empty: the game asks none
+    bool secondMenuPage = false;  // its tile is on the menu's second page
 
     static const GameScreens& tienLen();
     static const GameScreens& samLoc();
     // Their tiles only: the arranging and the dice board read places of their own.
     static const GameScreens& mauBinh();
     static const GameScreens& taiXiu();
+    static const GameScreens& chan();
 };
 
 class Player {
@@ -75,6 +77,11 @@ class Player {
     bool arrangeMauBinh(std::chrono::milliseconds limit);
     // Watches the reveal until the match's result button shows.
     bool watchMauBinhReveal(std::chrono::milliseconds limit);
+
+    // Chắn: waits for the deal's fan, then on each own turn lets the card pass ("Dưới") or
+    // draws ("Bốc"), a player who never eats and so never discards; true once it made
+    // `stopAfter` moves, counted in `moves`.
+    bool playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter);
 
     Screen look() const { return Screen(display_.screenshot()); }
 
