@@ -302,7 +302,7 @@ class SeededHost : public ScriptHost {
 // under each rule set: every match ends, with a win or a draw, and coins only move between the
 // players and the chicken pot.
 TEST(ChanMatchPlayout, EveryMatchEndsAndNoCoinIsMadeOrLost) {
-    int wins = 0, draws = 0;
+    int wins = 0, draws = 0, claimed = 0;
     for (const char* rules : {"", "1", "2", "1,2,3", "2,4", "2,5,6", "1,6"})
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             SeededHost host(seed);
@@ -328,12 +328,16 @@ TEST(ChanMatchPlayout, EveryMatchEndsAndNoCoinIsMadeOrLost) {
                 ASSERT_DOUBLE_EQ(after + potOf(room), before + potBefore)
                     << rules << " seed " << seed;
                 ASSERT_EQ(host.ended["rd"].size(), static_cast<size_t>(n));
-                (match->state()["winner"].get<int>() ? wins : draws) += 1;
+                const bool won = match->state()["winner"].get<int>() != 0;
+                (won ? wins : draws) += 1;
+                // Under bỏ ù every win is a claim.
+                claimed += won && std::string(rules).find('2') != std::string::npos;
                 host.timers.clear();
             }
         }
     EXPECT_GT(wins, 0);
     EXPECT_GT(draws, 0);
+    EXPECT_GT(claimed, 0);
 }
 
 }  // namespace
