@@ -277,32 +277,51 @@ bool Player::openGame() {
 
 bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter) {
     int made = 0;
-    bool dealt = false;
+    bool dealt = false, redealing = false;
+    const std::string nth = stopAfter == 0 ? "-to-next" : "";
     const bool done = waitFor(
         [&] {
             const Screen s = look();
-            if (!dealt && s.count(CHAN_HAND, CHAN_FACE) >= 30000) {
-                dealt = true;
-                save("dealt");
+            const bool fan = s.count(CHAN_HAND, CHAN_FACE) >= 30000;
+            if (!dealt) {
+                dealt = fan;
+                if (dealt) save("dealt" + nth);
+                return false;
             }
-            if (!dealt) return false;
+            // The next deal: every face leaves the table for the deal's five groups of backs,
+            // then the own fan opens again.
+            if (stopAfter == 0) {
+                if (!redealing && s.count(WHOLE, CHAN_FACE) < 2000) {
+                    redealing = true;
+                    save("redeal");
+                }
+                if (redealing) {
+                    if (fan) save("next-deal");
+                    return fan;
+                }
+            }
+            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+                click(638, 430);
+                pause(1000ms);
+                return false;
+            }
             const bool pass = s.centreOf(CHAN_PASS, PASS_BLUE, 3000).has_value();
             const Area& button = pass ? CHAN_PASS : CHAN_DRAW;
             const uint32_t colour = pass ? PASS_BLUE : PLAY_ORANGE;
             const int least = pass ? 3000 : 1500;
             if (auto at = s.centreOf(button, colour, least)) {
-                if (made == 0) save("turn");
+                if (made == 0) save("turn" + nth);
                 click(at->first, at->second);
                 pause(1500ms);  // the card flies, the next player's clock starts
                 // A move the server took leaves the button off.
                 if (!look().centreOf(button, colour, least)) ++made;
-                if (made == 1) save("moved");
+                if (made == 1) save("moved" + nth);
             }
-            return made >= stopAfter;
+            return stopAfter > 0 && made >= stopAfter;
         },
         limit);
     if (moves) *moves = made;
-    if (!done) save(dealt ? "turns-missed" : "deal-missed");
+    if (!done) save(dealt ? "turns-missed" + nth : "deal-missed" + nth);
     return done;
 }
 

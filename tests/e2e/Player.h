@@ -80,7 +80,8 @@ class Player {
 
     // Chắn: waits for the deal's fan, then on each own turn lets the card pass ("Dưới") or
     // draws ("Bốc"), a player who never eats and so never discards; true once it made
-    // `stopAfter` moves, counted in `moves`.
+    // `stopAfter` moves, counted in `moves`, or with 0 once the next match's deal opened the
+    // fan again.
     bool playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter);
 
     Screen look() const { return Screen(display_.screenshot()); }
