@@ -1,6 +1,6 @@
 // Soak: matches of one game in a row, played through the program's real screens in a real
 // window (Xvfb, pointer clicks and screenshots, as the end-to-end test plays one), against the
-// stand-ins. VTOLA_SOAK_GAME names the game: tienlen (the default) or samloc. Reports the program's resident memory after the tenth and after the last
+// stand-ins. VTOLA_SOAK_GAME names the game: tienlen (the default), samloc or chan. Reports the program's resident memory after the tenth and after the last
 // match, how much it grew between them, the CPU time it took (with its child processes, every
 // thread) as a share of one core over the first ten matches, and the error lines of its log.
 // VTOLA_SOAK_MATCHES sets the number of matches (100 by default, at least 10).
@@ -34,8 +34,9 @@ void BM_SoakMatches(benchmark::State& state) {
     const int matches = std::max(10, wanted ? std::atoi(wanted) : 100);
     const char* game = std::getenv("VTOLA_SOAK_GAME");
     const bool samLoc = game && std::string(game) == "samloc";
-    if (game && !samLoc && std::string(game) != "tienlen") {
-        state.SkipWithError("VTOLA_SOAK_GAME is tienlen or samloc");
+    const bool chan = game && std::string(game) == "chan";
+    if (game && !samLoc && !chan && std::string(game) != "tienlen") {
+        state.SkipWithError("VTOLA_SOAK_GAME is tienlen, samloc or chan");
         return;
     }
     for (auto _ : state) {
@@ -48,7 +49,9 @@ void BM_SoakMatches(benchmark::State& state) {
         e2e::Process& client = install.startClient();
         const std::string window = display.findWindow("VTola", 60000ms);
         e2e::Player person(display, window, "soak-",
-                           samLoc ? e2e::GameScreens::samLoc() : e2e::GameScreens::tienLen());
+                           samLoc ? e2e::GameScreens::samLoc()
+                           : chan ? e2e::GameScreens::chan()
+                                  : e2e::GameScreens::tienLen());
         if (window.empty() || !person.logIn("tester", "123456") || !person.openGame() ||
             !person.joinAndSit()) {
             state.SkipWithError("the person did not reach a seat");
@@ -60,10 +63,11 @@ void BM_SoakMatches(benchmark::State& state) {
         int played = 0, stuck = 0;
         bool afterStuck = false;
         for (; played < matches; ++played) {
-            if (played > 0 && !person.waitNextDeal(afterStuck ? 600s : 60s))
+            if (played > 0 && !chan && !person.waitNextDeal(afterStuck ? 600s : 60s))
                 break;
             afterStuck = false;
-            if (!person.playMatch(300s)) {
+            // A Chắn match is played on into the next deal.
+            if (!(chan ? person.playChanTurns(600s, nullptr, 0) : person.playMatch(300s))) {
                 // Its picture is kept, and the next deal is played, so that one match that
                 // does not end neither hides the memory figures nor ends the run.
                 display.saveScreenshot("soak-stuck-" + std::to_string(played + 1) + ".png");

@@ -95,5 +95,26 @@ TEST(Playing, AMatchOfLiengFromTheLoginScreenToItsShowdownAndTheNextMatches) {
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
 
+// Chắn, its tile on the menu's second page: sit at a board of computer players, and on the own
+// turns let the card pass or draw, through the window, to the end of the match and into the
+// next deal, with a turn there too.
+TEST(Playing, AMatchOfChanFromTheLoginScreenToTheNextDeal) {
+    LoggedInProgram program("chan-", "tester", "123456", GameScreens::chan());
+    ASSERT_EQ(program.failure, "");
+    Player& person = *program.person;
+    auto& install = program.install;
+    ASSERT_TRUE(person.openGame()) << install.clientLog();
+    ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
+    int moves = 0;
+    ASSERT_TRUE(person.playChanTurns(180s, &moves, 1)) << install.clientLog();
+    EXPECT_EQ(moves, 1);
+    ASSERT_TRUE(person.playChanTurns(300s, &moves, 0)) << install.clientLog();
+    ASSERT_TRUE(person.playChanTurns(120s, &moves, 1)) << install.clientLog();
+    EXPECT_EQ(moves, 1) << "the person had no turn in the next match";
+
+    EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
+    EXPECT_TRUE(program.client->running()) << install.clientLog();
+}
+
 }  // namespace
 }  // namespace e2e

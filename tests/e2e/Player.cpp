@@ -16,9 +16,15 @@ constexpr uint32_t TILE_MAUBINH = 0x2980B9;   // the menu tile of Mậu binh
 constexpr uint32_t TILE_TAIXIU = 0xB7950B;    // the menu tile of Tài xỉu
 constexpr uint32_t TILE_LIENG = 0x16A085;     // the menu tile of Liêng
 constexpr uint32_t TILE_XITO = 0x8E44AD;      // the menu tile of Xì tố
+constexpr uint32_t TILE_CHAN = 0x6D4C41;       // the menu tile of Chắn
 constexpr uint32_t GROUP_GOLD = 0xE8B04A;     // the lobby's chosen room group
 constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
 constexpr uint32_t FELT = 0x327352;           // the table
+constexpr uint32_t CHAN_FELT = 0x4D7558;      // Chắn's table
+constexpr uint32_t CHAN_FACE = 0xFBF1D3;      // a Chắn card's face
+constexpr Area CHAN_HAND{380, 400, 510, 200};  // the own fan
+constexpr Area CHAN_DRAW{590, 188, 90, 42};    // "Bốc" on the pile
+constexpr Area CHAN_PASS{170, 626, 150, 68};   // "Dưới"
 constexpr uint32_t SIT_TEAL = 0x00897B;       // "Ngồi" on a free seat
 constexpr uint32_t PASS_BLUE = 0x1565C0;      // "Bỏ qua" (a pass; the sâm question's no)
 constexpr uint32_t PLAY_ORANGE = 0xE65100;    // "Đánh"
@@ -157,6 +163,17 @@ const GameScreens& GameScreens::xiTo() {
     return screens;
 }
 
+const GameScreens& GameScreens::chan() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = {565, 240, 190, 50};
+        g.tileColour = TILE_CHAN;
+        g.tilePage = 1;
+        return g;
+    }();
+    return screens;
+}
+
 Player::Player(const VirtualDisplay& display, std::string window, std::string shotPrefix,
                const GameScreens& game)
     : display_(display), window_(std::move(window)), prefix_(std::move(shotPrefix)), game_(game) {}
@@ -184,7 +201,7 @@ bool Player::lobby(const Screen& s) {
     return s.count(GROUP_TABS, GROUP_GOLD) >= 800 && s.count(BOARD_ROWS, BOARD_ROW) >= 20000;
 }
 bool Player::table(const Screen& s) {
-    return s.count(FELT_STRIP, FELT) >= 20000;
+    return s.count(FELT_STRIP, FELT) >= 20000 || s.count(FELT_STRIP, CHAN_FELT) >= 20000;
 }
 bool Player::atTable(const Screen& s) const {
     return game_.felt ? s.count(FELT_STRIP, game_.felt) >= 20000 : table(s);
@@ -302,6 +319,56 @@ bool Player::openGame() {
         60s);
     save(inLobby ? "lobby" : "lobby-missed");
     return inLobby;
+}
+
+bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter) {
+    int made = 0;
+    bool dealt = false, redealing = false;
+    const std::string nth = stopAfter == 0 ? "-to-next" : "";
+    const bool done = waitFor(
+        [&] {
+            const Screen s = look();
+            const bool fan = s.count(CHAN_HAND, CHAN_FACE) >= 30000;
+            if (!dealt) {
+                dealt = fan;
+                if (dealt) save("dealt" + nth);
+                return false;
+            }
+            // The next deal: every face leaves the table for the deal's five groups of backs,
+            // then the own fan opens again.
+            if (stopAfter == 0) {
+                if (!redealing && s.count(WHOLE, CHAN_FACE) < 2000) {
+                    redealing = true;
+                    save("redeal");
+                }
+                if (redealing) {
+                    if (fan) save("next-deal");
+                    return fan;
+                }
+            }
+            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+                click(638, 430);
+                pause(1000ms);
+                return false;
+            }
+            const bool pass = s.centreOf(CHAN_PASS, PASS_BLUE, 3000).has_value();
+            const Area& button = pass ? CHAN_PASS : CHAN_DRAW;
+            const uint32_t colour = pass ? PASS_BLUE : PLAY_ORANGE;
+            const int least = pass ? 3000 : 1500;
+            if (auto at = s.centreOf(button, colour, least)) {
+                if (made == 0) save("turn" + nth);
+                click(at->first, at->second);
+                pause(1500ms);  // the card flies, the next player's clock starts
+                // A move the server took leaves the button off.
+                if (!look().centreOf(button, colour, least)) ++made;
+                if (made == 1) save("moved" + nth);
+            }
+            return stopAfter > 0 && made >= stopAfter;
+        },
+        limit);
+    if (moves) *moves = made;
+    if (!done) save(dealt ? "turns-missed" + nth : "deal-missed" + nth);
+    return done;
 }
 
 bool Player::waitNextDeal(std::chrono::milliseconds limit) {

@@ -40,6 +40,7 @@ struct GameScreens {
     static const GameScreens& taiXiu();
     static const GameScreens& lieng();
     static const GameScreens& xiTo();
+    static const GameScreens& chan();
 };
 
 // What a person did in a Xì tố match.
@@ -120,6 +121,12 @@ class Player {
     bool playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns, int foldAfterCalls = -1);
     // The end of a Xì tố match: the hand badges at the seats.
     static bool xiToEnd(const Screen& s);
+
+    // Chắn: waits for the deal's fan, then on each own turn lets the card pass ("Dưới") or
+    // draws ("Bốc"), a player who never eats and so never discards; true once it made
+    // `stopAfter` moves, counted in `moves`, or with 0 once the next match's deal opened the
+    // fan again.
+    bool playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter);
 
     Screen look() const { return Screen(display_.screenshot()); }
 

@@ -182,6 +182,7 @@ std::unique_ptr<BoardMatch> makeRelayMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeLiengMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeTaiXiuMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makePhomMatch(MatchHost& host, ServerRoom& room);
+std::unique_ptr<BoardMatch> makeChanMatch(MatchHost& host, ServerRoom& room);
 // The game's boards play by themselves while a person is there (no seats, no start agreement).
 bool boardRunsByItself(int gameId);
 // A board the server makes at its start, the index-th: what the game sets on it.

@@ -11,6 +11,7 @@ constexpr int kTaiXiuGameId = 45;
 constexpr int kMauBinhGameId = 34;
 constexpr int kPhomGameId = 41;
 constexpr int kXiToGameId = 42;
+constexpr int kChanGameId = 250;
 }  // namespace
 
 // The engine of each game with one here; the boards of any other game relay its players' moves.
@@ -22,6 +23,7 @@ std::unique_ptr<BoardMatch> makeBoardMatch(int gameId, MatchHost& host, ServerRo
     if (gameId == kMauBinhGameId) return makeMauBinhMatch(host, room);
     if (gameId == kPhomGameId) return makePhomMatch(host, room);
     if (gameId == kXiToGameId) return makeXiToMatch(host, room);
+    if (gameId == kChanGameId) return makeChanMatch(host, room);
     return makeRelayMatch(host, room);
 }
 
