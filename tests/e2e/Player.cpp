@@ -698,7 +698,6 @@ namespace {
 
 // The top-up dialog's chips and its confirm; the table's button that opens it again.
 constexpr uint32_t TOPUP_ORANGE = 0xE65100;
-constexpr Area TOPUP_CONFIRM{430, 520, 420, 80};
 constexpr std::pair<int, int> TOPUP_TEN_BETS{705, 385};
 constexpr Area TOPUP_BUTTON{20, 640, 120, 50};
 constexpr uint32_t TOPUP_TEAL = 0x00838F;
