@@ -62,5 +62,31 @@ TEST(Playing, AMatchOfMauBinhFromTheLoginScreenToItsResultAndTheNextDeal) {
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
 
+// Phỏm on its own game server: sit at a board of computer players and play a whole match
+// through the table's buttons (the pile's draw, eats when offered, discards, the lay-down and
+// the sends), see the result, then the next deal and a discard in it.
+TEST(Playing, AMatchOfPhomFromTheLoginScreenToItsResultAndTheNextDeal) {
+    LoggedInProgram program("phom-", "tester", "123456", GameScreens::phom());
+    ASSERT_EQ(program.failure, "");
+    Player& person = *program.person;
+    auto& install = program.install;
+    ASSERT_TRUE(person.openGame()) << install.clientLog();
+    ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
+    PhomMoves moves;
+    ASSERT_TRUE(person.playPhomMatch(240s, &moves)) << install.clientLog();
+    EXPECT_GT(moves.draws + moves.eats, 0) << "the person never took a card";
+    EXPECT_GT(moves.discards, 0) << "the person never discarded";
+    ASSERT_TRUE(person.openResult()) << install.clientLog();
+    ASSERT_TRUE(person.closeResult()) << install.clientLog();
+
+    ASSERT_TRUE(person.waitNextDeal(60s)) << install.clientLog();
+    PhomMoves next;
+    EXPECT_TRUE(person.playPhomMatch(90s, &next, true)) << install.clientLog();
+    EXPECT_EQ(next.discards, 1) << "the person had no turn in the next match";
+
+    EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
+    EXPECT_TRUE(program.client->running()) << install.clientLog();
+}
+
 }  // namespace
 }  // namespace e2e

@@ -35,6 +35,12 @@ struct GameScreens {
     // Their tiles only: the arranging and the dice board read places of their own.
     static const GameScreens& mauBinh();
     static const GameScreens& taiXiu();
+    static const GameScreens& phom();
+};
+
+// What the person did in a Phỏm match.
+struct PhomMoves {
+    int draws = 0, eats = 0, discards = 0, layDowns = 0, sends = 0, declaredU = 0;
 };
 
 class Player {
@@ -77,6 +83,13 @@ class Player {
     bool watchMauBinhReveal(std::chrono::milliseconds limit);
     // Presses the match's result button; true once the result dialog shows.
     bool openMauBinhResult();
+
+    // Phỏm: plays the match in progress or the next one through its buttons (eats a discard
+    // when offered, else draws from the pile; discards from the hand's right end; lays down,
+    // sends and declares U when offered); true once the result button shows with the cards
+    // left, or after its first discard with `stopAfterDiscard`.
+    bool playPhomMatch(std::chrono::milliseconds limit, PhomMoves* moves = nullptr,
+                       bool stopAfterDiscard = false);
 
     Screen look() const { return Screen(display_.screenshot()); }
 
