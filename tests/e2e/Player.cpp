@@ -536,7 +536,7 @@ constexpr Area PHOM_PILE{530, 265, 125, 160};
 // "Ăn" stands by the discard it takes, "Đánh" over the raised card.
 constexpr Area PHOM_EAT{110, 130, 1060, 420};
 constexpr Area PHOM_PLAY{0, 400, 1280, 140};
-constexpr Area PHOM_LAY_DOWN{1040, 600, 175, 90};  // "Gửi" in the same place
+constexpr Area PHOM_LAY_DOWN{1115, 495, 165, 85};  // "Gửi" in the same place
 constexpr Area PHOM_U{640, 600, 140, 90};
 constexpr Area PHOM_START{430, 290, 220, 90};
 constexpr Area PHOM_CHOICES{0, 150, 640, 420};  // the left choice (the set)

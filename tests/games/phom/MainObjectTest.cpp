@@ -217,8 +217,8 @@ TEST_F(MainObjectTest, TheControls) {
     // The lay-down button comes to the top at every read.
     c.haphom_btn();
     EXPECT_EQ(game->getChildAt(game->numChildren() - 1), c.haphom_btn());
-    EXPECT_EQ(c.haphom_btn()->x(), 1049);
-    EXPECT_EQ(c.haphom_btn()->y(), 612);
+    EXPECT_EQ(c.haphom_btn()->x(), 1125);
+    EXPECT_EQ(c.haphom_btn()->y(), 505);
     // The draw button: arrow playing and the pile's glow with it.
     auto draw = c.nhanBai_btn();
     ASSERT_NE(draw, nullptr);
