@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "e2e/Desktop.h"
 #include "e2e/Player.h"
 
@@ -111,6 +113,38 @@ TEST(Playing, AMatchOfChanFromTheLoginScreenToTheNextDeal) {
     ASSERT_TRUE(person.playChanTurns(300s, &moves, 0)) << install.clientLog();
     ASSERT_TRUE(person.playChanTurns(120s, &moves, 1)) << install.clientLog();
     EXPECT_EQ(moves, 1) << "the person had no turn in the next match";
+
+    EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
+    EXPECT_TRUE(program.client->running()) << install.clientLog();
+}
+
+// Phỏm on its own game server: sit at a board of computer players and play whole matches
+// through the table's buttons (the pile's draw, eats when offered, discards, the lay-down and
+// the sends), see the first one's result, then the next deal and a discard in it.
+TEST(Playing, AMatchOfPhomFromTheLoginScreenToItsResultAndTheNextDeal) {
+    LoggedInProgram program("phom-", "tester", "123456", GameScreens::phom());
+    ASSERT_EQ(program.failure, "");
+    Player& person = *program.person;
+    auto& install = program.install;
+    ASSERT_TRUE(person.openGame()) << install.clientLog();
+    ASSERT_TRUE(person.joinAndSit()) << install.clientLog();
+    PhomMoves first;
+    ASSERT_TRUE(person.playPhomMatch(240s, &first)) << install.clientLog();
+    EXPECT_GT(first.draws + first.eats, 0) << "the person never took a card";
+    EXPECT_GT(first.discards, 0) << "the person never discarded";
+    ASSERT_TRUE(person.openResult()) << install.clientLog();
+    ASSERT_TRUE(person.closeResult()) << install.clientLog();
+
+    // The next match is played to its end as well, and a third one dealt.
+    ASSERT_TRUE(person.waitNextDeal(60s)) << install.clientLog();
+    PhomMoves second;
+    ASSERT_TRUE(person.playPhomMatch(240s, &second)) << install.clientLog();
+    EXPECT_GT(second.discards, 0) << "the person had no turn in the next match";
+    ASSERT_TRUE(person.waitNextDeal(60s)) << install.clientLog();
+    std::cout << "Phỏm moves (draws, eats, discards, lay-downs, sends, U): " << first.draws + second.draws
+              << ", " << first.eats + second.eats << ", " << first.discards + second.discards << ", "
+              << first.layDowns + second.layDowns << ", " << first.sends + second.sends << ", "
+              << first.declaredU + second.declaredU << "\n";
 
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(program.client->running()) << install.clientLog();

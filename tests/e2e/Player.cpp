@@ -17,6 +17,7 @@ constexpr uint32_t TILE_TAIXIU = 0xB7950B;    // the menu tile of Tài xỉu
 constexpr uint32_t TILE_LIENG = 0x16A085;     // the menu tile of Liêng
 constexpr uint32_t TILE_XITO = 0x8E44AD;      // the menu tile of Xì tố
 constexpr uint32_t TILE_CHAN = 0x6D4C41;       // the menu tile of Chắn
+constexpr uint32_t TILE_PHOM = 0x27AE60;      // the menu tile of Phỏm
 constexpr uint32_t GROUP_GOLD = 0xE8B04A;     // the lobby's chosen room group
 constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
 constexpr uint32_t FELT = 0x327352;           // the table
@@ -169,6 +170,24 @@ const GameScreens& GameScreens::chan() {
         g.tile = {565, 240, 190, 50};
         g.tileColour = TILE_CHAN;
         g.tilePage = 1;
+        return g;
+    }();
+    return screens;
+}
+
+const GameScreens& GameScreens::phom() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = {925, 240, 190, 50};
+        g.tileColour = TILE_PHOM;
+        // Nine or ten cards side by side at the bottom's middle, the turn clock round the own
+        // panel left of them, the result button under the back button.
+        g.handRow = {420, 700, 690, 4};
+        g.handY = 650;
+        g.fullHandLeft = {420, 650, 20, 4};
+        g.fullHandRight = 1110;
+        g.mySeat = {130, 640, 280, 80};
+        g.resultButton = {0, 78, 170, 72};
         return g;
     }();
     return screens;
@@ -633,6 +652,107 @@ bool Player::openMauBinhResult() {
     click(at->first, at->second);
     return waitScreen(resultShown, 10s, "binh-result");
 }
+// --- Phỏm ---------------------------------------------------------------------------------
+
+namespace {
+
+// The pile glows while a draw is offered; the buttons are the game's pictures, each its colour.
+constexpr uint32_t PILE_GLOW = 0x899C49;
+constexpr uint32_t LAY_DOWN_PURPLE = 0x6A1B9A;  // "Hạ phỏm"
+constexpr uint32_t SEND_TEAL = 0x00838F;        // "Gửi"
+constexpr uint32_t U_RED = 0xC62828;            // "Ù", and the owner's "Bắt đầu"
+constexpr uint32_t CHOICE_GREEN = 0x1E5A38;     // a choice of the set-or-run dialog
+constexpr Area PHOM_PILE{530, 265, 125, 160};
+// "Ăn" stands by the discard it takes, "Đánh" over the raised card.
+constexpr Area PHOM_EAT{110, 130, 1060, 420};
+constexpr Area PHOM_PLAY{0, 400, 1280, 140};
+constexpr Area PHOM_LAY_DOWN{1115, 495, 165, 85};  // "Gửi" in the same place
+constexpr Area PHOM_U{640, 600, 140, 90};
+constexpr Area PHOM_START{430, 290, 220, 90};
+constexpr Area PHOM_CHOICES{0, 150, 640, 420};  // the left choice (the set)
+
+}  // namespace
+
+bool Player::playPhomMatch(std::chrono::milliseconds limit, PhomMoves* moves, bool stopAfterDiscard) {
+    PhomMoves made;
+    bool dealt = false;
+    int tried = 0;  // cards tried for this discard, from the right
+    const std::string nth = ++matches_ > 1 ? "-" + std::to_string(matches_) : "";
+    // Presses what shows in the area with the colour, keeps the picture before, waits for it to go.
+    const auto press = [&](const Screen& s, const Area& a, uint32_t colour, const std::string& name) {
+        const auto at = s.centreOf(a, colour, 3000);
+        if (!at) return false;
+        save(name + nth);
+        click(at->first, at->second);
+        waitFor([&] { return look().count(a, colour) < 3000; }, 3000ms);
+        return true;
+    };
+    const bool ended = waitFor(
+        [&] {
+            const Screen s = look();
+            if (dealt && resultButton(s) && remainingCardsShown(s)) return true;
+            if (stopAfterDiscard && made.discards > 0) return true;
+            if (!dealt && handDealt(s)) {
+                dealt = true;
+                save("dealt" + nth);
+            }
+            if (noticeShown(s)) {
+                save("notice" + nth);
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                return false;
+            }
+            if (!dealt) {
+                press(s, PHOM_START, U_RED, "start");
+                return false;
+            }
+            if (auto choice = s.centreOf(PHOM_CHOICES, CHOICE_GREEN, 3000)) {
+                save("set-or-run" + nth);
+                click(choice->first, choice->second);
+                return false;
+            }
+            if (press(s, PHOM_U, U_RED, "u")) return ++made.declaredU, false;
+            if (press(s, PHOM_LAY_DOWN, LAY_DOWN_PURPLE, "lay-down")) return ++made.layDowns, false;
+            if (press(s, PHOM_LAY_DOWN, SEND_TEAL, "send")) return ++made.sends, false;
+            if (press(s, PHOM_EAT, LOGIN_GREEN, "eat")) return ++made.eats, false;
+            if (!myTurn(s)) return false;
+            if (s.count(PHOM_PILE, PILE_GLOW, 2) >= 500) {
+                save("draw" + nth);
+                const auto [x, y] = middle(PHOM_PILE);
+                click(x, y);
+                ++made.draws;
+                tried = 0;
+                waitFor([&] { return look().count(PHOM_PILE, PILE_GLOW, 2) < 500; }, 3000ms);
+                pause(800ms);  // the drawn card flies into the hand
+                return false;
+            }
+            // A discard: a card from the hand's right end raised, then "Đánh"; a card the play
+            // button does not come for (an eaten one) is let down and the next one tried.
+            const int right = s.lastX(game_.handY, 1279, WHITE);
+            if (right < 500) return false;
+            const int x = right - 25 - 64 * (tried % 9);
+            click(x, game_.handY);
+            std::optional<std::pair<int, int>> play;
+            waitFor([&] { return (play = look().centreOf(PHOM_PLAY, PLAY_ORANGE, 3000)).has_value(); },
+                    1500ms);
+            if (!play) {
+                click(x, game_.handY - 30);
+                ++tried;
+                pause(300ms);
+                return false;
+            }
+            save("discard" + nth);
+            click(play->first, play->second);
+            ++made.discards;
+            tried = 0;
+            waitFor([&] { return !myTurn(look()); }, 3000ms);
+            return false;
+        },
+        limit);
+    if (moves) *moves = made;
+    save(ended ? "end" + nth : "end-missed" + nth);
+    return ended;
+}
+
 
 bool Player::diceTable(const Screen& s) {
     return s.count(DICE_CORNERS, DICE_FELT, 4) >= 5000;

@@ -41,6 +41,12 @@ struct GameScreens {
     static const GameScreens& lieng();
     static const GameScreens& xiTo();
     static const GameScreens& chan();
+    static const GameScreens& phom();
+};
+
+// What the person did in a Phỏm match.
+struct PhomMoves {
+    int draws = 0, eats = 0, discards = 0, layDowns = 0, sends = 0, declaredU = 0;
 };
 
 // What a person did in a Xì tố match.
@@ -92,6 +98,13 @@ class Player {
     bool watchMauBinhReveal(std::chrono::milliseconds limit);
     // Presses the match's result button; true once the result dialog shows.
     bool openMauBinhResult();
+
+    // Phỏm: plays the match in progress or the next one through its buttons (eats a discard
+    // when offered, else draws from the pile; discards from the hand's right end; lays down,
+    // sends and declares U when offered); true once the result button shows with the cards
+    // left, or after its first discard with `stopAfterDiscard`.
+    bool playPhomMatch(std::chrono::milliseconds limit, PhomMoves* moves = nullptr,
+                       bool stopAfterDiscard = false);
 
     // --- Liêng ---
     // Enters the first board listed, sits at a free seat, agrees to the match's start when

@@ -7,6 +7,8 @@
 #include "games/phom/view/U9LaMovies.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/events/TimeOverEvent.h"
+#include "kit/widgets/SSButton.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/storage/LocalStorage.h"
 
@@ -215,8 +217,8 @@ TEST_F(MainObjectTest, TheControls) {
     // The lay-down button comes to the top at every read.
     c.haphom_btn();
     EXPECT_EQ(game->getChildAt(game->numChildren() - 1), c.haphom_btn());
-    EXPECT_EQ(c.haphom_btn()->x(), 1049);
-    EXPECT_EQ(c.haphom_btn()->y(), 612);
+    EXPECT_EQ(c.haphom_btn()->x(), 1125);
+    EXPECT_EQ(c.haphom_btn()->y(), 505);
     // The draw button: arrow playing and the pile's glow with it.
     auto draw = c.nhanBai_btn();
     ASSERT_NE(draw, nullptr);
@@ -285,6 +287,33 @@ TEST_F(MainObjectTest, DigitsAtZeroSevenFifteenAndAHundredAndOne) {
     u::NumberStyleController::showNumberOf(digits, 15);
     EXPECT_DOUBLE_EQ(t->x(), -d->width());
     EXPECT_DOUBLE_EQ(d->x(), 2);
+}
+
+// Installed as the shell installs it: the host has no game id yet when the module builds its
+// table, and the buttons are still the pictures of the game's atlas, with no miss logged.
+class InstalledModule : public hosttest::HostFixture {};
+
+TEST_F(InstalledModule, TheButtonsAreTheAtlasPictures) {
+    std::vector<std::string> errors;
+    struct Restore {
+        ~Restore() { runtime::log::setSink({}); }
+    } restore;
+    runtime::log::setSink([&](runtime::log::Level level, std::string_view text) {
+        if (level == runtime::log::Level::Error) errors.emplace_back(text);
+    });
+    ASSERT_TRUE(loadSharedAtlases());
+    shell::DynamicAssetsManager::loadResourceByGameID("41");
+    ASSERT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
+    ASSERT_EQ(host->global->gameID, 0);
+    auto game = std::make_shared<u::U9La>();
+    host->createResources(game, hosttest::hostSettings(), gameConfig());
+    host->setWebConfig(hosttest::webConfig(41, "127.0.0.1:1"));
+    ASSERT_TRUE(game->initialised());
+    auto& c = game->displayController();
+    for (auto* b : {c.haphom_btn().get(), c.guiNoi_btn().get(), c.play_btn().get(), c.anphom_btn().get(),
+                    c.sort_btn().get(), c.doiphom_btn().get(), c.U_Btn().get()})
+        EXPECT_TRUE(dynamic_cast<kit::SSButton*>(b)) << b->name() << " is the drawn stand-in";
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -128,6 +128,19 @@ TEST_F(SeatsTest, NoSeatBeyondFourWhateverTheHostsCount) {
     EXPECT_EQ(game->addCardOut(5, 0, 0, 2), nullptr);
 }
 
+// The one who sits down where the right seat's player left gets a panel on the stage too.
+TEST_F(SeatsTest, ANewcomerAtTheRightSeatStaysOnTheStage) {
+    seatBoard(1, 4);
+    const double before = panel(2)->x();
+    game->userLeaveGame(1002, 2);
+    room->removeUser(*room->getUserById(1002));
+    enter(room, 1006, 2, {{"c", 40000}, {"nn", "u1006"}});
+    game->addUserSit(1006);
+    ASSERT_NE(panel(2), nullptr);
+    EXPECT_EQ(panel(2)->x(), before);
+    EXPECT_LE(panel(2)->x() + panel(2)->backgroundWidth(), 1280);
+}
+
 TEST_F(SeatsTest, ALeaverDuringAMatchLeavesTheDiscardsOnTheTable) {
     seatBoard(1, 4);
     host->global->setIsPlaying(true);

@@ -90,6 +90,31 @@ TEST_F(TablePictureTest, TheEndWithTheResultOpen) {
     EXPECT_LE(box.y + box.height, 720);
 }
 
+// The own turn's buttons that show together, over a hand of ten: none over another nor over the
+// hand (the discard's button over the rightmost card raised).
+TEST_F(TablePictureTest, TheOwnTurnsButtonsTogether) {
+    playARound();
+    auto& c = controls();
+    auto& own = *game->CardOwner();
+    // The discard's button over the rightmost card raised.
+    own.pressCard(card("JD"));
+    own.pressCard(own.Cards_.back());
+    frames(2);
+    const std::vector<std::vector<runtime::SimpleButton*>> together = {
+        {c.play_btn().get(), c.doiphom_btn().get(), c.U_Btn().get(), c.sort_btn().get()},
+        {c.haphom_btn().get(), c.doiphom_btn().get(), c.U_Btn().get(), c.sort_btn().get()},
+        {c.guiNoi_btn().get(), c.sort_btn().get()},
+    };
+    for (const auto& shown : together) {
+        c.hideAllButtons();
+        c.ketQua_btn()->setVisible(false);
+        for (auto* b : shown) b->setVisible(true);
+        SCOPED_TRACE(shown.front()->name());
+        expectReadable(*game, *host->gameScreen, 1280, 720);
+    }
+    snapshot("phom-table-own-turn-buttons");
+}
+
 // The choice between a set and a run over the table: both choices and the close reachable.
 TEST_F(TablePictureTest, TheSetOrRunChoiceOpen) {
     playARound();

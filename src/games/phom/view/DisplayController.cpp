@@ -26,6 +26,11 @@ namespace u {
 namespace {
 
 constexpr double SORT_Y = 580;
+// The lay-down (or send) and change-meld buttons stand in a column right of a hand of ten,
+// above the sort button, clear of the discard's button over the rightmost card.
+constexpr double RIGHT_COLUMN_X = 1125;
+constexpr double LAY_DOWN_Y = 505;
+constexpr double CHANGE_MELD_Y = 430;
 
 std::shared_ptr<runtime::MovieClip> clipOrEmpty(const char* name) {
     auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
@@ -87,33 +92,33 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn()
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::haphom_btn() {
     if (!haphom_) {
         haphom_ = textureButton("HaPhom_btn", ResourceName::HAPHOM, ResourceName::HAPHOM_OVER, -23,
-                                -8, 1049, 612, "Hạ phỏm");
+                                -8, RIGHT_COLUMN_X, LAY_DOWN_Y, "Hạ phỏm");
         haphom_->addEventListener(runtime::MouseEvent::CLICK,
                                   [this](runtime::Event&) { call(actions.haPhom); });
     }
-    placeAndRaise(*haphom_, 1049, 612);
+    placeAndRaise(*haphom_, RIGHT_COLUMN_X, LAY_DOWN_Y);
     return haphom_;
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::guiNoi_btn() {
     if (!guiNoi_) {
         guiNoi_ = textureButton("GuiNoi_btn", ResourceName::GUI, ResourceName::GUI_OVER, -23, -10,
-                                1049, 612, "Gửi");
+                                RIGHT_COLUMN_X, LAY_DOWN_Y, "Gửi");
         guiNoi_->addEventListener(runtime::MouseEvent::CLICK,
                                   [this](runtime::Event&) { call(actions.guiNoi); });
     }
-    placeAndRaise(*guiNoi_, 1049, 612);
+    placeAndRaise(*guiNoi_, RIGHT_COLUMN_X, LAY_DOWN_Y);
     return guiNoi_;
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::doiphom_btn() {
     if (!doiphom_) {
         doiphom_ = textureButton("DoiPhom_btn", ResourceName::DOIPHOM, ResourceName::DOIPHOM_OVER,
-                                 -23, -9, 1049, 512, "Đổi phỏm");
+                                 -23, -9, RIGHT_COLUMN_X, CHANGE_MELD_Y, "Đổi phỏm");
         doiphom_->addEventListener(runtime::MouseEvent::CLICK,
                                    [this](runtime::Event&) { call(actions.doiPhom); });
     }
-    placeAndRaise(*doiphom_, 1049, 512);
+    placeAndRaise(*doiphom_, RIGHT_COLUMN_X, CHANGE_MELD_Y);
     return doiphom_;
 }
 

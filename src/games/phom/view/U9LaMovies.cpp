@@ -9,7 +9,10 @@ namespace u {
 std::shared_ptr<runtime::BitmapData> U9LaMovies::texture(const std::string& name) {
     auto* host = host::IGameHost::getInstance();
     if (!host) return nullptr;
-    return host->getBitmapDataTextureOfAtlas(name, host->gameID(), ResourceName::ATLAS_U9La);
+    // The module builds its buttons while the host installs it, before the host has the
+    // game's id: until then the game is this one.
+    const int id = host->hasSession() && host->gameID() > 0 ? host->gameID() : GAME_ID;
+    return host->getBitmapDataTextureOfAtlas(name, id, ResourceName::ATLAS_U9La);
 }
 
 std::shared_ptr<runtime::BitmapData> U9LaMovies::empty() {

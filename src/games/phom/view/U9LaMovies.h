@@ -14,7 +14,9 @@ namespace u {
 // The table's still-picture clips: frame books of the game's atlas. A picture missing from its
 // atlas makes no frame.
 struct U9LaMovies {
-    // A picture of the game's atlas for the hosted game; null without a host or the region.
+    static constexpr int GAME_ID = 41;
+    // A picture of the game's atlas for the hosted game (Phỏm's id before the host has its
+    // game's); null without a host or the region.
     static std::shared_ptr<runtime::BitmapData> texture(const std::string& name);
     // A fully transparent 1 x 1 picture: an empty frame.
     static std::shared_ptr<runtime::BitmapData> empty();

@@ -324,7 +324,8 @@ void SeatTable::unseatUser(double userId, int position) {
     if (!panel) panel = panelAt(position);
     if (panel) {
         if (auto button = positionButton(panel->PositionSeat)) {
-            const auto at = layoutPoint(panel->IndexStartFromMe);
+            // Where the seat arrangement puts it: the next panel there takes its place.
+            const auto at = seatPoint(panel->IndexStartFromMe);
             button->setX(at.x);
             button->setY(at.y);
             setPositionState(panel->PositionSeat, localIsPlayer() ? host::PositionState::INVITE
