@@ -154,6 +154,13 @@ VirtualDisplay::~VirtualDisplay() {
     server_.reset();
 }
 
+std::string VirtualDisplay::state() const {
+    std::ifstream in(dir_ / "xvfb.log");
+    std::stringstream log;
+    log << in.rdbuf();
+    return "Xvfb " + name_ + (server_ && server_->running() ? " runs" : " has ended") + "; its log:\n" + log.str();
+}
+
 std::string VirtualDisplay::xdotool(const std::vector<std::string>& args) const {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());

@@ -54,6 +54,8 @@ class VirtualDisplay {
     ~VirtualDisplay();
     const std::string& name() const { return name_; }  // ":N"
     bool ready() const { return ready_; }
+    // Whether the X server still runs, and what it printed: for a failure's message.
+    std::string state() const;
 
     // Runs xdotool with these arguments on this display; its standard output.
     std::string xdotool(const std::vector<std::string>& args) const;

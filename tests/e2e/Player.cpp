@@ -1121,7 +1121,7 @@ LoggedInProgram::LoggedInProgram(const std::string& logPrefix, const std::string
     window = display.findWindow("VTola", 60000ms);
     if (window.empty()) {
         failure = std::string("the program ") + (client->running() ? "runs" : "ended") +
-                  "; its log:\n" + install.clientLog();
+                  "; its log:\n" + install.clientLog() + display.state();
         return;
     }
     person = std::make_unique<Player>(display, window, logPrefix, game);

@@ -41,7 +41,7 @@ TEST_F(Desktop, TheWindowOpensOnTheDesignGridAndTheProgramEndsCleanlyWhenAskedTo
 TEST_F(Desktop, KeysTypedRightAfterAClickReachTheFieldThoughTheProgramReadsThemTogether) {
     Process& client = install.startClient();
     const std::string window = display.findWindow("VTola", 30000ms);
-    ASSERT_FALSE(window.empty()) << install.clientLog();
+    ASSERT_FALSE(window.empty()) << install.clientLog() << display.state();
     Player person(display, window, "window-");
     ASSERT_TRUE(person.openLoginForm()) << install.clientLog();
 
@@ -56,7 +56,7 @@ TEST_F(Desktop, KeysTypedRightAfterAClickReachTheFieldThoughTheProgramReadsThemT
 TEST_F(Desktop, AResizedWindowShowsTheWholeStageScaledWithBarsAndTakesClicksWhereItShows) {
     install.startClient();
     const std::string window = display.findWindow("VTola", 30000ms);
-    ASSERT_FALSE(window.empty()) << install.clientLog();
+    ASSERT_FALSE(window.empty()) << install.clientLog() << display.state();
     Player person(display, window, "window-");
     ASSERT_TRUE(person.waitScreen(Player::loginScreen, 60s, "login"));
 
