@@ -24,8 +24,10 @@ TEST(Playing, XiToMatchesFromTheLoginScreenToTheResultAndTheNextDeal) {
     EXPECT_GT(first.turns(), 0) << "the person never had a turn";
     EXPECT_TRUE(first.holeShown);
     // After the effects the result's button stands at the top.
-    EXPECT_TRUE(person.waitScreen([&](const Screen& s) { return person.resultButton(s); }, 10s,
+    ASSERT_TRUE(person.waitScreen([&](const Screen& s) { return person.resultButton(s); }, 10s,
                                   "xito-result-button"));
+    ASSERT_TRUE(person.openResult()) << install.clientLog();
+    ASSERT_TRUE(person.closeResult()) << install.clientLog();
 
     XiToTurns next;
     ASSERT_TRUE(person.playXiToMatch(120s, next, 1)) << install.clientLog();
