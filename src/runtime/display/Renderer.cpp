@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <array>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,17 +73,91 @@ SDL_Rect covering(double left, double top, double right, double bottom) {
 // What an operation draws, folded into 64 bits.
 struct Hash {
     uint64_t h = 1469598103934665603ull;
+    // Eight bytes a step: a frame hashes every vertex it draws.
     Hash& add(const void* data, size_t n) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ p[i]) * 1099511628211ull;
+        for (; n >= 8; p += 8, n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            mix(w);
+        }
+        if (n) {
+            uint64_t w = 0;
+            std::memcpy(&w, p, n);
+            mix(w ^ (uint64_t(n) << 59));
+        }
         return *this;
+    }
+    void mix(uint64_t w) {
+        h = (h ^ w) * 1099511628211ull;
+        h ^= h >> 29;
     }
     template <class T>
     Hash& operator<<(const T& v) {
         return add(&v, sizeof v);
     }
 };
+
+}  // namespace
+
+namespace detail {
+
+// Pictures of one drawing, for each scale and quarter-pixel offset it is drawn at; shapes with
+// the same drawing (the chips of one kind) share them.
+struct ShapePictures {
+    std::vector<Graphics::Batch> batches;  // the drawing they show
+    struct Picture {
+        std::shared_ptr<BitmapData> bitmap;
+        int dx = 0, dy = 0;  // its top left from the shape's whole-pixel place
+    };
+    std::map<std::array<double, 4>, Picture> byPlacement;  // a, d, offset x, offset y
+};
+
+}  // namespace detail
+
+struct Graphics::RendererCache {
+    // Painted and drawn as one: every fill and line when all are opaque, else each alone.
+    struct Part {
+        std::shared_ptr<detail::ShapePictures> pictures;
+        Rectangle bounds;  // in the drawing's own coordinates
+    };
+    bool suitable = false;
+    std::vector<Part> parts;
+    double lastA = 0, lastD = 0;  // the scale of the last drawing
+};
+
+namespace {
+
+bool sameDrawing(const std::vector<Graphics::Batch>& x, const std::vector<Graphics::Batch>& y) {
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const Graphics::Batch &a = x[i], &b = y[i];
+        if (a.argb != b.argb || a.isRect != b.isRect || !(a.rect == b.rect) ||
+            a.vertices.size() != b.vertices.size() ||
+            std::memcmp(a.vertices.data(), b.vertices.data(),
+                        a.vertices.size() * sizeof(Graphics::Vertex)) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The pictures of that drawing, shared with every shape that draws the same.
+std::shared_ptr<detail::ShapePictures> picturesOf(const std::vector<Graphics::Batch>& batches) {
+    // Never destroyed: shapes held by statics may go after it at exit.
+    static auto* all = new std::unordered_map<uint64_t, std::weak_ptr<detail::ShapePictures>>();
+    Hash h;
+    for (const Graphics::Batch& b : batches) {
+        h << b.argb << b.isRect << b.rect << b.vertices.size();
+        h.add(b.vertices.data(), b.vertices.size() * sizeof(Graphics::Vertex));
+    }
+    auto& slot = (*all)[h.h];
+    if (auto found = slot.lock(); found && sameDrawing(found->batches, batches)) return found;
+    auto made = std::make_shared<detail::ShapePictures>();
+    made->batches = batches;
+    slot = made;
+    if (all->size() > 512) std::erase_if(*all, [](const auto& e) { return e.second.expired(); });
+    return made;
+}
 
 }  // namespace
 
@@ -140,6 +217,7 @@ struct Renderer::Impl {
     bool smoothing = false;
     uint64_t renders = 0;
     bool warned = false;
+    bool overwrite = false;  // painting a shape's picture: its own alpha goes into the pixels
 
     explicit Impl(SDL_Renderer* r) : sdl(r) {}
 
@@ -325,8 +403,146 @@ struct Renderer::Impl {
         op.exact = false;
     }
 
+    // A shape whose triangles cost more to draw one by one than its picture does, under a
+    // scale and a move only, is drawn from pictures of it: one of the whole when it is opaque
+    // and small for its triangles, else one of each fill and line, when some are see-through
+    // (SDL blends those triangle by triangle). A picture is made at the quarter pixel nearest
+    // the shape's place, once the shape, or one with the same drawing, has been drawn at that
+    // scale: one that keeps changing its scale draws its triangles.
+    static constexpr double kPixelsPerTriangle = 128;
+    static constexpr double kMostPicturePixels = 256 * 256;
+    static constexpr size_t kMostPlacements = 32;
+
+    static std::shared_ptr<Graphics::RendererCache> survey(const Graphics& g) {
+        auto c = std::make_shared<Graphics::RendererCache>();
+        const auto& batches = g.batches();
+        bool shaped = false, opaque = true;
+        size_t triangles = 0;
+        for (const Graphics::Batch& batch : batches) {
+            if (batch.bitmap || (batch.argb >> 24) == 0) return c;
+            opaque = opaque && (batch.argb >> 24) == 0xFF;
+            shaped = shaped || !batch.isRect;
+            triangles += batch.isRect ? 1 : batch.vertices.size() / 3;
+        }
+        if (!shaped) return c;
+        auto boundsOf = [](auto first, auto last, Rectangle& out) {
+            float l = HUGE_VALF, t = HUGE_VALF, r = -HUGE_VALF, b = -HUGE_VALF;
+            for (auto it = first; it != last; ++it)
+                for (const Graphics::Vertex& v : it->vertices) {
+                    l = std::min(l, v.x);
+                    t = std::min(t, v.y);
+                    r = std::max(r, v.x);
+                    b = std::max(b, v.y);
+                }
+            out = {l, t, double(r) - l, double(b) - t};
+            return std::isfinite(l) && std::isfinite(t) && std::isfinite(r) && std::isfinite(b);
+        };
+        auto addPart = [&](auto first, auto last) {
+            Graphics::RendererCache::Part part;
+            if (!boundsOf(first, last, part.bounds)) return false;
+            part.pictures = picturesOf({first, last});
+            c->parts.push_back(std::move(part));
+            return true;
+        };
+        if (opaque) {
+            Rectangle all;
+            if (!boundsOf(batches.begin(), batches.end(), all) ||
+                all.width * all.height > kPixelsPerTriangle * double(triangles))
+                return c;
+            if (!addPart(batches.begin(), batches.end())) return c;
+        } else {
+            for (auto it = batches.begin(); it != batches.end(); ++it)
+                if (!addPart(it, it + 1)) return c;
+        }
+        c->suitable = true;
+        return c;
+    }
+
+    detail::ShapePictures::Picture paint(const std::vector<Graphics::Batch>& batches,
+                                         const Rectangle& bounds, double a, double d, double ox,
+                                         double oy) {
+        const double l = std::floor(bounds.x * a + ox) - 1, t = std::floor(bounds.y * d + oy) - 1;
+        const double r = std::ceil(bounds.right() * a + ox) + 1;
+        const double b = std::ceil(bounds.bottom() * d + oy) + 1;
+        detail::ShapePictures::Picture p;
+        p.dx = int(l);
+        p.dy = int(t);
+        const int w = int(r - l), h = int(b - t);
+        auto picture = std::make_shared<BitmapData>(w, h, true, 0);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels(), w, h, 32,
+                                                                  w * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (soft) {
+            {
+                Renderer painter(soft);
+                Impl& pi = *painter.impl_;
+                pi.target = {0, 0, w, h};
+                pi.overwrite = true;
+                pi.drawBatches(batches, {a, 0, 0, d, ox - l, oy - t}, 1.0);
+                pi.makeAll();
+                SDL_RenderFlush(soft);
+            }
+            SDL_DestroyRenderer(soft);
+            picture->markChanged();
+            p.bitmap = std::move(picture);
+        }
+        if (surface) SDL_FreeSurface(surface);
+        return p;
+    }
+
+    bool drawFromPictures(const Graphics& g, const Matrix& m, double alpha) {
+        if (!axisAligned(m) || !(m.a > 0) || !(m.d > 0)) return false;
+        auto& cache = g.rendererCache();
+        if (!cache) cache = survey(g);
+        Graphics::RendererCache& c = *cache;
+        if (!c.suitable) return false;
+        double x = std::floor(m.tx), y = std::floor(m.ty);
+        double ox = std::round((m.tx - x) * 4) / 4, oy = std::round((m.ty - y) * 4) / 4;
+        if (ox >= 1) ox = 0, x += 1;
+        if (oy >= 1) oy = 0, y += 1;
+        if (!(std::abs(x) < 1 << 24) || !(std::abs(y) < 1 << 24)) return false;
+        const std::array<double, 4> key{m.a, m.d, ox, oy};
+        const bool steady = c.lastA == m.a && c.lastD == m.d;
+        c.lastA = m.a;
+        c.lastD = m.d;
+        for (const auto& part : c.parts) {
+            if (!(part.bounds.width * m.a * part.bounds.height * m.d <= kMostPicturePixels))
+                return false;
+            auto& placements = part.pictures->byPlacement;
+            if (placements.count(key)) continue;
+            auto near = placements.lower_bound({m.a, m.d, -1, -1});
+            const bool known =
+                near != placements.end() && near->first[0] == m.a && near->first[1] == m.d;
+            if (!steady && !known) return false;
+            if (placements.size() >= kMostPlacements) placements.clear();
+            auto painted = paint(part.pictures->batches, part.bounds, m.a, m.d, ox, oy);
+            if (!painted.bitmap) return false;
+            placements.emplace(key, std::move(painted));
+        }
+        const Uint8 a = alpha8(alpha);
+        if (a == 0) return true;
+        for (const auto& part : c.parts) {
+            const auto& picture = part.pictures->byPlacement.at(key);
+            SDL_Texture* tex = texture(picture.bitmap, false);
+            if (!tex) continue;
+            Op& op = note(Op::Kind::Copy, picture.bitmap);
+            op.texture = tex;
+            op.color.a = a;
+            op.blend = SDL_BLENDMODE_BLEND;
+            op.src = {0, 0, picture.bitmap->width(), picture.bitmap->height()};
+            op.dst = {int(x) + picture.dx, int(y) + picture.dy, op.src.w, op.src.h};
+            op.bounds = op.dst;
+            seal(pictureOf(picture.bitmap, false));
+        }
+        return true;
+    }
+
     void drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
-        for (const Graphics::Batch& batch : g.batches()) {
+        if (!drawFromPictures(g, m, alpha)) drawBatches(g.batches(), m, alpha);
+    }
+
+    void drawBatches(const std::vector<Graphics::Batch>& batches, const Matrix& m, double alpha) {
+        for (const Graphics::Batch& batch : batches) {
             SDL_Texture* tex = nullptr;
             Uint8 a;
             SDL_Color color{255, 255, 255, 255};
@@ -346,7 +562,7 @@ struct Renderer::Impl {
                 Rectangle r = m.transformRect(batch.rect);
                 Op& op = note(Op::Kind::Fill, nullptr);
                 op.dstF = {float(r.x), float(r.y), float(r.width), float(r.height)};
-                op.blend = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                op.blend = a == 255 || overwrite ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
                 op.color = color;
                 op.bounds = covering(r.x, r.y, r.right(), r.bottom());
                 seal(0);
@@ -356,7 +572,7 @@ struct Renderer::Impl {
             op.texture = tex;
             op.scale = scale;
             // Untextured geometry blends by the draw blend mode, which starts as none.
-            op.blend = tex || a != 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+            op.blend = (tex || a != 255) && !overwrite ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
             op.first = opVertices.size();
             for (const Graphics::Vertex& v : batch.vertices) {
                 Point p = m.transformPoint({v.x, v.y});
@@ -456,44 +672,74 @@ struct Renderer::Impl {
     static Seen seen(const Op& op) { return {op.key, op.bounds}; }
 
     // Few regions that do not overlap, each holding whole every inexact operation it touches.
-    std::vector<SDL_Rect> regions(std::vector<SDL_Rect> rects) const {
+    // Each rect is joined to the regions so far as it comes, so a frame where hundreds of
+    // things move costs a pass over few regions for each.
+    std::vector<SDL_Rect> regions(const std::vector<SDL_Rect>& rects) const {
         constexpr size_t kMost = 8;
-        for (bool again = true; again;) {
-            again = false;
-            // Overlapping regions, and regions that cost little more joined, become one.
-            for (size_t i = 0; i < rects.size(); ++i) {
-                for (size_t j = i + 1; j < rects.size(); ++j) {
-                    const SDL_Rect u = joined(rects[i], rects[j]);
-                    if (meet(rects[i], rects[j]) ||
-                        area(u) <= area(rects[i]) + area(rects[j]) + 4096) {
-                        rects[i] = u;
-                        rects.erase(rects.begin() + long(j));
-                        again = true;
-                        j = i;
-                    }
+        // Past this many apart, they are first gathered by where they lie on the target.
+        constexpr size_t kScattered = 64;
+        // Overlapping regions, and regions that cost little more joined, become one.
+        auto together = [](const SDL_Rect& a, const SDL_Rect& b) {
+            return meet(a, b) || area(joined(a, b)) <= area(a) + area(b) + 4096;
+        };
+        std::vector<SDL_Rect> out;
+        auto add = [&](SDL_Rect r) {
+            if (empty(r)) return;
+            for (size_t i = 0; i < out.size();) {
+                if (together(out[i], r)) {
+                    r = joined(out[i], r);
+                    out[i] = out.back();
+                    out.pop_back();
+                    i = 0;
+                } else {
+                    ++i;
                 }
             }
-            while (rects.size() > kMost) {
+            out.push_back(r);
+        };
+        auto again = [&](std::vector<SDL_Rect> from) {
+            out.clear();
+            for (const SDL_Rect& r : from)
+                add(r);
+        };
+        again(rects);
+        for (bool grown = true; grown;) {
+            grown = false;
+            if (out.size() > kScattered) {
+                // Four across and two down: eight regions at most.
+                std::vector<SDL_Rect> cells(kMost, SDL_Rect{0, 0, 0, 0});
+                const int cw = std::max(1, (target.w + 3) / 4), ch = std::max(1, (target.h + 1) / 2);
+                for (const SDL_Rect& r : out) {
+                    const int cx = std::clamp((r.x + r.w / 2 - target.x) / cw, 0, 3);
+                    const int cy = std::clamp((r.y + r.h / 2 - target.y) / ch, 0, 1);
+                    SDL_Rect& cell = cells[size_t(cy * 4 + cx)];
+                    cell = joined(cell, r);
+                }
+                again(std::move(cells));
+            }
+            while (out.size() > kMost) {
                 size_t bi = 0, bj = 1;
                 long long best = -1;
-                for (size_t i = 0; i < rects.size(); ++i)
-                    for (size_t j = i + 1; j < rects.size(); ++j) {
+                for (size_t i = 0; i < out.size(); ++i)
+                    for (size_t j = i + 1; j < out.size(); ++j) {
                         const long long grow =
-                            area(joined(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                            area(joined(out[i], out[j])) - area(out[i]) - area(out[j]);
                         if (best < 0 || grow < best) best = grow, bi = i, bj = j;
                     }
-                rects[bi] = joined(rects[bi], rects[bj]);
-                rects.erase(rects.begin() + long(bj));
-                again = true;
+                const SDL_Rect u = joined(out[bi], out[bj]);
+                out.erase(out.begin() + long(bj));
+                out.erase(out.begin() + long(bi));
+                add(u);
             }
-            for (SDL_Rect& r : rects)
+            for (SDL_Rect& r : out)
                 for (const Op& op : ops)
                     if (!op.exact && meet(r, op.bounds) && !holds(r, op.bounds)) {
                         r = joined(r, op.bounds);
-                        again = true;
+                        grown = true;
                     }
+            if (grown) again(std::move(out));
         }
-        return rects;
+        return out;
     }
     bool pushClip(const Rectangle& r) {
         SDL_Rect c{int(std::lround(r.x)), int(std::lround(r.y)), 0, 0};

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -451,4 +453,52 @@ TEST_F(Retained, OnlyWhereAFrameDiffersIsDrawnAndItShowsTheWholeScene) {
     SDL_FillRect(surface, nullptr, 0);
     ASSERT_TRUE(frame(true));
     EXPECT_EQ(pixelsOff(), 0);
+}
+
+// Shapes drawn again and again are drawn from pictures of them (after their first drawing at a
+// scale): what shows is what their triangles showed, for an opaque shape with its line, a
+// see-through fill under an opaque line, and a second shape with the same drawing elsewhere.
+TEST_F(Retained, ShapesDrawnFromTheirPicturesShowWhatTheirTrianglesShowed) {
+    auto chip = [](double x, double y) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().lineStyle(2, 0xFFFFFF);
+        s->graphics().beginFill(0x212121);
+        s->graphics().drawEllipse(0, 0, 32, 32);
+        s->graphics().endFill();
+        s->setScaleX(0.75);
+        s->setScaleY(0.75);
+        s->setX(x);
+        s->setY(y);
+        return s;
+    };
+    root->addChild(chip(10, 10));
+    root->addChild(chip(40, 13));
+    auto panel = std::make_shared<Shape>();
+    panel->graphics().lineStyle(1, 0xFFC107);
+    panel->graphics().beginFill(0x000000, 0.5);
+    panel->graphics().drawRoundRect(0, 0, 90, 60, 16);
+    panel->setX(100);
+    panel->setY(20);
+    root->addChild(panel);
+
+    ASSERT_TRUE(frame(true));
+    SDL_RenderFlush(sdl);
+    std::vector<uint32_t> first(200 * 100);
+    for (int y = 0; y < 100; ++y)
+        std::memcpy(first.data() + y * 200,
+                    static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, 200 * 4);
+    for (int drawing = 2; drawing <= 3; ++drawing) {
+        SDL_FillRect(surface, nullptr, 0);
+        ASSERT_TRUE(frame(true));
+        SDL_RenderFlush(sdl);
+        int off = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const auto* row = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+                if (!sameColour(row[x] | 0xFF000000, first[size_t(y * 200 + x)] | 0xFF000000))
+                    ++off;
+            }
+        EXPECT_EQ(off, 0) << "drawing " << drawing;
+    }
 }
