@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <array>
 #include <map>
 #include <string>
@@ -106,11 +107,14 @@ namespace detail {
 // the same drawing (the chips of one kind) share them.
 struct ShapePictures {
     std::vector<Graphics::Batch> batches;  // the drawing they show
+    std::vector<uint64_t> versions;        // of its fills' pictures then
     struct Picture {
         std::shared_ptr<BitmapData> bitmap;
         int dx = 0, dy = 0;  // its top left from the shape's whole-pixel place
+        bool opaque = false;  // every pixel
     };
     std::map<std::array<double, 4>, Picture> byPlacement;  // a, d, offset x, offset y
+    double pixels = 0;                                    // in them all
 };
 
 }  // namespace detail
@@ -120,6 +124,9 @@ struct Graphics::RendererCache {
     struct Part {
         std::shared_ptr<detail::ShapePictures> pictures;
         Rectangle bounds;  // in the drawing's own coordinates
+        // What its triangles cost SDL, in nanoseconds: for each, and for each unit of area
+        // of the boxes around them (SDL visits every pixel of a triangle's box).
+        double eachTriangle = 0, eachUnit = 0;
     };
     bool suitable = false;
     std::vector<Part> parts;
@@ -128,11 +135,27 @@ struct Graphics::RendererCache {
 
 namespace {
 
+std::vector<uint64_t> versionsOf(const std::vector<Graphics::Batch>& batches) {
+    std::vector<uint64_t> out;
+    for (const Graphics::Batch& b : batches)
+        out.push_back(b.bitmap ? b.bitmap->version() : 0);
+    return out;
+}
+
+// Whether the pictures its fills map are as they were when it was painted.
+bool current(const detail::ShapePictures& p) {
+    for (size_t i = 0; i < p.batches.size(); ++i)
+        if (p.batches[i].bitmap && p.batches[i].bitmap->version() != p.versions[i]) return false;
+    return true;
+}
+
 bool sameDrawing(const std::vector<Graphics::Batch>& x, const std::vector<Graphics::Batch>& y) {
     if (x.size() != y.size()) return false;
     for (size_t i = 0; i < x.size(); ++i) {
         const Graphics::Batch &a = x[i], &b = y[i];
         if (a.argb != b.argb || a.isRect != b.isRect || !(a.rect == b.rect) ||
+            a.bitmap != b.bitmap || a.smooth != b.smooth || a.tiled != b.tiled ||
+            a.bitmapWidth != b.bitmapWidth || a.bitmapHeight != b.bitmapHeight ||
             a.vertices.size() != b.vertices.size() ||
             std::memcmp(a.vertices.data(), b.vertices.data(),
                         a.vertices.size() * sizeof(Graphics::Vertex)) != 0)
@@ -147,13 +170,18 @@ std::shared_ptr<detail::ShapePictures> picturesOf(const std::vector<Graphics::Ba
     static auto* all = new std::unordered_map<uint64_t, std::weak_ptr<detail::ShapePictures>>();
     Hash h;
     for (const Graphics::Batch& b : batches) {
-        h << b.argb << b.isRect << b.rect << b.vertices.size();
+        h << b.argb << b.isRect << b.rect << b.vertices.size() << b.bitmap.get() << b.smooth
+          << b.tiled << (b.bitmap ? b.bitmap->version() : 0);
         h.add(b.vertices.data(), b.vertices.size() * sizeof(Graphics::Vertex));
     }
     auto& slot = (*all)[h.h];
-    if (auto found = slot.lock(); found && sameDrawing(found->batches, batches)) return found;
+    const auto versions = versionsOf(batches);
+    if (auto found = slot.lock();
+        found && found->versions == versions && sameDrawing(found->batches, batches))
+        return found;
     auto made = std::make_shared<detail::ShapePictures>();
     made->batches = batches;
+    made->versions = versions;
     slot = made;
     if (all->size() > 512) std::erase_if(*all, [](const auto& e) { return e.second.expired(); });
     return made;
@@ -217,7 +245,7 @@ struct Renderer::Impl {
     bool smoothing = false;
     uint64_t renders = 0;
     bool warned = false;
-    bool overwrite = false;  // painting a shape's picture: its own alpha goes into the pixels
+    bool overwrite = false;  // painting a picture to be drawn later: its first drawing replaces what is there
 
     explicit Impl(SDL_Renderer* r) : sdl(r) {}
 
@@ -287,6 +315,9 @@ struct Renderer::Impl {
     }
 
     void sweep() {
+        std::erase_if(prepared, [&](const auto& e) {
+            return e.second.owner.expired() || renders - e.second.seen > 120;
+        });
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.owner.expired()) {
                 release(it->second);
@@ -350,24 +381,31 @@ struct Renderer::Impl {
             smooth || smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
         if (axisAligned(m) && m.a > 0 && m.d > 0) {
             const bool whole = m.a == 1 && m.d == 1;
+            const SDL_BlendMode blend = (a == 255 && !bitmap->transparent()) || (overwrite && ops.empty())
+                                            ? SDL_BLENDMODE_NONE
+                                            : SDL_BLENDMODE_BLEND;
+            const SDL_FRect dstF{float(m.tx), float(m.ty), float(w * m.a), float(h * m.d)};
+            const size_t before = ops.size();
             Op& op = note(whole ? Op::Kind::Copy : Op::Kind::CopyF, bitmap);
             op.texture = tex;
             op.scale = scale;
             op.color.a = a;
-            op.blend =
-                a == 255 && !bitmap->transparent() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            op.blend = blend;
             op.src = src;
             if (whole) {
                 // Whole pixels: the renderer would otherwise cut the fraction off.
                 op.dst = {int(std::lround(m.tx)), int(std::lround(m.ty)), w, h};
                 op.bounds = op.dst;
             } else {
-                op.dstF = {float(m.tx), float(m.ty), float(w * m.a), float(h * m.d)};
+                op.dstF = dstF;
                 op.exact = false;
                 op.bounds =
                     covering(op.dstF.x, op.dstF.y, op.dstF.x + op.dstF.w, op.dstF.y + op.dstF.h);
             }
             seal(pictureOf(bitmap, false));
+            if (!whole && blend == SDL_BLENDMODE_BLEND && ops.size() > before)
+                if (const auto* picture = scaledPicture(bitmap, dstF, scale, src))
+                    becomePicture(ops.back(), *picture, int(dstF.x), int(dstF.y));
             return;
         }
         const SDL_Color white{255, 255, 255, a};
@@ -380,14 +418,179 @@ struct Renderer::Impl {
         Op& op = note(Op::Kind::Geometry, bitmap);
         op.texture = tex;
         op.scale = scale;
-        op.blend = SDL_BLENDMODE_BLEND;
+        op.blend = overwrite && ops.size() == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         op.first = opVertices.size();
         for (int i : {0, 1, 2, 0, 2, 3})
             opVertices.push_back(
                 {{float(corners[i].x), float(corners[i].y)}, white, {uv[i][0], uv[i][1]}});
         op.count = 6;
         boundGeometry(op);
+        // A pixel more around: room for its picture's quarter-pixel place.
+        op.bounds = {op.bounds.x - 1, op.bounds.y - 1, op.bounds.w + 2, op.bounds.h + 2};
+        const size_t before = ops.size();
         seal(pictureOf(bitmap, false));
+        if (ops.size() == before) return;
+        int x = 0, y = 0;
+        if (const auto* picture = turnedPicture(bitmap, m, scale, src, x, y))
+            becomePicture(ops.back(), *picture, x, y);
+    }
+
+    // A picture drawn scaled, or turned or skewed (a card in a fan), with blending, costs SDL a
+    // scratch surface and a pass pixel by pixel each time; one that stays as it is over two
+    // frames is drawn from a picture of it made ready (scaled to the whole pixels SDL would
+    // fill, or turned at the quarter pixel nearest its place), copied one to one.
+    struct PreparedKey {
+        const BitmapData* bitmap;
+        uint64_t version;
+        SDL_Rect src;
+        double a, b, c, d, ox, oy;  // scaled: a and d the whole size, ox and oy -1
+        SDL_ScaleMode scale;
+        bool operator==(const PreparedKey& k) const {
+            return bitmap == k.bitmap && version == k.version && src.x == k.src.x &&
+                   src.y == k.src.y && src.w == k.src.w && src.h == k.src.h && a == k.a &&
+                   b == k.b && c == k.c && d == k.d && ox == k.ox && oy == k.oy &&
+                   scale == k.scale;
+        }
+    };
+    struct Prepared {
+        PreparedKey key;
+        std::weak_ptr<const BitmapData> owner;
+        detail::ShapePictures::Picture picture;
+        uint64_t seen = 0;  // the last frame that asked for it
+    };
+    std::unordered_map<uint64_t, Prepared> prepared;
+
+    // A transparent picture of w x h painted by paint on a renderer that writes what it draws,
+    // alpha included, over what is there; nullptr when none can be made.
+    static std::shared_ptr<BitmapData> painted(int w, int h,
+                                               const std::function<void(Impl&)>& paint) {
+        auto picture = std::make_shared<BitmapData>(w, h, true, 0);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels(), w, h, 32,
+                                                                  w * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (soft) {
+            {
+                Renderer painter(soft);
+                Impl& pi = *painter.impl_;
+                pi.target = {0, 0, w, h};
+                pi.overwrite = true;
+                paint(pi);
+                pi.makeAll();
+                SDL_RenderFlush(soft);
+            }
+            SDL_DestroyRenderer(soft);
+            picture->markChanged();
+        } else {
+            picture.reset();
+        }
+        if (surface) SDL_FreeSurface(surface);
+        return picture;
+    }
+
+    const detail::ShapePictures::Picture* preparedPicture(
+        const std::shared_ptr<BitmapData>& bitmap, const PreparedKey& key,
+        const std::function<detail::ShapePictures::Picture()>& paint) {
+        Hash h;
+        h << key.bitmap << key.version << key.src << key.a << key.b << key.c << key.d << key.ox
+          << key.oy << key.scale;
+        Prepared& p = prepared[h.h];
+        if (!(p.key == key) || p.owner.lock() != bitmap) {
+            p = Prepared{key, bitmap, {}, renders};
+            return nullptr;
+        }
+        if (!p.picture.bitmap) {
+            if (p.seen == renders) return nullptr;  // twice in one frame is not two frames
+            p.picture = paint();
+            if (!p.picture.bitmap) return nullptr;
+        }
+        p.seen = renders;
+        return &p.picture;
+    }
+
+    void notePicture(const detail::ShapePictures::Picture& picture, int x, int y, Uint8 a) {
+        SDL_Texture* tex = texture(picture.bitmap, false);
+        if (!tex) return;
+        Op& op = note(Op::Kind::Copy, picture.bitmap);
+        op.texture = tex;
+        op.color.a = a;
+        op.blend = picture.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        op.src = {0, 0, picture.bitmap->width(), picture.bitmap->height()};
+        op.dst = {x + picture.dx, y + picture.dy, op.src.w, op.src.h};
+        op.bounds = op.dst;
+        seal(pictureOf(picture.bitmap, false));
+    }
+
+    // The noted op drawn from the picture in its place. What it is to the frames (its key and
+    // bounds, which hold the picture) stays: a frame that only swaps the two shows no change.
+    void becomePicture(Op& op, const detail::ShapePictures::Picture& picture, int x, int y) {
+        SDL_Texture* tex = texture(picture.bitmap, false);
+        if (!tex) return;
+        kept.push_back(picture.bitmap);
+        op.kind = Op::Kind::Copy;
+        op.texture = tex;
+        op.scale = SDL_ScaleModeNearest;
+        op.blend = SDL_BLENDMODE_BLEND;
+        op.src = {0, 0, picture.bitmap->width(), picture.bitmap->height()};
+        op.dst = {x + picture.dx, y + picture.dy, op.src.w, op.src.h};
+        op.exact = true;
+        op.count = 0;
+    }
+
+    const detail::ShapePictures::Picture* scaledPicture(const std::shared_ptr<BitmapData>& bitmap,
+                                                        const SDL_FRect& dst, SDL_ScaleMode scale,
+                                                        const SDL_Rect& src) {
+        if (overwrite) return nullptr;
+        // What SDL fills: the destination cut to whole pixels.
+        const int w = int(dst.w), h = int(dst.h);
+        if (w <= 0 || h <= 0 || double(w) * h > kMostScaledPixels) return nullptr;
+        if (!(std::abs(dst.x) < 1 << 24) || !(std::abs(dst.y) < 1 << 24)) return nullptr;
+        const PreparedKey key{bitmap.get(), bitmap->version(), src, double(w), 0, 0, double(h),
+                              -1, -1, scale};
+        return preparedPicture(bitmap, key, [&] {
+            return detail::ShapePictures::Picture{
+                painted(w, h,
+                        [&](Impl& pi) {
+                            SDL_Texture* tex = pi.texture(bitmap, false);
+                            if (!tex) return;
+                            SDL_SetTextureScaleMode(tex, scale);
+                            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                            const SDL_Rect whole{0, 0, w, h};
+                            SDL_RenderCopy(pi.sdl, tex, &src, &whole);
+                        }),
+                0, 0};
+        });
+    }
+
+    const detail::ShapePictures::Picture* turnedPicture(const std::shared_ptr<BitmapData>& bitmap,
+                                                        const Matrix& m, SDL_ScaleMode scale,
+                                                        const SDL_Rect& src, int& atX, int& atY) {
+        if (overwrite) return nullptr;
+        double x = std::floor(m.tx), y = std::floor(m.ty);
+        double ox = std::round((m.tx - x) * 4) / 4, oy = std::round((m.ty - y) * 4) / 4;
+        if (ox >= 1) ox = 0, x += 1;
+        if (oy >= 1) oy = 0, y += 1;
+        if (!(std::abs(x) < 1 << 24) || !(std::abs(y) < 1 << 24)) return nullptr;
+        const Matrix turn{m.a, m.b, m.c, m.d, ox, oy};
+        const Rectangle box = turn.transformRect({0, 0, double(src.w), double(src.h)});
+        if (!(box.width * box.height <= kMostScaledPixels)) return nullptr;
+        atX = int(x);
+        atY = int(y);
+        const PreparedKey key{bitmap.get(), bitmap->version(), src, m.a, m.b, m.c, m.d, ox, oy,
+                              scale};
+        return preparedPicture(bitmap, key, [&] {
+            // Inside the bounds of the drawing it replaces, one pixel more around.
+            const double l = std::floor(box.x), t = std::floor(box.y);
+            const int w = int(std::ceil(box.right()) - l);
+            const int h = int(std::ceil(box.bottom()) - t);
+            const Rectangle source{double(src.x), double(src.y), double(src.w), double(src.h)};
+            return detail::ShapePictures::Picture{
+                painted(w, h,
+                        [&](Impl& pi) {
+                            pi.drawBitmap(bitmap, {m.a, m.b, m.c, m.d, ox - l, oy - t}, 1.0,
+                                          scale == SDL_ScaleModeLinear, &source);
+                        }),
+                int(l), int(t)};
+        });
     }
 
     void boundGeometry(Op& op) {
@@ -403,27 +606,29 @@ struct Renderer::Impl {
         op.exact = false;
     }
 
-    // A shape whose triangles cost more to draw one by one than its picture does, under a
-    // scale and a move only, is drawn from pictures of it: one of the whole when it is opaque
-    // and small for its triangles, else one of each fill and line, when some are see-through
-    // (SDL blends those triangle by triangle). A picture is made at the quarter pixel nearest
-    // the shape's place, once the shape, or one with the same drawing, has been drawn at that
-    // scale: one that keeps changing its scale draws its triangles.
-    static constexpr double kPixelsPerTriangle = 128;
-    static constexpr double kMostPicturePixels = 256 * 256;
+    // A shape is drawn from pictures of it, under a scale and a move only: SDL fills and maps
+    // triangles pixel by pixel (and blends see-through ones through a scratch surface each),
+    // a picture is one copy. One picture of the whole, or, when some of its solid fills and
+    // lines are see-through, one of each. A picture is made at the quarter pixel nearest the
+    // shape's place, once the shape, or one with the same drawing, has been drawn at that
+    // scale: one that keeps changing its scale draws its triangles, and so does one whose
+    // fills' pictures change.
+    static constexpr double kMostPicturePixels = 1280 * 1024;
+    static constexpr double kMostPicturesPixels = 4 * 1280 * 1024;  // of one drawing
+    static constexpr double kMostScaledPixels = 256 * 256;
     static constexpr size_t kMostPlacements = 32;
 
     static std::shared_ptr<Graphics::RendererCache> survey(const Graphics& g) {
         auto c = std::make_shared<Graphics::RendererCache>();
         const auto& batches = g.batches();
-        bool shaped = false, opaque = true;
-        size_t triangles = 0;
+        bool shaped = false, whole = true;
         for (const Graphics::Batch& batch : batches) {
-            if (batch.bitmap || (batch.argb >> 24) == 0) return c;
-            opaque = opaque && (batch.argb >> 24) == 0xFF;
+            if ((batch.argb >> 24) == 0) return c;
             shaped = shaped || !batch.isRect;
-            triangles += batch.isRect ? 1 : batch.vertices.size() / 3;
+            if (!batch.bitmap && (batch.argb >> 24) != 0xFF) whole = false;
         }
+        for (const Graphics::Batch& batch : batches)
+            if (batch.bitmap) whole = true;
         if (!shaped) return c;
         auto boundsOf = [](auto first, auto last, Rectangle& out) {
             float l = HUGE_VALF, t = HUGE_VALF, r = -HUGE_VALF, b = -HUGE_VALF;
@@ -440,15 +645,27 @@ struct Renderer::Impl {
         auto addPart = [&](auto first, auto last) {
             Graphics::RendererCache::Part part;
             if (!boundsOf(first, last, part.bounds)) return false;
+            // Measured on SDL's software renderer: a triangle costs about a microsecond and
+            // 2.5 ns a pixel of its box, a see-through one (blended through a scratch surface)
+            // four times as much, a textured one more a pixel.
+            for (auto it = first; it != last; ++it) {
+                const bool seeThrough = (it->argb >> 24) != 0xFF;
+                const double each = it->bitmap ? 2000 : seeThrough ? 5000 : 1000;
+                const double unit = it->bitmap ? 6 : seeThrough ? 4 : 2.5;
+                for (size_t i = 0; i + 2 < it->vertices.size(); i += 3) {
+                    const auto &p = it->vertices[i], &q = it->vertices[i + 1],
+                               &r = it->vertices[i + 2];
+                    const double w = std::max({p.x, q.x, r.x}) - std::min({p.x, q.x, r.x});
+                    const double h = std::max({p.y, q.y, r.y}) - std::min({p.y, q.y, r.y});
+                    part.eachTriangle += each;
+                    part.eachUnit += unit * w * h;
+                }
+            }
             part.pictures = picturesOf({first, last});
             c->parts.push_back(std::move(part));
             return true;
         };
-        if (opaque) {
-            Rectangle all;
-            if (!boundsOf(batches.begin(), batches.end(), all) ||
-                all.width * all.height > kPixelsPerTriangle * double(triangles))
-                return c;
+        if (whole) {
             if (!addPart(batches.begin(), batches.end())) return c;
         } else {
             for (auto it = batches.begin(); it != batches.end(); ++it)
@@ -464,29 +681,15 @@ struct Renderer::Impl {
         const double l = std::floor(bounds.x * a + ox) - 1, t = std::floor(bounds.y * d + oy) - 1;
         const double r = std::ceil(bounds.right() * a + ox) + 1;
         const double b = std::ceil(bounds.bottom() * d + oy) + 1;
-        detail::ShapePictures::Picture p;
-        p.dx = int(l);
-        p.dy = int(t);
         const int w = int(r - l), h = int(b - t);
-        auto picture = std::make_shared<BitmapData>(w, h, true, 0);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels(), w, h, 32,
-                                                                  w * 4, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (soft) {
-            {
-                Renderer painter(soft);
-                Impl& pi = *painter.impl_;
-                pi.target = {0, 0, w, h};
-                pi.overwrite = true;
-                pi.drawBatches(batches, {a, 0, 0, d, ox - l, oy - t}, 1.0);
-                pi.makeAll();
-                SDL_RenderFlush(soft);
-            }
-            SDL_DestroyRenderer(soft);
-            picture->markChanged();
-            p.bitmap = std::move(picture);
+        detail::ShapePictures::Picture p{
+            painted(w, h,
+                    [&](Impl& pi) { pi.drawBatches(batches, {a, 0, 0, d, ox - l, oy - t}, 1.0); }),
+            int(l), int(t)};
+        if (p.bitmap) {
+            const uint32_t* px = p.bitmap->pixels();
+            p.opaque = std::all_of(px, px + size_t(w) * h, [](uint32_t v) { return v >> 24 == 0xFF; });
         }
-        if (surface) SDL_FreeSurface(surface);
         return p;
     }
 
@@ -496,6 +699,11 @@ struct Renderer::Impl {
         if (!cache) cache = survey(g);
         Graphics::RendererCache& c = *cache;
         if (!c.suitable) return false;
+        for (const auto& part : c.parts)
+            if (!current(*part.pictures)) {
+                cache.reset();  // its fills' pictures changed: surveyed again when next drawn
+                return false;
+            }
         double x = std::floor(m.tx), y = std::floor(m.ty);
         double ox = std::round((m.tx - x) * 4) / 4, oy = std::round((m.ty - y) * 4) / 4;
         if (ox >= 1) ox = 0, x += 1;
@@ -506,7 +714,10 @@ struct Renderer::Impl {
         c.lastA = m.a;
         c.lastD = m.d;
         for (const auto& part : c.parts) {
-            if (!(part.bounds.width * m.a * part.bounds.height * m.d <= kMostPicturePixels))
+            // A copy of the picture blends about 1.5 ns a pixel.
+            const double area = part.bounds.width * m.a * part.bounds.height * m.d;
+            if (!(area <= kMostPicturePixels) ||
+                1.5 * area > part.eachTriangle + part.eachUnit * m.a * m.d)
                 return false;
             auto& placements = part.pictures->byPlacement;
             if (placements.count(key)) continue;
@@ -514,26 +725,22 @@ struct Renderer::Impl {
             const bool known =
                 near != placements.end() && near->first[0] == m.a && near->first[1] == m.d;
             if (!steady && !known) return false;
-            if (placements.size() >= kMostPlacements) placements.clear();
+            const double pixels = part.bounds.width * m.a * part.bounds.height * m.d;
+            if (placements.size() >= kMostPlacements ||
+                part.pictures->pixels + pixels > kMostPicturesPixels) {
+                placements.clear();
+                part.pictures->pixels = 0;
+            }
             auto painted = paint(part.pictures->batches, part.bounds, m.a, m.d, ox, oy);
             if (!painted.bitmap) return false;
+            part.pictures->pixels +=
+                double(painted.bitmap->width()) * painted.bitmap->height();
             placements.emplace(key, std::move(painted));
         }
         const Uint8 a = alpha8(alpha);
         if (a == 0) return true;
-        for (const auto& part : c.parts) {
-            const auto& picture = part.pictures->byPlacement.at(key);
-            SDL_Texture* tex = texture(picture.bitmap, false);
-            if (!tex) continue;
-            Op& op = note(Op::Kind::Copy, picture.bitmap);
-            op.texture = tex;
-            op.color.a = a;
-            op.blend = SDL_BLENDMODE_BLEND;
-            op.src = {0, 0, picture.bitmap->width(), picture.bitmap->height()};
-            op.dst = {int(x) + picture.dx, int(y) + picture.dy, op.src.w, op.src.h};
-            op.bounds = op.dst;
-            seal(pictureOf(picture.bitmap, false));
-        }
+        for (const auto& part : c.parts)
+            notePicture(part.pictures->byPlacement.at(key), int(x), int(y), a);
         return true;
     }
 
@@ -543,6 +750,7 @@ struct Renderer::Impl {
 
     void drawBatches(const std::vector<Graphics::Batch>& batches, const Matrix& m, double alpha) {
         for (const Graphics::Batch& batch : batches) {
+            const bool replace = overwrite && ops.empty();
             SDL_Texture* tex = nullptr;
             Uint8 a;
             SDL_Color color{255, 255, 255, 255};
@@ -562,7 +770,7 @@ struct Renderer::Impl {
                 Rectangle r = m.transformRect(batch.rect);
                 Op& op = note(Op::Kind::Fill, nullptr);
                 op.dstF = {float(r.x), float(r.y), float(r.width), float(r.height)};
-                op.blend = a == 255 || overwrite ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                op.blend = a == 255 || replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
                 op.color = color;
                 op.bounds = covering(r.x, r.y, r.right(), r.bottom());
                 seal(0);
@@ -572,7 +780,7 @@ struct Renderer::Impl {
             op.texture = tex;
             op.scale = scale;
             // Untextured geometry blends by the draw blend mode, which starts as none.
-            op.blend = (tex || a != 255) && !overwrite ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+            op.blend = (tex || a != 255) && !replace ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
             op.first = opVertices.size();
             for (const Graphics::Vertex& v : batch.vertices) {
                 Point p = m.transformPoint({v.x, v.y});

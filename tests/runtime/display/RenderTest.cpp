@@ -455,10 +455,11 @@ TEST_F(Retained, OnlyWhereAFrameDiffersIsDrawnAndItShowsTheWholeScene) {
     EXPECT_EQ(pixelsOff(), 0);
 }
 
-// Shapes drawn again and again are drawn from pictures of them (after their first drawing at a
-// scale): what shows is what their triangles showed, for an opaque shape with its line, a
-// see-through fill under an opaque line, and a second shape with the same drawing elsewhere.
-TEST_F(Retained, ShapesDrawnFromTheirPicturesShowWhatTheirTrianglesShowed) {
+// Shapes and scaled or turned pictures drawn again and again are drawn from pictures made ready
+// after their first drawing: what shows is what the first drawing showed, for an opaque shape
+// with its line, a see-through fill under an opaque line, a second shape with the same drawing
+// elsewhere, and a see-through picture scaled (both filters) and turned.
+TEST_F(Retained, WhatIsDrawnFromPicturesMadeReadyShowsWhatTheFirstDrawingShowed) {
     auto chip = [](double x, double y) {
         auto s = std::make_shared<Shape>();
         s->graphics().lineStyle(2, 0xFFFFFF);
@@ -480,6 +481,24 @@ TEST_F(Retained, ShapesDrawnFromTheirPicturesShowWhatTheirTrianglesShowed) {
     panel->setX(100);
     panel->setY(20);
     root->addChild(panel);
+    auto glass = std::make_shared<BitmapData>(4, 4, true, 0x80FF0000);
+    glass->fillRect({2, 0, 2, 4}, 0xC00000FF);
+    for (const bool smooth : {false, true}) {
+        auto scaled = std::make_shared<Bitmap>(glass);
+        scaled->setSmoothing(smooth);
+        scaled->setScaleX(2.6);
+        scaled->setScaleY(3.3);
+        scaled->setX(smooth ? 40.4 : 10.7);
+        scaled->setY(60.2);
+        root->addChild(scaled);
+    }
+    auto turned = std::make_shared<Bitmap>(glass);
+    turned->setScaleX(5);
+    turned->setScaleY(5);
+    turned->setRotation(30);
+    turned->setX(80);
+    turned->setY(55);
+    root->addChild(turned);
 
     ASSERT_TRUE(frame(true));
     SDL_RenderFlush(sdl);
