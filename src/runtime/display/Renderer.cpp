@@ -195,6 +195,7 @@ struct Renderer::Impl {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel, as last uploaded
     };
     struct Texture {
         std::weak_ptr<const BitmapData> owner;
@@ -310,6 +311,9 @@ struct Renderer::Impl {
             }
             SDL_UpdateTexture(slot.texture, nullptr, pixels, tw * 4);
             slot.version = bitmap->version();
+            // An opaque one is copied without blending, several times faster in SDL.
+            slot.opaque = std::all_of(pixels, pixels + size_t(tw) * th,
+                                      [](uint32_t v) { return v >> 24 == 0xFF; });
         }
         return slot.texture;
     }
@@ -381,7 +385,8 @@ struct Renderer::Impl {
             smooth || smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
         if (axisAligned(m) && m.a > 0 && m.d > 0) {
             const bool whole = m.a == 1 && m.d == 1;
-            const SDL_BlendMode blend = (a == 255 && !bitmap->transparent()) || (overwrite && ops.empty())
+            const bool opaque = !bitmap->transparent() || textures[bitmap.get()].plain.opaque;
+            const SDL_BlendMode blend = (a == 255 && opaque) || (overwrite && ops.empty())
                                             ? SDL_BLENDMODE_NONE
                                             : SDL_BLENDMODE_BLEND;
             const SDL_FRect dstF{float(m.tx), float(m.ty), float(w * m.a), float(h * m.d)};
