@@ -103,9 +103,16 @@ struct Hash {
 
 namespace detail {
 
-// Pictures of one drawing, for each scale and quarter-pixel offset it is drawn at; shapes with
+// Pictures of one drawing, for each scale and half-pixel offset it is drawn at; shapes with
 // the same drawing (the chips of one kind) share them.
+// The pixels in the pictures of every drawing, held under a budget.
+inline double& shapePicturePixels() {
+    static double pixels = 0;
+    return pixels;
+}
+
 struct ShapePictures {
+    ~ShapePictures() { shapePicturePixels() -= pixels; }
     std::vector<Graphics::Batch> batches;  // the drawing they show
     std::vector<uint64_t> versions;        // of its fills' pictures then
     struct Picture {
@@ -430,7 +437,7 @@ struct Renderer::Impl {
                 {{float(corners[i].x), float(corners[i].y)}, white, {uv[i][0], uv[i][1]}});
         op.count = 6;
         boundGeometry(op);
-        // A pixel more around: room for its picture's quarter-pixel place.
+        // A pixel more around: room for its picture's half-pixel place.
         op.bounds = {op.bounds.x - 1, op.bounds.y - 1, op.bounds.w + 2, op.bounds.h + 2};
         const size_t before = ops.size();
         seal(pictureOf(bitmap, false));
@@ -443,7 +450,7 @@ struct Renderer::Impl {
     // A picture drawn scaled, or turned or skewed (a card in a fan), with blending, costs SDL a
     // scratch surface and a pass pixel by pixel each time; one that stays as it is over two
     // frames is drawn from a picture of it made ready (scaled to the whole pixels SDL would
-    // fill, or turned at the quarter pixel nearest its place), copied one to one.
+    // fill, or turned at the half pixel nearest its place), copied one to one.
     struct PreparedKey {
         const BitmapData* bitmap;
         uint64_t version;
@@ -571,7 +578,7 @@ struct Renderer::Impl {
                                                         const SDL_Rect& src, int& atX, int& atY) {
         if (overwrite) return nullptr;
         double x = std::floor(m.tx), y = std::floor(m.ty);
-        double ox = std::round((m.tx - x) * 4) / 4, oy = std::round((m.ty - y) * 4) / 4;
+        double ox = std::round((m.tx - x) * 2) / 2, oy = std::round((m.ty - y) * 2) / 2;
         if (ox >= 1) ox = 0, x += 1;
         if (oy >= 1) oy = 0, y += 1;
         if (!(std::abs(x) < 1 << 24) || !(std::abs(y) < 1 << 24)) return nullptr;
@@ -614,14 +621,16 @@ struct Renderer::Impl {
     // A shape is drawn from pictures of it, under a scale and a move only: SDL fills and maps
     // triangles pixel by pixel (and blends see-through ones through a scratch surface each),
     // a picture is one copy. One picture of the whole, or, when some of its solid fills and
-    // lines are see-through, one of each. A picture is made at the quarter pixel nearest the
+    // lines are see-through, one of each. A picture is made at the half pixel nearest the
     // shape's place, once the shape, or one with the same drawing, has been drawn at that
     // scale: one that keeps changing its scale draws its triangles, and so does one whose
     // fills' pictures change.
     static constexpr double kMostPicturePixels = 1280 * 1024;
-    static constexpr double kMostPicturesPixels = 4 * 1280 * 1024;  // of one drawing
+    static constexpr double kMostPicturesPixels = 2 * 1280 * 1024;  // of one drawing
     static constexpr double kMostScaledPixels = 256 * 256;
-    static constexpr size_t kMostPlacements = 32;
+    static constexpr size_t kMostPlacements = 8;
+    // Of all drawings together (each picture is held twice: its pixels and SDL's texture).
+    static constexpr double kPicturesBudget = 4 * 1024 * 1024;
 
     static std::shared_ptr<Graphics::RendererCache> survey(const Graphics& g) {
         auto c = std::make_shared<Graphics::RendererCache>();
@@ -710,7 +719,7 @@ struct Renderer::Impl {
                 return false;
             }
         double x = std::floor(m.tx), y = std::floor(m.ty);
-        double ox = std::round((m.tx - x) * 4) / 4, oy = std::round((m.ty - y) * 4) / 4;
+        double ox = std::round((m.tx - x) * 2) / 2, oy = std::round((m.ty - y) * 2) / 2;
         if (ox >= 1) ox = 0, x += 1;
         if (oy >= 1) oy = 0, y += 1;
         if (!(std::abs(x) < 1 << 24) || !(std::abs(y) < 1 << 24)) return false;
@@ -730,16 +739,20 @@ struct Renderer::Impl {
             const bool known =
                 near != placements.end() && near->first[0] == m.a && near->first[1] == m.d;
             if (!steady && !known) return false;
-            const double pixels = part.bounds.width * m.a * part.bounds.height * m.d;
+            double& all = detail::shapePicturePixels();
             if (placements.size() >= kMostPlacements ||
-                part.pictures->pixels + pixels > kMostPicturesPixels) {
+                part.pictures->pixels + area > kMostPicturesPixels ||
+                all + area > kPicturesBudget) {
                 placements.clear();
+                all -= part.pictures->pixels;
                 part.pictures->pixels = 0;
             }
+            if (all + area > kPicturesBudget) return false;
             auto painted = paint(part.pictures->batches, part.bounds, m.a, m.d, ox, oy);
             if (!painted.bitmap) return false;
-            part.pictures->pixels +=
-                double(painted.bitmap->width()) * painted.bitmap->height();
+            const double made = double(painted.bitmap->width()) * painted.bitmap->height();
+            part.pictures->pixels += made;
+            all += made;
             placements.emplace(key, std::move(painted));
         }
         const Uint8 a = alpha8(alpha);
