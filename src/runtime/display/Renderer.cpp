@@ -111,8 +111,15 @@ inline double& shapePicturePixels() {
     return pixels;
 }
 
+// Counts the frames drawn by every renderer.
+inline uint64_t& pictureClock() {
+    static uint64_t frames = 0;
+    return frames;
+}
+
 struct ShapePictures {
     ~ShapePictures() { shapePicturePixels() -= pixels; }
+    uint64_t used = 0;  // the frame that last drew one of them
     std::vector<Graphics::Batch> batches;  // the drawing they show
     std::vector<uint64_t> versions;        // of its fills' pictures then
     struct Picture {
@@ -171,6 +178,28 @@ bool sameDrawing(const std::vector<Graphics::Batch>& x, const std::vector<Graphi
     return true;
 }
 
+// Never destroyed, like the shapes' map below.
+std::vector<std::weak_ptr<detail::ShapePictures>>& everyDrawingsPictures() {
+    static auto* all = new std::vector<std::weak_ptr<detail::ShapePictures>>();
+    return *all;
+}
+
+// Room in the budget: the pictures of drawings not drawn in the last two frames go first
+// (shapes kept aside in pools, a table left).
+void makeRoomForPictures(double wanted, double budget) {
+    double& all = detail::shapePicturePixels();
+    auto& every = everyDrawingsPictures();
+    std::erase_if(every, [](const auto& w) { return w.expired(); });
+    for (const auto& weak : every) {
+        if (all + wanted <= budget) break;
+        auto p = weak.lock();
+        if (!p || p->used + 2 > detail::pictureClock() || p->byPlacement.empty()) continue;
+        p->byPlacement.clear();
+        all -= p->pixels;
+        p->pixels = 0;
+    }
+}
+
 // The pictures of that drawing, shared with every shape that draws the same.
 std::shared_ptr<detail::ShapePictures> picturesOf(const std::vector<Graphics::Batch>& batches) {
     // Never destroyed: shapes held by statics may go after it at exit.
@@ -187,6 +216,7 @@ std::shared_ptr<detail::ShapePictures> picturesOf(const std::vector<Graphics::Ba
         found && found->versions == versions && sameDrawing(found->batches, batches))
         return found;
     auto made = std::make_shared<detail::ShapePictures>();
+    everyDrawingsPictures().push_back(made);
     made->batches = batches;
     made->versions = versions;
     slot = made;
@@ -700,10 +730,29 @@ struct Renderer::Impl {
             painted(w, h,
                     [&](Impl& pi) { pi.drawBatches(batches, {a, 0, 0, d, ox - l, oy - t}, 1.0); }),
             int(l), int(t)};
-        if (p.bitmap) {
-            const uint32_t* px = p.bitmap->pixels();
-            p.opaque = std::all_of(px, px + size_t(w) * h, [](uint32_t v) { return v >> 24 == 0xFF; });
+        if (!p.bitmap) return p;
+        // Cut to what was drawn: a shape that fills its box (a table's cloth) is then opaque
+        // and copied without blending.
+        const uint32_t* px = p.bitmap->pixels();
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[size_t(y) * w + x] >> 24) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        if (x1 < 0) return p;
+        if (x0 > 0 || y0 > 0 || x1 < w - 1 || y1 < h - 1) {
+            auto cut = p.bitmap->copyRegion(
+                {double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)});
+            cut->markChanged();
+            p.bitmap = std::move(cut);
+            p.dx += x0;
+            p.dy += y0;
+            px = p.bitmap->pixels();
         }
+        p.opaque = std::all_of(px, px + size_t(p.bitmap->width()) * p.bitmap->height(),
+                               [](uint32_t v) { return v >> 24 == 0xFF; });
         return p;
     }
 
@@ -727,38 +776,53 @@ struct Renderer::Impl {
         const bool steady = c.lastA == m.a && c.lastD == m.d;
         c.lastA = m.a;
         c.lastD = m.d;
-        for (const auto& part : c.parts) {
-            // A copy of the picture blends about 1.5 ns a pixel.
+        // Each part from its picture where that costs less (a copy blends about 1.5 ns a
+        // pixel) and the picture can be had; the others as triangles, in their order.
+        bool any = false;
+        std::array<bool, 8> fromPicture{};
+        if (c.parts.size() > fromPicture.size()) return false;
+        for (size_t i = 0; i < c.parts.size(); ++i) {
+            const auto& part = c.parts[i];
             const double area = part.bounds.width * m.a * part.bounds.height * m.d;
             if (!(area <= kMostPicturePixels) ||
                 1.5 * area > part.eachTriangle + part.eachUnit * m.a * m.d)
-                return false;
+                continue;
             auto& placements = part.pictures->byPlacement;
-            if (placements.count(key)) continue;
-            auto near = placements.lower_bound({m.a, m.d, -1, -1});
-            const bool known =
-                near != placements.end() && near->first[0] == m.a && near->first[1] == m.d;
-            if (!steady && !known) return false;
-            double& all = detail::shapePicturePixels();
-            if (placements.size() >= kMostPlacements ||
-                part.pictures->pixels + area > kMostPicturesPixels ||
-                all + area > kPicturesBudget) {
-                placements.clear();
-                all -= part.pictures->pixels;
-                part.pictures->pixels = 0;
+            if (!placements.count(key)) {
+                auto near = placements.lower_bound({m.a, m.d, -1, -1});
+                const bool known =
+                    near != placements.end() && near->first[0] == m.a && near->first[1] == m.d;
+                if (!steady && !known) continue;
+                double& all = detail::shapePicturePixels();
+                if (all + area > kPicturesBudget) makeRoomForPictures(area, kPicturesBudget);
+                if (placements.size() >= kMostPlacements ||
+                    part.pictures->pixels + area > kMostPicturesPixels ||
+                    all + area > kPicturesBudget) {
+                    placements.clear();
+                    all -= part.pictures->pixels;
+                    part.pictures->pixels = 0;
+                }
+                if (all + area > kPicturesBudget) continue;
+                auto painted = paint(part.pictures->batches, part.bounds, m.a, m.d, ox, oy);
+                if (!painted.bitmap) continue;
+                const double made = double(painted.bitmap->width()) * painted.bitmap->height();
+                part.pictures->pixels += made;
+                all += made;
+                placements.emplace(key, std::move(painted));
             }
-            if (all + area > kPicturesBudget) return false;
-            auto painted = paint(part.pictures->batches, part.bounds, m.a, m.d, ox, oy);
-            if (!painted.bitmap) return false;
-            const double made = double(painted.bitmap->width()) * painted.bitmap->height();
-            part.pictures->pixels += made;
-            all += made;
-            placements.emplace(key, std::move(painted));
+            fromPicture[i] = any = true;
+            part.pictures->used = detail::pictureClock();
         }
+        if (!any) return false;
         const Uint8 a = alpha8(alpha);
         if (a == 0) return true;
-        for (const auto& part : c.parts)
-            notePicture(part.pictures->byPlacement.at(key), int(x), int(y), a);
+        for (size_t i = 0; i < c.parts.size(); ++i) {
+            const auto& part = c.parts[i];
+            if (fromPicture[i])
+                notePicture(part.pictures->byPlacement.at(key), int(x), int(y), a);
+            else
+                drawBatches(part.pictures->batches, m, alpha);
+        }
         return true;
     }
 
@@ -1042,6 +1106,7 @@ bool Renderer::endFrame(bool whole) {
         r.previous.push_back(Impl::seen(op));
     r.havePrevious = true;
     r.clearNoted();
+    ++detail::pictureClock();
     if (++r.renders % 120 == 0) r.sweep();
     return !r.damaged.empty();
 }
