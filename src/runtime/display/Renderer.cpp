@@ -660,7 +660,7 @@ struct Renderer::Impl {
     static constexpr double kMostScaledPixels = 256 * 256;
     static constexpr size_t kMostPlacements = 8;
     // Of all drawings together (each picture is held twice: its pixels and SDL's texture).
-    static constexpr double kPicturesBudget = 4 * 1024 * 1024;
+    static constexpr double kPicturesBudget = 6 * 1024 * 1024;
 
     static std::shared_ptr<Graphics::RendererCache> survey(const Graphics& g) {
         auto c = std::make_shared<Graphics::RendererCache>();
@@ -794,14 +794,15 @@ struct Renderer::Impl {
                     near != placements.end() && near->first[0] == m.a && near->first[1] == m.d;
                 if (!steady && !known) continue;
                 double& all = detail::shapePicturePixels();
-                if (all + area > kPicturesBudget) makeRoomForPictures(area, kPicturesBudget);
                 if (placements.size() >= kMostPlacements ||
-                    part.pictures->pixels + area > kMostPicturesPixels ||
-                    all + area > kPicturesBudget) {
+                    part.pictures->pixels + area > kMostPicturesPixels) {
                     placements.clear();
                     all -= part.pictures->pixels;
                     part.pictures->pixels = 0;
                 }
+                // Over the budget with every drawing in use, a shape draws its triangles:
+                // dropping pictures still shown would make them again and again.
+                if (all + area > kPicturesBudget) makeRoomForPictures(area, kPicturesBudget);
                 if (all + area > kPicturesBudget) continue;
                 auto painted = paint(part.pictures->batches, part.bounds, m.a, m.d, ox, oy);
                 if (!painted.bitmap) continue;
