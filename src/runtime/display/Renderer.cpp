@@ -660,7 +660,7 @@ struct Renderer::Impl {
     static constexpr double kMostScaledPixels = 256 * 256;
     static constexpr size_t kMostPlacements = 8;
     // Of all drawings together (each picture is held twice: its pixels and SDL's texture).
-    static constexpr double kPicturesBudget = 6 * 1024 * 1024;
+    static constexpr double kPicturesBudget = 4 * 1024 * 1024;
 
     static std::shared_ptr<Graphics::RendererCache> survey(const Graphics& g) {
         auto c = std::make_shared<Graphics::RendererCache>();
