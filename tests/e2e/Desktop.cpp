@@ -297,6 +297,10 @@ int freePort() {
 }
 
 Installation::Installation(const VirtualDisplay& display, std::string logPrefix)
+    : Installation(display, std::move(logPrefix), {}) {}
+
+Installation::Installation(const VirtualDisplay& display, std::string logPrefix,
+                           const std::function<void(nlohmann::json&)>& change)
     : display_(display), logPrefix_(std::move(logPrefix)) {
     // The packaged settings with every loopback port moved to a free one, as the user's file.
     std::ifstream in(programDir() / "assets" / "settings.json");
@@ -319,6 +323,7 @@ Installation::Installation(const VirtualDisplay& display, std::string logPrefix)
     // The same deals in every run, so a failure can be seen again.
     auto settings = nlohmann::json::parse(out);
     settings["standins"]["dealSeed"] = 20261228;
+    if (change) change(settings);
     fs::create_directories(config_ / "vtola");
     std::ofstream(config_ / "vtola" / "settings.json") << settings.dump(2);
 }

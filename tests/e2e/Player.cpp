@@ -222,7 +222,7 @@ bool Player::openGame() {
     // The menu greets with notices, one after another and not at once: the tile is pressed
     // only after the menu has shown without one for a while.
     auto quietSince = std::chrono::steady_clock::now();
-    bool opened = false;
+    bool opened = false, swiped = false;
     const bool inLobby = waitFor(
         [&] {
             const Screen s = look();
@@ -235,12 +235,18 @@ bool Player::openGame() {
                 opened = false;
                 return false;
             }
-            if (!opened && menu(s) && s.count(game_.tile, game_.tileColour) >= 3000 &&
-                std::chrono::steady_clock::now() - quietSince > 2s) {
-                save("menu");
-                const auto [x, y] = middle(game_.tile);
-                click(x, y);
-                opened = true;
+            // A tile of the second page is reached by swiping the first one away.
+            if (!opened && (menu(s) || swiped) && std::chrono::steady_clock::now() - quietSince > 2s) {
+                if (s.count(game_.tile, game_.tileColour) >= 3000) {
+                    save("menu");
+                    const auto [x, y] = middle(game_.tile);
+                    click(x, y);
+                    opened = true;
+                } else if (!swiped) {
+                    display_.drag(window_, 1000, 450, 300, 450);
+                    swiped = true;
+                    pause(1500ms);
+                }
             }
             return false;
         },
@@ -486,6 +492,102 @@ bool Player::watchMauBinhReveal(std::chrono::milliseconds limit) {
         },
         limit);
     save(ended ? "binh-end" + nth : "binh-end-missed" + nth);
+    return ended;
+}
+
+// --- Liêng ---------------------------------------------------------------------------------
+
+namespace {
+
+// The top-up dialog's confirm; on the own turn the panel's call (bottom right) or check (bottom
+// left); the previous match's result button at the top left.
+constexpr uint32_t DON_TAY_ORANGE = 0xE65100;
+constexpr Area DON_TAY_OK{300, 380, 700, 300};
+constexpr uint32_t THEO_GREEN = 0x2E7D32;
+constexpr Area THEO_BUTTON{940, 590, 300, 110};
+constexpr uint32_t KHONG_TO_BLUE = 0x1565C0;
+constexpr Area KHONG_TO_BUTTON{160, 590, 200, 90};
+constexpr Area LIENG_SEATS[] = {{400, 0, 300, 110}, {0, 100, 200, 120}, {1000, 100, 200, 120},
+                                {0, 380, 200, 110}, {1000, 380, 200, 110}};
+
+}  // namespace
+
+const GameScreens& GameScreens::lieng() {
+    static const GameScreens screens = [] {
+        GameScreens g;
+        g.tile = {205, 240, 190, 50};  // on the menu's second page
+        g.tileColour = 0x16A085;
+        return g;
+    }();
+    return screens;
+}
+
+bool Player::joinLiengBoard() {
+    click(400, 172);  // the first board row
+    if (!waitScreen(table, 20s, "lieng-board")) return false;
+    // Sitting opens the top-up dialog, under the board's settings to agree to first.
+    const bool asked = waitFor(
+        [&] {
+            const Screen s = look();
+            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+                save("lieng-settings");
+                click(638, 430);
+                pause(1000ms);
+                return false;
+            }
+            if (s.count(DON_TAY_OK, DON_TAY_ORANGE) >= 5000) return true;
+            // The first free seat of six: the top, then the left and right ones.
+            for (const Area& a : LIENG_SEATS)
+                if (auto seat = s.centreOf(a, SIT_TEAL, 2000)) {
+                    click(seat->first, seat->second);
+                    pause(1000ms);
+                    break;
+                }
+            return false;
+        },
+        30s);
+    save(asked ? "lieng-top-up" : "lieng-top-up-missed");
+    if (!asked) return false;
+    // Ten bets, three times over, into the table stack.
+    for (int i = 0; i < 3; ++i) {
+        click(705, 385);
+        pause(300ms);
+    }
+    save("lieng-top-up-amount");
+    click(640, 560);
+    return waitScreen([](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) < 5000; }, 10s,
+                      "lieng-seated");
+}
+
+bool Player::playLiengMatch(std::chrono::milliseconds limit) {
+    const std::string nth = ++matches_ > 1 ? "-" + std::to_string(matches_) : "";
+    bool dealt = false;
+    int acted = 0;
+    const bool ended = waitFor(
+        [&] {
+            const Screen s = look();
+            if (!dealt && othersDealt(s)) {
+                dealt = true;
+                save("lieng-dealt" + nth);
+            }
+            if (noticeShown(s)) {
+                save("lieng-notice" + nth);
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                return false;
+            }
+            if (!dealt) return false;
+            // The showdown turns every hand still in over; the backs go.
+            if (remainingCardsShown(s)) return true;
+            auto button = s.centreOf(THEO_BUTTON, THEO_GREEN, 3000);
+            if (!button) button = s.centreOf(KHONG_TO_BUTTON, KHONG_TO_BLUE, 3000);
+            if (!button) return false;
+            if (acted++ == 0) save("lieng-turn" + nth);
+            click(button->first, button->second);
+            pause(1000ms);
+            return false;
+        },
+        limit);
+    save(ended ? "lieng-showdown" + nth : "lieng-showdown-missed" + nth);
     return ended;
 }
 

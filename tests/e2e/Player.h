@@ -35,6 +35,7 @@ struct GameScreens {
     // Their tiles only: the arranging and the dice board read places of their own.
     static const GameScreens& mauBinh();
     static const GameScreens& taiXiu();
+    static const GameScreens& lieng();
 };
 
 class Player {
@@ -77,6 +78,14 @@ class Player {
     bool watchMauBinhReveal(std::chrono::milliseconds limit);
 
     Screen look() const { return Screen(display_.screenshot()); }
+
+    // --- a Liêng board ---
+    // Enters the first board listed, sits, and confirms the top-up dialog that opens; true once
+    // seated with a stack.
+    bool joinLiengBoard();
+    // Plays the match in progress or the next one: calls what is owed, checks when nothing is;
+    // true once the showdown turned the other hands over.
+    bool playLiengMatch(std::chrono::milliseconds limit);
 
     // --- a dice board (Tài xỉu) ---
     // Enters the first board listed; true once a round's betting runs there.

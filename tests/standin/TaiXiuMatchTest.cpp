@@ -18,6 +18,7 @@ class TaiXiuEngine : public ::testing::Test {
         room.name = "9";  // not a system board: the owner banks
         room.game = true;
         room.owner = 2;
+        room.timeOut = 25;  // the board's betting time
         const std::pair<int64_t, double> people[] = {{1, 1000000}, {2, 100000000}, {3, 500000}};
         for (const auto& [id, coin] : people) {
             auto& u = host.users[id];

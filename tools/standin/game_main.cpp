@@ -46,9 +46,12 @@ int main() {
             options.host = at.substr(0, colon);
             options.port = std::stoi(at.substr(colon + 1));
             options.accountsFile = settings.path("standins.accountsFile", "standin-accounts.json");
-            // Dice boards: bettors enough to see chips fly.
+            // Dice boards: bettors enough to see chips fly, and the betting time of a round.
             if (gameId == 45)
-                for (auto& b : options.boards) b.computerPlayers = 3;
+                for (auto& b : options.boards) {
+                    b.computerPlayers = 3;
+                    b.timeOut = static_cast<int>(settings.integer("standins.diceBetSeconds", 25));
+                }
             options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
             // Without one, each run deals from a seed of its own.
             if (settings.has("standins.dealSeed"))
