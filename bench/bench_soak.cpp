@@ -54,7 +54,7 @@ bool liengMatch(e2e::Player& person, int, bool afterStuck) {
     return person.playLiengMatch(afterStuck ? 600s : 180s);
 }
 
-// Shorter betting than the boards' own 25 seconds, so that 200 rounds fit an hour: the round
+// Shorter betting than the boards' own 25 seconds, so that 200 rounds fit some 80 minutes: the round
 // is the same otherwise.
 void diceSettings(nlohmann::json& settings) {
     settings["standins"]["diceBetSeconds"] = 10;
@@ -139,8 +139,14 @@ void BM_SoakMatches(benchmark::State& state) {
                 cpuReference = (support::treeCpuSeconds(client.pid()) - cpuStart) / wall * 100;
             }
             rssLast = support::residentMB(client.pid());
-            if ((played + 1) % 10 == 0)
-                std::fprintf(stderr, "%s: %d ended, rss %.1f MB\n", game->name, played + 1, rssLast);
+            if ((played + 1) % 10 == 0) {
+                const double wall =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart)
+                        .count();
+                std::fprintf(stderr, "%s: %d played, rss %.1f MB, CPU so far %.1f %% of a core\n",
+                             game->name, played + 1, rssLast,
+                             (support::treeCpuSeconds(client.pid()) - cpuStart) / wall * 100);
+            }
         }
         const int errors = errorLines(install.clientLog());
         std::fprintf(stderr,

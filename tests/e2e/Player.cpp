@@ -45,6 +45,7 @@ constexpr Area POPUP_AREA{314, 545, 14, 160};
 constexpr Area TAI_CELL{1079, 175, 152, 100};
 constexpr Area BOWL_AREA{552, 262, 200, 190};
 constexpr Area RESULT_STRIP{530, 648, 240, 60};
+constexpr Area COUNTDOWN{585, 10, 120, 70};
 constexpr uint32_t RESULT_CLOSE = 0xE6E6E6;  // the result popup's "Đóng"
 constexpr uint32_t RESULT_BODY = 0x1B2A40;
 constexpr Area RESULT_CLOSE_BUTTON{930, 55, 110, 45};
@@ -547,20 +548,33 @@ bool Player::joinLiengBoard() {
         },
         30s);
     save(asked ? "lieng-top-up" : "lieng-top-up-missed");
-    if (!asked) return false;
-    // Ten bets, three times over, into the table stack.
-    for (int i = 0; i < 3; ++i) {
-        click(705, 385);
-        pause(300ms);
-    }
-    save("lieng-top-up-amount");
-    click(640, 560);
-    return waitScreen([](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) < 5000; }, 10s,
-                      "lieng-seated");
+    return asked && confirmLiengTopUp("lieng-seated");
+}
+
+bool Player::confirmLiengTopUp(const std::string& shot) {
+    // All the gold it may bring into the table stack ("Max"), confirmed at the button's right
+    // end: the own seat panel lies under its middle, and the press's release would open it.
+    click(865, 385);
+    pause(300ms);
+    click(800, 530);
+    const auto closed = [](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) < 5000; };
+    if (waitScreen(closed, 10s, shot)) return true;
+    // Refused (a notice says why): the dialog's close button at the top right.
+    click(1202, 42);
+    waitScreen(closed, 5s);
+    return false;
 }
 
 bool Player::playLiengMatch(std::chrono::milliseconds limit) {
     const std::string nth = ++matches_ > 1 ? "-" + std::to_string(matches_) : "";
+    // Every fifth match the stack is topped up again ("Đôn tẩy" at the lower left), so that the
+    // person keeps the ante however the matches went.
+    if (matches_ % 5 == 0) {
+        click(80, 665);
+        if (waitScreen([](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) >= 5000; }, 5s,
+                       "lieng-top-up" + nth))
+            confirmLiengTopUp("lieng-topped-up" + nth);
+    }
     bool dealt = false;
     int acted = 0;
     const bool ended = waitFor(
@@ -581,7 +595,7 @@ bool Player::playLiengMatch(std::chrono::milliseconds limit) {
             auto button = s.centreOf(THEO_BUTTON, THEO_GREEN, 3000);
             if (!button) button = s.centreOf(KHONG_TO_BUTTON, KHONG_TO_BLUE, 3000);
             if (!button) return false;
-            if (acted++ == 0) save("lieng-turn" + nth);
+            if (acted++ < 2) save("lieng-turn-" + std::to_string(acted) + nth);
             click(button->first, button->second);
             pause(1000ms);
             return false;
@@ -617,12 +631,15 @@ bool Player::joinDiceBoard() {
 
 bool Player::betOnTai() {
     // A tap on the cell asks the server for the round's bets; the popup opens on the answer.
+    // Only while the countdown shows more than five seconds (white digits, red below): between
+    // rounds the popup opens too, and the server refuses what it sends.
     const bool opened = waitFor(
         [&] {
+            if (look().count(COUNTDOWN, WHITE, 8) < 300) return false;
             click(1154, 240);
             return waitFor([&] { return betPopup(look()); }, 2s);
         },
-        30s);
+        60s);
     if (!opened) return waitScreen(betPopup, 1ms, "dice-popup");
     save("dice-popup");
     click(390, 369);   // the thousand unit

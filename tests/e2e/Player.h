@@ -84,7 +84,7 @@ class Player {
     // seated with a stack.
     bool joinLiengBoard();
     // Plays the match in progress or the next one: calls what is owed, checks when nothing is;
-    // true once the showdown turned the other hands over.
+    // true once the showdown turned the other hands over. Every fifth one it tops the stack up.
     bool playLiengMatch(std::chrono::milliseconds limit);
 
     // --- a dice board (Tài xỉu) ---
@@ -127,6 +127,8 @@ class Player {
     void click(int x, int y) const { display_.click(window_, x, y); }
     void save(const std::string& name) const;
     bool myTurn(const Screen& s) const;
+    // In the open top-up dialog: the most it may bring, confirmed; true once the dialog closed.
+    bool confirmLiengTopUp(const std::string& shot);
 
     const VirtualDisplay& display_;
     std::string window_;

@@ -31,7 +31,7 @@ constexpr double DEFAULT_ROOM_LIMIT = 50000000;
 constexpr int RECENT_RESULTS = 5;
 // After betting closes the client shows the result at about 7.4 s: the end comes well before.
 constexpr double END_AFTER_CLOSE_MS = 1500;
-constexpr double NEXT_ROUND_AFTER_END_MS = 8000;
+constexpr double NEXT_ROUND_AFTER_END_MS = 12000;  // the result stays some seconds in view
 
 bool isSystemBoard(const ServerRoom& room) {
     std::string name = room.name;
