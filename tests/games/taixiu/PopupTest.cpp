@@ -125,6 +125,10 @@ TEST_F(TaiXiuPopup, CheckBoxesFollowTheUnitAndSetTheButtonsStep) {
     checkers[1]->gotoAndStop(2);
     press("betCoin_1x");
     EXPECT_EQ(field(), "1.002.000");
+    // Closing resets the unit to a thousand, and its box with it.
+    press("deny_btn");
+    EXPECT_EQ(checkers[0]->currentFrame(), 2);
+    EXPECT_EQ(checkers[1]->currentFrame(), 1);
 }
 
 TEST_F(TaiXiuPopup, TheListReplyOpensNothingWithoutGoldOrBesideTheCells) {

@@ -212,6 +212,7 @@ void PopupCuoc::CoinBet(double value) {
     if (value < 0) {
         coinBet_ = 0;
         rate_ = BetAmount::G1Ngan;
+        for (const auto& c : checkBoxes()) c.setSelected(c.rate == rate_);
         betInput_txt->setText("0");
         return;
     }
