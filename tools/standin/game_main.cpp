@@ -17,7 +17,25 @@
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 
-int main() {
+namespace {
+
+const char* const kUsage =
+    "Usage: vtola-standin-game\n"
+    "A test and demo game server for `make run` and the tests, never a real one: it serves the\n"
+    "boards of the setting standins.gameServer and of each game of standins.gameServers, with\n"
+    "computer players, until SIGINT or SIGTERM. Its dice boards bet for standins.diceBetSeconds\n"
+    "seconds a round; standins.dealSeed makes the deals and the dice the same in every run.\n"
+    "  -h, --help  print this and end\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const std::string arg = argv[1];
+        const bool help = argc == 2 && (arg == "--help" || arg == "-h");
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     try {
         const auto& settings = runtime::Settings::current();
         const std::string address = settings.text("standins.gameServer", "127.0.0.1:18090");
