@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,6 +113,9 @@ class Installation {
     // `logPrefix` starts the names of its logs under the output folder: tests running side by
     // side each keep their own.
     Installation(const VirtualDisplay& display, std::string logPrefix);
+    // `settings` changes the user's settings file before anything starts (a stand-in's times).
+    Installation(const VirtualDisplay& display, std::string logPrefix,
+                 const std::function<void(nlohmann::json&)>& settings);
     ~Installation();
 
     const std::filesystem::path& configHome() const { return config_.path(); }

@@ -57,6 +57,7 @@ constexpr Area POPUP_AREA{314, 545, 14, 160};
 constexpr Area TAI_CELL{1079, 175, 152, 100};
 constexpr Area BOWL_AREA{552, 262, 200, 190};
 constexpr Area RESULT_STRIP{530, 648, 240, 60};
+constexpr Area COUNTDOWN{585, 10, 120, 70};
 constexpr uint32_t RESULT_CLOSE = 0xE6E6E6;  // the result popup's "Đóng"
 constexpr uint32_t RESULT_BODY = 0x1B2A40;
 constexpr Area RESULT_CLOSE_BUTTON{930, 55, 110, 45};
@@ -754,6 +755,105 @@ bool Player::playPhomMatch(std::chrono::milliseconds limit, PhomMoves* moves, bo
 }
 
 
+// --- Liêng ---------------------------------------------------------------------------------
+
+namespace {
+
+// The top-up dialog's confirm; on the own turn the panel's call (bottom right) or check (bottom
+// left); the previous match's result button at the top left.
+constexpr uint32_t DON_TAY_ORANGE = 0xE65100;
+constexpr Area DON_TAY_OK{300, 380, 700, 300};
+constexpr uint32_t THEO_GREEN = 0x2E7D32;
+constexpr Area THEO_BUTTON{940, 590, 300, 110};
+constexpr uint32_t KHONG_TO_BLUE = 0x1565C0;
+constexpr Area KHONG_TO_BUTTON{160, 590, 200, 90};
+constexpr Area LIENG_SEATS[] = {{400, 0, 300, 110}, {0, 100, 200, 120}, {1000, 100, 200, 120},
+                                {0, 380, 200, 110}, {1000, 380, 200, 110}};
+
+}  // namespace
+
+bool Player::joinLiengBoard() {
+    click(400, 172);  // the first board row
+    if (!waitScreen(table, 20s, "lieng-board")) return false;
+    // Sitting opens the top-up dialog, under the board's settings to agree to first.
+    const bool asked = waitFor(
+        [&] {
+            const Screen s = look();
+            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+                save("lieng-settings");
+                click(638, 430);
+                pause(1000ms);
+                return false;
+            }
+            if (s.count(DON_TAY_OK, DON_TAY_ORANGE) >= 5000) return true;
+            // The first free seat of six: the top, then the left and right ones.
+            for (const Area& a : LIENG_SEATS)
+                if (auto seat = s.centreOf(a, SIT_TEAL, 2000)) {
+                    click(seat->first, seat->second);
+                    pause(1000ms);
+                    break;
+                }
+            return false;
+        },
+        30s);
+    save(asked ? "lieng-top-up" : "lieng-top-up-missed");
+    return asked && confirmLiengTopUp("lieng-seated");
+}
+
+bool Player::confirmLiengTopUp(const std::string& shot) {
+    // All the gold it may bring into the table stack ("Max"), confirmed at the button's right
+    // end: the own seat panel lies under its middle, and the press's release would open it.
+    click(865, 385);
+    pause(300ms);
+    click(800, 530);
+    const auto closed = [](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) < 5000; };
+    if (waitScreen(closed, 10s, shot)) return true;
+    // Refused (a notice says why): the dialog's close button at the top right.
+    click(1202, 42);
+    waitScreen(closed, 5s);
+    return false;
+}
+
+bool Player::callThroughLiengMatch(std::chrono::milliseconds limit) {
+    const std::string nth = ++matches_ > 1 ? "-" + std::to_string(matches_) : "";
+    // Every fifth match the stack is topped up again ("Đôn tẩy" at the lower left), so that the
+    // person keeps the ante however the matches went.
+    if (matches_ % 5 == 0) {
+        click(80, 665);
+        if (waitScreen([](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) >= 5000; }, 5s,
+                       "lieng-top-up" + nth))
+            confirmLiengTopUp("lieng-topped-up" + nth);
+    }
+    bool dealt = false;
+    int acted = 0;
+    const bool ended = waitFor(
+        [&] {
+            const Screen s = look();
+            if (!dealt && othersDealt(s)) {
+                dealt = true;
+                save("lieng-dealt" + nth);
+            }
+            if (noticeShown(s)) {
+                save("lieng-notice" + nth);
+                if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                return false;
+            }
+            if (!dealt) return false;
+            // The showdown turns every hand still in over; the backs go.
+            if (remainingCardsShown(s)) return true;
+            auto button = s.centreOf(THEO_BUTTON, THEO_GREEN, 3000);
+            if (!button) button = s.centreOf(KHONG_TO_BUTTON, KHONG_TO_BLUE, 3000);
+            if (!button) return false;
+            if (acted++ < 2) save("lieng-turn-" + std::to_string(acted) + nth);
+            click(button->first, button->second);
+            pause(1000ms);
+            return false;
+        },
+        limit);
+    save(ended ? "lieng-showdown" + nth : "lieng-showdown-missed" + nth);
+    return ended;
+}
+
 bool Player::diceTable(const Screen& s) {
     return s.count(DICE_CORNERS, DICE_FELT, 4) >= 5000;
 }
@@ -780,12 +880,15 @@ bool Player::joinDiceBoard() {
 
 bool Player::betOnTai() {
     // A tap on the cell asks the server for the round's bets; the popup opens on the answer.
+    // Only while the countdown shows more than five seconds (white digits, red below): between
+    // rounds the popup opens too, and the server refuses what it sends.
     const bool opened = waitFor(
         [&] {
+            if (look().count(COUNTDOWN, WHITE, 8) < 300) return false;
             click(1154, 240);
             return waitFor([&] { return betPopup(look()); }, 2s);
         },
-        30s);
+        60s);
     if (!opened) return waitScreen(betPopup, 1ms, "dice-popup");
     save("dice-popup");
     click(390, 369);   // the thousand unit

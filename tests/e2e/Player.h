@@ -143,6 +143,14 @@ class Player {
 
     Screen look() const { return Screen(display_.screenshot()); }
 
+    // --- a Liêng board, for the soak: matches without end, the stack kept up ---
+    // Enters the first board listed, sits, and confirms the top-up dialog that opens; true once
+    // seated with a stack.
+    bool joinLiengBoard();
+    // Plays the match in progress or the next one: calls what is owed, checks when nothing is;
+    // true once the showdown turned the other hands over. Every fifth one it tops the stack up.
+    bool callThroughLiengMatch(std::chrono::milliseconds limit);
+
     // --- a dice board (Tài xỉu) ---
     // Enters the first board listed; true once a round's betting runs there.
     bool joinDiceBoard();
@@ -185,6 +193,8 @@ class Player {
     void click(int x, int y) const { display_.click(window_, x, y); }
     void save(const std::string& name) const;
     bool myTurn(const Screen& s) const;
+    // In the open top-up dialog: the most it may bring, confirmed; true once the dialog closed.
+    bool confirmLiengTopUp(const std::string& shot);
 
     const VirtualDisplay& display_;
     std::string window_;

@@ -2,6 +2,8 @@
 // banker's record, and the digest that binds the dice to the round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScriptHost.h"
 #include "games/taixiu/rules/ResultTexts.h"
 #include "runtime/net/Codec.h"
@@ -18,6 +20,7 @@ class TaiXiuEngine : public ::testing::Test {
         room.name = "9";  // not a system board: the owner banks
         room.game = true;
         room.owner = 2;
+        room.timeOut = 25;  // the board's betting time
         const std::pair<int64_t, double> people[] = {{1, 1000000}, {2, 100000000}, {3, 500000}};
         for (const auto& [id, coin] : people) {
             auto& u = host.users[id];
@@ -124,6 +127,20 @@ TEST_F(TaiXiuEngine, TheBankerMustCoverTheRoundsBets) {
     bet(1, 43, 1000);  // and no more
     EXPECT_EQ(refusals(1).size(), 1u);
     EXPECT_EQ(host.toBoard.size(), 2u);
+
+    // A banker who leaves mid-round: who comes now is told so, and the round still settles
+    // with him.
+    room.users.erase(std::find(room.users.begin(), room.users.end(), 2));
+    match->onLeave(2);
+    EXPECT_EQ(match->viewerSnapshotFor(3).at("incl"), true);
+    next();
+    next();
+    const auto& end = host.toUser.back();
+    ASSERT_EQ(end.command, "em");
+    const auto r = taixiu::ResultTexts::readMatchResult(end.content.at("rmi").get<std::string>());
+    ASSERT_EQ(r.records.size(), 2u);
+    EXPECT_TRUE(r.records[1].isBanker);
+    EXPECT_DOUBLE_EQ(host.users[2].coin, 150000 + 1000);  // neither triple came
 }
 
 }  // namespace

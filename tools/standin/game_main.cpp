@@ -26,6 +26,8 @@ const char* const kUsage =
     "standins.gameServer and on those of standins.gameServers, one for each game it plays,\n"
     "seats computer players in the free seats when a board's owner starts, and keeps the\n"
     "accounts' coins in the file of standins.coinsFile, until SIGINT or SIGTERM.\n"
+    "Its dice boards bet for standins.diceBetSeconds seconds a round; standins.dealSeed makes the\n"
+    "deals and the dice the same in every run.\n"
     "  -h, --help  print this and end\n";
 
 }  // namespace
@@ -65,9 +67,12 @@ int main(int argc, char** argv) {
             options.host = at.substr(0, colon);
             options.port = std::stoi(at.substr(colon + 1));
             options.accountsFile = settings.path("standins.accountsFile", "standin-accounts.json");
-            // Dice boards: bettors enough to see chips fly.
+            // Dice boards: bettors enough to see chips fly, and the betting time of a round.
             if (gameId == 45)
-                for (auto& b : options.boards) b.computerPlayers = 3;
+                for (auto& b : options.boards) {
+                    b.computerPlayers = 3;
+                    b.timeOut = static_cast<int>(settings.integer("standins.diceBetSeconds", 25));
+                }
             options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
             // Without one, each run deals from a seed of its own.
             if (settings.has("standins.dealSeed"))

@@ -5,6 +5,7 @@
 #include "host/api/ICompoLuat.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
+#include "host/api/ShortChat.h"
 
 namespace host {
 
@@ -12,5 +13,6 @@ IGame::~IGame() = default;
 ICompoLuat::~ICompoLuat() = default;
 IGameHost::~IGameHost() = default;
 SeatPanel::~SeatPanel() = default;
+ShortChat::~ShortChat() = default;
 
 }  // namespace host

@@ -21,6 +21,7 @@ namespace host {
 
 class ICompoLuat;
 class SeatPanel;
+class ShortChat;
 
 // What a game may use of the game host besides the game contract (IGame): the screen's scale
 // and the atlases, sounds and preferences, the session and board state a game reads (and the
@@ -113,6 +114,8 @@ class IGameHost {
 
     // --- the seat panels ---
     virtual std::shared_ptr<SeatPanel> createSeatPanel() = 0;
+    // The short chat box a game shows on its board (hidden until its Show).
+    virtual std::shared_ptr<ShortChat> createShortChat() = 0;
 
     // --- the host's screens, dialogs and notices ---
     // The board settings can (or cannot) be opened from the game screen.

@@ -12,6 +12,7 @@
 #include "host/session/Global.h"
 #include "host/session/GlobalComponents.h"
 #include "host/social/CompoChat.h"
+#include "host/social/CompoShortChat.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/display/BitmapData.h"
 #include "sorv/SorvClient.h"
@@ -172,6 +173,10 @@ void HostServices::stopTimerToUpdateTimePlay() {
 
 std::shared_ptr<SeatPanel> HostServices::createSeatPanel() {
     return std::make_shared<CompoUserInfoPlay>();
+}
+
+std::shared_ptr<ShortChat> HostServices::createShortChat() {
+    return std::make_shared<CompoShortChat>();
 }
 
 void HostServices::enableCompoSettings(bool enabled) {

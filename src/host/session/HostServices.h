@@ -65,6 +65,7 @@ class HostServices : public IGameHost {
     void stopTimerToUpdateTimePlay() override;
 
     std::shared_ptr<SeatPanel> createSeatPanel() override;
+    std::shared_ptr<ShortChat> createShortChat() override;
 
     void enableCompoSettings(bool enabled) override;
     void setNotice(const std::string& text) override;

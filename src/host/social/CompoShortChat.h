@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/api/ShortChat.h"
 #include "host/social/ChatLines.h"
-#include "kit/disposable/VTSprite.h"
 
 namespace kit {
 class IOSScrollArea;
@@ -21,7 +21,7 @@ namespace host {
 
 // A small read-only chat log (the dice game's table): the board's chat and system lines,
 // newest at the bottom, with touch scrolling. Messages are kept as records, the 99 newest.
-class CompoShortChat : public kit::VTSprite {
+class CompoShortChat : public ShortChat {
   public:
     static constexpr size_t MAX_MESSAGES = 99;
     static constexpr double AREA_WIDTH = 286;
@@ -44,9 +44,9 @@ class CompoShortChat : public kit::VTSprite {
 
     // The user id and the time are not shown.
     void appendChat(const std::string& nick, const std::string& text, int64_t userId,
-                    const std::string& nick2, const std::string& time);
-    void clearContent();
-    void Show();
+                    const std::string& nick2, const std::string& time) override;
+    void clearContent() override;
+    void Show() override;
 
     const std::vector<Message>& messages() const { return messages_; }
     runtime::Sprite& mvContent() const { return *content_; }

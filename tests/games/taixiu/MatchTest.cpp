@@ -2,6 +2,8 @@
 // to the bet popup, the shake runs on its ticks and the result lights, flies, sounds and fills
 // the histories; a viewer joins mid-betting; the clearing when a match starts anew.
 #include "TaiXiuFixture.h"
+#include "host/messages/ChatNoticeHandlers.h"
+#include "host/social/CompoShortChat.h"
 #include "runtime/display/DisplayEvents.h"
 
 namespace {
@@ -95,6 +97,29 @@ TEST_F(TaiXiuMatch, AMatchAsAPlayerSeesIt) {
     EXPECT_FALSE(game->hieuUngThangThua->visible());
     EXPECT_DOUBLE_EQ(game->tienDaDat(), 0);
     EXPECT_EQ(flow().encryptKey, "");
+}
+
+// The board's chat lines reach the short chat box at the left foot of the table, through the
+// host's chat handler; leaving the board empties it. The information overlay takes no taps.
+TEST_F(TaiXiuMatch, TheBoardsChatShowsInItsShortChatBox) {
+    auto chat = std::dynamic_pointer_cast<host::CompoShortChat>(game->getChildObjectbyName("compoShortChat"));
+    ASSERT_TRUE(chat);
+    EXPECT_TRUE(chat->visible());
+    EXPECT_DOUBLE_EQ(chat->x(), host->getScaleHorizontal(115));
+    EXPECT_NEAR(chat->y() + chat->height(), 720, 1e-6);
+    host::ChatMessageHandler().handleMessage(
+        {{"cc", "Tài đi"}, {"suc", 1}, {"st", "2026-12-29 01:00"}, {"ns", "binh"}, {"uid", -2}, {"uisr", 1003}});
+    ASSERT_EQ(chat->messages().size(), 1u);
+    EXPECT_EQ(chat->messages()[0].nick, "binh");
+    EXPECT_EQ(chat->messages()[0].text, "Tài đi");
+    game->clearUI();
+    EXPECT_TRUE(chat->messages().empty());
+
+    auto info = game->getChildObjectbyName("TextInfoHandler");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->x(), 0);
+    EXPECT_EQ(info->y(), 0);
+    EXPECT_FALSE(std::dynamic_pointer_cast<runtime::InteractiveObject>(info)->mouseEnabled());
 }
 
 TEST_F(TaiXiuMatch, AnEndOfMatchAfterTheFourthTickShowsTheDiceAndNothingWon) {
@@ -232,6 +257,18 @@ TEST_F(TaiXiuMatch, TheWinOrLossEffectShowsItsAmount) {
         loop.advance(7400);
         EXPECT_TRUE(game->hieuUngThangThua->visible()) << c.rmi;
         EXPECT_EQ(game->hieuUngThangThua->shownText(), c.text);
+        // The clip carries the amount as a picture in the text's place, the text hidden.
+        const bool gain = c.text[0] == '+';
+        const auto& holder = gain ? game->hieuUngThangThua->bitmapWin : game->hieuUngThangThua->bitmapLose;
+        ASSERT_TRUE(holder->parent() && holder->bitmapData()) << c.rmi;
+        auto text = holder->parent()->getChildByName<runtime::TextField>("content");
+        EXPECT_FALSE(text->visible());
+        EXPECT_DOUBLE_EQ(holder->x(), text->x());
+        const auto& picture = *holder->bitmapData();
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) inked += (picture.getPixel32(x, y) >> 24) > 0x80;
+        EXPECT_GT(inked, 100) << c.rmi;
         if (c.sound) {
             EXPECT_EQ(sounds.count(c.sound), 1);
         }
@@ -242,6 +279,7 @@ TEST_F(TaiXiuMatch, TheWinOrLossEffectShowsItsAmount) {
     pm(closeBets("2,2,3"));
     loop.advance(7401);
     EXPECT_FALSE(game->hieuUngThangThua->visible());
+    EXPECT_FALSE(game->hieuUngThangThua->bitmapLose->bitmapData());
 }
 
 TEST_F(TaiXiuMatch, MusicRestartsOnEveryPlayerReportAndWhenASongEnds) {

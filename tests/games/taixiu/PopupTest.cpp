@@ -2,6 +2,7 @@
 // the history and the room's users.
 #include "TaiXiuFixture.h"
 #include "games/taixiu/view/Panels.h"
+#include "runtime/display/ClipLibrary.h"
 
 namespace {
 
@@ -94,6 +95,40 @@ TEST_F(TaiXiuPopup, ButtonsBuildTheAmountAndAConfirmSendsIt) {
     EXPECT_EQ(field(), "1.500");
     press("betBtn_mc");
     EXPECT_EQ(waitMoves(4).back(), json({{"cmd", 0}, {"cid", 8}, {"bco", 1500}}));
+}
+
+// A drawn popup with "checkBox" check boxes: the unit ticks the box of its rate, and the amount
+// buttons step by the first ticked box.
+TEST_F(TaiXiuPopup, CheckBoxesFollowTheUnitAndSetTheButtonsStep) {
+    std::shared_ptr<runtime::MovieClip> checkers[2];
+    const char* names[] = {"checkBox1k", "checkBox1m"};
+    for (int i = 0; i < 2; ++i) {
+        auto box = std::make_shared<runtime::MovieClip>();
+        box->setName(names[i]);
+        checkers[i] = runtime::ClipLibrary::create("TXUnitMark_mc");
+        checkers[i]->setName("checker");
+        box->addChild(checkers[i]);
+        popup().popupCuoc_mc->addChild(box);
+    }
+    pm(start(25));
+    open(7);  // 5,000,000 gold: the million unit
+    EXPECT_EQ(checkers[0]->currentFrame(), 1);
+    EXPECT_EQ(checkers[1]->currentFrame(), 2);
+    popup().tapped("checkBox1k");
+    EXPECT_DOUBLE_EQ(popup().rate(), 1000);
+    EXPECT_EQ(checkers[0]->currentFrame(), 2);
+    EXPECT_EQ(checkers[1]->currentFrame(), 1);
+    press("betCoin_2x");
+    EXPECT_EQ(field(), "2.000");
+    // Ticked by its own drawing, the million box sets the step though the unit is a thousand.
+    checkers[0]->gotoAndStop(1);
+    checkers[1]->gotoAndStop(2);
+    press("betCoin_1x");
+    EXPECT_EQ(field(), "1.002.000");
+    // Closing resets the unit to a thousand, and its box with it.
+    press("deny_btn");
+    EXPECT_EQ(checkers[0]->currentFrame(), 2);
+    EXPECT_EQ(checkers[1]->currentFrame(), 1);
 }
 
 TEST_F(TaiXiuPopup, TheListReplyOpensNothingWithoutGoldOrBesideTheCells) {

@@ -29,6 +29,7 @@ TEST_F(TaiXiuPictures, MidBettingMidShakeAndTheResult) {
         hosttest::addGameScreen(check, *host);
         for (const auto& g : board().groups()) check.piece("board", g);
         check.piece("timer", &flow().timeBetMc());
+        check.piece("chat", game->getChildObjectbyName("compoShortChat"));
         check.control(flow().popupCuoc().popupCuoc_mc->getChildByName("betBtn_mc"));
         check.control(flow().popupCuoc().popupCuoc_mc->getChildByName("betCoin_5x"));
         check.control(flow().popupCuoc().popupCuoc_mc->getChildByName("closeBtn_mc"));
@@ -49,6 +50,9 @@ TEST_F(TaiXiuPictures, MidBettingMidShakeAndTheResult) {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
         check.piece("result", &flow().resultDicesMc());
+        check.piece("chat", game->getChildObjectbyName("compoShortChat"));
+        check.piece("gold", game->board_mc->getChildByName("goldUser"));
+        check.piece("gold", game->board_mc->getChildByName("goldCuocUser"));
         check.control(&flow().lichSuCuoc_btn());
         check.control(&flow().txtOnline());
         check.expectSound("taixiu-layout-result");

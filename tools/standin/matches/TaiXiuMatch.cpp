@@ -28,11 +28,10 @@ using taixiu::DiceFaces;
 constexpr int DAT_CUOC = 0, GET_LIST_CUOC = 1, SET_MAX_BET = 7, LIST_USER_IN_ROOM = 10;
 constexpr double SYSTEM_BOARD_LIMIT = 2000000000;
 constexpr double DEFAULT_ROOM_LIMIT = 50000000;
-constexpr int BETTING_SECONDS = 25;
 constexpr int RECENT_RESULTS = 5;
 // After betting closes the client shows the result at about 7.4 s: the end comes well before.
 constexpr double END_AFTER_CLOSE_MS = 1500;
-constexpr double NEXT_ROUND_AFTER_END_MS = 8000;
+constexpr double NEXT_ROUND_AFTER_END_MS = 12000;  // the result stays some seconds in view
 
 bool isSystemBoard(const ServerRoom& room) {
     std::string name = room.name;
@@ -191,12 +190,14 @@ class TaiXiuMatch : public BoardMatch {
         encryptKey_ = std::to_string(host_.random()) + std::to_string(host_.random());
         banker_ = isSystemBoard(room_) ? 0 : room_.owner;
         betting_ = true;
-        closesAt_ = host_.now() + BETTING_SECONDS * 1000.0;
+        // The board's time ("wbt"), 25 seconds on the boards of make run.
+        seconds_ = std::max(3, room_.timeOut);
+        closesAt_ = host_.now() + seconds_ * 1000.0;
         // The digest of "faces|key" binds the round to its dice before anyone bets.
         const std::string md5 = runtime::codec::md5Hex(taixiu::ResultTexts::writeFaces(faces_) + "|" + encryptKey_);
-        host_.sendMoveToBoard(room_, taixiu::TaiXiuWireWriter::startGame({BETTING_SECONDS, md5, room_.owner}));
+        host_.sendMoveToBoard(room_, taixiu::TaiXiuWireWriter::startGame({seconds_, md5, room_.owner}));
         scheduleComputers();
-        later(BETTING_SECONDS * 1000.0, [this] { closeBetting(); });
+        later(seconds_ * 1000.0, [this] { closeBetting(); });
     }
 
     void scheduleComputers() {
@@ -205,7 +206,7 @@ class TaiXiuMatch : public BoardMatch {
             if (!u || !u->computer || id == banker_) continue;
             const int count = 1 + host_.random() % 3;
             for (int i = 0; i < count; ++i) {
-                const double at = 500 + host_.random() % ((BETTING_SECONDS - 2) * 1000);
+                const double at = 500 + host_.random() % ((seconds_ - 2) * 1000);
                 later(at, [this, id] {
                     const auto* bot = host_.user(id);
                     if (!bot || !betting_) return;
@@ -318,6 +319,7 @@ class TaiXiuMatch : public BoardMatch {
     int64_t roundId_ = 0;
     int64_t banker_ = 0;
     double closesAt_ = 0;
+    int seconds_ = 25;  // of the running round's betting
     double exposure_ = 0;
     DiceFaces faces_{1, 1, 1};
     std::string encryptKey_;

@@ -216,6 +216,21 @@ runtime::MovieClip& GUIProcess::txtOnline() {
     return *txtOnline_;
 }
 
+host::ShortChat* GUIProcess::compoShortChat() {
+    auto* h = hostOf();
+    if (!compoShortChat_ && h) {
+        compoShortChat_ = h->createShortChat();
+        compoShortChat_->setName("compoShortChat");
+        compoShortChat_->setScaleX(h->appScaleSize());
+        compoShortChat_->setScaleY(h->appScaleSize());
+        compoShortChat_->setX(h->getScaleHorizontal(115));
+        compoShortChat_->setY(h->surfaceHeight() - compoShortChat_->height());
+        compoShortChat_->setVisible(false);
+        game_.addChild(compoShortChat_);
+    }
+    return compoShortChat_.get();
+}
+
 CompoHistoryBet& GUIProcess::compoHistoryBet() {
     if (!compoHistoryBet_) {
         compoHistoryBet_ = std::make_shared<CompoHistoryBet>();

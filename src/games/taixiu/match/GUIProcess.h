@@ -12,6 +12,7 @@
 #include "games/taixiu/view/PopupCuoc.h"
 #include "games/taixiu/view/ResultDisplay.h"
 #include "games/taixiu/view/TaiXiuTable.h"
+#include "host/api/ShortChat.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
@@ -65,6 +66,8 @@ class GUIProcess {
     ResultDicesMc& resultDicesMc();
     runtime::MovieClip& lichSuCuoc_btn();
     runtime::MovieClip& txtOnline();
+    // The host's short chat box on the board's left; null while there is no host.
+    host::ShortChat* compoShortChat();
     CompoHistoryBet& compoHistoryBet();
     CompoListUserInBoard& compoListUserInBoard();
     PopupCuoc& popupCuoc();
@@ -101,6 +104,7 @@ class GUIProcess {
     uint32_t hideMessageTask_ = 0;
     std::shared_ptr<runtime::MovieClip> timeBetMc_, hayDatCuocMC_, textLacXucXac_mc_, girlShakeDice_,
         lichSuCuoc_btn_, txtOnline_;
+    std::shared_ptr<host::ShortChat> compoShortChat_;
     std::shared_ptr<runtime::Shape> maskBoard_;
     std::shared_ptr<GirlShakeDiceOptimize> girlShakeDiceOptimize_;
     std::shared_ptr<BoxShakeDice> boxShakeDice_;

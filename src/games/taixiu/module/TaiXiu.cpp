@@ -25,6 +25,10 @@ host::IGameHost* hostOf() {
 
 TaiXiu::TaiXiu() {
     setName("TaiXiu");
+    defineOperation("updateChatInGame",
+                    [this](std::string nick, std::string text, double userId, std::string serverTime) {
+                        updateChatInGame(nick, text, userId, serverTime);
+                    });
 }
 
 TaiXiu::~TaiXiu() {
@@ -51,6 +55,7 @@ void TaiXiu::tableBuilt() {
     // The online count, the history button (shown) and, above the board, the effect and chips.
     guiProcess->recountOnline();
     guiProcess->lichSuCuoc_btn().setVisible(true);
+    if (auto* chat = guiProcess->compoShortChat()) chat->Show();
 }
 
 void TaiXiu::playMove(const nlohmann::json& content) {
@@ -170,6 +175,7 @@ void TaiXiu::clearUI() {
         if (guiProcess->hasUserList()) guiProcess->compoListUserInBoard().hide();
         if (guiProcess->hasPopupCuoc()) guiProcess->popupCuoc().hide();
         guiProcess->clearUI();
+        if (auto* chat = guiProcess->compoShortChat()) chat->clearContent();
     }
     setTienDaDat(0);
 }
@@ -186,8 +192,13 @@ void TaiXiu::updateBoardOwner(double, double) {
     changeOwnerLayout();
 }
 
-void TaiXiu::updateChatInGame(const std::string&, const std::string&, double, const std::string&) {
-    // The board shows the host's chat box; the game keeps no chat of its own.
+void TaiXiu::updateChatInGame(const std::string& nick, const std::string& text, double userId,
+                              const std::string& serverTime) {
+    if (!guiProcess) return;
+    auto* chat = guiProcess->compoShortChat();
+    if (!chat) return;
+    const int64_t id = std::isfinite(userId) ? static_cast<int64_t>(userId) : 0;
+    chat->appendChat(nick, text, id, nick, serverTime);
 }
 
 }  // namespace taixiu

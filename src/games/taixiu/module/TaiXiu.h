@@ -8,13 +8,14 @@
 #include "games/taixiu/match/GUIProcess.h"
 #include "games/taixiu/view/TaiXiuTable.h"
 #include "host/api/IGame.h"
+#include "runtime/core/NamedOperations.h"
 
 namespace taixiu {
 
 // The main object of the dice game (game 45): the table with its match controller, and the
 // game contract the host drives it by. It has no seats: users bet on the board's cells; on a
 // board that is not a system board the owner banks.
-class TaiXiu : public TaiXiuTable, public host::IGame {
+class TaiXiu : public TaiXiuTable, public host::IGame, public runtime::NamedOperations {
   public:
     TaiXiu();
     ~TaiXiu() override;
@@ -45,7 +46,7 @@ class TaiXiu : public TaiXiuTable, public host::IGame {
     void hideStartButton() override {}
     void handleUnknownObject(const std::string&, const nlohmann::json&) override {}
 
-    // A chat line of the board.
+    // A chat line of the board, into its short chat box (the host offers it by name).
     void updateChatInGame(const std::string& nick, const std::string& text, double userId,
                           const std::string& serverTime);
     // The empty layout hook of an owner change.

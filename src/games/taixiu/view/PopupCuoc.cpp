@@ -136,8 +136,36 @@ void PopupCuoc::setMoney(double money) {
     setRate(units.rate);
 }
 
+bool PopupCuoc::CheckBox::selected() const {
+    auto checker = box->getChildByName<runtime::MovieClip>("checker");
+    return checker && checker->currentFrame() == 2;
+}
+
+void PopupCuoc::CheckBox::setSelected(bool on) const {
+    if (auto checker = box->getChildByName<runtime::MovieClip>("checker")) checker->gotoAndStop(on ? 2 : 1);
+}
+
+std::vector<PopupCuoc::CheckBox> PopupCuoc::checkBoxes() const {
+    std::vector<CheckBox> out;
+    for (int i = 0; i < popupCuoc_mc->numChildren(); ++i) {
+        auto clip = std::dynamic_pointer_cast<runtime::MovieClip>(popupCuoc_mc->getChildAt(i));
+        if (!clip || clip->name().find("checkBox") == std::string::npos) continue;
+        const std::string& name = clip->name();
+        const double rate = name.ends_with("1k") ? BetAmount::G1Ngan : name.ends_with("1m") ? BetAmount::G1trieu : 0;
+        if (rate > 0) out.push_back({clip, rate});
+    }
+    return out;
+}
+
+double PopupCuoc::buttonRate() const {
+    for (const auto& c : checkBoxes())
+        if (c.selected()) return c.rate;
+    return rate_;
+}
+
 void PopupCuoc::setRate(double rate) {
     rate_ = rate;
+    for (const auto& c : checkBoxes()) c.setSelected(c.rate == rate);
     thounsandRad_mc->gotoAndStop(rate == BetAmount::G1Ngan ? 2 : 1);
     milionRad_mc->gotoAndStop(rate == BetAmount::G1trieu ? 2 : 1);
 }
@@ -184,6 +212,7 @@ void PopupCuoc::CoinBet(double value) {
     if (value < 0) {
         coinBet_ = 0;
         rate_ = BetAmount::G1Ngan;
+        for (const auto& c : checkBoxes()) c.setSelected(c.rate == rate_);
         betInput_txt->setText("0");
         return;
     }
@@ -198,7 +227,7 @@ void PopupCuoc::tapped(const std::string& name) {
     static const std::pair<const char*, double> kButtons[] = {
         {"betCoin_1x", 1}, {"betCoin_2x", 2}, {"betCoin_5x", 5}, {"betCoin_10x", 10}, {"betCoin_100x", 100}};
     for (const auto& [button, times] : kButtons)
-        if (name == button) return CoinBet(times * rate_);
+        if (name == button) return CoinBet(times * buttonRate());
     if (name == "betCoin_maxx") return CoinBet(money_);
     if (name == "betInput_txt" || name == "betBtn_mc") return agreeHandler();
     if (name == "closeBtn_mc") return hide();

@@ -65,7 +65,19 @@ class PopupCuoc : public runtime::Sprite {
     std::shared_ptr<runtime::MovieClip> thounsandRad_mc, milionRad_mc;
     std::shared_ptr<CompoBetInfo> betInfo;
 
+    // The drawn popup's check boxes: children whose name holds "checkBox", of the unit their
+    // name ends with ("1k" a thousand, "1m" a million), ticked when their "checker" shows frame 2.
+    struct CheckBox {
+        std::shared_ptr<runtime::MovieClip> box;
+        double rate = 0;
+        bool selected() const;
+        void setSelected(bool on) const;
+    };
+    std::vector<CheckBox> checkBoxes() const;
+
   private:
+    // The unit the amount buttons step by: the first ticked check box's, else the current one.
+    double buttonRate() const;
     void CoinBet(double value);
     void agreeHandler();
     void closeQuietly();

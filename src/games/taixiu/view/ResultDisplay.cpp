@@ -1,9 +1,13 @@
 #include "games/taixiu/view/ResultDisplay.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "games/taixiu/view/ResourceName.h"
 #include "kit/format/Format.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/ClipLibrary.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/media/Tween.h"
 #include "runtime/text/TextField.h"
 
@@ -117,6 +121,14 @@ HieuUngThangThua::HieuUngThangThua()
     truTien->setName("HieuUng_trutien");
     addChild(congTien);
     addChild(truTien);
+    // Each clip's picture of its amount lies in its layout, beside the text it replaces.
+    for (auto* pair : {&bitmapWin, &bitmapLose}) {
+        auto& clip = pair == &bitmapWin ? *congTien : *truTien;
+        *pair = std::make_shared<runtime::Bitmap>(nullptr, true);
+        (*pair)->setName(pair == &bitmapWin ? "bitmapWin" : "bitmapLose");
+        if (auto layout = clip.getChildByName<runtime::DisplayObjectContainer>("contentLayout"))
+            layout->addChild(*pair);
+    }
     setMouseEnabled(false);
     setMouseChildren(false);
     reset();
@@ -127,6 +139,28 @@ namespace {
 std::shared_ptr<runtime::TextField> contentOf(runtime::MovieClip& clip) {
     auto layout = clip.getChildByName<runtime::DisplayObjectContainer>("contentLayout");
     return layout ? layout->getChildByName<runtime::TextField>("content") : nullptr;
+}
+
+void release(runtime::Bitmap& holder) {
+    if (const auto& old = holder.bitmapData()) old->dispose();
+    holder.setBitmapData(nullptr);
+}
+
+// The amount drawn once into a picture the clip carries, the text itself hidden: what the text
+// covers of its layout (it has no filters to grow that by), the text alone drawn into it.
+void generateBitmap(runtime::TextField& text, runtime::Bitmap& holder) {
+    release(holder);
+    auto* layout = text.parent();
+    if (!layout) return;
+    const auto r = text.getBounds(layout);
+    const int width = std::max(1, static_cast<int>(std::ceil(r.width)));
+    const int height = std::max(1, static_cast<int>(std::ceil(r.height)));
+    auto picture = std::make_shared<runtime::BitmapData>(width, height, true, 0);
+    runtime::drawInto(*picture, text, text.matrix().then(runtime::Matrix::translation(-r.x, -r.y)), true);
+    holder.setBitmapData(picture);
+    holder.setX(text.x());
+    holder.setY(text.y());
+    text.setVisible(false);
 }
 
 void raise(runtime::DisplayObject& self) {
@@ -143,7 +177,11 @@ void HieuUngThangThua::setCoinWinLose(double amount) {
     truTien->setVisible(!gain);
     auto& clip = gain ? *congTien : *truTien;
     const auto whole = static_cast<int64_t>(amount);
-    if (auto text = contentOf(clip)) text->setText((gain ? "+" : "") + kit::Format::Coin(whole));
+    if (auto text = contentOf(clip)) {
+        text->setVisible(true);
+        text->setText((gain ? "+" : "") + kit::Format::Coin(whole));
+        generateBitmap(*text, gain ? *bitmapWin : *bitmapLose);
+    }
     chosen_ = &clip;
     raise(*this);
 }
@@ -162,6 +200,8 @@ void HieuUngThangThua::reset() {
             text->setVisible(true);
         }
     }
+    release(*bitmapWin);
+    release(*bitmapLose);
     amount_ = 0;
     chosen_ = nullptr;
     setVisible(false);

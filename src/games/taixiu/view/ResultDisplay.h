@@ -61,6 +61,8 @@ class HieuUngThangThua : public runtime::Sprite {
     runtime::MovieClip* chosen() const { return chosen_; }
     double amount() const { return amount_; }
     std::string shownText() const;
+    // The picture the clip carries in place of its amount text ("bitmapWin", "bitmapLose").
+    std::shared_ptr<runtime::Bitmap> bitmapWin, bitmapLose;
 
   private:
     runtime::MovieClip* chosen_ = nullptr;

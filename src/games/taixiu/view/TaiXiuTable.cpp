@@ -60,8 +60,9 @@ void TaiXiuTable::makeBoard() {
         board_mc->addChild(clip);
         return clip->getChildByName<runtime::TextField>("coinTxt");
     };
-    goldText = box("goldUser", 150, 650);
-    stakeText = box("goldCuocUser", 150, 684);
+    // Right of the single numbers: the board's chat box takes the lower left corner.
+    goldText = box("goldUser", 900, 548);
+    stakeText = box("goldCuocUser", 900, 588);
     addChildAt(board_mc, 0);
 }
 
@@ -82,6 +83,12 @@ void TaiXiuTable::buildTable() {
         hieuUngThangThua->setScaleY(h->appScaleSize());
     }
     soundHandler = std::make_unique<SoundHandler>(moduleDir(), random);
+    // The drawn information overlay: art only, it takes no pointer.
+    auto info = runtime::ClipLibrary::create("TextInfoHandler");
+    info->setName("TextInfoHandler");
+    info->setMouseEnabled(false);
+    info->setMouseChildren(false);
+    addChild(info);
     phinhAnimation = std::make_unique<PhinhAnimationHandler>(*this, *betGroup, sx, sy);
     setTienDaDat(tienDaDat_);
 }

@@ -57,7 +57,8 @@ class TaiXiuTable : public runtime::Sprite {
     int currentGirlShakeDice = 1;
 
   protected:
-    // Made before the board (the online-count button, the history button and the chat).
+    // Made after the betting board, before the effect (the online-count button, the history
+    // button and the chat).
     virtual void tableBuilt() {}
 
   private:
