@@ -339,7 +339,7 @@ Installation::Installation(const VirtualDisplay& display, std::string logPrefix)
 
 Installation::Installation(const VirtualDisplay& display, std::string logPrefix,
                            const std::function<void(nlohmann::json&)>& change)
-    : display_(display), logPrefix_(std::move(logPrefix)) {
+    : display_(display), logPrefix_(std::move(logPrefix)), change_(change) {
     writeSettings();
 }
 
@@ -370,7 +370,7 @@ void Installation::writeSettings() {
     // The same deals in every run, so a failure can be seen again.
     auto settings = nlohmann::json::parse(out);
     settings["standins"]["dealSeed"] = 20261228;
-    if (change) change(settings);
+    if (change_) change_(settings);
     fs::create_directories(config_ / "vtola");
     std::ofstream(config_ / "vtola" / "settings.json") << settings.dump(2);
 }

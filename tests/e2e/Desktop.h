@@ -141,6 +141,7 @@ class Installation {
     std::vector<std::unique_ptr<Process>> standins_;
     std::unique_ptr<Process> client_;
     std::string logPrefix_;
+    std::function<void(nlohmann::json&)> change_;  // made to the settings each time they are written
     std::filesystem::path clientLog_;
 };
 
