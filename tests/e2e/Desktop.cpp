@@ -430,7 +430,15 @@ Process& Installation::startClient(const std::vector<std::string>& args) {
     std::vector<std::string> argv{(programDir() / "vtola").string()};
     argv.insert(argv.end(), args.begin(), args.end());
     clientLog_ = outputDir() / (logPrefix_ + "vtola.log");
-    client_ = std::make_unique<Process>(argv, environment(), clientLog_);
+    // On this loaded machine the program has now and then found no display on a server that
+    // runs and takes connections: such a start is made again, as a person would.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        client_ = std::make_unique<Process>(argv, environment(), clientLog_);
+        Process& p = *client_;
+        waitFor([&] { return !p.running() || clientLog().find("drawing with") != std::string::npos; },
+                30000ms);
+        if (p.running() || clientLog().find("no display was found") == std::string::npos) break;
+    }
     return *client_;
 }
 

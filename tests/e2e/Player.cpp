@@ -1137,7 +1137,9 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
     const bool ended = waitFor(
         [&] {
             const Screen s = look();
-            if (dealt && xiToEnd(s)) return true;
+            // The end's badges, or the top-up the end asks for over them when the stack fell
+            // below the bet.
+            if (dealt && (xiToEnd(s) || topUpAsked(s))) return true;
             if (noticeShown(s)) {
                 shot("notice");
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
