@@ -80,10 +80,6 @@ class Graphics {
     // that tiling a large area takes few triangles.
     static int tileRepeat(int bitmapSize);
 
-    // What the renderer keeps beside the drawing (its picture of it); dropped at every change.
-    struct RendererCache;
-    std::shared_ptr<RendererCache>& rendererCache() const { return rendererCache_; }
-
   private:
     struct Fill {
         std::shared_ptr<BitmapData> bitmap;
@@ -108,7 +104,6 @@ class Graphics {
 
     void changed() {
         batchesValid_ = boundsValid_ = false;
-        rendererCache_.reset();
         displayChanged();
     }
     void closeFill();
@@ -134,7 +129,6 @@ class Graphics {
     mutable bool batchesValid_ = true;
     mutable Rectangle bounds_;
     mutable bool boundsValid_ = true;
-    mutable std::shared_ptr<RendererCache> rendererCache_;
 };
 
 }  // namespace runtime
