@@ -49,21 +49,14 @@ constexpr double REVEAL_SHOWN_MS = 1000;
 constexpr double POT_WIN_SHOWN_MS = 2000;
 constexpr int COMPUTER_STACK_BETS = 10;
 
-double stackOf(ServerRoom& room, int64_t userId) {
-    return tableStackOf(room, userId);
-}
-void setStack(ServerRoom& room, int64_t userId, double stack) {
-    setTableStack(room, userId, stack);
-}
-
 // A top-up: at most what the gold holds beyond the stack; the board is told the new stack.
 void topUp(MatchHost& host, ServerRoom& room, int64_t userId, double wanted) {
     ServerUser* u = host.user(userId);
     if (!u || !(wanted > 0) || room.seatOf(userId) <= 0) return;
-    const double before = stackOf(room, userId);
+    const double before = tableStackOf(room, userId);
     const double after = std::min(u->coin, before + wanted);
     if (!(after > before)) return;
-    setStack(room, userId, after);
+    setTableStack(room, userId, after);
     host.sendMoveToBoard(room, {{"cmd", DON_TAY}, {"uid", userId}, {"cdt", amount(after - before)},
                                 {"crt", amount(after)}});
 }
@@ -90,9 +83,9 @@ class LiengMatch : public BoardMatch {
         std::vector<int64_t> ids;
         for (int64_t id : seated) {
             ServerUser* u = host_.user(id);
-            if (u && u->computer && stackOf(room_, id) < bet)
-                setStack(room_, id, std::min(u->coin, COMPUTER_STACK_BETS * bet));
-            if (u && stackOf(room_, id) >= bet) ids.push_back(id);
+            if (u && u->computer && tableStackOf(room_, id) < bet)
+                setTableStack(room_, id, std::min(u->coin, COMPUTER_STACK_BETS * bet));
+            if (u && tableStackOf(room_, id) >= bet) ids.push_back(id);
         }
         if (ids.size() < 2) {
             for (int64_t id : seated)
@@ -105,7 +98,7 @@ class LiengMatch : public BoardMatch {
         players_ = matchPlayers<Player>(room_, ids);
         std::vector<int64_t> stackList;
         for (auto& p : players_) {
-            p.stackBefore = stackOf(room_, p.userId);
+            p.stackBefore = tableStackOf(room_, p.userId);
             stackList.push_back(static_cast<int64_t>(p.stackBefore));
         }
         engine_ = std::make_unique<BettingEngine>(
@@ -398,7 +391,7 @@ class LiengMatch : public BoardMatch {
                 u->coin = std::max(0.0, u->coin + gain);
                 host_.coinChanged(room_, p.userId);
             }
-            setStack(room_, p.userId, p.left ? 0 : after);
+            setTableStack(room_, p.userId, p.left ? 0 : after);
             // Nicks go to the result text: its delimiters never come from one.
             rd.push_back(std::to_string(p.userId) + "," + amountText(gain) + ",0,0,0," +
                          resultNick(u ? u->name : ""));
