@@ -10,6 +10,7 @@
 #include "kit/popups/CompoNotify.h"
 #include "sorv/entities/Room.h"
 #include "standin/GameStandinFixture.h"
+#include "support/BettingStandin.h"
 #include "support/StandinMatch.h"
 
 namespace {
@@ -29,25 +30,8 @@ class LiengOnTheStandin : public support::StandinMatch<ModuleFixture>,
 
     // On the own board the top-up dialog that opens for the own seat is confirmed with ten
     // bets, then the owner starts.
-    void onOwnBoard() override {
-        ASSERT_TRUE(loop.runUntil([&] { return game->hasDonTay() && game->showDonTay().visible(); }));
-        agreeToTheNotice();  // the board's settings, over the dialog
-        auto& dialog = game->showDonTay();
-        dialog.pressChip("ph10");
-        click(*dialog.btDonOK);
-        ASSERT_TRUE(loop.runUntil([&] {
-            auto own = game->getCompoUserInfoPlayByUserId(kTester);
-            return own && own->Coin() == 10000;
-        }));
-    }
-
-    void agreeToTheNotice() {
-        const auto& notice = host->globalComponents->_compoNotify();
-        if (notice && notice->visible())
-            if (auto agree = notice->mainMovie->getChildByName("btnAgree")) {
-                click(*agree);
-            }
-    }
+    void onOwnBoard() override { support::topUpTenBets(loop, game, host, pointer, kTester, 10000); }
+    void agreeToTheNotice() { support::agreeToTheNotice(host, pointer); }
 
     bool myTurn() override {
         return game->MPlayerNo > 0 && boxTo().isShow() && !game->isDealling &&

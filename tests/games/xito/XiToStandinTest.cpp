@@ -12,6 +12,7 @@
 #include "host/seat/CompoUserInfoPlay.h"
 #include "kit/popups/CompoNotify.h"
 #include "standin/GameStandinFixture.h"
+#include "support/BettingStandin.h"
 #include "support/StandinMatch.h"
 
 namespace {
@@ -28,23 +29,8 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
                         .settle = 1500}) {}
 
     // The top-up dialog that opens for the own seat is confirmed with ten bets.
-    void onOwnBoard() override {
-        ASSERT_TRUE(loop.runUntil([&] { return game->hasDonTay() && game->showDonTay().visible(); }));
-        agreeToTheNotice();
-        auto& dialog = game->showDonTay();
-        dialog.pressChip("ph10");
-        click(*dialog.btDonOK);
-        ASSERT_TRUE(loop.runUntil([&] {
-            auto own = game->getCompoUserInfoPlayByUserId(kTester);
-            return own && own->Coin() == 10000;
-        }));
-    }
-
-    void agreeToTheNotice() {
-        const auto& notice = host->globalComponents->_compoNotify();
-        if (notice && notice->visible())
-            if (auto agree = notice->mainMovie->getChildByName("btnAgree")) click(*agree);
-    }
+    void onOwnBoard() override { support::topUpTenBets(loop, game, host, pointer, kTester, 10000); }
+    void agreeToTheNotice() { support::agreeToTheNotice(host, pointer); }
     void click(const runtime::DisplayObject& target) { pointer.tap(target); }
 
     bool myTurn() override {
