@@ -24,8 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// One game of the soak: how the person reaches its table and plays one match there. A game
-// not yet played through the window by the soak (Xì tố, Phỏm) is added as one more row.
+// One game of the soak: how the person reaches its table and plays one match there.
 struct SoakGame {
     const char* name;
     const e2e::GameScreens& (*screens)();
@@ -65,6 +64,17 @@ void diceSettings(nlohmann::json& settings) {
     settings["standins"]["diceBetSeconds"] = 10;
 }
 
+// A Xì tố match; a top-up the end asked for is made before the next deal.
+bool xiToMatch(e2e::Player& person, int, bool afterStuck) {
+    e2e::XiToTurns turns;
+    return person.topUpWhenAsked() && person.playXiToMatch(afterStuck ? 600s : 180s, turns);
+}
+
+bool phomMatch(e2e::Player& person, int index, bool afterStuck) {
+    if (index > 0 && !person.waitNextDeal(afterStuck ? 600s : 60s)) return false;
+    return person.playPhomMatch(240s);
+}
+
 bool diceRound(e2e::Player& person, int, bool) {
     return person.betOnTai() && person.watchShakeAndResult();
 }
@@ -80,6 +90,10 @@ const SoakGame kGames[] = {
      [](e2e::Player& p) { return p.joinLiengBoard(); }, liengMatch},
     {"chan", e2e::GameScreens::chan, 100, 10, noSettings,
      [](e2e::Player& p) { return p.joinAndSit(); }, chanMatch},
+    {"xito", e2e::GameScreens::xiTo, 100, 10, noSettings,
+     [](e2e::Player& p) { return p.joinAndSit() && p.topUpStack(); }, xiToMatch},
+    {"phom", e2e::GameScreens::phom, 100, 10, noSettings,
+     [](e2e::Player& p) { return p.joinAndSit(); }, phomMatch},
     {"taixiu", e2e::GameScreens::taiXiu, 200, 20, diceSettings,
      [](e2e::Player& p) { return p.joinDiceBoard(); }, diceRound},
 };

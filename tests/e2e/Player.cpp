@@ -531,6 +531,10 @@ bool Player::topUpStack() {
                       "topped-up");
 }
 
+bool Player::topUpWhenAsked() {
+    return !topUpAsked(look()) || topUpStack();
+}
+
 bool Player::openResult() {
     const auto [x, y] = middle(game_.resultButton);
     click(x, y);

@@ -80,6 +80,9 @@ class Player {
     bool joinAndSit(int row = 0);
     // In the top-up dialog that opens for the seat: ten bets, confirmed; true once the table shows.
     bool topUpStack();
+    // Tops up ten bets when the table asks for it (a stack fell below the bet at an end); true
+    // when nothing was asked or the top-up went through.
+    bool topUpWhenAsked();
     // Plays the match in progress or the next one: declines a sâm, passes when it may, leads
     // with its lowest card; true once the result button shows, or once it made `stopAfter` moves when that is
     // above 0. `moves` counts the plays and passes it made.
