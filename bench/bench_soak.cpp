@@ -75,6 +75,12 @@ bool phomMatch(e2e::Player& person, int index, bool afterStuck) {
     return person.playPhomMatch(240s);
 }
 
+// Quicker computer players than the stand-in's own 1.2 seconds a move, so that a hundred Chắn
+// matches fit some ninety minutes: the match is the same otherwise.
+void quickComputers(nlohmann::json& settings) {
+    settings["standins"]["computerDelayMs"] = 300;
+}
+
 bool diceRound(e2e::Player& person, int, bool) {
     return person.betOnTai() && person.watchShakeAndResult();
 }
@@ -88,7 +94,7 @@ const SoakGame kGames[] = {
      [](e2e::Player& p) { return p.joinAndSit(); }, mauBinhMatch},
     {"lieng", e2e::GameScreens::lieng, 100, 10, noSettings,
      [](e2e::Player& p) { return p.joinLiengBoard(); }, liengMatch},
-    {"chan", e2e::GameScreens::chan, 100, 10, noSettings,
+    {"chan", e2e::GameScreens::chan, 100, 10, quickComputers,
      [](e2e::Player& p) { return p.joinAndSit(); }, chanMatch},
     {"xito", e2e::GameScreens::xiTo, 100, 10, noSettings,
      [](e2e::Player& p) { return p.joinAndSit() && p.topUpStack(); }, xiToMatch},

@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
                     b.timeOut = static_cast<int>(settings.integer("standins.diceBetSeconds", 25));
                 }
             options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
+            // A computer player's thinking time: long runs (the soak) may shorten it.
+            const auto delay = static_cast<int64_t>(options.computerDelayMs);
+            options.computerDelayMs =
+                static_cast<double>(settings.integer("standins.computerDelayMs", delay));
             // Without one, each run deals from a seed of its own.
             if (settings.has("standins.dealSeed"))
                 options.seed = static_cast<uint32_t>(settings.integer("standins.dealSeed"));
