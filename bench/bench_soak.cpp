@@ -64,10 +64,10 @@ void diceSettings(nlohmann::json& settings) {
     settings["standins"]["diceBetSeconds"] = 10;
 }
 
-// A Xì tố match; a top-up the end asked for is made before the next deal.
+// A Xì tố match (with the top-up the last end asked for, if it did).
 bool xiToMatch(e2e::Player& person, int, bool afterStuck) {
     e2e::XiToTurns turns;
-    return person.topUpWhenAsked() && person.playXiToMatch(afterStuck ? 600s : 180s, turns);
+    return person.playXiToMatch(afterStuck ? 600s : 180s, turns);
 }
 
 bool phomMatch(e2e::Player& person, int index, bool afterStuck) {

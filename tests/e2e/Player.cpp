@@ -531,10 +531,6 @@ bool Player::topUpStack() {
                       "topped-up");
 }
 
-bool Player::topUpWhenAsked() {
-    return !topUpAsked(look()) || topUpStack();
-}
-
 bool Player::openResult() {
     const auto [x, y] = middle(game_.resultButton);
     click(x, y);
@@ -1147,6 +1143,11 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
             if (noticeShown(s)) {
                 shot("notice");
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                return false;
+            }
+            if (!dealt && topUpAsked(s)) {
+                // The last end asked for a top-up: made before this deal.
+                topUpStack();
                 return false;
             }
             if (!dealt) {

@@ -80,9 +80,6 @@ class Player {
     bool joinAndSit(int row = 0);
     // In the top-up dialog that opens for the seat: ten bets, confirmed; true once the table shows.
     bool topUpStack();
-    // Tops up ten bets when the table asks for it (a stack fell below the bet at an end); true
-    // when nothing was asked or the top-up went through.
-    bool topUpWhenAsked();
     // Plays the match in progress or the next one: declines a sâm, passes when it may, leads
     // with its lowest card; true once the result button shows, or once it made `stopAfter` moves when that is
     // above 0. `moves` counts the plays and passes it made.
@@ -133,7 +130,7 @@ class Player {
     // raise of one bet built with the chip (the first free turn, then every other one), else a
     // check; a call when something is owed, or a fold once `foldAfterCalls` calls were made
     // (never when it is negative); the hole card shown once when its button comes. True once
-    // the end shows.
+    // the end shows. A top-up the last end asked for is made first.
     bool playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns, int foldAfterCalls = -1);
     // The end of a Xì tố match: the hand badges at the seats.
     static bool xiToEnd(const Screen& s);

@@ -23,11 +23,12 @@ TEST(Playing, XiToMatchesFromTheLoginScreenToTheResultAndTheNextDeal) {
     ASSERT_TRUE(person.playXiToMatch(180s, first)) << install.clientLog();
     EXPECT_GT(first.turns(), 0) << "the person never had a turn";
     EXPECT_TRUE(first.holeShown);
-    // After the effects the result's button stands at the top.
-    // (Its dialog opens from it, but the next match is dealt some six seconds after the end,
-    // too soon to be sure of a press on this machine.)
-    EXPECT_TRUE(person.waitScreen([&](const Screen& s) { return person.resultButton(s); }, 10s,
-                                  "xito-result-button"));
+    // After the effects the result's button stands at the top, under the top-up the end asks
+    // for when the stack fell below the bet (made as the next match begins). (Its dialog opens from it, but the next match is
+    // dealt some six seconds after the end, too soon to be sure of a press on this machine.)
+    EXPECT_TRUE(person.waitScreen(
+        [&](const Screen& s) { return person.resultButton(s) || Player::topUpAsked(s); }, 10s,
+        "xito-result-button"));
 
     XiToTurns next;
     ASSERT_TRUE(person.playXiToMatch(120s, next, 1)) << install.clientLog();
