@@ -98,8 +98,9 @@ TEST(Playing, AMatchOfLiengFromTheLoginScreenToItsShowdownAndTheNextMatches) {
 }
 
 // Chắn, its tile on the menu's second page: sit at a board of computer players, and on the own
-// turns let the card pass or draw, through the window, to the end of the match and into the
-// next deal, with a turn there too.
+// turns let the card pass or draw, or eat it once the table lets a hand card pair with it,
+// through the window, to the end of the match with the winner's declaration and the result
+// popup, and into the next deal, with a turn there too.
 TEST(Playing, AMatchOfChanFromTheLoginScreenToTheNextDeal) {
     LoggedInProgram program("chan-", "tester", "123456", GameScreens::chan());
     ASSERT_EQ(program.failure, "");
@@ -110,7 +111,12 @@ TEST(Playing, AMatchOfChanFromTheLoginScreenToTheNextDeal) {
     int moves = 0;
     ASSERT_TRUE(person.playChanTurns(180s, &moves, 1)) << install.clientLog();
     EXPECT_EQ(moves, 1);
-    ASSERT_TRUE(person.playChanTurns(300s, &moves, 0)) << install.clientLog();
+    ChanSeen seen;
+    ASSERT_TRUE(person.playChanTurns(300s, &moves, 0, &seen)) << install.clientLog();
+    std::cout << "Chắn: eats " << seen.eats << ", discards " << seen.discards << "\n";
+    EXPECT_GT(seen.eats, 0) << "the person never ate";
+    EXPECT_TRUE(seen.declaration) << "no declaration seen";
+    EXPECT_TRUE(seen.result) << "no result popup seen";
     ASSERT_TRUE(person.playChanTurns(120s, &moves, 1)) << install.clientLog();
     EXPECT_EQ(moves, 1) << "the person had no turn in the next match";
 

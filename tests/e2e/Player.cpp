@@ -1,5 +1,7 @@
 #include "e2e/Player.h"
 
+#include <cmath>
+#include <numbers>
 #include <thread>
 
 namespace e2e {
@@ -26,6 +28,14 @@ constexpr uint32_t CHAN_FACE = 0xFBF1D3;      // a Chắn card's face
 constexpr Area CHAN_HAND{380, 400, 510, 200};  // the own fan
 constexpr Area CHAN_DRAW{590, 188, 90, 42};    // "Bốc" on the pile
 constexpr Area CHAN_PASS{170, 626, 150, 68};   // "Dưới"
+constexpr Area CHAN_EAT{895, 626, 150, 68};    // "Ăn", and "Đánh" in its place
+constexpr uint32_t CHAN_CUOC = 0xF3E2B3;       // the board of the winner's declared cước
+constexpr Area CHAN_CUOC_BOARD{350, 25, 580, 190};
+constexpr Area CHAN_WINNER_ROWS{500, 262, 410, 230};  // the winner's hand laid out
+constexpr uint32_t CHAN_RESULT_TITLE = 0xB71C1C;  // the result popup's "Kết quả"
+constexpr uint32_t CHAN_RESULT_BODY = 0x3E2723;
+constexpr Area CHAN_RESULT_HEAD{440, 232, 400, 42};
+constexpr Area CHAN_RESULT_ROWS{345, 280, 590, 185};
 constexpr uint32_t SIT_TEAL = 0x00897B;       // "Ngồi" on a free seat
 constexpr uint32_t PASS_BLUE = 0x1565C0;      // "Bỏ qua" (a pass; the sâm question's no)
 constexpr uint32_t PLAY_ORANGE = 0xE65100;    // "Đánh"
@@ -341,7 +351,31 @@ bool Player::openGame() {
     return inLobby;
 }
 
-bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter) {
+bool Player::chanDeclared(const Screen& s) {
+    return s.count(CHAN_CUOC_BOARD, CHAN_CUOC, 12) >= 40000 && s.count(CHAN_WINNER_ROWS, CHAN_FACE) >= 15000;
+}
+bool Player::chanResultShown(const Screen& s) {
+    return s.count(CHAN_RESULT_HEAD, CHAN_RESULT_TITLE, 3) >= 8000 &&
+           s.count(CHAN_RESULT_ROWS, CHAN_RESULT_BODY, 3) >= 30000;
+}
+
+bool Player::tapChanCardsUntil(const Screen& s, const Area& button, uint32_t colour) {
+    // Along an arc through the fanned cards' tips, two taps a card (a second tap of one card
+    // lets it down again); a card that lets the button show stays raised.
+    for (double a = -135; a <= 122; a += 7) {
+        const double r = a * std::numbers::pi / 180;
+        const int x = static_cast<int>(615 + 220 * std::sin(r));
+        const int y = static_cast<int>(505 - 220 * std::cos(r));
+        if (s.count({x - 2, y - 2, 5, 5}, CHAN_FACE) < 10) continue;
+        click(x, y);
+        pause(250ms);
+        if (look().centreOf(button, colour, 3000)) return true;
+    }
+    return false;
+}
+
+bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter,
+                           ChanSeen* seen) {
     int made = 0;
     bool dealt = false, redealing = false;
     const std::string nth = stopAfter == 0 ? "-to-next" : "";
@@ -366,6 +400,14 @@ bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stop
                     return fan;
                 }
             }
+            if (seen && !seen->declaration && chanDeclared(s)) {
+                seen->declaration = true;
+                save("declaration");
+            }
+            if (seen && !seen->result && chanResultShown(s)) {
+                seen->result = true;
+                save("result");
+            }
             if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
                 click(638, 430);
                 pause(1000ms);
@@ -375,6 +417,27 @@ bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stop
             const Area& button = pass ? CHAN_PASS : CHAN_DRAW;
             const uint32_t colour = pass ? PASS_BLUE : PLAY_ORANGE;
             const int least = pass ? 3000 : 1500;
+            // The card in play eaten with a hand card that pairs with it, once, and a card
+            // discarded after it.
+            if (seen && seen->eats == 0 && s.centreOf(button, colour, least) &&
+                tapChanCardsUntil(s, CHAN_EAT, LOGIN_GREEN)) {
+                save("eat-offered");
+                const auto at = look().centreOf(CHAN_EAT, LOGIN_GREEN, 3000);
+                if (at) click(at->first, at->second);
+                pause(1500ms);  // the pair flies into the eaten row
+                if (!look().centreOf(CHAN_EAT, LOGIN_GREEN, 3000)) {
+                    ++seen->eats;
+                    ++made;
+                    save("ate");
+                    if (tapChanCardsUntil(look(), CHAN_EAT, PLAY_ORANGE))
+                        if (const auto danh = look().centreOf(CHAN_EAT, PLAY_ORANGE, 3000)) {
+                            click(danh->first, danh->second);
+                            pause(1500ms);
+                            if (!look().centreOf(CHAN_EAT, PLAY_ORANGE, 3000)) ++seen->discards;
+                        }
+                }
+                return stopAfter > 0 && made >= stopAfter;
+            }
             if (auto at = s.centreOf(button, colour, least)) {
                 if (made == 0) save("turn" + nth);
                 click(at->first, at->second);

@@ -49,6 +49,13 @@ struct PhomMoves {
     int draws = 0, eats = 0, discards = 0, layDowns = 0, sends = 0, declaredU = 0;
 };
 
+// What a person did and saw in the rest of a Chắn match.
+struct ChanSeen {
+    int eats = 0, discards = 0;
+    bool declaration = false;  // the winner's declared cước over the winner's hand
+    bool result = false;       // the result popup
+};
+
 // What a person did in a Xì tố match.
 struct XiToTurns {
     int raises = 0, checks = 0, calls = 0, folds = 0;
@@ -138,8 +145,13 @@ class Player {
     // Chắn: waits for the deal's fan, then on each own turn lets the card pass ("Dưới") or
     // draws ("Bốc"), a player who never eats and so never discards; true once it made
     // `stopAfter` moves, counted in `moves`, or with 0 once the next match's deal opened the
-    // fan again.
-    bool playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter);
+    // fan again. With `seen`, it also eats once when the table lets it (a hand card tapped
+    // after another until "Ăn" shows, then a discard), and keeps the declaration and the
+    // result popup it saw.
+    bool playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter,
+                       ChanSeen* seen = nullptr);
+    static bool chanDeclared(const Screen& s);
+    static bool chanResultShown(const Screen& s);
 
     Screen look() const { return Screen(display_.screenshot()); }
 
@@ -195,6 +207,8 @@ class Player {
     bool myTurn(const Screen& s) const;
     // In the open top-up dialog: the most it may bring, confirmed; true once the dialog closed.
     bool confirmLiengTopUp(const std::string& shot);
+    // Taps the own Chắn fan's cards in turn until the button shows in its colour.
+    bool tapChanCardsUntil(const Screen& s, const Area& button, uint32_t colour);
 
     const VirtualDisplay& display_;
     std::string window_;

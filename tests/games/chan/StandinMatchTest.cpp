@@ -1,8 +1,9 @@
 // Chắn matches against computer players on the game-server stand-in, played through the host and
 // the module as a player does (a hand card selected, then the button the turn shows; the draw
 // pile), with the table compared with the server's after each own move and at the next deal,
-// and the connection dropped after the k-th server message for a spread of k: the resume's
-// snapshot is the server's table, and the match goes on to its end and the next deal.
+// and the connection dropped after the k-th server message for a spread of k over the whole
+// match: the resume's snapshot and the table the module rebuilt from it are the server's, and
+// the match goes on to its end and the next deal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +20,21 @@ namespace {
 
 using namespace chantest;
 using standintest::kTester;
-using support::Drop;
 using R = danhchan::DanhChanRule;
+
+// Where the resume of a drop after the k-th server message lands in the scripted match (its
+// deal is seeded; 60 messages from the pile choice to the result, play ending with the 49th
+// and the ù, the declaration and the pile following at once, the computer winner declaring
+// 2.7 s later): in play, in the declaration, in the result of an end the drop missed (it comes
+// with the resume), or in the result of one it had seen.
+enum class At { Play, Declaration, MissedEnd, SeenEnd };
+struct Drop {
+    int k;
+    At at;
+};
+void PrintTo(const Drop& drop, std::ostream* out) {
+    *out << "k=" << drop.k;
+}
 
 std::vector<int> sorted(std::vector<int> cards) {
     std::sort(cards.begin(), cards.end());
@@ -109,9 +123,22 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
         if (drops == 0 && server->online(kTester)) expectTheTable();
     }
 
+    // After a resume: the snapshot, then the table the module rebuilt from it once its fans
+    // have opened and what came after it has landed.
+    void expectTheServersTable() override {
+        expectTheSnapshot();
+        if (snapshot.is_null() || atSnapshot["running"] != true || atSnapshot["phase"] != "playing")
+            return;
+        sync();
+        loop.advance(1500);
+        const int before = checks;
+        expectTheTable(&snapshot);
+        rebuilt += checks - before;
+    }
+
     // The resume's snapshot against the server's match: the own hand, every seat's hand size,
     // lane and eaten groups, the pile, the turn and the card in play.
-    void expectTheServersTable() override {
+    void expectTheSnapshot() {
         const json& s = atSnapshot;
         if (snapshot.is_null() || s["running"] != true) return;
         ++checks;
@@ -151,21 +178,37 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
         EXPECT_GT(checks, before);
     }
 
-    // The module's table against the server's match: seats by player number, the own hand,
-    // every lane and eaten row, the pile and the turn.
-    void expectTheTable() {
+    // The module's table against the server's match: seats by player number and position with
+    // their coins, the own hand, every lane and eaten row, the pile, the turn and its clock;
+    // after a resume also the fans of backs, which show the hands of its snapshot (the deal's
+    // fans keep their twenty through the match).
+    void expectTheTable(const json* resumedFrom = nullptr) {
         const json s = state();
         if (s["running"] != true || s["phase"] != "playing") return;
         ++checks;
         EXPECT_EQ(game->mainBoard.currentPlayer, s["turn"].get<int>());
+        // The clock runs on the turn's seat (a chíu offer to another runs none).
+        if (auto onTurn = game->getCompoUserInfoPlayByPlayerNo(s["turn"]); onTurn && s["action"] != 94) {
+            EXPECT_TRUE(onTurn->clockRunning());
+        }
         EXPECT_EQ(game->BocNoc_mc()->numRemainCard(), static_cast<int>(s["pile"].size()));
-        for (const auto& p : s["players"]) {
+        for (size_t i = 0; i < s["players"].size(); ++i) {
+            const json& p = s["players"][i];
             const int pn = p["pn"];
             const auto* record = game->mainBoard.getUserByPlayerNo(pn);
             ASSERT_NE(record, nullptr) << pn;
             EXPECT_EQ(record->userId, p["uid"].get<double>()) << pn;
+            EXPECT_EQ(record->position, p["pos"].get<int>()) << pn;
+            auto seatPanel = panel(p["pos"]);
+            ASSERT_NE(seatPanel, nullptr) << pn;
+            EXPECT_EQ(seatPanel->UserId.get(), p["uid"].get<double>()) << pn;
+            EXPECT_EQ(seatPanel->NoPlayer(), pn);
+            EXPECT_EQ(seatPanel->Coin(), server->coin(p["uid"].get<int64_t>())) << pn;
             auto seat = game->getUserSeatByNoPlayer(pn);
             ASSERT_NE(seat, nullptr) << pn;
+            if (resumedFrom && pn != game->MPlayerNo) {
+                EXPECT_EQ(seat->boxCardXoe->backCount(), (*resumedFrom)["mt"][i]["sc"]) << pn;
+            }
             EXPECT_EQ(sorted(seat->boxCuaChi->Cards), sorted(p["lane"].get<std::vector<int>>())) << pn;
             EXPECT_EQ(sorted(seat->boxCardWin->Cards), flat(p["eaten"])) << pn;
             if (pn == game->MPlayerNo) {
@@ -175,7 +218,16 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
         }
     }
 
-    int turns = 0, moves = 0;
+    // A drop that came with the end: the client is back while the result shows.
+    void resumeAfterTheEnd() {
+        ASSERT_TRUE(loop.runUntil([&] { return !server->online(kTester); }, 2000));
+        loop.advance(3500);  // the socket client's retry
+        ASSERT_TRUE(loop.runUntil([&] { return server->online(kTester); }));
+        sync();
+        ++drops;
+    }
+
+    int turns = 0, moves = 0, rebuilt = 0;
     json snapshot, atSnapshot;
 };
 
@@ -188,18 +240,31 @@ TEST_F(ChanOnTheStandin, AMatchIsPlayedToItsResultWithTheTableTheServers) {
     expectTheNextDealToBeTheServers();
 }
 
-TEST_P(ChanOnTheStandin, AfterADropTheMatchGoesOnToItsEnd) {
+TEST_P(ChanOnTheStandin, AfterADropTheTableIsTheServersAndTheMatchGoesOnToTheNextDeal) {
     startMatch();
     const Drop drop = GetParam();
     server->dropAfter(kTester, drop.k);
     playToTheEnd();
     ASSERT_EQ(ends, 1u);
+    if (drop.at == At::SeenEnd) {
+        ASSERT_NO_FATAL_FAILURE(resumeAfterTheEnd());
+    }
     EXPECT_EQ(drops, 1);
-    EXPECT_EQ(resumes, drop.matchRunsAtResume ? 1u : 0u);
+    const bool running = drop.at == At::Play || drop.at == At::Declaration;
+    EXPECT_EQ(resumes, running ? 1u : 0u);
+    if (running) {
+        EXPECT_EQ(atSnapshot["phase"], drop.at == At::Play ? "playing" : "declaring");
+    }
+    EXPECT_EQ(rebuilt, drop.at == At::Play ? 1 : 0);
     expectTheNextDealToBeTheServers();
 }
 
-INSTANTIATE_TEST_SUITE_P(Spread, ChanOnTheStandin,
-                         ::testing::Values(Drop{1}, Drop{10}, Drop{25}, Drop{45}, Drop{55, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Spread, ChanOnTheStandin,
+    ::testing::Values(Drop{1, At::Play}, Drop{3, At::Play}, Drop{10, At::Play}, Drop{20, At::Play},
+                      Drop{25, At::Play}, Drop{30, At::Play}, Drop{40, At::Play}, Drop{45, At::Play},
+                      Drop{47, At::Play}, Drop{48, At::Declaration}, Drop{49, At::MissedEnd},
+                      Drop{50, At::MissedEnd}, Drop{51, At::MissedEnd}, Drop{52, At::MissedEnd},
+                      Drop{55, At::MissedEnd}, Drop{59, At::SeenEnd}, Drop{60, At::SeenEnd}));
 
 }  // namespace
