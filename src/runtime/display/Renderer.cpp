@@ -283,7 +283,8 @@ struct Renderer::Impl {
     bool smoothing = false;
     uint64_t renders = 0;
     bool warned = false;
-    bool overwrite = false;  // painting a picture to be drawn later: its first drawing replaces what is there
+    bool overwrite = false;  // painting a picture to be drawn later
+    bool replaceFirst = true;  // and its first drawing replaces what is there
 
     explicit Impl(SDL_Renderer* r) : sdl(r) {}
 
@@ -423,7 +424,7 @@ struct Renderer::Impl {
         if (axisAligned(m) && m.a > 0 && m.d > 0) {
             const bool whole = m.a == 1 && m.d == 1;
             const bool opaque = !bitmap->transparent() || textures[bitmap.get()].plain.opaque;
-            const SDL_BlendMode blend = (a == 255 && opaque) || (overwrite && ops.empty())
+            const SDL_BlendMode blend = (a == 255 && opaque) || (overwrite && replaceFirst && ops.empty())
                                             ? SDL_BLENDMODE_NONE
                                             : SDL_BLENDMODE_BLEND;
             const SDL_FRect dstF{float(m.tx), float(m.ty), float(w * m.a), float(h * m.d)};
@@ -460,7 +461,7 @@ struct Renderer::Impl {
         Op& op = note(Op::Kind::Geometry, bitmap);
         op.texture = tex;
         op.scale = scale;
-        op.blend = overwrite && ops.size() == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        op.blend = overwrite && replaceFirst && ops.size() == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         op.first = opVertices.size();
         for (int i : {0, 1, 2, 0, 2, 3})
             opVertices.push_back(
@@ -502,10 +503,13 @@ struct Renderer::Impl {
     };
     std::unordered_map<uint64_t, Prepared> prepared;
 
-    // A transparent picture of w x h painted by paint on a renderer that writes what it draws,
-    // alpha included, over what is there; nullptr when none can be made.
+    // A transparent picture of w x h painted by paint; nullptr when none can be made. With
+    // replace, its first drawing writes what it draws, alpha included, over what is there;
+    // without, every drawing blends, and what SDL blends over a clear picture comes out
+    // premultiplied by its alpha.
     static std::shared_ptr<BitmapData> painted(int w, int h,
-                                               const std::function<void(Impl&)>& paint) {
+                                               const std::function<void(Impl&)>& paint,
+                                               bool replace = true) {
         auto picture = std::make_shared<BitmapData>(w, h, true, 0);
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels(), w, h, 32,
                                                                   w * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -516,6 +520,7 @@ struct Renderer::Impl {
                 Impl& pi = *painter.impl_;
                 pi.target = {0, 0, w, h};
                 pi.overwrite = true;
+                pi.replaceFirst = replace;
                 paint(pi);
                 pi.makeAll();
                 SDL_RenderFlush(soft);
@@ -719,6 +724,23 @@ struct Renderer::Impl {
         return c;
     }
 
+    static void recolour(BitmapData& picture, uint32_t argb) {
+        uint32_t* px = picture.pixels();
+        for (size_t i = 0, n = size_t(picture.width()) * picture.height(); i < n; ++i)
+            if (px[i] >> 24) px[i] = argb;
+    }
+
+    static void unpremultiply(BitmapData& picture) {
+        uint32_t* px = picture.pixels();
+        for (size_t i = 0, n = size_t(picture.width()) * picture.height(); i < n; ++i) {
+            const uint32_t a = px[i] >> 24;
+            if (a == 0xFF || a == 0) continue;
+            auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+            px[i] = a << 24 | straight(px[i] >> 16 & 0xFF) << 16 | straight(px[i] >> 8 & 0xFF) << 8 |
+                    straight(px[i] & 0xFF);
+        }
+    }
+
     detail::ShapePictures::Picture paint(const std::vector<Graphics::Batch>& batches,
                                          const Rectangle& bounds, double a, double d, double ox,
                                          double oy) {
@@ -726,11 +748,21 @@ struct Renderer::Impl {
         const double r = std::ceil(bounds.right() * a + ox) + 1;
         const double b = std::ceil(bounds.bottom() * d + oy) + 1;
         const int w = int(r - l), h = int(b - t);
+        // Painted blending throughout, which SDL leaves premultiplied by alpha over a clear
+        // picture, then made straight again: a picture is drawn by the straight alpha blend,
+        // and a premultiplied one drawn so comes out darker than the shape did. A single
+        // colour takes its own exact value where it was drawn, free of the rounding.
         detail::ShapePictures::Picture p{
-            painted(w, h,
-                    [&](Impl& pi) { pi.drawBatches(batches, {a, 0, 0, d, ox - l, oy - t}, 1.0); }),
+            painted(
+                w, h,
+                [&](Impl& pi) { pi.drawBatches(batches, {a, 0, 0, d, ox - l, oy - t}, 1.0); },
+                false),
             int(l), int(t)};
         if (!p.bitmap) return p;
+        if (batches.size() == 1 && !batches[0].bitmap)
+            recolour(*p.bitmap, batches[0].argb);
+        else
+            unpremultiply(*p.bitmap);
         // Cut to what was drawn: a shape that fills its box (a table's cloth) is then opaque
         // and copied without blending.
         const uint32_t* px = p.bitmap->pixels();
@@ -833,7 +865,7 @@ struct Renderer::Impl {
 
     void drawBatches(const std::vector<Graphics::Batch>& batches, const Matrix& m, double alpha) {
         for (const Graphics::Batch& batch : batches) {
-            const bool replace = overwrite && ops.empty();
+            const bool replace = overwrite && replaceFirst && ops.empty();
             SDL_Texture* tex = nullptr;
             Uint8 a;
             SDL_Color color{255, 255, 255, 255};

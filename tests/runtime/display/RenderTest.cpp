@@ -332,7 +332,8 @@ namespace {
 class Retained : public ::testing::Test {
   protected:
     Retained() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+        // Without alpha, as a window's surface is.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<Renderer>(sdl);
     }
@@ -457,8 +458,9 @@ TEST_F(Retained, OnlyWhereAFrameDiffersIsDrawnAndItShowsTheWholeScene) {
 
 // Shapes and scaled or turned pictures drawn again and again are drawn from pictures made ready
 // after their first drawing: what shows is what the first drawing showed, for an opaque shape
-// with its line, a see-through fill under an opaque line, a second shape with the same drawing
-// elsewhere, and a see-through picture scaled (both filters) and turned.
+// with its line, see-through fills under opaque lines (a dialog's body among them, over a felt),
+// a second shape with the same drawing elsewhere, and a see-through picture scaled (both
+// filters) and turned.
 TEST_F(Retained, WhatIsDrawnFromPicturesMadeReadyShowsWhatTheFirstDrawingShowed) {
     auto chip = [](double x, double y) {
         auto s = std::make_shared<Shape>();
@@ -472,15 +474,29 @@ TEST_F(Retained, WhatIsDrawnFromPicturesMadeReadyShowsWhatTheFirstDrawingShowed)
         s->setY(y);
         return s;
     };
+    // Over a felt and white, not black: over black, a picture premultiplied by its alpha looks
+    // as the shape did.
+    root->addChild(box(0x1E5E3A, 0, 0, 200, 100));
+    root->addChild(box(0xFFFFFF, 100, 0, 100, 100));
     root->addChild(chip(10, 10));
     root->addChild(chip(40, 13));
     auto panel = std::make_shared<Shape>();
     panel->graphics().lineStyle(1, 0xFFC107);
-    panel->graphics().beginFill(0x000000, 0.5);
+    panel->graphics().beginFill(0x2060A0, 0.5);
     panel->graphics().drawRoundRect(0, 0, 90, 60, 16);
     panel->setX(100);
     panel->setY(20);
     root->addChild(panel);
+    // A dialog's body: nearly opaque, with a thick line round it.
+    auto body = std::make_shared<Shape>();
+    body->graphics().beginFill(0x14233A, 0.97);
+    body->graphics().drawRoundRect(0, 0, 70, 40, 30);
+    body->graphics().endFill();
+    body->graphics().lineStyle(3, 0xE8B04A);
+    body->graphics().drawRoundRect(0, 0, 70, 40, 30);
+    body->setX(120);
+    body->setY(50);
+    root->addChild(body);
     auto glass = std::make_shared<BitmapData>(4, 4, true, 0x80FF0000);
     glass->fillRect({2, 0, 2, 4}, 0xC00000FF);
     for (const bool smooth : {false, true}) {
