@@ -4,6 +4,9 @@
 #include <asio.hpp>
 #include <chrono>
 #include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <map>
 #include <queue>
 #include <stdexcept>
@@ -143,6 +146,19 @@ struct Loop::Impl {
             if (within < 1e9) wait = std::min(wait, msToMicros(within));
         }
         return wait;
+    }
+
+    // What the program freed (pictures, decoded images, a closed screen) stays in the process
+    // until the allocator hands it back; a loop about to rest gives it back, once a second at
+    // most.
+    std::chrono::steady_clock::time_point lastGiveBack;
+    void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+        const auto t = std::chrono::steady_clock::now();
+        if (t - lastGiveBack < std::chrono::seconds(1)) return;
+        lastGiveBack = t;
+        malloc_trim(0);
+#endif
     }
 
     void waitIo(int64_t maxWaitMicros) {
@@ -367,6 +383,7 @@ void Loop::runOnce(double maxWaitMs) {
             wait = std::min<int64_t>(wait, std::max<int64_t>(top->due - impl_->now(), 0));
     }
     if (wait > 0) {
+        if (!isManual() && wait >= 50000) impl_->giveBackFreedMemory();
         impl_->waitIo(wait);
         impl_->pollIo();
         impl_->runDue();

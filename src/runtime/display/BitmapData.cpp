@@ -248,6 +248,34 @@ std::shared_ptr<BitmapData> BitmapData::decode(std::string_view bytes) {
     if (!loaded) return nullptr;
     bool alpha =
         SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || SDL_HasColorKey(loaded) == SDL_TRUE;
+    // What a PNG decodes to (bytes R, G, B and A, or R, G and B) is reordered here in one pass:
+    // the start-up decodes every atlas, and SDL's conversion is the slower part of it.
+    const Uint32 format = loaded->format->format;
+    if ((format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_RGB24) &&
+        SDL_HasColorKey(loaded) != SDL_TRUE && !SDL_MUSTLOCK(loaded)) {
+        std::shared_ptr<BitmapData> out;
+        try {
+            out = std::make_shared<BitmapData>(loaded->w, loaded->h, alpha, 0);
+            for (int y = 0; y < loaded->h; ++y) {
+                const auto* row =
+                    static_cast<const uint8_t*>(loaded->pixels) + size_t(y) * size_t(loaded->pitch);
+                uint32_t* dst = out->pixels() + size_t(y) * size_t(loaded->w);
+                if (format == SDL_PIXELFORMAT_ABGR8888) {
+                    for (int x = 0; x < loaded->w; ++x, row += 4)
+                        dst[x] = uint32_t(row[3]) << 24 | uint32_t(row[0]) << 16 |
+                                 uint32_t(row[1]) << 8 | row[2];
+                } else {
+                    for (int x = 0; x < loaded->w; ++x, row += 3)
+                        dst[x] = 0xFF000000u | uint32_t(row[0]) << 16 | uint32_t(row[1]) << 8 |
+                                 row[2];
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            out.reset();
+        }
+        SDL_FreeSurface(loaded);
+        return out;
+    }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!argb) return nullptr;

@@ -21,6 +21,13 @@ std::vector<DisplayObject*>& liveObjects() {
     return *live;
 }
 
+// Beside each live object: whether an enter-frame listener was ever added to it. The frame's
+// broadcast asks only those, in the same order, instead of every object each frame.
+std::vector<char>& liveListenForFrames() {
+    static auto* listen = new std::vector<char>();
+    return *listen;
+}
+
 uint64_t gInstanceCounter = 0;
 
 // Exact values at the quarter turns, so unrotated objects keep b = c = 0.
@@ -121,9 +128,12 @@ namespace {
 size_t broadcastCounting(Event& event) {
     PathScope scope;  // a spare list, holding every receiver alive through the broadcast
     auto& receivers = scope.path();
-    for (DisplayObject* o : liveObjects())
-        if (o->hasEventListener(event.type()))
-            if (auto sp = o->weak_from_this().lock()) receivers.push_back(std::move(sp));
+    const bool frame = event.type() == DisplayEvent::ENTER_FRAME;
+    const auto& live = liveObjects();
+    const auto& listen = liveListenForFrames();
+    for (size_t i = 0; i < live.size(); ++i)
+        if ((!frame || listen[i]) && live[i]->hasEventListener(event.type()))
+            if (auto sp = live[i]->weak_from_this().lock()) receivers.push_back(std::move(sp));
     for (auto& o : receivers)
         guarded(event.type().c_str(), [&] { o->EventDispatcher::dispatchEvent(event); });
     return receivers.size();
@@ -174,22 +184,29 @@ QuietWhileDrawing::~QuietWhileDrawing() {
 
 void DisplayObject::listenerAdded(const std::string& type) {
     // An enter-frame listener waits for frames that nothing else may ask for.
-    if (type == DisplayEvent::ENTER_FRAME) requestDisplayFrame();
+    if (type == DisplayEvent::ENTER_FRAME) {
+        liveListenForFrames()[liveIndex_] = 1;
+        requestDisplayFrame();
+    }
 }
 
 DisplayObject::DisplayObject() : name_("instance" + std::to_string(++gInstanceCounter)) {
     auto& live = liveObjects();
     liveIndex_ = live.size();
     live.push_back(this);
+    liveListenForFrames().push_back(0);
     ensureFrameDriver();
 }
 
 DisplayObject::~DisplayObject() {
     if (mask_) mask_->maskOwner_ = nullptr;  // a mask is owned by its masked object
     auto& live = liveObjects();
+    auto& listen = liveListenForFrames();
     live[liveIndex_] = live.back();
+    listen[liveIndex_] = listen.back();
     live[liveIndex_]->liveIndex_ = liveIndex_;
     live.pop_back();
+    listen.pop_back();
 }
 
 std::shared_ptr<DisplayObject> DisplayObject::sharedSelf() {

@@ -80,6 +80,10 @@ class Graphics {
     // that tiling a large area takes few triangles.
     static int tileRepeat(int bitmapSize);
 
+    // What the renderer keeps beside the drawing (its picture of it); dropped at every change.
+    struct RendererCache;
+    std::shared_ptr<RendererCache>& rendererCache() const { return rendererCache_; }
+
   private:
     struct Fill {
         std::shared_ptr<BitmapData> bitmap;
@@ -104,6 +108,7 @@ class Graphics {
 
     void changed() {
         batchesValid_ = boundsValid_ = false;
+        rendererCache_.reset();
         displayChanged();
     }
     void closeFill();
@@ -129,6 +134,7 @@ class Graphics {
     mutable bool batchesValid_ = true;
     mutable Rectangle bounds_;
     mutable bool boundsValid_ = true;
+    mutable std::shared_ptr<RendererCache> rendererCache_;
 };
 
 }  // namespace runtime

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <array>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,11 +74,24 @@ SDL_Rect covering(double left, double top, double right, double bottom) {
 // What an operation draws, folded into 64 bits.
 struct Hash {
     uint64_t h = 1469598103934665603ull;
+    // Eight bytes a step: a frame hashes every vertex it draws.
     Hash& add(const void* data, size_t n) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ p[i]) * 1099511628211ull;
+        for (; n >= 8; p += 8, n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            mix(w);
+        }
+        if (n) {
+            uint64_t w = 0;
+            std::memcpy(&w, p, n);
+            mix(w ^ (uint64_t(n) << 59));
+        }
         return *this;
+    }
+    void mix(uint64_t w) {
+        h = (h ^ w) * 1099511628211ull;
+        h ^= h >> 29;
     }
     template <class T>
     Hash& operator<<(const T& v) {
@@ -84,12 +101,138 @@ struct Hash {
 
 }  // namespace
 
+namespace detail {
+
+// Pictures of one drawing, for each scale and half-pixel offset it is drawn at; shapes with
+// the same drawing (the chips of one kind) share them.
+// The pixels in the pictures of every drawing, held under a budget.
+inline double& shapePicturePixels() {
+    static double pixels = 0;
+    return pixels;
+}
+
+// Counts the frames drawn by every renderer.
+inline uint64_t& pictureClock() {
+    static uint64_t frames = 0;
+    return frames;
+}
+
+struct ShapePictures {
+    ~ShapePictures() { shapePicturePixels() -= pixels; }
+    uint64_t used = 0;  // the frame that last drew one of them
+    std::vector<Graphics::Batch> batches;  // the drawing they show
+    std::vector<uint64_t> versions;        // of its fills' pictures then
+    struct Picture {
+        std::shared_ptr<BitmapData> bitmap;
+        int dx = 0, dy = 0;  // its top left from the shape's whole-pixel place
+        bool opaque = false;  // every pixel
+    };
+    std::map<std::array<double, 4>, Picture> byPlacement;  // a, d, offset x, offset y
+    double pixels = 0;                                    // in them all
+};
+
+}  // namespace detail
+
+struct Graphics::RendererCache {
+    // Painted and drawn as one: every fill and line when all are opaque, else each alone.
+    struct Part {
+        std::shared_ptr<detail::ShapePictures> pictures;
+        Rectangle bounds;  // in the drawing's own coordinates
+        // What its triangles cost SDL, in nanoseconds: for each, and for each unit of area
+        // of the boxes around them (SDL visits every pixel of a triangle's box).
+        double eachTriangle = 0, eachUnit = 0;
+    };
+    bool suitable = false;
+    std::vector<Part> parts;
+    double lastA = 0, lastD = 0;  // the scale of the last drawing
+};
+
+namespace {
+
+std::vector<uint64_t> versionsOf(const std::vector<Graphics::Batch>& batches) {
+    std::vector<uint64_t> out;
+    for (const Graphics::Batch& b : batches)
+        out.push_back(b.bitmap ? b.bitmap->version() : 0);
+    return out;
+}
+
+// Whether the pictures its fills map are as they were when it was painted.
+bool current(const detail::ShapePictures& p) {
+    for (size_t i = 0; i < p.batches.size(); ++i)
+        if (p.batches[i].bitmap && p.batches[i].bitmap->version() != p.versions[i]) return false;
+    return true;
+}
+
+bool sameDrawing(const std::vector<Graphics::Batch>& x, const std::vector<Graphics::Batch>& y) {
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const Graphics::Batch &a = x[i], &b = y[i];
+        if (a.argb != b.argb || a.isRect != b.isRect || !(a.rect == b.rect) ||
+            a.bitmap != b.bitmap || a.smooth != b.smooth || a.tiled != b.tiled ||
+            a.bitmapWidth != b.bitmapWidth || a.bitmapHeight != b.bitmapHeight ||
+            a.vertices.size() != b.vertices.size() ||
+            std::memcmp(a.vertices.data(), b.vertices.data(),
+                        a.vertices.size() * sizeof(Graphics::Vertex)) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Never destroyed, like the shapes' map below.
+std::vector<std::weak_ptr<detail::ShapePictures>>& everyDrawingsPictures() {
+    static auto* all = new std::vector<std::weak_ptr<detail::ShapePictures>>();
+    return *all;
+}
+
+// Room in the budget: the pictures of drawings not drawn in the last two frames go first
+// (shapes kept aside in pools, a table left).
+void makeRoomForPictures(double wanted, double budget) {
+    double& all = detail::shapePicturePixels();
+    auto& every = everyDrawingsPictures();
+    std::erase_if(every, [](const auto& w) { return w.expired(); });
+    for (const auto& weak : every) {
+        if (all + wanted <= budget) break;
+        auto p = weak.lock();
+        if (!p || p->used + 2 > detail::pictureClock() || p->byPlacement.empty()) continue;
+        p->byPlacement.clear();
+        all -= p->pixels;
+        p->pixels = 0;
+    }
+}
+
+// The pictures of that drawing, shared with every shape that draws the same.
+std::shared_ptr<detail::ShapePictures> picturesOf(const std::vector<Graphics::Batch>& batches) {
+    // Never destroyed: shapes held by statics may go after it at exit.
+    static auto* all = new std::unordered_map<uint64_t, std::weak_ptr<detail::ShapePictures>>();
+    Hash h;
+    for (const Graphics::Batch& b : batches) {
+        h << b.argb << b.isRect << b.rect << b.vertices.size() << b.bitmap.get() << b.smooth
+          << b.tiled << (b.bitmap ? b.bitmap->version() : 0);
+        h.add(b.vertices.data(), b.vertices.size() * sizeof(Graphics::Vertex));
+    }
+    auto& slot = (*all)[h.h];
+    const auto versions = versionsOf(batches);
+    if (auto found = slot.lock();
+        found && found->versions == versions && sameDrawing(found->batches, batches))
+        return found;
+    auto made = std::make_shared<detail::ShapePictures>();
+    everyDrawingsPictures().push_back(made);
+    made->batches = batches;
+    made->versions = versions;
+    slot = made;
+    if (all->size() > 512) std::erase_if(*all, [](const auto& e) { return e.second.expired(); });
+    return made;
+}
+
+}  // namespace
+
 struct Renderer::Impl {
     // One uploaded form of a picture.
     struct Slot {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel, as last uploaded
     };
     struct Texture {
         std::weak_ptr<const BitmapData> owner;
@@ -140,6 +283,8 @@ struct Renderer::Impl {
     bool smoothing = false;
     uint64_t renders = 0;
     bool warned = false;
+    bool overwrite = false;  // painting a picture to be drawn later
+    bool replaceFirst = true;  // and its first drawing replaces what is there
 
     explicit Impl(SDL_Renderer* r) : sdl(r) {}
 
@@ -204,11 +349,17 @@ struct Renderer::Impl {
             }
             SDL_UpdateTexture(slot.texture, nullptr, pixels, tw * 4);
             slot.version = bitmap->version();
+            // An opaque one is copied without blending, several times faster in SDL.
+            slot.opaque = std::all_of(pixels, pixels + size_t(tw) * th,
+                                      [](uint32_t v) { return v >> 24 == 0xFF; });
         }
         return slot.texture;
     }
 
     void sweep() {
+        std::erase_if(prepared, [&](const auto& e) {
+            return e.second.owner.expired() || renders - e.second.seen > 120;
+        });
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.owner.expired()) {
                 release(it->second);
@@ -272,24 +423,32 @@ struct Renderer::Impl {
             smooth || smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
         if (axisAligned(m) && m.a > 0 && m.d > 0) {
             const bool whole = m.a == 1 && m.d == 1;
+            const bool opaque = !bitmap->transparent() || textures[bitmap.get()].plain.opaque;
+            const SDL_BlendMode blend = (a == 255 && opaque) || (overwrite && replaceFirst && ops.empty())
+                                            ? SDL_BLENDMODE_NONE
+                                            : SDL_BLENDMODE_BLEND;
+            const SDL_FRect dstF{float(m.tx), float(m.ty), float(w * m.a), float(h * m.d)};
+            const size_t before = ops.size();
             Op& op = note(whole ? Op::Kind::Copy : Op::Kind::CopyF, bitmap);
             op.texture = tex;
             op.scale = scale;
             op.color.a = a;
-            op.blend =
-                a == 255 && !bitmap->transparent() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            op.blend = blend;
             op.src = src;
             if (whole) {
                 // Whole pixels: the renderer would otherwise cut the fraction off.
                 op.dst = {int(std::lround(m.tx)), int(std::lround(m.ty)), w, h};
                 op.bounds = op.dst;
             } else {
-                op.dstF = {float(m.tx), float(m.ty), float(w * m.a), float(h * m.d)};
+                op.dstF = dstF;
                 op.exact = false;
                 op.bounds =
                     covering(op.dstF.x, op.dstF.y, op.dstF.x + op.dstF.w, op.dstF.y + op.dstF.h);
             }
             seal(pictureOf(bitmap, false));
+            if (!whole && blend == SDL_BLENDMODE_BLEND && ops.size() > before)
+                if (const auto* picture = scaledPicture(bitmap, dstF, scale, src))
+                    becomePicture(ops.back(), *picture, int(dstF.x), int(dstF.y));
             return;
         }
         const SDL_Color white{255, 255, 255, a};
@@ -302,14 +461,183 @@ struct Renderer::Impl {
         Op& op = note(Op::Kind::Geometry, bitmap);
         op.texture = tex;
         op.scale = scale;
-        op.blend = SDL_BLENDMODE_BLEND;
+        op.blend = overwrite && replaceFirst && ops.size() == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         op.first = opVertices.size();
         for (int i : {0, 1, 2, 0, 2, 3})
             opVertices.push_back(
                 {{float(corners[i].x), float(corners[i].y)}, white, {uv[i][0], uv[i][1]}});
         op.count = 6;
         boundGeometry(op);
+        // A pixel more around: room for its picture's half-pixel place.
+        op.bounds = {op.bounds.x - 1, op.bounds.y - 1, op.bounds.w + 2, op.bounds.h + 2};
+        const size_t before = ops.size();
         seal(pictureOf(bitmap, false));
+        if (ops.size() == before) return;
+        int x = 0, y = 0;
+        if (const auto* picture = turnedPicture(bitmap, m, scale, src, x, y))
+            becomePicture(ops.back(), *picture, x, y);
+    }
+
+    // A picture drawn scaled, or turned or skewed (a card in a fan), with blending, costs SDL a
+    // scratch surface and a pass pixel by pixel each time; one that stays as it is over two
+    // frames is drawn from a picture of it made ready (scaled to the whole pixels SDL would
+    // fill, or turned at the half pixel nearest its place), copied one to one.
+    struct PreparedKey {
+        const BitmapData* bitmap;
+        uint64_t version;
+        SDL_Rect src;
+        double a, b, c, d, ox, oy;  // scaled: a and d the whole size, ox and oy -1
+        SDL_ScaleMode scale;
+        bool operator==(const PreparedKey& k) const {
+            return bitmap == k.bitmap && version == k.version && src.x == k.src.x &&
+                   src.y == k.src.y && src.w == k.src.w && src.h == k.src.h && a == k.a &&
+                   b == k.b && c == k.c && d == k.d && ox == k.ox && oy == k.oy &&
+                   scale == k.scale;
+        }
+    };
+    struct Prepared {
+        PreparedKey key;
+        std::weak_ptr<const BitmapData> owner;
+        detail::ShapePictures::Picture picture;
+        uint64_t seen = 0;  // the last frame that asked for it
+    };
+    std::unordered_map<uint64_t, Prepared> prepared;
+
+    // A transparent picture of w x h painted by paint; nullptr when none can be made. With
+    // replace, its first drawing writes what it draws, alpha included, over what is there;
+    // without, every drawing blends, and what SDL blends over a clear picture comes out
+    // premultiplied by its alpha.
+    static std::shared_ptr<BitmapData> painted(int w, int h,
+                                               const std::function<void(Impl&)>& paint,
+                                               bool replace = true) {
+        auto picture = std::make_shared<BitmapData>(w, h, true, 0);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels(), w, h, 32,
+                                                                  w * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (soft) {
+            {
+                Renderer painter(soft);
+                Impl& pi = *painter.impl_;
+                pi.target = {0, 0, w, h};
+                pi.overwrite = true;
+                pi.replaceFirst = replace;
+                paint(pi);
+                pi.makeAll();
+                SDL_RenderFlush(soft);
+            }
+            SDL_DestroyRenderer(soft);
+            picture->markChanged();
+        } else {
+            picture.reset();
+        }
+        if (surface) SDL_FreeSurface(surface);
+        return picture;
+    }
+
+    const detail::ShapePictures::Picture* preparedPicture(
+        const std::shared_ptr<BitmapData>& bitmap, const PreparedKey& key,
+        const std::function<detail::ShapePictures::Picture()>& paint) {
+        Hash h;
+        h << key.bitmap << key.version << key.src << key.a << key.b << key.c << key.d << key.ox
+          << key.oy << key.scale;
+        Prepared& p = prepared[h.h];
+        if (!(p.key == key) || p.owner.lock() != bitmap) {
+            p = Prepared{key, bitmap, {}, renders};
+            return nullptr;
+        }
+        if (!p.picture.bitmap) {
+            if (p.seen == renders) return nullptr;  // twice in one frame is not two frames
+            p.picture = paint();
+            if (!p.picture.bitmap) return nullptr;
+        }
+        p.seen = renders;
+        return &p.picture;
+    }
+
+    void notePicture(const detail::ShapePictures::Picture& picture, int x, int y, Uint8 a) {
+        SDL_Texture* tex = texture(picture.bitmap, false);
+        if (!tex) return;
+        Op& op = note(Op::Kind::Copy, picture.bitmap);
+        op.texture = tex;
+        op.color.a = a;
+        op.blend = picture.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        op.src = {0, 0, picture.bitmap->width(), picture.bitmap->height()};
+        op.dst = {x + picture.dx, y + picture.dy, op.src.w, op.src.h};
+        op.bounds = op.dst;
+        seal(pictureOf(picture.bitmap, false));
+    }
+
+    // The noted op drawn from the picture in its place. What it is to the frames (its key and
+    // bounds, which hold the picture) stays: a frame that only swaps the two shows no change.
+    void becomePicture(Op& op, const detail::ShapePictures::Picture& picture, int x, int y) {
+        SDL_Texture* tex = texture(picture.bitmap, false);
+        if (!tex) return;
+        kept.push_back(picture.bitmap);
+        op.kind = Op::Kind::Copy;
+        op.texture = tex;
+        op.scale = SDL_ScaleModeNearest;
+        op.blend = SDL_BLENDMODE_BLEND;
+        op.src = {0, 0, picture.bitmap->width(), picture.bitmap->height()};
+        op.dst = {x + picture.dx, y + picture.dy, op.src.w, op.src.h};
+        op.exact = true;
+        op.count = 0;
+    }
+
+    const detail::ShapePictures::Picture* scaledPicture(const std::shared_ptr<BitmapData>& bitmap,
+                                                        const SDL_FRect& dst, SDL_ScaleMode scale,
+                                                        const SDL_Rect& src) {
+        if (overwrite) return nullptr;
+        // What SDL fills: the destination cut to whole pixels.
+        const int w = int(dst.w), h = int(dst.h);
+        if (w <= 0 || h <= 0 || double(w) * h > kMostScaledPixels) return nullptr;
+        if (!(std::abs(dst.x) < 1 << 24) || !(std::abs(dst.y) < 1 << 24)) return nullptr;
+        const PreparedKey key{bitmap.get(), bitmap->version(), src, double(w), 0, 0, double(h),
+                              -1, -1, scale};
+        return preparedPicture(bitmap, key, [&] {
+            return detail::ShapePictures::Picture{
+                painted(w, h,
+                        [&](Impl& pi) {
+                            SDL_Texture* tex = pi.texture(bitmap, false);
+                            if (!tex) return;
+                            SDL_SetTextureScaleMode(tex, scale);
+                            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                            const SDL_Rect whole{0, 0, w, h};
+                            SDL_RenderCopy(pi.sdl, tex, &src, &whole);
+                        }),
+                0, 0};
+        });
+    }
+
+    const detail::ShapePictures::Picture* turnedPicture(const std::shared_ptr<BitmapData>& bitmap,
+                                                        const Matrix& m, SDL_ScaleMode scale,
+                                                        const SDL_Rect& src, int& atX, int& atY) {
+        if (overwrite) return nullptr;
+        double x = std::floor(m.tx), y = std::floor(m.ty);
+        double ox = std::round((m.tx - x) * 2) / 2, oy = std::round((m.ty - y) * 2) / 2;
+        if (ox >= 1) ox = 0, x += 1;
+        if (oy >= 1) oy = 0, y += 1;
+        if (!(std::abs(x) < 1 << 24) || !(std::abs(y) < 1 << 24)) return nullptr;
+        const Matrix turn{m.a, m.b, m.c, m.d, ox, oy};
+        const Rectangle box = turn.transformRect({0, 0, double(src.w), double(src.h)});
+        if (!(box.width * box.height <= kMostScaledPixels)) return nullptr;
+        atX = int(x);
+        atY = int(y);
+        const PreparedKey key{bitmap.get(), bitmap->version(), src, m.a, m.b, m.c, m.d, ox, oy,
+                              scale};
+        return preparedPicture(bitmap, key, [&] {
+            // Inside the bounds of the drawing it replaces, one pixel more around.
+            const double l = std::floor(box.x), t = std::floor(box.y);
+            const int w = int(std::ceil(box.right()) - l);
+            const int h = int(std::ceil(box.bottom()) - t);
+            const Rectangle source{double(src.x), double(src.y), double(src.w), double(src.h)};
+            return detail::ShapePictures::Picture{
+                painted(w, h,
+                        [&](Impl& pi) {
+                            pi.drawBitmap(bitmap, {m.a, m.b, m.c, m.d, ox - l, oy - t}, 1.0,
+                                          scale == SDL_ScaleModeLinear, &source);
+                        }),
+                int(l), int(t)};
+        });
     }
 
     void boundGeometry(Op& op) {
@@ -325,8 +653,219 @@ struct Renderer::Impl {
         op.exact = false;
     }
 
+    // A shape is drawn from pictures of it, under a scale and a move only: SDL fills and maps
+    // triangles pixel by pixel (and blends see-through ones through a scratch surface each),
+    // a picture is one copy. One picture of the whole, or, when some of its solid fills and
+    // lines are see-through, one of each. A picture is made at the half pixel nearest the
+    // shape's place, once the shape, or one with the same drawing, has been drawn at that
+    // scale: one that keeps changing its scale draws its triangles, and so does one whose
+    // fills' pictures change.
+    static constexpr double kMostPicturePixels = 1280 * 1024;
+    static constexpr double kMostPicturesPixels = 2 * 1280 * 1024;  // of one drawing
+    static constexpr double kMostScaledPixels = 256 * 256;
+    static constexpr size_t kMostPlacements = 8;
+    // Of all drawings together (each picture is held twice: its pixels and SDL's texture).
+    static constexpr double kPicturesBudget = 4 * 1024 * 1024;
+
+    static std::shared_ptr<Graphics::RendererCache> survey(const Graphics& g) {
+        auto c = std::make_shared<Graphics::RendererCache>();
+        const auto& batches = g.batches();
+        bool shaped = false, whole = true;
+        for (const Graphics::Batch& batch : batches) {
+            if ((batch.argb >> 24) == 0) return c;
+            shaped = shaped || !batch.isRect;
+            if (!batch.bitmap && (batch.argb >> 24) != 0xFF) whole = false;
+        }
+        for (const Graphics::Batch& batch : batches)
+            if (batch.bitmap) whole = true;
+        if (!shaped) return c;
+        auto boundsOf = [](auto first, auto last, Rectangle& out) {
+            float l = HUGE_VALF, t = HUGE_VALF, r = -HUGE_VALF, b = -HUGE_VALF;
+            for (auto it = first; it != last; ++it)
+                for (const Graphics::Vertex& v : it->vertices) {
+                    l = std::min(l, v.x);
+                    t = std::min(t, v.y);
+                    r = std::max(r, v.x);
+                    b = std::max(b, v.y);
+                }
+            out = {l, t, double(r) - l, double(b) - t};
+            return std::isfinite(l) && std::isfinite(t) && std::isfinite(r) && std::isfinite(b);
+        };
+        auto addPart = [&](auto first, auto last) {
+            Graphics::RendererCache::Part part;
+            if (!boundsOf(first, last, part.bounds)) return false;
+            // Measured on SDL's software renderer: a triangle costs about a microsecond and
+            // 2.5 ns a pixel of its box, a see-through one (blended through a scratch surface)
+            // four times as much, a textured one more a pixel.
+            for (auto it = first; it != last; ++it) {
+                const bool seeThrough = (it->argb >> 24) != 0xFF;
+                const double each = it->bitmap ? 2000 : seeThrough ? 5000 : 1000;
+                const double unit = it->bitmap ? 6 : seeThrough ? 4 : 2.5;
+                for (size_t i = 0; i + 2 < it->vertices.size(); i += 3) {
+                    const auto &p = it->vertices[i], &q = it->vertices[i + 1],
+                               &r = it->vertices[i + 2];
+                    const double w = std::max({p.x, q.x, r.x}) - std::min({p.x, q.x, r.x});
+                    const double h = std::max({p.y, q.y, r.y}) - std::min({p.y, q.y, r.y});
+                    part.eachTriangle += each;
+                    part.eachUnit += unit * w * h;
+                }
+            }
+            part.pictures = picturesOf({first, last});
+            c->parts.push_back(std::move(part));
+            return true;
+        };
+        if (whole) {
+            if (!addPart(batches.begin(), batches.end())) return c;
+        } else {
+            for (auto it = batches.begin(); it != batches.end(); ++it)
+                if (!addPart(it, it + 1)) return c;
+        }
+        c->suitable = true;
+        return c;
+    }
+
+    static void recolour(BitmapData& picture, uint32_t argb) {
+        uint32_t* px = picture.pixels();
+        for (size_t i = 0, n = size_t(picture.width()) * picture.height(); i < n; ++i)
+            if (px[i] >> 24) px[i] = argb;
+    }
+
+    static void unpremultiply(BitmapData& picture) {
+        uint32_t* px = picture.pixels();
+        for (size_t i = 0, n = size_t(picture.width()) * picture.height(); i < n; ++i) {
+            const uint32_t a = px[i] >> 24;
+            if (a == 0xFF || a == 0) continue;
+            auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+            px[i] = a << 24 | straight(px[i] >> 16 & 0xFF) << 16 | straight(px[i] >> 8 & 0xFF) << 8 |
+                    straight(px[i] & 0xFF);
+        }
+    }
+
+    detail::ShapePictures::Picture paint(const std::vector<Graphics::Batch>& batches,
+                                         const Rectangle& bounds, double a, double d, double ox,
+                                         double oy) {
+        const double l = std::floor(bounds.x * a + ox) - 1, t = std::floor(bounds.y * d + oy) - 1;
+        const double r = std::ceil(bounds.right() * a + ox) + 1;
+        const double b = std::ceil(bounds.bottom() * d + oy) + 1;
+        const int w = int(r - l), h = int(b - t);
+        // Painted blending throughout, which SDL leaves premultiplied by alpha over a clear
+        // picture, then made straight again: a picture is drawn by the straight alpha blend,
+        // and a premultiplied one drawn so comes out darker than the shape did. A single
+        // colour takes its own exact value where it was drawn, free of the rounding.
+        detail::ShapePictures::Picture p{
+            painted(
+                w, h,
+                [&](Impl& pi) { pi.drawBatches(batches, {a, 0, 0, d, ox - l, oy - t}, 1.0); },
+                false),
+            int(l), int(t)};
+        if (!p.bitmap) return p;
+        if (batches.size() == 1 && !batches[0].bitmap)
+            recolour(*p.bitmap, batches[0].argb);
+        else
+            unpremultiply(*p.bitmap);
+        // Cut to what was drawn: a shape that fills its box (a table's cloth) is then opaque
+        // and copied without blending.
+        const uint32_t* px = p.bitmap->pixels();
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[size_t(y) * w + x] >> 24) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        if (x1 < 0) return p;
+        if (x0 > 0 || y0 > 0 || x1 < w - 1 || y1 < h - 1) {
+            auto cut = p.bitmap->copyRegion(
+                {double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)});
+            cut->markChanged();
+            p.bitmap = std::move(cut);
+            p.dx += x0;
+            p.dy += y0;
+            px = p.bitmap->pixels();
+        }
+        p.opaque = std::all_of(px, px + size_t(p.bitmap->width()) * p.bitmap->height(),
+                               [](uint32_t v) { return v >> 24 == 0xFF; });
+        return p;
+    }
+
+    bool drawFromPictures(const Graphics& g, const Matrix& m, double alpha) {
+        if (!axisAligned(m) || !(m.a > 0) || !(m.d > 0)) return false;
+        auto& cache = g.rendererCache();
+        if (!cache) cache = survey(g);
+        Graphics::RendererCache& c = *cache;
+        if (!c.suitable) return false;
+        for (const auto& part : c.parts)
+            if (!current(*part.pictures)) {
+                cache.reset();  // its fills' pictures changed: surveyed again when next drawn
+                return false;
+            }
+        double x = std::floor(m.tx), y = std::floor(m.ty);
+        double ox = std::round((m.tx - x) * 2) / 2, oy = std::round((m.ty - y) * 2) / 2;
+        if (ox >= 1) ox = 0, x += 1;
+        if (oy >= 1) oy = 0, y += 1;
+        if (!(std::abs(x) < 1 << 24) || !(std::abs(y) < 1 << 24)) return false;
+        const std::array<double, 4> key{m.a, m.d, ox, oy};
+        const bool steady = c.lastA == m.a && c.lastD == m.d;
+        c.lastA = m.a;
+        c.lastD = m.d;
+        // Each part from its picture where that costs less (a copy blends about 1.5 ns a
+        // pixel) and the picture can be had; the others as triangles, in their order.
+        bool any = false;
+        std::array<bool, 8> fromPicture{};
+        if (c.parts.size() > fromPicture.size()) return false;
+        for (size_t i = 0; i < c.parts.size(); ++i) {
+            const auto& part = c.parts[i];
+            const double area = part.bounds.width * m.a * part.bounds.height * m.d;
+            if (!(area <= kMostPicturePixels) ||
+                1.5 * area > part.eachTriangle + part.eachUnit * m.a * m.d)
+                continue;
+            auto& placements = part.pictures->byPlacement;
+            if (!placements.count(key)) {
+                auto near = placements.lower_bound({m.a, m.d, -1, -1});
+                const bool known =
+                    near != placements.end() && near->first[0] == m.a && near->first[1] == m.d;
+                if (!steady && !known) continue;
+                double& all = detail::shapePicturePixels();
+                if (placements.size() >= kMostPlacements ||
+                    part.pictures->pixels + area > kMostPicturesPixels) {
+                    placements.clear();
+                    all -= part.pictures->pixels;
+                    part.pictures->pixels = 0;
+                }
+                // Over the budget with every drawing in use, a shape draws its triangles:
+                // dropping pictures still shown would make them again and again.
+                if (all + area > kPicturesBudget) makeRoomForPictures(area, kPicturesBudget);
+                if (all + area > kPicturesBudget) continue;
+                auto painted = paint(part.pictures->batches, part.bounds, m.a, m.d, ox, oy);
+                if (!painted.bitmap) continue;
+                const double made = double(painted.bitmap->width()) * painted.bitmap->height();
+                part.pictures->pixels += made;
+                all += made;
+                placements.emplace(key, std::move(painted));
+            }
+            fromPicture[i] = any = true;
+            part.pictures->used = detail::pictureClock();
+        }
+        if (!any) return false;
+        const Uint8 a = alpha8(alpha);
+        if (a == 0) return true;
+        for (size_t i = 0; i < c.parts.size(); ++i) {
+            const auto& part = c.parts[i];
+            if (fromPicture[i])
+                notePicture(part.pictures->byPlacement.at(key), int(x), int(y), a);
+            else
+                drawBatches(part.pictures->batches, m, alpha);
+        }
+        return true;
+    }
+
     void drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
-        for (const Graphics::Batch& batch : g.batches()) {
+        if (!drawFromPictures(g, m, alpha)) drawBatches(g.batches(), m, alpha);
+    }
+
+    void drawBatches(const std::vector<Graphics::Batch>& batches, const Matrix& m, double alpha) {
+        for (const Graphics::Batch& batch : batches) {
+            const bool replace = overwrite && replaceFirst && ops.empty();
             SDL_Texture* tex = nullptr;
             Uint8 a;
             SDL_Color color{255, 255, 255, 255};
@@ -346,7 +885,7 @@ struct Renderer::Impl {
                 Rectangle r = m.transformRect(batch.rect);
                 Op& op = note(Op::Kind::Fill, nullptr);
                 op.dstF = {float(r.x), float(r.y), float(r.width), float(r.height)};
-                op.blend = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                op.blend = a == 255 || replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
                 op.color = color;
                 op.bounds = covering(r.x, r.y, r.right(), r.bottom());
                 seal(0);
@@ -356,7 +895,7 @@ struct Renderer::Impl {
             op.texture = tex;
             op.scale = scale;
             // Untextured geometry blends by the draw blend mode, which starts as none.
-            op.blend = tex || a != 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+            op.blend = (tex || a != 255) && !replace ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
             op.first = opVertices.size();
             for (const Graphics::Vertex& v : batch.vertices) {
                 Point p = m.transformPoint({v.x, v.y});
@@ -456,44 +995,74 @@ struct Renderer::Impl {
     static Seen seen(const Op& op) { return {op.key, op.bounds}; }
 
     // Few regions that do not overlap, each holding whole every inexact operation it touches.
-    std::vector<SDL_Rect> regions(std::vector<SDL_Rect> rects) const {
+    // Each rect is joined to the regions so far as it comes, so a frame where hundreds of
+    // things move costs a pass over few regions for each.
+    std::vector<SDL_Rect> regions(const std::vector<SDL_Rect>& rects) const {
         constexpr size_t kMost = 8;
-        for (bool again = true; again;) {
-            again = false;
-            // Overlapping regions, and regions that cost little more joined, become one.
-            for (size_t i = 0; i < rects.size(); ++i) {
-                for (size_t j = i + 1; j < rects.size(); ++j) {
-                    const SDL_Rect u = joined(rects[i], rects[j]);
-                    if (meet(rects[i], rects[j]) ||
-                        area(u) <= area(rects[i]) + area(rects[j]) + 4096) {
-                        rects[i] = u;
-                        rects.erase(rects.begin() + long(j));
-                        again = true;
-                        j = i;
-                    }
+        // Past this many apart, they are first gathered by where they lie on the target.
+        constexpr size_t kScattered = 64;
+        // Overlapping regions, and regions that cost little more joined, become one.
+        auto together = [](const SDL_Rect& a, const SDL_Rect& b) {
+            return meet(a, b) || area(joined(a, b)) <= area(a) + area(b) + 4096;
+        };
+        std::vector<SDL_Rect> out;
+        auto add = [&](SDL_Rect r) {
+            if (empty(r)) return;
+            for (size_t i = 0; i < out.size();) {
+                if (together(out[i], r)) {
+                    r = joined(out[i], r);
+                    out[i] = out.back();
+                    out.pop_back();
+                    i = 0;
+                } else {
+                    ++i;
                 }
             }
-            while (rects.size() > kMost) {
+            out.push_back(r);
+        };
+        auto again = [&](std::vector<SDL_Rect> from) {
+            out.clear();
+            for (const SDL_Rect& r : from)
+                add(r);
+        };
+        again(rects);
+        for (bool grown = true; grown;) {
+            grown = false;
+            if (out.size() > kScattered) {
+                // Four across and two down: eight regions at most.
+                std::vector<SDL_Rect> cells(kMost, SDL_Rect{0, 0, 0, 0});
+                const int cw = std::max(1, (target.w + 3) / 4), ch = std::max(1, (target.h + 1) / 2);
+                for (const SDL_Rect& r : out) {
+                    const int cx = std::clamp((r.x + r.w / 2 - target.x) / cw, 0, 3);
+                    const int cy = std::clamp((r.y + r.h / 2 - target.y) / ch, 0, 1);
+                    SDL_Rect& cell = cells[size_t(cy * 4 + cx)];
+                    cell = joined(cell, r);
+                }
+                again(std::move(cells));
+            }
+            while (out.size() > kMost) {
                 size_t bi = 0, bj = 1;
                 long long best = -1;
-                for (size_t i = 0; i < rects.size(); ++i)
-                    for (size_t j = i + 1; j < rects.size(); ++j) {
+                for (size_t i = 0; i < out.size(); ++i)
+                    for (size_t j = i + 1; j < out.size(); ++j) {
                         const long long grow =
-                            area(joined(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                            area(joined(out[i], out[j])) - area(out[i]) - area(out[j]);
                         if (best < 0 || grow < best) best = grow, bi = i, bj = j;
                     }
-                rects[bi] = joined(rects[bi], rects[bj]);
-                rects.erase(rects.begin() + long(bj));
-                again = true;
+                const SDL_Rect u = joined(out[bi], out[bj]);
+                out.erase(out.begin() + long(bj));
+                out.erase(out.begin() + long(bi));
+                add(u);
             }
-            for (SDL_Rect& r : rects)
+            for (SDL_Rect& r : out)
                 for (const Op& op : ops)
                     if (!op.exact && meet(r, op.bounds) && !holds(r, op.bounds)) {
                         r = joined(r, op.bounds);
-                        again = true;
+                        grown = true;
                     }
+            if (grown) again(std::move(out));
         }
-        return rects;
+        return out;
     }
     bool pushClip(const Rectangle& r) {
         SDL_Rect c{int(std::lround(r.x)), int(std::lround(r.y)), 0, 0};
@@ -570,6 +1139,7 @@ bool Renderer::endFrame(bool whole) {
         r.previous.push_back(Impl::seen(op));
     r.havePrevious = true;
     r.clearNoted();
+    ++detail::pictureClock();
     if (++r.renders % 120 == 0) r.sweep();
     return !r.damaged.empty();
 }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -330,7 +332,8 @@ namespace {
 class Retained : public ::testing::Test {
   protected:
     Retained() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+        // Without alpha, as a window's surface is.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<Renderer>(sdl);
     }
@@ -451,4 +454,86 @@ TEST_F(Retained, OnlyWhereAFrameDiffersIsDrawnAndItShowsTheWholeScene) {
     SDL_FillRect(surface, nullptr, 0);
     ASSERT_TRUE(frame(true));
     EXPECT_EQ(pixelsOff(), 0);
+}
+
+// Shapes and scaled or turned pictures drawn again and again are drawn from pictures made ready
+// after their first drawing: what shows is what the first drawing showed, for an opaque shape
+// with its line, see-through fills under opaque lines (a dialog's body among them, over a felt),
+// a second shape with the same drawing elsewhere, and a see-through picture scaled (both
+// filters) and turned.
+TEST_F(Retained, WhatIsDrawnFromPicturesMadeReadyShowsWhatTheFirstDrawingShowed) {
+    auto chip = [](double x, double y) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().lineStyle(2, 0xFFFFFF);
+        s->graphics().beginFill(0x212121);
+        s->graphics().drawEllipse(0, 0, 32, 32);
+        s->graphics().endFill();
+        s->setScaleX(0.75);
+        s->setScaleY(0.75);
+        s->setX(x);
+        s->setY(y);
+        return s;
+    };
+    // Over a felt and white, not black: over black, a picture premultiplied by its alpha looks
+    // as the shape did.
+    root->addChild(box(0x1E5E3A, 0, 0, 200, 100));
+    root->addChild(box(0xFFFFFF, 100, 0, 100, 100));
+    root->addChild(chip(10, 10));
+    root->addChild(chip(40, 13));
+    auto panel = std::make_shared<Shape>();
+    panel->graphics().lineStyle(1, 0xFFC107);
+    panel->graphics().beginFill(0x2060A0, 0.5);
+    panel->graphics().drawRoundRect(0, 0, 90, 60, 16);
+    panel->setX(100);
+    panel->setY(20);
+    root->addChild(panel);
+    // A dialog's body: nearly opaque, with a thick line round it.
+    auto body = std::make_shared<Shape>();
+    body->graphics().beginFill(0x14233A, 0.97);
+    body->graphics().drawRoundRect(0, 0, 70, 40, 30);
+    body->graphics().endFill();
+    body->graphics().lineStyle(3, 0xE8B04A);
+    body->graphics().drawRoundRect(0, 0, 70, 40, 30);
+    body->setX(120);
+    body->setY(50);
+    root->addChild(body);
+    auto glass = std::make_shared<BitmapData>(4, 4, true, 0x80FF0000);
+    glass->fillRect({2, 0, 2, 4}, 0xC00000FF);
+    for (const bool smooth : {false, true}) {
+        auto scaled = std::make_shared<Bitmap>(glass);
+        scaled->setSmoothing(smooth);
+        scaled->setScaleX(2.6);
+        scaled->setScaleY(3.3);
+        scaled->setX(smooth ? 40.4 : 10.7);
+        scaled->setY(60.2);
+        root->addChild(scaled);
+    }
+    auto turned = std::make_shared<Bitmap>(glass);
+    turned->setScaleX(5);
+    turned->setScaleY(5);
+    turned->setRotation(30);
+    turned->setX(80);
+    turned->setY(55);
+    root->addChild(turned);
+
+    ASSERT_TRUE(frame(true));
+    SDL_RenderFlush(sdl);
+    std::vector<uint32_t> first(200 * 100);
+    for (int y = 0; y < 100; ++y)
+        std::memcpy(first.data() + y * 200,
+                    static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, 200 * 4);
+    for (int drawing = 2; drawing <= 3; ++drawing) {
+        SDL_FillRect(surface, nullptr, 0);
+        ASSERT_TRUE(frame(true));
+        SDL_RenderFlush(sdl);
+        int off = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const auto* row = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+                if (!sameColour(row[x] | 0xFF000000, first[size_t(y * 200 + x)] | 0xFF000000))
+                    ++off;
+            }
+        EXPECT_EQ(off, 0) << "drawing " << drawing;
+    }
 }
