@@ -1203,6 +1203,8 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
             // The end's badges, or the top-up the end asks for over them when the stack fell
             // below the bet.
             if (dealt && (xiToEnd(s) || topUpAsked(s))) return true;
+            // Out of the match: the others may end it without a showdown, and so without badges.
+            if (turns.folds > 0) return true;
             if (noticeShown(s)) {
                 shot("notice");
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);

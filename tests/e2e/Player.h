@@ -137,7 +137,7 @@ class Player {
     // raise of one bet built with the chip (the first free turn, then every other one), else a
     // check; a call when something is owed, or a fold once `foldAfterCalls` calls were made
     // (never when it is negative); the hole card shown once when its button comes. True once
-    // the end shows. A top-up the last end asked for is made first.
+    // the end shows, or once it folded. A top-up the last end asked for is made first.
     bool playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns, int foldAfterCalls = -1);
     // The end of a Xì tố match: the hand badges at the seats.
     static bool xiToEnd(const Screen& s);

@@ -80,10 +80,12 @@ TEST_F(MatchRevealTest, ThreeChiStepsFourSecondsApartThenTheEnd) {
     EXPECT_TRUE(game->ketQua_btn()->visible());
     EXPECT_FALSE(gui().timerDisplayChi.running());
     EXPECT_EQ(soundCount(R::THANG), 1);
-    bool gecr = false;
-    for (const auto& f : server.frames(0))
-        if (f.content.is_object() && f.content.value("c", "") == "gecr") gecr = true;
-    EXPECT_TRUE(gecr);
+    // Sent on the socket: it reaches the server a moment later.
+    EXPECT_TRUE(loop.runUntil([&] {
+        for (const auto& f : server.frames(0))
+            if (f.content.is_object() && f.content.value("c", "") == "gecr") return true;
+        return false;
+    }));
     // The results button opens this match's rows in the host's dialog.
     auto dialog = host->globalComponents->compoMatchResult();
     ASSERT_FALSE(dialog->visible());
