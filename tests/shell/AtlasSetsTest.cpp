@@ -182,15 +182,19 @@ TEST_F(AtlasSets, BrokenAtlasesCountAsDoneAndAreLoggedOnce) {
     writeFile("badxml.xml", "<TextureAtlas><SubTexture");
     writeAtlas("noxml");
     std::filesystem::remove(dir / "noxml.xml");
-    DynamicAssetsManager::initialize(json::array(
-        {entry("0", files({"good", "missing", "badpng", "badxml", "noxml"}) + "sub/dir.png")}));
+    // A header that reads well over pixels cut short: the picture fails in its decode.
+    writeAtlas("cutpng");
+    const std::string png = runtime::encodePNG(runtime::BitmapData(8, 8, true, BLUE));
+    writeFile("cutpng.png", png.substr(0, png.size() / 2));
+    DynamicAssetsManager::initialize(json::array({entry(
+        "0", files({"good", "missing", "badpng", "badxml", "noxml", "cutpng"}) + "sub/dir.png")}));
     ASSERT_TRUE(settle());
 
     EXPECT_EQ(shared, 1);
-    EXPECT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps.size(), 7u);
     ASSERT_EQ(set("0").size(), 1u);
     EXPECT_TRUE(set("0").count("good"));
-    for (const char* name : {"missing", "badpng", "badxml", "noxml", "sub/dir"}) {
+    for (const char* name : {"missing", "badpng", "badxml", "noxml", "cutpng", "sub/dir"}) {
         const std::string line = "Atlas \"" + std::string(name) + "\" not loaded";
         size_t count = 0;
         for (const auto& l : log.lines())

@@ -10,6 +10,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
+#include "runtime/display/DecodeLater.h"
 #include "runtime/net/NetEvents.h"
 #include "runtime/net/URLLoader.h"
 
@@ -73,11 +74,14 @@ void TextureAtlas::initializeTextureAtlas(const std::string& folderPath,
         return;
     }
     loadFile(atlasName + ".png", [this](const std::string& bytes) {
-        auto picture = runtime::BitmapData::decode(bytes);
-        if (!picture) return fail("its picture is not a readable PNG");
-        mAtlasBitmapData = std::move(picture);
-        loadFile(atlasName_ + ".xml", [this](const std::string& document) {
+        // Decoded on a thread while the region file is read: the atlases of a set decode side
+        // by side, not one after another on the loop.
+        auto decoding = runtime::decodeLater(bytes);
+        if (!decoding.valid()) return fail("its picture is not a readable PNG");
+        loadFile(atlasName_ + ".xml", [this, decoding](const std::string& document) {
             if (!parseRegions(document)) return fail("its region file is not readable XML");
+            mAtlasBitmapData = decoding.get();
+            if (!mAtlasBitmapData) return fail("its picture is not a readable PNG");
             loader_.reset();
             auto done = std::move(handelFinishInitializeTextureAtlas);
             if (done) done(atlasName_, this);  // may destroy this atlas
