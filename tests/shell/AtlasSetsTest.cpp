@@ -182,19 +182,15 @@ TEST_F(AtlasSets, BrokenAtlasesCountAsDoneAndAreLoggedOnce) {
     writeFile("badxml.xml", "<TextureAtlas><SubTexture");
     writeAtlas("noxml");
     std::filesystem::remove(dir / "noxml.xml");
-    // A header that reads well over pixels cut short: the picture fails in its decode.
-    writeAtlas("cutpng");
-    const std::string png = runtime::encodePNG(runtime::BitmapData(8, 8, true, BLUE));
-    writeFile("cutpng.png", png.substr(0, png.size() / 2));
-    DynamicAssetsManager::initialize(json::array({entry(
-        "0", files({"good", "missing", "badpng", "badxml", "noxml", "cutpng"}) + "sub/dir.png")}));
+    DynamicAssetsManager::initialize(json::array(
+        {entry("0", files({"good", "missing", "badpng", "badxml", "noxml"}) + "sub/dir.png")}));
     ASSERT_TRUE(settle());
 
     EXPECT_EQ(shared, 1);
-    EXPECT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps.size(), 6u);
     ASSERT_EQ(set("0").size(), 1u);
     EXPECT_TRUE(set("0").count("good"));
-    for (const char* name : {"missing", "badpng", "badxml", "noxml", "cutpng", "sub/dir"}) {
+    for (const char* name : {"missing", "badpng", "badxml", "noxml", "sub/dir"}) {
         const std::string line = "Atlas \"" + std::string(name) + "\" not loaded";
         size_t count = 0;
         for (const auto& l : log.lines())
@@ -297,4 +293,31 @@ TEST_F(AtlasSets, DrawingAndCopyingFromTheMatchingAtlas) {
     AssetsLoader::drawTextureOfAtlas("r", bitmap.get(), 0, "atlasCards");
     AssetsLoader::drawBitmap("atlasCards", bitmap.get(), 0);
     AssetsLoader::drawTextureOfAtlas("r", nullptr, 0, "atlasCards");
+}
+
+// The set is reported once the regions are read, the pictures decoding on threads: one whose
+// header reads well and whose pixels are cut short leaves its atlas filed with its regions and
+// without a picture, logged once.
+TEST_F(AtlasSets, APictureThatFailsInItsDecodeLeavesItsAtlasWithoutAPicture) {
+    support::LogCapture log;
+    writeAtlas("good");
+    writeAtlas("cut");
+    const std::string png = runtime::encodePNG(runtime::BitmapData(8, 8, true, BLUE));
+    writeFile("cut.png", png.substr(0, png.size() / 2));
+    DynamicAssetsManager::initialize(json::array({entry("0", files({"good", "cut"}))}));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(shared, 1);
+    ASSERT_EQ(set("0").size(), 2u);
+    const auto& cut = *set("0").at("cut");
+    EXPECT_NE(cut.getRegion("r"), nullptr);
+    EXPECT_EQ(cut.getTexture("r"), nullptr);
+    EXPECT_EQ(cut.texture(), nullptr);
+    size_t count = 0;
+    for (const auto& l : log.lines())
+        count += l.find("Atlas \"cut\" has no picture") != std::string::npos;
+    EXPECT_EQ(count, 1u) << log.text();
+    // The other's picture is whole.
+    auto left = set("0").at("good")->getTexture("r");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->getPixel32(3, 7), RED);
 }
