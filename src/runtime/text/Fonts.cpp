@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -80,18 +79,6 @@ std::map<std::pair<std::string, int>, CacheEntry>& cache() {
 uint64_t gUses = 0;
 uint64_t gMeasuredBytes = 0;
 
-// A font file read whole, once, and kept: its faces then read their glyphs from memory, not
-// with a seek and a read of the file for each. nullptr when the file cannot be read.
-const std::string* fontFileBytes(const std::string& path) {
-    static std::map<std::string, std::string> files;
-    if (auto it = files.find(path); it != files.end()) return &it->second;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max())) return nullptr;
-    return &files.emplace(path, std::move(bytes)).first->second;
-}
-
 bool ttfReady() {
     static bool ready = [] {
         if (TTF_WasInit() || TTF_Init() == 0) return true;
@@ -140,12 +127,9 @@ std::shared_ptr<Font> Font::open(const std::filesystem::path& file, int pixelSiz
     }
     static std::set<std::string> failed;
     if (!ttfReady() || failed.count(key.first)) return nullptr;
-    const std::string* bytes = fontFileBytes(key.first);
-    SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), int(bytes->size())) : nullptr;
-    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    TTF_Font* f = TTF_OpenFont(key.first.c_str(), pixelSize);
     if (!f) {
-        log::error("fonts: cannot open " + key.first + ": " +
-                   (bytes ? TTF_GetError() : "the file cannot be read"));
+        log::error("fonts: cannot open " + key.first + ": " + TTF_GetError());
         failed.insert(key.first);
         return nullptr;
     }
