@@ -1,7 +1,8 @@
 // Start-up time of the program: from the process start to the first frame that shows the login
 // screen, headless, against the loopback web-service stand-in, with no login data stored. Each
 // run is a fresh process (vtola --headless --until-screen loginScreen) with its own empty data
-// folder; the time is taken from the spawn to the process's end, which follows that frame.
+// folder. The login screen's figure ends when the program says (on its output) that the frame is
+// drawn; the second figure ends with the process, the ending included.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -46,8 +47,13 @@ struct Environment {
     }
 };
 
-// One start-up; false when the program did not end well.
-bool startOnce(const Environment& env, int run, double& seconds) {
+struct Times {
+    double shown = 0;  // the login screen drawn
+    double ended = 0;  // the process ended
+};
+
+// One start-up; false when the program did not end well or never said it drew the screen.
+bool startOnce(const Environment& env, int run, Times& times) {
     const fs::path data = env.root / ("data" + std::to_string(run));
     const std::string program = (runtime::paths::programDir() / "vtola").string();
     std::vector<std::string> args = {program, "--headless", "--until-screen", "loginScreen"};
@@ -65,35 +71,63 @@ bool startOnce(const Environment& env, int run, double& seconds) {
     for (auto& v : vars)
         envp.push_back(v.data());
     envp.push_back(nullptr);
+    int said[2];
+    if (pipe2(said, O_CLOEXEC) != 0) return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, said[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned =
         posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
+    close(said[1]);
+    if (spawned != 0) {
+        close(said[0]);
+        return false;
+    }
+    const auto since = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::string line;
+    char c = 0;
+    while (read(said[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    times.shown = since();
+    close(said[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    times.ended = since();
+    return line == "loginScreen" && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_StartUpToLoginScreen(benchmark::State& state) {
+void startUps(benchmark::State& state, double Times::*figure) {
     static Environment env;
     static int run = 0;
     for (auto _ : state) {
-        double seconds = 0;
-        if (!startOnce(env, ++run, seconds)) {
+        Times times;
+        if (!startOnce(env, ++run, times)) {
             state.SkipWithError("the program did not reach the login screen");
             break;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(times.*figure);
     }
 }
+
+void BM_StartUpToLoginScreen(benchmark::State& state) {
+    startUps(state, &Times::shown);
+}
+void BM_StartUpToProcessEnd(benchmark::State& state) {
+    startUps(state, &Times::ended);
+}
 BENCHMARK(BM_StartUpToLoginScreen)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartUpToProcessEnd)
     ->Iterations(1)
     ->Repetitions(15)
     ->UseManualTime()

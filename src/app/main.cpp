@@ -19,6 +19,7 @@
 #include "runtime/media/Sound.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/PreLoader.h"
+#include "shell/assets/PackagedPictures.h"
 #include "shell/utils/OutsideOpener.h"
 #include "sorv/SorvClient.h"
 #include "sorv/SorvServerSocket.h"
@@ -60,7 +61,7 @@ const char* const USAGE =
     "  --headless           no window and no display: draw off-screen\n"
     "  --frames N           with --headless, run N frames (60 a second; 60 by default), then end\n"
     "  --until-screen NAME  with --headless, end at the first frame that shows that screen\n"
-    "                       (loginScreen, menuGame)\n"
+    "                       (loginScreen, menuGame), printing its name once it is drawn\n"
     "  --snapshot FILE      with --headless, write what the stage shows as a PNG picture\n";
 
 int main(int argc, char** argv) {
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         std::cerr << USAGE;
         return 2;
     }
+    // The shell's pictures decode while the window opens: the splash is the first thing shown.
+    shell::PackagedPictures::startReading();
     runtime::Loop loop;
     // Clip frames that carry a sound play it through the packaged sounds.
     runtime::MovieClip::setSoundHook(
@@ -105,6 +108,8 @@ int main(int argc, char** argv) {
                 const auto& screen = preloader->currentScreen;
                 if (!screen || screen->name() != options.untilScreen || !screen->visible()) return;
                 stage->render();
+                // Said the moment the screen is drawn: what follows is only the ending.
+                std::cout << options.untilScreen << std::endl;
             } else if (--framesLeft > 0) {
                 return;
             }

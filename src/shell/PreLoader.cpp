@@ -68,6 +68,19 @@ std::string cacheBuster() {
 }
 
 // The application descriptor's versionNumber; nullopt without a readable descriptor.
+// The shell's background over the whole screen: the pattern, turned, or its colour.
+void fillBackground(PreLoader& shell, const std::shared_ptr<runtime::BitmapData>& pattern) {
+    auto& g = shell.graphics();
+    g.clear();
+    if (pattern) {
+        g.beginBitmapFill(pattern, runtime::Matrix::rotationRadians(-2.38), true, true);
+    } else {
+        g.beginFill(0x173A5E);
+    }
+    g.drawRect(0, 0, shell.fullScreenWidth(), shell.fullScreenHeight());
+    g.endFill();
+}
+
 std::optional<std::string> descriptorVersion() {
     pugi::xml_document doc;
     const auto file = runtime::paths::assetsDir() / "application.xml";
@@ -315,15 +328,9 @@ void PreLoader::initBackground() {
     backgroundBMD = PackagedPictures::get(PackagedPictures::BACKGROUND);
     backgroundDiamondBMD = PackagedPictures::get(PackagedPictures::BACKGROUND_DIAMOND);
     backgroundInCompoBMD = PackagedPictures::get(PackagedPictures::BACKGROUND_IN_COMPO);
-    auto& g = graphics();
-    g.clear();
-    if (backgroundBMD) {
-        g.beginBitmapFill(backgroundBMD, runtime::Matrix::rotationRadians(-2.38), true, true);
-    } else {
-        g.beginFill(0x173A5E);
-    }
-    g.drawRect(0, 0, fullScreenWidth(), fullScreenHeight());
-    g.endFill();
+    // Its colour until the login screen has had its first frame: the splash and then that
+    // screen cover it whole, and the turned pattern's first drawing costs a frame its time.
+    fillBackground(*this, nullptr);
 }
 
 void PreLoader::initEvents() {
@@ -398,13 +405,16 @@ void PreLoader::onHideSplashScreen() {
     }
     currentScreen = loginScreen();
     addChild(currentScreen);
-    // The game host is preloaded after the login screen's first frame: the player sees the
-    // screen first (a game entered before then loads the host itself).
+    // The game host is preloaded, and the background gets its pattern, after the login
+    // screen's first frame: the player sees the screen first (a game entered before then loads
+    // the host itself).
     std::weak_ptr<bool> alive = alive_;
     runtime::Loop& loop = runtime::Loop::current();
     loop.setTimeout(
         [this, alive] {
-            if (alive.lock()) loadGameLoaderBackground();
+            if (!alive.lock()) return;
+            fillBackground(*this, backgroundBMD);
+            loadGameLoaderBackground();
         },
         1000.0 / loop.frameRate() + 1);
     autoLoginByInfoStoredOnClient();

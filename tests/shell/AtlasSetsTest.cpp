@@ -294,3 +294,30 @@ TEST_F(AtlasSets, DrawingAndCopyingFromTheMatchingAtlas) {
     AssetsLoader::drawBitmap("atlasCards", bitmap.get(), 0);
     AssetsLoader::drawTextureOfAtlas("r", nullptr, 0, "atlasCards");
 }
+
+// The set is reported once the regions are read, the pictures decoding on threads: one whose
+// header reads well and whose pixels are cut short leaves its atlas filed with its regions and
+// without a picture, logged once.
+TEST_F(AtlasSets, APictureThatFailsInItsDecodeLeavesItsAtlasWithoutAPicture) {
+    support::LogCapture log;
+    writeAtlas("good");
+    writeAtlas("cut");
+    const std::string png = runtime::encodePNG(runtime::BitmapData(8, 8, true, BLUE));
+    writeFile("cut.png", png.substr(0, png.size() / 2));
+    DynamicAssetsManager::initialize(json::array({entry("0", files({"good", "cut"}))}));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(shared, 1);
+    ASSERT_EQ(set("0").size(), 2u);
+    const auto& cut = *set("0").at("cut");
+    EXPECT_NE(cut.getRegion("r"), nullptr);
+    EXPECT_EQ(cut.getTexture("r"), nullptr);
+    EXPECT_EQ(cut.texture(), nullptr);
+    size_t count = 0;
+    for (const auto& l : log.lines())
+        count += l.find("Atlas \"cut\" has no picture") != std::string::npos;
+    EXPECT_EQ(count, 1u) << log.text();
+    // The other's picture is whole.
+    auto left = set("0").at("good")->getTexture("r");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->getPixel32(3, 7), RED);
+}

@@ -10,12 +10,16 @@
 #include <cmath>
 #include <csetjmp>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "runtime/core/Log.h"
+#include "runtime/display/DecodeLater.h"
 
 namespace runtime {
 
@@ -229,21 +233,31 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArg
     pixels_.assign(size_t(width) * size_t(height), fillArgb);
 }
 
-std::shared_ptr<BitmapData> BitmapData::decode(std::string_view bytes) {
+namespace {
+
+// The picture type of the bytes, or nullptr when they are none of the three formats or declare
+// a size past the limits (logged). Only the type read off the bytes counts, never a name.
+const char* acceptedType(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max())) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;
-    // Only the three picture formats; the type is read off the bytes, never trusted from a name.
     const char* type = IMG_isPNG(rw)   ? "PNG"
                        : IMG_isJPG(rw) ? "JPG"
                        : IMG_isGIF(rw) ? "GIF"
                                        : nullptr;
-    if (!type || !acceptableSize(bytes, type)) {
-        if (type) log::warn("a picture declaring a size beyond what the program shows was refused");
-        SDL_RWclose(rw);
+    SDL_RWclose(rw);
+    if (type && !acceptableSize(bytes, type)) {
+        log::warn("a picture declaring a size beyond what the program shows was refused");
         return nullptr;
     }
-    ensureImageCodecs();
+    if (type) ensureImageCodecs();
+    return type;
+}
+
+// Decodes bytes that acceptedType let through; logs nothing, so it may run on any thread.
+std::shared_ptr<BitmapData> decodeAccepted(std::string_view bytes, const char* type) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) return nullptr;
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, type);
     if (!loaded) return nullptr;
     bool alpha =
@@ -296,6 +310,31 @@ std::shared_ptr<BitmapData> BitmapData::decode(std::string_view bytes) {
     }
     SDL_FreeSurface(argb);
     return out;
+}
+
+}  // namespace
+
+std::shared_ptr<BitmapData> BitmapData::decode(std::string_view bytes) {
+    const char* type = acceptedType(bytes);
+    return type ? decodeAccepted(bytes, type) : nullptr;
+}
+
+PictureDecoding decodeLater(std::string bytes) {
+    const char* type = acceptedType(bytes);
+    if (!type) return {};
+    auto task = std::make_shared<std::packaged_task<std::shared_ptr<BitmapData>()>>(
+        [bytes = std::move(bytes), type] { return decodeAccepted(bytes, type); });
+    PictureDecoding decoding = task->get_future().share();
+    try {
+        std::thread([task] {
+            (*task)();
+            // What SDL keeps for this thread (its error text): freed with SDL's own threads only.
+            SDL_TLSCleanup();
+        }).detach();
+    } catch (const std::system_error&) {
+        (*task)();  // no thread to be had: decoded here and now
+    }
+    return decoding;
 }
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::string& path) {

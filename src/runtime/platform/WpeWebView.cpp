@@ -516,15 +516,18 @@ class WpeWebView final : public WebView,
 
 }  // namespace
 
-std::shared_ptr<WebView> WebView::create() {
+}  // namespace runtime
+
+// What runtime::WebView::create finds in this library once it has opened it.
+extern "C" void vtola_make_web_view(std::shared_ptr<runtime::WebView>& out) {
+    using namespace runtime;
+    out.reset();
     auto engine = WpeEngine::acquire();
-    if (!engine) return nullptr;
+    if (!engine) return;
     auto view = std::make_shared<WpeWebView>(engine);
     if (!view->start()) {
         log::error("the web view cannot start: the engine made no view");
-        return nullptr;
+        return;
     }
-    return view;
+    out = std::move(view);
 }
-
-}  // namespace runtime

@@ -1,5 +1,6 @@
 #include "shell/assets/PackagedPictures.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -7,22 +8,47 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Paths.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/DecodeLater.h"
 #include "shell/assets/TextureAtlas.h"
 
 namespace shell {
 
+namespace {
+
+runtime::PictureDecoding& early() {
+    static runtime::PictureDecoding decoding;
+    return decoding;
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
+void PackagedPictures::startReading() {
+    if (early().valid()) return;
+    early() = runtime::decodeLater(
+        fileBytes(runtime::paths::assetsDir() / (std::string(ATLAS) + ".png")));
+}
+
 const TextureAtlas* PackagedPictures::atlas() {
     static std::unique_ptr<TextureAtlas> loaded = [] {
         const auto dir = runtime::paths::assetsDir();
-        auto picture = runtime::BitmapData::load((dir / (std::string(ATLAS) + ".png")).string());
-        std::ifstream in(dir / (std::string(ATLAS) + ".xml"), std::ios::binary);
-        std::ostringstream regions;
-        regions << in.rdbuf();
-        if (!picture || regions.str().empty()) {
+        auto picture =
+            early().valid()
+                ? early().get()
+                : runtime::BitmapData::load((dir / (std::string(ATLAS) + ".png")).string());
+        early() = {};
+        const std::string regions = fileBytes(dir / (std::string(ATLAS) + ".xml"));
+        if (!picture || regions.empty()) {
             runtime::log::warn(std::string("the shell's pictures (") + ATLAS + ") are missing");
             return std::unique_ptr<TextureAtlas>();
         }
-        return std::make_unique<TextureAtlas>(picture, regions.str());
+        return std::make_unique<TextureAtlas>(picture, regions);
     }();
     return loaded.get();
 }

@@ -25,6 +25,9 @@ class PackagedPictures {
     // A new copy of the picture, or nullptr (logged once) when the atlas or the region is
     // missing.
     static std::shared_ptr<runtime::BitmapData> get(const std::string& name);
+    // Starts decoding the atlas on a thread, so that it is ready when the splash wants it (the
+    // program calls it first thing; the first get() waits for it, or reads the atlas itself).
+    static void startReading();
 
   private:
     static const TextureAtlas* atlas();

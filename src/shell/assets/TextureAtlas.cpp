@@ -55,6 +55,17 @@ TextureAtlas::~TextureAtlas() {
     if (refusal_ && !loopAlive_.expired()) refusalLoop_->clearTimeout(refusal_);
 }
 
+const std::shared_ptr<runtime::BitmapData>& TextureAtlas::texture() const {
+    if (decoding_.valid()) {
+        mAtlasBitmapData = decoding_.get();
+        decoding_ = {};
+        if (!mAtlasBitmapData)
+            runtime::log::error("Atlas \"" + atlasName_ +
+                                "\" has no picture: its picture is not a readable PNG");
+    }
+    return mAtlasBitmapData;
+}
+
 void TextureAtlas::initializeTextureAtlas(const std::string& folderPath,
                                           const std::string& atlasName, Completion completion) {
     resoucePath_ = folderPath;
@@ -73,9 +84,10 @@ void TextureAtlas::initializeTextureAtlas(const std::string& folderPath,
         return;
     }
     loadFile(atlasName + ".png", [this](const std::string& bytes) {
-        auto picture = runtime::BitmapData::decode(bytes);
-        if (!picture) return fail("its picture is not a readable PNG");
-        mAtlasBitmapData = std::move(picture);
+        // Decoded on a thread, side by side with the set's other atlases, while the start-up
+        // goes on: the screen that waits for the set may not show any of them.
+        decoding_ = runtime::decodeLater(bytes);
+        if (!decoding_.valid()) return fail("its picture is not a readable PNG");
         loadFile(atlasName_ + ".xml", [this](const std::string& document) {
             if (!parseRegions(document)) return fail("its region file is not readable XML");
             loader_.reset();
@@ -105,6 +117,7 @@ void TextureAtlas::loadFile(const std::string& url,
 
 void TextureAtlas::fail(const std::string& why) {
     runtime::log::error("Atlas \"" + atlasName_ + "\" not loaded: " + why);
+    decoding_ = {};
     mAtlasBitmapData.reset();
     mTextureRegions.clear();
     mTextureFrames.clear();
@@ -139,14 +152,15 @@ bool TextureAtlas::parseRegions(std::string_view document) {
 
 std::shared_ptr<runtime::BitmapData> TextureAtlas::getTexture(const std::string& name) const {
     const auto* region = getRegion(name);
-    if (!region || !mAtlasBitmapData) return nullptr;
+    const auto& picture = texture();
+    if (!region || !picture) return nullptr;
     // Integer parts of the size, as the copy is made.
     const double w = std::trunc(region->width), h = std::trunc(region->height);
-    if (w < 1 || h < 1 || region->x < 0 || region->y < 0 ||
-        region->x + w > mAtlasBitmapData->width() || region->y + h > mAtlasBitmapData->height())
+    if (w < 1 || h < 1 || region->x < 0 || region->y < 0 || region->x + w > picture->width() ||
+        region->y + h > picture->height())
         return nullptr;
     auto copy = std::make_shared<runtime::BitmapData>(int(w), int(h), true, 0);
-    copy->copyPixels(*mAtlasBitmapData, {region->x, region->y, w, h}, {0, 0});
+    copy->copyPixels(*picture, {region->x, region->y, w, h}, {0, 0});
     return copy;
 }
 
@@ -190,7 +204,7 @@ void TextureAtlas::removeRegion(const std::string& name) {
 }
 
 void TextureAtlas::dispose() {
-    if (mAtlasBitmapData) mAtlasBitmapData->dispose();
+    if (const auto& picture = texture()) picture->dispose();
 }
 
 }  // namespace shell

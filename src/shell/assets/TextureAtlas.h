@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/DecodeLater.h"
 #include "runtime/display/Geometry.h"
 
 namespace runtime {
@@ -33,7 +34,10 @@ class TextureAtlas {
     ~TextureAtlas();
 
     // Reads both files from the packaged files, on the loop; the completion comes from the loop,
-    // never from inside this call.
+    // never from inside this call, once the regions are read. The picture decodes on a thread
+    // meanwhile and after: its first use waits for it. A picture whose header reads well and
+    // whose pixels do not leaves the atlas without a picture (logged once), as if it had no
+    // regions to copy.
     void initializeTextureAtlas(const std::string& folderPath, const std::string& atlasName,
                                 Completion completion);
 
@@ -57,7 +61,7 @@ class TextureAtlas {
     void removeRegion(const std::string& name);
 
     // The atlas picture itself (not a copy); emptied by dispose().
-    const std::shared_ptr<runtime::BitmapData>& texture() const { return mAtlasBitmapData; }
+    const std::shared_ptr<runtime::BitmapData>& texture() const;
     // Frees the picture's pixels; copies made by getTexture stay valid.
     void dispose();
 
@@ -71,7 +75,9 @@ class TextureAtlas {
     void loadFile(const std::string& url, std::function<void(const std::string&)> onBytes);
     void fail(const std::string& why);
 
-    std::shared_ptr<runtime::BitmapData> mAtlasBitmapData;
+    // The picture, once its decode (while one is under way) has been waited for.
+    mutable std::shared_ptr<runtime::BitmapData> mAtlasBitmapData;
+    mutable runtime::PictureDecoding decoding_;
     std::map<std::string, runtime::Rectangle> mTextureRegions;
     std::map<std::string, runtime::Rectangle> mTextureFrames;
     Completion handelFinishInitializeTextureAtlas;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/DecodeLater.h"
 #include "support/LogCapture.h"
 
 using runtime::BitmapData;
@@ -45,6 +46,16 @@ TEST(BitmapData, PngRoundTripKeepsEveryPixelAndAlpha) {
     EXPECT_EQ(back->getPixel32(1, 0), 0x8000FF00u);
     EXPECT_EQ(back->getPixel32(0, 1) >> 24, 0u);
     EXPECT_EQ(back->getPixel32(1, 1), 0xFF123456u);
+
+    // Decoded on a thread of its own: the same picture.
+    auto later = runtime::decodeLater(png);
+    ASSERT_TRUE(later.valid());
+    auto threaded = later.get();
+    ASSERT_TRUE(threaded);
+    EXPECT_TRUE(threaded->transparent());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            EXPECT_EQ(threaded->getPixel32(x, y), back->getPixel32(x, y)) << x << "," << y;
 }
 
 TEST(BitmapData, JpegOfQualityHundredDecodesCloseToTheSource) {
@@ -160,8 +171,12 @@ TEST(BitmapData, AnythingButAPictureIsRefused) {
         png.substr(0, png.size() / 2),     // cut short
         huge,
     };
-    for (const auto& bytes : cases)
+    for (const auto& bytes : cases) {
         EXPECT_EQ(BitmapData::decode(bytes), nullptr) << "payload of " << bytes.size() << " bytes";
+        // On a thread: refused at once by the header, or by the decode's result.
+        auto later = runtime::decodeLater(bytes);
+        EXPECT_TRUE(!later.valid() || !later.get()) << "payload of " << bytes.size() << " bytes";
+    }
     EXPECT_EQ(BitmapData::load("/nonexistent/picture.png"), nullptr);
     {
         support::LogCapture log;
