@@ -222,7 +222,9 @@ bool Player::loginForm(const Screen& s) {
     return s.count(FORM_FIELDS, WHITE) >= 15000;
 }
 bool Player::noticeShown(const Screen& s) {
-    return s.count(NOTICE, CLOSE_RED) >= 500;
+    // The login screen's red logo and button fall in the same place; it shows on after the
+    // login form closes, until the menu comes.
+    return s.count(NOTICE, CLOSE_RED) >= 500 && !loginScreen(s);
 }
 bool Player::menu(const Screen& s) {
     return s.count(MENU_TILE, TILE_TIENLEN) >= 3000;
