@@ -67,7 +67,6 @@ std::string cacheBuster() {
     return runtime::wire::numberText(std::uniform_real_distribution<double>(0, 1)(engine));
 }
 
-// The application descriptor's versionNumber; nullopt without a readable descriptor.
 // The shell's background over the whole screen: the pattern, turned, or its colour.
 void fillBackground(PreLoader& shell, const std::shared_ptr<runtime::BitmapData>& pattern) {
     auto& g = shell.graphics();
@@ -81,6 +80,7 @@ void fillBackground(PreLoader& shell, const std::shared_ptr<runtime::BitmapData>
     g.endFill();
 }
 
+// The application descriptor's versionNumber; nullopt without a readable descriptor.
 std::optional<std::string> descriptorVersion() {
     pugi::xml_document doc;
     const auto file = runtime::paths::assetsDir() / "application.xml";

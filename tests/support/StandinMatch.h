@@ -113,12 +113,14 @@ class StandinMatch : public ModuleFixture {
     }
 
     // The client reconnects after its retry delay and the session is resumed; the clock stops
-    // as soon as it is, so that the check sees the table the resume built.
-    void resume() {
+    // as soon as it is, so that the check sees the table the resume built. After an end the
+    // client had seen, being back is all there is to wait for.
+    void resume(bool afterTheEnd = false) {
         auto& loop = this->loop;
         const size_t before = resumes, endsBefore = ends;
         const auto resumed = [&] {
-            return server->online(standintest::kTester) && (resumes > before || ends > endsBefore);
+            return server->online(standintest::kTester) &&
+                   (afterTheEnd || resumes > before || ends > endsBefore);
         };
         loop.advance(2900);  // the socket client retries 3000 ms after the close
         for (int i = 0; i < 50 && !resumed(); ++i) {

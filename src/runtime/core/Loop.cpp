@@ -150,13 +150,16 @@ struct Loop::Impl {
 
     // What the program freed (pictures, decoded images, a closed screen) stays in the process
     // until the allocator hands it back; a loop about to rest gives it back, once a second at
-    // most.
+    // most, and only when something ran since (a loop at rest has freed nothing).
     std::chrono::steady_clock::time_point lastGiveBack;
+    uint64_t seqAtGiveBack = 0;
     void giveBackFreedMemory() {
 #if defined(__GLIBC__)
+        if (nextSeq == seqAtGiveBack) return;
         const auto t = std::chrono::steady_clock::now();
         if (t - lastGiveBack < std::chrono::seconds(1)) return;
         lastGiveBack = t;
+        seqAtGiveBack = nextSeq;
         malloc_trim(0);
 #endif
     }

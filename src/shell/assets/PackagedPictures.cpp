@@ -38,10 +38,8 @@ void PackagedPictures::startReading() {
 const TextureAtlas* PackagedPictures::atlas() {
     static std::unique_ptr<TextureAtlas> loaded = [] {
         const auto dir = runtime::paths::assetsDir();
-        auto picture =
-            early().valid()
-                ? early().get()
-                : runtime::BitmapData::load((dir / (std::string(ATLAS) + ".png")).string());
+        startReading();  // unless the program started it already
+        auto picture = early().valid() ? early().get() : nullptr;
         early() = {};
         const std::string regions = fileBytes(dir / (std::string(ATLAS) + ".xml"));
         if (!picture || regions.empty()) {

@@ -221,10 +221,7 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
     // A drop that came with the end: the client is back while the result shows.
     void resumeAfterTheEnd() {
         ASSERT_TRUE(loop.runUntil([&] { return !server->online(kTester); }, 2000));
-        loop.advance(3500);  // the socket client's retry
-        ASSERT_TRUE(loop.runUntil([&] { return server->online(kTester); }));
-        sync();
-        ++drops;
+        resume(true);
     }
 
     int turns = 0, moves = 0, rebuilt = 0;
