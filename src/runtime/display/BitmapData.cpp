@@ -126,7 +126,7 @@ SDL_RWops* stringWriter(std::string& out) {
 
 // A surface over the picture's own pixels (no copy); nullptr for an empty picture.
 SDL_Surface* surfaceOver(const BitmapData& bitmap) {
-    if (bitmap.width() <= 0 || bitmap.height() <= 0) return nullptr;
+    if (bitmap.width() <= 0 || bitmap.height() <= 0 || !bitmap.hasPixels()) return nullptr;
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.pixels()),
                                               bitmap.width(), bitmap.height(), 32,
                                               bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -345,19 +345,19 @@ std::shared_ptr<BitmapData> BitmapData::load(const std::string& path) {
 }
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || released_) return 0;
     return pixels_[size_t(y) * size_t(width_) + size_t(x)];
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || released_) return;
     pixels_[size_t(y) * size_t(width_) + size_t(x)] = transparent_ ? argb : argb | 0xFF000000u;
     markChanged();
 }
 
 void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
     PixelRect p = clipped(toPixels(r), width_, height_);
-    if (p.empty()) return;
+    if (p.empty() || released_) return;
     if (!transparent_) argb |= 0xFF000000u;
     for (int y = p.y0; y < p.y1; ++y) {
         uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
@@ -377,7 +377,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, Poi
     // Then to this picture.
     PixelRect d{dx, dy, dx + sc.width(), dy + sc.height()};
     PixelRect dc = clipped(d, width_, height_);
-    if (sc.empty() || dc.empty()) return;
+    if (sc.empty() || dc.empty() || released_ || src.released_) return;
     int sx0 = sc.x0 + (dc.x0 - d.x0), sy0 = sc.y0 + (dc.y0 - d.y0);
     int w = dc.width(), h = dc.height();
 
@@ -411,6 +411,7 @@ std::shared_ptr<BitmapData> BitmapData::copyRegion(const Rectangle& r) const {
     PixelRect p = clipped(toPixels(r), width_, height_);
     if (p.empty()) return std::make_shared<BitmapData>(0, 0, transparent_, 0);
     auto out = std::make_shared<BitmapData>(p.width(), p.height(), transparent_, 0);
+    if (released_) return out;
     for (int y = 0; y < p.height(); ++y)
         std::copy_n(pixels_.data() + size_t(p.y0 + y) * size_t(width_) + size_t(p.x0), p.width(),
                     out->pixels() + size_t(y) * size_t(p.width()));
@@ -423,6 +424,11 @@ void BitmapData::dispose() {
     width_ = height_ = 0;
     std::vector<uint32_t>().swap(pixels_);
     markChanged();
+}
+
+void BitmapData::releasePixels() {
+    released_ = true;
+    std::vector<uint32_t>().swap(pixels_);
 }
 
 std::string encodePNG(const BitmapData& bitmap) {

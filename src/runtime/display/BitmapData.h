@@ -38,8 +38,8 @@ class BitmapData {
     // A new picture of one region (integer width and height, clipped to this picture).
     std::shared_ptr<BitmapData> copyRegion(const Rectangle& r) const;
 
-    uint32_t* pixels() { return pixels_.data(); }
-    const uint32_t* pixels() const { return pixels_.data(); }
+    uint32_t* pixels() { return released_ ? nullptr : pixels_.data(); }
+    const uint32_t* pixels() const { return released_ ? nullptr : pixels_.data(); }
     // Call after writing through pixels().
     void markChanged() {
         ++version_;
@@ -50,12 +50,18 @@ class BitmapData {
     // Frees the pixels; the picture is then 0 x 0.
     void dispose();
     bool disposed() const { return disposed_; }
+    // Frees the pixels and keeps the size and version: for a picture that only a renderer's
+    // texture shows from then on, which nobody else holds. Reads then give 0 and writes do
+    // nothing; pixels() is nullptr.
+    void releasePixels();
+    bool hasPixels() const { return !released_; }
 
   private:
     int width_;
     int height_;
     bool transparent_;
     bool disposed_ = false;
+    bool released_ = false;
     uint64_t version_ = 1;
     std::vector<uint32_t> pixels_;
 };

@@ -336,6 +336,10 @@ struct Renderer::Impl {
         const int tw = tiled ? w * Graphics::tileRepeat(w) : w;
         const int th = tiled ? h * Graphics::tileRepeat(h) : h;
         Slot& slot = tiled ? t.tile : t.plain;
+        // A picture whose pixels another renderer's texture holds cannot be uploaded here.
+        if (!bitmap->hasPixels() && !(slot.texture && slot.version == bitmap->version() &&
+                                      slot.width == tw && slot.height == th))
+            return nullptr;
         if (!fit(slot, tw, th)) return nullptr;
         if (slot.version != bitmap->version()) {
             const uint32_t* pixels = bitmap->pixels();
@@ -554,9 +558,16 @@ struct Renderer::Impl {
         return &p.picture;
     }
 
+    // A picture made ready is held once: the stage's renderer keeps it as its texture and lets
+    // its pixels go. Another renderer that meets it then paints it again.
+    void holdAsTexture(const detail::ShapePictures::Picture& picture) {
+        if (framing && !overwrite) picture.bitmap->releasePixels();
+    }
+
     void notePicture(const detail::ShapePictures::Picture& picture, int x, int y, Uint8 a) {
         SDL_Texture* tex = texture(picture.bitmap, false);
         if (!tex) return;
+        holdAsTexture(picture);
         Op& op = note(Op::Kind::Copy, picture.bitmap);
         op.texture = tex;
         op.color.a = a;
@@ -572,6 +583,7 @@ struct Renderer::Impl {
     void becomePicture(Op& op, const detail::ShapePictures::Picture& picture, int x, int y) {
         SDL_Texture* tex = texture(picture.bitmap, false);
         if (!tex) return;
+        holdAsTexture(picture);
         kept.push_back(picture.bitmap);
         op.kind = Op::Kind::Copy;
         op.texture = tex;
@@ -664,7 +676,7 @@ struct Renderer::Impl {
     static constexpr double kMostPicturesPixels = 2 * 1280 * 1024;  // of one drawing
     static constexpr double kMostScaledPixels = 256 * 256;
     static constexpr size_t kMostPlacements = 8;
-    // Of all drawings together (each picture is held twice: its pixels and SDL's texture).
+    // Of all drawings together (held as the stage's textures).
     static constexpr double kPicturesBudget = 4 * 1024 * 1024;
 
     static std::shared_ptr<Graphics::RendererCache> survey(const Graphics& g) {
@@ -820,12 +832,20 @@ struct Renderer::Impl {
                 1.5 * area > part.eachTriangle + part.eachUnit * m.a * m.d)
                 continue;
             auto& placements = part.pictures->byPlacement;
+            double& all = detail::shapePicturePixels();
+            if (auto found = placements.find(key);
+                found != placements.end() && !texture(found->second.bitmap, false)) {
+                const double gone =
+                    double(found->second.bitmap->width()) * found->second.bitmap->height();
+                part.pictures->pixels -= gone;
+                all -= gone;
+                placements.erase(found);
+            }
             if (!placements.count(key)) {
                 auto near = placements.lower_bound({m.a, m.d, -1, -1});
                 const bool known =
                     near != placements.end() && near->first[0] == m.a && near->first[1] == m.d;
                 if (!steady && !known) continue;
-                double& all = detail::shapePicturePixels();
                 if (placements.size() >= kMostPlacements ||
                     part.pictures->pixels + area > kMostPicturesPixels) {
                     placements.clear();

@@ -258,6 +258,24 @@ TEST(BitmapData, RegionsFillsAndDispose) {
     EXPECT_EQ(src->getPixel32(0, 0), 0x11223344u);
     EXPECT_EQ(src->getPixel32(1, 1), 0xFF123456u);
 
+    // Pixels let go keep the size and version; nothing reads or writes them after.
+    auto held = sample();
+    auto other = sample();
+    const uint64_t version = held->version();
+    held->releasePixels();
+    EXPECT_FALSE(held->hasPixels());
+    EXPECT_EQ(held->width(), 2);
+    EXPECT_EQ(held->version(), version);
+    EXPECT_EQ(held->pixels(), nullptr);
+    held->setPixel32(0, 0, 0xFF00FF00);
+    held->fillRect(held->rect(), 0xFF00FF00);
+    held->copyPixels(*other, other->rect(), {0, 0});
+    other->copyPixels(*held, held->rect(), {0, 0});
+    EXPECT_EQ(held->getPixel32(0, 0), 0u);
+    EXPECT_EQ(other->getPixel32(1, 1), 0xFF123456u);
+    EXPECT_EQ(held->copyRegion(held->rect())->getPixel32(1, 1), 0u);
+    EXPECT_TRUE(runtime::encodePNG(*held).empty());
+
     src->dispose();
     EXPECT_TRUE(src->disposed());
     EXPECT_EQ(src->width(), 0);

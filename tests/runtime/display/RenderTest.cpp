@@ -522,18 +522,43 @@ TEST_F(Retained, WhatIsDrawnFromPicturesMadeReadyShowsWhatTheFirstDrawingShowed)
     for (int y = 0; y < 100; ++y)
         std::memcpy(first.data() + y * 200,
                     static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, 200 * 4);
-    for (int drawing = 2; drawing <= 3; ++drawing) {
-        SDL_FillRect(surface, nullptr, 0);
-        ASSERT_TRUE(frame(true));
-        SDL_RenderFlush(sdl);
+    auto pixelsOffFirst = [&](const SDL_Surface* target) {
         int off = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 200; ++x) {
                 const auto* row = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+                    static_cast<const uint8_t*>(target->pixels) + y * target->pitch);
                 if (!sameColour(row[x] | 0xFF000000, first[size_t(y * 200 + x)] | 0xFF000000))
                     ++off;
             }
-        EXPECT_EQ(off, 0) << "drawing " << drawing;
+        return off;
+    };
+    for (int drawing = 2; drawing <= 3; ++drawing) {
+        SDL_FillRect(surface, nullptr, 0);
+        ASSERT_TRUE(frame(true));
+        SDL_RenderFlush(sdl);
+        EXPECT_EQ(pixelsOffFirst(surface), 0) << "drawing " << drawing;
     }
+    // The pictures are held by this renderer's textures alone; another renderer (a stage made
+    // again) shows the same, and so does this one after it.
+    SDL_Surface* second = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* secondSdl = SDL_CreateSoftwareRenderer(second);
+    {
+        Renderer other(secondSdl);
+        for (int drawing = 1; drawing <= 3; ++drawing) {
+            SDL_FillRect(second, nullptr, 0);
+            other.beginFrame();
+            other.fill(nullptr, 0x203040);
+            other.render(*root);
+            ASSERT_TRUE(other.endFrame(true));
+            SDL_RenderFlush(secondSdl);
+            EXPECT_EQ(pixelsOffFirst(second), 0) << "the other renderer, drawing " << drawing;
+            SDL_FillRect(surface, nullptr, 0);
+            ASSERT_TRUE(frame(true));
+            SDL_RenderFlush(sdl);
+            EXPECT_EQ(pixelsOffFirst(surface), 0) << "this one again, drawing " << drawing;
+        }
+    }
+    SDL_DestroyRenderer(secondSdl);
+    SDL_FreeSurface(second);
 }
