@@ -559,15 +559,17 @@ struct Renderer::Impl {
     }
 
     // A picture made ready is held once: the stage's renderer keeps it as its texture and lets
-    // its pixels go. Another renderer that meets it then paints it again.
-    void holdAsTexture(const detail::ShapePictures::Picture& picture) {
-        if (framing && !overwrite) picture.bitmap->releasePixels();
+    // its pixels go. Another renderer that meets it cannot upload it (nullptr) and paints it
+    // again.
+    SDL_Texture* pictureTexture(const detail::ShapePictures::Picture& picture) {
+        SDL_Texture* tex = texture(picture.bitmap, false);
+        if (tex && framing && !overwrite && picture.bitmap->hasPixels())
+            picture.bitmap->releasePixels();
+        return tex;
     }
 
-    void notePicture(const detail::ShapePictures::Picture& picture, int x, int y, Uint8 a) {
-        SDL_Texture* tex = texture(picture.bitmap, false);
-        if (!tex) return;
-        holdAsTexture(picture);
+    void notePicture(const detail::ShapePictures::Picture& picture, SDL_Texture* tex, int x, int y,
+                     Uint8 a) {
         Op& op = note(Op::Kind::Copy, picture.bitmap);
         op.texture = tex;
         op.color.a = a;
@@ -581,9 +583,8 @@ struct Renderer::Impl {
     // The noted op drawn from the picture in its place. What it is to the frames (its key and
     // bounds, which hold the picture) stays: a frame that only swaps the two shows no change.
     void becomePicture(Op& op, const detail::ShapePictures::Picture& picture, int x, int y) {
-        SDL_Texture* tex = texture(picture.bitmap, false);
+        SDL_Texture* tex = pictureTexture(picture);
         if (!tex) return;
-        holdAsTexture(picture);
         kept.push_back(picture.bitmap);
         op.kind = Op::Kind::Copy;
         op.texture = tex;
@@ -823,8 +824,15 @@ struct Renderer::Impl {
         // Each part from its picture where that costs less (a copy blends about 1.5 ns a
         // pixel) and the picture can be had; the others as triangles, in their order.
         bool any = false;
-        std::array<bool, 8> fromPicture{};
+        struct Chosen {
+            const detail::ShapePictures::Picture* picture = nullptr;
+            SDL_Texture* texture = nullptr;
+        };
+        std::array<Chosen, 8> fromPicture{};
         if (c.parts.size() > fromPicture.size()) return false;
+        auto pixelsOf = [](const detail::ShapePictures::Picture& p) {
+            return double(p.bitmap->width()) * p.bitmap->height();
+        };
         for (size_t i = 0; i < c.parts.size(); ++i) {
             const auto& part = c.parts[i];
             const double area = part.bounds.width * m.a * part.bounds.height * m.d;
@@ -833,15 +841,15 @@ struct Renderer::Impl {
                 continue;
             auto& placements = part.pictures->byPlacement;
             double& all = detail::shapePicturePixels();
-            if (auto found = placements.find(key);
-                found != placements.end() && !texture(found->second.bitmap, false)) {
-                const double gone =
-                    double(found->second.bitmap->width()) * found->second.bitmap->height();
-                part.pictures->pixels -= gone;
-                all -= gone;
+            auto found = placements.find(key);
+            SDL_Texture* tex = found != placements.end() ? pictureTexture(found->second) : nullptr;
+            if (found != placements.end() && !tex) {
+                part.pictures->pixels -= pixelsOf(found->second);
+                all -= pixelsOf(found->second);
                 placements.erase(found);
+                found = placements.end();
             }
-            if (!placements.count(key)) {
+            if (found == placements.end()) {
                 auto near = placements.lower_bound({m.a, m.d, -1, -1});
                 const bool known =
                     near != placements.end() && near->first[0] == m.a && near->first[1] == m.d;
@@ -858,12 +866,14 @@ struct Renderer::Impl {
                 if (all + area > kPicturesBudget) continue;
                 auto painted = paint(part.pictures->batches, part.bounds, m.a, m.d, ox, oy);
                 if (!painted.bitmap) continue;
-                const double made = double(painted.bitmap->width()) * painted.bitmap->height();
-                part.pictures->pixels += made;
-                all += made;
-                placements.emplace(key, std::move(painted));
+                part.pictures->pixels += pixelsOf(painted);
+                all += pixelsOf(painted);
+                found = placements.emplace(key, std::move(painted)).first;
+                tex = pictureTexture(found->second);
+                if (!tex) continue;
             }
-            fromPicture[i] = any = true;
+            fromPicture[i] = {&found->second, tex};
+            any = true;
             part.pictures->used = detail::pictureClock();
         }
         if (!any) return false;
@@ -871,8 +881,8 @@ struct Renderer::Impl {
         if (a == 0) return true;
         for (size_t i = 0; i < c.parts.size(); ++i) {
             const auto& part = c.parts[i];
-            if (fromPicture[i])
-                notePicture(part.pictures->byPlacement.at(key), int(x), int(y), a);
+            if (const Chosen& from = fromPicture[i]; from.picture)
+                notePicture(*from.picture, from.texture, int(x), int(y), a);
             else
                 drawBatches(part.pictures->batches, m, alpha);
         }
