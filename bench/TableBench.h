@@ -52,7 +52,7 @@ inline nlohmann::json vars(const nlohmann::json& object) {
 // frames, so each is drawn whole, as a first frame is.
 template <class Game>
 void tableFrame(benchmark::State& state, int gameId,
-                const std::function<std::shared_ptr<Game>()>& make,
+                const std::function<std::shared_ptr<Game>(const host::GameServices&)>& make,
                 const std::function<void(Game&)>& start,
                 const std::function<void(Game&, runtime::Loop&, const sorv::RoomPtr&)>& setUp,
                 bool whole = false, int seats = 4,
@@ -84,7 +84,7 @@ void tableFrame(benchmark::State& state, int gameId,
         host->global->gameID = gameId;
         host->global->maxPlayer = seats;
         host->global->betTime = 60;
-        auto game = make();
+        auto game = make(host->gameServices());
         host->createResources(game, {{"config", json::object()}}, json::object());
         host->goToGameScreen();
         start(*game);

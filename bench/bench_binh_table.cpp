@@ -13,18 +13,22 @@ using nlohmann::json;
 void tableFrame(benchmark::State& state,
                 const std::function<void(binh::BinhXapXam&, runtime::Loop&)>& setUp) {
     tablebench::tableFrame<binh::BinhXapXam>(
-        state, 34, [] { return std::make_shared<binh::BinhXapXam>(); },
+        state, 34,
+        [](const host::GameServices& s) { return std::make_shared<binh::BinhXapXam>(s); },
         [](binh::BinhXapXam& game) {
             if (!game.initialised()) game.initialise();
         },
-        [&](binh::BinhXapXam& game, runtime::Loop& loop, const sorv::RoomPtr&) { setUp(game, loop); });
+        [&](binh::BinhXapXam& game, runtime::Loop& loop, const sorv::RoomPtr&) {
+            setUp(game, loop);
+        });
 }
 
 void BM_DealFrameAllCardsOut(benchmark::State& state) {
     tableFrame(state, [](binh::BinhXapXam& game, runtime::Loop& loop) {
         auto& deal = game.compoChiaBai();
         deal->LoadData(
-            "306,0,0,0,1,1,153,172|150,370,-90,3,1,1,0,10|515,105,0,2,1,1,10,0|937,370,-90,1,1,1,0,10");
+            "306,0,0,0,1,1,153,172|150,370,-90,3,1,1,0,10|515,105,0,2,1,1,10,0|937,370,-90,1,1,1,0,"
+            "10");
         deal->Style = 1;
         deal->setVisible(true);
         deal->NumCards(13);
@@ -43,7 +47,8 @@ const json kHands = {{0, 5, 10, 12, 13, 22, 27, 28, 44, 45, 46, 35, 39},
 
 json dealMessage() {
     json upi = json::array();
-    for (int p = 1; p <= 4; ++p) upi.push_back({{"uid", 1000 + p}, {"pn", p}, {"pos", p}});
+    for (int p = 1; p <= 4; ++p)
+        upi.push_back({{"uid", 1000 + p}, {"pn", p}, {"pos", p}});
     return {{"cmd", 0}, {"upi", upi}, {"lc", kHands[0]}, {"mbt", 0}};
 }
 
@@ -62,7 +67,8 @@ void BM_RevealFrame(benchmark::State& state) {
         game.playMove(dealMessage());
         loop.advance(3000);
         json rs = json::array();
-        for (int p = 0; p < 4; ++p) rs.push_back({0, 0, 0, 0, 0, 0, p - 1, 1 - p, p % 2 ? 1 : -1});
+        for (int p = 0; p < 4; ++p)
+            rs.push_back({0, 0, 0, 0, 0, 0, p - 1, 1 - p, p % 2 ? 1 : -1});
         game.playMove({{"cmd", 4}, {"lc", kHands}, {"rul", {true, true, true, true}}, {"rs", rs}});
         loop.advance(11100);
     });

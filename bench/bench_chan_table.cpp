@@ -14,22 +14,25 @@ namespace {
 void BM_TableFrameInPlay(benchmark::State& state) {
     using danhchan::DanhChan;
     tablebench::tableFrame<DanhChan>(
-        state, 250, [] { return std::make_shared<DanhChan>(); },
+        state, 250, [](const host::GameServices& s) { return std::make_shared<DanhChan>(s); },
         [](DanhChan& game) { game.startUp(); },
         [](DanhChan& game, runtime::Loop& loop, const sorv::RoomPtr& room) {
             std::vector<danhchan::PlayerInfo> players;
-            for (int p = 1; p <= 4; ++p) players.push_back({1000.0 + p, p, p});
-            if (auto mine =
-                    game.mainBoard.updatePlayerInfo(players, danhchan::JoinedRoom(room), &game, 1001))
+            for (int p = 1; p <= 4; ++p)
+                players.push_back({1000.0 + p, p, p});
+            if (auto mine = game.mainBoard.updatePlayerInfo(players, danhchan::JoinedRoom(room),
+                                                            &game, 1001))
                 game.MPlayerNo = *mine;
             game.initBoxCards();
             game.initBoxCardOwner();
             std::vector<int> hand;
-            for (int i = 0; i < 20; ++i) hand.push_back(i * 5);
+            for (int i = 0; i < 20; ++i)
+                hand.push_back(i * 5);
             game.CardOwner->AddCards(hand);
             game.CardOwner->SortManually();
             game.CardOwner->Defragment();
-            for (int id : hand) game.CardOwner->GetCard(id)->setVisible(true);
+            for (int id : hand)
+                game.CardOwner->GetCard(id)->setVisible(true);
             int next = 1;
             for (int p = 1; p <= 4; ++p) {
                 auto panel = game.panelAt(p);

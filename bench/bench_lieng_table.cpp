@@ -45,22 +45,35 @@ void betAndSweep(lieng::Lieng& game) {
 void BM_LiengFrameWhileSixBetsSweepIntoFivePiles(benchmark::State& state) {
     double sweepMs = 0;
     tablebench::tableFrame<lieng::Lieng>(
-        state, 200, [] { return std::make_shared<lieng::Lieng>(); },
+        state, 200, [](const host::GameServices& s) { return std::make_shared<lieng::Lieng>(s); },
         [](lieng::Lieng& game) {
             if (!game.initialised()) game.initialise();
         },
         [&](lieng::Lieng& game, runtime::Loop& loop, const sorv::RoomPtr&) {
             json upi = json::array(), lc = json::array(), gdt = json::array();
             for (int pn = 1; pn <= SEATS; ++pn) {
-                upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}, {"c", 2000000},
-                               {"cfl", 0}, {"pst", 0}, {"plv", 0}});
+                upi.push_back({{"uid", 1000 + pn},
+                               {"pn", pn},
+                               {"pos", pn},
+                               {"c", 2000000},
+                               {"cfl", 0},
+                               {"pst", 0},
+                               {"plv", 0}});
                 lc.push_back(pn == 1 ? json::array({48, 44, 40}) : json::array({52, 52, 52}));
             }
             game.playMove({{"cmd", 0}, {"dp", 1}, {"upi", upi}, {"c", BET}});
             loop.advance(100 * (SEATS + 1) + 800);
-            game.playMove({{"cmd", 1}, {"lc", lc}, {"fprc", 2}, {"cp", 2}, {"stm", 1},
-                           {"st", "1700000000123"}, {"ty", 1}, {"p", 7}, {"nac", 90},
-                           {"dto", 20}, {"abc", 0}});
+            game.playMove({{"cmd", 1},
+                           {"lc", lc},
+                           {"fprc", 2},
+                           {"cp", 2},
+                           {"stm", 1},
+                           {"st", "1700000000123"},
+                           {"ty", 1},
+                           {"p", 7},
+                           {"nac", 90},
+                           {"dto", 20},
+                           {"abc", 0}});
             loop.advance(3000);
             for (int k = 1; k <= PILES; ++k)
                 gdt.push_back({{"gci", k}, {"c", 10 * BET}, {"lpn", {1, 2, 3, 4, 5, 6}}});

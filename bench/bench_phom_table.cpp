@@ -10,29 +10,41 @@
 namespace {
 
 void tableInPlay(benchmark::State& state, bool whole) {
-    using u::U9La;
     using nlohmann::json;
+    using u::U9La;
     tablebench::tableFrame<U9La>(
-        state, 41, [] { return std::make_shared<U9La>(); },
+        state, 41, [](const host::GameServices& s) { return std::make_shared<U9La>(s); },
         [](U9La& game) {
             if (!game.initialised()) game.initialise();
         },
         [](U9La& game, runtime::Loop& loop, const sorv::RoomPtr&) {
             json upi = json::array();
             for (int pn = 1; pn <= 4; ++pn)
-                upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}, {"ul", false},
+                upi.push_back({{"uid", 1000 + pn},
+                               {"pn", pn},
+                               {"pos", pn},
+                               {"ul", false},
                                {"idowned", false}});
             const std::vector<int> hand = {0, 5, 10, 15, 20, 25, 30, 35, 40, 45};
-            game.playMove({{"cmd", 0}, {"upi", upi}, {"lc", hand}, {"pgf", 1}, {"aw", false},
-                           {"st", "1"}, {"pst", false}});
+            game.playMove({{"cmd", 0},
+                           {"upi", upi},
+                           {"lc", hand},
+                           {"pgf", 1},
+                           {"aw", false},
+                           {"st", "1"},
+                           {"pst", false}});
             loop.advance(1600);
             // Three rounds of discards at every seat.
             const int down[4][3] = {{1, 2, 3}, {6, 7, 8}, {11, 12, 13}, {16, 17, 18}};
             for (int r = 0; r < 3; ++r)
                 for (int pn = 1; pn <= 4; ++pn) {
-                    if (pn != 1) game.playMove({{"cmd", 6}, {"c", 52}, {"pn", pn}, {"na", 2}, {"rct", 20}});
-                    game.playMove({{"cmd", 2}, {"c", down[pn - 1][r] + 28}, {"pn", pn},
-                                   {"np", pn % 4 + 1}, {"na", 90}});
+                    if (pn != 1)
+                        game.playMove({{"cmd", 6}, {"c", 52}, {"pn", pn}, {"na", 2}, {"rct", 20}});
+                    game.playMove({{"cmd", 2},
+                                   {"c", down[pn - 1][r] + 28},
+                                   {"pn", pn},
+                                   {"np", pn % 4 + 1},
+                                   {"na", 90}});
                 }
             // Two eaten melds beside the own hand, each with its mark.
             auto* area = game.getterFunctionsHandler().getBoxCardsPhom(1);

@@ -19,7 +19,8 @@ using samloctest::cards;
 
 json players() {
     json upi = json::array();
-    for (int pn = 1; pn <= 4; ++pn) upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}});
+    for (int pn = 1; pn <= 4; ++pn)
+        upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}});
     return upi;
 }
 
@@ -54,8 +55,8 @@ void start(samloc::SamLoc& game) {
     if (!game.initialised()) game.initialise();
 }
 
-std::shared_ptr<samloc::SamLoc> make() {
-    return std::make_shared<samloc::SamLoc>();
+std::shared_ptr<samloc::SamLoc> make(const host::GameServices& services) {
+    return std::make_shared<samloc::SamLoc>(services);
 }
 
 // range(0) 1: each frame drawn whole; 0: as the table stands still, only what changed.
@@ -73,9 +74,8 @@ BENCHMARK(BM_TableFrameInPlay)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // pays for all (field 9 -2).
 std::string record(int pn, int rank, int left, bool paysAll = false) {
     std::string out = std::to_string(1000 + pn) + ",u" + std::to_string(1000 + pn) + ",,0,0,0," +
-                      std::to_string(pn) + "," + std::to_string(rank) + "," +
-                      std::to_string(left) + "," + (paysAll ? "-2" : "0") + ",0,0,0," +
-                      std::to_string(pn) + ",false";
+                      std::to_string(pn) + "," + std::to_string(rank) + "," + std::to_string(left) +
+                      "," + (paysAll ? "-2" : "0") + ",0,0,0," + std::to_string(pn) + ",false";
     return out;
 }
 

@@ -13,7 +13,8 @@ namespace {
 void BM_ShakeFrameWithFullPiles(benchmark::State& state) {
     using taixiu::TaiXiu;
     tablebench::tableFrame<TaiXiu>(
-        state, 45, [] { return std::make_shared<TaiXiu>(); }, [](TaiXiu&) {},
+        state, 45, [](const host::GameServices& s) { return std::make_shared<TaiXiu>(s); },
+        [](TaiXiu&) {},
         [](TaiXiu& game, runtime::Loop& loop, const sorv::RoomPtr&) {
             game.playMove({{"cmd", 2}, {"wbt", 25}, {"oid", 0}});
             for (int id = 1; id <= 52; ++id) {
@@ -21,7 +22,8 @@ void BM_ShakeFrameWithFullPiles(benchmark::State& state) {
                     game.betGroup->addTotal(id, 1e13);
                     game.phinhAnimation->addBetCoin(id, 1e13);
                 } else {
-                    for (int k = 0; k < 15; ++k) game.phinhAnimation->addBetCoin(id, 5e6);
+                    for (int k = 0; k < 15; ++k)
+                        game.phinhAnimation->addBetCoin(id, 5e6);
                 }
             }
             game.playMove({{"cmd", 3}, {"or", "3,5,6"}, {"ek", "k"}});

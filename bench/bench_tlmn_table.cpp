@@ -15,7 +15,7 @@ using nlohmann::json;
 
 void BM_TableFrameInPlay(benchmark::State& state) {
     tablebench::tableFrame<tlmn::TienLenMN>(
-        state, 40, [] { return std::make_shared<tlmn::TienLenMN>(); },
+        state, 40, [](const host::GameServices& s) { return std::make_shared<tlmn::TienLenMN>(s); },
         [](tlmn::TienLenMN& game) {
             if (!game.initialised()) game.initialise();
         },
@@ -48,7 +48,8 @@ int asBack(int) {
 void BM_CardPoolTakeAmongHeld(benchmark::State& state) {
     games::CardPool pool{&asBack};
     std::vector<std::shared_ptr<games::Card_mc>> held;
-    for (int64_t i = 0; i < state.range(0); ++i) held.push_back(pool.createCardById(53));
+    for (int64_t i = 0; i < state.range(0); ++i)
+        held.push_back(pool.createCardById(53));
     auto card = pool.createCardById(53);
     for (auto _ : state) {
         card->reset();
@@ -64,7 +65,8 @@ void BM_ReadDealOfThousandsOfIds(benchmark::State& state) {
     const json deal = {{"cmd", 0}, {"lc", std::vector<int>(6000, 7)}, {"pgf", 1}};
     const auto level = runtime::log::level();
     runtime::log::setLevel(runtime::log::Level::Error);  // the trace of each drop
-    for (auto _ : state) benchmark::DoNotOptimize(tlmn::readRandCard(deal).cards.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tlmn::readRandCard(deal).cards.size());
     runtime::log::setLevel(level);
 }
 BENCHMARK(BM_ReadDealOfThousandsOfIds)->Unit(benchmark::kMicrosecond);

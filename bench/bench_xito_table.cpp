@@ -9,7 +9,7 @@ namespace {
 
 void BM_SweepIntoFourPots(benchmark::State& state) {
     tablebench::tableFrame<xito::XiTo4>(
-        state, 42, [] { return std::make_shared<xito::XiTo4>(); },
+        state, 42, [](const host::GameServices& s) { return std::make_shared<xito::XiTo4>(s); },
         [](xito::XiTo4& game) { game.initialise(); },
         [](xito::XiTo4& game, runtime::Loop& loop, const sorv::RoomPtr&) {
             using nlohmann::json;

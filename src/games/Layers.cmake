@@ -5,7 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 # calls down into the views, the views report up by callbacks and events). Besides its own
 # folders a game includes the libraries of shared/ (betting and rules from any folder, being
 # pure; the message-handler factory of shared/protocol from protocol up, the table pieces of
-# shared/table and the betting views of shared/bettingview from view up), and of the game host only
+# shared/table and the betting views of shared/bettingview from view up, the match skeleton of
+# shared/match from match up), and of the game host only
 # host/api/, the door made for games; never another game, the rest of the host or the shell. A
 # shared library includes no game, of the host only host/api/, and of shared/ only libraries of
 # its own layer or below.
@@ -16,6 +17,7 @@ set(shared_layer_rules rules)
 set(shared_layer_protocol protocol)
 set(shared_layer_table view)
 set(shared_layer_bettingview view)
+set(shared_layer_match match)
 
 set(bad "")
 

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace runtime {
-class DisplayObject;
+class EventDispatcher;
 }
 
 namespace shell {
@@ -19,11 +19,10 @@ class IGameLoader {
   public:
     virtual ~IGameLoader() = default;
 
-    // Installs a game: `game` is the game module's main object, `config` the host settings
-    // object (its member "config" holds the host's keys), `gameConfig` the game's parsed
-    // settings. The host shows its lobby.
-    virtual void createResources(std::shared_ptr<runtime::DisplayObject> game,
-                                 const nlohmann::json& config,
+    // Installs a game: `gameModule` is what the game module's entry returned (the host makes
+    // the game from it), `config` the host settings object (its member "config" holds the
+    // host's keys), `gameConfig` the game's parsed settings. The host shows its lobby.
+    virtual void createResources(runtime::EventDispatcher& gameModule, const nlohmann::json& config,
                                  const nlohmann::json& gameConfig) = 0;
     // {userId, email, pass, gameId, serverAndPort}: the host connects to that game server.
     virtual void setWebConfig(const nlohmann::json& webConfig) = 0;

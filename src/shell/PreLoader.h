@@ -18,8 +18,8 @@
 #include "shell/WebServiceControler.h"
 #include "shell/WebViewController.h"
 #include "shell/WebserviceInfo.h"
-#include "shell/components/WebPageHost.h"
 #include "shell/assets/AssetsLoader.h"
+#include "shell/components/WebPageHost.h"
 #include "shell/model/LoginInfo.h"
 #include "shell/utils/PreloaderAPI.h"
 #include "sorv/IPreloader.h"
@@ -176,7 +176,7 @@ class PreLoader : public kit::CompoWithLoading,
     // The one game host (an IGameLoader and the display object that shows it).
     std::shared_ptr<IGameLoader> gameLoader;
     std::shared_ptr<runtime::DisplayObject> gameLoaderView;
-    std::map<int, std::shared_ptr<runtime::DisplayObject>> gameDic;
+    std::map<int, runtime::EventDispatcher*> gameDic;
     std::map<int, std::string> serverPortDict;
     bool mustUpgradeVersion = false;
     int taiXiuId = 45;

@@ -152,10 +152,8 @@ void PreLoader::loadGameModule(int id) {
         const std::string& name = urlGamePath.getGamePath(id);
         const auto load = moduleLoader.load(name);
         if (!load) return failLoadGame(id, "the game module " + name + ": " + load.error);
-        auto* game = dynamic_cast<runtime::DisplayObject*>(load.main);
-        if (!game)
-            return failLoadGame(id, "the game module " + name + " has no displayed main object");
-        gameDic.emplace(id, game->sharedSelf());
+        // The module keeps its main object for the run; the host makes the game from it.
+        gameDic.emplace(id, load.main);
     }
     loadGameAtlases(id);
 }
@@ -178,7 +176,7 @@ void PreLoader::finishLoadResources() {
     auto gameConfig = runtime::wire::parse(gameConfigDic[id]);
     if (!gameConfig) return failLoadGame(id, "its configuration text is not JSON");
     if (!isGameLoaderCurrent()) playSlideScreenEffect(GO_TO_WAITING_ROOM_SCREEN, true);
-    gameLoader->createResources(gameDic[id], configObj, *gameConfig);
+    gameLoader->createResources(*gameDic[id], configObj, *gameConfig);
     if (auto address = getServerAndPort(id))
         gotoGame(*address);
     else

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "host/api/GameModule.h"
 #include "host/board/CompoBottomBarInGame.h"
 #include "host/lobby/CompoBottomControlBar.h"
-#include "host/lobby/ListBoardNew.h"
 #include "host/lobby/HeaderLobbyInfo.h"
+#include "host/lobby/ListBoardNew.h"
 #include "kit/events/CustomEvent.h"
 #include "kit/events/HeaderEvent.h"
 #include "kit/popups/CompoNotify.h"
@@ -260,10 +261,26 @@ TEST_F(HostFixture, TheModuleIsTheHostTheShellInstallsThrough) {
     EXPECT_EQ(loaded.main, host.get());
     auto* contract = dynamic_cast<shell::IGameLoader*>(loaded.main);
     ASSERT_NE(contract, nullptr);
-    auto game = std::make_shared<hosttest::TestGame>();
-    contract->createResources(game, hosttest::hostSettings(), {{"v", 1}});
+    // A game module's entry gives its maker; the host makes the game with its services once.
+    struct Module : host::GameModule {
+        int made = 0;
+        std::shared_ptr<hosttest::TestGame> game;
+        std::shared_ptr<runtime::DisplayObject> create(const host::GameServices&) override {
+            ++made;
+            game = std::make_shared<hosttest::TestGame>();
+            return game;
+        }
+    } module;
+    contract->createResources(module, hosttest::hostSettings(), {{"v", 1}});
+    ASSERT_NE(module.game, nullptr);
     EXPECT_TRUE(host->isLobby());
-    EXPECT_EQ(game->operations(), (std::vector<std::string>{"setGameConfig", "clearUI"}));
+    EXPECT_EQ(module.game->operations(), (std::vector<std::string>{"setGameConfig", "clearUI"}));
+    contract->createResources(module, hosttest::hostSettings(), {{"v", 1}});
+    EXPECT_EQ(module.made, 1);
+    // What is no game module installs nothing.
+    runtime::EventDispatcher stranger;
+    contract->createResources(stranger, hosttest::hostSettings(), {{"v", 1}});
+    EXPECT_EQ(host->gameScreen->game(), dynamic_cast<host::IGame*>(module.game.get()));
     contract->setWebConfig(hosttest::webConfig(40, "127.0.0.1:1"));
     EXPECT_EQ(host->global->gameID, 40);
     EXPECT_EQ(modules.load("GameLoader4").main, loaded.main);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "host/session/GlobalConstants.h"
+#include "host/api/GlobalConstants.h"
 #include "support/GameServer.h"
 
 using host::Global;

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "host/api/GlobalConstants.h"
+#include "host/api/VariableKeys.h"
 #include "host/session/ErrorCode.h"
-#include "host/session/GlobalConstants.h"
 #include "host/session/JSONKeys.h"
 #include "host/session/RequestKeys.h"
-#include "host/session/VariableKeys.h"
 
 using namespace host;
 

@@ -2,6 +2,18 @@
 
 namespace host {
 
+namespace {
+const IScreen* cardArt = nullptr;
+}
+
+void CardsManager::drawFrom(const IScreen* screen) {
+    cardArt = screen;
+}
+
+const IScreen* CardsManager::art() {
+    return cardArt;
+}
+
 std::optional<CardsManager::Pool>& CardsManager::pool() {
     static std::optional<Pool> p;
     return p;

@@ -9,9 +9,16 @@
 
 namespace host {
 
+class IScreen;
+
 // The pool of card pictures every game shares, one list per framework card id.
 class CardsManager {
   public:
+    // Where the cards are drawn from: the host's screen, with the shared card atlas. The host
+    // sets it while it lives (null: cards are made blank).
+    static void drawFrom(const IScreen* screen);
+    static const IScreen* art();
+
     static constexpr int BACK = 52;
     // More pooled cards than this are forgotten by releaseAllCards.
     static constexpr int RELEASE_LIMIT = 200;

@@ -1,7 +1,8 @@
-// The contracts' type information lives here, in the host module, so that every game module
-// that implements them shares one copy.
+// The contracts' type information lives here, in the door's library, so that the host and every
+// game module that implements or uses them share one copy.
 #include "host/api/IGame.h"
 
+#include "host/api/GameModule.h"
 #include "host/api/ICompoLuat.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
@@ -11,8 +12,19 @@ namespace host {
 
 IGame::~IGame() = default;
 ICompoLuat::~ICompoLuat() = default;
-IGameHost::~IGameHost() = default;
 SeatPanel::~SeatPanel() = default;
 ShortChat::~ShortChat() = default;
+IScreen::~IScreen() = default;
+ISession::~ISession() = default;
+IBoard::~IBoard() = default;
+IBoardSettings::~IBoardSettings() = default;
+IMatchState::~IMatchState() = default;
+ISeats::~ISeats() = default;
+IDialogs::~IDialogs() = default;
+ISounds::~ISounds() = default;
+IHostEvents::~IHostEvents() = default;
+IOutbox::~IOutbox() = default;
+IGameHost::~IGameHost() = default;
+GameModule::~GameModule() = default;
 
 }  // namespace host

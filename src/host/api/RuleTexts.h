@@ -13,6 +13,8 @@ struct RuleTexts {
     static std::string ruleString(const std::string& rules, int32_t gameId);
     // As the newcomer's popup shows them.
     static std::string ruleForNewUser(const std::string& rules, int32_t gameId);
+    // As a row of the lobby's board list shows them.
+    static std::string ruleForListBoard(const std::string& rules, int32_t gameId);
 };
 
 }  // namespace host

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "host/api/CardsManager.h"
+#include "host/api/IScreen.h"
 #include "host/api/ResourceName.h"
 #include "runtime/display/BitmapData.h"
-#include "shell/assets/AssetsLoader.h"
 
 namespace host {
 
@@ -15,8 +16,8 @@ namespace {
 constexpr runtime::Point kBackPosition{101, 592};
 constexpr int kBackId = 52;
 
-std::optional<runtime::Rectangle> region(const std::string& name) {
-    auto r = shell::AssetsLoader::getRegionOfAtlas(name, ResourceName::atlasCardSpriteSheet, 0);
+std::optional<runtime::Rectangle> region(const IScreen& art, const std::string& name) {
+    auto r = art.getRegionOfAtlas(name, ResourceName::atlasCardSpriteSheet, 0);
     if (!r || r->isEmpty()) return std::nullopt;
     return r;
 }
@@ -39,7 +40,9 @@ void SSCard::setIsIdle(bool idle) {
 }
 
 void SSCard::drawCard() {
-    auto atlas = shell::AssetsLoader::getBitmapDataOfAtlas(ResourceName::atlasCardSpriteSheet, 0);
+    const IScreen* art = CardsManager::art();
+    if (!art) return;
+    auto atlas = art->getBitmapDataOfAtlas(ResourceName::atlasCardSpriteSheet, 0);
     if (!atlas) return;
     auto& g = graphics();
     // One fill of the whole atlas, moved so that the region lands on the drawn rectangle.
@@ -55,17 +58,17 @@ void SSCard::drawCard() {
     const int c = id_ % 4;
     const int v = (id_ - c) / 4 + 1;
     if (id_ >= kBackId) {
-        if (auto back = region("mat_sau.png")) {
+        if (auto back = region(*art, "mat_sau.png")) {
             back->x = kBackPosition.x;
             back->y = kBackPosition.y;
             piece(*back, 0, 0, back->width - 1, back->height - 2, 1);
         }
         return;
     }
-    if (auto base = region("BackGroundCard.png"))
+    if (auto base = region(*art, "BackGroundCard.png"))
         piece(*base, 0, 0, base->width - 1, base->height - 2, 1);
     const auto at = [&](const std::string& name, double x, double y) {
-        if (auto r = region(name)) piece(*r, x, y, r->width, r->height);
+        if (auto r = region(*art, name)) piece(*r, x, y, r->width, r->height);
     };
     at(std::to_string(v) + (c < 2 ? "B" : "R"), 6.35, 7.85);
     at("IconNho" + std::to_string(c + 1), 9.85, 53.35);

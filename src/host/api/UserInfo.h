@@ -9,11 +9,19 @@
 
 namespace host {
 
-// A typed view over a user's variables (or over nobody), made per use.
+class IGame;
+
+// A typed view over a user's variables (or over nobody), made per use. Whether the user takes
+// part in the running match is the game's to say: the view asks the game it was made with.
 class UserInfo {
   public:
-    explicit UserInfo(sorv::UserPtr user = nullptr) : user_(std::move(user)) {}
-    static UserInfo fromUser(sorv::UserPtr user) { return UserInfo(std::move(user)); }
+    explicit UserInfo(sorv::UserPtr user = nullptr, IGame* game = nullptr)
+        : user_(std::move(user)), game_(game) {}
+    static UserInfo fromUser(sorv::UserPtr user, IGame* game = nullptr) {
+        return UserInfo(std::move(user), game);
+    }
+    // The icon of a user category (1 to 7).
+    static int32_t getIconIdBy(int32_t categoryUser);
 
     bool isSet() const { return user_ != nullptr; }
     const sorv::UserPtr& getUserData() const { return user_; }
@@ -54,7 +62,8 @@ class UserInfo {
     // The seat (player id) when above 0, else -1.
     int32_t position() const;
     bool isPlayer() const { return position() > 0; }
-    // Seated in a game room and taking part in its running match, as the game says.
+    // Seated in a game room and taking part in its running match, as the game says (false for
+    // a view made without a game).
     bool isPlaying() const;
     bool isRoomOwner() const;
     sorv::RoomPtr joinedRoom() const;
@@ -68,6 +77,7 @@ class UserInfo {
     const nlohmann::json* variable(const char* name) const;
 
     sorv::UserPtr user_;
+    IGame* game_ = nullptr;
 };
 
 }  // namespace host

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/board/MyCompoBox.h"
-#include "host/session/GlobalConstants.h"
-#include "host/board/BetLimits.h"
+#include "host/api/GlobalConstants.h"
 #include "host/api/StringUtils.h"
+#include "host/board/BetLimits.h"
+#include "host/board/MyCompoBox.h"
 #include "kit/format/Format.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/RadioButton.h"

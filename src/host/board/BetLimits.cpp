@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/session/GlobalConstants.h"
+#include "host/api/GlobalConstants.h"
 
 namespace host {
 

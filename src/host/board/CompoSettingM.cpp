@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
+#include "host/api/GlobalConstants.h"
 #include "host/api/ICompoLuat.h"
+#include "host/api/StringUtils.h"
+#include "host/board/BetDialogs.h"
 #include "host/board/MyCompoBox.h"
 #include "host/board/Setting_mc.h"
-#include "host/session/GlobalConstants.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
 #include "host/session/RoomInfo.h"
-#include "host/board/BetDialogs.h"
-#include "host/api/StringUtils.h"
 #include "kit/events/SettingEvent.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/RadioButton.h"

@@ -1,13 +1,13 @@
 // GameLoaderController: the framework requests. Each builds a fresh content object and sends
 // it on the default socket without waiting; the socket client drops it when not connected.
+#include "host/api/GlobalConstants.h"
 #include "host/board/CompoSettingM.h"
+#include "host/connection/GameLoaderController.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/session/GlobalConstants.h"
+#include "host/session/GlobalComponents.h"
 #include "host/session/JSONKeys.h"
 #include "host/session/RequestKeys.h"
-#include "host/session/GlobalComponents.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/SorvClient.h"
 

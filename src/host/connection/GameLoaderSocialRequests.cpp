@@ -1,13 +1,13 @@
 // GameLoaderController: the requests of friends, chat, invitations, guilds, items, assets,
 // avatars, blacklists, emotions and the match photo.
+#include "host/api/GlobalConstants.h"
+#include "host/api/UserInfo.h"
+#include "host/connection/GameLoaderController.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/session/GlobalConstants.h"
+#include "host/session/GlobalComponents.h"
 #include "host/session/JSONKeys.h"
 #include "host/session/RequestKeys.h"
-#include "host/api/UserInfo.h"
-#include "host/session/GlobalComponents.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/net/WireValue.h"
 
@@ -60,8 +60,7 @@ void GameLoaderController::sendGetAllInfoUser(double userId) {
 void GameLoaderController::sendTextChat(const std::string& receiverId,
                                         const std::string& receiverNickname,
                                         const std::string& msg) {
-    send(R::CHAT,
-         {{K::USER_ID, receiverId}, {K::NICK_NAME, receiverNickname}, {K::MESSAGE, msg}});
+    send(R::CHAT, {{K::USER_ID, receiverId}, {K::NICK_NAME, receiverNickname}, {K::MESSAGE, msg}});
 }
 
 void GameLoaderController::sendBuzzRequest(const std::string& receiverId,
@@ -100,9 +99,9 @@ void GameLoaderController::inviteJoinBoard(double userId, int32_t position, doub
                                 {K::IS_GOPGA, isGopGa}});
 }
 
-void GameLoaderController::confirmInvite(bool isYES, double userId, double betCoin,
-                                         int32_t timeOut, int32_t position,
-                                         const std::string& rules, bool isSolo, bool isGopGa) {
+void GameLoaderController::confirmInvite(bool isYES, double userId, double betCoin, int32_t timeOut,
+                                         int32_t position, const std::string& rules, bool isSolo,
+                                         bool isGopGa) {
     send(R::CONFIRM_INVITE_JOIN_BOARD, {{K::USER_ID, fromNumber(userId)},
                                         {K::POSITION, position},
                                         {K::BET_COIN, fromNumber(betCoin)},
@@ -150,8 +149,8 @@ void GameLoaderController::SendGetPersonalAssets(double userId) {
 }
 
 void GameLoaderController::sendUserUseAssets(const std::string& assetsPath) {
-    send(R::USER_USE_ASSET,
-         {{K::USER_ID, fromNumber(gameLoader.global->MyInfo().userId())}, {K::IMAGE_PATH, assetsPath}});
+    send(R::USER_USE_ASSET, {{K::USER_ID, fromNumber(gameLoader.global->MyInfo().userId())},
+                             {K::IMAGE_PATH, assetsPath}});
 }
 
 void GameLoaderController::sendBuyAssets(const json& data) {
@@ -178,8 +177,7 @@ void GameLoaderController::sendActiveAvatar(double userId, const std::string& av
 }
 
 void GameLoaderController::sendUploadAvatar(const std::string& avatarType,
-                                            const std::string& avatarPath,
-                                            const std::string& price,
+                                            const std::string& avatarPath, const std::string& price,
                                             const std::string& rootPrice,
                                             const std::string& description,
                                             const std::string& quantity) {
@@ -198,8 +196,7 @@ void GameLoaderController::sendGetBoardBlackList() {
 }
 
 void GameLoaderController::sendAddIntoBoardBlackList(const std::string& userid,
-                                                     const std::string& username,
-                                                     bool isPlaying) {
+                                                     const std::string& username, bool isPlaying) {
     send(R::BOARD_BLACKLIST, {{K::SUB_COMMAND, R::ADD_BOARD_BLACKLIST},
                               {K::USER_ID, userid},
                               {K::USER_NAME, username},
@@ -224,8 +221,8 @@ void GameLoaderController::sendRemoveUserOutBlackList(int64_t userID) {
 }
 
 void GameLoaderController::sendPlayEmotion(const std::string& fileName) {
-    send(R::PLAY_EMOTION,
-         {{K::EMOTION_NAME, fileName}, {K::USER_ID, fromNumber(gameLoader.global->MyInfo().userId())}});
+    send(R::PLAY_EMOTION, {{K::EMOTION_NAME, fileName},
+                           {K::USER_ID, fromNumber(gameLoader.global->MyInfo().userId())}});
 }
 
 void GameLoaderController::sendCapturePhoto() {

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/api/StringUtils.h"
+#include "host/api/UserInfo.h"
 #include "host/board/CompoBetDialogM.h"
-#include "host/seat/CompoMenuMyInfo.h"
+#include "host/board/CompoHeaderBarInGame.h"
+#include "host/board/CompoInputPassword.h"
 #include "host/board/CompoSettingM.h"
+#include "host/board/StandUpPopUpMC.h"
+#include "host/connection/GameLoaderController.h"
+#include "host/seat/CompoMenuMyInfo.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/board/CompoHeaderBarInGame.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/board/CompoInputPassword.h"
-#include "host/board/StandUpPopUpMC.h"
-#include "host/api/UserInfo.h"
 #include "host/session/GlobalComponents.h"
-#include "host/api/StringUtils.h"
 #include "kit/events/VTolaEvents.h"
 #include "kit/format/Format.h"
 #include "kit/popups/CompoNotify.h"
@@ -221,7 +221,7 @@ void GlobalListeners::onStandUp(runtime::Event& event) {
     }
     const auto user = g.getUser(target);
     if (!user) return;
-    const bool inMatch = UserInfo::fromUser(user).isPlaying();
+    const bool inMatch = g.userInfo(user).isPlaying();
     auto& controller = *gameLoader.controller;
     if (self) {
         if (inMatch) {

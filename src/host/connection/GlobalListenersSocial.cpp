@@ -1,27 +1,27 @@
 // GlobalListeners: the player's social, profile, item, chat and web-service actions.
 #include <cmath>
 
+#include "host/api/GlobalConstants.h"
+#include "host/api/StringUtils.h"
+#include "host/api/UserInfo.h"
+#include "host/board/GameScreen.h"
+#include "host/connection/GameLoaderController.h"
+#include "host/connection/GlobalListeners.h"
+#include "host/lobby/LobbyScreen.h"
 #include "host/seat/AssetsEmotion.h"
 #include "host/seat/CompoMenuMyInfo.h"
 #include "host/seat/CompoUserInfoPlay.h"
+#include "host/seat/EmoticonMC.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/social/CompoPUBInGame.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/connection/GlobalListeners.h"
-#include "host/social/SocialText.h"
-#include "host/seat/EmoticonMC.h"
-#include "host/session/GlobalConstants.h"
-#include "host/session/JSONKeys.h"
-#include "host/api/UserInfo.h"
-#include "host/board/GameScreen.h"
 #include "host/session/GlobalComponents.h"
-#include "host/lobby/LobbyScreen.h"
+#include "host/session/JSONKeys.h"
+#include "host/social/CompoPUBInGame.h"
+#include "host/social/SocialText.h"
 #include "host/util/ShellLink.h"
-#include "host/api/StringUtils.h"
-#include "kit/events/IconUserFullEvent.h"
-#include "kit/events/EmotionListEvent.h"
 #include "kit/events/CustomEvent.h"
+#include "kit/events/EmotionListEvent.h"
+#include "kit/events/IconUserFullEvent.h"
 #include "kit/format/Format.h"
 #include "kit/format/StringFormat.h"
 #include "kit/popups/CompoNotify.h"
@@ -413,11 +413,11 @@ void GlobalListeners::onNapGold(runtime::Event& event) {
     const std::string templ = wire::looseText(global.WS_API, "NAP_TIEN").value_or("");
     if (templ.empty()) return;
     // Each typed value is one field value of the command: it cannot add or override a field.
-    shell::WsCommand command{templ,
-                             {social::idText(global.myUserId),
-                              wire::looseText(data, "serial").value_or(""),
-                              wire::looseText(data, "cardnumber").value_or(""),
-                              wire::looseText(data, "cardtype").value_or("")}};
+    shell::WsCommand command{
+        templ,
+        {social::idText(global.myUserId), wire::looseText(data, "serial").value_or(""),
+         wire::looseText(data, "cardnumber").value_or(""),
+         wire::looseText(data, "cardtype").value_or("")}};
     shell::WebServiceControler::create(global.APIWebServicePath())
         ->callWebService(
             command,

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
-#include "host/session/GlobalConstants.h"
-#include "host/session/RoomInfo.h"
+#include "host/api/GlobalConstants.h"
+#include "host/api/StringUtils.h"
 #include "host/lobby/CustomScrollPane.h"
 #include "host/lobby/ListBoardLayout.h"
 #include "host/lobby/ListBoardNewItem.h"
 #include "host/lobby/PopupUserInBoard.h"
-#include "host/api/StringUtils.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
+#include "host/session/RoomInfo.h"
 #include "kit/events/JoinBoardEvent.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/social/CompoReceiveInviteJoinBoard.h"
+#include "host/api/GlobalConstants.h"
+#include "host/api/StringUtils.h"
+#include "host/api/UserInfo.h"
 #include "host/board/CompoSettingM.h"
+#include "host/connection/GameLoaderController.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/social/CompoPUBInGame.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/social/SocialText.h"
-#include "host/session/GlobalConstants.h"
-#include "host/session/JSONKeys.h"
-#include "host/api/UserInfo.h"
 #include "host/session/GlobalComponents.h"
-#include "host/api/StringUtils.h"
+#include "host/session/JSONKeys.h"
+#include "host/social/CompoPUBInGame.h"
+#include "host/social/CompoReceiveInviteJoinBoard.h"
+#include "host/social/SocialText.h"
 #include "kit/format/Format.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/core/Timer.h"
@@ -143,26 +143,26 @@ void InviteJoinBoardHandler::handleMessage(const json& content) {
     next.isSolo = wire::looseTruth(content, K::IS_SOLO);
     const int32_t players = wire::looseInt32(content, K::TOTAL_PLAYER);
 
-    const std::string ruleText = loader->globalComponents->compoSetting()->GetRuleString(next.rules);
+    const std::string ruleText =
+        loader->globalComponents->compoSetting()->GetRuleString(next.rules);
     const std::string bet = kit::Format::Coin(wire::clampedInt64(next.betCoin));
     const std::string time = global.timeOutToText(next.timeOut);
     const std::string text =
-        players > 0 ? StringUtils::formatString(global.inviteToPlayInPlayBoardMessage(),
-                                                global.currency(), bet, time,
-                                                std::to_string(players), ruleText)
-                    : StringUtils::formatString(global.inviteToPlayMessage(), global.currency(),
-                                                bet, time, ruleText);
+        players > 0
+            ? StringUtils::formatString(global.inviteToPlayInPlayBoardMessage(), global.currency(),
+                                        bet, time, std::to_string(players), ruleText)
+            : StringUtils::formatString(global.inviteToPlayMessage(), global.currency(), bet, time,
+                                        ruleText);
     // The dialog's fields are joined by "|": the inviter's texts cannot add one.
     auto field = [&](const char* key) {
         auto value = wire::looseText(content, key).value_or("");
         std::replace(value.begin(), value.end(), '|', '/');
         return value;
     };
-    const std::string message = field(K::NICK_NAME) + "|" + field(K::LEVEL_NO) + "|" +
-                                wire::textFromAny(json(next.inviterCoin)) + "|" +
-                                field(K::EMOTION_NAME) + "|" + text + "|" +
-                                (next.isSolo ? "true" : "false") + "|" +
-                                (next.isGopGa ? "true" : "false");
+    const std::string message =
+        field(K::NICK_NAME) + "|" + field(K::LEVEL_NO) + "|" +
+        wire::textFromAny(json(next.inviterCoin)) + "|" + field(K::EMOTION_NAME) + "|" + text +
+        "|" + (next.isSolo ? "true" : "false") + "|" + (next.isGopGa ? "true" : "false");
 
     // A new invitation replaces the pending one; the earlier inviter gets no answer.
     invitation_ = next;
@@ -180,7 +180,8 @@ void InviteJoinBoardHandler::handleMessage(const json& content) {
             answer(serial_, false);
             auto* l = loaderReady();
             // Only the invitation closes: its buttons stop answering.
-            if (l && l->globalComponents) l->globalComponents->compoReceiveInviteJoinBoard()->Hide();
+            if (l && l->globalComponents)
+                l->globalComponents->compoReceiveInviteJoinBoard()->Hide();
         });
     }
     timer_->reset();
@@ -230,7 +231,8 @@ void InviteJoinBangHandler::handleMessage(const json& content) {
         const bool yes = agr && (agr->is_boolean() ? agr->get<bool>() : wire::isOne(*agr));
         auto text = social::replaceFirst(global.MessageNotiveJoinAssociation(), "[nick]",
                                          escaped(content, K::NICK_NAME));
-        text = social::replaceFirst(text, "[Answer]", yes ? global.No_AnswerYes() : global.No_AnswerNo());
+        text = social::replaceFirst(text, "[Answer]",
+                                    yes ? global.No_AnswerYes() : global.No_AnswerNo());
         notify(*loader, text);
         return;
     }

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
+#include "host/api/GlobalConstants.h"
+#include "host/api/StringUtils.h"
+#include "host/api/UserInfo.h"
+#include "host/board/GameScreen.h"
+#include "host/connection/GameLoaderController.h"
+#include "host/jackpot/Jackpot.h"
 #include "host/seat/CompoMenuMyInfo.h"
 #include "host/seat/CompoUserInfoPlay.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/social/SocialText.h"
-#include "host/session/GlobalConstants.h"
-#include "host/session/JSONKeys.h"
-#include "host/api/UserInfo.h"
-#include "host/board/GameScreen.h"
 #include "host/session/GlobalComponents.h"
-#include "host/jackpot/Jackpot.h"
+#include "host/session/JSONKeys.h"
 #include "host/shop/MarketItem.h"
 #include "host/shop/MarketMC.h"
-#include "host/api/StringUtils.h"
+#include "host/social/SocialText.h"
 #include "kit/format/Format.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/core/Paths.h"
@@ -89,8 +89,8 @@ void ItemBarHandler::onItemClicked(const MarketItem& item) {
     const double coin = me.coin();
     if (global.isGameTaiXiu()) {
         if (coin < price) {
-            notify(*loader, StringUtils::formatString(global.cannotBuyItemBarMessage(),
-                                                      coinText(price)));
+            notify(*loader,
+                   StringUtils::formatString(global.cannotBuyItemBarMessage(), coinText(price)));
             return;
         }
     } else if (!(coin > needed)) {
@@ -150,7 +150,8 @@ void SpecificItemBarHandler::handleMessage(const json& content) {
     auto* loader = loaderReady();
     if (!loader || !content.is_object()) return;
     const auto text = marketText(wire::arrayOrEmpty(content, K::ITEM_BAR_MENU));
-    if (!text.empty()) loader->globalComponents->compoMenuMyInfo()->marketMC()->applyDataSource(text);
+    if (!text.empty())
+        loader->globalComponents->compoMenuMyInfo()->marketMC()->applyDataSource(text);
 }
 
 void UserUseAssestHandler::handleMessage(const json& content) {
@@ -197,8 +198,7 @@ void BuyAssetsHandler::handleMessage(const json& content) {
             return;
         case 2:
             notify(*loader, "Bạn không đủ " + currency + " để mua &lt;" + name +
-                                "&gt;, vui lòng nạp thêm " + currency +
-                                " để mua được tài sản.");
+                                "&gt;, vui lòng nạp thêm " + currency + " để mua được tài sản.");
             return;
         case 3:
             notify(*loader, "Bạn đã có &lt;" + name + "&gt; này rồi.");
@@ -238,7 +238,8 @@ void JackpotHandler::handleMessage(const json& content) {
             if (global.isVongGiauMat() && !isMe) return;
             loader->gameScreen->handleUnknownObject(
                 "UserWinJackpot", {{K::USER_ID, wire::fromNumber(id)}, {K::COIN, amount}});
-            if (!jackpot->listHistoryJackpot.empty()) jackpot->listHistoryJackpot.push_back(*winner);
+            if (!jackpot->listHistoryJackpot.empty())
+                jackpot->listHistoryJackpot.push_back(*winner);
             return;
         }
         case NOTICE_USER_CONTRIBUTE_COIN:

@@ -2,20 +2,22 @@
 
 #include <cstdint>
 
-#include "host/board/CompoSettingM.h"
-#include "host/session/Global.h"
-#include "host/session/HostServices.h"
+#include "host/api/CardsManager.h"
+#include "host/api/GameModule.h"
 #include "host/board/CompoBottomBarInGame.h"
+#include "host/board/CompoSettingM.h"
+#include "host/board/GameScreen.h"
 #include "host/connection/GameLoaderController.h"
 #include "host/connection/GlobalListeners.h"
-#include "host/social/CompoChat.h"
-#include "host/board/GameScreen.h"
-#include "host/session/GlobalComponents.h"
-#include "host/lobby/LobbyScreen.h"
 #include "host/jackpot/Jackpot.h"
-#include "host/lobby/ListBoardNew.h"
-#include "host/lobby/HeaderLobbyInfo.h"
 #include "host/lobby/CompoListGame.h"
+#include "host/lobby/HeaderLobbyInfo.h"
+#include "host/lobby/ListBoardNew.h"
+#include "host/lobby/LobbyScreen.h"
+#include "host/session/Global.h"
+#include "host/session/GlobalComponents.h"
+#include "host/session/HostServices.h"
+#include "host/social/CompoChat.h"
 #include "host/util/ShellLink.h"
 #include "kit/events/HeaderEvent.h"
 #include "runtime/core/Log.h"
@@ -30,12 +32,12 @@
 
 namespace host {
 
-GameLoader::GameLoader() {
+GameLoader::GameLoader() : services_(std::make_unique<HostServices>(*this)) {
     // Only the first one is the host; a later one registers and initialises nothing.
     if (instance_) return;
     instance_ = this;
     registered_ = true;
-    services_ = std::make_unique<HostServices>(*this);
+    CardsManager::drawFrom(services_.get());
     defineOperation("setToCenterPoint", [this](std::shared_ptr<runtime::DisplayObject> element) {
         if (element) setToCenterPoint(*element);
     });
@@ -51,9 +53,11 @@ GameLoader::~GameLoader() {
     removeChildren();
     gameScreen.reset();
     lobbyScreen.reset();
+    games_.clear();
     globalComponents.reset();
     global.reset();
     if (showsDebugLog_) sorv::SF::isShowLog = false;
+    if (CardsManager::art() == services_.get()) CardsManager::drawFrom(nullptr);
     instance_ = nullptr;
 }
 
@@ -86,6 +90,10 @@ void GameLoader::initialise() {
     gameScreen = std::make_shared<GameScreen>(*this);
     controller = std::make_unique<GameLoaderController>(*this);
     globalListeners = std::make_unique<GlobalListeners>(*this);
+}
+
+GameServices GameLoader::gameServices() const {
+    return services_->services();
 }
 
 IGameHost* GameLoader::services() const {
@@ -156,6 +164,29 @@ void GameLoader::setToCenterPoint(runtime::DisplayObject& element, double width,
     };
     element.setX(half(stage->fullScreenWidth() - width));
     element.setY(half(stage->fullScreenHeight() - height));
+}
+
+void GameLoader::createResources(runtime::EventDispatcher& gameModule, const nlohmann::json& config,
+                                 const nlohmann::json& gameConfig) {
+    if (!initialised_) {
+        runtime::log::error("the game host was given a game before it was placed on the stage");
+        return;
+    }
+    auto made = games_.find(&gameModule);
+    if (made == games_.end()) {
+        auto* module = dynamic_cast<GameModule*>(&gameModule);
+        if (!module) {
+            runtime::log::error("the game host was given a module that makes no game");
+            return;
+        }
+        auto game = module->create(gameServices());
+        if (!game) {
+            runtime::log::error("the game module made no game");
+            return;
+        }
+        made = games_.emplace(&gameModule, std::move(game)).first;
+    }
+    createResources(made->second, config, gameConfig);
 }
 
 void GameLoader::createResources(std::shared_ptr<runtime::DisplayObject> game,

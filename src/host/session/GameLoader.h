@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/api/GameServices.h"
 #include "runtime/core/NamedOperations.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Geometry.h"
@@ -45,8 +47,9 @@ class GameLoader : public runtime::Sprite,
 
     // The registered instance; null before the first construction.
     static GameLoader* getInstance() { return instance_; }
-    // What the games may use of the host (IGameHost::getInstance()).
+    // What the games may use of the host: every service in one object, and handed one by one.
     IGameHost* services() const;
+    GameServices gameServices() const;
     // The requests the host's screens make of the game server; null before the controller.
     ServerRequests* requests() const;
 
@@ -68,7 +71,9 @@ class GameLoader : public runtime::Sprite,
     std::unique_ptr<GameLoaderController> controller;
     std::unique_ptr<GlobalListeners> globalListeners;
 
-    int32_t currentScreen() const { return currentScreen_; }
+    int32_t currentScreen() const {
+        return currentScreen_;
+    }
     double appScaleSize = 1;
     double headerHeight = 80;
     std::vector<double> listDefaultBoardMaxTay;
@@ -78,11 +83,17 @@ class GameLoader : public runtime::Sprite,
     bool shakeOn() const;
     void setShakeOn(bool on);
     bool isIOS() const;
-    bool initialised() const { return initialised_; }
+    bool initialised() const {
+        return initialised_;
+    }
 
     // --- what the shell calls ---
-    void createResources(std::shared_ptr<runtime::DisplayObject> game, const nlohmann::json& config,
+    // The game made from the module the first time it is installed, the same game after.
+    void createResources(runtime::EventDispatcher& gameModule, const nlohmann::json& config,
                          const nlohmann::json& gameConfig) override;
+    // Installs a game already made.
+    void createResources(std::shared_ptr<runtime::DisplayObject> game, const nlohmann::json& config,
+                         const nlohmann::json& gameConfig);
     void setWebConfig(const nlohmann::json& webConfig) override;
     void updateCoinUser() override;
     void onBack() override;
@@ -95,8 +106,12 @@ class GameLoader : public runtime::Sprite,
     void setToCenterPoint(runtime::DisplayObject& element) const;
     // The same for an element of that size (a dialog whose content reaches beyond its frame).
     void setToCenterPoint(runtime::DisplayObject& element, double width, double height) const;
-    bool isLobby() const { return currentScreen_ == 1; }
-    bool isGame() const { return currentScreen_ == 2; }
+    bool isLobby() const {
+        return currentScreen_ == 1;
+    }
+    bool isGame() const {
+        return currentScreen_ == 2;
+    }
     void goToLobbyScreen();
     void goToGameScreen();
     void connect();
@@ -138,6 +153,8 @@ class GameLoader : public runtime::Sprite,
 
     static inline GameLoader* instance_ = nullptr;
     std::unique_ptr<HostServices> services_;
+    // The games made, by the module that made them.
+    std::map<const runtime::EventDispatcher*, std::shared_ptr<runtime::DisplayObject>> games_;
     bool registered_ = false;
     bool initialised_ = false;
     int32_t currentScreen_ = 0;

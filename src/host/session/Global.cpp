@@ -4,27 +4,27 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "host/api/GlobalConstants.h"
+#include "host/api/VariableKeys.h"
 #include "host/board/CompoBetDialogM.h"
+#include "host/board/CompoCountDown.h"
+#include "host/board/CompoMatchResult.h"
 #include "host/board/CompoSettingM.h"
+#include "host/board/GameScreen.h"
+#include "host/connection/GameLoaderController.h"
+#include "host/jackpot/Jackpot.h"
+#include "host/lobby/CompoBottomControlBar.h"
+#include "host/lobby/ListBoardNew.h"
+#include "host/lobby/LobbyScreen.h"
 #include "host/seat/AssetsEmotion.h"
 #include "host/seat/CompoUserInfoPlay.h"
 #include "host/session/GameLoader.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/lobby/CompoBottomControlBar.h"
-#include "host/board/CompoCountDown.h"
-#include "host/board/CompoMatchResult.h"
-#include "host/session/GlobalConstants.h"
-#include "host/social/CompoChat.h"
-#include "host/board/GameScreen.h"
 #include "host/session/GlobalComponents.h"
-#include "host/lobby/LobbyScreen.h"
-#include "host/jackpot/Jackpot.h"
-#include "host/lobby/ListBoardNew.h"
-#include "host/session/VariableKeys.h"
+#include "host/social/CompoChat.h"
 #include "host/util/Dragging.h"
 #include "host/util/ShellLink.h"
-#include "kit/widgets/CheckBox.h"
 #include "kit/popups/CompoNotify.h"
+#include "kit/widgets/CheckBox.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextUnits.h"
@@ -38,6 +38,12 @@ namespace {
 
 GameLoader* loader() {
     return GameLoader::getInstance();
+}
+
+// The game that says who takes part in the running match.
+IGame* currentGame() {
+    auto* l = loader();
+    return l && l->gameScreen ? l->gameScreen->game() : nullptr;
 }
 
 }  // namespace
@@ -71,7 +77,11 @@ sorv::UserPtr Global::Me() const {
 }
 
 UserInfo Global::MyInfo() const {
-    return UserInfo::fromUser(Me());
+    return userInfo(Me());
+}
+
+UserInfo Global::userInfo(sorv::UserPtr user) const {
+    return UserInfo::fromUser(std::move(user), currentGame());
 }
 
 sorv::RoomPtr Global::joinedRoom() const {
@@ -102,7 +112,7 @@ int32_t Global::totalPlayerIsPlaying() const {
     if (!room) return 0;
     int32_t count = 0;
     for (const auto& user : room->getPlayerList())
-        if (UserInfo(user).isPlaying()) ++count;
+        if (userInfo(user).isPlaying()) ++count;
     return count;
 }
 
@@ -188,13 +198,7 @@ std::string Global::defaultAvatar() const {
 }
 
 int32_t Global::getIconIdBy(int32_t categoryUser) {
-    if (categoryUser == 2 || categoryUser == 3) return 2;
-    if (categoryUser == 4 || categoryUser == 5) return 3;
-    if (categoryUser >= 6 && categoryUser <= 8) return 4;
-    if (categoryUser >= 9 && categoryUser <= 40) return 5;
-    if (categoryUser >= 41 && categoryUser <= 80) return 6;
-    if (categoryUser >= 81) return 7;
-    return 1;
+    return UserInfo::getIconIdBy(categoryUser);
 }
 
 double Global::GetNextExp(int32_t level) const {

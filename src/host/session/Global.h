@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "host/session/GlobalSettings.h"
-#include "host/session/RoomInfo.h"
 #include "host/api/IGameHost.h"
 #include "host/api/UserInfo.h"
 #include "host/session/GameLevelTable.h"
+#include "host/session/GlobalSettings.h"
+#include "host/session/RoomInfo.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/entities/Room.h"
@@ -103,6 +103,8 @@ class Global {
 
     // --- views over the socket client, computed on every read ---
     UserInfo MyInfo() const;
+    // A view over a user that knows whether the user plays in the running match.
+    UserInfo userInfo(sorv::UserPtr user) const;
     sorv::UserPtr Me() const;
     // The user in the room the local user joined; null when there is none.
     sorv::UserPtr getUser(double id) const;

@@ -2,13 +2,13 @@
 // costs, and the settings dialog offered to an owner who cannot afford the board.
 #include <cmath>
 
+#include "host/api/GlobalConstants.h"
+#include "host/api/StringUtils.h"
+#include "host/board/BetLimits.h"
 #include "host/board/CompoSettingM.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/session/GlobalConstants.h"
 #include "host/session/GlobalComponents.h"
-#include "host/board/BetLimits.h"
-#include "host/api/StringUtils.h"
 #include "kit/format/Format.h"
 #include "runtime/net/WireValue.h"
 

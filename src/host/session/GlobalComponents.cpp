@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/api/GlobalConstants.h"
 #include "host/board/CompoBetDialogM.h"
 #include "host/board/CompoCountDown.h"
 #include "host/board/CompoInputPassword.h"
@@ -17,7 +18,6 @@
 #include "host/seat/CompoMenuMyInfo.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/session/GlobalConstants.h"
 #include "host/social/CompoChat.h"
 #include "host/social/CompoPUBInGame.h"
 #include "host/social/CompoReceiveInviteJoinBoard.h"

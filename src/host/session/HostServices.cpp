@@ -13,9 +13,13 @@
 #include "host/session/GlobalComponents.h"
 #include "host/social/CompoChat.h"
 #include "host/social/CompoShortChat.h"
+#include "kit/events/KickUserEvent.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/display/BitmapData.h"
+#include "sorv/SF.h"
 #include "sorv/SorvClient.h"
+#include "sorv/events/SorvServerEvent.h"
+#include "sorv/managers/RoomManager.h"
 
 namespace host {
 
@@ -51,6 +55,15 @@ bool HostServices::isGame() const {
 std::shared_ptr<runtime::BitmapData> HostServices::getBitmapDataTextureOfAtlas(
     const std::string& name, int gameId, const std::string& atlasName) const {
     return loader_.getBitmapDataTextureOfAtlas(name, gameId, atlasName);
+}
+std::shared_ptr<runtime::BitmapData> HostServices::getBitmapDataOfAtlas(
+    const std::string& atlasName, int gameId) const {
+    return loader_.getBitmapDataOfAtlas(atlasName, gameId);
+}
+std::optional<runtime::Rectangle> HostServices::getRegionOfAtlas(const std::string& name,
+                                                                 const std::string& atlasName,
+                                                                 int gameId) const {
+    return loader_.getRegionOfAtlas(name, atlasName, gameId);
 }
 void HostServices::dispatchEvent(runtime::Event& event) {
     loader_.dispatchEvent(event);
@@ -88,6 +101,10 @@ sorv::UserPtr HostServices::getUser(double userId) const {
 }
 sorv::RoomPtr HostServices::joinedRoom() const {
     return global() ? global()->joinedRoom() : nullptr;
+}
+sorv::RoomPtr HostServices::roomById(double roomId) const {
+    const auto& rooms = sorv::SorvClient::getInstance().getRoomManager();
+    return rooms ? rooms->getRoomById(roomId) : nullptr;
 }
 std::vector<double> HostServices::defaultMaxStackBoards() const {
     return loader_.listDefaultBoardMaxTay;
@@ -164,6 +181,16 @@ bool HostServices::hasUsersWillBeStandUp() const {
 void HostServices::clearUsersWillBeStandUp() {
     if (global()) global()->listUserWillBeStandUp.clear();
 }
+void HostServices::standUpWhoAsked() {
+    if (hasUsersWillBeStandUp()) {
+        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP_BY_OWNER);
+        dispatchEvent(e);
+    }
+    if (isStandUpAfterPlaying()) {
+        kit::KickUserEvent e(kit::KickUserEvent::STAND_UP);
+        dispatchEvent(e);
+    }
+}
 void HostServices::refreshMyInfo() {
     if (global()) global()->refreshMyInfo();
 }
@@ -216,7 +243,8 @@ void HostServices::setMatchResult(const std::string& resultText) {
     popup->ParseDataMatchResult();
 }
 bool HostServices::matchResultNotShownAgain() const {
-    return !loader_.globalComponents || loader_.globalComponents->compoMatchResult()->isNotDisplayAgain();
+    return !loader_.globalComponents ||
+           loader_.globalComponents->compoMatchResult()->isNotDisplayAgain();
 }
 double HostServices::dealerId() const {
     return global() ? global()->dealerId : runtime::wire::NaN;
@@ -250,8 +278,20 @@ void HostServices::updateSoloBoard(const std::string& boardId, bool isSolo) {
         loader_.lobbyScreen->listBoard->updateSoloBoard(boardId, isSolo);
 }
 
+bool HostServices::send(const std::string& command, nlohmann::json content) {
+    return sorv::SorvClient::getInstance().sendRequestIfConnected(
+        sorv::RequestCommand(command, std::move(content)));
+}
 void HostServices::sendExtCommandRequest() {
     if (loader_.controller) loader_.controller->sendExtCommandRequest();
+}
+runtime::ListenerHandle HostServices::onConnectionClosed(std::function<void()> handler) {
+    return sorv::SorvClient::getInstance().addEventListener(
+        sorv::SorvServerEvent::CONNECTION_CLOSE,
+        [handler = std::move(handler)](runtime::Event&) { handler(); });
+}
+void HostServices::trace(const std::string& line) {
+    sorv::SF::showLog(line);
 }
 
 std::string HostServices::currency() const {

@@ -7,8 +7,9 @@ namespace host {
 class GameLoader;
 class Global;
 
-// The host's side of the door a game uses: every operation goes to the entry object and what
-// it owns (the session state, the game and lobby screens, the dialogs, the controller).
+// The host's side of the door a game uses: every service, each operation going to the entry
+// object and what it owns (the session state, the game and lobby screens, the dialogs, the
+// controller, the socket client).
 class HostServices : public IGameHost {
   public:
     explicit HostServices(GameLoader& loader) : loader_(loader) {}
@@ -22,6 +23,11 @@ class HostServices : public IGameHost {
     bool isGame() const override;
     std::shared_ptr<runtime::BitmapData> getBitmapDataTextureOfAtlas(
         const std::string& name, int gameId, const std::string& atlasName) const override;
+    std::shared_ptr<runtime::BitmapData> getBitmapDataOfAtlas(const std::string& atlasName,
+                                                              int gameId) const override;
+    std::optional<runtime::Rectangle> getRegionOfAtlas(const std::string& name,
+                                                       const std::string& atlasName,
+                                                       int gameId) const override;
     void dispatchEvent(runtime::Event& event) override;
     runtime::ListenerHandle listen(const std::string& type,
                                    std::function<void(runtime::Event&)> handler) override;
@@ -36,6 +42,7 @@ class HostServices : public IGameHost {
     UserInfo MyInfo() const override;
     sorv::UserPtr getUser(double userId) const override;
     sorv::RoomPtr joinedRoom() const override;
+    sorv::RoomPtr roomById(double roomId) const override;
     int32_t roomType() const override;
     std::vector<double> defaultMaxStackBoards() const override;
     std::string getRoomRules() const override;
@@ -61,6 +68,7 @@ class HostServices : public IGameHost {
     void setStandUpAfterPlaying(bool standUp) override;
     bool hasUsersWillBeStandUp() const override;
     void clearUsersWillBeStandUp() override;
+    void standUpWhoAsked() override;
     void refreshMyInfo() override;
     void stopTimerToUpdateTimePlay() override;
 
@@ -82,7 +90,10 @@ class HostServices : public IGameHost {
     void updateDealerUser(double userId) override;
     std::string endMatchErrorMessage() const override;
 
+    bool send(const std::string& command, nlohmann::json content) override;
     void sendExtCommandRequest() override;
+    runtime::ListenerHandle onConnectionClosed(std::function<void()> handler) override;
+    void trace(const std::string& line) override;
 
     std::string currency() const override;
     double dealerId() const override;

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "host/session/GlobalConstants.h"
-#include "host/session/VariableKeys.h"
+#include "host/api/GlobalConstants.h"
+#include "host/api/VariableKeys.h"
 #include "runtime/net/WireValue.h"
 
 namespace host {

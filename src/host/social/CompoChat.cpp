@@ -2,8 +2,8 @@
 
 #include "host/social/ChatLines.h"
 
+#include "host/api/GlobalConstants.h"
 #include "host/session/Global.h"
-#include "host/session/GlobalConstants.h"
 #include "kit/events/SendChatEvent.h"
 #include "kit/format/Format.h"
 #include "kit/format/StringFormat.h"
@@ -154,8 +154,7 @@ CompoChat::Lines CompoChat::linesOf(const Entry& stored) const {
     const runtime::TextFormat base{.font = "Arial", .size = 28};
     auto lines = chatlines::layOut(
         nickPart, message, base.merged({.color = kGrey, .bold = true}),
-        base.merged({.color = entry.system ? kYellow : kGrey, .bold = !entry.hasNick}),
-        LINE_WIDTH);
+        base.merged({.color = entry.system ? kYellow : kGrey, .bold = !entry.hasNick}), LINE_WIDTH);
     for (const auto& line : lines)
         line->setX(10);
     return lines;

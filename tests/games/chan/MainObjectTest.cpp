@@ -45,12 +45,12 @@ TEST_F(MainObjectTest, TheCardStyleIsAlwaysTheFanAndItsRecordIsKept) {
     EXPECT_FALSE(game->getInterfaceBoard());
 }
 
-TEST(MainObjectStore, AFailingStoreStillAnswersTrue) {
-    runtime::Loop loop{runtime::Loop::ClockMode::Manual};
+using MainObjectStore = hosttest::HostFixture;
+
+TEST_F(MainObjectStore, AFailingStoreStillAnswersTrue) {
     runtime::LocalStorage::openCurrent("/proc/no-such-dir/store.db");
-    danhchan::DanhChan game;
+    danhchan::DanhChan game(host->gameServices());
     EXPECT_TRUE(game.getInterfaceBoard());
-    runtime::LocalStorage::openCurrent({});
 }
 
 class DealButtonTest : public TableFixture {
@@ -127,7 +127,8 @@ TEST_F(MainObjectTest, ClearingTheTableDropsTheSeatsTheHandAndTheDealer) {
     game->initBoxCardOwner();
     game->setDisplayDealerButton(ME);
     game->clearUI();
-    for (int p = 1; p <= 4; ++p) EXPECT_EQ(panel(p), nullptr);
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_EQ(panel(p), nullptr);
     EXPECT_EQ(game->CardOwner, nullptr);
     EXPECT_EQ(game->dealerId, 0);
     EXPECT_FALSE(game->dealCards_btn()->visible());
@@ -158,10 +159,9 @@ TEST_F(MainObjectTest, TheClockOfAPlayerStartsAloneWithTheTurnTime) {
     game->enableTimer(3);
     // Player 3's clock runs the board's 20 s; player 2's was stopped first.
     std::vector<int> out;
-    game->addEventListener<kit::TimeOverEvent>(kit::TimeOverEvent::TIME_OUT,
-                                               [&](kit::TimeOverEvent& e) {
-                                                   out.push_back(e.data().value("playerNo", 0));
-                                               });
+    game->addEventListener<kit::TimeOverEvent>(
+        kit::TimeOverEvent::TIME_OUT,
+        [&](kit::TimeOverEvent& e) { out.push_back(e.data().value("playerNo", 0)); });
     loop.advance(19000);
     EXPECT_TRUE(out.empty());
     loop.advance(1500);

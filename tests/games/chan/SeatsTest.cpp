@@ -75,7 +75,8 @@ class SeatsTest : public TableFixture {
 TEST_F(SeatsTest, FourSeatsWhateverTheHostsSeatCount) {
     // The host still says 9 seats: four panels, four buttons, no fifth.
     EXPECT_EQ(host->global->maxPlayer, 9);
-    for (int p = 1; p <= 4; ++p) EXPECT_NE(panel(p), nullptr) << p;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_NE(panel(p), nullptr) << p;
     EXPECT_EQ(game->getChildByName("position_5"), nullptr);
     EXPECT_EQ(game->listDisplayObjects.size(), 4u);
     EXPECT_EQ(game->getChildObjectbyName("compoUserInfoPlay_2"), panel(2));
@@ -84,8 +85,8 @@ TEST_F(SeatsTest, FourSeatsWhateverTheHostsSeatCount) {
 
 TEST_F(SeatsTest, EmptySeatClicksByStateAndByWhoClicks) {
     std::vector<std::pair<std::string, json>> events;
-    for (const char* type : {kit::JoinBoardEvent::USER_SIT_TO_PLAY,
-                             kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE})
+    for (const char* type :
+         {kit::JoinBoardEvent::USER_SIT_TO_PLAY, kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE})
         host->addEventListener<kit::DataEvent>(
             type, [&, type](kit::DataEvent& e) { events.emplace_back(type, e.data()); });
     seatBoard(2, {1});
@@ -204,6 +205,9 @@ TEST_F(SeatsTest, LeavingOutsideAMatchLeavesNothingAndTheOwnHandGoesWithTheOwnSe
 
 // A table whose seat view fails for the seat shown on the right.
 class FailingRightSeat : public danhchan::DanhChan {
+  public:
+    using DanhChan::DanhChan;
+
   protected:
     void alignSeatView(host::SeatPanel& panel, int index) override {
         if (index == 2) throw std::runtime_error("no art");
@@ -214,14 +218,17 @@ class FailingRightSeat : public danhchan::DanhChan {
 class FaultySeatTest : public TableFixture {
   protected:
     FaultySeatTest()
-        : TableFixture(1, 1280, 720, [] { return std::make_shared<FailingRightSeat>(); }) {}
+        : TableFixture(1, 1280, 720, [](const host::GameServices& s) {
+              return std::make_shared<FailingRightSeat>(s);
+          }) {}
 };
 
 TEST_F(FaultySeatTest, AFaultInOneSeatIsLoggedAndTheOthersArePlaced) {
     support::LogCapture log;
     seatBoard(1);
     EXPECT_TRUE(log.contains("seat arrangement: position 2: no art"));
-    for (int p = 1; p <= 4; ++p) EXPECT_EQ(slotOf(*panel(p)), p) << p;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_EQ(slotOf(*panel(p)), p) << p;
     EXPECT_EQ(seat(3)->indexStartFromMe, 3);
     EXPECT_EQ(seat(4)->indexStartFromMe, 4);
 }

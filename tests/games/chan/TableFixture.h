@@ -29,16 +29,19 @@ using nlohmann::json;
 
 // The configuration texts the module reads.
 inline json gameConfig() {
-    return {{"{CanChiu}", "Bạn có thể chíu"},    {"{CantEat}", "Không được ăn quân này"},
-            {"{DoiCho}", "Không được ăn cạ"},    {"{CantDown}", "Không được đánh quân này"},
-            {"{HasChan}", "Quân này có chắn"},   {"{HasCa}", "Quân này có cạ"},
+    return {{"{CanChiu}", "Bạn có thể chíu"},
+            {"{CantEat}", "Không được ăn quân này"},
+            {"{DoiCho}", "Không được ăn cạ"},
+            {"{CantDown}", "Không được đánh quân này"},
+            {"{HasChan}", "Quân này có chắn"},
+            {"{HasCa}", "Quân này có cạ"},
             {"ChickenGrown", 10}};
 }
 
 // The Chắn module installed in the game host on a headless stage.
 class ModuleFixture : public hosttest::HostFixture {
   protected:
-    using Maker = std::function<std::shared_ptr<danhchan::DanhChan>()>;
+    using Maker = std::function<std::shared_ptr<danhchan::DanhChan>(const host::GameServices&)>;
 
     explicit ModuleFixture(int width = 1280, int height = 720, const Maker& make = nullptr)
         : HostFixture(width, height) {
@@ -46,7 +49,8 @@ class ModuleFixture : public hosttest::HostFixture {
         host->global->gameID = 250;
         shell::DynamicAssetsManager::loadResourceByGameID("250");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
-        game = make ? make() : std::make_shared<danhchan::DanhChan>();
+        game = make ? make(host->gameServices())
+                    : std::make_shared<danhchan::DanhChan>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), gameConfig());
     }
 
@@ -101,8 +105,8 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         std::vector<danhchan::PlayerInfo> list;
         for (const auto& p : players)
             list.push_back({p[0], static_cast<int>(p[1]), static_cast<int>(p[2])});
-        if (auto mine = game->mainBoard.updatePlayerInfo(list, danhchan::JoinedRoom(room), game.get(),
-                                                         ME))
+        if (auto mine =
+                game->mainBoard.updatePlayerInfo(list, danhchan::JoinedRoom(room), game.get(), ME))
             game->MPlayerNo = *mine;
     }
 

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "games/lieng/match/ProtocolFactory.h"
-#include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/module/Lieng.h"
-#include "games/shared/table/CardPool.h"
+#include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/SoundController.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
 #include "games/shared/bettingview/DonTayScreen.h"
-#include "games/shared/bettingview/LabelButton.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/bettingview/LabelButton.h"
+#include "games/shared/table/CardPool.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
 #include "host/connection/GameLoaderController.h"
@@ -67,7 +67,7 @@ class ModuleFixture : public hosttest::HostFixture {
         EXPECT_TRUE(loadSharedAtlases());
         shell::DynamicAssetsManager::loadResourceByGameID("200");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
-        game = std::make_shared<lieng::Lieng>();
+        game = std::make_shared<lieng::Lieng>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), {{"gameId", 200}});
     }
     ~ModuleFixture() override { lieng::ProtocolFactory::listHandler.clear(); }
@@ -84,7 +84,8 @@ class ModuleFixture : public hosttest::HostFixture {
     void click(const runtime::DisplayObject& object) { pointer.tap(object); }
     // The top-up dialog the own panel opens, closed as the player would.
     void closeTopUp() {
-        if (game->hasDonTay() && game->showDonTay().visible()) click(*game->showDonTay().closeButton);
+        if (game->hasDonTay() && game->showDonTay().visible())
+            click(*game->showDonTay().closeButton);
     }
 
     std::shared_ptr<lieng::Lieng> game;
@@ -115,7 +116,8 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         enter(room, ME, myPosition, {{"c", 500000}, {"nn", "an"}}, true);
         int next = 1;
         for (int i = 1; i < seated; ++i) {
-            while (next == myPosition) ++next;
+            while (next == myPosition)
+                ++next;
             enter(room, 1001 + i, next++, {{"c", 400000}, {"nn", "u" + std::to_string(1001 + i)}});
         }
         host->gameScreen->updatePosition(room, false);
@@ -125,8 +127,13 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
     static json players(int n = 6, double stack = 20000) {
         json upi = json::array();
         for (int pn = 1; pn <= n; ++pn)
-            upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}, {"c", stack}, {"cfl", 0},
-                           {"pst", 0}, {"plv", 0}});
+            upi.push_back({{"uid", 1000 + pn},
+                           {"pn", pn},
+                           {"pos", pn},
+                           {"c", stack},
+                           {"cfl", 0},
+                           {"pst", 0},
+                           {"plv", 0}});
         return upi;
     }
     static json start(int n = 6, int dealer = 1, double ante = 1000) {
@@ -138,9 +145,10 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         json lc = json::array();
         for (int pn = 1; pn <= n; ++pn)
             lc.push_back(pn == 1 ? json(own) : json::array({52, 52, 52}));
-        return {{"cmd", 1}, {"lc", lc},   {"fprc", fprc}, {"cp", cp},         {"stm", 1},
-                {"st", "1700000000123"},  {"ty", ty},     {"p", p},           {"nac", nac},
-                {"dto", 20},              {"abc", 0}};
+        return {{"cmd", 1},  {"lc", lc}, {"fprc", fprc},
+                {"cp", cp},  {"stm", 1}, {"st", "1700000000123"},
+                {"ty", ty},  {"p", p},   {"nac", nac},
+                {"dto", 20}, {"abc", 0}};
     }
     // The start and the deal played to the first turn.
     void startAndDeal(int n = 6) {

@@ -51,15 +51,16 @@ TEST_F(MainObjectTest, FirstStartStoresTheDefaultPreferences) {
     EXPECT_EQ(store.get("BoardType"), json(true));
 }
 
-TEST(MainObjectStore, AFailingStoreKeepsTheDefaults) {
+using MainObjectStore = hosttest::HostFixture;
+
+TEST_F(MainObjectStore, AFailingStoreKeepsTheDefaults) {
     runtime::LocalStorage::openCurrent("/proc/no-such-dir/store.db");
-    auto game = std::make_shared<binh::BinhXapXam>();
+    auto game = std::make_shared<binh::BinhXapXam>(host->gameServices());
     game->readPreferences();
     EXPECT_EQ(game->BoBaiID, 1);
     EXPECT_TRUE(game->modernBoard);
     EXPECT_TRUE(game->BinhType);
     EXPECT_TRUE(game->getInterfaceBoard());
-    runtime::LocalStorage::openCurrent({});
 }
 
 TEST_F(MainObjectTest, ControlsAreMadeOnFirstUseInTheirStates) {
@@ -68,11 +69,11 @@ TEST_F(MainObjectTest, ControlsAreMadeOnFirstUseInTheirStates) {
     EXPECT_TRUE(game->doiChi_btn()->visible());
     EXPECT_EQ(game->doiChi_btn()->name(), "chonBan_mc");
     EXPECT_TRUE(game->mcTimerCountDown()->visible());
-    for (auto* c : {game->dealCards_btn().get(), game->mauBinh_btn().get(),
-                    game->sapXep_btn().get(), game->binhLung().get(), game->doiBai_btn().get(),
-                    game->binhXong_btn().get(), game->notice3Chi_mc().get(),
-                    game->ketQua3Chi_mc().get(), game->chiBtn(1).get(),
-                    game->unSelectChiBtnBo(2).get()})
+    for (auto* c :
+         {game->dealCards_btn().get(), game->mauBinh_btn().get(), game->sapXep_btn().get(),
+          game->binhLung().get(), game->doiBai_btn().get(), game->binhXong_btn().get(),
+          game->notice3Chi_mc().get(), game->ketQua3Chi_mc().get(), game->chiBtn(1).get(),
+          game->unSelectChiBtnBo(2).get()})
         EXPECT_FALSE(c->visible()) << c->name();
     EXPECT_FALSE(game->chonKieuBinh_mc()->visible());
     EXPECT_EQ(game->chonKieuBinh_mc()->name(), "_ChonKieuBinh_mc");
@@ -95,9 +96,10 @@ TEST_F(MainObjectTest, ControlsAreMadeOnFirstUseInTheirStates) {
 
 TEST_F(MainObjectTest, FourSeatButtonsWhateverTheHostsSeatCount) {
     host->global->maxPlayer = 9;
-    auto fresh = std::make_shared<binh::BinhXapXam>();
+    auto fresh = std::make_shared<binh::BinhXapXam>(host->gameServices());
     fresh->initialise();
-    for (int p = 1; p <= 4; ++p) EXPECT_NE(fresh->positionButton(p), nullptr) << p;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_NE(fresh->positionButton(p), nullptr) << p;
     EXPECT_EQ(fresh->getChildByName("position_5"), nullptr);
     EXPECT_EQ(fresh->seatCount(), 4);
 }
@@ -118,7 +120,8 @@ TEST_F(MainObjectTest, UnknownMoveIdsWriteOneDebugLine) {
 TEST_F(MainObjectTest, TheDealersButtonBetweenMatches) {
     std::vector<json> starts;
     host->addEventListener<kit::DealCardEvent>(
-        kit::DealCardEvent::REQUEST_START, [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
+        kit::DealCardEvent::REQUEST_START,
+        [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
     game->setDisplayDealerButton(1002);
     EXPECT_FALSE(game->dealCards_btn()->visible());
     game->setDisplayDealerButton(ME);
@@ -139,8 +142,10 @@ TEST_F(MainObjectTest, TheDealersButtonBetweenMatches) {
 }
 
 TEST_F(MainObjectTest, IsPlayingNeedsTheHostsMatchFlag) {
-    pm({{"cmd", 0}, {"upi", {{{"uid", ME}, {"pn", 1}, {"pos", 1}}, {{"uid", 1002}, {"pn", 2}, {"pos", 2}}}},
-        {"lc", json::array()}, {"mbt", 0}});
+    pm({{"cmd", 0},
+        {"upi", {{{"uid", ME}, {"pn", 1}, {"pos", 1}}, {{"uid", 1002}, {"pn", 2}, {"pos", 2}}}},
+        {"lc", json::array()},
+        {"mbt", 0}});
     host->global->setIsPlaying(false);
     EXPECT_FALSE(game->isPlaying(ME));
     EXPECT_FALSE(game->isPlaying(1002));
@@ -159,7 +164,8 @@ TEST_F(MainObjectTest, ClearingEmptiesTheTable) {
     game->setDisplayDealerButton(ME);
     game->mcTimerCountDown();
     game->clearUI();
-    for (int p = 1; p <= 4; ++p) EXPECT_EQ(panel(p), nullptr);
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_EQ(panel(p), nullptr);
     EXPECT_FALSE(game->dealCards_btn()->visible());
     EXPECT_FALSE(game->mcTimerCountDown()->visible());
     EXPECT_EQ(gui().MPlayerNo, 0);
@@ -170,7 +176,8 @@ TEST_F(MainObjectTest, ClearingEmptiesTheTable) {
 TEST_F(MainObjectTest, TheSoloNoticeLaysTheSeatsOutAgain) {
     room->setVariables(vars({{"isolo", true}}));
     game->handleUnknownObject("isolo", json::object());
-    for (int p = 1; p <= 4; ++p) EXPECT_NE(panel(p), nullptr) << p;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_NE(panel(p), nullptr) << p;
 }
 
 }  // namespace

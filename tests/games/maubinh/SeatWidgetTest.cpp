@@ -28,7 +28,8 @@ struct SlotLayout {
     double fanX, fanY, fanR, hx, hy, labelX[3], labelY[3], sapHam[2], mauBinh[2], notice[2];
 };
 
-class SeatWidgetSlotTest : public SeatWidgetTest, public ::testing::WithParamInterface<SlotLayout> {};
+class SeatWidgetSlotTest : public SeatWidgetTest,
+                           public ::testing::WithParamInterface<SlotLayout> {};
 
 TEST_P(SeatWidgetSlotTest, PartsStandWhereTheSlotPutsThem) {
     const auto& l = GetParam();
@@ -39,8 +40,8 @@ TEST_P(SeatWidgetSlotTest, PartsStandWhereTheSlotPutsThem) {
     EXPECT_DOUBLE_EQ(widget->baiXoe_mc->rotation(), l.fanR);
     EXPECT_DOUBLE_EQ(widget->boBaiSapXep->x(), l.hx);
     EXPECT_DOUBLE_EQ(widget->boBaiXoChi->y(), l.hy);
-    const std::shared_ptr<binh::TypeCard_mc> labels[3] = {widget->TypeCard1_mc, widget->TypeCard2_mc,
-                                                          widget->TypeCard3_mc};
+    const std::shared_ptr<binh::TypeCard_mc> labels[3] = {
+        widget->TypeCard1_mc, widget->TypeCard2_mc, widget->TypeCard3_mc};
     for (int i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(labels[i]->x(), l.labelX[i]) << i;
         EXPECT_DOUBLE_EQ(labels[i]->y(), l.labelY[i]) << i;
@@ -56,10 +57,41 @@ TEST_P(SeatWidgetSlotTest, PartsStandWhereTheSlotPutsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Widget, SeatWidgetSlotTest,
     ::testing::Values(
-        SlotLayout{1, 39, -135, 0, -90, -85, {-20, 65, 65}, {-35, 45, 110}, {50, 85}, {10, 85}, {400, 100}},
-        SlotLayout{2, -5, 0, 90, -160, -40, {50, 10, 10}, {15, 90, 155}, {-48, 120}, {-48, 120}, {-95, -75}},
-        SlotLayout{3, 39, 196, 0, -85, 0, {-15, 70, 70}, {50, 130, 190}, {25, 125}, {15, 175}, {-395, 90}},
-        SlotLayout{4, 395, 0, 90, -60.5, -10, {9.5, 99.5, 99.5}, {40, 120, 180}, {54, 120}, {25, 155}, {-55, -50}}));
+        SlotLayout{1,
+                   39,
+                   -135,
+                   0,
+                   -90,
+                   -85,
+                   {-20, 65, 65},
+                   {-35, 45, 110},
+                   {50, 85},
+                   {10, 85},
+                   {400, 100}},
+        SlotLayout{2,
+                   -5,
+                   0,
+                   90,
+                   -160,
+                   -40,
+                   {50, 10, 10},
+                   {15, 90, 155},
+                   {-48, 120},
+                   {-48, 120},
+                   {-95, -75}},
+        SlotLayout{
+            3, 39, 196, 0, -85, 0, {-15, 70, 70}, {50, 130, 190}, {25, 125}, {15, 175}, {-395, 90}},
+        SlotLayout{4,
+                   395,
+                   0,
+                   90,
+                   -60.5,
+                   -10,
+                   {9.5, 99.5, 99.5},
+                   {40, 120, 180},
+                   {54, 120},
+                   {25, 155},
+                   {-55, -50}}));
 
 TEST_F(SeatWidgetTest, AnUnknownSlotChangesNothingAndInitRunsOnce) {
     widget->alignUI(2);
@@ -167,7 +199,7 @@ TEST_F(SeatWidgetTest, ClipFramesFromTheAtlas) {
     const auto lost = badge.getBounds(&badge);
     EXPECT_DOUBLE_EQ(lost.x - won.x, 4);
     EXPECT_DOUBLE_EQ(lost.y - won.y, 8);
-    binh::BoardBG_mc bg;
+    binh::BoardBG_mc bg(host->gameServices().screen);
     EXPECT_EQ(bg.numFrames(), 1);
     EXPECT_TRUE(binh::ChiaBaiTest().getText().empty());
 }

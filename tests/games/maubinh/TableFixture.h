@@ -13,10 +13,10 @@
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/UserSeat_mc.h"
 #include "host/HostFixture.h"
-#include "runtime/storage/LocalStorage.h"
 #include "host/Pointer.h"
 #include "host/api/SeatPanel.h"
 #include "host/connection/GameLoaderController.h"
+#include "runtime/storage/LocalStorage.h"
 #include "sorv/events/SorvServerEvent.h"
 #include "support/ServerTable.h"
 
@@ -57,7 +57,7 @@ class ModuleFixture : public hosttest::HostFixture {
         host->global->gameID = 34;
         shell::DynamicAssetsManager::loadResourceByGameID("34");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
-        game = std::make_shared<binh::BinhXapXam>();
+        game = std::make_shared<binh::BinhXapXam>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), gameConfig());
     }
 
@@ -77,7 +77,8 @@ class ModuleFixture : public hosttest::HostFixture {
 // host's game screen, the game's moves reach it as frames.
 class TableFixture : public support::ServerTable<ModuleFixture> {
   protected:
-    explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720, bool modern = false)
+    explicit TableFixture(int myPosition = 1, int width = 1280, int height = 720,
+                          bool modern = false)
         : ServerTable(width, height, modern) {
         host->global->gameID = 34;
         host->global->maxPlayer = 4;
@@ -91,15 +92,16 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
     }
 
     // The own user at myPosition and others at the given positions.
-    void seatBoard(int myPosition, std::vector<int> others = {}, json roomVars = {{"bc", 1000}, {"ttp", 4}},
-                   double owner = ME) {
+    void seatBoard(int myPosition, std::vector<int> others = {},
+                   json roomVars = {{"bc", 1000}, {"ttp", 4}}, double owner = ME) {
         room = board(7, "Ban 7", roomVars, owner);
         enter(room, ME, myPosition, {{"c", 50000}, {"nn", "an"}}, true);
         if (others.empty())
             for (int p = 1; p <= 4; ++p)
                 if (p != myPosition) others.push_back(p);
         double id = 1002;
-        for (int p : others) enter(room, id++, p, {{"c", 40000}, {"nn", "u" + std::to_string(p)}});
+        for (int p : others)
+            enter(room, id++, p, {{"c", 40000}, {"nn", "u" + std::to_string(p)}});
         host->gameScreen->updatePosition(room, false);
     }
 };

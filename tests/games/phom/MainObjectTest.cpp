@@ -70,7 +70,8 @@ TEST_F(MainObjectTest, TheContractInTheHostsOrder) {
 TEST_F(MainObjectTest, TheDealersButtonRaisesTheStartWithAnEmptyList) {
     std::vector<json> starts;
     host->addEventListener<kit::DealCardEvent>(
-        kit::DealCardEvent::REQUEST_START, [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
+        kit::DealCardEvent::REQUEST_START,
+        [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
     game->setDisplayDealerButton(1002);
     EXPECT_FALSE(controls().dealCards_btn()->visible());
     game->setDisplayDealerButton(ME);
@@ -107,9 +108,11 @@ TEST_F(MainObjectTest, ACorruptFaceGivesTheDefault) {
     }
 }
 
-TEST(MainObjectStore, AFailingStoreKeepsTheDefaults) {
+using MainObjectStore = hosttest::HostFixture;
+
+TEST_F(MainObjectStore, AFailingStoreKeepsTheDefaults) {
     runtime::LocalStorage::openCurrent("/proc/no-such-dir/store.db");
-    auto game = std::make_shared<u::U9La>();
+    auto game = std::make_shared<u::U9La>(host->gameServices());
     game->readPreferences();
     EXPECT_EQ(game->BoBaiID, 1);
     EXPECT_TRUE(game->isModernBoard);
@@ -117,7 +120,6 @@ TEST(MainObjectStore, AFailingStoreKeepsTheDefaults) {
     EXPECT_TRUE(game->getCardStyle());
     game->setInterfaceBoard(false);
     EXPECT_FALSE(game->isModernBoard);
-    runtime::LocalStorage::openCurrent({});
 }
 
 TEST_F(MainObjectTest, TheSideChannel) {
@@ -141,7 +143,8 @@ TEST_F(MainObjectTest, TheSideChannel) {
     game->initBoxCards(false);
     game->handleUnknownObject("isolo", json::object());
     EXPECT_EQ(game->MPlayerNo, 0);
-    for (int p = 1; p <= 4; ++p) EXPECT_NE(panel(p), nullptr) << p;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_NE(panel(p), nullptr) << p;
     game->handleUnknownObject("other", json::object());
 }
 
@@ -174,13 +177,15 @@ TEST_F(MainObjectTest, ClearingEmptiesTheTable) {
     controls().ketQua_btn()->setVisible(true);
     state().isReceiveViewerData = true;
     game->clearUI();
-    for (int p = 1; p <= 4; ++p) EXPECT_EQ(panel(p), nullptr);
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_EQ(panel(p), nullptr);
     EXPECT_EQ(game->MPlayerNo, 0);
     EXPECT_EQ(game->CardOwner(), nullptr);
     EXPECT_FALSE(controls().ketQua_btn()->visible());
     EXPECT_FALSE(state().isReceiveViewerData);
     // The two effect cards stay in use in the emptied pool.
-    for (const auto& c : game->cardPool().pool) EXPECT_TRUE(c->inUse);
+    for (const auto& c : game->cardPool().pool)
+        EXPECT_TRUE(c->inUse);
     auto back = game->cardPool().createCardById(52);
     EXPECT_EQ(back, game->cardPool().pool.back());
     EXPECT_NE(back, controls().cardUpGetForEffect());
@@ -305,13 +310,14 @@ TEST_F(InstalledModule, TheButtonsAreTheAtlasPictures) {
     shell::DynamicAssetsManager::loadResourceByGameID("41");
     ASSERT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
     ASSERT_EQ(host->global->gameID, 0);
-    auto game = std::make_shared<u::U9La>();
+    auto game = std::make_shared<u::U9La>(host->gameServices());
     host->createResources(game, hosttest::hostSettings(), gameConfig());
     host->setWebConfig(hosttest::webConfig(41, "127.0.0.1:1"));
     ASSERT_TRUE(game->initialised());
     auto& c = game->displayController();
-    for (auto* b : {c.haphom_btn().get(), c.guiNoi_btn().get(), c.play_btn().get(), c.anphom_btn().get(),
-                    c.sort_btn().get(), c.doiphom_btn().get(), c.U_Btn().get()})
+    for (auto* b :
+         {c.haphom_btn().get(), c.guiNoi_btn().get(), c.play_btn().get(), c.anphom_btn().get(),
+          c.sort_btn().get(), c.doiphom_btn().get(), c.U_Btn().get()})
         EXPECT_TRUE(dynamic_cast<kit::SSButton*>(b)) << b->name() << " is the drawn stand-in";
     EXPECT_EQ(errors, std::vector<std::string>{});
 }

@@ -13,6 +13,7 @@ using u::CompoLuatU;
 class RulesPanelTest : public TableFixture {
   protected:
     RulesPanelTest() : shown(std::make_shared<CompoLuatU>()), panel(*shown) {
+        panel.countPlayersOn(host->gameServices().board);
         stage->addChild(shown);
     }
     void click(const runtime::DisplayObject& object) { pointer.tap(object); }
@@ -63,7 +64,8 @@ TEST_F(RulesPanelTest, InvitationsNameTheRulesInTheirOrder) {
         {"9", "với luật\n\t- Cược Jackpot\n"},
         {"11,7,8,10,3,5", "với luật\nĂn láo, Không Gửi, Tự Hạ Bài Ù, Đồng hoa, Ù K"},
     };
-    for (const auto& [rules, text] : cases) EXPECT_EQ(panel.getInviteString(rules), text) << rules;
+    for (const auto& [rules, text] : cases)
+        EXPECT_EQ(panel.getInviteString(rules), text) << rules;
 }
 
 TEST_F(RulesPanelTest, SoloIsRefusedOnAFullerBoardAndTheTextFadesInFiveSteps) {

@@ -17,9 +17,9 @@ constexpr double ANCHOR_X[5] = {0, 377, 1128, 377, 5};
 constexpr double ANCHOR_Y[5] = {0, 533, 218, 8, 218};
 
 struct Rotation {
-    int myPosition;      // -1: a viewer
-    int positionAt[5];   // the seat position shown at index 1 to 4
-    int freePosition;    // the one seat nobody takes
+    int myPosition;     // -1: a viewer
+    int positionAt[5];  // the seat position shown at index 1 to 4
+    int freePosition;   // the one seat nobody takes
 };
 
 class RotationTest : public TableFixture, public ::testing::WithParamInterface<Rotation> {
@@ -110,14 +110,16 @@ TEST_F(SeatsTest, ASoloBoardWithTheLocalUserAloneShowsOneButtonAtTheTop) {
     EXPECT_TRUE(top->visible());
     EXPECT_EQ(top->x(), ANCHOR_X[3]);
     EXPECT_EQ(top->y(), ANCHOR_Y[3]);
-    for (int p : {2, 4}) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
+    for (int p : {2, 4})
+        EXPECT_FALSE(game->positionButton(p)->visible()) << p;
 }
 
 TEST_F(SeatsTest, NoSeatBeyondFourWhateverTheHostsCount) {
     host->global->maxPlayer = 9;
-    auto fresh = std::make_shared<u::U9La>();
+    auto fresh = std::make_shared<u::U9La>(host->gameServices());
     fresh->initialise();
-    for (int p = 1; p <= 4; ++p) EXPECT_NE(fresh->positionButton(p), nullptr) << p;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_NE(fresh->positionButton(p), nullptr) << p;
     EXPECT_EQ(fresh->getChildByName("position_5"), nullptr);
     EXPECT_EQ(fresh->seatCount(), 4);
     // A player entry placed outside the four seats leaves no seat view behind.

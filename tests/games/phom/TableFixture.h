@@ -34,8 +34,8 @@ using nlohmann::json;
 
 // The game's configuration texts the module reads.
 inline json gameConfig() {
-    return {{"AnK", "Ăn cây K"},  {"AnGa", "Ăn gà"},        {"AnChot", "Ăn chốt"},
-            {"Diem", "Điểm"},     {"TimeDealCard", 10},      {"name", "Phỏm"}};
+    return {{"AnK", "Ăn cây K"}, {"AnGa", "Ăn gà"},    {"AnChot", "Ăn chốt"},
+            {"Diem", "Điểm"},    {"TimeDealCard", 10}, {"name", "Phỏm"}};
 }
 
 // The Phỏm module installed in the game host on a headless stage of a given size.
@@ -46,7 +46,7 @@ class ModuleFixture : public hosttest::HostFixture {
         host->global->gameID = 41;
         shell::DynamicAssetsManager::loadResourceByGameID("41");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
-        game = std::make_shared<u::U9La>();
+        game = std::make_shared<u::U9La>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), gameConfig());
     }
 
@@ -102,7 +102,8 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         int next = 1, count = myPosition > 0 ? 1 : 0;
         for (double id : {1002.0, 1003.0, 1004.0, 1005.0}) {
             if (count >= seated) break;
-            while (next == myPosition) ++next;
+            while (next == myPosition)
+                ++next;
             enter(room, id, next++, {{"c", 40000}, {"nn", "u" + std::to_string(int(id))}});
             ++count;
         }
@@ -113,7 +114,11 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
     static json players(int n = 4, int firstUser = 1001) {
         json upi = json::array();
         for (int pn = 1; pn <= n; ++pn)
-            upi.push_back({{"uid", firstUser + pn - 1}, {"pn", pn}, {"pos", pn}, {"ul", false}, {"idowned", false}});
+            upi.push_back({{"uid", firstUser + pn - 1},
+                           {"pn", pn},
+                           {"pos", pn},
+                           {"ul", false},
+                           {"idowned", false}});
         return upi;
     }
 };

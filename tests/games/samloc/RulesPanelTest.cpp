@@ -41,6 +41,7 @@ TEST_F(RulesPanelTest, SoloIsRefusedOnAFullerBoardAndTheTextFades) {
     auto shown = std::make_shared<CompoLuatSam>();
     stage->addChild(shown);
     auto& panel = *shown;
+    panel.countPlayersOn(host->gameServices().board);
     // A tap on a board of four is refused, and the red text fades in 1.5 s.
     click(*panel.luat().solo.chk_Solo);
     EXPECT_FALSE(panel.isSolo());

@@ -72,7 +72,7 @@ class ModuleFixture : public hosttest::HostFixture {
         EXPECT_TRUE(loadSharedAtlases());
         shell::DynamicAssetsManager::loadResourceByGameID("201");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
-        game = std::make_shared<samloc::SamLoc>();
+        game = std::make_shared<samloc::SamLoc>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), gameConfig());
         game->random().seed(7);
     }
@@ -122,7 +122,8 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         enter(room, ME, myPosition, {{"c", 50000}, {"nn", "an"}}, true);
         int next = 1;
         for (double id = 1002; id < 1001 + seats; ++id) {
-            while (next == myPosition) ++next;
+            while (next == myPosition)
+                ++next;
             if (next > seats) break;
             enter(room, id, next++, {{"c", 40000}});
         }
@@ -168,11 +169,13 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
     // The wire form of the board's players.
     json upi(int n = 4) {
         json list = json::array();
-        for (const auto& e : players(n)) list.push_back({{"uid", e.uid}, {"pn", e.pn}, {"pos", e.pos}});
+        for (const auto& e : players(n))
+            list.push_back({{"uid", e.uid}, {"pn", e.pn}, {"pos", e.pos}});
         return list;
     }
-    json deal(const samloc::CardList& hand, int first = 1, int stm = 1, bool aw = false, int n = 4) {
-        return {{"cmd", 0}, {"upi", upi(n)}, {"lc", hand}, {"pgf", first}, {"stm", stm},
+    json deal(const samloc::CardList& hand, int first = 1, int stm = 1, bool aw = false,
+              int n = 4) {
+        return {{"cmd", 0}, {"upi", upi(n)},         {"lc", hand}, {"pgf", first}, {"stm", stm},
                 {"aw", aw}, {"st", "1700000000123"}, {"dto", 20}};
     }
     // A deal played to the end of its animation.

@@ -12,10 +12,10 @@
 #include "games/taixiu/view/SoundHandler.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
+#include "host/ScriptedGameServer.h"
 #include "host/session/GlobalComponents.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/text/TextField.h"
-#include "host/ScriptedGameServer.h"
 
 namespace taixiutest {
 
@@ -56,12 +56,14 @@ struct Sounds {
     ~Sounds() { taixiu::SoundHandler::backend() = saved; }
     int count(const std::string& name) const {
         int n = 0;
-        for (const auto& s : names) n += s == name;
+        for (const auto& s : names)
+            n += s == name;
         return n;
     }
     int playingSongs() const {
         int n = 0;
-        for (const auto& s : songs) n += !s->stopped;
+        for (const auto& s : songs)
+            n += !s->stopped;
         return n;
     }
     taixiu::SoundHandler::Backend saved;
@@ -78,8 +80,10 @@ class ModuleFixture : public hosttest::HostFixture {
         EXPECT_TRUE(loadSharedAtlases());
         shell::DynamicAssetsManager::loadResourceByGameID("45");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
-        taixiu::TaiXiuTable::randomSource() = [this] { return std::uniform_real_distribution<double>(0, 1)(rng); };
-        game = std::make_shared<taixiu::TaiXiu>();
+        taixiu::TaiXiuTable::randomSource() = [this] {
+            return std::uniform_real_distribution<double>(0, 1)(rng);
+        };
+        game = std::make_shared<taixiu::TaiXiu>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), {{"gameId", 45}});
     }
 
@@ -153,11 +157,15 @@ class TableFixture : public ModuleFixture {
     void tapCell(int id) { pointer.tap(*cell(id)); }
 
     static json start(int wbt = 25, double oid = BANKER) {
-        return {{"cmd", 2}, {"wbt", wbt}, {"md5r", "c4ca4238a0b923820dcc509a6f75849b"}, {"oid", oid}};
+        return {
+            {"cmd", 2}, {"wbt", wbt}, {"md5r", "c4ca4238a0b923820dcc509a6f75849b"}, {"oid", oid}};
     }
-    static json bet(int cid, double uid, double bco) { return {{"cmd", 0}, {"cid", cid}, {"uid", uid}, {"bco", bco}}; }
+    static json bet(int cid, double uid, double bco) {
+        return {{"cmd", 0}, {"cid", cid}, {"uid", uid}, {"bco", bco}};
+    }
     static json closeBets(const std::string& faces = "4,4,6") {
-        return {{"cmd", 3}, {"or", faces}, {"ek", "k3y"}, {"lnnrl", json::array()}, {"dlrl", false}};
+        return {
+            {"cmd", 3}, {"or", faces}, {"ek", "k3y"}, {"lnnrl", json::array()}, {"dlrl", false}};
     }
     static json listReply(json users = json::array()) { return {{"cmd", 1}, {"cif", users}}; }
 

@@ -19,8 +19,11 @@ TEST_F(RulesPanelTest, RuleCodesAndInvitations) {
         const char* set;
         const char* rule;
         const char* invite;
-    } cases[] = {{"1", "1", "với luật Miền Nam\n"}, {"2", "2", "với luật Đếm lá\n"},
-                 {"3", "3", "với luật Miền Bắc\n"}, {"2,1", "1", ""}, {"", "1", ""}};
+    } cases[] = {{"1", "1", "với luật Miền Nam\n"},
+                 {"2", "2", "với luật Đếm lá\n"},
+                 {"3", "3", "với luật Miền Bắc\n"},
+                 {"2,1", "1", ""},
+                 {"", "1", ""}};
     for (const auto& c : cases) {
         panel.setRule(c.set);
         EXPECT_EQ(panel.Rule(), c.rule) << c.set;
@@ -57,6 +60,7 @@ TEST_F(RulesPanelTest, TheSmartSelectionPreferenceIsKept) {
 
 TEST_F(RulesPanelTest, SoloIsRefusedOnAFullerBoardAndTheTextFades) {
     CompoLuatTienLen panel;
+    panel.countPlayersOn(host->gameServices().board);
     panel.setIsSolo(true);  // four at the board
     EXPECT_FALSE(panel.isSolo());
     EXPECT_DOUBLE_EQ(panel.luat().error_txt->alpha(), 1);

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "CardNames.h"
-#include "games/tienlen/module/TienLenMN.h"
 #include "games/tienlen/match/GUIProcess.h"
+#include "games/tienlen/module/TienLenMN.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
 #include "games/tienlen/view/UserSeat_mc.h"
+#include "host/HostFixture.h"
+#include "host/Pointer.h"
 #include "host/connection/GameLoaderController.h"
 #include "host/seat/CompoTooltipChat.h"
 #include "host/seat/CompoUserInfoPlay.h"
-#include "host/HostFixture.h"
-#include "host/Pointer.h"
 #include "runtime/display/SimpleButton.h"
 #include "sorv/events/SorvServerEvent.h"
 #include "support/ServerTable.h"
@@ -31,20 +31,30 @@ using nlohmann::json;
 
 // The game's configuration texts the module reads.
 inline json gameConfig() {
-    return {{"{Win}", "Về nhất"},          {"{Cancel}", "Bỏ lượt"},
-            {"{NoSelected}", "Chưa chọn bài"}, {"{InvalidSelected}", "Bài không hợp lệ"},
-            {"{BaDoiThong}", "Ba đôi thông"},  {"{BonDoiThong}", "Bốn đôi thông"},
-            {"{NamDoiThong}", "Năm đôi thông"}, {"{TuQuy}", "Tứ quý"},
-            {"{resultANTRANG}", "Ăn trắng"},   {"{resultDENTRANG}", "Đền"},
-            {"{resultTHUATRANG}", "Thua trắng"}, {"{resultThang3Bich}", "Thắng 3 bích"},
-            {"{resultThua3Bich}", "Thua 3 bích"}, {"{resultANTRANG13LA}", "Trắng 13 lá"},
-            {"{LA}", "lá"},                    {"{resultHAI}", "Heo "},
-            {"{result3DOI}", "3 đôi "},        {"{resultTUQUI}", "Tứ quý "},
+    return {{"{Win}", "Về nhất"},
+            {"{Cancel}", "Bỏ lượt"},
+            {"{NoSelected}", "Chưa chọn bài"},
+            {"{InvalidSelected}", "Bài không hợp lệ"},
+            {"{BaDoiThong}", "Ba đôi thông"},
+            {"{BonDoiThong}", "Bốn đôi thông"},
+            {"{NamDoiThong}", "Năm đôi thông"},
+            {"{TuQuy}", "Tứ quý"},
+            {"{resultANTRANG}", "Ăn trắng"},
+            {"{resultDENTRANG}", "Đền"},
+            {"{resultTHUATRANG}", "Thua trắng"},
+            {"{resultThang3Bich}", "Thắng 3 bích"},
+            {"{resultThua3Bich}", "Thua 3 bích"},
+            {"{resultANTRANG13LA}", "Trắng 13 lá"},
+            {"{LA}", "lá"},
+            {"{resultHAI}", "Heo "},
+            {"{result3DOI}", "3 đôi "},
+            {"{resultTUQUI}", "Tứ quý "},
             {"{result4DOI}", "4 đôi "}};
 }
 
 inline json fixture(const std::string& name) {
-    std::ifstream in(std::filesystem::path(VTOLA_SOURCE_DIR) / "tests/games/tienlen/fixtures" / name);
+    std::ifstream in(std::filesystem::path(VTOLA_SOURCE_DIR) / "tests/games/tienlen/fixtures" /
+                     name);
     return json::parse(in);
 }
 
@@ -54,7 +64,7 @@ class ModuleFixture : public hosttest::HostFixture {
   protected:
     ModuleFixture() {
         EXPECT_TRUE(loadSharedAtlases());
-        game = std::make_shared<tlmn::TienLenMN>();
+        game = std::make_shared<tlmn::TienLenMN>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), gameConfig());
     }
 
@@ -122,7 +132,8 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         enter(room, ME, myPosition, {{"c", 50000}, {"nn", "an"}}, true);
         int next = 1;
         for (double id : {1002.0, 1003.0, 1004.0}) {
-            while (next == myPosition) ++next;
+            while (next == myPosition)
+                ++next;
             enter(room, id, next++, {{"c", 40000}});
         }
         host->gameScreen->updatePosition(room, false);
@@ -130,12 +141,14 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
 
     static json players(int n = 4) {
         json upi = json::array();
-        for (int pn = 1; pn <= n; ++pn) upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}});
+        for (int pn = 1; pn <= n; ++pn)
+            upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}});
         return upi;
     }
     json deal(const tlmn::Cards& hand, int leader = 1, int stm = 1, bool aw = false) {
-        return {{"cmd", 0}, {"upi", players()}, {"lc", hand}, {"pgf", leader}, {"cfp", 0},
-                {"stm", stm}, {"aw", aw}, {"st", "1700000000123"}, {"dto", 20}};
+        return {{"cmd", 0}, {"upi", players()}, {"lc", hand}, {"pgf", leader},
+                {"cfp", 0}, {"stm", stm},       {"aw", aw},   {"st", "1700000000123"},
+                {"dto", 20}};
     }
     // A deal played to its end (the animation lasts about 1.72 s).
     void dealt(const tlmn::Cards& hand, int leader = 1, int stm = 1) {

@@ -45,7 +45,7 @@ class ModuleFixture : public hosttest::HostFixture {
         EXPECT_TRUE(loadSharedAtlases());
         shell::DynamicAssetsManager::loadResourceByGameID("42");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
-        game = std::make_shared<xito::XiTo4>();
+        game = std::make_shared<xito::XiTo4>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), {{"gameId", 42}});
         host->global->gameID = 42;
         host->global->maxPlayer = 5;

@@ -33,8 +33,11 @@ class TestHost : public kit::CompoWithLoading,
         });
     }
 
-    void createResources(std::shared_ptr<runtime::DisplayObject> game, const nlohmann::json& config,
+    // The test games' main objects are the sprites they show.
+    void createResources(runtime::EventDispatcher& gameModule, const nlohmann::json& config,
                          const nlohmann::json& gameConfig) override {
+        auto* shown = dynamic_cast<runtime::DisplayObject*>(&gameModule);
+        auto game = shown ? shown->sharedSelf() : nullptr;
         note({{"call", "createResources"},
               {"game", game ? game->name() : ""},
               {"hostSettings", config.contains("config")},

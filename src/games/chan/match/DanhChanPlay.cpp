@@ -9,15 +9,14 @@
 #include "games/chan/rules/DanhChanConstants.h"
 #include "games/chan/rules/RuleCodes.h"
 #include "games/chan/rules/TableGeometry.h"
-#include "games/chan/view/BoxCard.h"
-#include "games/chan/view/BoxCardXuongCuoc.h"
-#include "games/chan/view/CompoBangXuongCuoc.h"
-#include "games/chan/view/CompoMatchResultDC.h"
-#include "kit/widgets/CheckBox.h"
-#include "games/chan/view/ChanArt.h"
 #include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BocNoc.h"
+#include "games/chan/view/BoxCard.h"
+#include "games/chan/view/BoxCardXuongCuoc.h"
+#include "games/chan/view/ChanArt.h"
+#include "games/chan/view/CompoBangXuongCuoc.h"
 #include "games/chan/view/CompoLuatDanhChan.h"
+#include "games/chan/view/CompoMatchResultDC.h"
 #include "games/chan/view/NoticeQueue.h"
 #include "games/chan/view/SoundController.h"
 #include "games/chan/view/TableWidgets.h"
@@ -27,6 +26,7 @@
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/events/TimeOverEvent.h"
+#include "kit/widgets/CheckBox.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
@@ -38,7 +38,7 @@
 
 namespace danhchan {
 
-DanhChanPlay::DanhChanPlay() {
+DanhChanPlay::DanhChanPlay(const host::GameServices& services) : DanhChanTable(services) {
     setName("DanhChan");
     dealRandom = [engine = std::mt19937(std::random_device{}())]() mutable {
         return std::uniform_real_distribution<double>(0, 1)(engine);
@@ -66,9 +66,10 @@ void DanhChanPlay::startUp() {
     };
     BocNoc_mc()->onDraw = [this] { sent(DanhChanRequests::sendBocNoc(MPlayerNo)); };
     BocNoc_mc()->onView = [this] { boxNocCard().Box->setVisible(true); };
-    addEventListener<kit::TimeOverEvent>(kit::TimeOverEvent::TIME_OUT, [this](kit::TimeOverEvent& e) {
-        onTimeOver(runtime::wire::looseInt32(e.data(), "playerNo"));
-    });
+    addEventListener<kit::TimeOverEvent>(
+        kit::TimeOverEvent::TIME_OUT, [this](kit::TimeOverEvent& e) {
+            onTimeOver(runtime::wire::looseInt32(e.data(), "playerNo"));
+        });
 }
 
 double DanhChanPlay::myUserId() const {
@@ -208,9 +209,9 @@ void DanhChanPlay::onClickDealCards() {
     auto* h = host();
     if (!h || !dealClickAttached_) return;
     dealCards_btn()->setVisible(false);
-    kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START,
-                             nlohmann::json{{"lc", chiaBaiTest_ ? chiaBaiTest_->getText()
-                                                               : std::vector<int>{}}});
+    kit::DealCardEvent event(
+        kit::DealCardEvent::REQUEST_START,
+        nlohmann::json{{"lc", chiaBaiTest_ ? chiaBaiTest_->getText() : std::vector<int>{}}});
     h->dispatchEvent(event);
 }
 
@@ -328,8 +329,9 @@ std::shared_ptr<UserSeat_mc> DanhChanPlay::getUserSeatByNoPlayer(int n) {
 void DanhChanPlay::getRuleString() {
     auto* s = session();
     const std::string rules = s ? s->getRoomRules() : std::string();
-    thongtinvandau = rules.empty() ? std::string()
-                                   : host::RuleTexts::ruleForNewUser(rules, DanhChanGameResource::GAME_ID);
+    thongtinvandau = rules.empty()
+                         ? std::string()
+                         : host::RuleTexts::ruleForNewUser(rules, DanhChanGameResource::GAME_ID);
     getGaNuoi()->setVisible(RuleCodes::hasRuleNuoiGa(rules));
     showThongTinVanDau(thongtinvandau);
 }
@@ -341,7 +343,8 @@ void DanhChanPlay::enableTimer(int playerNo, int seconds) {
 }
 
 void DanhChanPlay::hideAllClock() {
-    for (int n = 1; n <= SEATS; ++n) hideClock(n);
+    for (int n = 1; n <= SEATS; ++n)
+        hideClock(n);
 }
 
 void DanhChanPlay::hideClock(int playerNo) {
@@ -377,7 +380,6 @@ void DanhChanPlay::ShowPlayingNotice(const std::string& key) {
     notice->setAlpha(text.empty() ? 0 : 1);
 }
 
-
 // --- the viewer's snapshot ---
 
 void DanhChanPlay::processGameDataForViewer(const nlohmann::json& content) {
@@ -404,7 +406,8 @@ void DanhChanPlay::fillFromSnapshot(const GameDataMessage& gd) {
     std::optional<std::vector<PlayerInfo>> players;
     if (gd.mt) {
         players.emplace();
-        for (const auto& r : *gd.mt) players->push_back({r.uid, r.pn, r.pos});
+        for (const auto& r : *gd.mt)
+            players->push_back({r.uid, r.pn, r.pos});
     }
     auto* s = session();
     const JoinedRoom room(s ? s->joinedRoom() : nullptr);
@@ -421,8 +424,10 @@ void DanhChanPlay::fillFromSnapshot(const GameDataMessage& gd) {
                 seat->boxCardXoe->nCard = r.sc;
                 seat->boxCardXoe->startCard();
             }
-            for (const auto& group : r.ccl) seat->boxCardWin->AddCardWin(group, 1, nullptr, index);
-            for (int id : r.bct) seat->boxCuaChi->AddCardCuaChi(id, 0, false, index);
+            for (const auto& group : r.ccl)
+                seat->boxCardWin->AddCardWin(group, 1, nullptr, index);
+            for (int id : r.bct)
+                seat->boxCuaChi->AddCardCuaChi(id, 0, false, index);
         }
     ResetCardHightLight();
 }

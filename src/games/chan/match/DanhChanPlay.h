@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +29,12 @@ struct ClaimU {
 // The Chắn match on the table: the board state, the local player's hand and flags, the seat
 // layout's additions to the shared seats, the deal button, the snapshot of a viewer and the
 // handlers' steps. The main object (DanhChan) is this with the host's game contract.
-class DanhChanPlay : public DanhChanTable, public PlayMoveListener, public HandOwner,
+class DanhChanPlay : public DanhChanTable,
+                     public PlayMoveListener,
+                     public HandOwner,
                      public ISeatPanels {
   public:
-    DanhChanPlay();
+    explicit DanhChanPlay(const host::GameServices& services);
     ~DanhChanPlay() override;
 
     // --- state (the fields of the main object) ---

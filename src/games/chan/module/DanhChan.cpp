@@ -16,7 +16,7 @@ namespace {
 DanhChan* instance = nullptr;
 }  // namespace
 
-DanhChan::DanhChan() = default;
+DanhChan::DanhChan(const host::GameServices& services) : DanhChanPlay(services) {}
 
 DanhChan::~DanhChan() {
     if (instance == this) instance = nullptr;
@@ -53,6 +53,7 @@ void DanhChan::updatePosition(const std::vector<sorv::UserPtr>& players, bool ha
 void DanhChan::setGameConfig(const nlohmann::json& config) {
     gameConfig = config.is_object() ? config : nlohmann::json::object();
     compoLuat = std::make_shared<CompoLuatDanhChan>([this] { return totalCoinGa; });
+    compoLuat->countPlayersOn(services().board);
     if (auto* h = host()) {
         kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
                                  compoLuat);

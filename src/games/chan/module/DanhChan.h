@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/chan/match/DanhChanPlay.h"
+#include "host/api/GameServices.h"
 #include "host/api/IGame.h"
 
 namespace danhchan {
@@ -14,7 +15,8 @@ namespace danhchan {
 // host drives it through. One per loaded module.
 class DanhChan : public DanhChanPlay, public host::IGame {
   public:
-    DanhChan();
+    // Made by the host, with the services of the door.
+    explicit DanhChan(const host::GameServices& services);
     ~DanhChan() override;
 
     // The instance once its start-up has begun; null before.

@@ -10,9 +10,9 @@
 #include "games/chan/rules/TableGeometry.h"
 #include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BocNoc.h"
+#include "games/chan/view/ChanArt.h"
 #include "games/chan/view/NoticeQueue.h"
 #include "games/chan/view/SoundController.h"
-#include "games/chan/view/ChanArt.h"
 #include "games/chan/view/TableWidgets.h"
 #include "games/chan/view/UserSeat_mc.h"
 #include "host/api/IGameHost.h"
@@ -34,14 +34,16 @@ namespace {
 games::SeatLayout seatLayout() {
     games::SeatLayout layout;
     const runtime::Point anchors[5] = {{0, 0}, {575, 524}, {978, 278}, {540, 62}, {84, 275}};
-    for (int i = 0; i < 5; ++i) layout.modern[i] = layout.classic[i] = anchors[i];
+    for (int i = 0; i < 5; ++i)
+        layout.modern[i] = layout.classic[i] = anchors[i];
     return layout;
 }
 
 }  // namespace
 
-DanhChanTable::DanhChanTable()
-    : games::SeatTable(seatLayout()), sound_(std::make_unique<SoundController>(pending_)) {
+DanhChanTable::DanhChanTable(const host::GameServices& services)
+    : games::SeatTable(services, seatLayout()),
+      sound_(std::make_unique<SoundController>(pending_)) {
     sound_->onGameScreen = [this] {
         auto* h = host();
         return h && h->isGame();
@@ -230,7 +232,8 @@ void DanhChanTable::RemoveMovieEffect(runtime::DisplayObject& clip) {
 
 void DanhChanTable::clearEffectLayer() {
     if (!effectLayer_) return;
-    while (effectLayer_->numChildren() > 0) effectLayer_->removeChildAt(0);
+    while (effectLayer_->numChildren() > 0)
+        effectLayer_->removeChildAt(0);
 }
 
 std::shared_ptr<UserSeat_mc> DanhChanTable::getUserseatByPosition(int p) const {
@@ -248,7 +251,8 @@ std::shared_ptr<runtime::DisplayObject> DanhChanTable::makeSeatView() {
     return seat;
 }
 
-std::shared_ptr<UserSeat_mc> DanhChanTable::addUserSeatForCompouserInfoPlay(host::SeatPanel& panel) {
+std::shared_ptr<UserSeat_mc> DanhChanTable::addUserSeatForCompouserInfoPlay(
+    host::SeatPanel& panel) {
     auto seat = std::static_pointer_cast<UserSeat_mc>(makeSeatView());
     seat->setName(SEAT_VIEW);
     panel.addChildAt(seat, 0);

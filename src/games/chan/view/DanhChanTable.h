@@ -56,7 +56,7 @@ class DanhChanTable : public games::SeatTable, public ChanServices {
     static constexpr int SEATS = 4;
     static constexpr const char* USERSEAT_PREFIX = "Userseat_";
 
-    DanhChanTable();
+    explicit DanhChanTable(const host::GameServices& services);
     ~DanhChanTable() override;
 
     // --- the table's services to its rows ---

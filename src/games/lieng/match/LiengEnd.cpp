@@ -151,7 +151,7 @@ void LiengMatch::onOpenPopupTransferMoney(const nlohmann::json& data) {
     topUp.gold = s->MyInfo().coin();
     if (panel) topUp.stack = panel->Coin();
     topUp.bet = s->getRoomBetCoin();
-    if (!bettingview::topUpMayOpen(topUp)) return;
+    if (!bettingview::topUpMayOpen(services().dialogs, topUp)) return;
     auto& dialog = showDonTay();
     dialog.TransferFromUserID = myId();
     dialog.TransferToUserID = myId();

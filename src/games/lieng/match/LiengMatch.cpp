@@ -14,7 +14,6 @@
 #include "games/lieng/protocol/LiengPlayerEntry.h"
 #include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/protocol/LiengRequests.h"
-#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengMovie.h"
@@ -24,6 +23,7 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/table/CardPool.h"
 #include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/IconUserFullEvent.h"
@@ -47,7 +47,7 @@ LiengMatch* LiengMatch::getInstance() {
     return instance_;
 }
 
-LiengMatch::LiengMatch() {
+LiengMatch::LiengMatch(const host::GameServices& services) : LiengTable(services) {
     setName("Lieng");
     addEventListener<kit::IconUserFullEvent>(
         kit::IconUserFullEvent::CAST_MONEY,
@@ -121,7 +121,8 @@ void LiengMatch::clearUIForNewMatch() {
 
 void LiengMatch::clearTable() {
     // Antes still flying belong to the table cleared here.
-    if (auto* start = dynamic_cast<StartGameHandler*>(ProtocolFactory::cached(LiengCommand::START_GAME)))
+    if (auto* start =
+            dynamic_cast<StartGameHandler*>(ProtocolFactory::cached(LiengCommand::START_GAME)))
         start->stop();
     cardPool->clearUI();
     MPlayerNo = 0;

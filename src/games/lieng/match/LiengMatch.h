@@ -23,7 +23,7 @@ class LiengMatch : public LiengTable {
   public:
     static LiengMatch* getInstance();
 
-    LiengMatch();
+    explicit LiengMatch(const host::GameServices& services);
     ~LiengMatch() override;
 
     // Layers, widgets, empty-seat buttons and the raise panel; once, on the stage.

@@ -13,7 +13,7 @@
 
 namespace lieng {
 
-Lieng::Lieng() = default;
+Lieng::Lieng(const host::GameServices& services) : LiengMatch(services) {}
 
 Lieng::~Lieng() = default;
 
@@ -50,6 +50,7 @@ void Lieng::updatePosition(const std::vector<sorv::UserPtr>& players, bool) {
 void Lieng::setGameConfig(const nlohmann::json& gameConfig) {
     gameConfig_ = gameConfig.is_object() ? gameConfig : nlohmann::json::object();
     compoLuat_ = std::make_shared<CompoLuatLieng>(static_cast<const LuatHost&>(*this));
+    compoLuat_->luat().countPlayersOn(services().board);
     if (auto* h = host()) {
         kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
                                  compoLuat_);

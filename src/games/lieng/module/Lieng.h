@@ -8,6 +8,7 @@
 
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/view/LuatHost.h"
+#include "host/api/GameServices.h"
 #include "host/api/IGame.h"
 
 namespace lieng {
@@ -18,7 +19,8 @@ class CompoLuatLieng;
 // match, and the rules panel it hands to the host.
 class Lieng : public LiengMatch, public host::IGame, private LuatHost {
   public:
-    Lieng();
+    // Made by the host, with the services of the door.
+    explicit Lieng(const host::GameServices& services);
     ~Lieng() override;
 
     void playMove(const nlohmann::json& content) override;

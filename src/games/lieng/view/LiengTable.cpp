@@ -35,7 +35,8 @@ int frameworkId(int id) {
 }
 }  // namespace
 
-LiengTable::LiengTable() : SeatRing(SEATS), cardPool(std::make_unique<games::CardPool>(&frameworkId)) {}
+LiengTable::LiengTable(const host::GameServices& services)
+    : SeatRing(services, SEATS), cardPool(std::make_unique<games::CardPool>(&frameworkId)) {}
 
 LiengTable::~LiengTable() = default;
 
@@ -165,6 +166,7 @@ void LiengTable::initialiseTable() {
 bettingview::DonTayScreen& LiengTable::showDonTay() {
     if (!donTay_) {
         auto l = bettingview::hostTopUpLinks(
+            services(),
             [this]() -> std::optional<double> {
                 auto panel = session() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
                 if (!panel) return std::nullopt;

@@ -55,7 +55,7 @@ class LiengTable : public kit::VTSprite, public games::SeatRing {
     static constexpr std::array<double, SEATS> listPositionYUserInBoard = {540, 398, 125,
                                                                            27,  125, 398};
 
-    LiengTable();
+    explicit LiengTable(const host::GameServices& services);
     ~LiengTable() override;
 
     // --- the host ---

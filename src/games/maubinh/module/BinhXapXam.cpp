@@ -26,7 +26,7 @@ namespace {
 BinhXapXam* instance = nullptr;
 }
 
-BinhXapXam::BinhXapXam() {
+BinhXapXam::BinhXapXam(const host::GameServices& services) : BinhTable(services) {
     setName("BinhXapXam");
 }
 
@@ -61,8 +61,9 @@ void BinhXapXam::initialise() {
     changeBoardStyle(modernBoard);
     chonKieuBinh_mc()->SetSelectedValue(BinhType);
     processChonKieuBinh();
-    addWeakEventListener<kit::TimeOverEvent>(*this, kit::TimeOverEvent::TIME_OUT,
-                                             [this](kit::TimeOverEvent& e) { onTimeOut(e.data()); });
+    addWeakEventListener<kit::TimeOverEvent>(
+        *this, kit::TimeOverEvent::TIME_OUT,
+        [this](kit::TimeOverEvent& e) { onTimeOut(e.data()); });
     chiaBaiTest->setX(5);
     chiaBaiTest->setY(70);
     addChild(chiaBaiTest);
@@ -82,6 +83,7 @@ std::shared_ptr<runtime::DisplayObject> BinhXapXam::getChildObjectbyName(const s
 void BinhXapXam::setGameConfig(const nlohmann::json& gameConfig) {
     gameConfig_ = gameConfig.is_object() ? gameConfig : nlohmann::json::object();
     compoLuat = std::make_shared<CompoLuatBinh>();
+    compoLuat->luat_mc->solo.countPlayersOn(services().board);
     if (auto* h = host()) {
         kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
                                  compoLuat);
@@ -305,7 +307,8 @@ void BinhXapXam::setStatusChiButtons() {
     if (auto upAll = board->Box->getChildByName("upAll_btn")) upAll->setVisible(cardsLeft);
     const auto selected = row->getListSelectedCard().size();
     if (selected == 0) {
-        for (int n = 1; n <= 3; ++n) chiBtn(n)->setVisible(false);
+        for (int n = 1; n <= 3; ++n)
+            chiBtn(n)->setVisible(false);
     } else {
         const int room[4] = {0, 4, 6, 6};
         for (int n = 1; n <= 3; ++n)

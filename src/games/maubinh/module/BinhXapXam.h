@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/maubinh/view/BinhTable.h"
+#include "host/api/GameServices.h"
 #include "host/api/IGame.h"
 
 namespace binh {
@@ -16,7 +17,8 @@ class GUIProcess;
 // controls and preferences, and the controller that runs the match.
 class BinhXapXam : public BinhTable, public host::IGame {
   public:
-    BinhXapXam();
+    // Made by the host, with the services of the door.
+    explicit BinhXapXam(const host::GameServices& services);
     ~BinhXapXam() override;
 
     // The instance once it is initialised; null before.
@@ -59,7 +61,9 @@ class BinhXapXam : public BinhTable, public host::IGame {
     void onTimeOut(const nlohmann::json& data);
     void setStatusChiButtons() override;
     void updatePositionChiBtn();
-    void layoutSeats(const std::vector<sorv::UserPtr>& players) override { updatePosition(players, false); }
+    void layoutSeats(const std::vector<sorv::UserPtr>& players) override {
+        updatePosition(players, false);
+    }
     // The last layout pass's objects, in slot order.
     std::vector<std::shared_ptr<runtime::DisplayObject>> listDisplayObjects;
     bool dealActionAttached() const { return dealAction_; }

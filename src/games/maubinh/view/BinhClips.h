@@ -21,7 +21,7 @@ std::shared_ptr<runtime::BitmapData> binhPicture(const std::string& name);
 // The table's background: "board1" of the shared board atlas, its only look.
 class BoardBG_mc : public games::BoardMC {
   public:
-    BoardBG_mc() : BoardMC({"board1"}) {}
+    explicit BoardBG_mc(const host::IScreen& screen) : BoardMC(screen, {"board1"}) {}
 };
 
 // A seat's sập hầm badge: 0 empty, 1 won, 2 lost.

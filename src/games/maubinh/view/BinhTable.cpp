@@ -47,7 +47,7 @@ class BinhTable::PanelSeat : public ISeatPanel {
     std::weak_ptr<host::SeatPanel> panel_;
 };
 
-BinhTable::BinhTable() {
+BinhTable::BinhTable(const host::GameServices& services) : services_(services) {
     chiaBaiTest = std::make_shared<ChiaBaiTest>();
 }
 
@@ -253,7 +253,8 @@ std::shared_ptr<runtime::MovieClip> BinhTable::makeControl(
 
 namespace {
 void onClick(runtime::DisplayObject& object, std::function<void()> fn) {
-    object.addEventListener(runtime::MouseEvent::CLICK, [fn = std::move(fn)](runtime::Event&) { fn(); });
+    object.addEventListener(runtime::MouseEvent::CLICK,
+                            [fn = std::move(fn)](runtime::Event&) { fn(); });
 }
 }  // namespace
 
@@ -410,7 +411,7 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::sound_mc() {
 
 const std::shared_ptr<BoardBG_mc>& BinhTable::boardBG_mc() {
     if (!boardBG_) {
-        boardBG_ = std::make_shared<BoardBG_mc>();
+        boardBG_ = std::make_shared<BoardBG_mc>(services().screen);
         boardBG_->setName("boardBG_mc");
         boardBG_->setX(0);
         boardBG_->setY(-10);
@@ -496,7 +497,8 @@ void BinhTable::showMaskOnArrange(const std::shared_ptr<runtime::DisplayObject>&
     } else {
         mask->setVisible(true);
         const int below = getChildIndex(target.get());
-        setChildIndex(mask.get(), std::max(0, getChildIndex(mask.get()) < below ? below - 1 : below));
+        setChildIndex(mask.get(),
+                      std::max(0, getChildIndex(mask.get()) < below ? below - 1 : below));
     }
     for (auto* control : {binhXong_btn().get(), sapXep_btn().get(), doiBai_btn().get(),
                           mauBinh_btn().get(), doiChi_btn().get()})

@@ -9,6 +9,7 @@
 
 #include "games/maubinh/rules/PlayerTable.h"
 #include "games/maubinh/view/Cards.h"
+#include "host/api/GameServices.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/MovieClip.h"
@@ -46,9 +47,21 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     static constexpr int SLOTS = 4;
 
     // The controls whose press the table reports (controlClicked).
-    enum class Control { MauBinh, SapXep, Chi1, Chi2, Chi3, DoiBai, BinhXong, KetQua, DoiChi, Deal };
+    enum class Control {
+        MauBinh,
+        SapXep,
+        Chi1,
+        Chi2,
+        Chi3,
+        DoiBai,
+        BinhXong,
+        KetQua,
+        DoiChi,
+        Deal
+    };
 
-    BinhTable();
+    explicit BinhTable(const host::GameServices& services);
+    const host::GameServices& services() const { return services_; }
     ~BinhTable() override;
 
     // --- the host ---
@@ -182,6 +195,7 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     std::shared_ptr<ChonKieuBinh_mc> chonKieuBinh_;
     std::shared_ptr<CompoReviewMatch> review_;
     std::map<int, std::unique_ptr<PanelSeat>> panelSeats_;
+    host::GameServices services_;
 };
 
 }  // namespace binh

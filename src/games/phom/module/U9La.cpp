@@ -1,9 +1,9 @@
 #include "games/phom/module/U9La.h"
 
-#include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/ButtonActionHandler.h"
-#include "games/phom/match/MeldHandlers.h"
 #include "games/phom/match/EndOfMatch.h"
+#include "games/phom/match/MeldHandlers.h"
+#include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/ReconnectHandler.h"
 #include "games/phom/match/RoundHandlers.h"
 #include "games/phom/match/TurnHandlers.h"
@@ -31,7 +31,7 @@ namespace u {
 
 namespace wire = runtime::wire;
 
-U9La::U9La() {
+U9La::U9La(const host::GameServices& services) : U9LaTable(services) {
     setName("U9La");
 }
 
@@ -51,7 +51,8 @@ void U9La::initialise() {
     measureTable();
     effectHandler_ = std::make_unique<EffectHandler>(*this);
     mainBoard_ = std::make_unique<U9LaBoard>(*this, *effectHandler_);
-    buttonActionHandler_ = std::make_unique<ButtonActionHandler>(*this, *mainBoard_, *effectHandler_);
+    buttonActionHandler_ =
+        std::make_unique<ButtonActionHandler>(*this, *mainBoard_, *effectHandler_);
     buttonActionHandler_->attach();
     installHandlers();
     displayController().board_mc();
@@ -108,6 +109,7 @@ void U9La::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEff
 void U9La::setGameConfig(const nlohmann::json& config) {
     gameConfig = config.is_object() ? config : nlohmann::json::object();
     compoLuat_ = std::make_shared<CompoLuatU>();
+    compoLuat_->countPlayersOn(services().board);
     if (auto* h = host()) {
         kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
                                  compoLuat_);
@@ -164,9 +166,10 @@ void U9La::setDisplayDealerButton(double userId) {
     if (s && userId == s->myUserId()) {
         if (!dealListening_) {
             dealListening_ = true;
-            listeners_ += deal->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-                if (dealListening_) onClickDealCards();
-            });
+            listeners_ +=
+                deal->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+                    if (dealListening_) onClickDealCards();
+                });
         }
         deal->setVisible(true);
     } else {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/phom/view/U9LaTable.h"
+#include "host/api/GameServices.h"
 #include "host/api/IGame.h"
 
 namespace runtime {
@@ -23,7 +24,8 @@ class U9LaBoard;
 // the effects, the debug deal tool). It initialises itself when it first reaches the stage.
 class U9La : public U9LaTable, public host::IGame {
   public:
-    U9La();
+    // Made by the host, with the services of the door.
+    explicit U9La(const host::GameServices& services);
     ~U9La() override;
 
     // --- the game contract ---

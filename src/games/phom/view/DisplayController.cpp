@@ -245,7 +245,8 @@ void DisplayController::markEffectCardsInUse() {
         auto& card = *slot;
         if (!card) continue;
         if (card->cardId != 52) {
-            const double w = card->bg ? card->bg->width() : 0, h = card->bg ? card->bg->height() : 0;
+            const double w = card->bg ? card->bg->width() : 0,
+                         h = card->bg ? card->bg->height() : 0;
             if (card->bg && card->bg->parent() == card.get()) card->removeChild(card->bg);
             card->createCard(52);
             if (card->bg && w > 0) {
@@ -293,7 +294,7 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::an_chot_mc() {
 
 const std::shared_ptr<BoardMC>& DisplayController::board_mc() {
     if (!board_) {
-        board_ = std::make_shared<BoardMC>();
+        board_ = std::make_shared<BoardMC>(table_.services().screen);
         const double s = table_.getAppScale();
         board_->setScaleX(s);
         board_->setScaleY(s);
@@ -328,7 +329,8 @@ const std::shared_ptr<DialogSelect>& DisplayController::selectPhomBox() {
         selectPhom_->setScaleX(scale);
         selectPhom_->setScaleY(scale);
         selectPhom_->setX(std::floor((table_.fullScreenWidth() - DialogSelect::WIDTH * scale) / 2));
-        selectPhom_->setY(std::floor((table_.fullScreenHeight() - DialogSelect::HEIGHT * scale) / 2));
+        selectPhom_->setY(
+            std::floor((table_.fullScreenHeight() - DialogSelect::HEIGHT * scale) / 2));
         selectPhom_->onSelect = [this](int choice) {
             if (actions.selectPhom) actions.selectPhom(choice);
         };
@@ -399,7 +401,8 @@ void DisplayController::updateRemainCard(int count) {
 
 void DisplayController::clearAllCardOut() {
     for (int n = 1; n <= table_.seatCount(); ++n)
-        if (auto out = table_.getChildByName("CardOut_" + std::to_string(n))) table_.removeChild(out);
+        if (auto out = table_.getChildByName("CardOut_" + std::to_string(n)))
+            table_.removeChild(out);
 }
 
 }  // namespace u

@@ -36,8 +36,9 @@ games::SeatLayout layout() {
 }
 }  // namespace
 
-U9LaTable::U9LaTable()
-    : SeatTable(layout()), cardPool_(std::make_unique<CardPool>()),
+U9LaTable::U9LaTable(const host::GameServices& services)
+    : SeatTable(services, layout()),
+      cardPool_(std::make_unique<CardPool>()),
       displayController_(std::make_unique<DisplayController>(*this)),
       getterFunctionsHandler_(std::make_unique<GetterFunctionsHandler>(*this)) {}
 
@@ -261,8 +262,8 @@ void U9LaTable::initBoxCards(bool asViewer) {
         auto seat = GetterFunctionsHandler::seatOf(*panel);
         if (!seat) continue;
         seat->initBoxCards(U9LaConstants::HSpace, U9LaConstants::OSpace, BoBaiID,
-                           panel->NoPlayer() == MPlayerNo, MPlayerNo == 0,
-                           panel->IndexStartFromMe, panel->NoPlayer());
+                           panel->NoPlayer() == MPlayerNo, MPlayerNo == 0, panel->IndexStartFromMe,
+                           panel->NoPlayer());
     }
 }
 
@@ -354,7 +355,8 @@ runtime::Point U9LaTable::seatPoint(int index) const {
     // in just far enough for its panel to stay on the stage (the right one, and the bottom
     // one of a viewer).
     std::shared_ptr<host::SeatPanel> any;
-    for (int p = 1; p <= seatCount() && !any; ++p) any = panelAt(p);
+    for (int p = 1; p <= seatCount() && !any; ++p)
+        any = panelAt(p);
     const double scale = getAppScale();
     const double w = (any ? any->backgroundWidth() : 262) * scale;
     const double h = (any ? any->bodyHeight() : 191) * scale;

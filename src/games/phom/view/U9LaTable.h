@@ -37,7 +37,7 @@ class U9LaTable : public games::SeatTable {
     static constexpr double LIST_POSITION_X[5] = {0, 377, 1128, 377, 5};
     static constexpr double LIST_POSITION_Y[5] = {0, 533, 218, 8, 218};
 
-    U9LaTable();
+    explicit U9LaTable(const host::GameServices& services);
     ~U9LaTable() override;
 
     // The registered table; null before one initialised itself or after it is gone.

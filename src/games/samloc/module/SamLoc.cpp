@@ -22,7 +22,7 @@
 
 namespace samloc {
 
-SamLoc::SamLoc() {
+SamLoc::SamLoc(const host::GameServices& services) : SamLocTable(services) {
     setName("SamLoc");
 }
 
@@ -72,6 +72,7 @@ void SamLoc::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasE
 void SamLoc::setGameConfig(const nlohmann::json& gameConfig) {
     setTexts(gameConfig);
     compoLuat_ = std::make_shared<CompoLuatSam>();
+    compoLuat_->countPlayersOn(services().board);
     compoLuat_->setRule(compoLuat_->defaultRule());
     if (auto* h = host()) {
         h->setMyRules(compoLuat_->defaultRule());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/samloc/view/SamLocTable.h"
+#include "host/api/GameServices.h"
 #include "host/api/IGame.h"
 
 namespace samloc {
@@ -21,7 +22,8 @@ class SamLoc : public SamLocTable, public host::IGame {
     static constexpr const char* BOARD_TYPE_KEY = "BoardType";
     static constexpr const char* BO_BAI_KEY = "BoBaiID";
 
-    SamLoc();
+    // Made by the host, with the services of the door.
+    explicit SamLoc(const host::GameServices& services);
     ~SamLoc() override;
 
     // --- the game contract ---

@@ -70,8 +70,8 @@ std::shared_ptr<runtime::BitmapData> samPicture(const std::string& name) {
     return host->getBitmapDataTextureOfAtlas(name, id, ResourceName::ATLAS);
 }
 
-SamLocTable::SamLocTable()
-    : games::SeatTable(seatLayout()),
+SamLocTable::SamLocTable(const host::GameServices& services)
+    : games::SeatTable(services, seatLayout()),
       board_(std::make_unique<SamLocBoard>(*this)),
       cardPool_(std::make_unique<games::CardPool>(&SamLocCards::getSSCardId)),
       sound_(std::make_unique<SoundController>([this] {
@@ -112,9 +112,9 @@ void SamLocTable::initialiseTable() {
 // --- controls ---
 
 std::shared_ptr<runtime::SimpleButton> SamLocTable::pictureButton(const char* name, const char* up,
-                                                                  const char* down,
-                                                                  Point downAt, const char* label,
-                                                                  double x, double y) {
+                                                                  const char* down, Point downAt,
+                                                                  const char* label, double x,
+                                                                  double y) {
     std::shared_ptr<runtime::SimpleButton> button;
     auto upPic = samPicture(up);
     auto downPic = samPicture(down);
@@ -135,7 +135,7 @@ std::shared_ptr<runtime::SimpleButton> SamLocTable::pictureButton(const char* na
 
 const std::shared_ptr<games::BoardMC>& SamLocTable::Board_mc() {
     if (!boardMc_) {
-        boardMc_ = std::make_shared<games::BoardMC>();
+        boardMc_ = std::make_shared<games::BoardMC>(services().screen);
         boardMc_->setScaleX(appScale);
         boardMc_->setScaleY(appScale);
         boardMc_->setMouseEnabled(false);
@@ -281,7 +281,8 @@ void SamLocTable::alignSeatView(host::SeatPanel& panel, int index) {
 
 void SamLocTable::removeTableCards() {
     for (int id = 0; id <= SamLocCards::FACE_DOWN; ++id)
-        while (auto card = getChildByName("card_" + std::to_string(id))) removeChild(card);
+        while (auto card = getChildByName("card_" + std::to_string(id)))
+            removeChild(card);
 }
 
 void SamLocTable::seatsRelaid() {

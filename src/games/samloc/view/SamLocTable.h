@@ -47,7 +47,7 @@ class SamLocTable : public games::SeatTable {
     static constexpr int GAME_ID = 201;
     static constexpr int HAND_CARDS = 10;
 
-    SamLocTable();
+    explicit SamLocTable(const host::GameServices& services);
     ~SamLocTable() override;
 
     // --- state of the match the table shows ---

@@ -5,6 +5,7 @@
 
 #include "games/shared/betting/TopUp.h"
 #include "games/shared/bettingview/DonTayScreen.h"
+#include "host/api/GameServices.h"
 
 namespace bettingview {
 
@@ -12,10 +13,11 @@ namespace bettingview {
 // the shared board atlas's backdrop and the screen's size and scale come from the host; the game
 // says where its own stack shows (none without a seat panel) and whether the stack may take all
 // the gold.
-DonTayScreen::Links hostTopUpLinks(std::function<std::optional<double>()> stack,
+DonTayScreen::Links hostTopUpLinks(const host::GameServices& services,
+                                   std::function<std::optional<double>()> stack,
                                    std::function<bool()> maxStack);
 
 // Whether the dialog may open for this top-up; when not, the host's notice says why.
-bool topUpMayOpen(const betting::TopUp& topUp);
+bool topUpMayOpen(host::IDialogs& dialogs, const betting::TopUp& topUp);
 
 }  // namespace bettingview

@@ -9,7 +9,6 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 // Card ids in the server's messages, read one way by every game: only a card of the game's deck
 // reaches its rules or its views.
@@ -47,7 +46,6 @@ inline std::vector<int> readCardIds(const nlohmann::json& list, int lastId, size
             std::string(what) + ": " + std::to_string(damaged) + " of " +
             std::to_string(list.size()) + " card ids dropped" +
             (first.empty() ? " (past " + std::to_string(maxCount) + ")" : " (first " + first + ")");
-        sorv::SF::showLog(line);
         runtime::log::warn(line);
     }
     return ids;

@@ -18,13 +18,11 @@ host::IGameHost* SeatRing::session() const {
 }
 
 bool SeatRing::localIsPlayer() const {
-    auto* s = session();
-    return s && s->MyInfo().isPlayer();
+    return services_.session.MyInfo().isPlayer();
 }
 
 bool SeatRing::localIsOwner() const {
-    auto* s = session();
-    return s && s->MyInfo().isRoomOwner();
+    return services_.session.MyInfo().isRoomOwner();
 }
 
 int SeatRing::emptySeatState(bool locked) const {
@@ -33,17 +31,16 @@ int SeatRing::emptySeatState(bool locked) const {
 }
 
 void SeatRing::pressSeat(int position, int state) const {
-    auto* h = host();
-    if (!h) return;
+    auto& events = services_.events;
     if (state == host::PositionState::SIT) {
         if (localIsPlayer()) return;
         kit::JoinBoardEvent event(kit::JoinBoardEvent::USER_SIT_TO_PLAY, {{"position", position}});
-        h->dispatchEvent(event);
+        events.dispatchEvent(event);
     } else if (state == host::PositionState::INVITE) {
         if (!localIsPlayer()) return;
         kit::CompoFriendEvent event(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
                                     {{"position", position}});
-        h->dispatchEvent(event);
+        events.dispatchEvent(event);
     }
 }
 

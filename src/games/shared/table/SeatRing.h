@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/api/GameServices.h"
+
 namespace host {
 class IGameHost;
 }
@@ -13,9 +15,12 @@ class SeatRing {
   public:
     static constexpr int DEFAULT_SEATS = 4;
 
-    explicit SeatRing(int maxSeats = DEFAULT_SEATS) : maxSeats_(maxSeats) {}
+    explicit SeatRing(const host::GameServices& services, int maxSeats = DEFAULT_SEATS)
+        : services_(services), maxSeats_(maxSeats) {}
     virtual ~SeatRing() = default;
 
+    // What the table uses of the host, handed to it when it was made.
+    const host::GameServices& services() const { return services_; }
     // The most seats a board of the game has.
     int maxSeats() const { return maxSeats_; }
     // The game host; null without one.
@@ -31,6 +36,7 @@ class SeatRing {
     void pressSeat(int position, int state) const;
 
   private:
+    host::GameServices services_;
     int maxSeats_;
 };
 

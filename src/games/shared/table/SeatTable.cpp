@@ -4,7 +4,6 @@
 #include <set>
 
 #include "games/shared/table/DrawnButton.h"
-#include "host/api/IGameHost.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
@@ -27,33 +26,26 @@ int validIndex(int index) {
 }
 }  // namespace
 
-SeatTable::SeatTable(SeatLayout layout, int maxSeats)
-    : SeatRing(std::clamp(maxSeats, 1, SEAT_LIMIT)), layout_(layout) {}
+SeatTable::SeatTable(const host::GameServices& services, SeatLayout layout, int maxSeats)
+    : SeatRing(services, std::clamp(maxSeats, 1, SEAT_LIMIT)), layout_(layout) {}
 
 SeatTable::~SeatTable() = default;
 
 int SeatTable::seatCount() const {
-    auto* s = session();
-    if (!s) return maxSeats();
-    return std::clamp(s->maxPlayer(), 1, maxSeats());
+    if (!services().session.hasSession()) return maxSeats();
+    return std::clamp(services().board.maxPlayer(), 1, maxSeats());
 }
 
 void SeatTable::measure() {
-    auto* h = host();
-    double w = 1280, ht = 720;
-    if (h) {
-        w = h->surfaceWidth();
-        ht = h->surfaceHeight();
-    }
+    double w = services().screen.surfaceWidth(), ht = services().screen.surfaceHeight();
     if (ht > w) std::swap(w, ht);
     appScale = w / ht > 1280.0 / 720.0 ? ht / 720 : w / 1280;
     appScalePositionX = w / 1280;
     appScalePositionY = ht / 720;
     for (double* f : {&appScale, &appScalePositionX, &appScalePositionY})
         if (!(*f > 0)) *f = 1;
-    auto scaled = [h](runtime::Point p) {
-        return runtime::Point{h ? h->getScaleHorizontal(p.x) : p.x,
-                              h ? h->getScaleVertical(p.y) : p.y};
+    auto scaled = [&screen = services().screen](runtime::Point p) {
+        return runtime::Point{screen.getScaleHorizontal(p.x), screen.getScaleVertical(p.y)};
     };
     for (int i = 1; i <= maxSeats(); ++i) {
         slotModern[i] = scaled(layout_.modern[i]);
@@ -137,15 +129,12 @@ std::shared_ptr<host::SeatPanel> SeatTable::getCompoUserInfoPlayByUserId(double 
 }
 
 int SeatTable::startPosition() const {
-    auto* s = session();
-    if (!s) return 1;
-    const int position = s->MyInfo().position();
+    const int position = services().session.MyInfo().position();
     return position > 0 ? position : 1;
 }
 
 std::shared_ptr<host::SeatPanel> SeatTable::makePanel(int position) {
-    auto* h = host();
-    auto panel = h ? h->createSeatPanel() : nullptr;
+    auto panel = services().seats.createSeatPanel();
     if (!panel) return nullptr;
     panel->setName(PANEL_PREFIX + std::to_string(position));
     panel->setScaleX(appScale);
@@ -165,10 +154,9 @@ std::shared_ptr<host::SeatPanel> SeatTable::makePanel(int position) {
 }
 
 void SeatTable::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, bool availableOnly) {
-    auto* s = session();
     const host::UserInfo info(user);
-    const auto me = s ? s->Me() : nullptr;
-    panel.setAvatar((s ? s->avatarPath() : std::string()) + info.emotionPath());
+    const auto me = services().session.Me();
+    panel.setAvatar(services().session.avatarPath() + info.emotionPath());
     panel.setCoin(panelCoin(panel, user));
     panel.Level = info.levelUser();
     panel.setNickName(info.nickName().value_or(user->getName()));
@@ -203,13 +191,12 @@ void SeatTable::alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel) {
 
 void SeatTable::ArrangePositionElements(host::SeatPanel& panel, int index) {
     if (!panel.getChildByName(SEAT_VIEW)) return;
-    auto* s = session();
     const bool me = panel.IsMe();
-    const std::string friends = s ? s->listFriendID() : ",";
+    const std::string friends = services().session.listFriendID();
     const std::string id =
         runtime::wire::textFromAny(nlohmann::json(static_cast<double>(panel.UserId)));
     const bool isFriend = friends.find("," + id + ",") != std::string::npos;
-    const auto myInfo = s ? s->MyInfo() : host::UserInfo();
+    const auto myInfo = services().session.MyInfo();
     panel.EnableIconLockChat(!me);
     panel.EnableIconCastMoney(!me);
     panel.EnableIconInviteFriend(!me && !isFriend);
@@ -220,7 +207,7 @@ void SeatTable::ArrangePositionElements(host::SeatPanel& panel, int index) {
 }
 
 void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    auto* s = session();
+    auto& session = services().session;
     // A fault in one seat is logged with its position and the others are still placed.
     const auto guarded = [](int position, const auto& step) {
         try {
@@ -243,8 +230,8 @@ void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEf
                 if (!panel) {
                     panel = makePanel(pos);
                     if (!panel) return;
-                    panel->addItemBar(info.getItemBar(), s ? s->itemBarPath() : "", false,
-                                      s ? s->serverTime() : "");
+                    panel->addItemBar(info.getItemBar(), session.itemBarPath(), false,
+                                      session.serverTime());
                     panel->StopClock();
                 }
                 panel->setVisible(true);
@@ -281,8 +268,8 @@ void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEf
             if (panel && panel->IsMe()) at = ownPanelPoint(at);
             placeAt(object, at, hasEffect);
         }
-        refreshSeatButtons(s && s->isLocked());
-        if (auto* h = host()) h->enableCompoSettings(true);
+        refreshSeatButtons(services().board.isLocked());
+        services().dialogs.enableCompoSettings(true);
         seatsRelaid();
     } catch (const std::exception& e) {
         runtime::log::warn(std::string("seat arrangement stopped: ") + e.what());
@@ -290,9 +277,7 @@ void SeatTable::relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEf
 }
 
 void SeatTable::seatUser(double userId) {
-    auto* s = session();
-    if (!s) return;
-    auto user = s->getUser(userId);
+    auto user = services().session.getUser(userId);
     if (!user) return;
     const host::UserInfo info(user);
     const int pos = info.position();
@@ -301,7 +286,7 @@ void SeatTable::seatUser(double userId) {
         fillPanel(*panel, user, true);
         panel->StopClock();
         const std::string id = runtime::wire::textFromAny(nlohmann::json(userId));
-        if (s->listFriendID().find("," + id + ",") != std::string::npos)
+        if (services().session.listFriendID().find("," + id + ",") != std::string::npos)
             panel->EnableIconInviteFriend(false);
         setOwnerHooks(*panel);
         const int start = startPosition();
@@ -315,11 +300,10 @@ void SeatTable::seatUser(double userId) {
             }
         }
     }
-    refreshSeatButtons(s->isLocked());
+    refreshSeatButtons(services().board.isLocked());
 }
 
 void SeatTable::unseatUser(double userId, int position) {
-    auto* s = session();
     auto panel = getCompoUserInfoPlayByUserId(userId);
     if (!panel) panel = panelAt(position);
     if (panel) {
@@ -335,14 +319,12 @@ void SeatTable::unseatUser(double userId, int position) {
         panelLeaving(*panel);
         removeChild(panel);
     }
-    refreshSeatButtons(s && s->isLocked());
+    refreshSeatButtons(services().board.isLocked());
     userLeft(userId);
 }
 
 void SeatTable::refreshSeatButtons(bool isLocked) {
-    auto* s = session();
-    if (!s) return;
-    auto room = s->joinedRoom();
+    auto room = services().board.joinedRoom();
     if (!room) return;
     const auto* soloVar = room->getVariable("isolo");
     const bool solo = soloVar && runtime::wire::truthy(*soloVar);
@@ -360,7 +342,8 @@ void SeatTable::refreshSeatButtons(bool isLocked) {
         setPositionState(p, state);
     }
     if (solo) placeSoloSeats(state);
-    s->updateSoloBoard(runtime::wire::textFromAny(nlohmann::json(room->getId())), solo);
+    services().seats.updateSoloBoard(runtime::wire::textFromAny(nlohmann::json(room->getId())),
+                                     solo);
 }
 
 void SeatTable::placeSoloSeats(int state) {
@@ -401,9 +384,7 @@ void SeatTable::changeOwner(double previousOwnerId, double newOwnerId) {
 }
 
 void SeatTable::refreshPanel(double userId) {
-    auto* s = session();
-    if (!s) return;
-    auto user = s->getUser(userId);
+    auto user = services().session.getUser(userId);
     auto panel = getCompoUserInfoPlayByUserId(userId);
     if (!user || !panel) return;
     const host::UserInfo info(user);

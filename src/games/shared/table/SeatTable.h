@@ -49,7 +49,7 @@ class SeatTable : public kit::VTSprite, public SeatRing {
     static constexpr const char* SEAT_VIEW = "UserSeat_mc";
 
     // maxSeats: the table's own limit, at most SEAT_LIMIT.
-    explicit SeatTable(SeatLayout layout, int maxSeats = MAX_SEATS);
+    SeatTable(const host::GameServices& services, SeatLayout layout, int maxSeats = MAX_SEATS);
     ~SeatTable() override;
 
     bool ModernBoard = true;

@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
-#include "host/api/IGameHost.h"
+#include "host/api/IBoard.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/entities/Room.h"
 
 namespace games {
 
-namespace {
-std::optional<int> roomPlayers() {
-    auto* host = host::IGameHost::getInstance();
-    if (!host || !host->hasSession()) return std::nullopt;
-    auto room = host->joinedRoom();
-    if (!room) return std::nullopt;
-    const auto* ttp = room->getVariable("ttp");
-    if (!ttp) return std::nullopt;
-    return runtime::wire::int32Wrapped(*ttp);
+void SoloOption::countPlayersOn(const host::IBoard& board) {
+    players = [&board]() -> std::optional<int> {
+        auto room = board.joinedRoom();
+        if (!room) return std::nullopt;
+        const auto* ttp = room->getVariable("ttp");
+        if (!ttp) return std::nullopt;
+        return runtime::wire::int32Wrapped(*ttp);
+    };
 }
-}  // namespace
 
 SoloOption::SoloOption(double textSize, double textWidth, double textHeight) {
     chk_Solo = std::make_shared<kit::CheckBox>("checkStyle");
@@ -50,7 +48,7 @@ void SoloOption::hide() {
 
 void SoloOption::onChange() {
     if (!chk_Solo->selected()) return;
-    const auto count = players ? players() : roomPlayers();
+    const auto count = players ? players() : std::nullopt;
     if (!count || *count <= 2) return;
     chk_Solo->setSelected(false);
     error_txt->setAlpha(1);

@@ -10,12 +10,17 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
+namespace host {
+class IBoard;
+}
+
 namespace games {
 
 // The "Bàn Solo" box of a rules panel with the text that refuses it: ticked (by a tap or by the
 // host) while the local user sits at a board of more than two players, it unticks itself and
 // the red text shows, fading out in five steps of 300 ms. Outside a board it is never refused.
-// The panel places the box and the text, and may say where the board's player count comes from.
+// The panel places the box and the text; its owner says where the board's player count comes
+// from (countPlayersOn).
 class SoloOption {
   public:
     static constexpr const char* REFUSAL =
@@ -29,9 +34,10 @@ class SoloOption {
     std::shared_ptr<kit::CheckBox> chk_Solo;
     std::shared_ptr<runtime::TextField> error_txt;
     runtime::Timer error_timer{300, 5};
-    // The joined board's player count, none outside a board; unset: the host's joined room
-    // (its variable "ttp").
+    // The joined board's player count, none outside a board (unset: never refused).
     std::function<std::optional<int>()> players;
+    // The count of the host's joined room (its variable "ttp").
+    void countPlayersOn(const host::IBoard& board);
 
     bool isSolo() const { return chk_Solo->selected(); }
     void setIsSolo(bool solo) { chk_Solo->setSelected(solo); }
@@ -56,6 +62,7 @@ class SoloRulesPanel : public runtime::Sprite, public host::ICompoLuat {
     void hideOptionSolo() override { soloOption().hide(); }
     void showOptionSolo() override { soloOption().show(); }
     void setEnableOptionSolo(bool enabled) override { soloOption().setEnabled(enabled); }
+    void countPlayersOn(const host::IBoard& board) { soloOption().countPlayersOn(board); }
 
   protected:
     virtual SoloOption& soloOption() = 0;

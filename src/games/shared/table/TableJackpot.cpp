@@ -28,9 +28,7 @@ void TableJackpot::show(const nlohmann::json& data) {
 }
 
 void TableJackpot::showWin(double userId, double coin) {
-    auto* s = table_.session();
-    if (!s) return;
-    const auto me = s->Me();
+    const auto me = table_.services().session.Me();
     if (!me || me->getId() != userId) return;
     if (auto panel = table_.getCompoUserInfoPlayByUserId(userId)) show_(*panel, coin);
 }

@@ -23,12 +23,12 @@ host::IGameHost* hostOf() {
 
 }  // namespace
 
-TaiXiu::TaiXiu() {
+TaiXiu::TaiXiu(const host::GameServices& services) : TaiXiuTable(services) {
     setName("TaiXiu");
-    defineOperation("updateChatInGame",
-                    [this](std::string nick, std::string text, double userId, std::string serverTime) {
-                        updateChatInGame(nick, text, userId, serverTime);
-                    });
+    defineOperation("updateChatInGame", [this](std::string nick, std::string text, double userId,
+                                               std::string serverTime) {
+        updateChatInGame(nick, text, userId, serverTime);
+    });
 }
 
 TaiXiu::~TaiXiu() {
@@ -116,25 +116,29 @@ std::string TaiXiu::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann
         return "";
     }
     betGroup->listCuocIdOfDice.clear();
-    for (int id : result.cuocIds) betGroup->listCuocIdOfDice.push_back(std::to_string(id));
+    for (int id : result.cuocIds)
+        betGroup->listCuocIdOfDice.push_back(std::to_string(id));
     guiProcess->listDiemOfDices.clear();
     if (result.faces) {
         guiProcess->faces = result.faces;
-        for (int f : *result.faces) guiProcess->listDiemOfDices.push_back(std::to_string(f));
+        for (int f : *result.faces)
+            guiProcess->listDiemOfDices.push_back(std::to_string(f));
     }
     const auto me = myUserId();
     const auto own = history.endOfMatch(result, me);
     if (own.hasRecord) {
         hieuUngThangThua->setCoinWinLose(own.winDisplay);
         soundHandler->coinWin = own.coinWin;
-        for (const auto& [id, amount] : own.winStakes) betGroup->listCuocIdWinWithBetCoin[id] = amount;
+        for (const auto& [id, amount] : own.winStakes)
+            betGroup->listCuocIdWinWithBetCoin[id] = amount;
     }
     return "";
 }
 
 void TaiXiu::userLeaveGame(double userId, int32_t) {
     if (!guiProcess) return;
-    if (std::isfinite(userId) && static_cast<int64_t>(userId) == guiProcess->ownerId) isNhaCaiLeave = true;
+    if (std::isfinite(userId) && static_cast<int64_t>(userId) == guiProcess->ownerId)
+        isNhaCaiLeave = true;
     guiProcess->recountOnline(1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "games/taixiu/match/GUIProcess.h"
 #include "games/taixiu/view/TaiXiuTable.h"
+#include "host/api/GameServices.h"
 #include "host/api/IGame.h"
 #include "runtime/core/NamedOperations.h"
 
@@ -17,7 +18,8 @@ namespace taixiu {
 // board that is not a system board the owner banks.
 class TaiXiu : public TaiXiuTable, public host::IGame, public runtime::NamedOperations {
   public:
-    TaiXiu();
+    // Made by the host, with the services of the door.
+    explicit TaiXiu(const host::GameServices& services);
     ~TaiXiu() override;
 
     // Null until the object first reaches the stage.

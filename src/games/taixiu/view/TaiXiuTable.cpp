@@ -11,7 +11,7 @@
 
 namespace taixiu {
 
-TaiXiuTable::TaiXiuTable() = default;
+TaiXiuTable::TaiXiuTable(const host::GameServices& services) : services_(services) {}
 TaiXiuTable::~TaiXiuTable() = default;
 
 TaiXiuRules::RandomFraction& TaiXiuTable::randomSource() {
@@ -46,7 +46,8 @@ double TaiXiuTable::getAppScaleY() const {
 void TaiXiuTable::makeBoard() {
     board_mc = std::make_shared<runtime::Sprite>();
     board_mc->setName("Board_mc");
-    if (auto picture = ResourceName::picture(ResourceName::BACK_GROUND_BAN_CHOI_NEW, ResourceName::ATLAS_BOARD))
+    if (auto picture = ResourceName::picture(ResourceName::BACK_GROUND_BAN_CHOI_NEW,
+                                             ResourceName::ATLAS_BOARD))
         board_mc->addChild(std::make_shared<runtime::Bitmap>(picture, true));
     board_mc->setScaleX(getAppScaleX());
     board_mc->setScaleY(getAppScaleY());
@@ -72,7 +73,10 @@ void TaiXiuTable::buildTable() {
     const double sx = getAppScaleX(), sy = getAppScaleY();
     auto random = randomSource();
     betGroup = std::make_shared<BetGroup>(
-        sx, sy, [this](int face) { return phinhAnimation ? phinhAnimation->createPhinhByX(face) : nullptr; },
+        sx, sy,
+        [this](int face) {
+            return phinhAnimation ? phinhAnimation->createPhinhByX(face) : nullptr;
+        },
         random);
     addChild(betGroup);
     tableBuilt();

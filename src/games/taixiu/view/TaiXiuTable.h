@@ -9,6 +9,7 @@
 #include "games/taixiu/view/PhinhAnimationHandler.h"
 #include "games/taixiu/view/ResultDisplay.h"
 #include "games/taixiu/view/SoundHandler.h"
+#include "host/api/GameServices.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
@@ -20,7 +21,8 @@ namespace taixiu {
 // placed on the 1280 x 720 design grid by the screen's scales.
 class TaiXiuTable : public runtime::Sprite {
   public:
-    TaiXiuTable();
+    explicit TaiXiuTable(const host::GameServices& services);
+    const host::GameServices& services() const { return services_; }
     ~TaiXiuTable() override;
 
     // The random source of the table's draws (dice throws, chip faces, songs); tests seed it.
@@ -64,6 +66,7 @@ class TaiXiuTable : public runtime::Sprite {
   private:
     void makeBoard();
     double tienDaDat_ = 0;
+    host::GameServices services_;
 };
 
 }  // namespace taixiu

@@ -26,7 +26,7 @@
 
 namespace tlmn {
 
-TienLenMN::TienLenMN() {
+TienLenMN::TienLenMN(const host::GameServices& services) : TienLenTable(services) {
     setName("TienLenMN");
 }
 
@@ -127,6 +127,7 @@ std::shared_ptr<runtime::DisplayObject> TienLenMN::getChildObjectbyName(const st
 void TienLenMN::setGameConfig(const nlohmann::json& gameConfig) {
     gameConfig_ = gameConfig.is_object() ? gameConfig : nlohmann::json::object();
     compoLuat_ = std::make_shared<CompoLuatTienLen>();
+    compoLuat_->countPlayersOn(services().board);
     if (auto* h = host()) {
         kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
                                  compoLuat_);
@@ -271,9 +272,9 @@ void TienLenMN::initBoxCards(bool asViewer) {
                 if (auto* st = stage()) return st;
                 return this;
             };
-            gui.CardOwner =
-                std::make_unique<BoxCardsOwner>(seat->ownerCards_mc, layout::HAND_STEP, panel->NoPlayer(),
-                                                cardPool_.get(), BoBaiID, std::move(hooks));
+            gui.CardOwner = std::make_unique<BoxCardsOwner>(seat->ownerCards_mc, layout::HAND_STEP,
+                                                            panel->NoPlayer(), cardPool_.get(),
+                                                            BoBaiID, std::move(hooks));
             gui.CardOwner->MPlayerNo = panel->NoPlayer();
             gui.CardOwner->WCARD = 152 * appScale;
             gui.CardOwner->HCARD = 200 * appScale;

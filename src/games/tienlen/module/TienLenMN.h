@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/tienlen/view/TienLenTable.h"
+#include "host/api/GameServices.h"
 #include "host/api/IGame.h"
 
 namespace tlmn {
@@ -17,7 +18,8 @@ class GUIProcess;
 // match.
 class TienLenMN : public TienLenTable, public host::IGame {
   public:
-    TienLenMN();
+    // Made by the host, with the services of the door.
+    explicit TienLenMN(const host::GameServices& services);
     ~TienLenMN() override;
 
     // --- the game contract ---

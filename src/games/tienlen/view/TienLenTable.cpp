@@ -45,8 +45,8 @@ games::SeatLayout seatLayout() {
 }
 }  // namespace
 
-TienLenTable::TienLenTable()
-    : games::SeatTable(seatLayout()),
+TienLenTable::TienLenTable(const host::GameServices& services)
+    : games::SeatTable(services, seatLayout()),
       cardPool_(std::make_unique<CardPool>()),
       jackpot_(*this, [](host::SeatPanel& panel, double coin) {
           // Without the seat view the win shows nothing.
@@ -200,7 +200,7 @@ bool TienLenTable::dealShowing() const {
 }
 const std::shared_ptr<BanChoiMobile>& TienLenTable::Board_mc() {
     if (!board_) {
-        board_ = std::make_shared<BanChoiMobile>();
+        board_ = std::make_shared<BanChoiMobile>(services().screen);
         board_->setX(105 * appScalePositionX);
         board_->setY(70 * appScalePositionY);
         board_->setScaleX(appScale);

@@ -23,7 +23,7 @@ class SeatPanel;
 namespace games {
 class BoardMC;
 class CompoChiaBai;
-}
+}  // namespace games
 
 namespace tlmn {
 
@@ -46,7 +46,7 @@ class TienLenTable : public games::SeatTable, public ISeatPanels {
     static constexpr const char* BO_BAI_KEY = "BoBaiID";
     static constexpr int POSITIONS = MAX_SEATS;
 
-    TienLenTable();
+    explicit TienLenTable(const host::GameServices& services);
     ~TienLenTable() override;
 
     // --- the main object's steps ---

@@ -9,8 +9,8 @@
 #include "games/shared/table/CardPool.h"
 #include "games/xito/match/GUIProcess.h"
 #include "games/xito/protocol/XiToConstants.h"
-#include "games/xito/rules/XiToLuat.h"
 #include "games/xito/protocol/XiToRequests.h"
+#include "games/xito/rules/XiToLuat.h"
 #include "games/xito/view/CompoChiaBai.h"
 #include "games/xito/view/CompoLuatXiTo.h"
 #include "games/xito/view/SoundControler.h"
@@ -45,7 +45,7 @@ XiTo4* XiTo4::getInstance() {
     return instance_;
 }
 
-XiTo4::XiTo4() {
+XiTo4::XiTo4(const host::GameServices& services) : XiToTable(services) {
     setName("XiTo4");
     addEventListener<kit::IconUserFullEvent>(
         kit::IconUserFullEvent::CAST_MONEY,
@@ -348,7 +348,7 @@ void XiTo4::onCastMoney(const nlohmann::json& data) {
     if (auto panel = getCompoUserInfoPlayByUserId(myId())) topUp.stack = panel->Coin();
     topUp.bet = s->getRoomBetCoin();
     topUp.maxStack = s->getRoomRules().find(XiToConstants::RULE_MAX_TAY) != std::string::npos;
-    if (!bettingview::topUpMayOpen(topUp)) return;
+    if (!bettingview::topUpMayOpen(services().dialogs, topUp)) return;
     auto& dialog = showDonTay();
     dialog.TransferFromUserID = myId();
     dialog.TransferToUserID = myId();

@@ -8,6 +8,7 @@
 
 #include "games/xito/view/XiToLuatHost.h"
 #include "games/xito/view/XiToTable.h"
+#include "host/api/GameServices.h"
 #include "host/api/IGame.h"
 
 namespace xito {
@@ -22,7 +23,8 @@ class XiTo4 : public XiToTable, public host::IGame, private XiToLuatHost {
   public:
     static constexpr int EVENT_ID = 42;
 
-    XiTo4();
+    // Made by the host, with the services of the door.
+    explicit XiTo4(const host::GameServices& services);
     ~XiTo4() override;
     // None before initialisation.
     static XiTo4* getInstance();

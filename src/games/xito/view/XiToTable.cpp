@@ -104,8 +104,8 @@ bettingview::BoxTo::Layout panelLayout() {
 
 }  // namespace
 
-XiToTable::XiToTable()
-    : games::SeatTable(seatLayout(), SEATS),
+XiToTable::XiToTable(const host::GameServices& services)
+    : games::SeatTable(services, seatLayout(), SEATS),
       cardPool(std::make_unique<games::CardPool>(&frameworkId)) {
     random = [this] { return std::uniform_real_distribution<double>(0, 1)(gen_); };
 }
@@ -356,6 +356,7 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::chuyenTienBtn() {
 bettingview::DonTayScreen& XiToTable::showDonTay() {
     if (!donTay_) {
         auto l = bettingview::hostTopUpLinks(
+            services(),
             [this]() -> std::optional<double> {
                 auto panel = session() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
                 if (!panel) return std::nullopt;

@@ -52,7 +52,7 @@ class XiToTable : public games::SeatTable {
     // The own panel's design y after a seat pass.
     static constexpr double OWN_PANEL_Y = 515;
 
-    XiToTable();
+    explicit XiToTable(const host::GameServices& services);
     ~XiToTable() override;
 
     // --- screen ratios and pictures ---

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
-#include "host/session/VariableKeys.h"
-#include "host/board/GameScreen.h"
+#include "host/api/IGame.h"
+#include "host/api/VariableKeys.h"
 #include "runtime/net/WireValue.h"
 
 namespace host {
@@ -36,6 +34,16 @@ std::string orNull(const std::optional<std::string>& text) {
 
 }  // namespace
 
+int32_t UserInfo::getIconIdBy(int32_t categoryUser) {
+    if (categoryUser == 2 || categoryUser == 3) return 2;
+    if (categoryUser == 4 || categoryUser == 5) return 3;
+    if (categoryUser >= 6 && categoryUser <= 8) return 4;
+    if (categoryUser >= 9 && categoryUser <= 40) return 5;
+    if (categoryUser >= 41 && categoryUser <= 80) return 6;
+    if (categoryUser >= 81) return 7;
+    return 1;
+}
+
 const nlohmann::json* UserInfo::variable(const char* name) const {
     return user_ ? user_->getVariable(name) : nullptr;
 }
@@ -64,7 +72,7 @@ double UserInfo::userId() const {
     return user_ ? user_->getId() : NaN;
 }
 std::string UserInfo::categoryUser() const {
-    return std::to_string(Global::getIconIdBy(looseInt32(variable(K::CATEGORY_USER))));
+    return std::to_string(getIconIdBy(looseInt32(variable(K::CATEGORY_USER))));
 }
 std::optional<std::string> UserInfo::awardedThresholdTime() const {
     return looseText(variable(K::AWARDED_THRESHOLD_TIME));
@@ -146,8 +154,7 @@ sorv::RoomPtr UserInfo::joinedRoom() const {
 bool UserInfo::isPlaying() const {
     const auto room = joinedRoom();
     if (!room || !room->IsGame() || position() <= 0) return false;
-    auto* loader = GameLoader::getInstance();
-    return loader && loader->gameScreen && loader->gameScreen->isPlaying(userId());
+    return game_ && game_->isPlaying(userId());
 }
 
 bool UserInfo::isRoomOwner() const {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "games/shared/match/MatchTimers.h"
+#include "games/shared/protocol/HandlerFactory.h"
+
+namespace games {
+
+// The command id of a server message: a whole number under the key; none for a message
+// without one (a missing or broken command must never read as the deal's 0).
+std::optional<int32_t> readCommand(const nlohmann::json& content, const char* key = "cmd");
+
+// What every game's match controller is: the board state of the match, the timers it
+// schedules, and its messages read one way. Each command has one handler class; its handler
+// is made on the command's first message (from the game's table of handlers) and kept, and each
+// message is parsed, checked and applied by it. A game's controller is this skeleton plus its
+// handlers; the module composes it with the table it drives.
+template <class Board, class Handler = MessageHandler>
+class MatchSkeleton {
+  public:
+    using Handlers = HandlerFactory<Handler>;
+
+    explicit MatchSkeleton(typename Handlers::Table table) : listHandler(std::move(table)) {}
+    virtual ~MatchSkeleton() = default;
+    MatchSkeleton(const MatchSkeleton&) = delete;
+    MatchSkeleton& operator=(const MatchSkeleton&) = delete;
+
+    // One "pm" message through the handler of its command; whether a handler applied it.
+    bool playMove(const nlohmann::json& content) {
+        const auto cmd = content.is_object() ? commandOf(content) : std::nullopt;
+        Handler* handler = cmd ? listHandler.getPacket(*cmd, content) : nullptr;
+        if (!handler) {
+            unhandled(cmd, content);
+            return false;
+        }
+        return Handlers::apply(*handler);
+    }
+
+    // The match's board state.
+    Board mainBoard;
+    // What the match schedules; cancelled with the match.
+    MatchTimers timers;
+    // The handler of each command, made on its first message.
+    Handlers listHandler;
+
+  protected:
+    // The message's command; the game's own key or reading where it has one.
+    virtual std::optional<int32_t> commandOf(const nlohmann::json& content) const {
+        return readCommand(content);
+    }
+    // A message no handler takes (no command, or one the game does not read).
+    virtual void unhandled(std::optional<int32_t> cmd, const nlohmann::json& content);
+};
+
+// The trace of a message without a handler, as every game writes it.
+void traceUnhandled(std::optional<int32_t> cmd, const nlohmann::json& content);
+
+template <class Board, class Handler>
+void MatchSkeleton<Board, Handler>::unhandled(std::optional<int32_t> cmd,
+                                              const nlohmann::json& content) {
+    traceUnhandled(cmd, content);
+}
+
+}  // namespace games
