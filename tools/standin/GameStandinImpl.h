@@ -272,8 +272,13 @@ struct GameStandin::Impl : MatchHost {
         sendExt(userId, command, content);
     }
     void coinChanged(ServerRoom& r, int64_t userId) override {
-        if (auto* u = user(userId)) toRoom(r, SET_USER_VARIABLES, coinVariable(r, *u));
+        auto* u = user(userId);
+        if (!u) return;
+        if (!u->computer) keepCoin(*u);
+        toRoom(r, SET_USER_VARIABLES, coinVariable(r, *u));
     }
+    void addCoin(ServerRoom& r, int64_t userId, double delta) override;
+    double spendable(int64_t userId) override;
     Json coinVariable(const ServerRoom& r, const ServerUser& u) const {
         return {{"u", u.id}, {"r", r.id}, {"vl", Json::array({triple("c", amount(u.coin))})}};
     }
@@ -315,9 +320,10 @@ struct GameStandin::Impl : MatchHost {
     void login(const std::shared_ptr<ServerConn>& conn, const Json& c);
     std::string groupToEnter(const ServerUser& u, const Json& roomInfo) const;
 
-    // The account's coin survives its sessions, and the web stand-in answers balances with it.
-    // Only a change is written: a session that played elsewhere since (at the server of
-    // another game) never puts back the coin it had.
+    // The account's coin survives its sessions, and the web stand-in answers balances with it;
+    // it is kept whenever it changes, so that a balance asked for right after a game is left is
+    // the game's. Only a change is written: a session that played elsewhere since (at the
+    // server of another game) never puts back the coin it had.
     void keepCoin(const ServerUser& u) {
         for (auto& a : accounts)
             if (a.userId == u.id && a.coin != u.coin) {
@@ -419,7 +425,8 @@ struct GameStandin::Impl : MatchHost {
 
     void itemBar(ServerUser& u, const Json& p);
 
-    // The shop's price counts, whatever the request says; the room sees the coin and the item.
+    // The shop's price counts, whatever the request says, and only gold no match holds pays it;
+    // the room sees the coin and the item.
     void buyItem(ServerUser& u, int itemId);
     void jackpotWon(ServerUser& u, double coin, const std::string& kind);
 
@@ -435,6 +442,9 @@ struct GameStandin::Impl : MatchHost {
     void answerStart(ServerUser& u, ServerRoom& board, bool agree);
     void settleAgreement(ServerRoom& board);
     void fillWithComputers(ServerRoom& board);
+    // A computer player sits there (`filler`: for one match); false when he cannot (too poor for
+    // the board), and he is gone.
+    bool seatComputer(ServerRoom& board, int seat, const std::string& name, bool filler);
     void startMatch(ServerRoom& board, const std::vector<int64_t>& players);
 };
 

@@ -28,6 +28,30 @@ void GameStandin::Impl::loadAccounts(bool afresh) {
     shareCoins(afresh);
 }
 
+void GameStandin::Impl::addCoin(ServerRoom& r, int64_t userId, double delta) {
+    if (auto* u = user(userId)) {
+        u->coin += delta;
+        coinChanged(r, userId);
+        return;
+    }
+    // The session ended during the match: the account pays or is paid as it stands now, which
+    // the server of another game may have changed since.
+    for (auto& a : accounts)
+        if (a.userId == userId) {
+            a.coin = sharedCoin(options.sharedCoinsFile, userId).value_or(a.coin) + delta;
+            mergeSharedCoins(options.sharedCoinsFile, {{a.userId, a.coin}});
+        }
+}
+
+double GameStandin::Impl::spendable(int64_t userId) {
+    const auto* u = user(userId);
+    if (!u) return 0;
+    double held = 0;
+    for (const auto& [id, r] : rooms)
+        if (r->match && r->match->running()) held += r->match->heldCoin(userId);
+    return u->coin - held;
+}
+
 void GameStandin::Impl::listen() {
     std::error_code ec;
     const auto address = asio::ip::make_address(options.host, ec);
