@@ -6,7 +6,6 @@
 #include "ShellFlow.h"
 #include "runtime/display/MovieClip.h"
 #include "shell/components/NativeAlert.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/login/Register_mc.h"

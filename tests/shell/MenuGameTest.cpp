@@ -9,7 +9,6 @@
 #include "kit/scrolling/IconPage.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/menu/CompoListGame.h"
