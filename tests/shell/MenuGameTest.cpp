@@ -350,6 +350,7 @@ TEST_F(Menu, TheBadgeShowsTheGoldOfTheAccountSignedInNow) {
     advance(600);
     click(preloader->loginScreen()->getChildByName("login_btn"));
     auto panel = preloader->loginScreen()->loginPanel();
+    panel->field("nickName_txt")->setText("");  // the form offers the last nick
     typeInto(panel->field("nickName_txt"), "baove");
     typeInto(panel->field("password_txt"), "123456");
     click(panel->panel()->getChildByName("login_btn"));
