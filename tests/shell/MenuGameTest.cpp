@@ -9,7 +9,6 @@
 #include "kit/scrolling/IconPage.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/menu/CompoListGame.h"
@@ -351,6 +350,7 @@ TEST_F(Menu, TheBadgeShowsTheGoldOfTheAccountSignedInNow) {
     advance(600);
     click(preloader->loginScreen()->getChildByName("login_btn"));
     auto panel = preloader->loginScreen()->loginPanel();
+    panel->field("nickName_txt")->setText("");  // the form offers the last nick
     typeInto(panel->field("nickName_txt"), "baove");
     typeInto(panel->field("password_txt"), "123456");
     click(panel->panel()->getChildByName("login_btn"));

@@ -146,9 +146,9 @@ struct WebStandin::Impl {
     std::string pageLink(const std::string& type) const;
     std::string ownRecordReply(const Request& r) const;
 
-    // A page of the portal for the client's web view.
-    void servePage(const httplib::Request& req, httplib::Response& res) {
-        std::string page = readFile(options.dataDir / "pages" / std::string(req.matches[1]));
+    // A page of the portal for the client's web view: data/pages/<file>.
+    void servePage(const std::string& file, httplib::Response& res) {
+        std::string page = readFile(options.dataDir / "pages" / file);
         if (page.empty()) {
             res.status = 404;
             res.set_content("not found", "text/plain");
@@ -291,15 +291,22 @@ WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
                      [impl](const httplib::Request& req, httplib::Response& res) {
                          impl->serveImage(req, res);
                      });
+    // The live-chat and bank-wallet pages stand at addresses of their own, not under /pages;
+    // before the configuration texts' route, which would take their names.
+    impl->server.Get(R"(/(livechat|vi-ngan-hang))", [impl](const httplib::Request& req,
+                                                           httplib::Response& res) {
+        impl->servePage(req.matches[1] == "livechat" ? "livechat.html" : "vinganhang.html", res);
+    });
     impl->server.Get(
         R"(/([A-Za-z0-9_-][A-Za-z0-9_.-]*))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->serveFile(req, res); });
     impl->oauth = std::make_unique<OAuthStandin>(impl->server, impl->options.oauth);
     impl->account =
         std::make_unique<AccountStandin>(impl->accountsFile(), impl->options.sharedAccountsFile);
-    impl->server.Get(
-        R"(/pages/([A-Za-z0-9_-]+\.html))",
-        [impl](const httplib::Request& req, httplib::Response& res) { impl->servePage(req, res); });
+    impl->server.Get(R"(/pages/([A-Za-z0-9_-]+\.html))",
+                     [impl](const httplib::Request& req, httplib::Response& res) {
+                         impl->servePage(req.matches[1], res);
+                     });
     impl->server.Post(
         impl->options.apiPath,
         [impl](const httplib::Request& req, httplib::Response& res) { impl->answer(req, res); });

@@ -14,7 +14,6 @@
 #include "shell/assets/PackagedPictures.h"
 #include "shell/components/DesignGrid.h"
 #include "shell/components/ShellButton.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/components/TextLine.h"
 #include "shell/keys/ResourceName.h"
 #include "shell/keys/TextContentConstants.h"

@@ -17,7 +17,6 @@ class CompoCauHinh;
 class CompoChangeGift;
 class CompoListGame;
 class PreLoader;
-class StandInPanel;
 class ThongTinScreen;
 
 // The main menu: the screen between the login and the games. It builds its header, game tiles,
