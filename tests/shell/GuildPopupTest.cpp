@@ -157,8 +157,8 @@ TEST_F(Guilds, TheTabsFollowTheRecordMemberOwnerOwnerNoMoreAndNoGuild) {
     EXPECT_EQ(top.currentActiveIndex, PopupBangHoi::TOP_BANG_TOI);
     EXPECT_EQ(own.currentActiveIndex, 0);
     EXPECT_EQ(lastRequest("association").field("assid"), "7");
-    EXPECT_EQ(shownTitles(own),
-              (std::vector<std::string>{"Thông tin", "Top tháng 3", "Thảo luận", "Tìm user"}));
+    EXPECT_EQ(shownTitles(own), (std::vector<std::string>{"Thông tin", "Top tháng 3", "Thảo luận",
+                                                          "Tìm thành viên"}));
     EXPECT_EQ(popup().subMenu("subMenuBangManh")->header().tab(0)->title(),
               "Top bang mạnh tháng 3");
     EXPECT_TRUE(preloader->menuGame()->btnClose->visible());
