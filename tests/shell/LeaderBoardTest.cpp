@@ -236,6 +236,8 @@ TEST_F(LeaderBoard, ATapOnARowOpensItsCardAndADragReleasedOnARowOpensNothing) {
     EXPECT_EQ(preloader->popupUserInfo->lblNickName->text(), "BachThu");
     EXPECT_EQ(preloader->popupUserInfo->lblID->text(), "1001");
     EXPECT_EQ(preloader->popupUserInfo->lblGold->text(), kit::Format::MobileCoinFormat(869000000));
+    stage->render();
+    snapshot("leaderboard-player-card");
     preloader->popupUserInfo->setVisible(false);
     const size_t cards = count("userinfo");
 

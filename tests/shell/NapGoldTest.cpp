@@ -439,6 +439,8 @@ TEST_F(NapGold, ACardTakenIsTheGoldOfTheMenuAndThePersonalInfo) {
     ASSERT_TRUE(until([&] { return menuGold() == "G " + kit::Format::MobileCoinFormat(2500000); }));
     open();
     typeCard("100000000001", "555566667777");
+    stage->render();
+    snapshot("napgold-card-typed");
     stage->keyDown(runtime::Keyboard::ENTER);
     stage->keyUp(runtime::Keyboard::ENTER);
     ASSERT_TRUE(

@@ -487,6 +487,17 @@ TEST_F(WebStandinTest, TheArticlesOfEachTabArePagesOfThePortal) {
     }
     EXPECT_NE(command("listevent", {})["data"][0]["title"],
               command("listnews", {})["data"][0]["title"]);
+    // A guide for each of the eight games, each a page of the portal.
+    const Json guides = replyFile("guidegame");
+    std::set<std::string> titles;
+    for (const auto& g : guides["data"]) {
+        titles.insert(g.value("gtitle", ""));
+        std::string link = g.value("glink", "");
+        link.replace(0, std::string("${BASE_URL}/").size(), "");
+        EXPECT_EQ(get(link).status, 200) << link;
+    }
+    EXPECT_EQ(titles.size(), 8u);
+    EXPECT_TRUE(titles.count("Hướng dẫn chơi Chắn"));
 }
 
 // A scratch card credits the account once (the balance, the profile and the game server's

@@ -467,7 +467,7 @@ void MenuGame::showGuildCard(int assid) {
                 underGuildCardAction_ = action;
             }
     }
-    setChildIndex(popUpBangHoi_.get(), numChildren() - 1);
+    // A popup that opens raises itself under the close button it shows.
     popUpBangHoi_->showBangKhac(assid);
 }
 

@@ -72,7 +72,8 @@ void SubMenuContentSample::show(bool) {
 // ---- A row ----
 
 SubMenuContentDetail::SubMenuContentDetail(int content) : content_(content) {
-    graphics().beginFill(0xFFFFFF, 0);
+    // A row brings its own white: its black texts read whatever lies behind the list.
+    graphics().beginFill(0xFFFFFF, 1);
     graphics().drawRect(0, 0, WIDTH, HEIGHT);
     graphics().endFill();
     addChild(separator(HEIGHT - 2));
