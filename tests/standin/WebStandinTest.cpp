@@ -377,6 +377,13 @@ TEST_F(WebStandinTest, APortalCommandActsOnlyForTheAccountThatSignedIt) {
               0);
     // The articles are anybody's.
     EXPECT_EQ(status(command("listevent", {})), 1);
+    // A renewed token is the account's whose token it renewed, and nobody's for another one.
+    const auto renew = [&](const std::string& uid) {
+        const Json r = command("renewtoken", {{"uid", uid}, {"token", tester.token}});
+        return Session{this, uid, r["data"][0].value("token", "")};
+    };
+    EXPECT_EQ(status(renew("42")("getListFriend")), 1);
+    EXPECT_EQ(status(renew("43")("getListFriend")), 0);
 }
 
 TEST_F(WebStandinTest, FriendsRequestsAndSearchesAreEachAccountsOwn) {

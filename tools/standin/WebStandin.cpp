@@ -147,8 +147,9 @@ struct WebStandin::Impl {
     std::filesystem::path accountsFile() const { return options.dataDir / "accounts.json"; }
 
     std::string pageLink(const std::string& type) const;
-    // The user id a reply that issues a token logs in: its record's, or the renewing one's.
-    static int64_t loggedIn(const std::string& body, const Request& r);
+    // The user id a reply that issues a token logs in (0: none): its record's, or that of the
+    // token a renewal renews.
+    int64_t loggedIn(const std::string& body, const Request& r) const;
 
     // A page of the portal for the client's web view.
     void servePage(const httplib::Request& req, httplib::Response& res) {
@@ -240,17 +241,16 @@ struct WebStandin::Impl {
     }
 };
 
-int64_t WebStandin::Impl::loggedIn(const std::string& body, const Request& r) {
+int64_t WebStandin::Impl::loggedIn(const std::string& body, const Request& r) const {
     const auto reply = runtime::tryParseJson(body).value_or(nlohmann::json());
     const auto& data = reply.is_object() ? reply.value("data", nlohmann::json()) : nlohmann::json();
     const auto& first = data.is_array() && !data.empty() ? data[0] : nlohmann::json();
     const auto uid = first.is_object() ? first.value("uid", nlohmann::json()) : nlohmann::json();
     if (uid.is_number_integer()) return uid.get<int64_t>();
-    const std::string text = uid.is_string() ? uid.get<std::string>() : r.field("uid");
-    if (text.empty() || text.size() > 18 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return 0;
-    return std::stoll(text);
+    // A renewal names its account: the one the token it renews was issued to, or nobody.
+    const auto renewed = owners.find(r.field("token"));
+    if (renewed == owners.end() || std::to_string(renewed->second) != r.field("uid")) return 0;
+    return renewed->second;
 }
 
 // A link type names one of the portal's pages: pages/<type in lower case>.html.
