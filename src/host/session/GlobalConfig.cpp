@@ -65,6 +65,7 @@ std::string Global::huongDanChoiGameURL() const {
     return textFromAny(member(member(settings_, "HuongDanChoiGameURL"), std::to_string(gameID)));
 }
 
+// The portal's games go by the names of the menu's tiles: the lobby's title is the tile tapped.
 std::string Global::GetGameName(int32_t gameId, bool) {
     switch (gameId) {
         case 34:
