@@ -218,8 +218,7 @@ void PreLoader::showViNganHang() {
 }
 
 void PreLoader::showPopupAssInfo(int guildId) {
-    menuGame()->initPopupBangHoi();
-    menuGame_->popUpBangHoi()->showBangKhac(guildId);
+    menuGame()->showGuildCard(guildId);
 }
 
 void PreLoader::showPoupTransfer(const std::string& key) {

@@ -14,6 +14,7 @@
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/menu/ItemFunction.h"
 #include "shell/screens/menu/ItemGame.h"
+#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
 #include "shell/screens/napgold/NapGoldScreen.h"
 
 using shell::CompoListGame;
@@ -221,7 +222,7 @@ TEST_F(Menu, TheFunctionColumnOpensPanelsThatTheBackKeyStepsOutOf) {
     EXPECT_EQ(notice(), shell::TextContentConstants::EXIT_APP);
 }
 
-TEST_F(Menu, TwoPanelsOpenTheBackStepLetsTheFirstStepBackAndDetachesBoth) {
+TEST_F(Menu, AGuildCardOverAPanelStepsBackToItAndTheNextStepDetachesIt) {
     auto m = menu();
     click(row(URLGamePath::BAN_BE));
     preloader->showPopupAssInfo(7);
@@ -233,9 +234,12 @@ TEST_F(Menu, TwoPanelsOpenTheBackStepLetsTheFirstStepBackAndDetachesBoth) {
     preloader->showPopupAssInfo(7);
     ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     m->onBackToLoginScreen();
-    EXPECT_FALSE(m->compoMFriend()->parent());
     EXPECT_FALSE(m->popUpBangHoi()->parent());
-    EXPECT_TRUE(m->popUpBangHoi()->visible());
+    EXPECT_TRUE(m->compoMFriend()->parent() && m->compoMFriend()->visible());
+    EXPECT_EQ(m->title_txt->text(), shell::TextContentConstants::BAN_BE);
+    m->onBackToLoginScreen();
+    EXPECT_FALSE(m->compoMFriend()->parent());
+    EXPECT_TRUE(m->header_mc->visible());
 }
 
 TEST_F(Menu, TheUnreadCountBadgesTheNoticesRowWhichKeepsItWhenTapped) {
@@ -331,6 +335,39 @@ TEST_F(Menu, TheWheelAndTheArrowsBringTheLowerRowsOfTheColumnIn) {
     const double under = column->content()->y();
     stage->wheel(90, 400, -1);
     EXPECT_EQ(column->content()->y(), under);
+}
+
+// The arrow below brings a page of rows at a click, so the last row is two clicks away, and
+// neither arrow lies over a row's label.
+TEST_F(Menu, TheArrowsBringAPageAtAClickAndCoverNoLabel) {
+    auto column = menu()->compoFuntionInMenu();
+    advance(20);
+    const auto clearOfLabels = [&] {
+        for (const auto& arrow : {column->moreAbove(), column->moreBelow()}) {
+            if (!arrow->visible()) continue;
+            const auto a = arrow->getBounds(nullptr);
+            for (const auto& r : column->rows()) {
+                auto label = r->getChildByName<runtime::TextField>("label");
+                const auto box = label->getBounds(nullptr);
+                // The text itself, centred in its box.
+                const double left = box.x + (box.width - label->textWidth()) / 2;
+                const bool apart = a.x >= left + label->textWidth() || a.x + a.width <= left ||
+                                   a.y >= box.y + box.height || a.y + a.height <= box.y;
+                EXPECT_TRUE(apart) << arrow->name() << " over " << label->text();
+            }
+        }
+    };
+    clearOfLabels();
+    click(column->moreBelow());
+    advance(20);
+    clearOfLabels();
+    click(column->moreBelow());
+    advance(20);
+    EXPECT_FALSE(column->moreBelow()->visible());
+    expectReachable(row(URLGamePath::DANG_XUAT));
+    clearOfLabels();
+    stage->render();
+    snapshot("menu-function-column-paged");
 }
 
 // The badge's gold is the account's own: after a sign-out and a login as another account, the

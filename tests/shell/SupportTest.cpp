@@ -230,8 +230,8 @@ TEST_F(Support, GuidesAreListedAndOpenTheirPagesAndCloseGoesBackToTheList) {
     const auto sent = lastRequest("guidegame");
     EXPECT_FALSE(sent.has("uid")) << "asked without the user";
     EXPECT_EQ(sent.field("gid"), "");
-    // A status "1" given as a text is a success.
-    ASSERT_EQ(guides().rowItems().size(), 3u);
+    // A status "1" given as a text is a success; a guide for each of the eight games.
+    ASSERT_EQ(guides().rowItems().size(), 8u);
     EXPECT_EQ(rowTitle(0), "Hướng dẫn chơi Tiến lên miền Nam");
     for (size_t i = 0; i < 3; ++i) {
         auto row = guides().rowItems()[i];
@@ -302,7 +302,7 @@ TEST_F(Support, ALostGuideListEndsItsOverlayAtOnceAndTheBackKeyLeavesPageThenScr
 
     preloader->webserviceInfo.setWsPath(server->baseUrl() + "/mobile/api");
     preloader->showGuideScreen();
-    ASSERT_TRUE(until([&] { return guides().rowItems().size() == 3; }));
+    ASSERT_TRUE(until([&] { return guides().rowItems().size() == 8; }));
     click(guides().rowItems()[0]);
     ASSERT_TRUE(preloader->webViewController->isShowing());
     backKey();
