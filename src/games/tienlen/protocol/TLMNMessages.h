@@ -91,9 +91,6 @@ struct SubCoinStartMatchMessage {};  // SUB_COIN_START_MATCH
 // A player list ("upi" of a deal or a snapshot, "mt" of a viewer's data); none when not a list.
 std::optional<std::vector<PlayerEntry>> readPlayerList(const nlohmann::json& list);
 
-// The command id of a "pm" content, as the wire rules read "cmd" (0 when there is none).
-int readCommand(const nlohmann::json& content);
-
 // Each message read from its content.
 RandCardMessage readRandCard(const nlohmann::json& content);
 AutoWinMessage readAutoWin(const nlohmann::json& content);
