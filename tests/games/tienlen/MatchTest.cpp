@@ -181,19 +181,24 @@ TEST_F(MatchTest, ARefusalMovesOnlyThePlayUnderWay) {
     tapCard(card("5D"));
     click(*table().play_btn());
     waitMoves(1);
-    // A refusal naming other cards, one of them never the player's, changes nothing.
-    pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("5D 3C")}, {"em", "Bài không hợp lệ"}});
+    // A refusal that leaves the play out, naming a card never the player's, changes nothing.
+    pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("3C")}, {"em", "Bài không hợp lệ"}});
     EXPECT_TRUE(onTable(card("5D")));
     EXPECT_FALSE(hand().hasTheseCards(cards("3C")));
     EXPECT_EQ(hand().cards().size(), 12u);
     EXPECT_TRUE(gui().hasPendingPlay());
-    // The refusal of the play itself brings it back; a second one finds nothing to bring.
+    // The refusal of the play and of a card beside it (the 2 of hearts, never the player's)
+    // brings back the play alone; a second one finds nothing to bring.
     for (int i = 0; i < 2; ++i) {
-        pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("5D")}, {"ec", "12"}});
-        EXPECT_TRUE(hand().hasTheseCards(cards("5D")));
-        EXPECT_EQ(hand().cards().size(), 13u);
-        EXPECT_FALSE(gui().hasPendingPlay());
-        EXPECT_TRUE(onTable(card("4S")));
+        pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("5D 2H")}, {"em", "Bài không hợp lệ"}});
+        EXPECT_TRUE(hand().hasTheseCards(cards("5D"))) << i;
+        EXPECT_FALSE(hand().hasTheseCards(cards("2H"))) << i;
+        EXPECT_EQ(hand().cards().size(), 13u) << i;
+        EXPECT_FALSE(onTable(card("5D"))) << i;
+        EXPECT_FALSE(onTable(card("2H"))) << i;
+        EXPECT_FALSE(gui().hasPendingPlay()) << i;
+        EXPECT_TRUE(onTable(card("4S"))) << i;
+        EXPECT_TRUE(panel(1)->clockRunning()) << i;
     }
 }
 

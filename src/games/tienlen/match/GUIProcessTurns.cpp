@@ -27,6 +27,14 @@ int typeOf(Cards cards) {
     return R::getType(cards);
 }
 
+// Whether a refusal's list names every card of the play (an empty list names the play itself).
+bool namesEvery(const Cards& named, const Cards& play) {
+    if (named.empty()) return true;
+    return std::all_of(play.begin(), play.end(), [&](int id) {
+        return std::find(named.begin(), named.end(), id) != named.end();
+    });
+}
+
 Cards ascending(Cards cards) {
     std::sort(cards.begin(), cards.end());
     return cards;
@@ -114,9 +122,11 @@ void GUIProcess::ReceivePassPlay(const PassPlayMessage& m) {
 
 void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
     if (MPlayerNo > 0 && m.hasError()) {
-        // The server refused the local play: the play under way goes back to the hand, once. A
-        // refusal of anything else (no play under way, other cards) moves nothing.
-        if (!pending_ || (!m.cards.empty() && ascending(m.cards) != pending_->cards)) {
+        // The server refused the local play: a refusal that names the play under way, whatever
+        // else it names, brings back exactly that play, once. One with no play under way, or
+        // that leaves a card of it out, moves nothing; a card it names beside the play is
+        // never the player's to get.
+        if (!pending_ || !namesEvery(m.cards, pending_->cards)) {
             services.outbox.trace("tlmn: a refusal that matches no play under way is ignored");
             runtime::log::warn("tlmn: a refusal that matches no play under way is ignored");
             return;
