@@ -78,6 +78,13 @@ TEST_F(MainObjectTest, SideNotices) {
     EXPECT_EQ(table().Board_mc()->curFrame, 1);
     game->handleUnknownObject("typeboard", "3");
     EXPECT_EQ(table().Board_mc()->curFrame, 1);
+    game->handleUnknownObject("typeboard", 1);
+    EXPECT_EQ(table().Board_mc()->curFrame, 0);
+    // An id past the range of an int is no board (read as an int it would wrap onto 2).
+    for (const json& id : {json("4294967298"), json(4294967298)}) {
+        game->handleUnknownObject("typeboard", id);
+        EXPECT_EQ(table().Board_mc()->curFrame, 0) << id;
+    }
     game->handleUnknownObject("ruib", json::object());
     EXPECT_EQ(game->getTotalPlayer(), 0);
     dealt(HAND);

@@ -202,6 +202,19 @@ TEST_F(MatchTest, ARefusalMovesOnlyThePlayUnderWay) {
     }
 }
 
+// Numbers past the range of an int name no player and no command: read as ints they would wrap
+// onto small ones (2^32 + 2 onto 2).
+TEST_F(MatchTest, NumbersPastTheIntRangeNameNobody) {
+    dealt(HAND);
+    pm({{"cmd", 10}, {"pn", 4294967298}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
+    EXPECT_NE(gui().mainBoard.currentPlayer, 2);
+    EXPECT_FALSE(panel(2)->clockRunning());
+    pm({{"cmd", 2}, {"pn", 4294967299}, {"lc", cards("4S")}});
+    EXPECT_FALSE(onTable(card("4S")));
+    pm({{"cmd", 4294967298}, {"pn", 3}, {"lc", cards("5S")}});
+    EXPECT_FALSE(onTable(card("5S")));
+}
+
 TEST_F(MatchTest, APendingPlayIsUndoneWhenTheConnectionDrops) {
     dealt(HAND, 2);
     pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("4S")}});

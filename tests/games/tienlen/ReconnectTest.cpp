@@ -95,6 +95,18 @@ TEST_F(ReconnectTest, DamagedNumbersAndListsAreReadWithinTheGame) {
     EXPECT_EQ(gui().mainBoard.currentCards.size(), 13u);
 }
 
+// Player numbers past the range of an int name nobody (read as ints they would wrap onto 2 and 4).
+TEST_F(ReconnectTest, PlayerNumbersPastTheIntRangeNameNobody) {
+    auto s = matchSnapshot();
+    s["mt"]["cp"] = 4294967298;
+    s["mt"]["rs"] = {{{"pn", 4294967300}, {"ty", 10}, {"fr", 1}}};
+    pm(s, "recodt");
+    EXPECT_NE(gui().mainBoard.currentPlayer, 2);
+    EXPECT_FALSE(panel(2)->clockRunning());
+    EXPECT_FALSE(seat(4)->badgeShown(1));
+    EXPECT_EQ(hand().cards().size(), 6u);
+}
+
 TEST_F(ReconnectTest, ASnapshotMissingWhatTheTableNeedsIsRefused) {
     dealt(cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S"));
     for (const char* drop : {"rs", "lc", "me"}) {

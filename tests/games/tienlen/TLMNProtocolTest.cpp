@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "games/tienlen/match/TienLenHandlers.h"
@@ -175,6 +176,14 @@ TEST(TLMNMessages, MalformedFieldsReadAsTheirDefaults) {
 
     auto play = readDownCard(json::parse(R"({"cmd":2,"pn":2.9,"lc":[4,"x",null]})"));
     EXPECT_EQ(play.playerNo, 2);
+    // Past the range of an int: held at its end, never wrapped onto a small number.
+    EXPECT_EQ(readDownCard(json::parse(R"({"cmd":2,"pn":4294967298})")).playerNo, INT32_MAX);
+    EXPECT_EQ(readNextPlayer(json::parse(R"({"cmd":10,"pn":-4294967294,"li":[4294967297]})")).playerNo,
+              INT32_MIN);
+    EXPECT_EQ(readNextPlayer(json::parse(R"({"cmd":10,"li":[4294967297, 1e300]})")).inRound,
+              (std::vector<int>{INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(readPlayerList(json::parse(R"([{"uid":1,"pn":4294967297,"pos":4294967298}])"))->at(0).pos,
+              INT32_MAX);
     auto remain = readRemainCard(json::parse(R"({"cmd":7,"lc":[7,[1]]})"));
     EXPECT_EQ(remain.hands, (std::vector<Cards>{{}, {1}}));
 }

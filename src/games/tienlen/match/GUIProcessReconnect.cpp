@@ -21,8 +21,10 @@ namespace {
 namespace wire = runtime::wire;
 using Json = nlohmann::json;
 
+// A whole number of the snapshot through the checked conversion (held at the int's range,
+// never wrapped onto a small one).
 int wholeOf(const Json& object, const char* key) {
-    return wire::int32Wrapped(object, key);
+    return wire::clampedInt32(wire::numberOrNaN(object, key));
 }
 
 // The longest a turn's clock runs, in seconds.

@@ -179,9 +179,11 @@ void TienLenMN::handleUnknownObject(const std::string& cmd, const nlohmann::json
     if (cmd == "UserWinJackpot") {
         table_->jackpot().receive(data, table_->dealShowing());
     } else if (cmd == "typeboard") {
-        const int id = runtime::wire::int32Wrapped(
-            data.is_string() ? nlohmann::json(runtime::wire::numberFromAny(data)) : data);
-        if (id == 1 || id == 2) table_->Board_mc()->gotoFrame(id - 1);
+        // Board 1 or 2 only: an id past the range of an int is no board, never a wrapped one.
+        const double value = data.is_string() ? runtime::wire::numberFromAny(data)
+                                              : runtime::wire::numberOrNaN(data);
+        if (const auto id = runtime::wire::wholeWithin(value, 1, 2))
+            table_->Board_mc()->gotoFrame(static_cast<int>(*id) - 1);
     } else if (cmd == "recodt") {
         if (!guiProcess_) initialise();
         guiProcess_->processGameDataForReconnect(data);

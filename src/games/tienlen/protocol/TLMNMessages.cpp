@@ -16,8 +16,10 @@ using K = TLMNJSONKeys;
 using C = TLMNConstants;
 using Json = nlohmann::json;
 
+// A whole number of the message, through the checked conversion: a value past the range of
+// an int is held at its end, never wrapped onto a small one (a player number 2^32 + 2 is no 2).
 int intOf(const Json& v) {
-    return wire::int32Wrapped(v);
+    return wire::clampedInt32(wire::numberOrNaN(v));
 }
 int intOf(const Json& c, const char* key) {
     return intOf(wire::member(c, key));

@@ -11,7 +11,8 @@
 namespace tlmn {
 
 // The "pm" messages of the game, one struct per command id, read with the wire rules: a
-// missing field or one of the wrong type reads as its default. The match's handlers read
+// missing field or one of the wrong type reads as its default, a number into an int through the
+// checked conversion. The match's handlers read
 // them (one handler per command).
 
 struct RandCardMessage {                              // RAND_CARD: the deal
