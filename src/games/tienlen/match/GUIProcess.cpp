@@ -183,6 +183,11 @@ void GUIProcess::ReceiveRandCard(const RandCardMessage& m) {
     }
 }
 
+void GUIProcess::ReceiveSubCoinStartMatch(const SubCoinStartMatchMessage&) {
+    isSubCoinWhenStartMatch = true;
+    isLuatTLMN41 = true;
+}
+
 void GUIProcess::onFinishDealCards(kit::DealCardEvent& event) {
     auto& deal = *gameMovie.compoChiaBai();
     if (const auto& card = event.Card_mc(); card && card->parent() == deal.mainMovie.get())
@@ -308,13 +313,8 @@ void GUIProcess::setCardStyle(bool isModern) {
 }
 
 bool GUIProcess::getCardStyle() {
-    auto store = runtime::SharedObject::getLocal(TienLenTable::STORE);
-    if (auto v = store.get(TienLenTable::BO_BAI_KEY)) {
-        gameMovie.BoBaiID = runtime::wire::int32Wrapped(*v);
-    } else {
-        gameMovie.BoBaiID = TLMNConstants::CARD_MODERN;
-        if (store.set(TienLenTable::BO_BAI_KEY, gameMovie.BoBaiID)) store.flush();
-    }
+    gameMovie.BoBaiID = runtime::wire::int32Wrapped(
+        TienLenTable::preference(TienLenTable::BO_BAI_KEY, TLMNConstants::CARD_MODERN));
     return gameMovie.BoBaiID == TLMNConstants::CARD_MODERN;
 }
 

@@ -62,6 +62,8 @@ class GUIProcess : public games::MatchSkeleton<TienLenBoard> {
 
     // --- the deal ---
     void ReceiveRandCard(const RandCardMessage& m);
+    // The match takes its stakes at the start: the next deal shows them leaving every seat.
+    void ReceiveSubCoinStartMatch(const SubCoinStartMatchMessage& m);
     void onFinishDealCards(kit::DealCardEvent& event);
     void processAfterDealCard();
     void onTimerToShowAllCard();

@@ -75,15 +75,10 @@ void TienLenMN::initialise() {
 }
 
 void TienLenMN::readPreferences() {
-    auto store = runtime::SharedObject::getLocal(TienLenTable::STORE);
-    if (auto board = store.get(TienLenTable::BOARD_TYPE_KEY))
-        table_->ModernBoard = runtime::wire::truthy(*board);
-    else if (store.set(TienLenTable::BOARD_TYPE_KEY, true))
-        store.flush();
-    if (auto set = store.get(TienLenTable::BO_BAI_KEY))
-        table_->BoBaiID = runtime::wire::int32Wrapped(*set);
-    else if (store.set(TienLenTable::BO_BAI_KEY, TLMNConstants::CARD_MODERN))
-        store.flush();
+    table_->ModernBoard =
+        runtime::wire::truthy(TienLenTable::preference(TienLenTable::BOARD_TYPE_KEY, true));
+    table_->BoBaiID = runtime::wire::int32Wrapped(
+        TienLenTable::preference(TienLenTable::BO_BAI_KEY, TLMNConstants::CARD_MODERN));
 }
 
 // --- the contract ---
@@ -153,10 +148,7 @@ void TienLenMN::setInterfaceBoard(bool modern) {
 }
 
 bool TienLenMN::getInterfaceBoard() {
-    auto store = runtime::SharedObject::getLocal(TienLenTable::STORE);
-    if (auto v = store.get(TienLenTable::BOARD_TYPE_KEY)) return runtime::wire::truthy(*v);
-    if (store.set(TienLenTable::BOARD_TYPE_KEY, true)) store.flush();
-    return true;
+    return runtime::wire::truthy(TienLenTable::preference(TienLenTable::BOARD_TYPE_KEY, true));
 }
 
 void TienLenMN::setCardStyle(bool modern) {

@@ -25,6 +25,7 @@
 #include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/Device.h"
+#include "runtime/storage/LocalStorage.h"
 #include "runtime/text/TextField.h"
 
 namespace tlmn {
@@ -70,6 +71,13 @@ TienLenTable::TienLenTable(const host::GameServices& services)
 
 TienLenTable::~TienLenTable() {
     *alive_ = false;
+}
+
+nlohmann::json TienLenTable::preference(const char* key, const nlohmann::json& fallback) {
+    auto store = runtime::SharedObject::getLocal(STORE);
+    if (auto kept = store.get(key)) return *kept;
+    if (store.set(key, fallback)) store.flush();
+    return fallback;
 }
 
 void TienLenTable::initialise() {

@@ -46,6 +46,8 @@ class TienLenTable : public games::SeatTable, public ISeatPanels {
     static constexpr const char* STORE = "InterfaceStyle";
     static constexpr const char* BOARD_TYPE_KEY = "BoardType";
     static constexpr const char* BO_BAI_KEY = "BoBaiID";
+    // The player's choice kept under key in the store; the fallback, kept there, when none is.
+    static nlohmann::json preference(const char* key, const nlohmann::json& fallback);
     static constexpr int POSITIONS = MAX_SEATS;
 
     // What the seats report: the local user is no player (any more), a user stood up or left.
