@@ -38,7 +38,7 @@ class DropResume : public support::StandinMatch<ModuleFixture>,
     bool myTurn() override {
         const auto& g = gui();
         return g.MPlayerNo > 0 && g.CardOwner && g.mainBoard.currentPlayer == g.MPlayerNo &&
-               !g.hasPendingPlay() && !game->compoChiaBai()->visible() &&
+               !g.hasPendingPlay() && !table().compoChiaBai()->visible() &&
                server->matchState(boardId)["turn"] == g.MPlayerNo;
     }
 
@@ -61,13 +61,13 @@ class DropResume : public support::StandinMatch<ModuleFixture>,
             if (play.size() == 1 && (best.empty() || play[0] < best[0])) best = play;
         const size_t sent = server->commandsFrom(kTester).size();
         if (best.empty()) {
-            ASSERT_TRUE(game->pass_btn()->visible());
-            click(*game->pass_btn());
+            ASSERT_TRUE(table().pass_btn()->visible());
+            click(*table().pass_btn());
         } else {
             tapCard(best[0]);
             ASSERT_EQ(hand().selectedCards, best);
-            ASSERT_TRUE(game->play_btn()->visible());
-            click(*game->play_btn());
+            ASSERT_TRUE(table().play_btn()->visible());
+            click(*table().play_btn());
         }
         loop.runUntil([&] {
             return server->commandsFrom(kTester).size() > sent || !server->online(kTester);

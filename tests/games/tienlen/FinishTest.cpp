@@ -19,7 +19,7 @@ class FinishTest : public TableFixture {
   protected:
     // The raised cards of a remaining-cards row, by name.
     std::string raised(int position) {
-        auto box = game->getChildByName<runtime::DisplayObjectContainer>(
+        auto box = table().getChildByName<runtime::DisplayObjectContainer>(
             "boxCardToShowAfterFinish_" + std::to_string(position));
         if (!box) return "no row";
         Cards up;
@@ -53,11 +53,11 @@ TEST_F(FinishTest, EveryFinishKindWithItsBannerSoundAndRaisedCards) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         dealt(HAND);
-        game->soundsPlayed.clear();
+        table().soundsPlayed.clear();
         pm({{"cmd", 1}, {"li", {{{"awk", c.kind}, {"pn", 2}}}}});
         EXPECT_EQ(seat(2)->bannerCode(), c.banner);
         EXPECT_FALSE(seat(2)->badgeShown(1));  // no place at the deal
-        EXPECT_EQ(game->soundsPlayed, std::vector<int>{Seat::THUA_TRANG});
+        EXPECT_EQ(table().soundsPlayed, std::vector<int>{Seat::THUA_TRANG});
         EXPECT_EQ(gui().arrFinishRank, (std::array<int, 5>{4, 4, 1, 4, 4}));
         pm({{"cmd", 7}, {"lc", {json::array(), cards(c.hand), json::array(), json::array()}}});
         EXPECT_EQ(raised(2), c.raised);
@@ -69,15 +69,15 @@ TEST_F(FinishTest, TheLocalInstantWinSounds) {
     for (auto [kind, sound] : std::vector<std::pair<int, int>>{
              {13, Seat::THANG_TRANG_13_LA}, {14, Seat::THANG_TRANG_3_BICH}, {4, C::CHIA_BAI_TOI_TRANG}}) {
         dealt(HAND);
-        game->soundsPlayed.clear();
+        table().soundsPlayed.clear();
         pm({{"cmd", 1}, {"li", {{{"awk", kind}, {"pn", 1}}}}});
-        EXPECT_EQ(game->soundsPlayed, std::vector<int>{sound}) << kind;
+        EXPECT_EQ(table().soundsPlayed, std::vector<int>{sound}) << kind;
     }
 }
 
 TEST_F(FinishTest, AFinishRecordsItsRankAlsoWithoutItsPanel) {
     dealt(HAND);
-    game->removeChild(panel(3));
+    table().removeChild(panel(3));
     pm({{"cmd", 5}, {"ty", 10}, {"fr", 2}, {"pn", 3}, {"lc", json::array()}});
     pm({{"cmd", 1}, {"li", {{{"awk", 13}, {"pn", 3}}}}});
     EXPECT_EQ(gui().arrFinishRank[3], 1);
@@ -87,17 +87,17 @@ TEST_F(FinishTest, AFinishRecordsItsRankAlsoWithoutItsPanel) {
 
 TEST_F(FinishTest, OrdinaryFinishesPayForAllAndTheirPlaces) {
     dealt(HAND);
-    game->soundsPlayed.clear();
+    table().soundsPlayed.clear();
     pm({{"cmd", 5}, {"ty", 10}, {"fr", 1}, {"pn", 2}, {"lc", json::array()}});
     EXPECT_TRUE(seat(2)->badgeShown(1));
     EXPECT_EQ(seat(2)->bannerCode(), 0);
-    EXPECT_EQ(game->soundsPlayed, std::vector<int>{C::TOI});
+    EXPECT_EQ(table().soundsPlayed, std::vector<int>{C::TOI});
     // A local pay-for-all: its banner, its sound, one vibration asked for, and its cards raised.
     host->setShakeOn(true);
     pm({{"cmd", 5}, {"ty", -4}, {"fr", 4}, {"pn", 1}, {"lc", cards("2S AH")}});
     EXPECT_EQ(seat(1)->bannerCode(), Seat::DEN);
     EXPECT_EQ(seat(1)->vibrations(), 1);
-    EXPECT_EQ(game->soundsPlayed[1], C::DEN);
+    EXPECT_EQ(table().soundsPlayed[1], C::DEN);
     // A banner stays until the next reset.
     seat(1)->playWinOrLoseEffect(Seat::SAU_DOI, 1, true);
     EXPECT_EQ(seat(1)->bannerCode(), Seat::DEN);
@@ -137,21 +137,21 @@ TEST_F(FinishTest, ChopsLeaversAndTheTakeTurnOffer) {
     pm({{"cmd", 8}, {"cuter", 4}, {"cutee", 2}, {"cwi", 5000}, {"clo", -5000}});
     // Chops: a single 2 beaten by four of a kind.
     pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("2H")}});
-    game->soundsPlayed.clear();
+    table().soundsPlayed.clear();
     pm({{"cmd", 2}, {"pn", 3}, {"lc", cards("9S 9C 9D 9H")}});
-    EXPECT_EQ(game->soundsPlayed, (std::vector<int>{C::DOWN_CARD_2, C::CHAT_NE}));
+    EXPECT_EQ(table().soundsPlayed, (std::vector<int>{C::DOWN_CARD_2, C::CHAT_NE}));
     EXPECT_EQ(chat(3), "Tứ quý");
     // A leaver off turn leaves the running clock alone.
     pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
     pm({{"cmd", 4}, {"pn", 4}, {"np", 1}, {"ier", false}, {"iir", true}});
     EXPECT_TRUE(panel(1)->clockRunning());
-    EXPECT_TRUE(game->pass_btn()->visible());
+    EXPECT_TRUE(table().pass_btn()->visible());
     // Offer to take the turn while another player is on turn, then the taking.
     pm({{"cmd", 10}, {"pn", 2}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3}}});
     pm({{"cmd", 100}, {"pn", 1}, {"iab", true}});
-    EXPECT_TRUE(game->layLuot_btn()->visible());
-    EXPECT_TRUE(game->hieuUngLayLuot_mc()->visible());
-    click(*game->layLuot_btn());
+    EXPECT_TRUE(table().layLuot_btn()->visible());
+    EXPECT_TRUE(table().hieuUngLayLuot_mc()->visible());
+    click(*table().layLuot_btn());
     EXPECT_EQ(waitMoves(1)[0].dump(), R"({"cmd":101})");
     pm({{"cmd", 101}, {"pn", 1}});
     EXPECT_EQ(gui().mainBoard.currentPlayer, 1);

@@ -31,7 +31,7 @@ class FullMatchTest : public TableFixture {
         return result;
     }
     bool remainingRow(int position) {
-        return game->getChildByName("boxCardToShowAfterFinish_" + std::to_string(position)) != nullptr;
+        return table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(position)) != nullptr;
     }
 };
 
@@ -47,12 +47,12 @@ TEST_F(FullMatchTest, AsTheLocalPlayer) {
     EXPECT_FALSE(remainingRow(3));
     EXPECT_TRUE(seat(3)->badgeShown(1));
     EXPECT_TRUE(seat(1)->badgeShown(3));
-    EXPECT_TRUE(game->ketQua_btn()->visible());
-    EXPECT_FALSE(game->pass_btn()->visible() || game->play_btn()->visible());
+    EXPECT_TRUE(table().ketQua_btn()->visible());
+    EXPECT_FALSE(table().pass_btn()->visible() || table().play_btn()->visible());
     for (int p = 1; p <= 4; ++p) EXPECT_FALSE(panel(p)->clockRunning()) << p;
     EXPECT_EQ(gui().arrFinishRank, (std::array<int, 5>{}));
-    EXPECT_NE(std::find(game->soundsPlayed.begin(), game->soundsPlayed.end(), tlmn::TLMNConstants::DUNG_LAI),
-              game->soundsPlayed.end());
+    EXPECT_NE(std::find(table().soundsPlayed.begin(), table().soundsPlayed.end(), tlmn::TLMNConstants::DUNG_LAI),
+              table().soundsPlayed.end());
     // Nothing of the replay was the local player's own move.
     EXPECT_TRUE(moves().empty());
 }

@@ -32,11 +32,11 @@ TEST_F(HandTest, TapsAndSwipesInTheOwnTurn) {
     dealt(HAND, 1);
     tapCard(card("9D"));
     EXPECT_DOUBLE_EQ(hand().getCardMC(card("9D"))->y(), -17);
-    EXPECT_TRUE(game->cancel_btn()->visible());
+    EXPECT_TRUE(table().cancel_btn()->visible());
     tapCard(card("9D"));
     EXPECT_DOUBLE_EQ(hand().getCardMC(card("9D"))->y(), 0);
-    EXPECT_FALSE(game->cancel_btn()->visible());
-    EXPECT_FALSE(game->play_btn()->visible());
+    EXPECT_FALSE(table().cancel_btn()->visible());
+    EXPECT_FALSE(table().play_btn()->visible());
     // A swipe across five cards toggles each once; a raised one goes down.
     tapCard(card("8C"));
     const Cards row = hand().cards();  // highest first
@@ -51,7 +51,7 @@ TEST_F(HandTest, TapsAndSwipesInTheOwnTurn) {
     EXPECT_EQ(hand().selectedCards.size(), 4u);
     EXPECT_EQ(hand().cards(), row);  // nothing reordered
     // Unselect-all lowers everything.
-    click(*game->cancel_btn());
+    click(*table().cancel_btn());
     EXPECT_TRUE(hand().selectedCards.empty());
     for (int id : hand().cards()) EXPECT_DOUBLE_EQ(hand().getCardMC(id)->y(), 0);
 }
@@ -88,9 +88,9 @@ TEST_F(HandTest, SortAndSpreads) {
     Cards desc = HAND;
     std::sort(desc.rbegin(), desc.rend());
     EXPECT_EQ(hand().cards(), desc);
-    click(*game->sort_btn());
+    click(*table().sort_btn());
     EXPECT_EQ(hand().cards(), HAND);
-    click(*game->sort_btn());
+    click(*table().sort_btn());
     EXPECT_EQ(hand().cards(), desc);
     // 13 cards 93 apart; 10 left are 113 apart and the row is centred again; at 6, side by side.
     hand().removeCards(cards("3S 4C 5D"));

@@ -54,17 +54,17 @@ class LayoutTest : public TableFixture {
                 check.piece(child->name() == "EffectInRound" ? name : name + " result", child);
             }
             if (shows(panel->tooltipChat_mc)) check.piece(name, panel->tooltipChat_mc, "chat");
-            if (auto left = game->getChildByName("boxCardToShowAfterFinish_" + std::to_string(p));
+            if (auto left = game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p));
                 shows(left))
                 check.piece(name + " cards left", left);
         }
         for (const auto& b :
-             {game->play_btn(), game->pass_btn(), game->cancel_btn(), game->layLuot_btn(),
-              game->sort_btn(), game->ketQua_btn(), game->dealCards_btn()})
+             {game->table().play_btn(), game->table().pass_btn(), game->table().cancel_btn(), game->table().layLuot_btn(),
+              game->table().sort_btn(), game->table().ketQua_btn(), game->table().dealCards_btn()})
             if (shows(b)) check.piece(b->name(), b);
-        if (shows(game->hieuUngLayLuot_mc())) check.piece("take-turn", game->hieuUngLayLuot_mc());
-        for (int i = 0; i < game->numChildren(); ++i)
-            if (auto c = game->getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
+        if (shows(game->table().hieuUngLayLuot_mc())) check.piece("take-turn", game->table().hieuUngLayLuot_mc());
+        for (int i = 0; i < game->table().numChildren(); ++i)
+            if (auto c = game->table().getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
                 check.piece("pile", c);
         return check;
     }
@@ -107,11 +107,11 @@ TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     loop.advance(1000);  // the plays have landed
     const int left = hand().cards().front(), right = hand().cards().back();
     tapCard(left);
-    EXPECT_TRUE(game->play_btn()->visible());
+    EXPECT_TRUE(game->table().play_btn()->visible());
     table().expectSound("tlmn-layout-play-left");
     tapCard(left);
     tapCard(right);
-    EXPECT_TRUE(game->play_btn()->visible());
+    EXPECT_TRUE(game->table().play_btn()->visible());
     table().expectSound("tlmn-layout-play-right");
 }
 
@@ -129,7 +129,7 @@ TEST_F(LayoutTest, AtAChop) {
 TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
     toEnd();
     table().expectSound("tlmn-layout-end");
-    click(*game->ketQua_btn());
+    click(*game->table().ketQua_btn());
     ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
     auto check = table();
     hosttest::addMatchResult(check, *host);
@@ -143,8 +143,8 @@ TEST_F(LayoutTest, NothingOfThePlayersWhoLeftStaysOnTheTable) {
         host->gameScreen->userLeaveGame(1000 + p, p);
     loop.advance(3000);
     std::vector<std::string> left;
-    for (int i = 0; i < game->numChildren(); ++i) {
-        const auto child = game->getChildAt(i);
+    for (int i = 0; i < game->table().numChildren(); ++i) {
+        const auto child = game->table().getChildAt(i);
         if (!shows(child)) continue;
         const auto& n = child->name();
         if (n.rfind("compoUserInfoPlay_", 0) == 0 && n != "compoUserInfoPlay_1") left.push_back(n);
@@ -192,7 +192,7 @@ TEST_F(ViewerLayoutTest, InPlayAndAtTheEnd) {
           cards("4D 6C 8H 10S JD QH KC 2D 3H 5C 7H 9C JC")}}});
     loop.advance(1500);
     for (int p : {1, 3, 4})
-        EXPECT_NE(game->getChildByName("boxCardToShowAfterFinish_" + std::to_string(p)), nullptr)
+        EXPECT_NE(game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p)), nullptr)
             << p;
     table().expectSound("tlmn-layout-viewer-end");
 }

@@ -20,22 +20,22 @@ const tlmn::Cards HAND = cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S");
 class MainObjectTest : public TableFixture {};
 
 TEST_F(MainObjectTest, SoundsByNumber) {
-    game->PlaySound(C::TOI_LUOT);
+    gui().PlaySound(C::TOI_LUOT);
     loop.advance(400);
-    game->PlaySound(C::TOI_LUOT);
-    EXPECT_TRUE(game->soundsPlayed.empty());
+    gui().PlaySound(C::TOI_LUOT);
+    EXPECT_TRUE(table().soundsPlayed.empty());
     loop.advance(400);
-    EXPECT_EQ(game->soundsPlayed, std::vector<int>{C::TOI_LUOT});
-    EXPECT_EQ(game->soundMC()->currentFrame(), 23);
+    EXPECT_EQ(table().soundsPlayed, std::vector<int>{C::TOI_LUOT});
+    EXPECT_EQ(table().soundMC()->currentFrame(), 23);
     loop.advance(400);
-    EXPECT_EQ(game->soundsPlayed, (std::vector<int>{C::TOI_LUOT, C::TOI_LUOT}));
-    game->PlaySound(C::CONGTIEN);
+    EXPECT_EQ(table().soundsPlayed, (std::vector<int>{C::TOI_LUOT, C::TOI_LUOT}));
+    gui().PlaySound(C::CONGTIEN);
     loop.advance(1100);
-    EXPECT_EQ(game->soundsPlayed.size(), 2u);
+    EXPECT_EQ(table().soundsPlayed.size(), 2u);
     loop.advance(100);
-    EXPECT_EQ(game->soundMC()->currentFrame(), 5);
-    game->PlaySound(C::CHAT_NE);
-    EXPECT_EQ(game->soundMC()->currentFrame(), 30);
+    EXPECT_EQ(table().soundMC()->currentFrame(), 5);
+    gui().PlaySound(C::CHAT_NE);
+    EXPECT_EQ(table().soundMC()->currentFrame(), 30);
 }
 
 TEST_F(MainObjectTest, TheStartButtonGoesToTheDealerBetweenMatches) {
@@ -43,17 +43,17 @@ TEST_F(MainObjectTest, TheStartButtonGoesToTheDealerBetweenMatches) {
     host->addEventListener<kit::DealCardEvent>(kit::DealCardEvent::REQUEST_START,
                                                [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
     game->setDisplayDealerButton(1002);
-    EXPECT_FALSE(game->dealCards_btn()->visible());
+    EXPECT_FALSE(table().dealCards_btn()->visible());
     game->setDisplayDealerButton(ME);
-    ASSERT_TRUE(game->dealCards_btn()->visible());
-    click(*game->dealCards_btn());
+    ASSERT_TRUE(table().dealCards_btn()->visible());
+    click(*table().dealCards_btn());
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].value("lc", json::array()), json::array());
     game->hideStartButton();
-    EXPECT_FALSE(game->dealCards_btn()->visible());
+    EXPECT_FALSE(table().dealCards_btn()->visible());
     dealt(HAND);
     game->setDisplayDealerButton(ME);
-    EXPECT_FALSE(game->dealCards_btn()->visible());
+    EXPECT_FALSE(table().dealCards_btn()->visible());
 }
 
 TEST_F(MainObjectTest, PreferencesInTheSharedStore) {
@@ -63,21 +63,28 @@ TEST_F(MainObjectTest, PreferencesInTheSharedStore) {
     EXPECT_TRUE(game->getCardStyle());
     game->setCardStyle(false);
     EXPECT_EQ(store.get("BoBaiID"), json(1));
-    EXPECT_EQ(game->BoBaiID, 1);
+    EXPECT_EQ(table().BoBaiID, 1);
     // Classic cards deal with card-back frame 2.
     pm(deal(HAND));
-    EXPECT_EQ(game->compoChiaBai()->shownCardType(), 2);
+    EXPECT_EQ(table().compoChiaBai()->shownCardType(), 2);
     store.set("BoardType", false);
     EXPECT_FALSE(game->getInterfaceBoard());
     game->setInterfaceBoard(true);
-    EXPECT_TRUE(game->ModernBoard);
+    EXPECT_TRUE(table().ModernBoard);
 }
 
 TEST_F(MainObjectTest, SideNotices) {
     game->handleUnknownObject("typeboard", "2");
-    EXPECT_EQ(game->Board_mc()->curFrame, 1);
+    EXPECT_EQ(table().Board_mc()->curFrame, 1);
     game->handleUnknownObject("typeboard", "3");
-    EXPECT_EQ(game->Board_mc()->curFrame, 1);
+    EXPECT_EQ(table().Board_mc()->curFrame, 1);
+    game->handleUnknownObject("typeboard", 1);
+    EXPECT_EQ(table().Board_mc()->curFrame, 0);
+    // An id past the range of an int is no board (read as an int it would wrap onto 2).
+    for (const json& id : {json("4294967298"), json(4294967298)}) {
+        game->handleUnknownObject("typeboard", id);
+        EXPECT_EQ(table().Board_mc()->curFrame, 0) << id;
+    }
     game->handleUnknownObject("ruib", json::object());
     EXPECT_EQ(game->getTotalPlayer(), 0);
     dealt(HAND);
@@ -90,18 +97,18 @@ TEST_F(MainObjectTest, SideNotices) {
 TEST_F(MainObjectTest, AJackpotWinWaitsForTheDeal) {
     pm(deal(HAND));
     game->handleUnknownObject("UserWinJackpot", {{"uid", ME}, {"c", 1250000}});
-    EXPECT_EQ(seat(1)->jackpotClip, nullptr);
+    EXPECT_EQ(seat(1)->jackpotClip(), nullptr);
     loop.advance(2500);
-    ASSERT_NE(seat(1)->jackpotClip, nullptr);
+    ASSERT_NE(seat(1)->jackpotClip(), nullptr);
     // Another user's win shows nothing here.
     game->handleUnknownObject("UserWinJackpot", {{"uid", 1002}, {"c", 10}});
-    EXPECT_EQ(seat(2)->jackpotClip, nullptr);
+    EXPECT_EQ(seat(2)->jackpotClip(), nullptr);
     // A new deal drops a win still held back.
     pm(deal(HAND));
     game->handleUnknownObject("UserWinJackpot", {{"uid", ME}, {"c", 5}});
     pm(deal(HAND));
     loop.advance(2500);
-    EXPECT_EQ(seat(1)->jackpotClip, nullptr);
+    EXPECT_EQ(seat(1)->jackpotClip(), nullptr);
 }
 
 // The won amount as the server sends it, past any coin too: shown at the largest, never cast
@@ -115,8 +122,8 @@ TEST_F(MainObjectTest, AJackpotPastAnyCoinShowsTheLargest) {
                  {-1e308, "-9.223.372.036.854.775.808"}};
     for (const auto& c : cases) {
         seat(1)->showEffectWinJackpot(c.coin, 1);
-        ASSERT_NE(seat(1)->jackpotClip, nullptr);
-        auto txt = seat(1)->jackpotClip->getChildByName<runtime::TextField>("txt");
+        ASSERT_NE(seat(1)->jackpotClip(), nullptr);
+        auto txt = seat(1)->jackpotClip()->getChildByName<runtime::TextField>("txt");
         ASSERT_NE(txt, nullptr);
         EXPECT_EQ(txt->text(), c.shown) << c.coin;
     }
@@ -126,11 +133,11 @@ TEST_F(MainObjectTest, ASecondJackpotWinRestartsItsTime) {
     seat(1)->showEffectWinJackpot(1000, 1);
     loop.advance(3000);
     seat(1)->showEffectWinJackpot(2000, 1);
-    const auto second = seat(1)->jackpotClip;
+    const auto second = seat(1)->jackpotClip();
     loop.advance(2500);  // 5.5 s after the first
-    EXPECT_EQ(seat(1)->jackpotClip, second);
+    EXPECT_EQ(seat(1)->jackpotClip(), second);
     loop.advance(2600);
-    EXPECT_EQ(seat(1)->jackpotClip, nullptr);
+    EXPECT_EQ(seat(1)->jackpotClip(), nullptr);
 }
 
 TEST_F(MainObjectTest, ClearingForTheLobbyRemovesTheSeats) {
@@ -139,7 +146,7 @@ TEST_F(MainObjectTest, ClearingForTheLobbyRemovesTheSeats) {
     for (int p = 1; p <= 4; ++p) EXPECT_EQ(panel(p), nullptr);
     EXPECT_EQ(gui().MPlayerNo, 0);
     EXPECT_TRUE(tableIds().empty());
-    EXPECT_FALSE(game->ketQua_btn()->visible());
+    EXPECT_FALSE(table().ketQua_btn()->visible());
 }
 
 }  // namespace

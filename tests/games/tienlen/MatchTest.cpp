@@ -23,13 +23,13 @@ TEST_F(MatchTest, DealSortsTheHandAndStartsTheLeadersClock) {
     pm(deal(HAND, 1, 0));
     // The stake leaves every seat once, at the deal.
     for (int p = 1; p <= 4; ++p) EXPECT_TRUE(panel(p)->NoPlayer() == p);
-    EXPECT_TRUE(game->compoChiaBai()->visible());
+    EXPECT_TRUE(table().compoChiaBai()->visible());
     EXPECT_EQ(hand().cards(), HAND);  // in the server's order, hidden until dealt
     EXPECT_FALSE(hand().getCardMC(HAND[12])->visible());
     // The leader of the board's first match must open with the 3 of spades.
     EXPECT_TRUE(gui().mainBoard.getUserByPlayerNo(1)->isFirstPlay);
     loop.advance(2500);
-    EXPECT_FALSE(game->compoChiaBai()->visible());
+    EXPECT_FALSE(table().compoChiaBai()->visible());
     EXPECT_TRUE(hand().getCardMC(HAND[12])->visible());
     Cards desc = HAND;
     std::sort(desc.rbegin(), desc.rend());
@@ -67,7 +67,7 @@ TEST_F(MatchTest, DealPathWalksTheSeatsFromTheBottomClockwise) {
         EXPECT_NEAR(box.height, 90 * f[5], 0.5) << k;
     }
     // A seat without its panel writes no segment; the others keep their order.
-    game->removeChild(panel(4));
+    table().removeChild(panel(4));
     EXPECT_EQ(gui().dealPath(3).find(",4|"), std::string::npos);
 }
 
@@ -76,9 +76,9 @@ TEST_F(MatchTest, PlayPassAndTheTablePile) {
     // A tap raises a card; Play goes beside it and the move reaches the server at once.
     tapCard(card("3S"));
     EXPECT_DOUBLE_EQ(hand().getCardMC(card("3S"))->y(), -17);
-    EXPECT_TRUE(game->cancel_btn()->visible());
-    ASSERT_TRUE(game->play_btn()->visible());
-    click(*game->play_btn());
+    EXPECT_TRUE(table().cancel_btn()->visible());
+    ASSERT_TRUE(table().play_btn()->visible());
+    click(*table().play_btn());
     auto sent = waitMoves(1);
     EXPECT_EQ(sent[0].dump(), R"({"c":[0],"cmd":2,"pn":1,"st":"1700000000123"})");
     EXPECT_TRUE(onTable(card("3S")));
@@ -93,7 +93,7 @@ TEST_F(MatchTest, PlayPassAndTheTablePile) {
     // Another player's set lands on the table; the one before goes into the pile.
     pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("5S")}});
     EXPECT_EQ(gui().listCardsThrew, Cards{card("3S")});
-    EXPECT_EQ(game->soundsPlayed.back(), C::DOWN_CARD_1);
+    EXPECT_EQ(table().soundsPlayed.back(), C::DOWN_CARD_1);
     pm({{"cmd", 10}, {"pn", 3}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
     pm({{"cmd", 3}, {"pn", 3}, {"ier", false}, {"np", 4}});
     EXPECT_EQ(chat(3), "Bỏ lượt");
@@ -104,23 +104,23 @@ TEST_F(MatchTest, PlayPassAndTheTablePile) {
     EXPECT_FALSE(onTable(card("3S")));
     EXPECT_EQ(gui().listCardsThrew, cards("5S"));
     pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 4}}});
-    EXPECT_TRUE(game->pass_btn()->visible());
-    EXPECT_DOUBLE_EQ(game->pass_btn()->x(), tlmn::layout::PASS.x);
+    EXPECT_TRUE(table().pass_btn()->visible());
+    EXPECT_DOUBLE_EQ(table().pass_btn()->x(), tlmn::layout::PASS.x);
     loop.advance(800);
-    EXPECT_EQ(game->soundsPlayed.back(), C::TOI_LUOT);
-    click(*game->pass_btn());
+    EXPECT_EQ(table().soundsPlayed.back(), C::TOI_LUOT);
+    click(*table().pass_btn());
     sent = waitMoves(2);
     EXPECT_EQ(sent[1].dump(), R"({"cmd":3,"pn":1,"st":"1700000000123"})");
-    EXPECT_FALSE(game->pass_btn()->visible());
+    EXPECT_FALSE(table().pass_btn()->visible());
     EXPECT_FALSE(gui().mainBoard.getUserByPlayerNo(1)->isInRound);
     // The next seat in the round shows its clock before the server names it.
     EXPECT_TRUE(panel(2)->clock_mc->visible());
     pm({{"cmd", 3}, {"pn", 1}, {"ier", false}, {"np", 2}});
     // After the own pass the table is silent for the local player until the round ends.
-    const size_t heard = game->soundsPlayed.size();
+    const size_t heard = table().soundsPlayed.size();
     pm({{"cmd", 10}, {"pn", 2}, {"ier", false}, {"iir", true}, {"li", {2, 4}}});
     pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("7C")}});
-    EXPECT_EQ(game->soundsPlayed.size(), heard);
+    EXPECT_EQ(table().soundsPlayed.size(), heard);
     pm({{"cmd", 3}, {"pn", 4}, {"ier", true}, {"np", 2}});
     EXPECT_TRUE(gui().mainBoard.currentCards.empty());
     EXPECT_TRUE(gui().listCardsThrew.empty());
@@ -132,7 +132,7 @@ TEST_F(MatchTest, TheLocalCheckRefusesBeforeAnythingIsSent) {
     gui().mainBoard.getUserByPlayerNo(1)->cardFirstPlay = card("3S");
     // A pair that is no pair.
     tapCard(card("4C"));
-    click(*game->play_btn());
+    click(*table().play_btn());
     EXPECT_TRUE(moves().empty());
     EXPECT_TRUE(hand().selectedCards.empty());
     // A valid single without the 3 of spades shows where the first play must start.
@@ -145,7 +145,7 @@ TEST_F(MatchTest, ARefusedPlayGoesBackAndTheSetToBeatShowsAgain) {
     pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("4S")}});
     pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
     tapCard(card("5D"));
-    click(*game->play_btn());
+    click(*table().play_btn());
     waitMoves(1);
     EXPECT_TRUE(onTable(card("5D")));
     EXPECT_EQ(gui().listCardsThrew, cards("4S"));
@@ -159,7 +159,7 @@ TEST_F(MatchTest, ARefusedPlayGoesBackAndTheSetToBeatShowsAgain) {
     EXPECT_TRUE(onTable(card("4S")));
     EXPECT_TRUE(gui().listCardsThrew.empty());
     EXPECT_EQ(gui().mainBoard.currentCards, cards("4S"));
-    EXPECT_TRUE(game->pass_btn()->visible());
+    EXPECT_TRUE(table().pass_btn()->visible());
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_FALSE(gui().hasPendingPlay());
 }
@@ -179,22 +179,40 @@ TEST_F(MatchTest, ARefusalMovesOnlyThePlayUnderWay) {
     }
     pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
     tapCard(card("5D"));
-    click(*game->play_btn());
+    click(*table().play_btn());
     waitMoves(1);
-    // A refusal naming other cards, one of them never the player's, changes nothing.
-    pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("5D 3C")}, {"em", "Bài không hợp lệ"}});
+    // A refusal that leaves the play out, naming a card never the player's, changes nothing.
+    pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("3C")}, {"em", "Bài không hợp lệ"}});
     EXPECT_TRUE(onTable(card("5D")));
     EXPECT_FALSE(hand().hasTheseCards(cards("3C")));
     EXPECT_EQ(hand().cards().size(), 12u);
     EXPECT_TRUE(gui().hasPendingPlay());
-    // The refusal of the play itself brings it back; a second one finds nothing to bring.
+    // The refusal of the play and of a card beside it (the 2 of hearts, never the player's)
+    // brings back the play alone; a second one finds nothing to bring.
     for (int i = 0; i < 2; ++i) {
-        pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("5D")}, {"ec", "12"}});
-        EXPECT_TRUE(hand().hasTheseCards(cards("5D")));
-        EXPECT_EQ(hand().cards().size(), 13u);
-        EXPECT_FALSE(gui().hasPendingPlay());
-        EXPECT_TRUE(onTable(card("4S")));
+        pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("5D 2H")}, {"em", "Bài không hợp lệ"}});
+        EXPECT_TRUE(hand().hasTheseCards(cards("5D"))) << i;
+        EXPECT_FALSE(hand().hasTheseCards(cards("2H"))) << i;
+        EXPECT_EQ(hand().cards().size(), 13u) << i;
+        EXPECT_FALSE(onTable(card("5D"))) << i;
+        EXPECT_FALSE(onTable(card("2H"))) << i;
+        EXPECT_FALSE(gui().hasPendingPlay()) << i;
+        EXPECT_TRUE(onTable(card("4S"))) << i;
+        EXPECT_TRUE(panel(1)->clockRunning()) << i;
     }
+}
+
+// Numbers past the range of an int name no player and no command: read as ints they would wrap
+// onto small ones (2^32 + 2 onto 2).
+TEST_F(MatchTest, NumbersPastTheIntRangeNameNobody) {
+    dealt(HAND);
+    pm({{"cmd", 10}, {"pn", 4294967298}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
+    EXPECT_NE(gui().mainBoard.currentPlayer, 2);
+    EXPECT_FALSE(panel(2)->clockRunning());
+    pm({{"cmd", 2}, {"pn", 4294967299}, {"lc", cards("4S")}});
+    EXPECT_FALSE(onTable(card("4S")));
+    pm({{"cmd", 4294967298}, {"pn", 3}, {"lc", cards("5S")}});
+    EXPECT_FALSE(onTable(card("5S")));
 }
 
 TEST_F(MatchTest, APendingPlayIsUndoneWhenTheConnectionDrops) {
@@ -202,7 +220,7 @@ TEST_F(MatchTest, APendingPlayIsUndoneWhenTheConnectionDrops) {
     pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("4S")}});
     pm({{"cmd", 10}, {"pn", 1}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
     tapCard(card("6H"));
-    click(*game->play_btn());
+    click(*table().play_btn());
     waitMoves(1);
     ASSERT_TRUE(gui().hasPendingPlay());
     auto& client = sorv::SorvClient::getInstance();
@@ -214,14 +232,14 @@ TEST_F(MatchTest, APendingPlayIsUndoneWhenTheConnectionDrops) {
     EXPECT_TRUE(onTable(card("4S")));
     // Played while the connection is down: nothing goes out and the card stays in the hand.
     tapCard(card("7S"));
-    click(*game->play_btn());
+    click(*table().play_btn());
     EXPECT_TRUE(hand().hasTheseCards(cards("7S")));
     EXPECT_FALSE(onTable(card("7S")));
     EXPECT_FALSE(gui().hasPendingPlay());
     // A pass that cannot go out leaves the turn with the local player.
-    ASSERT_TRUE(game->pass_btn()->visible());
-    click(*game->pass_btn());
-    EXPECT_TRUE(game->pass_btn()->visible());
+    ASSERT_TRUE(table().pass_btn()->visible());
+    click(*table().pass_btn());
+    EXPECT_TRUE(table().pass_btn()->visible());
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_TRUE(gui().mainBoard.getUserByPlayerNo(1)->isInRound);
     EXPECT_EQ(moves().size(), 1u);
@@ -231,7 +249,7 @@ TEST_F(MatchTest, OneEndOfDealWhenAFinishStopsTheAnimation) {
     pm(deal(HAND, 1, 1, true));
     loop.advance(300);
     pm({{"cmd", 5}, {"ty", 10}, {"fr", 1}, {"pn", 3}, {"lc", json::array()}});
-    EXPECT_FALSE(game->compoChiaBai()->visible());
+    EXPECT_FALSE(table().compoChiaBai()->visible());
     loop.advance(2000);
     EXPECT_EQ(gui().dealEnds(), 0);
     loop.advance(3000);  // 5000 ms after the deal

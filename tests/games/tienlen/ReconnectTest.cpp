@@ -38,7 +38,7 @@ TEST_F(ReconnectTest, InTheMiddleOfARound) {
     // The clock of the player on turn with what is left of it, in whole seconds.
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_EQ(panel(1)->clockTimeCount(), 9);
-    EXPECT_TRUE(game->pass_btn()->visible());
+    EXPECT_TRUE(table().pass_btn()->visible());
     EXPECT_EQ(seat(3)->getBoxCards()->cards(), Cards(5, 53));
     // The finished player: out of the match, its place drawn again.
     EXPECT_FALSE(gui().mainBoard.getUserByPlayerNo(4)->isAvailable);
@@ -46,8 +46,8 @@ TEST_F(ReconnectTest, InTheMiddleOfARound) {
     EXPECT_TRUE(seat(4)->getBoxCards()->cards().empty());
     // The match goes on from here: a single does not beat the pair.
     tapCard(card("9S"));
-    ASSERT_TRUE(game->play_btn()->visible());
-    click(*game->play_btn());
+    ASSERT_TRUE(table().play_btn()->visible());
+    click(*table().play_btn());
     EXPECT_TRUE(moves().empty());
     EXPECT_EQ(hand().cards().size(), 6u);
 }
@@ -61,9 +61,9 @@ TEST_F(ReconnectTest, AfterTheRoundEndedWithTheLastResult) {
     auto popup = host->globalComponents->compoMatchResult();
     EXPECT_TRUE(popup->visible());
     EXPECT_EQ(popup->ResultData, "u1002,3000,");
-    EXPECT_TRUE(game->ketQua_btn()->visible());
+    EXPECT_TRUE(table().ketQua_btn()->visible());
     EXPECT_TRUE(gui().mainBoard.currentCards.empty());
-    EXPECT_FALSE(game->pass_btn()->visible());  // leading a new round
+    EXPECT_FALSE(table().pass_btn()->visible());  // leading a new round
     EXPECT_EQ(hand().cards().size(), 6u);
 }
 
@@ -95,6 +95,18 @@ TEST_F(ReconnectTest, DamagedNumbersAndListsAreReadWithinTheGame) {
     EXPECT_EQ(gui().mainBoard.currentCards.size(), 13u);
 }
 
+// Player numbers past the range of an int name nobody (read as ints they would wrap onto 2 and 4).
+TEST_F(ReconnectTest, PlayerNumbersPastTheIntRangeNameNobody) {
+    auto s = matchSnapshot();
+    s["mt"]["cp"] = 4294967298;
+    s["mt"]["rs"] = {{{"pn", 4294967300}, {"ty", 10}, {"fr", 1}}};
+    pm(s, "recodt");
+    EXPECT_NE(gui().mainBoard.currentPlayer, 2);
+    EXPECT_FALSE(panel(2)->clockRunning());
+    EXPECT_FALSE(seat(4)->badgeShown(1));
+    EXPECT_EQ(hand().cards().size(), 6u);
+}
+
 TEST_F(ReconnectTest, ASnapshotMissingWhatTheTableNeedsIsRefused) {
     dealt(cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S"));
     for (const char* drop : {"rs", "lc", "me"}) {
@@ -113,7 +125,7 @@ TEST_F(ReconnectTest, ASnapshotMissingWhatTheTableNeedsIsRefused) {
 
 TEST_F(ReconnectTest, TheDealerWithoutAMatch) {
     pm({{"dl", true}, {"isp", true}}, "recodt");
-    EXPECT_TRUE(game->dealCards_btn()->visible());
+    EXPECT_TRUE(table().dealCards_btn()->visible());
     EXPECT_FALSE(host->global->isPlaying());
     EXPECT_TRUE(tableIds().empty());
 }
@@ -145,11 +157,11 @@ TEST_F(ViewerTest, AViewerSeesTheMatchAndItsBoxesComeBack) {
     EXPECT_TRUE(seat(2)->boxCards_mc->visible());
     EXPECT_EQ(gui().mainBoard.startMatchTime, "1700000000999");
     loop.advance(2500);
-    EXPECT_FALSE(game->compoChiaBai()->visible());
+    EXPECT_FALSE(table().compoChiaBai()->visible());
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(seat(p)->getBoxCards()->cards(), Cards(3, 53)) << p;
     EXPECT_FALSE(panel(2)->clockRunning());
     pm({{"cmd", 10}, {"pn", 2}, {"ier", true}, {"iir", true}, {"li", {1, 2, 3}}});
-    EXPECT_FALSE(game->pass_btn()->visible());
+    EXPECT_FALSE(table().pass_btn()->visible());
     EXPECT_TRUE(panel(2)->clockRunning());
     pm({{"cmd", 2}, {"pn", 2}, {"lc", cards("3S 4S 5S")}});
     EXPECT_TRUE(onTable(card("4S")));

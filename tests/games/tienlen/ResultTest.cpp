@@ -71,19 +71,19 @@ TEST_F(ResultTest, TheLiveEndClearsTheTableAndAddsTheStakeBack) {
     host->global->betCoin = 1000;
     EXPECT_TRUE(gui().isLuatTLMN41);
     pm({{"cmd", 5}, {"ty", 10}, {"fr", 1}, {"pn", 1}, {"lc", json::array()}});
-    game->soundsPlayed.clear();
+    table().soundsPlayed.clear();
     const json rd = {row(1001, 4000, "an"), row(1002, -4000, "u1002")};
     const std::string rmi = record(1001, {{10, "1"}, {11, "1"}, {13, "1"}}) + "|" +
                             record(1002, {{10, "2"}, {11, "2"}, {12, "5"}});
     EXPECT_EQ(end(rd, rmi), "an,5000,;u1002,-4000,5 lá ");
     EXPECT_TRUE(hand().cards().empty());
-    EXPECT_TRUE(game->ketQua_btn()->visible());
+    EXPECT_TRUE(table().ketQua_btn()->visible());
     EXPECT_FALSE(gui().isLuatTLMN41);
     EXPECT_EQ(gui().arrFinishRank, (std::array<int, 5>{}));
     loop.advance(1300);
-    EXPECT_EQ(game->soundsPlayed, std::vector<int>{tlmn::TLMNConstants::CONGTIEN});
+    EXPECT_EQ(table().soundsPlayed, std::vector<int>{tlmn::TLMNConstants::CONGTIEN});
     // The result button opens the host's popup again.
-    click(*game->ketQua_btn());
+    click(*table().ketQua_btn());
     EXPECT_TRUE(host->globalComponents->compoMatchResult()->visible());
 }
 
@@ -96,7 +96,7 @@ TEST_F(ResultTest, TheNextDealClosesTheResultSoTheOwnTurnShows) {
     result->ResultData =
         end({row(1002, 2000, "u1002"), row(1001, -2000, "an")},
             record(1002, {{10, "2"}, {11, "1"}}) + "|" + record(1001, {{10, "1"}, {11, "2"}}));
-    click(*game->ketQua_btn());
+    click(*table().ketQua_btn());
     ASSERT_TRUE(result->visible());
     dealt(hand, 1);
     EXPECT_FALSE(result->visible());

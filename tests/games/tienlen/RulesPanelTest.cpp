@@ -14,7 +14,7 @@ using tlmn::CompoLuatTienLen;
 class RulesPanelTest : public TableFixture {};
 
 TEST_F(RulesPanelTest, RuleCodesAndInvitations) {
-    CompoLuatTienLen panel;
+    CompoLuatTienLen panel{host->gameServices().screen};
     struct Case {
         const char* set;
         const char* rule;
@@ -48,18 +48,18 @@ TEST_F(RulesPanelTest, TheSmartSelectionPreferenceIsKept) {
     auto store = runtime::SharedObject::getLocal("InterfaceStyle");
     store.remove("autoChooseCard");
     {
-        CompoLuatTienLen panel;
+        CompoLuatTienLen panel{host->gameServices().screen};
         EXPECT_EQ(store.get("autoChooseCard"), json(true));
         panel.luat().chk_ChonBaiThongMinh->setSelected(false);
         EXPECT_EQ(store.get("autoChooseCard"), json(false));
         EXPECT_EQ(panel.getMoreData()["isCheckAutoChooseCard"], false);
     }
-    CompoLuatTienLen again;
+    CompoLuatTienLen again{host->gameServices().screen};
     EXPECT_FALSE(again.luat().chk_ChonBaiThongMinh->selected());
 }
 
 TEST_F(RulesPanelTest, SoloIsRefusedOnAFullerBoardAndTheTextFades) {
-    CompoLuatTienLen panel;
+    CompoLuatTienLen panel{host->gameServices().screen};
     panel.countPlayersOn(host->gameServices().board);
     panel.setIsSolo(true);  // four at the board
     EXPECT_FALSE(panel.isSolo());

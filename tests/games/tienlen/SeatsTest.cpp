@@ -18,7 +18,7 @@ class SeatsTest : public TableFixture {
     // Where a panel or a button stands, as the seat index of its slot.
     int slotOf(const runtime::DisplayObject& o) {
         for (int i = 1; i <= 4; ++i)
-            if (o.y() == game->slotModern[i].y) return i;
+            if (o.y() == table().slotModern[i].y) return i;
         return 0;
     }
     std::vector<std::string> events;
@@ -41,9 +41,9 @@ TEST_F(SeatsTest, TheLocalSeatIsAtTheBottom) {
 TEST_F(SeatsTest, AFreedSeatOffersAnInvitation) {
     host->gameScreen->userLeaveGame(1004, 4);
     EXPECT_EQ(panel(4), nullptr);
-    auto button = game->positionButton(4);
+    auto button = table().positionButton(4);
     EXPECT_TRUE(button->visible());
-    EXPECT_EQ(game->positionState(4), PositionState::INVITE);
+    EXPECT_EQ(table().positionState(4), PositionState::INVITE);
     EXPECT_EQ(slotOf(*button), 2);
     host->addEventListener(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
                            [&](runtime::Event& e) { events.push_back(e.type()); });
@@ -57,7 +57,7 @@ TEST_F(SeatsTest, AFreedSeatOffersAnInvitation) {
     EXPECT_FALSE(button->visible());
     // A second call for the same user changes nothing but the buttons.
     host->gameScreen->addUserSit(1005);
-    EXPECT_EQ(game->getChildByName("compoUserInfoPlay_4"), panel(4));
+    EXPECT_EQ(table().getChildByName("compoUserInfoPlay_4"), panel(4));
 }
 
 TEST_F(SeatsTest, ALockedBoardLocksItsEmptySeatsForAllButTheOwner) {
@@ -67,10 +67,10 @@ TEST_F(SeatsTest, ALockedBoardLocksItsEmptySeatsForAllButTheOwner) {
     enter(room, 1003, 2, {});
     host->gameScreen->updatePosition(room, false);
     game->setLockBoard(true);
-    EXPECT_EQ(game->positionState(4), PositionState::LOCK);
+    EXPECT_EQ(table().positionState(4), PositionState::LOCK);
     host->addEventListener(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
                            [&](runtime::Event& e) { events.push_back(e.type()); });
-    click(*game->positionButton(4));
+    click(*table().positionButton(4));
     EXPECT_TRUE(events.empty());
 }
 
@@ -88,26 +88,26 @@ TEST_F(SoloTest, TwoPlayersFaceToFace) {
     EXPECT_DOUBLE_EQ(panel(2)->x(), tlmn::layout::OWN_PANEL_X);
     EXPECT_EQ(panel(4)->IndexStartFromMe, 3);
     EXPECT_DOUBLE_EQ(panel(4)->y(), tlmn::layout::SEAT[3].y);
-    for (int p = 1; p <= 4; ++p) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
+    for (int p = 1; p <= 4; ++p) EXPECT_FALSE(table().positionButton(p)->visible()) << p;
     // Alone at position 2: only the seat opposite, position 4, shows its button, at the top.
     host->gameScreen->userLeaveGame(1003, 4);
-    for (int p : {1, 2, 3}) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
-    EXPECT_TRUE(game->positionButton(4)->visible());
-    EXPECT_DOUBLE_EQ(game->positionButton(4)->y(), tlmn::layout::SEAT[3].y);
+    for (int p : {1, 2, 3}) EXPECT_FALSE(table().positionButton(p)->visible()) << p;
+    EXPECT_TRUE(table().positionButton(4)->visible());
+    EXPECT_DOUBLE_EQ(table().positionButton(4)->y(), tlmn::layout::SEAT[3].y);
 }
 
 TEST_F(SoloTest, NobodySeated) {
     room = board(8, "Ban 8", {{"isolo", true}}, 7);
     enter(room, ME, -1, {}, true);
     host->gameScreen->updatePosition(room, false);
-    for (int p : {1, 3, 4}) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
-    EXPECT_TRUE(game->positionButton(2)->visible());
-    EXPECT_DOUBLE_EQ(game->positionButton(2)->y(), tlmn::layout::SEAT[3].y);
-    EXPECT_EQ(game->positionState(2), PositionState::SIT);
+    for (int p : {1, 3, 4}) EXPECT_FALSE(table().positionButton(p)->visible()) << p;
+    EXPECT_TRUE(table().positionButton(2)->visible());
+    EXPECT_DOUBLE_EQ(table().positionButton(2)->y(), tlmn::layout::SEAT[3].y);
+    EXPECT_EQ(table().positionState(2), PositionState::SIT);
     std::vector<json> asked;
     host->addEventListener<kit::JoinBoardEvent>(kit::JoinBoardEvent::USER_SIT_TO_PLAY,
                                                 [&](kit::JoinBoardEvent& e) { asked.push_back(e.data()); });
-    click(*game->positionButton(2));
+    click(*table().positionButton(2));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]["position"], 2);
 }

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cstdint>
+#include <optional>
 
 #include "games/tienlen/match/TienLenHandlers.h"
 #include "games/tienlen/protocol/TLMNCommand.h"
 #include "games/tienlen/protocol/TLMNMessages.h"
 #include "games/tienlen/protocol/TLMNRequests.h"
-#include "sorv/SF.h"
-#include "sorv/SorvFixture.h"
-#include "support/GameServer.h"
+#include "TableFixture.h"
+#include "games/shared/match/MatchSkeleton.h"
+#include "host/api/IOutbox.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -16,59 +17,47 @@ namespace {
 using nlohmann::json;
 using tlmn::TLMNRequests;
 
-// The client connected to a loopback game server, as the socket client of SF.
-class TLMNRequestsTest : public sorvtest::SorvFixture {
+// The moves through the host's outbox, to a loopback game server.
+class TLMNRequestsTest : public tlmntest::TableFixture {
   protected:
-    TLMNRequestsTest() {
-        client->defaultSocket = server.socketKey();
-        client->connectSocket(server.socketKey(), 3000, 100, 30000);
-        EXPECT_TRUE(waitFor([&] { return client->isConnected(server.socketKey()); }));
-        sorv::SF::socket = client;
-    }
-    ~TLMNRequestsTest() override { sorv::SF::socket = nullptr; }
-
-    bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000); }
-    // The extension frames (controller 1, request 0) as text, so an integer sent as 2.0 would
-    // show; the socket's own handshake is left out.
+    host::IOutbox& outbox() { return host->gameServices().outbox; }
+    // The moves the server got, as text, so an integer sent as 2.0 would show.
     std::vector<std::string> sent(size_t n) {
         std::vector<std::string> out;
-        EXPECT_TRUE(waitFor([&] {
-            out.clear();
-            for (const auto& f : server.frames(0))
-                if (f.controllerId == 1 && f.requestId == 0) out.push_back(f.content.dump());
-            return out.size() >= n;
-        }));
+        for (const auto& move : waitMoves(n))
+            out.push_back(move.dump());
         return out;
     }
-
-    support::GameServer server;
 };
 
 TEST_F(TLMNRequestsTest, EveryMoveGoesOutAsTheGameCommand) {
-    TLMNRequests::sendDownCard({5, 9, 13}, 2, "1700000000123");
-    TLMNRequests::sendPassPlay(3, "1700000000123");
-    TLMNRequests::sendAutoWin();
-    TLMNRequests::sendLayLuot();
+    EXPECT_TRUE(TLMNRequests::sendDownCard(outbox(), {5, 9, 13}, 2, "1700000000123"));
+    EXPECT_TRUE(TLMNRequests::sendPassPlay(outbox(), 3, "1700000000123"));
+    EXPECT_TRUE(TLMNRequests::sendAutoWin(outbox()));
+    EXPECT_TRUE(TLMNRequests::sendLayLuot(outbox()));
     EXPECT_EQ(sent(4), (std::vector<std::string>{
-                           R"({"c":"g","p":{"c":[5,9,13],"cmd":2,"pn":2,"st":"1700000000123"}})",
-                           R"({"c":"g","p":{"cmd":3,"pn":3,"st":"1700000000123"}})",
-                           R"({"c":"g","p":{"cmd":1}})",
-                           R"({"c":"g","p":{"cmd":101}})",
+                           R"({"c":[5,9,13],"cmd":2,"pn":2,"st":"1700000000123"})",
+                           R"({"cmd":3,"pn":3,"st":"1700000000123"})",
+                           R"({"cmd":1})",
+                           R"({"cmd":101})",
                        }));
 }
 
 TEST_F(TLMNRequestsTest, NoPlayOrPassWithoutAPlayerNumber) {
-    TLMNRequests::sendDownCard({5}, 0, "st");
-    TLMNRequests::sendPassPlay(-1, "st");
-    TLMNRequests::sendDownCard({}, 1, "");  // the check is the board's, not the request's
-    EXPECT_EQ(sent(1),
-              (std::vector<std::string>{R"({"c":"g","p":{"c":[],"cmd":2,"pn":1,"st":""}})"}));
+    EXPECT_FALSE(TLMNRequests::sendDownCard(outbox(), {5}, 0, "st"));
+    EXPECT_FALSE(TLMNRequests::sendPassPlay(outbox(), -1, "st"));
+    // The check is the board's, not the request's.
+    EXPECT_TRUE(TLMNRequests::sendDownCard(outbox(), {}, 1, ""));
+    EXPECT_EQ(sent(1), (std::vector<std::string>{R"({"c":[],"cmd":2,"pn":1,"st":""})"}));
+}
 
-    sorv::SF::socket = nullptr;  // no socket client: nothing, and no crash
-    TLMNRequests::sendLayLuot();
-    sorv::SF::socket = client;
-    TLMNRequests::sendAutoWin();
-    EXPECT_EQ(sent(2).back(), R"({"c":"g","p":{"cmd":1}})");
+// Without a connection nothing goes out, and the sender is told so.
+class TLMNRequestsOffline : public tlmntest::ModuleFixture {};
+
+TEST_F(TLMNRequestsOffline, AMoveWithoutAConnectionSaysItWasNotSent) {
+    auto& outbox = host->gameServices().outbox;
+    EXPECT_FALSE(TLMNRequests::sendLayLuot(outbox));
+    EXPECT_FALSE(TLMNRequests::sendDownCard(outbox, {5}, 1, "st"));
 }
 
 TEST(TLMNRequestsStart, TheTestDealRidesOnlyInDebugBuilds) {
@@ -166,10 +155,10 @@ TEST(TLMNMessages, EveryCommandIsReadWithItsFields) {
         EXPECT_TRUE(m.isActiveButton);
     }
     EXPECT_EQ(readLayLuot(json::parse(R"({"cmd":101,"pn":3})")).playerNo, 3);
-    EXPECT_EQ(readCommand(json::parse(R"({"cmd":102})")), TLMNCommand::SUB_COIN_START_MATCH);
+    EXPECT_EQ(games::readCommand(json::parse(R"({"cmd":102})")), TLMNCommand::SUB_COIN_START_MATCH);
     EXPECT_NE(makeHandler(TLMNCommand::SUB_COIN_START_MATCH, nullptr), nullptr);
     for (int cmd : {9, 999, -1}) {
-        EXPECT_EQ(readCommand(json{{"cmd", cmd}}), cmd);
+        EXPECT_EQ(games::readCommand(json{{"cmd", cmd}}), cmd);
         EXPECT_EQ(makeHandler(cmd, nullptr), nullptr) << cmd;
     }
 }
@@ -187,6 +176,14 @@ TEST(TLMNMessages, MalformedFieldsReadAsTheirDefaults) {
 
     auto play = readDownCard(json::parse(R"({"cmd":2,"pn":2.9,"lc":[4,"x",null]})"));
     EXPECT_EQ(play.playerNo, 2);
+    // Past the range of an int: held at its end, never wrapped onto a small number.
+    EXPECT_EQ(readDownCard(json::parse(R"({"cmd":2,"pn":4294967298})")).playerNo, INT32_MAX);
+    EXPECT_EQ(readNextPlayer(json::parse(R"({"cmd":10,"pn":-4294967294,"li":[4294967297]})")).playerNo,
+              INT32_MIN);
+    EXPECT_EQ(readNextPlayer(json::parse(R"({"cmd":10,"li":[4294967297, 1e300]})")).inRound,
+              (std::vector<int>{INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(readPlayerList(json::parse(R"([{"uid":1,"pn":4294967297,"pos":4294967298}])"))->at(0).pos,
+              INT32_MAX);
     auto remain = readRemainCard(json::parse(R"({"cmd":7,"lc":[7,[1]]})"));
     EXPECT_EQ(remain.hands, (std::vector<Cards>{{}, {1}}));
 }
@@ -223,9 +220,9 @@ TEST(TLMNMessages, DamagedCardIdsAreDroppedWithATrace) {
     // Four hands at most.
     EXPECT_EQ(readRemainCard({{"cmd", 7}, {"lc", json(std::vector<json>(500, json::array({1})))}}).hands.size(),
               4u);
-    // Not an object at all: read as a deal with nothing in it, as the wire rules read "cmd".
+    // Not an object at all: no command, and as a deal nothing in it.
     for (const json& junk : {json(), json::array({1, 2}), json("pm")}) {
-        EXPECT_EQ(readCommand(junk), TLMNCommand::RAND_CARD);
+        EXPECT_EQ(games::readCommand(junk), std::nullopt);
         EXPECT_TRUE(readRandCard(junk).cards.empty());
     }
 }

@@ -15,6 +15,7 @@
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
@@ -69,21 +70,23 @@ class ModuleFixture : public hosttest::HostFixture {
     }
 
     tlmn::GUIProcess& gui() { return *game->guiProcess(); }
+    // The main object's view: the table the match draws on.
+    tlmn::TienLenTable& table() { return game->table(); }
     tlmn::BoxCardsOwner& hand() { return *gui().CardOwner; }
     std::shared_ptr<host::CompoUserInfoPlay> panel(int position) {
-        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->panelAt(position));
+        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(table().panelAt(position));
     }
     std::shared_ptr<tlmn::UserSeat_mc> seat(int position) {
         auto p = panel(position);
-        return p ? tlmn::TienLenMN::seatOf(*p) : nullptr;
+        return p ? tlmn::TienLenTable::seatOf(*p) : nullptr;
     }
     // The last line of a seat's chat balloon.
     std::string chat(int position) { return support::lastChatLine(panel(position).get()); }
-    bool onTable(int id) { return game->getChildByName("card_" + std::to_string(id)) != nullptr; }
+    bool onTable(int id) { return table().getChildByName("card_" + std::to_string(id)) != nullptr; }
     tlmn::Cards tableIds() {
         tlmn::Cards out;
-        for (int i = 0; i < game->numChildren(); ++i) {
-            const auto& n = game->getChildAt(i)->name();
+        for (int i = 0; i < table().numChildren(); ++i) {
+            const auto& n = table().getChildAt(i)->name();
             if (n.rfind("card_", 0) == 0) out.push_back(std::stoi(n.substr(5)));
         }
         return out;

@@ -3,7 +3,6 @@
 
 #include "CardNames.h"
 #include "TableFixture.h"
-#include "host/api/IGameHost.h"
 #include "runtime/display/BitmapData.h"
 
 namespace {
@@ -25,14 +24,14 @@ TEST_F(TablePictureTest, ATableInPlay) {
     for (int p = 1; p <= 4; ++p)
         EXPECT_NE(panel(p), nullptr);
     EXPECT_TRUE(panel(1)->clockRunning());
-    EXPECT_TRUE(game->play_btn()->visible() && game->pass_btn()->visible());
+    EXPECT_TRUE(table().play_btn()->visible() && table().pass_btn()->visible());
 }
 
 // The table's felt carries no writing (a placeholder's name in the middle of the table).
 TEST_F(TablePictureTest, TheBoardIsFeltWithoutWriting) {
     for (const char* name : {"board1", "board2"}) {
         SCOPED_TRACE(name);
-        const auto pic = host::IGameHost::getInstance()->getBitmapDataTextureOfAtlas(
+        const auto pic = host->gameServices().screen.getBitmapDataTextureOfAtlas(
             name, 0, "atlasBoardShared");
         ASSERT_TRUE(pic);
         const int w = pic->width(), h = pic->height();

@@ -14,69 +14,79 @@
 #include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
+#include "host/api/ICompoLuat.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
-#include "runtime/core/Log.h"
-#include "runtime/core/Timer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
-#include "sorv/SorvClient.h"
-#include "sorv/events/SorvServerEvent.h"
 
 namespace tlmn {
 
-GUIProcess::GUIProcess(TienLenTable& game)
-    : gameMovie(game), listHandler([this](int32_t command) { return makeHandler(command, this); }) {
-    timerToShowAllCard = std::make_shared<runtime::Timer>(FALLBACK_MS, 1);
-    std::weak_ptr<bool> alive = alive_;
-    listeners_ += timerToShowAllCard->addEventListener(runtime::TimerEvent::TIMER_COMPLETE,
-                                                       [this, alive](runtime::Event&) {
-                                                           if (!alive.expired())
-                                                               onTimerToShowAllCard();
-                                                       });
+GUIProcess::GUIProcess(TienLenTable& table, const host::GameServices& services)
+    : MatchSkeleton([this](int32_t command) { return makeHandler(command, this); }),
+      gameMovie(table),
+      services(services) {
     // A play shown before the server's answer is taken back when the connection drops.
-    listeners_ += sorv::SorvClient::getInstance().addEventListener(
-        sorv::SorvServerEvent::CONNECTION_CLOSE, [this, alive](runtime::Event&) {
-            if (!alive.expired()) undoPendingPlay();
-        });
+    listeners_ += services.outbox.onConnectionClosed([this] { undoPendingPlay(); });
 }
 
 GUIProcess::~GUIProcess() {
-    *alive_ = false;
     listeners_.removeAll();
-    if (timerToShowAllCard) timerToShowAllCard->stop();
 }
 
-void GUIProcess::playMove(const nlohmann::json& content) {
-    // Without its command a message is nobody's: a missing "cmd" must not read as a deal.
-    if (!content.is_object() || !content.contains("cmd")) {
-        runtime::log::debug("There is no command name = " + content.dump());
-        return;
-    }
-    const int cmd = readCommand(content);
-    auto* handler = listHandler.getPacket(cmd, content);
-    if (!handler) {
-        runtime::log::debug("There is no command name = " + std::to_string(cmd));
-        return;
-    }
-    listHandler.apply(*handler);
+std::shared_ptr<host::SeatPanel> GUIProcess::getCompoUserInfoPlayByPlayerNo(int playerNo) const {
+    const int position = mainBoard.getPositionByPlayerNo(playerNo);
+    return position > 0 ? gameMovie.panelAt(position) : nullptr;
 }
 
 std::shared_ptr<host::SeatPanel> GUIProcess::localPanel() const {
-    return MPlayerNo > 0 ? gameMovie.getCompoUserInfoPlayByPlayerNo(MPlayerNo) : nullptr;
+    return MPlayerNo > 0 ? getCompoUserInfoPlayByPlayerNo(MPlayerNo) : nullptr;
 }
 
 std::shared_ptr<UserSeat_mc> GUIProcess::seatOfPlayer(int playerNo) const {
-    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo);
+    auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
     return panel ? TienLenTable::seatOf(*panel) : nullptr;
 }
 
 bool GUIProcess::isDemLa() const {
-    auto* s = gameMovie.session();
-    return s && s->getRoomRules() == "2";
+    return services.settings.getRoomRules() == "2";
+}
+
+void GUIProcess::updatePlayerInfo(const std::optional<std::vector<PlayerEntry>>& list) {
+    mainBoard.updatePlayerInfo(list, gameMovie);
+    std::vector<std::pair<double, int>> players;
+    for (int pn = 1; pn <= 4; ++pn)
+        if (auto user = mainBoard.getUserByPlayerNo(pn)) players.emplace_back(user->userId, user->playerNo);
+    gameMovie.setPlayerNumbers(std::move(players));
+}
+
+void GUIProcess::PlaySound(int n) {
+    if (CardOwner && CardOwner->isPassPlay) return;
+    gameMovie.PlaySound(n);
+}
+
+bool GUIProcess::isAutoChooseCardOn() const {
+    auto* panel = services.dialogs.settingsRulePanel();
+    if (!panel) return false;
+    const auto more = panel->getMoreData();
+    return more.is_object() && runtime::wire::truthy(more.value("isCheckAutoChooseCard", false));
+}
+
+void GUIProcess::initBoxCards(bool asViewer) {
+    const auto me = services.session.Me();
+    const auto user = me ? mainBoard.getUserById(me->getId()) : nullptr;
+    MPlayerNo = user && !asViewer ? user->playerNo : 0;
+    HandHooks hooks;
+    hooks.board = &mainBoard;
+    hooks.cardsToBeat = &previousCardsDown;
+    hooks.smartSelectionOn = [this] { return isAutoChooseCardOn(); };
+    hooks.pressed = [this] { PlaySound(TLMNConstants::SOUND_PRESS_CARD); };
+    hooks.selectionChanged = [this](bool hasSelection, double x) {
+        callBackSelectedCard(hasSelection, x);
+    };
+    gameMovie.initBoxCards(MPlayerNo, services.board.roomType(), std::move(hooks), CardOwner);
 }
 
 BoxCards* GUIProcess::getBoxCards(int playerNo) const {
@@ -90,7 +100,7 @@ std::string GUIProcess::dealPath(int playerGoFirst) const {
     std::map<int, games::DealSeat> bySeat;
     int pn = playerGoFirst;
     for (int i = 0; i < totalPlayer(); ++i, pn = mainBoard.getNextUser(pn)) {
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        auto panel = getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel || !TienLenTable::seatOf(*panel)) continue;
         const double px = panel->x(), py = panel->y();
         const int index = panel->IndexStartFromMe;
@@ -127,19 +137,16 @@ std::string GUIProcess::dealPath(int playerGoFirst) const {
 }
 
 void GUIProcess::ReceiveRandCard(const RandCardMessage& m) {
-    auto* l = gameMovie.host();
     gameMovie.dropHeldJackpot();
-    if (auto* s = gameMovie.session()) {
-        s->setIsPlaying(true);
-        s->setStandUpAfterPlaying(false);
-        s->clearUsersWillBeStandUp();
-    }
-    if (l) l->enableCompoSettings(true);
+    services.match.setIsPlaying(true);
+    services.match.setStandUpAfterPlaying(false);
+    services.match.clearUsersWillBeStandUp();
+    services.dialogs.enableCompoSettings(true);
     gameMovie.dealCards_btn()->setVisible(false);
     gameMovie.cardPool().reset();
     clearUI();
-    mainBoard.updatePlayerInfo(m.players, gameMovie);
-    gameMovie.initBoxCards(false);
+    updatePlayerInfo(m.players);
+    initBoxCards(false);
     mainBoard.sttMatch = m.sttMatch;
     mainBoard.isAutoWin = m.autoWin;
     if (MPlayerNo > 0) mainBoard.startMatchTime = m.startTime;
@@ -149,8 +156,11 @@ void GUIProcess::ReceiveRandCard(const RandCardMessage& m) {
     }
     if (CardOwner && MPlayerNo > 0 && mainBoard.getUserByPlayerNo(MPlayerNo))
         CardOwner->AddCards(m.cards);
-    timerToShowAllCard->reset();
-    timerToShowAllCard->start();
+    timers.cancel(timerToShowAllCard);
+    timerToShowAllCard = timers.after(FALLBACK_MS, [this] {
+        timerToShowAllCard = 0;
+        onTimerToShowAllCard();
+    });
     dealHandled_ = false;
     mainBoard.currentPlayer = m.playerGoFirst;
 
@@ -162,17 +172,20 @@ void GUIProcess::ReceiveRandCard(const RandCardMessage& m) {
     deal.DealCards();
     gameMovie.addChild(gameMovie.compoChiaBai());
 
-    if (l) {
-        kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, nullptr);
-        l->dispatchEvent(started);
-    }
+    kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, nullptr);
+    services.events.dispatchEvent(started);
     if (isSubCoinWhenStartMatch) {
-        const double bet = gameMovie.session() ? gameMovie.session()->betCoin() : 0;
+        const double bet = services.settings.betCoin();
         for (int pn = 1; pn <= totalPlayer(); ++pn)
-            if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn))
+            if (auto panel = getCompoUserInfoPlayByPlayerNo(pn))
                 panel->showEffectCoin(-bet);
         isSubCoinWhenStartMatch = false;
     }
+}
+
+void GUIProcess::ReceiveSubCoinStartMatch(const SubCoinStartMatchMessage&) {
+    isSubCoinWhenStartMatch = true;
+    isLuatTLMN41 = true;
 }
 
 void GUIProcess::onFinishDealCards(kit::DealCardEvent& event) {
@@ -202,13 +215,14 @@ void GUIProcess::endOfDeal(bool showHand, bool sortHand) {
     gameMovie.compoChiaBai()->setVisible(false);
     enableTimer(mainBoard.currentPlayer);
     gameMovie.cancel_btn()->setVisible(false);
-    if (mainBoard.isAutoWin) TLMNRequests::sendAutoWin();
+    if (mainBoard.isAutoWin) TLMNRequests::sendAutoWin(services.outbox);
     if (sortHand && CardOwner) CardOwner->Sort();
 }
 
 void GUIProcess::processAfterDealCard() {
     gameMovie.checkAndShowEffectJackpot();
-    timerToShowAllCard->stop();
+    timers.cancel(timerToShowAllCard);
+    timerToShowAllCard = 0;
     if (totalPlayer() == 0 && MPlayerNo == 0) return;
     int available = 0;
     for (int pn = 1; pn <= totalPlayer(); ++pn)
@@ -218,23 +232,20 @@ void GUIProcess::processAfterDealCard() {
         dealHandled_ = true;
         return;
     }
-    auto* s = gameMovie.session();
-    const bool player = s && s->MyInfo().isPlayer();
+    const bool player = services.session.MyInfo().isPlayer();
     endOfDeal(player && CardOwner && CardOwner->MPlayerNo == MPlayerNo, true);
 }
 
 void GUIProcess::onTimerToShowAllCard() {
     gameMovie.checkAndShowEffectJackpot();
-    auto* s = gameMovie.session();
-    if (MPlayerNo <= 0 || !s || !s->MyInfo().isPlaying()) return;
+    if (MPlayerNo <= 0 || !services.session.MyInfo().isPlaying()) return;
     endOfDeal(true, false);
 }
 
 void GUIProcess::enableTimer(int playerNo) {
     hideAllClock();
-    auto* s = gameMovie.session();
-    if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo))
-        panel->StartClock(s ? s->betTime() : 20);
+    if (auto panel = getCompoUserInfoPlayByPlayerNo(playerNo))
+        panel->StartClock(services.session.hasSession() ? services.settings.betTime() : 20);
 }
 
 void GUIProcess::hideAllClock() {
@@ -243,7 +254,7 @@ void GUIProcess::hideAllClock() {
 }
 
 void GUIProcess::ChangeStatusItemBar(bool isWin, int playerNo) {
-    if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo)) panel->changeStatus(isWin);
+    if (auto panel = getCompoUserInfoPlayByPlayerNo(playerNo)) panel->changeStatus(isWin);
 }
 
 void GUIProcess::ChangeStatusItemBarById(bool isWin, double userId) {
@@ -251,8 +262,7 @@ void GUIProcess::ChangeStatusItemBarById(bool isWin, double userId) {
 }
 
 void GUIProcess::clearUI() {
-    auto* s = gameMovie.session();
-    gameMovie.setLockBoard(s && s->isLocked());
+    gameMovie.setLockBoard(services.board.isLocked());
     gameMovie.dealCards_btn()->setVisible(false);
     hideAllClock();
     clearPlayedCards();
@@ -266,8 +276,7 @@ void GUIProcess::clearUI() {
                 // A viewer's hidden box of a finished player shows again at the next match.
                 if (seat->boxCards_mc) seat->boxCards_mc->setVisible(true);
             }
-        if (auto box = gameMovie.getChildByName("boxCardToShowAfterFinish_" + std::to_string(n)))
-            gameMovie.removeChild(box);
+        gameMovie.removeBoxCardAfterFinish(n);
     }
     if (CardOwner) CardOwner->RemoveAll();
     gameMovie.cardPool().clearUI();
@@ -275,10 +284,14 @@ void GUIProcess::clearUI() {
     hideAllButtons();
 }
 
+void GUIProcess::clearTable() {
+    clearUI();
+    MPlayerNo = 0;
+    gameMovie.clearSeats();
+}
+
 void GUIProcess::clearPlayedCards() {
-    for (int id = 0; id <= 53; ++id)
-        while (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
-            gameMovie.removeChild(card);
+    gameMovie.tableCards().removeAll();
 }
 
 void GUIProcess::hideAllButtons() {
@@ -300,13 +313,8 @@ void GUIProcess::setCardStyle(bool isModern) {
 }
 
 bool GUIProcess::getCardStyle() {
-    auto store = runtime::SharedObject::getLocal(TienLenTable::STORE);
-    if (auto v = store.get(TienLenTable::BO_BAI_KEY)) {
-        gameMovie.BoBaiID = runtime::wire::int32Wrapped(*v);
-    } else {
-        gameMovie.BoBaiID = TLMNConstants::CARD_MODERN;
-        if (store.set(TienLenTable::BO_BAI_KEY, gameMovie.BoBaiID)) store.flush();
-    }
+    gameMovie.BoBaiID = runtime::wire::int32Wrapped(
+        TienLenTable::preference(TienLenTable::BO_BAI_KEY, TLMNConstants::CARD_MODERN));
     return gameMovie.BoBaiID == TLMNConstants::CARD_MODERN;
 }
 

@@ -1,24 +1,22 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "games/shared/protocol/HandlerFactory.h"
+#include "games/shared/match/MatchSkeleton.h"
 #include "games/tienlen/protocol/TLMNMessages.h"
 #include "games/tienlen/rules/TienLenBoard.h"
+#include "host/api/GameServices.h"
 #include "runtime/core/EventDispatcher.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Geometry.h"
 
 namespace kit {
 class DealCardEvent;
-}
-namespace runtime {
-class Timer;
 }
 namespace host {
 class SeatPanel;
@@ -28,23 +26,24 @@ namespace tlmn {
 
 class BoxCards;
 class BoxCardsOwner;
+struct HandHooks;
 class TienLenTable;
 class UserSeat_mc;
 
-// The controller of a match: the board model, the local hand, the table's cards, the deal,
-// turns, finishes, the result and the snapshots of a reconnect or a viewer.
-class GUIProcess {
+// The controller of a match (the match skeleton with one handler per message kind): the board
+// model, the local hand, the deal, turns, finishes, the result and the snapshots of a reconnect
+// or a viewer. It applies each message to the board and tells the table what to show; what the
+// host is told goes through its services.
+class GUIProcess : public games::MatchSkeleton<TienLenBoard> {
   public:
-    explicit GUIProcess(TienLenTable& game);
-    ~GUIProcess();
-    GUIProcess(const GUIProcess&) = delete;
-    GUIProcess& operator=(const GUIProcess&) = delete;
+    GUIProcess(TienLenTable& table, const host::GameServices& services);
+    ~GUIProcess() override;
 
     static constexpr double FALLBACK_MS = 5000;
 
     TienLenTable& gameMovie;
+    host::GameServices services;
     int MPlayerNo = 1;
-    TienLenBoard mainBoard;
     std::unique_ptr<BoxCardsOwner> CardOwner;
     double CardW = 151, CardH = 200;
     double CardW1 = 67.95, CardH1 = 90;
@@ -58,26 +57,34 @@ class GUIProcess {
     std::vector<int> listUserWin;
     std::array<int, 5> listUserAutoWin{};
     Cards listCardDen;
-    std::shared_ptr<runtime::Timer> timerToShowAllCard;
+    // The fallback end of the deal, FALLBACK_MS after it began (0: not running).
+    uint32_t timerToShowAllCard = 0;
 
-    // --- dispatch and the deal ---
-    // One "pm" message, through the handler of its command.
-    void playMove(const nlohmann::json& content);
-    // The handler of each command, made on its first message (TienLenHandlers).
-    games::HandlerFactory<> listHandler;
+    // --- the deal ---
     void ReceiveRandCard(const RandCardMessage& m);
+    // The match takes its stakes at the start: the next deal shows them leaving every seat.
+    void ReceiveSubCoinStartMatch(const SubCoinStartMatchMessage& m);
     void onFinishDealCards(kit::DealCardEvent& event);
     void processAfterDealCard();
     void onTimerToShowAllCard();
     void enableTimer(int playerNo);
     BoxCards* getBoxCards(int playerNo) const;
+    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int playerNo) const;
     void hideAllClock();
     void ChangeStatusItemBar(bool isWin, int playerNo);
     void ChangeStatusItemBarById(bool isWin, double userId);
     void clearUI();
+    // The table back to no board: the match's cards, the seat panels, the local player number.
+    void clearTable();
     void hideAllButtons();
     void setCardStyle(bool isModern);
     bool getCardStyle();
+    // The card rows and the local hand for the players on the board (asViewer: no hand).
+    void initBoxCards(bool asViewer);
+    // Sound n of the table, unless the local player has passed in this round.
+    void PlaySound(int n);
+    // The smart selection's option in the host's settings dialog (off without a panel).
+    bool isAutoChooseCardOn() const;
     // The deal path text for the current players, leader first in seat order 1, 4, 3, 2.
     std::string dealPath(int playerGoFirst) const;
     // End-of-deal runs once per deal, whichever of the animation and the fallback comes first.
@@ -121,6 +128,8 @@ class GUIProcess {
     void PlayItembarWinLoseEffect(int rank, int playerNo);
     std::vector<int> GetCardAutoWin(const Cards& cards, int kind);
     void KetQua_btn_Click();
+    // A user stood up or left the board: out of the match, and the own buttons go with him.
+    void userLeft(double userId);
 
     // --- the result ---
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
@@ -147,26 +156,25 @@ class GUIProcess {
     };
 
     void endOfDeal(bool showHand, bool sortHand);
+    // The board's players from a list, and the table told their player numbers.
+    void updatePlayerInfo(const std::optional<std::vector<PlayerEntry>>& list);
     std::shared_ptr<host::SeatPanel> localPanel() const;
     std::shared_ptr<UserSeat_mc> seatOfPlayer(int playerNo) const;
     bool isDemLa() const;
     int totalPlayer() const { return mainBoard.totalPlayer; }
-    void playTableSet(int playerNo, const Cards& cards);
     void undoPendingPlay();
     // The local play back in the hand, and the set it was to beat back on the table.
     void restoreLocalPlay(const Cards& cards);
     void unselectAll(bool withSound);
-    void addCardRemainAfterFinish(const Cards& cards, runtime::DisplayObjectContainer& box,
-                                  int playerNo);
+    void addCardRemainAfterFinish(const Cards& cards, int position, int playerNo,
+                                  runtime::Point at, double scale, int insertAt);
     std::string buildRows(const nlohmann::json& rd, const std::string& rmi, bool live,
                           bool isReconnect);
-    void sendStartRequestListeners();
 
     bool dealHandled_ = true;
     int dealEnds_ = 0;
     std::optional<Pending> pending_;
     runtime::ListenerGroup listeners_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tlmn

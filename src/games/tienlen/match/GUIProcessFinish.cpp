@@ -4,15 +4,12 @@
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
-#include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
+#include "games/tienlen/view/TableCards.h"
 #include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "kit/disposable/AssetsManager.h"
-#include "runtime/core/Loop.h"
 #include "runtime/display/SimpleButton.h"
 
 namespace tlmn {
@@ -30,10 +27,10 @@ void GUIProcess::PLayAutoWinSound(int kind, int playerNo) {
     const bool mine = playerNo == MPlayerNo && MPlayerNo > 0;
     if (!listed && kind != 13 && kind != 14) return;
     if (!mine) {
-        gameMovie.PlaySound(UserSeat_mc::THUA_TRANG);
+        PlaySound(UserSeat_mc::THUA_TRANG);
         return;
     }
-    gameMovie.PlaySound(kind == 13   ? UserSeat_mc::THANG_TRANG_13_LA
+    PlaySound(kind == 13   ? UserSeat_mc::THANG_TRANG_13_LA
                         : kind == 14 ? UserSeat_mc::THANG_TRANG_3_BICH
                                      : TLMNConstants::CHIA_BAI_TOI_TRANG);
 }
@@ -46,15 +43,14 @@ void GUIProcess::PlayItembarWinLoseEffect(int rank, int playerNo) {
 void GUIProcess::ReceiveAutoWin(const AutoWinMessage& m) {
     listUserAutoWin = {0, 0, 0, 0, 0};
     arrFinishRank = {4, 4, 4, 4, 4};
-    auto* l = gameMovie.host();
-    const bool shake = l && l->shakeOn();
+    const bool shake = services.sounds.shakeOn();
     for (const auto& w : m.winners) {
         if (!validPlayer(w.playerNo)) continue;
         // The rank and the raised cards hold also for a seat not on screen.
         listUserWin.push_back(w.playerNo);
         listUserAutoWin[w.playerNo] = w.kind;
         arrFinishRank[w.playerNo] = 1;
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(w.playerNo);
+        auto panel = getCompoUserInfoPlayByPlayerNo(w.playerNo);
         auto seat = panel ? TienLenTable::seatOf(*panel) : nullptr;
         if (!seat) continue;
         seat->playEffectUserFinish(0, w.kind, panel->IndexStartFromMe, w.playerNo == MPlayerNo,
@@ -71,18 +67,17 @@ void GUIProcess::ReceiveUserFinish(const UserFinishMessage& m) {
     if (m.finishType == -4) {
         if (validPlayer(m.playerNo)) listUserAutoWin[m.playerNo] = -4;
         listCardDen = m.cards;
-        if (mine) gameMovie.PlaySound(TLMNConstants::DEN);
+        if (mine) PlaySound(TLMNConstants::DEN);
     }
     if (isDemLa() && m.finishType > 0) listUserWin.push_back(m.playerNo);
     if (validPlayer(m.playerNo)) arrFinishRank[m.playerNo] = m.finishRank;
-    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo);
+    auto panel = getCompoUserInfoPlayByPlayerNo(m.playerNo);
     auto seat = panel ? TienLenTable::seatOf(*panel) : nullptr;
     if (!seat) return;
-    auto* l = gameMovie.host();
     seat->playEffectUserFinish(m.finishRank, m.finishType, panel->IndexStartFromMe, mine,
-                               !isDemLa() || m.finishRank == 1, l && l->shakeOn());
+                               !isDemLa() || m.finishRank == 1, services.sounds.shakeOn());
     if (m.finishType == 10)
-        gameMovie.PlaySound(TLMNConstants::TOI);
+        PlaySound(TLMNConstants::TOI);
     else
         PLayAutoWinSound(m.finishType, m.playerNo);
     if (m.finishRank == 1) PlayItembarWinLoseEffect(1, m.playerNo);
@@ -91,24 +86,23 @@ void GUIProcess::ReceiveUserFinish(const UserFinishMessage& m) {
 
 void GUIProcess::ReceiveListUserFinish(const ListUserFinishMessage& m) {
     gameMovie.compoChiaBai()->stopDealCards();
-    auto* l = gameMovie.host();
     for (const auto& f : m.finishers) {
         if (auto* row = getBoxCards(f.playerNo)) row->RemoveAll();
         if (f.finishRank == 1) PlayItembarWinLoseEffect(1, f.playerNo);
         if (f.finishRank == 2 && totalPlayer() == 4) PlayItembarWinLoseEffect(2, f.playerNo);
         if (validPlayer(f.playerNo)) arrFinishRank[f.playerNo] = f.finishRank;
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(f.playerNo);
+        auto panel = getCompoUserInfoPlayByPlayerNo(f.playerNo);
         auto seat = panel ? TienLenTable::seatOf(*panel) : nullptr;
         if (!seat) continue;
         const bool mine = f.playerNo == MPlayerNo && MPlayerNo > 0;
         if (f.finishType == 10) {
-            if (mine) gameMovie.PlaySound(TLMNConstants::TOI);
+            if (mine) PlaySound(TLMNConstants::TOI);
             panel->AppendChat(gameMovie.configText("{Win}"));
         } else {
             PLayAutoWinSound(f.finishType, f.playerNo);
         }
         seat->playEffectUserFinish(f.finishRank, f.finishType, panel->IndexStartFromMe, mine,
-                                   !isDemLa() || f.finishRank == 1, l && l->shakeOn());
+                                   !isDemLa() || f.finishRank == 1, services.sounds.shakeOn());
     }
 }
 
@@ -166,43 +160,29 @@ std::vector<int> GUIProcess::GetCardAutoWin(const Cards& cards, int kind) {
     return marks;
 }
 
-void GUIProcess::addCardRemainAfterFinish(const Cards& cards, runtime::DisplayObjectContainer& box,
-                                          int playerNo) {
+void GUIProcess::addCardRemainAfterFinish(const Cards& cards, int position, int playerNo,
+                                          runtime::Point at, double scale, int insertAt) {
     if (cards.empty()) return;
-    std::weak_ptr<bool> alive = alive_;
-    const uint32_t id = runtime::Loop::current().setTimeout(
-        [this, alive] {
-            if (!alive.expired()) removePreviousCard();
-        },
-        2000);
-    if (gameMovie.assetManager) gameMovie.assetManager->addTimeoutID(id);
+    timers.after(2000, [this] { removePreviousCard(); });
     const int kind = validPlayer(playerNo) ? listUserAutoWin[playerNo] : 0;
     const auto marks = GetCardAutoWin(cards, kind);
     if (validPlayer(playerNo)) listUserAutoWin[playerNo] = 0;
     Cards sorted = cards;
     std::sort(sorted.begin(), sorted.end());
-    const bool mine = playerNo == MPlayerNo && MPlayerNo > 0;
-    const double space = CardOwner ? CardOwner->Space : layout::HAND_STEP;
-    for (size_t k = 0; k < sorted.size(); ++k) {
-        auto card = gameMovie.cardPool().createCardById(sorted[k]);
-        card->setName("card_" + std::to_string(sorted[k]));
-        card->setVisible(true);
-        card->setRotation(0);
-        card->setScaleX(1);
-        card->setScaleY(1);
-        if (auto cover = card->getChildByName("coverSprite")) cover->setVisible(false);
-        if (mine) {
-            card->setWidth(CardW);
-            card->setHeight(CardH);
-            card->setX(static_cast<double>(k) * space);
-        } else {
-            card->setWidth(CardW1 * layout::CARDS_LEFT_SCALE);
-            card->setHeight(CardH1 * layout::CARDS_LEFT_SCALE);
-            card->setX(static_cast<double>(k) * layout::CARDS_LEFT_STEP);
-        }
-        card->setY(k < marks.size() && marks[k] == 1 ? -10 : 0);
-        box.addChild(card);
+    TableCards::LeftLook look;
+    look.at = at;
+    look.scale = scale;
+    look.insertAt = insertAt;
+    if (playerNo == MPlayerNo && MPlayerNo > 0) {
+        look.cardWidth = CardW;
+        look.cardHeight = CardH;
+        look.step = CardOwner ? CardOwner->Space : layout::HAND_STEP;
+    } else {
+        look.cardWidth = CardW1 * layout::CARDS_LEFT_SCALE;
+        look.cardHeight = CardH1 * layout::CARDS_LEFT_SCALE;
+        look.step = layout::CARDS_LEFT_STEP;
     }
+    gameMovie.tableCards().showLeft(position, sorted, marks, look);
 }
 
 void GUIProcess::ReceiveRemainCard(const RemainCardMessage& m) {
@@ -216,10 +196,7 @@ void GUIProcess::ReceiveRemainCard(const RemainCardMessage& m) {
         Cards cards;
         if (user && n - 1 < static_cast<int>(m.hands.size())) cards = m.hands[n - 1];
         const size_t k = cards.size();
-        auto box = std::make_shared<runtime::Sprite>();
-        box->setName("boxCardToShowAfterFinish_" + std::to_string(user ? user->position : 0));
-        box->setScaleX(s);
-        box->setScaleY(s);
+        const int position = user ? user->position : 0;
         auto panel = user ? gameMovie.panelAt(user->position) : nullptr;
         const bool mine = n == MPlayerNo && MPlayerNo > 0;
         if (!mine) {
@@ -234,22 +211,18 @@ void GUIProcess::ReceiveRemainCard(const RemainCardMessage& m) {
                 const double left = at == 2   ? point.x - width
                                     : at == 4 ? point.x
                                               : point.x - width / 2;
-                box->setX(left * sx);
-                box->setY(point.y * sy);
-                gameMovie.addChildAt(box, std::min(insertAt, gameMovie.numChildren()));
-                addCardRemainAfterFinish(cards, *box, n);
+                addCardRemainAfterFinish(cards, position, n, {left * sx, point.y * sy}, s,
+                                         insertAt);
             }
         } else if (k > 0 && CardOwner && !CardOwner->isGiet3Bich) {
             // Where the hand was, at its scale.
             CardOwner->RemoveAll();
             const double hs = layout::HAND_SCALE;
-            box->setScaleX(s * hs);
-            box->setScaleY(s * hs);
-            box->setY((layout::HAND_BOTTOM - layout::HAND_CARD_HEIGHT * hs) * sy);
-            gameMovie.addChildAt(box, std::min(insertAt, gameMovie.numChildren()));
-            addCardRemainAfterFinish(cards, *box, n);
             const double width = (static_cast<double>(k - 1) * CardOwner->Space + CardW) * hs;
-            box->setX((layout::HAND_CENTRE_X - width / 2) * sx);
+            addCardRemainAfterFinish(cards, position, n,
+                                     {(layout::HAND_CENTRE_X - width / 2) * sx,
+                                      (layout::HAND_BOTTOM - layout::HAND_CARD_HEIGHT * hs) * sy},
+                                     s * hs, insertAt);
         }
         if (isDemLa() &&
             std::find(listUserWin.begin(), listUserWin.end(), n) == listUserWin.end() && panel &&
@@ -259,7 +232,7 @@ void GUIProcess::ReceiveRemainCard(const RemainCardMessage& m) {
     listUserWin.clear();
     listUserAutoWin = {0, 0, 0, 0, 0};
     for (int pn = 1; pn <= gameMovie.maxPlayer(); ++pn) {
-        if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn)) gameMovie.addChild(panel);
+        if (auto panel = getCompoUserInfoPlayByPlayerNo(pn)) gameMovie.addChild(panel);
         if (auto* row = getBoxCards(pn)) row->RemoveAll();
     }
 }
@@ -283,11 +256,20 @@ void GUIProcess::ReceiveUserLeave(const UserLeaveMessage& m) {
         removeCurrentCards();
         mainBoard.currentCards.clear();
     }
-    if (m.nextPlayer == MPlayerNo && MPlayerNo > 0) gameMovie.PlaySound(TLMNConstants::TOI_LUOT);
+    if (m.nextPlayer == MPlayerNo && MPlayerNo > 0) PlaySound(TLMNConstants::TOI_LUOT);
 }
 
 void GUIProcess::KetQua_btn_Click() {
-    if (auto* l = gameMovie.host()) l->showMatchResultAgain();
+    services.dialogs.showMatchResultAgain();
+}
+
+void GUIProcess::userLeft(double userId) {
+    mainBoard.userExit(userId);
+    const auto me = services.session.Me();
+    if (me && me->getId() == userId) {
+        gameMovie.cancel_btn()->setVisible(false);
+        gameMovie.layLuot_btn()->setVisible(false);
+    }
 }
 
 }  // namespace tlmn

@@ -9,19 +9,23 @@
 #include "games/tienlen/view/CompoChiaBai.h"
 #include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/KickUserEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 namespace tlmn {
 
 namespace {
 namespace wire = runtime::wire;
 using Json = nlohmann::json;
+
+// A whole number of the snapshot through the checked conversion (held at the int's range,
+// never wrapped onto a small one).
+int wholeOf(const Json& object, const char* key) {
+    return wire::clampedInt32(wire::numberOrNaN(object, key));
+}
 
 // The longest a turn's clock runs, in seconds.
 constexpr int32_t kMaxTurnSeconds = 3600;
@@ -57,22 +61,19 @@ std::string missingPart(const Json& content, double myId) {
 
 void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
     if (!content.is_object()) return;
-    auto* l = gameMovie.host();
-    auto* g = gameMovie.session();
-    const auto me = g ? g->Me() : nullptr;
+    const auto me = services.session.Me();
     const double myId = me ? me->getId() : wire::NaN;
     if (const std::string missing = missingPart(content, myId); !missing.empty()) {
         // A table half built from it would mislead; the server is asked again instead.
-        sorv::SF::showLog("recodt refused: no " + missing);
+        services.outbox.trace("recodt refused: no " + missing);
         runtime::log::warn("tlmn: reconnect snapshot without " + missing + ", asking again");
-        if (l) l->sendExtCommandRequest();
+        services.outbox.sendExtCommandRequest();
         return;
     }
-    gameMovie.clearUI();
-    if (g)
-        if (auto room = g->joinedRoom()) g->updatePosition(room, false);
+    clearTable();
+    if (auto room = services.board.joinedRoom()) services.seats.updatePosition(room, false);
     const bool dealer = wire::truthy(content, "dl");
-    if (g) g->setIsPlaying(!dealer);
+    services.match.setIsPlaying(!dealer);
     gameMovie.dealCards_btn()->setVisible(dealer);
     gameMovie.dealCards_btn()->setEnabled(dealer);
     if (const Json* result = wire::at(content, "DataResult"); result && result->is_object())
@@ -82,19 +83,19 @@ void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
     const Json& mt = *mtp;
     const Cards table = tableCards(wire::textOnly(mt, "lc"));
     const Json* upi = wire::at(mt, "upi");
-    mainBoard.updatePlayerInfo(upi ? readPlayerList(*upi) : std::nullopt, gameMovie);
+    updatePlayerInfo(upi ? readPlayerList(*upi) : std::nullopt);
     if (!wire::truthy(content, "isp")) {
         processGameDataForViewer({{"mt", upi ? *upi : Json::array()}});
         return;
     }
     if (dealer || !upi) return;
-    gameMovie.initBoxCards(false);
-    const int cp = wire::int32Wrapped(mt, "cp");
-    const int pn = wire::int32Wrapped(mt, "pn");
+    initBoxCards(false);
+    const int cp = wholeOf(mt, "cp");
+    const int pn = wholeOf(mt, "pn");
     mainBoard.currentPlayer = cp;
     mainBoard.previousPlayer = pn;
     hideAllClock();
-    if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(cp)) {
+    if (auto panel = getCompoUserInfoPlayByPlayerNo(cp)) {
         // Milliseconds left, as seconds of the clock: never more than a turn may last.
         panel->StartClock(wire::clampedInt32(wire::numberOrNaN(mt, "tor") / 1000, 0, kMaxTurnSeconds),
                           true);
@@ -108,7 +109,7 @@ void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
     }
     addCardsToBoxCard(*upi);
     if (!table.empty()) {
-        if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn))
+        if (auto panel = getCompoUserInfoPlayByPlayerNo(pn))
             if (auto seat = TienLenTable::seatOf(*panel)) {
                 Cards sorted = table;
                 std::sort(sorted.begin(), sorted.end());
@@ -121,25 +122,24 @@ void GUIProcess::processGameDataForReconnect(const nlohmann::json& content) {
     }
     const bool demLa = isDemLa();
     for (const Json& row : wire::arrayOrEmpty(mt, "rs")) {
-        const int n = wire::int32Wrapped(row, "pn");
-        const int rank = wire::int32Wrapped(row, "fr");
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(n);
+        const int n = wholeOf(row, "pn");
+        const int rank = wholeOf(row, "fr");
+        auto panel = getCompoUserInfoPlayByPlayerNo(n);
         auto seat = panel ? TienLenTable::seatOf(*panel) : nullptr;
         if (!seat) continue;
-        seat->playEffectUserFinish(rank, wire::int32Wrapped(row, "ty"), panel->IndexStartFromMe,
+        seat->playEffectUserFinish(rank, wholeOf(row, "ty"), panel->IndexStartFromMe,
                                    n == MPlayerNo, !demLa || rank == 1, false);
     }
 }
 
 void GUIProcess::addCardsToBoxCard(const nlohmann::json& upi) {
-    auto* s = gameMovie.session();
-    const auto me = s ? s->Me() : nullptr;
+    const auto me = services.session.Me();
     for (const Json& row : wire::arrayOrEmpty(upi)) {
         const double uid = wire::numberOrNaN(row, "uid");
         const bool finished = wire::numberFromAny(row, "pst") > 0;
         if (auto user = mainBoard.getUserById(uid)) user->isAvailable = !finished;
         if (finished || !gameMovie.getCompoUserInfoPlayByUserId(uid)) continue;
-        const int pn = wire::int32Wrapped(row, "pn");
+        const int pn = wholeOf(row, "pn");
         if (me && uid == me->getId() && MPlayerNo > 0) {
             if (CardOwner) {
                 CardOwner->AddCards(games::readCardIds(wire::member(row, "c"),
@@ -149,7 +149,7 @@ void GUIProcess::addCardsToBoxCard(const nlohmann::json& upi) {
             }
         } else if (pn > 0) {
             if (auto* box = getBoxCards(pn)) {
-                const int count = std::clamp(wire::int32Wrapped(row, "nuc"), 0, 13);
+                const int count = std::clamp(wholeOf(row, "nuc"), 0, 13);
                 box->AddCards(Cards(static_cast<size_t>(count), BoxCards::BACK));
             }
         }
@@ -157,43 +157,41 @@ void GUIProcess::addCardsToBoxCard(const nlohmann::json& upi) {
 }
 
 void GUIProcess::processDataEndMatchReconnect(const nlohmann::json& dataResult) {
-    auto* l = gameMovie.host();
-    auto* g = gameMovie.session();
-    if (g) g->stopTimerToUpdateTimePlay();
+    services.session.stopTimerToUpdateTimePlay();
     gameMovie.compoChiaBai()->stopDealCards();
     hideAllClock();
     gameMovie.ketQua_btn()->setVisible(true);
     const std::string text =
         getEndMatchInfo(wire::member(dataResult, "rd"), wire::textOnly(dataResult, "rmi"), true);
-    if (text.empty() || !l || !g) return;
-    g->showSettingsAskedDuringMatch();
-    g->showMatchResult(text);
-    g->refreshMyInfo();
-    auto kick = [l](const char* type) {
+    if (text.empty() || !services.session.hasSession()) return;
+    services.dialogs.showSettingsAskedDuringMatch();
+    services.dialogs.showMatchResult(text);
+    services.session.refreshMyInfo();
+    auto kick = [this](const char* type) {
         kit::KickUserEvent event(type);
-        l->dispatchEvent(event);
+        services.events.dispatchEvent(event);
     };
-    if (g->hasUsersWillBeStandUp()) kick(kit::KickUserEvent::STAND_UP_BY_OWNER);
-    if (g->isStandUpAfterPlaying()) kick(kit::KickUserEvent::STAND_UP);
+    if (services.match.hasUsersWillBeStandUp()) kick(kit::KickUserEvent::STAND_UP_BY_OWNER);
+    if (services.match.isStandUpAfterPlaying()) kick(kit::KickUserEvent::STAND_UP);
     kick(kit::KickUserEvent::BLACK_LIST);
-    l->sendExtCommandRequest();
+    services.outbox.sendExtCommandRequest();
 }
 
 void GUIProcess::processGameDataForViewer(const nlohmann::json& gd) {
-    if (auto* s = gameMovie.session()) s->setIsPlaying(true);
+    services.match.setIsPlaying(true);
     const Json* mt = wire::at(gd, "mt");
-    mainBoard.updatePlayerInfo(mt ? readPlayerList(*mt) : std::nullopt, gameMovie);
+    updatePlayerInfo(mt ? readPlayerList(*mt) : std::nullopt);
     if (const Json* st = wire::at(gd, "st")) mainBoard.startMatchTime = wire::textFromAny(*st);
-    gameMovie.initBoxCards(true);
+    initBoxCards(true);
     if (!mt || !mt->is_array()) return;
     for (int pn = 1; pn <= totalPlayer(); ++pn) {
         auto user = mainBoard.getUserByPlayerNo(pn);
         if (!user) continue;
         for (const Json& row : *mt) {
             if (wire::numberOrNaN(row, "uid") != user->userId) continue;
-            const int status = wire::int32Wrapped(row, "pst");
+            const int status = wholeOf(row, "pst");
             if (status == 0) {
-                if (auto* box = getBoxCards(pn)) box->NumCard(wire::int32Wrapped(row, "nuc"));
+                if (auto* box = getBoxCards(pn)) box->NumCard(wholeOf(row, "nuc"));
             } else if (status == 1) {
                 if (auto seat = seatOfPlayer(pn)) {
                     seat->numCardRemain()->setVisible(false);

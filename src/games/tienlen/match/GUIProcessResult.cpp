@@ -8,13 +8,11 @@
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CompoChiaBai.h"
 #include "games/tienlen/view/TienLenTable.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/StringUtils.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 namespace tlmn {
 
@@ -87,10 +85,11 @@ std::string GUIProcess::arrangeReturnStringForOrderWinRank(const std::vector<std
 std::string GUIProcess::buildRows(const nlohmann::json& rd, const std::string& rmi, bool live,
                                   bool isReconnect) {
     namespace wire = runtime::wire;
-    auto* g = gameMovie.session();
-    const auto me = g ? g->Me() : nullptr;
-    const double myId = me ? me->getId() : (g ? g->myUserId() : wire::NaN);
-    const std::string myNick = g && me ? g->MyInfo().nickName().value_or(me->getName()) : "";
+    const auto& session = services.session;
+    const bool g = session.hasSession();
+    const auto me = session.Me();
+    const double myId = me ? me->getId() : (g ? session.myUserId() : wire::NaN);
+    const std::string myNick = g && me ? session.MyInfo().nickName().value_or(me->getName()) : "";
     const bool demLa = isDemLa();
     const auto records = split(rmi, '|');
     std::vector<std::string> rows;
@@ -100,7 +99,7 @@ std::string GUIProcess::buildRows(const nlohmann::json& rd, const std::string& r
         double coin = wire::numberOrNaN(wire::element(row, 1));
         if (std::isnan(coin)) coin = 0;
         std::string nick = wire::textFromAny(wire::element(row, 5));
-        if (live && nick == myNick && coin > 0) gameMovie.PlaySound(TLMNConstants::CONGTIEN);
+        if (live && nick == myNick && coin > 0) PlaySound(TLMNConstants::CONGTIEN);
         MoreInfo info;  // a row without its record gets an empty one
         for (const auto& r : records) {
             const auto m = readMoreInfo(r);
@@ -109,11 +108,11 @@ std::string GUIProcess::buildRows(const nlohmann::json& rd, const std::string& r
                 break;
             }
         }
-        if (info.haveSubCoinUser && isLuatTLMN41 && g) coin += g->betCoin();
-        if (g && g->isVongGiauMat() && uid != myId) nick = host::IGameHost::defaultNickName;
+        if (info.haveSubCoinUser && isLuatTLMN41 && g) coin += services.settings.betCoin();
+        if (g && services.board.isVongGiauMat() && uid != myId) nick = host::IBoard::defaultNickName;
         std::string text = safeNick(nick) + "," + host::StringUtils::text(coin) + ",";
         if (live || !isReconnect)
-            if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(info.playerNo))
+            if (auto panel = getCompoUserInfoPlayByPlayerNo(info.playerNo))
                 panel->showEffectCoin(coin);
         std::string note;
         auto piece = [&](const std::string& key) { note += gameMovie.configText(key) + " "; };
@@ -158,14 +157,13 @@ std::string GUIProcess::buildRows(const nlohmann::json& rd, const std::string& r
         ranks.push_back(info.winRank);
     }
     std::string ordered = arrangeReturnStringForOrderWinRank(rows, ranks);
-    sorv::SF::showLog("returnString2: " + ordered);
+    services.outbox.trace("returnString2: " + ordered);
     if (!ordered.empty()) ordered.erase(0, 1);
     return ordered;
 }
 
 std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
                                                                       const std::string& rmi) {
-    auto* l = gameMovie.host();
     gameMovie.compoChiaBai()->stopDealCards();
     hideAllClock();
     gameMovie.ketQua_btn()->setVisible(true);
@@ -173,7 +171,7 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
     pending_.reset();
     for (int pn = 1; pn <= gameMovie.maxPlayer(); ++pn) {
         if (auto* row = getBoxCards(pn)) row->RemoveAll();
-        if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn)) gameMovie.addChild(panel);
+        if (auto panel = getCompoUserInfoPlayByPlayerNo(pn)) gameMovie.addChild(panel);
     }
     if (CardOwner && !CardOwner->isGiet3Bich) CardOwner->RemoveAll();
     gameMovie.play_btn()->setVisible(false);
@@ -181,7 +179,7 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
     gameMovie.layLuot_btn()->setVisible(false);
     gameMovie.cancel_btn()->setVisible(false);
     gameMovie.hieuUngLayLuot_mc()->setVisible(false);
-    if (l) l->enableCompoSettings(false);
+    services.dialogs.enableCompoSettings(false);
     const bool demLa = isDemLa();
     for (int pn = 1; pn <= 4; ++pn) {
         const int rank = arrFinishRank[pn];
@@ -190,7 +188,7 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
     }
     arrFinishRank = {0, 0, 0, 0, 0};
     const std::string text = buildRows(rd, rmi, true, false);
-    if (auto* s = gameMovie.session(); s && s->isTourRoom()) handleTimeOutAutoStart();
+    if (services.board.isTourRoom()) handleTimeOutAutoStart();
     isLuatTLMN41 = false;
     return text;
 }
@@ -201,8 +199,7 @@ std::string GUIProcess::getEndMatchInfo(const nlohmann::json& rd, const std::str
 }
 
 void GUIProcess::handleTimeOutAutoStart() {
-    auto* s = gameMovie.session();
-    const auto me = s ? s->Me() : nullptr;
+    const auto me = services.session.Me();
     if (!me) return;
     if (auto panel = gameMovie.getCompoUserInfoPlayByUserId(me->getId()))
         panel->StartClock(5, false);

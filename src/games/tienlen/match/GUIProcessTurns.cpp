@@ -1,35 +1,38 @@
 // The turn cycle: next player, plays, passes, taking the turn, and the table's cards.
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/protocol/TLMNRequests.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
-#include "games/tienlen/view/CardPool.h"
+#include "games/tienlen/view/TableCards.h"
 #include "games/tienlen/view/TableLayout.h"
 #include "games/tienlen/view/TienLenTable.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
-#include "runtime/media/Tween.h"
-#include "sorv/SF.h"
 
 namespace tlmn {
 
 namespace {
 using R = TienLenMNRule;
 
-constexpr const char* COVER = "coverSprite";
 // Shown when a move could not go out.
 constexpr const char* NOT_SENT = "Mất kết nối, nước đi chưa được gửi.";
 
 int typeOf(Cards cards) {
     return R::getType(cards);
+}
+
+// Whether a refusal's list names every card of the play (an empty list names the play itself).
+bool namesEvery(const Cards& named, const Cards& play) {
+    if (named.empty()) return true;
+    return std::all_of(play.begin(), play.end(), [&](int id) {
+        return std::find(named.begin(), named.end(), id) != named.end();
+    });
 }
 
 Cards ascending(Cards cards) {
@@ -51,34 +54,29 @@ double centredX(size_t n) {
 double keptOnTable(double x, size_t n) {
     return std::clamp(x, layout::PILE_LEFT, std::max(layout::PILE_LEFT, layout::PILE_RIGHT - pileWidth(n)));
 }
-
-int randomTilt() {
-    static std::mt19937 gen(std::random_device{}());
-    return std::uniform_int_distribution<int>(-10, 10)(gen);
-}
 }  // namespace
 
 void GUIProcess::ReceiveNextPlayer(const NextPlayerMessage& m) {
     if (auto user = mainBoard.getUserByPlayerNo(m.playerNo)) user->isInRound = m.isInRound;
     mainBoard.currentPlayer = m.playerNo;
     enableTimer(m.playerNo);
-    if (m.playerNo == MPlayerNo && MPlayerNo > 0) gameMovie.PlaySound(TLMNConstants::TOI_LUOT);
+    if (m.playerNo == MPlayerNo && MPlayerNo > 0) PlaySound(TLMNConstants::TOI_LUOT);
     if (CardOwner && CardOwner->MPlayerNo == m.playerNo) {
         CardOwner->stopDrag();
         CardOwner->showAll();
     }
     if (m.inheritancePlayer == m.playerNo)
-        if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo))
+        if (auto panel = getCompoUserInfoPlayByPlayerNo(m.playerNo))
             if (auto seat = TienLenTable::seatOf(*panel))
                 seat->showTextHuongSoai(panel->IndexStartFromMe, panel->IsMe());
     for (int pn = 1; pn <= totalPlayer(); ++pn) {
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        auto panel = getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel || panel->IsMe()) continue;
         auto seat = TienLenTable::seatOf(*panel);
         if (seat && !seat->isFinish) seat->showEffectNotInRound(panel->IndexStartFromMe);
     }
     for (int pn : m.inRound) {
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        auto panel = getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel || panel->IsMe()) continue;
         if (auto seat = TienLenTable::seatOf(*panel)) seat->effectNotInRound()->setVisible(false);
     }
@@ -107,14 +105,14 @@ void GUIProcess::ReceivePassPlay(const PassPlayMessage& m) {
         CardOwner->isPassPlay = true;
     }
     mainBoard.previousPlayer = m.playerNo;
-    if (m.nextPlayer == MPlayerNo && MPlayerNo > 0) gameMovie.PlaySound(TLMNConstants::BO_QUA);
+    if (m.nextPlayer == MPlayerNo && MPlayerNo > 0) PlaySound(TLMNConstants::BO_QUA);
     if (m.isEndRound) {
         removeCardsThrew();
         removeCurrentCards();
         mainBoard.currentCards.clear();
         if (CardOwner) CardOwner->isPassPlay = false;
     }
-    if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo)) {
+    if (auto panel = getCompoUserInfoPlayByPlayerNo(m.playerNo)) {
         auto seat = TienLenTable::seatOf(*panel);
         if (!panel->IsMe() && seat && !seat->isFinish)
             seat->showEffectNotInRound(panel->IndexStartFromMe);
@@ -124,10 +122,12 @@ void GUIProcess::ReceivePassPlay(const PassPlayMessage& m) {
 
 void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
     if (MPlayerNo > 0 && m.hasError()) {
-        // The server refused the local play: the play under way goes back to the hand, once. A
-        // refusal of anything else (no play under way, other cards) moves nothing.
-        if (!pending_ || (!m.cards.empty() && ascending(m.cards) != pending_->cards)) {
-            sorv::SF::showLog("tlmn: a refusal that matches no play under way is ignored");
+        // The server refused the local play: a refusal that names the play under way, whatever
+        // else it names, brings back exactly that play, once. One with no play under way, or
+        // that leaves a card of it out, moves nothing; a card it names beside the play is
+        // never the player's to get.
+        if (!pending_ || !namesEvery(m.cards, pending_->cards)) {
+            services.outbox.trace("tlmn: a refusal that matches no play under way is ignored");
             runtime::log::warn("tlmn: a refusal that matches no play under way is ignored");
             return;
         }
@@ -141,13 +141,12 @@ void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
         user->isFirstPlay = false;
         user->cardFirstPlay = -1;
     }
-    auto* l = gameMovie.host();
     const double sx = gameMovie.appScalePositionX, sy = gameMovie.appScalePositionY;
-    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(m.playerNo);
+    auto panel = getCompoUserInfoPlayByPlayerNo(m.playerNo);
     if (panel) {
         if (auto seat = TienLenTable::seatOf(*panel)) {
             if (seat->effectHuongSoai) seat->effectHuongSoai->setVisible(false);
-            gameMovie.PlaySound(n > 2 ? TLMNConstants::DOWN_CARD_2 : TLMNConstants::DOWN_CARD_1);
+            PlaySound(n > 2 ? TLMNConstants::DOWN_CARD_2 : TLMNConstants::DOWN_CARD_1);
         }
         const double x0 = centredX(n);
         const runtime::Point from{(panel->x() + 80) * sx, panel->y() * sy};
@@ -180,13 +179,13 @@ void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
     if (newType == R::DOITHONG || newType == R::TUQUY) {
         if (oldType == R::COCHAI || oldType == R::DOIHAI || oldType == R::DOITHONG ||
             oldType == R::TUQUY) {
-            gameMovie.PlaySound(TLMNConstants::CHAT_NE);
+            PlaySound(TLMNConstants::CHAT_NE);
             if (mainBoard.previousPlayer == MPlayerNo && MPlayerNo > 0 && m.playerNo != MPlayerNo &&
-                l && l->shakeOn())
+                services.sounds.shakeOn())
                 TienLenTable::vibrate(1000);
         }
     } else if (newType == R::SANH && oldType == R::SANH && n >= 5) {
-        gameMovie.PlaySound(TLMNConstants::DUNG_LAI);
+        PlaySound(TLMNConstants::DUNG_LAI);
     }
     mainBoard.currentCards = m.cards;
     mainBoard.previousPlayer = m.playerNo;
@@ -201,9 +200,7 @@ void GUIProcess::ReceiveDownCard(const DownCardMessage& m) {
 void GUIProcess::restoreLocalPlay(const Cards& cards) {
     const auto pending = std::move(pending_);
     pending_.reset();
-    for (int id : cards)
-        if (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
-            gameMovie.removeChild(card);
+    gameMovie.tableCards().remove(cards);
     if (CardOwner) {
         Cards back;
         for (int id : cards)
@@ -239,12 +236,11 @@ void GUIProcess::undoPendingPlay() {
 
 void GUIProcess::Play_btn_Click() {
     if (MPlayerNo <= 0 || MPlayerNo != mainBoard.currentPlayer || !CardOwner) return;
-    auto* l = gameMovie.host();
     gameMovie.play_btn()->setVisible(false);
     gameMovie.cancel_btn()->setVisible(false);
-    if (l) l->playSoundClick();
+    services.sounds.playSoundClick();
     if (CardOwner->selectedCards.empty()) {
-        if (l) l->setNotice(gameMovie.configText("{NoSelected}"));
+        services.dialogs.setNotice(gameMovie.configText("{NoSelected}"));
         return;
     }
     auto user = mainBoard.getUserByPlayerNo(MPlayerNo);
@@ -254,9 +250,7 @@ void GUIProcess::Play_btn_Click() {
         p.tableBefore = previousCardsDown;
         p.inRound = user->isInRound;
         if (!previousCardsDown.empty())
-            if (auto c = gameMovie.getChildByName<Card_mc>("card_" +
-                                                           std::to_string(previousCardsDown[0])))
-                p.pileSeat = c->fromPos;
+            p.pileSeat = gameMovie.tableCards().originOf(previousCardsDown[0]);
         addThrowCards(previousCardsDown);
         selection = ascending(selection);
         p.cards = selection;
@@ -270,29 +264,28 @@ void GUIProcess::Play_btn_Click() {
         addDownCards(selection, from, {centredX(selection.size()) * sx, layout::PILE_Y * sy}, false,
                      1);
         pending_ = std::move(p);
-        const bool sent =
-            TLMNRequests::sendDownCard(selection, MPlayerNo, mainBoard.startMatchTime);
+        const bool sent = TLMNRequests::sendDownCard(services.outbox, selection, MPlayerNo,
+                                                     mainBoard.startMatchTime);
         CardOwner->removeCards(selection);
         CardOwner->isAlreadySelectedAutomatically = false;
         CardOwner->selectedCards.clear();
         if (!sent) {
             // Not on its way: the cards go back at once.
             undoPendingPlay();
-            if (l) l->setNotice(NOT_SENT);
+            services.dialogs.setNotice(NOT_SENT);
         }
         return;
     }
     if (user) CardOwner->removeEffectCardFirstPlay(user->cardFirstPlay);
     if (user && R::getType(Cards(selection)) != 0 && user->isFirstPlay)
         CardOwner->effectCardFirstPlay(user->cardFirstPlay);
-    if (l) l->setNotice(gameMovie.configText("{InvalidSelected}"));
+    services.dialogs.setNotice(gameMovie.configText("{InvalidSelected}"));
     BoChon_btn_Click();
 }
 
 void GUIProcess::Pass_btn_Click() {
-    auto* l = gameMovie.host();
     BoChon_btn_Click();
-    if (l) l->playSoundClick();
+    services.sounds.playSoundClick();
     auto user = mainBoard.getUserByPlayerNo(MPlayerNo);
     const bool wasInRound = user ? user->isInRound : true;
     if (user) user->isInRound = false;
@@ -300,19 +293,19 @@ void GUIProcess::Pass_btn_Click() {
     gameMovie.pass_btn()->setVisible(false);
     gameMovie.play_btn()->setVisible(false);
     findUserNextPlay();
-    if (MPlayerNo > 0 && !TLMNRequests::sendPassPlay(MPlayerNo, mainBoard.startMatchTime)) {
+    if (MPlayerNo > 0 &&
+        !TLMNRequests::sendPassPlay(services.outbox, MPlayerNo, mainBoard.startMatchTime)) {
         // The pass did not go out: the turn is still the local player's.
         if (user) user->isInRound = wasInRound;
         enableTimer(MPlayerNo);
         gameMovie.pass_btn()->setVisible(true);
-        if (l) l->setNotice(NOT_SENT);
+        services.dialogs.setNotice(NOT_SENT);
     }
 }
 
 void GUIProcess::unselectAll(bool withSound) {
     if (!CardOwner) return;
-    auto* l = gameMovie.host();
-    if (withSound && l) l->playSoundClick();
+    if (withSound) services.sounds.playSoundClick();
     const Cards selection = CardOwner->selectedCards;
     for (int id : selection)
         CardOwner->unselectCard(id);
@@ -329,7 +322,7 @@ void GUIProcess::BoChon_btn_Click() {
 
 void GUIProcess::Sort_btn_Click() {
     if (!CardOwner) return;
-    if (auto* l = gameMovie.host()) l->playSoundClick();
+    services.sounds.playSoundClick();
     CardOwner->Sort();
     gameMovie.play_btn()->setVisible(false);
     gameMovie.cancel_btn()->setVisible(false);
@@ -370,8 +363,8 @@ void GUIProcess::ReceiveActiveLayLuot(const ActiveLayLuotMessage& m) {
 
 void GUIProcess::LayLuot_btn_Click() {
     gameMovie.layLuot_btn()->setVisible(false);
-    TLMNRequests::sendLayLuot();
-    if (auto* l = gameMovie.host()) l->playSoundClick();
+    TLMNRequests::sendLayLuot(services.outbox);
+    services.sounds.playSoundClick();
 }
 
 void GUIProcess::ReceiveLayLuot(const LayLuotMessage& m) {
@@ -380,7 +373,7 @@ void GUIProcess::ReceiveLayLuot(const LayLuotMessage& m) {
     if (auto user = mainBoard.getUserByPlayerNo(m.playerNo)) user->isInRound = false;
     mainBoard.currentPlayer = m.playerNo;
     enableTimer(m.playerNo);
-    if (m.playerNo == MPlayerNo && MPlayerNo > 0) gameMovie.PlaySound(TLMNConstants::TOI_LUOT);
+    if (m.playerNo == MPlayerNo && MPlayerNo > 0) PlaySound(TLMNConstants::TOI_LUOT);
     if (mine) CardOwner->stopDrag();
     enableButtonForNextPlayer(m.playerNo, false);
     mainBoard.isLayLuot = true;
@@ -396,118 +389,36 @@ void GUIProcess::addDownCards(const Cards& cards, runtime::Point from, runtime::
 }
 
 void GUIProcess::addDownCard(int id, runtime::Point from, runtime::Point to, int originSeat) {
-    auto card = gameMovie.cardPool().createCardById(id);
-    card->fromPos = originSeat;
-    card->setName("card_" + std::to_string(id));
+    // A card leaving the hand starts where the hand shows it, and passes under the own panel.
     auto ownPanel = localPanel();
     if (ownPanel && (!CardOwner || !CardOwner->Box || !ownPanel->contains(CardOwner->Box.get())))
         ownPanel.reset();
-    const int panelIndex = ownPanel ? gameMovie.getChildIndex(ownPanel.get()) : -1;
-    if (panelIndex >= 0)
-        gameMovie.addChildAt(card, std::max(0, panelIndex - 1));
-    else
-        gameMovie.addChild(card);
     runtime::Point start = from;
     if (CardOwner) {
         const auto& held = CardOwner->cards();
         if (auto it = std::find(held.begin(), held.end(), id); it != held.end())
             start.x += CardOwner->Space * static_cast<double>(it - held.begin());
     }
-    card->setX(start.x);
-    card->setY(start.y);
-    card->setRotation(0);
-    card->setAlpha(1);
-    card->setVisible(true);
-    const double s = gameMovie.appScale;
-    auto cover = card->getChildByName(COVER);
-    if (!cover) {
-        auto shade = std::make_shared<runtime::Sprite>();
-        shade->setName(COVER);
-        shade->graphics().beginFill(0x000000, 0.45);
-        const auto bounds = card->getBounds(card.get());
-        shade->graphics().drawRect(0, 0, bounds.width > 0 ? bounds.width : 98,
-                                   bounds.height > 0 ? bounds.height : 129);
-        shade->graphics().endFill();
-        card->addChild(shade);
-        cover = shade;
-    }
-    cover->setVisible(false);
-    card->setScaleX(1);
-    card->setScaleY(1);
-    card->setWidth(151 * s * layout::PILE_SCALE);
-    card->setHeight(200 * s * layout::PILE_SCALE);
-    const double scaleX = card->scaleX(), scaleY = card->scaleY();
-    runtime::Tween::killTweensOf(*card);
-    runtime::TweenOptions options;
-    std::weak_ptr<Card_mc> weak = card;
-    options.onComplete = [weak] {
-        if (auto c = weak.lock()) runtime::Tween::killTweensOf(*c);
-    };
-    runtime::Tween::to(
-        *card, 0.2,
-        {{"x", to.x}, {"y", to.y}, {"scaleX", scaleX * 0.97}, {"scaleY", scaleY * 0.97}}, options);
+    gameMovie.tableCards().lay(id, start, to, originSeat, ownPanel.get());
 }
 
 void GUIProcess::addThrowCards(const Cards& cards, int newSeat) {
     removeCardsThrew();
-    auto* l = gameMovie.host();
-    const double h = l ? l->getScaleHorizontal(1) : 1, v = l ? l->getScaleVertical(1) : 1;
-    for (int id : cards) {
-        auto card = gameMovie.getChildByName<Card_mc>("card_" + std::to_string(id));
-        if (!card) continue;
-        listCardsThrew.push_back(id);
-        card->setVisible(true);
-        if (auto cover = card->getChildByName(COVER)) cover->setVisible(true);
-        runtime::Tween::killTweensOf(*card, true);
-        double dx = 0, dy = 0;
-        const bool stays =
-            (card->fromPos == 1 || card->fromPos == 3) && (newSeat == 2 || newSeat == 4);
-        if (!stays) {
-            switch (card->fromPos) {
-                case 2:
-                    dx = 140 * h;
-                    dy = 25 * v;
-                    break;
-                case 4:
-                    dx = -140 * h;
-                    dy = 25 * v;
-                    break;
-                case 3:
-                    dx = -180 * h;
-                    break;
-                default:
-                    dx = 180 * h;
-                    break;
-            }
-        }
-        const double base = card->scaleX() / 0.97;
-        const double baseY = card->scaleY() / 0.97;
-        runtime::Tween::to(*card, 0.3,
-                           {{"x", card->x() + dx * 0.4},
-                            {"y", card->y() + dy},
-                            {"scaleX", base * 0.4},
-                            {"scaleY", baseY * 0.4},
-                            {"rotation", static_cast<double>(randomTilt())}});
-    }
+    for (int id : cards)
+        if (gameMovie.tableCards().pushAside(id, newSeat)) listCardsThrew.push_back(id);
 }
 
 void GUIProcess::removeCardsThrew() {
-    for (int id : listCardsThrew)
-        if (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
-            gameMovie.removeChild(card);
+    gameMovie.tableCards().remove(listCardsThrew);
     listCardsThrew.clear();
 }
 
 void GUIProcess::removeCurrentCards() {
-    for (int id : mainBoard.currentCards)
-        if (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
-            gameMovie.removeChild(card);
+    gameMovie.tableCards().remove(mainBoard.currentCards);
 }
 
 void GUIProcess::removePreviousCard() {
-    for (int id : previousCardsDown)
-        if (auto card = gameMovie.getChildByName("card_" + std::to_string(id)))
-            gameMovie.removeChild(card);
+    gameMovie.tableCards().remove(previousCardsDown);
 }
 
 void GUIProcess::findUserNextPlay() {

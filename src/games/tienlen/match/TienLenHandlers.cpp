@@ -1,52 +1,8 @@
 #include "games/tienlen/match/TienLenHandlers.h"
 
-#include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNCommand.h"
 
 namespace tlmn {
-
-void RandCardHandler::accept() {
-    if (controller_) controller_->ReceiveRandCard(message);
-}
-void AutoWinHandler::accept() {
-    if (controller_) controller_->ReceiveAutoWin(message);
-}
-void DownCardHandler::accept() {
-    if (controller_) controller_->ReceiveDownCard(message);
-}
-void PassPlayHandler::accept() {
-    if (controller_) controller_->ReceivePassPlay(message);
-}
-void UserLeaveHandler::accept() {
-    if (controller_) controller_->ReceiveUserLeave(message);
-}
-void UserFinishHandler::accept() {
-    if (controller_) controller_->ReceiveUserFinish(message);
-}
-void ListUserFinishHandler::accept() {
-    if (controller_) controller_->ReceiveListUserFinish(message);
-}
-void RemainCardHandler::accept() {
-    if (controller_) controller_->ReceiveRemainCard(message);
-}
-void EndRoundHandler::accept() {
-    if (controller_) controller_->ReceiveEndRound(message);
-}
-void NextPlayerHandler::accept() {
-    if (controller_) controller_->ReceiveNextPlayer(message);
-}
-void ActiveLayLuotHandler::accept() {
-    if (controller_) controller_->ReceiveActiveLayLuot(message);
-}
-void LayLuotHandler::accept() {
-    if (controller_) controller_->ReceiveLayLuot(message);
-}
-// The match takes its stakes at the start: the next deal shows them leaving every seat.
-void SubCoinStartMatchHandler::accept() {
-    if (!controller_) return;
-    controller_->isSubCoinWhenStartMatch = true;
-    controller_->isLuatTLMN41 = true;
-}
 
 std::unique_ptr<games::MessageHandler> makeHandler(int command, GUIProcess* controller) {
     using C = TLMNCommand;

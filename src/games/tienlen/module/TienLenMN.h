@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "games/tienlen/view/TienLenTable.h"
 #include "host/api/GameServices.h"
 #include "host/api/IGame.h"
+#include "kit/disposable/VTSprite.h"
 
 namespace tlmn {
 
+class CompoLuatTienLen;
 class GUIProcess;
+class TienLenTable;
 
-// The root of the Tiến lên module and its side of the game contract: the table (its controls,
-// seats, sounds, display preferences and the start button) with the controller that runs the
-// match.
-class TienLenMN : public TienLenTable, public host::IGame {
+// The root of the Tiến lên module and its side of the game contract: it holds the table (the
+// view, its one child) and the controller that runs the match, and wires them: the table's
+// buttons, deal and seats report to the controller, which tells the table what to show.
+class TienLenMN : public kit::VTSprite, public host::IGame {
   public:
     // Made by the host, with the services of the door.
     explicit TienLenMN(const host::GameServices& services);
@@ -46,28 +48,25 @@ class TienLenMN : public TienLenTable, public host::IGame {
     void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
-    // --- for the controller, the hand and the seats ---
+    TienLenTable& table() const { return *table_; }
+    // Null before the first time on screen.
     GUIProcess* guiProcess() const { return guiProcess_.get(); }
+    const std::shared_ptr<CompoLuatTienLen>& compoLuat() const { return compoLuat_; }
     bool initialised() const { return initialised_; }
     void initialise();
 
-    void initBoxCards(bool asViewer) override;
-    void PlaySound(int n) override;
-    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int playerNo) const override;
-    // The smart selection's option in the host's settings dialog (off without a panel).
-    bool isAutoChooseCardOn() const;
-
   protected:
     void stageChanged(bool onStage) override;
-    int playerNoOf(double userId, bool availableOnly) const override;
-    void localIsViewer() override;
-    void userLeft(double userId) override;
 
   private:
     void readPreferences();
 
     bool initialised_ = false;
+    host::GameServices services_;
+    std::shared_ptr<TienLenTable> table_;
     std::unique_ptr<GUIProcess> guiProcess_;
+    std::shared_ptr<CompoLuatTienLen> compoLuat_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tlmn

@@ -16,8 +16,13 @@ using K = TLMNJSONKeys;
 using C = TLMNConstants;
 using Json = nlohmann::json;
 
+// A whole number of the message, through the checked conversion: a value past the range of
+// an int is held at its end, never wrapped onto a small one (a player number 2^32 + 2 is no 2).
+int intOf(const Json& v) {
+    return wire::clampedInt32(wire::numberOrNaN(v));
+}
 int intOf(const Json& c, const char* key) {
-    return wire::int32Wrapped(c, key);
+    return intOf(wire::member(c, key));
 }
 bool flagOf(const Json& c, const char* key) {
     return wire::truthy(c, key);
@@ -29,7 +34,7 @@ double coinOf(const Json& c, const char* key) {
 std::vector<int> intsOf(const Json& array) {
     std::vector<int> out;
     for (const Json& v : wire::arrayOrEmpty(array))
-        out.push_back(wire::int32Wrapped(v));
+        out.push_back(intOf(v));
     return out;
 }
 Cards cardList(const Json& list, const char* key) {
@@ -67,7 +72,7 @@ ListUserFinishMessage readListUserFinish(const Json& c) {
     const Json& fr = wire::member(c, K::FINISH_RANK);
     for (size_t i = 0; i < pn.size(); ++i)
         m.finishers.push_back(
-            {wire::int32Wrapped(pn, i), wire::int32Wrapped(ty, i), wire::int32Wrapped(fr, i)});
+            {intOf(wire::element(pn, i)), intOf(wire::element(ty, i)), intOf(wire::element(fr, i))});
     return m;
 }
 
@@ -87,10 +92,6 @@ std::optional<std::vector<PlayerEntry>> readPlayerList(const nlohmann::json& lis
         out.push_back(
             {wire::numberOrNaN(e, K::USER_ID), intOf(e, K::PLAYER_NO), intOf(e, K::POSITION)});
     return out;
-}
-
-int readCommand(const Json& c) {
-    return intOf(c, K::COMMAND);
 }
 
 DownCardMessage readDownCard(const Json& c) {

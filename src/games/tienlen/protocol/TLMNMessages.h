@@ -11,7 +11,8 @@
 namespace tlmn {
 
 // The "pm" messages of the game, one struct per command id, read with the wire rules: a
-// missing field or one of the wrong type reads as its default. The match's handlers read
+// missing field or one of the wrong type reads as its default, a number into an int through the
+// checked conversion. The match's handlers read
 // them (one handler per command).
 
 struct RandCardMessage {                              // RAND_CARD: the deal
@@ -90,9 +91,6 @@ struct SubCoinStartMatchMessage {};  // SUB_COIN_START_MATCH
 
 // A player list ("upi" of a deal or a snapshot, "mt" of a viewer's data); none when not a list.
 std::optional<std::vector<PlayerEntry>> readPlayerList(const nlohmann::json& list);
-
-// The command id of a "pm" content, as the wire rules read "cmd" (0 when there is none).
-int readCommand(const nlohmann::json& content);
 
 // Each message read from its content.
 RandCardMessage readRandCard(const nlohmann::json& content);

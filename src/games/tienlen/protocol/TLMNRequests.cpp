@@ -2,42 +2,36 @@
 
 #include "games/tienlen/protocol/TLMNCommand.h"
 #include "games/tienlen/protocol/TLMNJSONKeys.h"
-#include "sorv/SF.h"
-#include "sorv/SorvClient.h"
+#include "host/api/IOutbox.h"
 
 namespace tlmn {
 
 namespace {
 using K = TLMNJSONKeys;
-
-// Moves go out only on an open connection; the answer says whether this one did.
-bool send(nlohmann::json content) {
-    return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
-                                   sorv::RequestCommand(TLMNCommand::GAME, std::move(content)));
-}
 }  // namespace
 
-bool TLMNRequests::sendDownCard(const Cards& cards, int playerNo, const std::string& startTime) {
+bool TLMNRequests::sendDownCard(host::IOutbox& outbox, const Cards& cards, int playerNo,
+                                const std::string& startTime) {
     if (playerNo <= 0) return false;
-    return send({{K::COMMAND, TLMNCommand::DOWN_CARD},
-          {K::CARDS, cards},
-          {K::PLAYER_NO, playerNo},
-          {K::START_TIME, startTime}});
+    return outbox.send(TLMNCommand::GAME, {{K::COMMAND, TLMNCommand::DOWN_CARD},
+                                           {K::CARDS, cards},
+                                           {K::PLAYER_NO, playerNo},
+                                           {K::START_TIME, startTime}});
 }
 
-bool TLMNRequests::sendPassPlay(int playerNo, const std::string& startTime) {
+bool TLMNRequests::sendPassPlay(host::IOutbox& outbox, int playerNo, const std::string& startTime) {
     if (playerNo <= 0) return false;
-    return send({{K::COMMAND, TLMNCommand::PASS_PLAY},
-          {K::PLAYER_NO, playerNo},
-          {K::START_TIME, startTime}});
+    return outbox.send(TLMNCommand::GAME, {{K::COMMAND, TLMNCommand::PASS_PLAY},
+                                           {K::PLAYER_NO, playerNo},
+                                           {K::START_TIME, startTime}});
 }
 
-bool TLMNRequests::sendAutoWin() {
-    return send({{K::COMMAND, TLMNCommand::AUTO_WIN}});
+bool TLMNRequests::sendAutoWin(host::IOutbox& outbox) {
+    return outbox.send(TLMNCommand::GAME, {{K::COMMAND, TLMNCommand::AUTO_WIN}});
 }
 
-bool TLMNRequests::sendLayLuot() {
-    return send({{K::COMMAND, TLMNCommand::LAY_LUOT}});
+bool TLMNRequests::sendLayLuot(host::IOutbox& outbox) {
+    return outbox.send(TLMNCommand::GAME, {{K::COMMAND, TLMNCommand::LAY_LUOT}});
 }
 
 nlohmann::json TLMNRequests::startOptions(const Cards& testDeal, bool debugBuild) {

@@ -5,10 +5,14 @@
 
 #include "games/tienlen/rules/TienLenMNRule.h"
 
+namespace host {
+class IOutbox;
+}
+
 namespace tlmn {
 
-// The moves the client sends, each as the extension command "g" through the socket client of
-// SF. Nothing is sent while SF holds no client or its connection is down.
+// The moves the client sends, each as the extension command "g" through the host's outbox.
+// Nothing is sent while the connection is down.
 class TLMNRequests {
   public:
 #ifdef NDEBUG
@@ -19,10 +23,11 @@ class TLMNRequests {
 
     // Not sent for a player number of 0 or less (a viewer, a user outside the match), nor
     // while the connection is down; the answer says whether the move went out.
-    static bool sendDownCard(const Cards& cards, int playerNo, const std::string& startTime);
-    static bool sendPassPlay(int playerNo, const std::string& startTime);
-    static bool sendAutoWin();
-    static bool sendLayLuot();
+    static bool sendDownCard(host::IOutbox& outbox, const Cards& cards, int playerNo,
+                             const std::string& startTime);
+    static bool sendPassPlay(host::IOutbox& outbox, int playerNo, const std::string& startTime);
+    static bool sendAutoWin(host::IOutbox& outbox);
+    static bool sendLayLuot(host::IOutbox& outbox);
 
     // The data of the start request raised on the game host: the tester's deal list rides as
     // "lc" in debug builds only, so a released client never asks for its own cards.

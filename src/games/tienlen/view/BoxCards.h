@@ -10,8 +10,9 @@ namespace tlmn {
 class CardPool;
 using games::Card_mc;
 
-// A row of card sprites in a seat's container; for the other players a small face-down stack
-// of three backs whatever they hold.
+// A seat's row of cards: the shared row, with what Tiến lên shows its own way: another
+// player's hand as a stack of three backs whatever it holds (a play takes none off while three
+// stand), and no count of his cards.
 class BoxCards : public games::BoxCards {
   public:
     using games::BoxCards::BoxCards;

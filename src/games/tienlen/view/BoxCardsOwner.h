@@ -29,8 +29,10 @@ struct HandHooks {
     std::function<runtime::EventDispatcher*()> pointerArea;
 };
 
-// The local player's hand: taps and swipes raise cards in the own turn, drags reorder them
-// while another player is on turn, and a selection may complete itself (smart selection).
+// The local player's hand: the shared hand (taps and swipes raise cards in the own turn, drags
+// reorder them while another player is on turn), with what Tiến lên adds: whose turn it is and
+// the first play's card from the board it is given, the hint on that card, and a selection that
+// completes itself (smart selection).
 class BoxCardsOwner : public games::BoxCardsOwner {
   public:
     static constexpr double upSpace = 17;

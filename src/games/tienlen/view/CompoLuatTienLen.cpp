@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/api/IGameHost.h"
+#include "host/api/IScreen.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 
@@ -45,7 +45,8 @@ Luat_mc::Luat_mc() {
     addChild(error_txt);
 }
 
-CompoLuatTienLen::CompoLuatTienLen() : luat_(std::make_shared<Luat_mc>()) {
+CompoLuatTienLen::CompoLuatTienLen(const host::IScreen& screen)
+    : screen_(screen), luat_(std::make_shared<Luat_mc>()) {
     setName("compoLuatGame");
     addChild(luat_);
     auto store = runtime::SharedObject::getLocal(STORE);
@@ -74,8 +75,7 @@ void CompoLuatTienLen::setRule(const std::string& rules) {
         luat_->rdb_LuatMienBac->setSelected(true);
     else if (rules == LUAT_DEM_LA)
         luat_->rdb_LuatDemLa->setSelected(true);
-    auto* host = host::IGameHost::getInstance();
-    if (host && host->isLobby()) {
+    if (screen_.isLobby()) {
         hideOptionAutoChooseCard();
         showOptionSolo();
     } else {

@@ -10,6 +10,10 @@
 #include "kit/widgets/RadioButton.h"
 #include "runtime/display/Sprite.h"
 
+namespace host {
+class IScreen;
+}
+
 namespace tlmn {
 
 // The body of the rules panel, built in code.
@@ -40,7 +44,8 @@ class CompoLuatTienLen : public games::SoloRulesPanel {
     static constexpr const char* STORE = "InterfaceStyle";
     static constexpr const char* AUTO_CHOOSE_KEY = "autoChooseCard";
 
-    CompoLuatTienLen();
+    // The screen tells whether the host shows its lobby (where the solo box is offered).
+    explicit CompoLuatTienLen(const host::IScreen& screen);
 
     std::string Rule() override;
     void setRule(const std::string& rules) override;
@@ -57,6 +62,7 @@ class CompoLuatTienLen : public games::SoloRulesPanel {
     games::SoloOption& soloOption() override { return luat_->solo; }
 
   private:
+    const host::IScreen& screen_;
     std::shared_ptr<Luat_mc> luat_;
 };
 

@@ -3,26 +3,29 @@
 #include <algorithm>
 
 #include "games/shared/table/DrawnButton.h"
+#include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/protocol/TLMNRequests.h"
 #include "games/tienlen/view/BanChoiMobile.h"
+#include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/CompoChiaBai.h"
-#include "games/tienlen/view/CompoLuatTienLen.h"
 #include "games/tienlen/view/ResourceName.h"
 #include "games/tienlen/view/TableLayout.h"
-#include "games/tienlen/view/TablePicture.h"
 #include "games/tienlen/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
+#include "kit/disposable/AssetsManager.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/widgets/SSButton.h"
+#include "runtime/core/Loop.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
+#include "runtime/display/Stage.h"
 #include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/Device.h"
+#include "runtime/storage/LocalStorage.h"
 #include "runtime/text/TextField.h"
 
 namespace tlmn {
@@ -43,11 +46,21 @@ games::SeatLayout seatLayout() {
     layout.ownPanelX = tlmn::layout::OWN_PANEL_X;
     return layout;
 }
+
+// A clip of the clip library by its name; an empty one of that name where the library has none.
+std::shared_ptr<runtime::MovieClip> libraryClip(const char* name) {
+    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
+                                                : std::make_shared<runtime::MovieClip>();
+    clip->setName(name);
+    return clip;
+}
 }  // namespace
 
 TienLenTable::TienLenTable(const host::GameServices& services)
     : games::SeatTable(services, seatLayout()),
+      pictures_(services.screen, services.session),
       cardPool_(std::make_unique<CardPool>()),
+      tableCards_(*this, *cardPool_, services.screen),
       jackpot_(*this, [](host::SeatPanel& panel, double coin) {
           // Without the seat view the win shows nothing.
           auto seat = seatOf(panel);
@@ -58,6 +71,42 @@ TienLenTable::TienLenTable(const host::GameServices& services)
 
 TienLenTable::~TienLenTable() {
     *alive_ = false;
+}
+
+nlohmann::json TienLenTable::preference(const char* key, const nlohmann::json& fallback) {
+    auto store = runtime::SharedObject::getLocal(STORE);
+    if (auto kept = store.get(key)) return *kept;
+    if (store.set(key, fallback)) store.flush();
+    return fallback;
+}
+
+void TienLenTable::initialise() {
+    if (initialised_) return;
+    initialised_ = true;
+    measure();
+    Board_mc();
+    makePositionButtons();
+    // Made in this order, so that they lie in it (the later over the earlier).
+    pass_btn();
+    play_btn();
+    layLuot_btn();
+    cancel_btn();
+    hieuUngLayLuot_mc();
+    sort_btn();
+    ketQua_btn()->setVisible(false);
+    if (TLMNRequests::kDebugBuild) {
+        chiaBaiTest_ = std::make_shared<ChiaBaiTest>();
+        chiaBaiTest_->setX(10 * appScalePositionX);
+        chiaBaiTest_->setY(90 * appScalePositionY);
+        addChild(chiaBaiTest_);
+    }
+}
+
+void TienLenTable::clearSeats() {
+    ketQua_btn()->setVisible(false);
+    for (int p = 1; p <= POSITIONS; ++p)
+        if (auto panel = panelAt(p)) removeChild(panel);
+    cardPool_->clearUI();
 }
 
 bool TienLenTable::isMobile() {
@@ -81,8 +130,8 @@ std::shared_ptr<runtime::SimpleButton> TienLenTable::makeButton(const char* name
                                                                 const char* down, const char* text,
                                                                 double x, double y) {
     std::shared_ptr<runtime::SimpleButton> button;
-    auto upPic = tablePicture(up);
-    auto downPic = tablePicture(down);
+    auto upPic = pictures_(up);
+    auto downPic = pictures_(down);
     if (upPic)
         button = std::make_shared<kit::SSButton>(upPic, runtime::Point{0, 0},
                                                  downPic ? downPic : upPic, runtime::Point{0, 0});
@@ -139,10 +188,10 @@ const std::shared_ptr<runtime::SimpleButton>& TienLenTable::ketQua_btn() {
     if (!ketQua_) {
         ketQua_ = drawnButton("Kết quả", 0x2E7D32);
         ketQua_->setName("KetQua_btn");
-        auto* h = host();
-        ketQua_->setX(h ? h->getScaleHorizontal(layout::RESULT.x) : layout::RESULT.x);
-        ketQua_->setY(h ? h->getScaleVertical(layout::RESULT.y) : layout::RESULT.y);
-        const double s = h ? h->appScaleSize() : 1;
+        const auto& screen = services().screen;
+        ketQua_->setX(screen.getScaleHorizontal(layout::RESULT.x));
+        ketQua_->setY(screen.getScaleVertical(layout::RESULT.y));
+        const double s = screen.appScaleSize();
         ketQua_->setScaleX(s);
         ketQua_->setScaleY(s);
         ketQua_->setVisible(false);
@@ -168,10 +217,7 @@ const std::shared_ptr<runtime::SimpleButton>& TienLenTable::dealCards_btn() {
 }
 const std::shared_ptr<runtime::MovieClip>& TienLenTable::hieuUngLayLuot_mc() {
     if (!hieuUngLayLuot_) {
-        hieuUngLayLuot_ = runtime::ClipLibrary::has("HieuUngLayLuot_mc")
-                              ? runtime::ClipLibrary::create("HieuUngLayLuot_mc")
-                              : std::make_shared<runtime::MovieClip>();
-        hieuUngLayLuot_->setName("HieuUngLayLuot_mc");
+        hieuUngLayLuot_ = libraryClip("HieuUngLayLuot_mc");
         hieuUngLayLuot_->setX(layout::TAKE_TURN_GLOW.x * appScalePositionX);
         hieuUngLayLuot_->setY(layout::TAKE_TURN_GLOW.y * appScalePositionY);
         hieuUngLayLuot_->setMouseEnabled(false);
@@ -212,13 +258,29 @@ const std::shared_ptr<BanChoiMobile>& TienLenTable::Board_mc() {
 }
 const std::shared_ptr<runtime::MovieClip>& TienLenTable::soundMC() {
     if (!sound_) {
-        sound_ = runtime::ClipLibrary::has("TLMNSounds_mc")
-                     ? runtime::ClipLibrary::create("TLMNSounds_mc")
-                     : std::make_shared<runtime::MovieClip>();
+        sound_ = libraryClip("TLMNSounds_mc");
         sound_->setName("soundMC");
         sound_->stop();
     }
     return sound_;
+}
+
+void TienLenTable::PlaySound(int n) {
+    soundMC()->gotoAndStop(1);
+    const double delay = n == TLMNConstants::TOI_LUOT   ? 800
+                         : n == TLMNConstants::CONGTIEN ? 1200
+                                                        : 0;
+    if (delay <= 0) {
+        if (n > 0) PlaySoundDelay(n);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    const uint32_t id = runtime::Loop::current().setTimeout(
+        [this, alive, n] {
+            if (!alive.expired()) PlaySoundDelay(n);
+        },
+        delay);
+    if (assetManager) assetManager->addTimeoutID(id);
 }
 
 void TienLenTable::PlaySoundDelay(int n) {
@@ -227,11 +289,9 @@ void TienLenTable::PlaySoundDelay(int n) {
 }
 
 void TienLenTable::onClickDealCards() {
-    auto* h = host();
-    if (!h) return;
     const Cards deal = chiaBaiTest_ ? chiaBaiTest_->getText() : Cards{};
     kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START, TLMNRequests::startOptions(deal));
-    h->dispatchEvent(event);
+    services().events.dispatchEvent(event);
 }
 
 // --- the seats ---
@@ -241,8 +301,7 @@ std::shared_ptr<UserSeat_mc> TienLenTable::seatOf(const host::SeatPanel& panel) 
 }
 
 int TienLenTable::maxPlayer() const {
-    auto* s = session();
-    return s ? s->maxPlayer() : POSITIONS;
+    return services().session.hasSession() ? services().board.maxPlayer() : POSITIONS;
 }
 bool TienLenTable::hasPanel(int position) const {
     return panelAt(position) != nullptr;
@@ -259,10 +318,24 @@ void TienLenTable::setPositionSeat(int position, int seat) {
 }
 
 std::shared_ptr<runtime::DisplayObject> TienLenTable::makeSeatView() {
-    auto seat = std::make_shared<UserSeat_mc>();
+    auto seat = std::make_shared<UserSeat_mc>(pictures_);
     seat->init();
     seat->vibrateDevice = &TienLenTable::vibrate;
     return seat;
+}
+
+int TienLenTable::playerNoOf(double userId, bool) const {
+    for (const auto& [id, playerNo] : playerNumbers_)
+        if (id == userId) return playerNo;
+    return 0;
+}
+
+void TienLenTable::localIsViewer() {
+    if (hooks.localIsViewer) hooks.localIsViewer();
+}
+
+void TienLenTable::userLeft(double userId) {
+    if (hooks.userLeft) hooks.userLeft(userId);
 }
 
 void TienLenTable::alignSeatView(host::SeatPanel& panel, int index) {
@@ -281,6 +354,51 @@ void TienLenTable::removeBoxCardAfterFinish(int position) {
 
 void TienLenTable::panelLeaving(host::SeatPanel& panel) {
     removeBoxCardAfterFinish(panel.PositionSeat);
+}
+
+// --- the card rows ---
+
+void TienLenTable::initBoxCards(int myPlayerNo, int roomType, HandHooks hooks,
+                                std::unique_ptr<BoxCardsOwner>& hand) {
+    const bool viewerForm = myPlayerNo == 0;
+    if (viewerForm) hand.reset();
+    for (int p = 1; p <= POSITIONS; ++p) {
+        auto panel = panelAt(p);
+        if (!panel || panel->NoPlayer() == 0) continue;
+        auto seat = seatOf(*panel);
+        if (!seat) continue;
+        seat->initBoxCards(27 * appScalePositionX, BoBaiID, panel->NoPlayer(), cardPool_.get());
+        if (panel->NoPlayer() == myPlayerNo) {
+            if (hand) hand->RemoveAll();
+            HandHooks own = hooks;
+            // The first raised card's left edge, from the hand's frame to the table's units.
+            std::weak_ptr<kit::VTSprite> box = seat->ownerCards_mc;
+            own.selectionChanged = [this, box, report = hooks.selectionChanged](bool hasSelection,
+                                                                                double x) {
+                double at = x;
+                if (auto b = box.lock(); b && b->parent())
+                    at = globalToLocal(b->parent()->localToGlobal({x, 0})).x / appScalePositionX;
+                if (report) report(hasSelection, at);
+            };
+            own.showUnselect = [this](bool visible) { cancel_btn()->setVisible(visible); };
+            own.pointerArea = [this]() -> runtime::EventDispatcher* {
+                if (auto* st = stage()) return st;
+                return this;
+            };
+            hand = std::make_unique<BoxCardsOwner>(seat->ownerCards_mc, layout::HAND_STEP,
+                                                   panel->NoPlayer(), cardPool_.get(), BoBaiID,
+                                                   std::move(own));
+            hand->MPlayerNo = panel->NoPlayer();
+            hand->WCARD = 152 * appScale;
+            hand->HCARD = 200 * appScale;
+            seat->ownerCards_mc->setX(BoxCardsOwner::HOME_X);
+            addChild(panel);
+        } else if (viewerForm) {
+            for (int i = 0; i < 3; ++i)
+                seat->getBoxCards()->initCardForOtherUser();
+        }
+        seat->alignUI(panel->IndexStartFromMe, false, viewerForm, roomType);
+    }
 }
 
 }  // namespace tlmn

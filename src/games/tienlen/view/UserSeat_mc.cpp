@@ -1,17 +1,12 @@
 #include "games/tienlen/view/UserSeat_mc.h"
 
-#include "games/shared/table/OwnedTimeout.h"
 #include "games/tienlen/view/BoxCards.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
 #include "games/tienlen/view/ResourceName.h"
 #include "games/tienlen/view/TableLayout.h"
-#include "games/tienlen/view/TablePicture.h"
 #include "host/api/SeatPanel.h"
-#include "kit/format/Format.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/media/Tween.h"
-#include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 
 namespace tlmn {
@@ -51,8 +46,13 @@ runtime::Point inSeat(runtime::Point at, int seatIndex, bool own) {
 }
 }  // namespace
 
-UserSeat_mc::UserSeat_mc() {
-    setName("UserSeat_mc");
+UserSeat_mc::UserSeat_mc(TablePictures pictures) : pictures_(pictures) {
+    // The win's clip by seat index: left of the right seat, above the own seat, below the top.
+    JackpotLook look;
+    look.scale = 0.65;
+    look.at = {{{20, 0}, {20, -140}, {-220, 0}, {20, 150}, {20, 0}, {20, 0}}};
+    look.showMs = JACKPOT_SHOW_MS;
+    setJackpotLook(look);
 }
 
 UserSeat_mc::~UserSeat_mc() = default;
@@ -106,7 +106,12 @@ void UserSeat_mc::init() {
     reset();
 }
 
-void UserSeat_mc::reset(bool keepBadges) {
+void UserSeat_mc::reset() {
+    clearEffects(false);
+    removeEffectWinJackpot();
+}
+
+void UserSeat_mc::clearEffects(bool keepBadges) {
     if (!keepBadges)
         for (auto& b : badges_)
             if (b && b->parent() == this) removeChild(b);
@@ -115,7 +120,6 @@ void UserSeat_mc::reset(bool keepBadges) {
         hieuUngThangThua_mc.reset();
     }
     bannerCode_ = 0;
-    removeEffectWinJackpot();
     if (effectHuongSoai) {
         if (effectHuongSoai->parent() == this) removeChild(effectHuongSoai);
         effectHuongSoai.reset();
@@ -130,7 +134,7 @@ void UserSeat_mc::initBoxCards(double step, int boBaiID, int, CardPool* pool) {
 }
 
 void UserSeat_mc::placeRow(int seatIndex) {
-    seatIndex_ = seatIndex;
+    games::SeatView::alignUI(seatIndex);
     if (!boxCards_mc) return;
     const int index = seatSlot(seatIndex);
     boxCards_mc->setRotation(index == 2 || index == 4 ? 90 : 0);
@@ -139,6 +143,10 @@ void UserSeat_mc::placeRow(int seatIndex) {
 }
 
 void UserSeat_mc::alignUI(int seatIndex, bool, bool, int) {
+    alignUI(seatIndex);
+}
+
+void UserSeat_mc::alignUI(int seatIndex) {
     placeRow(seatIndex);
     if (ownerCards_mc && seatIndex == 1) {
         // The hand's frame is as wide as the design grid at the hand's scale: the hand centres
@@ -174,7 +182,7 @@ std::shared_ptr<kit::VTSpriteSheetMovie> UserSeat_mc::badge(int place) {
                                                  ResourceName::WIN3, ResourceName::WIN4};
         b = std::make_shared<kit::VTSpriteSheetMovie>();
         b->setName("Finish" + std::to_string(place) + "_mc");
-        b->init({{tablePicture(NAMES[place - 1]), {-74, -74}}});
+        b->init({{pictures_(NAMES[place - 1]), {-74, -74}}});
         if (b->numFrames() == 0) {
             // Without the atlas the badge is its number in a gold disc.
             b->graphics().beginFill(0xFFB300);
@@ -221,7 +229,7 @@ void UserSeat_mc::playWinOrLoseEffect(int code, int seatIndex, bool isMe, bool v
         hieuUngThangThua_mc->setName("HieuUngThangThua_mc");
         std::vector<kit::VTSpriteSheetMovie::Frame> frames;
         for (const char* name : ResourceName::BANNERS)
-            frames.push_back({tablePicture(name), {0, 0}});
+            frames.push_back({pictures_(name), {0, 0}});
         hieuUngThangThua_mc->init(frames);
         hieuUngThangThua_mc->gotoFrame(code - 1);
         if (hieuUngThangThua_mc->numFrames() == 0) {
@@ -304,16 +312,9 @@ const std::shared_ptr<runtime::Sprite>& UserSeat_mc::numCardRemain() {
     return numCardRemain_;
 }
 
-void UserSeat_mc::showEffectWinJackpot(double amount, int seatIndex) {
-    reset(true);
-    jackpotClip = runtime::ClipLibrary::has("WinJackpot_mc")
-                      ? runtime::ClipLibrary::create("WinJackpot_mc")
-                      : std::make_shared<runtime::MovieClip>();
-    jackpotClip->setName("WinJackpot_mc");
-    jackpotClip->setScaleX(0.65);
-    jackpotClip->setScaleY(0.65);
-    addChild(jackpotClip);
-    std::weak_ptr<runtime::MovieClip> weak = jackpotClip;
+void UserSeat_mc::jackpotStarted(runtime::MovieClip& clip) {
+    clearEffects(true);
+    std::weak_ptr<runtime::MovieClip> weak = jackpotClip();
     auto copyText = [weak] {
         auto clip = weak.lock();
         if (!clip) return;
@@ -323,8 +324,8 @@ void UserSeat_mc::showEffectWinJackpot(double amount, int seatIndex) {
         if (txt && shown) shown->setText(txt->text());
     };
     for (int f : {3, 9, 20})
-        jackpotClip->addFrameScript(f, copyText);
-    jackpotClip->addFrameScript(18, [weak] {
+        clip.addFrameScript(f, copyText);
+    clip.addFrameScript(18, [weak] {
         auto clip = weak.lock();
         if (!clip) return;
         auto direct = clip->getChildByName<runtime::TextField>("direct_txt");
@@ -334,33 +335,11 @@ void UserSeat_mc::showEffectWinJackpot(double amount, int seatIndex) {
         const double dx = (seat == 2 || seat == 3) ? 300 : -300;
         runtime::Tween::to(*coin, 0.85, {{"x", coin->x() + dx}, {"scaleX", 0}, {"scaleY", 0}});
     });
-    jackpotClip->gotoAndPlay(1);
-    if (auto txt = jackpotClip->getChildByName<runtime::TextField>("txt"))
-        txt->setText(kit::Format::Coin(runtime::wire::clampedInt64(amount)));
-    if (auto direct = jackpotClip->getChildByName<runtime::TextField>("direct_txt"))
-        direct->setText(std::to_string(seatIndex));
-    jackpotClip->setX(seatIndex == 2 ? -220 : 20);
-    jackpotClip->setY(seatIndex == 1 ? -140 : seatIndex == 3 ? 150 : 0);
-    // A later win restarts the removal, so its clip stays its whole time.
-    std::weak_ptr<bool> alive = alive_;
-    games::setOwnedTimeout(*this, jackpotTimeout_, JACKPOT_SHOW_MS, [this, alive] {
-        if (alive.expired()) return;
-        jackpotTimeout_ = 0;
-        removeEffectWinJackpot();
-    });
-}
-
-void UserSeat_mc::removeEffectWinJackpot() {
-    if (!jackpotClip) return;
-    jackpotClip->stop();
-    if (jackpotClip->parent() == this) removeChild(jackpotClip);
-    jackpotClip.reset();
 }
 
 void UserSeat_mc::dispose() {
-    *alive_ = false;
     row_.reset();
-    kit::VTSprite::dispose();
+    games::SeatView::dispose();
 }
 
 }  // namespace tlmn

@@ -4,7 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "kit/disposable/VTSprite.h"
+#include "games/shared/table/SeatView.h"
+#include "games/tienlen/view/TablePicture.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/MovieClip.h"
@@ -14,10 +15,10 @@ namespace tlmn {
 class BoxCards;
 class CardPool;
 
-// The game's part of a seat: its card containers, where its plays land after a reconnect, and
-// its result pictures (finishing badges, banners, the not-in-round mark, the inherited-lead
-// text, the jackpot win).
-class UserSeat_mc : public kit::VTSprite {
+// The game's part of a seat (the shared seat view, with its jackpot win): its card containers,
+// where its plays land after a reconnect, and its result pictures (finishing badges, banners,
+// the not-in-round mark, the inherited-lead text).
+class UserSeat_mc : public games::SeatView {
   public:
     // Effect codes.
     static constexpr int THANG_3DOITHONG_3BICH = 1;
@@ -39,7 +40,7 @@ class UserSeat_mc : public kit::VTSprite {
     static constexpr int TOI_BON = 24;
     static constexpr double JACKPOT_SHOW_MS = 5000;
 
-    UserSeat_mc();
+    explicit UserSeat_mc(TablePictures pictures);
     ~UserSeat_mc() override;
 
     // The banner of a finish kind (0: none).
@@ -50,16 +51,17 @@ class UserSeat_mc : public kit::VTSprite {
     runtime::Point cardDownPoint;
     std::shared_ptr<kit::VTSpriteSheetMovie> hieuUngThangThua_mc;
     std::shared_ptr<runtime::Sprite> effectHuongSoai;
-    std::shared_ptr<runtime::MovieClip> jackpotClip;
     bool isFinish = false;
     // Asked to vibrate the device (milliseconds) when the local player has to pay for all.
     std::function<void(int ms)> vibrateDevice;
 
     void init();
-    void reset(bool keepBadges = false);
+    // Back as at the start of a match: no badge, banner, mark, text or jackpot win.
+    void reset() override;
     void initBoxCards(double step, int boBaiID, int playerNo, CardPool* pool);
     BoxCards* getBoxCards() const { return row_.get(); }
-    void alignUI(int seatIndex, bool animate = false, bool isViewer = false, int roomType = 0);
+    void alignUI(int seatIndex) override;
+    void alignUI(int seatIndex, bool animate, bool isViewer, int roomType);
     void arangeNumCardWhenChangeIndex(int seatIndex);
     void playEffectUserFinish(int place, int kind, int seatIndex, bool isMe, bool showPlace,
                               bool vibrate);
@@ -70,8 +72,6 @@ class UserSeat_mc : public kit::VTSprite {
     void showTextHuongSoai(int seatIndex, bool isMe);
     void showNumRemainCard(int, int, bool) {}
     const std::shared_ptr<runtime::Sprite>& numCardRemain();
-    void showEffectWinJackpot(double amount, int seatIndex);
-    void removeEffectWinJackpot();
     void dispose() override;
 
     // What the seat shows, for the table's checks.
@@ -80,7 +80,13 @@ class UserSeat_mc : public kit::VTSprite {
     bool badgeShown(int place) const;
     int vibrations() const { return vibrations_; }
 
+  protected:
+    // A jackpot win clears the seat's other effects (its badges stay) and moves its coin.
+    void jackpotStarted(runtime::MovieClip& clip) override;
+
   private:
+    // The effects of a match off the seat; its badges too unless kept.
+    void clearEffects(bool keepBadges);
     std::shared_ptr<kit::VTSpriteSheetMovie> badge(int place);
     void placeRow(int seatIndex);
 
@@ -92,9 +98,7 @@ class UserSeat_mc : public kit::VTSprite {
     std::shared_ptr<runtime::Sprite> numCardRemain_;
     int bannerCode_ = 0;
     int vibrations_ = 0;
-    int seatIndex_ = 1;
-    uint32_t jackpotTimeout_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    TablePictures pictures_;
 };
 
 }  // namespace tlmn
