@@ -5,6 +5,7 @@
 #include "games/phom/view/BoxCardsPhom.h"
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
+#include "games/phom/view/U9LaTable.h"
 #include "host/api/SeatPanel.h"
 
 namespace {
@@ -47,7 +48,8 @@ void tableInPlay(benchmark::State& state, bool whole) {
                                    {"na", 90}});
                 }
             // Two eaten melds beside the own hand, each with its mark.
-            auto* area = game.getterFunctionsHandler().getBoxCardsPhom(1);
+            auto& table = game.table();
+            auto* area = table.getterFunctionsHandler().getBoxCardsPhom(1);
             const u::Phom melds[] = {u::Phom(1, 48, 4, {48, 49, 50}, false, {}),
                                      u::Phom(2, 24, 2, {24, 28, 32}, false, {})};
             int k = 1;
@@ -55,9 +57,9 @@ void tableInPlay(benchmark::State& state, bool whole) {
                 area->AddPhomAnOfOwnUser(m, 1);
                 area->showGaOfOwnUser(m, k++);
             }
-            game.effectHandler().EffectAnPhom(1);
+            table.effectHandler().EffectAnPhom(1);
             for (int p = 1; p <= 4; ++p)
-                if (auto panel = game.panelAt(p)) panel->StartClock(60);
+                if (auto panel = table.panelAt(p)) panel->StartClock(60);
             loop.advance(100);
         },
         whole);

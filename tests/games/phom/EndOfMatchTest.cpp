@@ -75,7 +75,7 @@ class EndOfMatchTest : public TableFixture {
         pm({{"cmd", 0}, {"upi", players()}, {"lc", cards("3S 7H 4D KC 9S 9C 2H JD QS 5C")},
             {"pgf", 1}, {"aw", false}, {"st", "1"}, {"pst", false}});
         loop.advance(1600);
-        game->soundsPlayed.clear();
+        game->table().soundsPlayed.clear();
     }
     static json rd(const std::vector<std::string>& nicks) {
         json out = json::array();
@@ -94,8 +94,8 @@ class EndOfMatchTest : public TableFixture {
         return out;
     }
     bool heard(int sound) {
-        return std::find(game->soundsPlayed.begin(), game->soundsPlayed.end(), sound) !=
-               game->soundsPlayed.end();
+        return std::find(game->table().soundsPlayed.begin(), game->table().soundsPlayed.end(),
+                         sound) != game->table().soundsPlayed.end();
     }
     int resultFrame(int position) {
         auto clip = seat(position)->hieuUngThangThua_mc;
@@ -179,7 +179,7 @@ TEST_F(EndOfMatchTest, RowsStayWholeAndNoneIsLost) {
 }
 
 TEST_F(EndOfMatchTest, AViewersNextDealClockRunsOnItsOwnPanel) {
-    game->MPlayerNo = 0;
+    game->table().MPlayerNo = 0;
     for (int p = 1; p <= 4; ++p) panel(p)->StopClock();
     end(rd({"an", "u1002"}), "1001,0,5,0,0,0,0,0,0,0,,,0,0,0,0,1|1002,0,9,0,0,0,0,0,0,0,,,0,0,0,0,2");
     EXPECT_TRUE(panel(1)->clockRunning());

@@ -20,7 +20,7 @@ class HandTest : public TableFixture {
             {"st", "1"}, {"pst", false}});
         loop.advance(1600);
     }
-    u::BoxCardsOwner& own() { return *game->CardOwner(); }
+    u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
     // A card's strip that shows: the next card lies over the rest of it.
     runtime::Point strip(int id) { return pointer.at(*own().cardOf(id), {20, 60}); }
     void press(int id) { pointer.tap(strip(id)); }
@@ -30,7 +30,8 @@ class HandTest : public TableFixture {
         pointer.release(to);
     }
     int touches() {
-        return static_cast<int>(std::count(game->soundsPlayed.begin(), game->soundsPlayed.end(), 11));
+        return static_cast<int>(
+            std::count(game->table().soundsPlayed.begin(), game->table().soundsPlayed.end(), 11));
     }
 };
 
@@ -57,7 +58,7 @@ TEST_F(HandTest, AHandOfOneSuitStaysAsItIs) {
 
 TEST_F(HandTest, OnTheOwnTurnAPressSelectsAndASecondOneUnselects) {
     deal(MINE, 1);
-    game->soundsPlayed.clear();
+    game->table().soundsPlayed.clear();
     press(card("9S"));
     EXPECT_EQ(own().SelectedCards, cards("9S"));
     EXPECT_DOUBLE_EQ(own().cardOf(card("9S"))->y(), -15);
@@ -166,7 +167,7 @@ TEST_F(HandTest, TheDrawnCardWaitsForItsFlight) {
     EXPECT_FALSE(waiting.visible());
     EXPECT_TRUE(own().haveCard(card("8D")));
     EXPECT_EQ(own().Cards_.size(), 10u);
-    EXPECT_EQ(game->soundsPlayed.back(), 10);
+    EXPECT_EQ(game->table().soundsPlayed.back(), 10);
 }
 
 TEST_F(HandTest, AnotherPlayersDrawFliesToItsRow) {

@@ -30,7 +30,7 @@ class MeldsTest : public TableFixture {
             {"st", "20261229120000"}, {"pst", false}});
         loop.advance(1600);
     }
-    u::BoxCardsOwner& own() { return *game->CardOwner(); }
+    u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
     void select(const Cards& ids) {
         for (int id : ids) own().pressCard(id);
     }
@@ -80,13 +80,13 @@ TEST_F(MeldsTest, AnotherPlayersEatShowsItsMeldWithItsChatMarkAndSound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.eaten);
         loop.advance(2000);  // the last chat gone
-        game->soundsPlayed.clear();
+        game->table().soundsPlayed.clear();
         pm({{"cmd", 2}, {"c", card(c.eaten)}, {"pn", c.from}, {"np", c.eater}, {"na", 90}});
         auto* area = seat(c.eater)->getBoxCardsPhom();
         const size_t melds = area->listPhoms.size();
         const int backs = seat(c.eater)->getBoxCards()->TotalCard;
         const std::string before = chat(c.eater);
-        game->soundsPlayed.clear();
+        game->table().soundsPlayed.clear();
         pm({{"cmd", 3}, {"pn", c.eater}, {"na", 2}, {"ph", meld(10 + c.eater, c.eaten, c.meldCards, c.from)},
             {"sta", c.eater}, {"psk", c.from}, {"ag", c.ag}, {"ak", 0}, {"akv", c.akv}, {"ich", c.ich}});
         ASSERT_EQ(area->listPhoms.size(), melds + 1);
@@ -97,7 +97,9 @@ TEST_F(MeldsTest, AnotherPlayersEatShowsItsMeldWithItsChatMarkAndSound) {
         EXPECT_TRUE(panel(c.eater)->clockRunning());
         EXPECT_EQ(chat(c.eater), *c.chat ? std::string(c.chat) : before);
         EXPECT_EQ(marked(*area, melds), c.mark);
-        EXPECT_EQ(std::count(game->soundsPlayed.begin(), game->soundsPlayed.end(), 2), c.sound ? 1 : 0);
+        EXPECT_EQ(
+            std::count(game->table().soundsPlayed.begin(), game->table().soundsPlayed.end(), 2),
+            c.sound ? 1 : 0);
     }
 }
 
@@ -111,7 +113,7 @@ TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     EXPECT_EQ(state().getUserByPlayerNo(1)->listPhoms.at(0).id(), -1);
     const std::string pressChat = chat(1);
     EXPECT_EQ(pressChat, "Ăn gà");
-    game->soundsPlayed.clear();
+    game->table().soundsPlayed.clear();
     pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", meld(7, "9H", "9H 9S 9C", 4)}, {"sta", 1},
         {"psk", 1}, {"ag", 1}, {"ak", 0}, {"akv", 0}, {"ich", false}});
     EXPECT_EQ(ids(*area), std::vector<int>{7});
@@ -119,7 +121,7 @@ TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     EXPECT_EQ(state().getUserByPlayerNo(1)->listPhoms.at(0).id(), 7);
     EXPECT_TRUE(marked(*area, 0));
     EXPECT_EQ(area->listPhoms[0]->numGa(), 1);
-    EXPECT_TRUE(game->soundsPlayed.empty());
+    EXPECT_TRUE(game->table().soundsPlayed.empty());
     EXPECT_FALSE(controls().nhanBai_btn()->visible());
     EXPECT_EQ(state().currentPlayer, 1);
 }
@@ -150,7 +152,7 @@ TEST_F(MeldsTest, SentCardsJoinTheMeldsOfASeatViewLeftBehind) {
     pm({{"cmd", 4}, {"pn", 3}, {"np", 4}, {"na", 4}, {"ph", {meld(4, nullptr, "TS TC TH", 3)}}});
     pm({{"cmd", 50}, {"pn", 3}, {"np", 0}, {"sta", 1}, {"na", 4}});
     game->userLeaveGame(1003, 3);
-    auto out = game->cardOut(3);
+    auto out = game->table().cardOut(3);
     ASSERT_NE(out, nullptr);
     ASSERT_EQ(out->getBoxCardsPhom()->listPhoms.size(), 1u);
     pm({{"cmd", 7}, {"pn", 2}, {"np", 3}, {"na", 4}, {"pl", {{{"ph", 4}, {"lc", cards("TD")}}}}});
@@ -270,10 +272,10 @@ TEST_F(MeldsTest, TheChangeMeldButtonOpensTheDialogAndItsExchangeIsAsked) {
     pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", meld(7, "9H", "9H 9S 9C", 4)}, {"sta", 1},
         {"psk", 1}, {"ag", 1}, {"ak", 0}, {"akv", 0}, {"ich", false}});
     controls().anphom_btn()->setVisible(true);
-    game->buttonActionHandler().doiphom_btn_Click();
+    game->match().buttonActionHandler().doiphom_btn_Click();
     auto& dialog = *controls().changePhomBox();
     ASSERT_TRUE(dialog.visible());
-    EXPECT_EQ(dialog.parent(), game.get());
+    EXPECT_EQ(dialog.parent(), &game->table());
     EXPECT_FALSE(controls().anphom_btn()->visible());
     ASSERT_EQ(dialog.listBoxPhom.size(), 1u);
     EXPECT_EQ(sorted(dialog.listBoxPhom[0]->box.listCards), sorted(cards("9H 9S 9C")));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaCommand.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
@@ -497,19 +496,6 @@ void RemainCardHandler::accept() {
             panel->setChildIndex(seat.get(), 0);
         }
     }
-}
-
-void installMeldHandlers(MatchParts parts) {
-    ProtocolFactory::setMaker(U9LaCommand::AN_PHOM,
-                              [parts] { return std::make_unique<AnPhomHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::HA_PHOM,
-                              [parts] { return std::make_unique<HaPhomHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::GUI_NOI,
-                              [parts] { return std::make_unique<GuiNoiHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::DOI_PHOM,
-                              [parts] { return std::make_unique<DoiPhomHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::REMAIN_CARD,
-                              [parts] { return std::make_unique<RemainCardHandler>(parts); });
 }
 
 }  // namespace u

@@ -115,6 +115,4 @@ class RemainCardHandler : public InterfaceProtocol {
 // Items of the first list that the second does not hold, in the first's order.
 Cards findItemNotExistArray(const Cards& from, const Cards& other);
 
-void installMeldHandlers(MatchParts parts);
-
 }  // namespace u

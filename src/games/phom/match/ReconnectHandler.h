@@ -46,8 +46,6 @@ class ReconnectHandler : public InterfaceProtocol {
 
 // A watcher's view of the running match ("gd", or a watcher's snapshot): players, rows, pile
 // and star, once until the table is cleared.
-void rebuildForViewer(U9LaTable& table, U9LaBoard& board, const nlohmann::json& content);
-
-void installReconnectHandler(MatchParts parts);
+void rebuildForViewer(const MatchParts& match, const nlohmann::json& content);
 
 }  // namespace u

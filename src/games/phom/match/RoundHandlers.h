@@ -115,6 +115,4 @@ class TinhTienAnGaHandler : public InterfaceProtocol {
 // Lists of card ids: one per element that is a list.
 std::vector<Cards> cardLists(const nlohmann::json& value);
 
-void installRoundHandlers(MatchParts parts);
-
 }  // namespace u

@@ -6,26 +6,18 @@
 #include <string>
 
 #include "games/phom/match/InterfaceProtocol.h"
+#include "games/phom/match/U9LaPlay.h"
 #include "games/phom/rules/Phom.h"
 #include "runtime/core/EventDispatcher.h"
 
 namespace runtime {
 class Event;
-class Timer;
 }  // namespace runtime
 
 namespace u {
 
-class EffectHandler;
 class U9LaBoard;
 class U9LaTable;
-
-// What the turn handlers work on: the table, its match state and its effects.
-struct MatchParts {
-    U9LaTable& table;
-    U9LaBoard& board;
-    EffectHandler& effects;
-};
 
 // The deal (0): a new match on the table, the deal animation, and after it the pile, the
 // clock and the first player's turn. Never dropped, "em" or not.
@@ -54,7 +46,7 @@ class DealingHandler : public InterfaceProtocol {
     MatchParts m_;
     runtime::ListenerGroup listeners_;
     bool listening_ = false;
-    std::shared_ptr<runtime::Timer> timerForAutoWin_;
+    uint32_t timerForAutoWin_ = 0;
 };
 
 // A draw from the pile (6).
@@ -98,8 +90,5 @@ class DownCardHandler : public InterfaceProtocol {
 void showChangeMeldButton(U9LaTable& table, U9LaBoard& board);
 // An open change-meld dialog raised above the table's other children.
 void raiseChangePhomDialog(U9LaTable& table);
-
-// The handlers of the deal, the draw and the discard installed in the dispatcher.
-void installTurnHandlers(MatchParts parts);
 
 }  // namespace u

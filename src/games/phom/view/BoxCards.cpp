@@ -3,22 +3,17 @@
 #include <algorithm>
 
 #include "games/phom/rules/U9LaRule.h"
-#include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/Card_mc.h"
-#include "games/phom/view/DisplayController.h"
-#include "games/phom/view/GetterFunctionsHandler.h"
-#include "runtime/display/MovieClip.h"
 #include "games/phom/view/NumberStyleController.h"
-#include "games/phom/view/U9LaTable.h"
 #include "games/phom/view/UserSeat_mc.h"
 #include "host/api/SSCard.h"
-#include "host/api/SeatPanel.h"
-#include "runtime/display/SimpleButton.h"
+#include "runtime/display/MovieClip.h"
 
 namespace u {
 
-BoxCards::BoxCards(std::shared_ptr<runtime::Sprite> box, double space)
-    : Box(std::move(box)), Space(space) {}
+BoxCards::BoxCards(std::shared_ptr<runtime::Sprite> box, double space,
+                   std::shared_ptr<const SeatParts> parts)
+    : Box(std::move(box)), Space(space), parts_(std::move(parts)) {}
 
 BoxCards::~BoxCards() = default;
 
@@ -28,13 +23,12 @@ void BoxCards::sizeCard(Card_mc& card, double w, double h) const {
     card.bg->setHeight(h);
 }
 
+std::shared_ptr<Card_mc> BoxCards::poolCard(int id) const {
+    return cardFrom(parts_ ? parts_->pool : nullptr, id);
+}
+
 std::shared_ptr<Card_mc> BoxCards::takeCard(int id) {
-    auto* table = U9LaTable::getInstance();
-    auto card = table ? table->cardPool().createCardById(id) : std::make_shared<Card_mc>();
-    if (!table) {
-        card->createCard(id);
-        card->inUse = true;
-    }
+    auto card = poolCard(id);
     card->setName(nameOf(id));
     sizeCard(*card, WCARD, HCARD);
     card->hideAllEffect();
@@ -231,77 +225,6 @@ void BoxCards::changeCardDirection2(int seatIndex) {
     if (seatIndex != 2 && seatIndex != 4) return;
     for (auto it = Cards_.rbegin(); it != Cards_.rend(); ++it)
         if (auto card = cardOf(*it)) Box->setChildIndex(card.get(), 0);
-}
-
-void BoxCards::callbackSelectedCard(double x) {
-    auto* table = U9LaTable::getInstance();
-    if (!table) return;
-    auto* own = table->CardOwner();
-    if (!own || table->MPlayerNo == 0) return;
-    const int b = static_cast<int>(own->SelectedCards.size());
-    auto& lookups = table->getterFunctionsHandler();
-    auto panel = lookups.getCompoUserInfoPlayByPlayerNo(table->MPlayerNo);
-    auto seat = lookups.getUserSeatByPlayerNo(table->MPlayerNo);
-    if (!panel || !seat) return;
-    auto& board = table->board();
-    auto& controls = table->displayController();
-    auto play = controls.play_btn();
-    const auto& ownBox = seat->ownerCards_mc();
-    play->setX(panel->x() + table->getStageScaleX(ownBox->x()) + table->getStageScaleX(x) -
-               table->getStageScaleX(15));
-    play->setY(panel->y() + table->getStageScaleY(seat->y()) + table->getStageScaleY(ownBox->y()) -
-               play->height() - table->getStageScaleY(25));
-    table->addChild(play);
-    table->enableButton(*play, b == 1 && board.nextAction == 2 && !board.isAlreadyDownCard);
-
-    auto eat = controls.anphom_btn();
-    Cards candidate;
-    if (board.previousCard != -1 && b == 2) {
-        candidate = own->SelectedCards;
-        candidate.push_back(board.previousCard);
-    }
-    Cards meld = candidate;
-    const bool eatable = board.nextAction == 90 && candidate.size() == 3 &&
-                         (U9LaRule::IsPhom(meld) || U9LaBoardModel::hasRuleAnLao(table->roomRules()));
-    if (!eatable) {
-        table->enableButton(*eat, false);
-        return;
-    }
-    const int before = board.GetBeforeUserOfPlayer(table->MPlayerNo);
-    const int q = board.previousPlayer;
-    if (const auto* bu = board.getUserByPlayerNo(before); bu && before != q && bu->JustLeave) {
-        table->enableButton(*eat, false);
-        return;
-    }
-    const auto* qu = board.getUserByPlayerNo(q);
-    std::shared_ptr<host::SeatPanel> qPanel = lookups.getCompoUserInfoPlayByPlayerNo(q);
-    std::shared_ptr<runtime::DisplayObject> holder;
-    UserSeat_mc* qSeat = nullptr;
-    int index = 1;
-    if (qu && qPanel && qu->isAvailable) {
-        holder = qPanel;
-        qSeat = dynamic_cast<UserSeat_mc*>(qPanel->getChildByName(UserSeat_mc::NAME).get());
-        index = qPanel->IndexStartFromMe;
-    } else if (qu) {
-        auto out = table->cardOut(qu->position);
-        holder = out;
-        qSeat = out.get();
-        index = out ? out->indexStartFromMe : 1;
-    }
-    if (holder && qSeat && qSeat->getBoxCardsDown()) {
-        const auto& d = qSeat->boxCardsDown_mc();
-        const auto* row = qSeat->getBoxCardsDown();
-        const bool inPanel = holder == qPanel;
-        if (index == 2 || index == 4) {
-            eat->setX(holder->x() + table->getStageScaleX(d->x()));
-            eat->setY(holder->y() + table->getStageScaleY(d->y() + (inPanel ? row->boundH : 0) + 8));
-        } else if (index == 3) {
-            eat->setX(holder->x() + table->getStageScaleX(d->x() + row->boundW + 8));
-            eat->setY(holder->y() + table->getStageScaleX(d->y() + row->boundH) - eat->height());
-        }
-    }
-    table->addChild(eat);
-    table->enableButton(*eat, true);
 }
 
 }  // namespace u

@@ -3,36 +3,37 @@
 #include <algorithm>
 
 #include "games/phom/rules/PhomUtils.h"
+#include "games/phom/rules/U9LaBoardModel.h"
 #include "games/phom/rules/U9LaConstants.h"
 #include "games/phom/rules/U9LaRule.h"
 #include "games/phom/view/Card_mc.h"
-#include "games/phom/view/DisplayController.h"
-#include "games/phom/view/GetterFunctionsHandler.h"
-#include "games/phom/view/U9LaTable.h"
-#include "games/phom/view/UserSeat_mc.h"
-#include "host/api/SSCard.h"
-#include "host/api/SeatPanel.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 
 namespace u {
 
-BoxCardsOwner::BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo)
-    : BoxCards(std::move(box), space), MPlayerNo(playerNo) {}
+BoxCardsOwner::BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo,
+                             std::shared_ptr<const SeatParts> parts)
+    : BoxCards(std::move(box), space, std::move(parts)), MPlayerNo(playerNo) {}
 
 BoxCardsOwner::~BoxCardsOwner() = default;
 
 bool BoxCardsOwner::myTurn() const {
-    auto* table = U9LaTable::getInstance();
-    return table && table->MPlayerNo == table->board().currentPlayer;
+    return parts_ && parts_->board && parts_->playerNo() == parts_->board->currentPlayer;
 }
 
 bool BoxCardsOwner::ended() const {
-    auto* table = U9LaTable::getInstance();
-    return !table || table->board().isEndGame;
+    return !parts_ || !parts_->board || parts_->board->isEndGame;
+}
+
+int BoxCardsOwner::nextAction() const {
+    return parts_ && parts_->board ? parts_->board->nextAction : 0;
+}
+
+void BoxCardsOwner::selectionChanged() {
+    if (parts_ && parts_->hand.selectionChanged) parts_->hand.selectionChanged(firstSelectedX());
 }
 
 void BoxCardsOwner::attach(const std::shared_ptr<Card_mc>& card) {
@@ -54,12 +55,11 @@ void BoxCardsOwner::detach(Card_mc* card) {
 }
 
 double BoxCardsOwner::fittedSpace(size_t cards) const {
-    auto* table = U9LaTable::getInstance();
-    if (cards <= 1 || !table || !Box->stage()) return U9LaConstants::MSpace;
+    if (cards <= 1 || !parts_ || !Box->stage()) return U9LaConstants::MSpace;
     const auto left = Box->localToGlobal({0, 0});
     const double unit = Box->localToGlobal({1, 0}).x - left.x;
     if (!(unit > 0)) return U9LaConstants::MSpace;
-    const double room = (table->getStageScaleX(RIGHT_EDGE) - left.x) / unit - WCARD;
+    const double room = (parts_->scale.x(RIGHT_EDGE) - left.x) / unit - WCARD;
     return std::clamp(room / static_cast<double>(cards - 1), 1.0,
                       static_cast<double>(U9LaConstants::MSpace));
 }
@@ -148,14 +148,13 @@ double BoxCardsOwner::firstSelectedX() const {
 }
 
 void BoxCardsOwner::SelectCard(const std::shared_ptr<Card_mc>& card) {
-    auto* table = U9LaTable::getInstance();
     const int id = GetIDCard(card->name());
     SelectedCards.push_back(id);
     card->isSelected = true;
-    if (table) table->playSound(U9LaConstants::SOUND_TOUCH_CARD);
-    callbackSelectedCard(firstSelectedX());
+    if (parts_) parts_->sound(U9LaConstants::SOUND_TOUCH_CARD);
+    selectionChanged();
     card->setY(card->y() - UpSpace);
-    const int action = table ? table->board().nextAction : 0;
+    const int action = nextAction();
     if (action == U9LaConstants::EAT_OR_GET || action == U9LaConstants::DOWN_CARD) {
         card->showHighLightCardChoice();
     } else if (action == U9LaConstants::HA_PHOM) {
@@ -168,16 +167,15 @@ void BoxCardsOwner::SelectCard(const std::shared_ptr<Card_mc>& card) {
 }
 
 void BoxCardsOwner::UnSelectCard(const std::shared_ptr<Card_mc>& card) {
-    auto* table = U9LaTable::getInstance();
     const int id = GetIDCard(card->name());
     if (auto it = std::find(SelectedCards.begin(), SelectedCards.end(), id);
         it != SelectedCards.end())
         SelectedCards.erase(it);
     card->isSelected = false;
-    if (table) table->playSound(U9LaConstants::SOUND_TOUCH_CARD);
-    callbackSelectedCard(firstSelectedX());
+    if (parts_) parts_->sound(U9LaConstants::SOUND_TOUCH_CARD);
+    selectionChanged();
     card->setY(0);
-    const int action = table ? table->board().nextAction : 0;
+    const int action = nextAction();
     if (action == U9LaConstants::EAT_OR_GET || action == U9LaConstants::DOWN_CARD ||
         action == U9LaConstants::HA_PHOM || action == U9LaConstants::GUI_NOI)
         card->hideAllEffect();
@@ -329,9 +327,8 @@ void BoxCardsOwner::highlightCardCanAnPhom(int discard) {
 }
 
 void BoxCardsOwner::autoSelectCardToGuiNoi() {
-    auto* table = U9LaTable::getInstance();
-    if (!table) return;
-    const auto* me = table->board().getUserByPlayerNo(table->MPlayerNo);
+    if (!parts_ || !parts_->board) return;
+    const auto* me = parts_->board->getUserByPlayerNo(parts_->playerNo());
     if (!me || me->listCardsCanGuiNoi.empty()) return;
     const Cards hand = Cards_;
     for (int c : hand)
@@ -340,7 +337,7 @@ void BoxCardsOwner::autoSelectCardToGuiNoi() {
                 pressCard(c);
                 break;
             }
-    table->displayController().guiNoi_btn()->setVisible(true);
+    if (parts_->hand.sendOffered) parts_->hand.sendOffered();
 }
 
 const std::shared_ptr<runtime::MovieClip>& BoxCardsOwner::cardWaiting() {
@@ -373,10 +370,7 @@ void BoxCardsOwner::ReplaceCardWaiting(int id) {
     if (waiting->parent() == Box.get()) Box->removeChild(waiting);
     waiting->setVisible(false);
     AddCard(id);
-    if (auto* table = U9LaTable::getInstance()) {
-        table->displayController().sort_btn()->setMouseEnabled(true);
-        table->enableButton(*table->displayController().play_btn(), false);
-    }
+    if (parts_ && parts_->hand.cardDrawn) parts_->hand.cardDrawn();
     Defragment();
 }
 
@@ -386,12 +380,11 @@ bool BoxCardsOwner::checkExitsCard(int id) const {
 
 double BoxCardsOwner::AutoSpace() const {
     if (Cards_.size() <= 1) return Space;
-    auto* table = U9LaTable::getInstance();
-    const double s = table ? table->getAppScale() : 1;
-    double panelX = 0;
-    if (table)
-        if (auto panel = table->getterFunctionsHandler().getCompoUserInfoPlayByPlayerNo(MPlayerNo))
-            panelX = panel->x();
+    const double s = parts_ ? parts_->scale.appScale() : 1;
+    // The own seat panel: the one holding the seat view of this hand.
+    const auto* seat = Box->parent();
+    const auto* panel = seat ? seat->parent() : nullptr;
+    const double panelX = panel ? panel->x() : 0;
     const double a = 1280 - panelX - Box->x() - 100 * s;
     return std::min((a - 137 / s) / static_cast<double>(Cards_.size() - 1), 137.0);
 }

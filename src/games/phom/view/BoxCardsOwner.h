@@ -17,7 +17,13 @@ namespace u {
 // The local player's own hand. On the player's turn a press selects or unselects a card; on
 // another player's turn a press starts a drag that reorders the hand. The table also selects
 // for the player: the two cards that eat the discard, a pressed card's melds while laying
-// down, the cards that can be sent.
+// down, the cards that can be sent. It reads whose turn it is and the next action from the match
+// state its table hands it, and tells the table of its selection through the table's hand hooks.
+//
+// Not the shared hand: here a press on the own turn selects at once (no swipe), the mark of a
+// selected card follows the next action, a drag stays in a fixed band and a drop puts the card
+// right after the one it lands on, the sort alternates between rank and suit order, and the
+// hand holds the drawn card's placeholder.
 class BoxCardsOwner : public BoxCards {
   public:
     static constexpr double UpSpace = 15;
@@ -27,7 +33,8 @@ class BoxCardsOwner : public BoxCards {
     // host's bottom bar: a hand too wide for the room at the full spacing closes up.
     static constexpr double RIGHT_EDGE = 1120;
 
-    BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo);
+    BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo,
+                  std::shared_ptr<const SeatParts> parts = nullptr);
     ~BoxCardsOwner() override;
 
     int MPlayerNo;
@@ -77,7 +84,9 @@ class BoxCardsOwner : public BoxCards {
     void SwapCard(int dragged, int target);
     bool myTurn() const;
     bool ended() const;
+    int nextAction() const;
     double firstSelectedX() const;
+    void selectionChanged();
 
     std::map<Card_mc*, std::unique_ptr<runtime::ListenerGroup>> handlers_;
     runtime::ListenerGroup stageListeners_;

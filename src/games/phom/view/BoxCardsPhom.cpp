@@ -4,25 +4,14 @@
 
 #include "games/phom/rules/PhomUtils.h"
 #include "games/phom/view/Card_mc.h"
-#include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaMovies.h"
-#include "games/phom/view/U9LaTable.h"
 #include "host/api/SSCard.h"
-#include "host/api/SeatPanel.h"
 #include "runtime/media/Tween.h"
 
 namespace u {
 
 namespace {
 constexpr int BACK = 52;
-
-std::shared_ptr<Card_mc> poolCard(int id) {
-    if (auto* table = U9LaTable::getInstance()) return table->cardPool().createCardById(id);
-    auto card = std::make_shared<Card_mc>();
-    card->createCard(id);
-    card->inUse = true;
-    return card;
-}
 
 void sizeBg(Card_mc& card, double w, double h) {
     if (!card.bg) return;
@@ -33,9 +22,13 @@ void sizeBg(Card_mc& card, double w, double h) {
 
 // --- one meld ---
 
-PhomMC::PhomMC(double space, double hCard, double wCard)
-    : ga(std::make_shared<GaPhom>()), Box(std::make_shared<runtime::Sprite>()), Space(space),
-      WCARD(wCard), HCARD(hCard) {
+PhomMC::PhomMC(double space, double hCard, double wCard, std::shared_ptr<const SeatParts> parts)
+    : ga(std::make_shared<GaPhom>(parts ? parts->movies : nullptr)),
+      Box(std::make_shared<runtime::Sprite>()),
+      Space(space),
+      WCARD(wCard),
+      HCARD(hCard),
+      parts_(std::move(parts)) {
     ga->setName("ga");
     ga->setVisible(false);
     ga->setMouseEnabled(false);
@@ -46,7 +39,7 @@ PhomMC::PhomMC(double space, double hCard, double wCard)
 PhomMC::~PhomMC() = default;
 
 std::shared_ptr<Card_mc> PhomMC::place(int id, int i, bool under) {
-    auto card = poolCard(id);
+    auto card = cardFrom(parts_ ? parts_->pool : nullptr, id);
     card->setName(BoxCards::nameOf(id));
     sizeBg(*card, WCARD, HCARD);
     card->hideAllEffect();
@@ -158,13 +151,14 @@ void PhomMC::changeGaDirection(int seatIndex) {
 
 // --- the area ---
 
-BoxCardsPhom::BoxCardsPhom(std::shared_ptr<runtime::Sprite> box, double space)
-    : BoxCards(std::move(box), space) {}
+BoxCardsPhom::BoxCardsPhom(std::shared_ptr<runtime::Sprite> box, double space,
+                           std::shared_ptr<const SeatParts> parts)
+    : BoxCards(std::move(box), space, std::move(parts)) {}
 
 BoxCardsPhom::~BoxCardsPhom() = default;
 
 std::shared_ptr<PhomMC> BoxCardsPhom::addView(const Phom& meld, double x, double y) {
-    auto view = std::make_shared<PhomMC>(Space, HCARD, WCARD);
+    auto view = std::make_shared<PhomMC>(Space, HCARD, WCARD, parts_);
     view->setX(x);
     view->setY(y);
     Box->addChild(view);
@@ -379,13 +373,8 @@ void BoxCardsPhom::effectOwnerHaPhom() {
     }
 }
 
-void BoxCardsPhom::effectAnotherUserHaPhom(int playerNo, double) {
+void BoxCardsPhom::effectAnotherUserHaPhom(int index) {
     if (listPhomMC.empty()) return;
-    auto* table = U9LaTable::getInstance();
-    int index = 1;
-    if (table)
-        if (auto panel = table->getterFunctionsHandler().getCompoUserInfoPlayByPlayerNo(playerNo))
-            index = panel->IndexStartFromMe;
     const double dx = index == 2 ? -20 : index == 4 ? 20 : 0;
     const double dy = index == 1 ? -20 : index == 3 ? 20 : 0;
     for (auto& view : listPhomMC) {

@@ -127,6 +127,14 @@ std::shared_ptr<Card_mc> CardPool::createCardById(int id) {
     return card;
 }
 
+std::shared_ptr<Card_mc> cardFrom(CardPool* pool, int id) {
+    if (pool) return pool->createCardById(id);
+    auto card = std::make_shared<Card_mc>();
+    card->createCard(id);
+    card->inUse = true;
+    return card;
+}
+
 void CardPool::clearUI() {
     for (const auto& card : pool) card->clearUI();
     pool.clear();

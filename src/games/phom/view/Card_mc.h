@@ -70,4 +70,7 @@ class CardPool {
     void reset();
 };
 
+// A card of the pool in use; without a pool, a card of its own.
+std::shared_ptr<Card_mc> cardFrom(CardPool* pool, int id);
+
 }  // namespace u

@@ -13,7 +13,6 @@
 #include "games/phom/view/U9LaTable.h"
 #include "games/shared/table/CompoChiaBai.h"
 #include "games/shared/table/DrawnButton.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SSCard.h"
 #include "kit/widgets/SSButton.h"
 #include "runtime/display/ClipLibrary.h"
@@ -58,10 +57,10 @@ std::shared_ptr<runtime::SimpleButton> DisplayController::textureButton(
     const char* name, const char* up, const char* down, double dx, double dy, double x, double y,
     const char* label) {
     std::shared_ptr<runtime::SimpleButton> button;
-    auto upPic = U9LaMovies::texture(up);
+    auto upPic = table_.movies().texture(up);
     if (upPic)
-        button = std::make_shared<kit::SSButton>(upPic, runtime::Point{0, 0},
-                                                 U9LaMovies::texture(down), runtime::Point{dx, dy});
+        button = std::make_shared<kit::SSButton>(
+            upPic, runtime::Point{0, 0}, table_.movies().texture(down), runtime::Point{dx, dy});
     else
         // No atlas (a host without the game's pictures): a drawn face with the label.
         button = games::drawnButton(label, 0x1565C0);
@@ -171,13 +170,13 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQua_btn() {
     if (!ketQua_) {
         ketQua_ = games::drawnButton("Kết quả", 0x2E7D32);
         ketQua_->setName("KetQua_btn");
-        auto* h = host::IGameHost::getInstance();
+        const auto& screen = table_.services().screen;
         const double s = table_.getAppScale();
         ketQua_->setScaleX(s);
         ketQua_->setScaleY(s);
         // Its outline stays on the stage.
-        ketQua_->setX(h ? h->getScaleHorizontal(2) : 2);
-        ketQua_->setY(h ? h->getScaleVertical(80) : 80);
+        ketQua_->setX(screen.getScaleHorizontal(2));
+        ketQua_->setY(screen.getScaleVertical(80));
         ketQua_->addEventListener(runtime::MouseEvent::CLICK,
                                   [this](runtime::Event&) { call(actions.ketQua); });
         table_.addChild(ketQua_);
@@ -268,10 +267,9 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::vongHaBai() {
         vongHaBai_->setScaleY(s);
         vongHaBai_->setMouseEnabled(false);
         vongHaBai_->setMouseChildren(false);
-        if (auto* h = host::IGameHost::getInstance()) {
-            vongHaBai_->setX(std::floor((h->surfaceWidth() - vongHaBai_->width()) / 2));
-            vongHaBai_->setY(std::floor((h->surfaceHeight() - vongHaBai_->height()) / 2));
-        }
+        const auto& screen = table_.services().screen;
+        vongHaBai_->setX(std::floor((screen.surfaceWidth() - vongHaBai_->width()) / 2));
+        vongHaBai_->setY(std::floor((screen.surfaceHeight() - vongHaBai_->height()) / 2));
         table_.addChild(vongHaBai_);
     }
     return vongHaBai_;
@@ -320,6 +318,23 @@ const std::shared_ptr<games::CompoChiaBai>& DisplayController::compoChiaBai() {
     dealCards_btn();
     table_.addChild(chiaBai_);
     return chiaBai_;
+}
+
+BoxCardsPhom& DisplayController::boxU() {
+    if (!boxCardsU) {
+        auto box = std::make_shared<runtime::Sprite>();
+        box->setName("baiU_mc");
+        box->setX(table_.getStageScaleX(616.95));
+        box->setY(table_.getStageScaleY(250));
+        boxCardsU =
+            std::make_unique<BoxCardsPhom>(box, table_.getStageScaleX(40), table_.seatParts());
+        boxCardsU->WCARD = table_.getStageScaleX(120);
+        boxCardsU->HCARD = table_.getStageScaleX(160);
+        boxCardsU->RemoveAll();
+    }
+    boxCardsU->CardType = table_.BoBaiID;
+    table_.addChild(boxCardsU->Box);
+    return *boxCardsU;
 }
 
 const std::shared_ptr<DialogSelect>& DisplayController::selectPhomBox() {

@@ -47,6 +47,8 @@ class DisplayController {
     Actions actions;
     // The U winner's display in the middle of the table, made by the U message.
     std::unique_ptr<BoxCardsPhom> boxCardsU;
+    // That display, made on first use, on top of the table in the card face.
+    BoxCardsPhom& boxU();
 
     const std::shared_ptr<runtime::SimpleButton>& dealCards_btn();
     const std::shared_ptr<runtime::SimpleButton>& haphom_btn();
