@@ -149,6 +149,9 @@ TEST_F(UDispatch, ACommandWithoutAHandlerIsTracedOnceAndIgnored) {
         {{{"pn", 1}}, R"(Error--- content:{"pn":1})"},
         {{{"cmd", "2x"}}, R"(Error---"2x" content:{"cmd":"2x"})"},
         {{{"cmd", ""}}, R"(Error---"" content:{"cmd":""})"},
+        // A number that is no whole 32-bit command is none (it never wraps onto the discard).
+        {{{"cmd", 4294967298.0}}, R"(Error---4294967298.0 content:{"cmd":4294967298.0})"},
+        {{{"cmd", 2.5}}, R"(Error---2.5 content:{"cmd":2.5})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content.dump());

@@ -66,6 +66,14 @@ TEST(MoreInfoNotes, RecordsByUserRowsByPlaceAndPointsCutInTheNotes) {
     EXPECT_EQ(entry.coin, "-500");
     EXPECT_EQ(entry.nick, "u;2");
     EXPECT_EQ(u::ResultEntry::read("1002").nick, "");
+    // The id of a row without a record: its leading number, none past 64 bits.
+    struct Id {
+        const char* entry;
+        int64_t id;
+    };
+    for (const auto& c : {Id{"1002,5", 1002}, Id{" 1002x,5", 1002}, Id{"-7,5", -7}, Id{"u,5", 0},
+                          Id{"99999999999999999999,5", 0}, Id{"-99999999999999999999,5", 0}})
+        EXPECT_EQ(u::ResultEntry::read(c.entry).userIdNumber(), c.id) << c.entry;
 }
 
 // A dealt four-player match ended by the server's result.

@@ -129,7 +129,9 @@ TEST_F(MainObjectTest, TheSideChannel) {
     ASSERT_GE(picture->numFrames(), 2);
     game->handleUnknownObject("typeboard", 2);
     EXPECT_EQ(picture->curFrame, 1);
-    for (const json& v : {json(0), json(picture->numFrames() + 1), json("x")}) {
+    // Numbers no frame has, up to the double's ends, leave it (never cut into an int).
+    for (const json& v : {json(0), json(picture->numFrames() + 1), json("x"), json(1e308),
+                          json(-1e308), json("1e400"), json(1.5)}) {
         game->handleUnknownObject("typeboard", v);
         EXPECT_EQ(picture->curFrame, 1) << v.dump();
     }

@@ -103,6 +103,27 @@ TEST_F(MeldsTest, AnotherPlayersEatShowsItsMeldWithItsChatMarkAndSound) {
     }
 }
 
+// Counts of the server's that add up past the integer's end (a chicken count at its largest and
+// a K) mark the meld as any count of chickens does.
+TEST_F(MeldsTest, AnEatWithCountsAtTheIntegersEndStillMarksTheMeld) {
+    deal(MINE);
+    pm({{"cmd", 2}, {"c", card("KC")}, {"pn", 1}, {"np", 2}, {"na", 90}});
+    pm({{"cmd", 3},
+        {"pn", 2},
+        {"na", 2},
+        {"ph", meld(12, "KC", "KC KD KH", 1)},
+        {"sta", 2},
+        {"psk", 1},
+        {"ag", 2147483647},
+        {"ak", 1},
+        {"akv", 1e308},
+        {"ich", false}});
+    auto* area = seat(2)->getBoxCardsPhom();
+    ASSERT_EQ(area->listPhoms.size(), 1u);
+    EXPECT_TRUE(marked(*area, 0));
+    EXPECT_EQ(chat(2), "Ăn cây K");
+}
+
 TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     deal(MINE);
     roundTo("KC", card("9H"));

@@ -76,6 +76,28 @@ TEST_F(ReconnectTest, AtTheEatOrDrawTurnTheTableAndTheDrawComeBack) {
     EXPECT_EQ(eat[0]["st"], "555");
 }
 
+// A snapshot of 8,000 cards in a hand, a discard row and a meld draws a hand of ten, a row of
+// ten and a meld of thirteen.
+TEST_F(ReconnectTest, AHugeSnapshotIsDrawnAtTheSizeOfAHand) {
+    json many = json::array();
+    for (int i = 0; i < 8000; ++i)
+        many.push_back(i % 52);
+    json s = snapshot(2);
+    auto& mine = s["mt"]["upi"][0];
+    mine["cr"] = many;
+    mine["csd"] = many;
+    auto& other = s["mt"]["upi"][1];
+    other["pl"][0]["lc"] = many;
+    other["cr"] = json(std::vector<int>(8000, 52));
+    pm(s, "recodt");
+    EXPECT_EQ(own().Cards_.size(), 10u);
+    EXPECT_EQ(own().Box->numChildren(), 10);
+    EXPECT_EQ(seat(1)->getBoxCardsDown()->Cards_.size(), 10u);
+    ASSERT_EQ(seat(2)->getBoxCardsPhom()->listPhoms.size(), 1u);
+    EXPECT_EQ(seat(2)->getBoxCardsPhom()->listPhoms[0]->listCards().size(), 13u);
+    EXPECT_EQ(seat(2)->getBoxCards()->TotalCard, 10);
+}
+
 TEST_F(ReconnectTest, TheNextActionSetsTheButtons) {
     struct Case {
         int next;

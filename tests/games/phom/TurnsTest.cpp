@@ -80,6 +80,20 @@ TEST_F(TurnsTest, TheLocalPlayerFirstGetsTenCardsAndTheTurn) {
         EXPECT_EQ(state().getUserByPlayerNo(p)->listCardPlay, Cards(10, 52)) << p;
 }
 
+// A deal naming 8,000 cards (and ids that are no card) is a hand of ten: the ten first cards.
+TEST_F(TurnsTest, AHugeOrDamagedDealIsAHandOfTen) {
+    json many = json::array({"7H", nullptr, 60, -3, 2.5});
+    for (int i = 0; i < 8000; ++i)
+        many.push_back((i * 7) % 52);
+    pm(deal({}, 1, {{"lc", many}}));
+    loop.advance(1600);
+    EXPECT_EQ(own().Cards_.size(), 10u);
+    EXPECT_EQ(state().getUserByPlayerNo(1)->listCardPlay.size(), 10u);
+    EXPECT_EQ(own().Box->numChildren(), 10);
+    // The others' hands stand for as many cards, face down.
+    EXPECT_EQ(state().getUserByPlayerNo(2)->listCardPlay, Cards(10, 52));
+}
+
 TEST_F(TurnsTest, AnotherFirstPlayerGetsTheTenthBackAfterTheDeal) {
     pm(deal(Cards(MINE.begin(), MINE.begin() + 9), 3, {{"pst", true}}));
     loop.advance(1600);

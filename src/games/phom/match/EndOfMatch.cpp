@@ -44,7 +44,7 @@ std::vector<ResultEntry> entriesOf(const nlohmann::json& rd) {
 // The entry's record; a user without one (or with a short one) reads the missing fields as 0.
 MoreInfo recordOf(const std::string& rmi, const ResultEntry& e, int32_t playerU) {
     MoreInfo info(MoreInfo::getMoreInfoByUserID(rmi, e.userId), playerU, e.coin);
-    if (info.userId == 0) info.userId = std::atoll(e.userId.c_str());
+    if (info.userId == 0) info.userId = e.userIdNumber();
     return info;
 }
 

@@ -88,9 +88,9 @@ void AnPhomHandler::parsePackage(const nlohmann::json& content) {
     playerNo = wire::looseInt32(wire::at(content, K::PLAYER_NO));
     currentUserKeepStar = wire::looseInt32(wire::at(content, K::CURRENT_USER_KEEP_STAR));
     previousUserKeepStar = wire::looseInt32(wire::at(content, K::PREVIOUS_USER_KEEP_STAR));
-    numGa = wire::looseInt32(wire::at(content, K::NUM_GA));
-    numK = wire::looseInt32(wire::at(content, K::NUM_K));
-    anKVong = wire::looseInt32(wire::at(content, K::ANK_VONG));
+    numGa = U9LaWire::cardCount(content, K::NUM_GA);
+    numK = U9LaWire::cardCount(content, K::NUM_K);
+    anKVong = U9LaWire::cardCount(content, K::ANK_VONG);
     isAnChot = wire::truthy(content, K::IS_AN_CHOT);
 }
 

@@ -135,7 +135,7 @@ bool U9LaPlay::reconnect(const Json& snapshot) {
 
 std::optional<int32_t> U9LaPlay::commandOf(const Json& content) const {
     const Json& cmd = runtime::wire::member(content, U9LaJSONKeys::COMMAND);
-    if (cmd.is_number()) return runtime::wire::int32Wrapped(cmd);
+    if (cmd.is_number()) return games::readCommand(content, U9LaJSONKeys::COMMAND);
     const std::string digits = runtime::wire::textOnly(cmd);
     const bool isDigits = !digits.empty() && digits.size() <= 9 &&
                           std::all_of(digits.begin(), digits.end(),

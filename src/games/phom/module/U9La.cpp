@@ -193,9 +193,10 @@ void U9La::handleUnknownObject(const std::string& key, const nlohmann::json& dat
         handleUserWinJackpot(static_cast<double>(wire::int64FromAny(data, "uid")),
                              wire::numberFromAny(data, "c"));
     } else if (key == "typeboard") {
-        const int v = static_cast<int>(wire::numberFromAny(data));
+        // Frame number - 1 of the board picture; any other number leaves the picture.
         auto& picture = table_->displayController().board_mc();
-        if (v >= 1 && v <= picture->numFrames()) picture->gotoFrame(v - 1);
+        if (const auto v = wire::wholeWithin(wire::numberFromAny(data), 1, picture->numFrames()))
+            picture->gotoFrame(static_cast<int>(*v) - 1);
     } else if (key == "isolo") {
         clearUI();
         if (services_.session.hasSession())

@@ -1,6 +1,8 @@
 #include "games/phom/view/BoxCards.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 
 #include "games/phom/rules/U9LaRule.h"
 #include "games/phom/view/Card_mc.h"
@@ -36,6 +38,25 @@ std::shared_ptr<Card_mc> BoxCards::takeCard(int id) {
     card->setAlpha(1);
     card->setRotation(0);
     return card;
+}
+
+std::vector<std::shared_ptr<Card_mc>> BoxCards::cardsInOrder() const {
+    std::unordered_map<int, std::deque<std::shared_ptr<Card_mc>>> byId;
+    for (int i = 0; Box && i < Box->numChildren(); ++i)
+        if (auto card = std::dynamic_pointer_cast<Card_mc>(Box->getChildAt(i)))
+            byId[GetIDCard(card->name())].push_back(std::move(card));
+    std::vector<std::shared_ptr<Card_mc>> out;
+    out.reserve(Cards_.size());
+    for (int id : Cards_) {
+        auto it = byId.find(id);
+        if (it == byId.end() || it->second.empty()) {
+            out.push_back(nullptr);
+            continue;
+        }
+        out.push_back(std::move(it->second.front()));
+        it->second.pop_front();
+    }
+    return out;
 }
 
 std::shared_ptr<Card_mc> BoxCards::cardOf(int id) const {
@@ -177,7 +198,9 @@ void BoxCards::ShowCard(int i) {
 }
 
 void BoxCards::ShowAll() {
-    for (int i = 0; i < TotalCard; ++i) ShowCard(i);
+    const auto cards = cardsInOrder();
+    for (int i = 0; i < TotalCard && i < static_cast<int>(cards.size()); ++i)
+        if (cards[static_cast<size_t>(i)]) cards[static_cast<size_t>(i)]->setVisible(true);
 }
 
 bool BoxCards::haveCard(int id) const {
@@ -212,8 +235,9 @@ void BoxCards::arrangeCardsInBoxCardDown() {
     const int n = Box->numChildren();
     const double w = (n - 1) * Space + WCARD;
     const double offset = std::max(0, static_cast<int>((boundW - w) / 2));
-    for (int i = 0; i < n && i < static_cast<int>(Cards_.size()); ++i)
-        if (auto card = cardOf(Cards_[static_cast<size_t>(i)])) card->setX(offset + i * Space);
+    const auto cards = cardsInOrder();
+    for (int i = 0; i < n && i < static_cast<int>(cards.size()); ++i)
+        if (const auto& card = cards[static_cast<size_t>(i)]) card->setX(offset + i * Space);
 }
 
 void BoxCards::changeCardDirection(int) {

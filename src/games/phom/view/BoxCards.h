@@ -35,7 +35,7 @@ class BoxCards {
     double boundH = 0;
 
     virtual void AddCard(int id);
-    void AddCards(const Cards& ids);
+    virtual void AddCards(const Cards& ids);
     // One more card in a face-down hand: the count on the seat's digit clip, a sprite for the
     // first three only (each behind the earlier ones).
     void AddCardOnHandForMobile(int id);
@@ -65,6 +65,9 @@ class BoxCards {
     static std::string nameOf(int id) { return "card_" + std::to_string(id); }
 
   protected:
+    // The row's card sprites in the order of Cards_, from one walk of the container: a
+    // repeated id takes its sprites in turn, one with no sprite is null.
+    std::vector<std::shared_ptr<Card_mc>> cardsInOrder() const;
     // A card of the table's pool (a plain one without), in use.
     std::shared_ptr<Card_mc> poolCard(int id) const;
     // A pool card named for the id, sized for the row, marks hidden.

@@ -1,6 +1,8 @@
 #include "games/phom/view/BoxCardsOwner.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "games/phom/rules/PhomUtils.h"
 #include "games/phom/rules/U9LaBoardModel.h"
@@ -13,6 +15,43 @@
 #include "runtime/display/Stage.h"
 
 namespace u {
+
+namespace {
+
+// The container restacked in one pass: what is not one of the cards below, in its order, then
+// the cards in the order given (each a child of the container, none twice).
+void restack(runtime::DisplayObjectContainer& box,
+             const std::vector<std::shared_ptr<Card_mc>>& cards) {
+    const int n = box.numChildren();
+    std::vector<const runtime::DisplayObject*> now(static_cast<size_t>(n));
+    std::unordered_map<const runtime::DisplayObject*, int> at;
+    for (int i = 0; i < n; ++i) {
+        now[static_cast<size_t>(i)] = box.getChildAt(i).get();
+        at[now[static_cast<size_t>(i)]] = i;
+    }
+    std::unordered_set<const runtime::DisplayObject*> inHand;
+    for (const auto& card : cards)
+        if (card) inHand.insert(card.get());
+    std::vector<const runtime::DisplayObject*> want;
+    want.reserve(static_cast<size_t>(n));
+    for (const auto* child : now)
+        if (!inHand.count(child)) want.push_back(child);
+    for (const auto& card : cards)
+        if (card) want.push_back(card.get());
+    for (int i = 0; i < n && i < static_cast<int>(want.size()); ++i) {
+        const auto* w = want[static_cast<size_t>(i)];
+        const int j = at[w];
+        if (j == i) continue;
+        box.swapChildrenAt(i, j);
+        const auto* moved = now[static_cast<size_t>(i)];
+        now[static_cast<size_t>(j)] = moved;
+        at[moved] = j;
+        now[static_cast<size_t>(i)] = w;
+        at[w] = i;
+    }
+}
+
+}  // namespace
 
 BoxCardsOwner::BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo,
                              std::shared_ptr<const SeatParts> parts)
@@ -68,14 +107,26 @@ void BoxCardsOwner::fit(size_t cards) {
     const double space = fittedSpace(cards);
     if (space == Space) return;
     Space = space;
-    for (size_t i = 0; i < Cards_.size(); ++i)
-        if (auto card = cardOf(Cards_[i]); card && card != cardDrag)
+    const auto shown = cardsInOrder();
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (const auto& card = shown[i]; card && card != cardDrag)
             card->setX(static_cast<double>(i) * Space);
     if (cardWaiting_ && cardWaiting_->parent() == Box.get()) cardWaiting_->setX(TotalCard * Space);
 }
 
 void BoxCardsOwner::AddCard(int id) {
     fit(Cards_.size() + 1);
+    addAtSpace(id);
+}
+
+void BoxCardsOwner::AddCards(const Cards& ids) {
+    // The spacing of the whole hand at once, not again for every card.
+    fit(Cards_.size() + ids.size());
+    for (int id : ids)
+        addAtSpace(id);
+}
+
+void BoxCardsOwner::addAtSpace(int id) {
     auto card = takeCard(id);
     card->setX(TotalCard * Space);
     card->setY(0);
@@ -113,24 +164,26 @@ void BoxCardsOwner::RemoveAll() {
 }
 
 void BoxCardsOwner::HideCards() {
-    for (int id : Cards_)
-        if (auto card = cardOf(id)) card->setVisible(false);
+    for (const auto& card : cardsInOrder())
+        if (card) card->setVisible(false);
 }
 
 void BoxCardsOwner::Defragment() {
     cardDrag.reset();
     stageListeners_.removeAll();
     fit(Cards_.size());
-    for (size_t i = 0; i < Cards_.size(); ++i) {
-        auto card = cardOf(Cards_[i]);
+    // One walk to find the cards and one pass to stack them: linear in the hand.
+    const auto cards = cardsInOrder();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const auto& card = cards[i];
         if (!card) continue;
         card->setAlpha(1);
         card->setX(static_cast<double>(i) * Space);
         card->setY(0);
         card->isSelected = false;
         card->hideAllEffect();
-        Box->addChild(card);
     }
+    restack(*Box, cards);
     SelectedCards.clear();
 }
 

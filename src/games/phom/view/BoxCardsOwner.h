@@ -45,6 +45,7 @@ class BoxCardsOwner : public BoxCards {
     double curX = 0, curY = 0;
 
     void AddCard(int id) override;
+    void AddCards(const Cards& ids) override;
     void RemoveCard(int id) override;
     void RemoveCards(const Cards& ids);
     void RemoveAll() override;
@@ -71,6 +72,8 @@ class BoxCardsOwner : public BoxCards {
     double fittedSpace(size_t cards) const;
     // The spacing for a hand of `cards`; the cards move when it changes.
     void fit(size_t cards);
+    // A card with its handlers at the next place of the spacing as it stands.
+    void addAtSpace(int id);
     void attach(const std::shared_ptr<Card_mc>& card);
     void detach(Card_mc* card);
     void OnPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e);
