@@ -99,6 +99,36 @@ TEST_F(HandTest, OffTheOwnTurnADragReordersTheHand) {
     EXPECT_FALSE(own().dragging());
 }
 
+// The pointer over a card lights it, on the own turn and off it; leaving the card, for another
+// one or off the hand, puts the light out, and a re-lay leaves it where the pointer is.
+TEST_F(HandTest, ThePointerOverACardLightsIt) {
+    for (int first : {1, 2}) {
+        SCOPED_TRACE(first);
+        deal(MINE, first);
+        auto nine = own().cardOf(card("9S")), seven = own().cardOf(card("7H"));
+        EXPECT_FALSE(nine->glowShown());
+        pointer.move(strip(card("9S")));
+        EXPECT_TRUE(nine->glowShown());
+        EXPECT_FALSE(seven->glowShown());
+        own().Defragment();
+        EXPECT_TRUE(nine->glowShown());
+        const auto unlit = seven->getBounds(&*stage);
+        pointer.move(strip(card("7H")));
+        EXPECT_FALSE(nine->glowShown());
+        EXPECT_TRUE(seven->glowShown());
+        // Lit, the card covers (and takes presses on) just what it did.
+        const auto lit = seven->getBounds(&*stage);
+        EXPECT_DOUBLE_EQ(lit.width, unlit.width);
+        EXPECT_DOUBLE_EQ(lit.height, unlit.height);
+        pointer.move({640, 200});
+        EXPECT_FALSE(seven->glowShown());
+        // Nothing of it is left on the card the hand gives back.
+        pointer.move(strip(card("7H")));
+        own().RemoveCard(card("7H"));
+        EXPECT_FALSE(seven->glowShown());
+    }
+}
+
 TEST_F(HandTest, AtTheLayDownAPressTakesItsMelds) {
     deal(cards("7H 7D 7C 8H 9H 2S 4C JD QS KC"), 1);
     state().nextAction = 4;

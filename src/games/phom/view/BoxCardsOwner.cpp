@@ -86,11 +86,28 @@ void BoxCardsOwner::attach(const std::shared_ptr<Card_mc>& card) {
         runtime::MouseEvent::MOUSE_UP, [this, weak](runtime::MouseEvent& e) {
             if (auto c = weak.lock()) OnRelease(c, e);
         });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OVER,
+                                                          [this, weak](runtime::MouseEvent&) {
+                                                              if (auto c = weak.lock()) OnOver(c);
+                                                          });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OUT,
+                                                          [this, weak](runtime::MouseEvent&) {
+                                                              if (auto c = weak.lock()) OnOut(c);
+                                                          });
     handlers_[card.get()] = std::move(group);
 }
 
 void BoxCardsOwner::detach(Card_mc* card) {
     handlers_.erase(card);
+    card->hideGlow();
+}
+
+void BoxCardsOwner::OnOver(const std::shared_ptr<Card_mc>& card) {
+    card->showGlow();
+}
+
+void BoxCardsOwner::OnOut(const std::shared_ptr<Card_mc>& card) {
+    card->hideGlow();
 }
 
 double BoxCardsOwner::fittedSpace(size_t cards) const {

@@ -17,8 +17,9 @@ namespace u {
 // The local player's own hand. On the player's turn a press selects or unselects a card; on
 // another player's turn a press starts a drag that reorders the hand. The table also selects
 // for the player: the two cards that eat the discard, a pressed card's melds while laying
-// down, the cards that can be sent. It reads whose turn it is and the next action from the match
-// state its table hands it, and tells the table of its selection through the table's hand hooks.
+// down, the cards that can be sent. The pointer over a card lights it (a glow), leaving it puts
+// the glow out. It reads whose turn it is and the next action from the match state its table
+// hands it, and tells the table of its selection through the table's hand hooks.
 //
 // Not the shared hand: here a press on the own turn selects at once (no swipe), the mark of a
 // selected card follows the next action, a drag stays in a fixed band and a drop puts the card
@@ -78,6 +79,8 @@ class BoxCardsOwner : public BoxCards {
     void detach(Card_mc* card);
     void OnPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e);
     void OnRelease(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e);
+    void OnOver(const std::shared_ptr<Card_mc>& card);
+    void OnOut(const std::shared_ptr<Card_mc>& card);
     void onStageMove(runtime::MouseEvent& e);
     void onStageRelease(runtime::MouseEvent& e);
     void SelectCard(const std::shared_ptr<Card_mc>& card);

@@ -1,5 +1,7 @@
 #include "games/phom/view/Card_mc.h"
 
+#include <algorithm>
+
 #include "games/phom/view/U9LaCards.h"
 #include "host/api/SSCard.h"
 #include "runtime/display/ClipLibrary.h"
@@ -55,6 +57,7 @@ void Card_mc::reset() {
     isSelected = false;
     checked = false;
     hideAllEffect();
+    hideGlow();
 }
 
 void Card_mc::clearUI() {
@@ -104,6 +107,42 @@ void Card_mc::showArrow() {
 void Card_mc::hideArrow() {
     arrow_->setVisible(false);
 }
+void Card_mc::showGlow() {
+    if (!glow_) {
+        glow_ = std::make_shared<runtime::Sprite>();
+        glow_->setName("glow");
+        glow_->setMouseEnabled(false);
+    }
+    // A soft 0xFFFF99 light along the picture's edge, fading inward: drawn over the picture
+    // and inside it, so the card takes the pointer where it did without the glow.
+    const double bx = bg ? bg->x() : 0, by = bg ? bg->y() : 0;
+    const double bw = bg ? bg->width() : 0, bh = bg ? bg->height() : 0;
+    auto& g = glow_->graphics();
+    g.clear();
+    constexpr double BAND = 2.5;
+    constexpr double ALPHAS[] = {0.9, 0.55, 0.3, 0.12};
+    for (int k = 0; k < 4 && 2 * BAND * (k + 1) < std::min(bw, bh); ++k) {
+        const double out = BAND * k, in = BAND * (k + 1);
+        g.beginFill(0xFFFF99, ALPHAS[k]);
+        g.drawRoundRect(bx + out, by + out, bw - 2 * out, bh - 2 * out, 10, 10);
+        g.drawRoundRect(bx + in, by + in, bw - 2 * in, bh - 2 * in, 10, 10);
+        g.endFill();
+    }
+    // Just over the picture, under the arrow.
+    const int above = bg && bg->parent() == this ? getChildIndex(bg.get()) + 1 : 0;
+    if (glow_->parent() == this) removeChild(glow_);
+    addChildAt(glow_, std::min(above, numChildren()));
+    glow_->setVisible(true);
+}
+
+void Card_mc::hideGlow() {
+    if (glow_) glow_->setVisible(false);
+}
+
+bool Card_mc::glowShown() const {
+    return glow_ && glow_->visible() && glow_->parent() == this;
+}
+
 bool Card_mc::choiceShown() const {
     return highLightCardChoice_->visible();
 }

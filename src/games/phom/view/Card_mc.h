@@ -16,7 +16,8 @@ class SSCard;
 namespace u {
 
 // One card of the table: the host's card picture of a card id and three marks over it (the
-// choice ring, the discard ring, the arrow), at most one shown. Made only by the card pool.
+// choice ring, the discard ring, the arrow), at most one shown; and the glow of the pointer over
+// it, apart from the marks. Made only by the card pool.
 class Card_mc : public runtime::Sprite {
   public:
     Card_mc();
@@ -43,9 +44,14 @@ class Card_mc : public runtime::Sprite {
     void showArrow();
     void hideArrow();
 
+    // The hover glow (0xFFFF99 along the picture's edge), on or off.
+    void showGlow();
+    void hideGlow();
+
     bool choiceShown() const;
     bool downShown() const;
     bool arrowShown() const;
+    bool glowShown() const;
     const std::shared_ptr<runtime::DisplayObject>& arrow() const { return arrow_; }
 
   private:
@@ -54,6 +60,7 @@ class Card_mc : public runtime::Sprite {
     std::shared_ptr<runtime::Sprite> highLightCardChoice_;
     std::shared_ptr<runtime::Sprite> highLightCardDown_;
     std::shared_ptr<runtime::DisplayObject> arrow_;
+    std::shared_ptr<runtime::Sprite> glow_;
 };
 
 // The cards of the table, handed out by id and again once their holder reset them.
