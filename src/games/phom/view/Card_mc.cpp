@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/phom/view/U9LaCards.h"
+#include "games/phom/rules/U9LaRule.h"
 #include "host/api/SSCard.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
@@ -42,28 +42,22 @@ Card_mc::Card_mc()
 Card_mc::~Card_mc() = default;
 
 void Card_mc::createCard(int id) {
-    reset();
-    bg = U9LaCards::getSSCard(id);
-    realId = cardId = id;
-    if (bg) addChild(bg);
+    games::Card_mc::createCard(id, U9LaRule::getSSCardId(id));
+}
+
+void Card_mc::pictureTaken() {
+    graphics().clear();
 }
 
 void Card_mc::reset() {
-    setX(0);
-    setY(0);
+    cardId = realId;
     setScaleX(1);
     setScaleY(1);
-    inUse = false;
     isSelected = false;
     checked = false;
     hideAllEffect();
     hideGlow();
-}
-
-void Card_mc::clearUI() {
-    reset();
-    cardId = -1;
-    if (bg) bg->setIsIdle(true);
+    games::Card_mc::reset();
 }
 
 void Card_mc::hideAllEffect() {
@@ -153,17 +147,13 @@ bool Card_mc::arrowShown() const {
     return arrow_->visible();
 }
 
+CardPool::CardPool()
+    : games::CardPool(&U9LaRule::getSSCardId, []() -> std::shared_ptr<games::Card_mc> {
+          return std::make_shared<Card_mc>();
+      }) {}
+
 std::shared_ptr<Card_mc> CardPool::createCardById(int id) {
-    for (const auto& card : pool)
-        if (card->cardId == id && card->realId == id && !card->inUse) {
-            card->inUse = true;
-            return card;
-        }
-    auto card = std::make_shared<Card_mc>();
-    card->createCard(id);
-    card->inUse = true;
-    pool.push_back(card);
-    return card;
+    return std::static_pointer_cast<Card_mc>(games::CardPool::createCardById(id));
 }
 
 std::shared_ptr<Card_mc> cardFrom(CardPool* pool, int id) {
@@ -172,15 +162,6 @@ std::shared_ptr<Card_mc> cardFrom(CardPool* pool, int id) {
     card->createCard(id);
     card->inUse = true;
     return card;
-}
-
-void CardPool::clearUI() {
-    for (const auto& card : pool) card->clearUI();
-    pool.clear();
-}
-
-void CardPool::reset() {
-    for (const auto& card : pool) card->reset();
 }
 
 }  // namespace u

@@ -214,13 +214,22 @@ std::shared_ptr<runtime::DisplayObject> DisplayController::nhanBai_btn() {
     return cardRemain_btn()->getChildByName("nhanBai_btn");
 }
 
+namespace {
+// The two face-down cards the effects fly, in design units.
+constexpr double GET_W = 89, GET_H = 121.85;
+constexpr double DOWN_W = 77, DOWN_H = 100;
+}  // namespace
+
+void DisplayController::sizeEffectCard(Card_mc& card, double w, double h) const {
+    if (!card.bg) return;
+    card.bg->setWidth(table_.getStageScaleX(w));
+    card.bg->setHeight(table_.getStageScaleY(h));
+}
+
 std::shared_ptr<Card_mc> DisplayController::effectCard(const char* name, double w, double h) {
     auto card = table_.cardPool().createCardById(52);
     card->setName(name);
-    if (card->bg) {
-        card->bg->setWidth(table_.getStageScaleX(w));
-        card->bg->setHeight(table_.getStageScaleY(h));
-    }
+    sizeEffectCard(*card, w, h);
     card->setVisible(false);
     card->setMouseEnabled(false);
     card->setMouseChildren(false);
@@ -229,32 +238,30 @@ std::shared_ptr<Card_mc> DisplayController::effectCard(const char* name, double 
 }
 
 const std::shared_ptr<Card_mc>& DisplayController::cardUpGetForEffect() {
-    if (!cardUpGet_) cardUpGet_ = effectCard("cardUpGetForEffect", 89, 121.85);
+    if (!cardUpGet_) cardUpGet_ = effectCard("cardUpGetForEffect", GET_W, GET_H);
     return cardUpGet_;
 }
 
 const std::shared_ptr<Card_mc>& DisplayController::cardUpDownForEffect() {
-    if (!cardUpDown_) cardUpDown_ = effectCard("cardUpDownForEffect", 77, 100);
+    if (!cardUpDown_) cardUpDown_ = effectCard("cardUpDownForEffect", DOWN_W, DOWN_H);
     return cardUpDown_;
 }
 
 void DisplayController::markEffectCardsInUse() {
     auto& pool = table_.cardPool().pool;
-    for (auto* slot : {&cardUpGet_, &cardUpDown_}) {
-        auto& card = *slot;
-        if (!card) continue;
-        if (card->cardId != 52) {
-            const double w = card->bg ? card->bg->width() : 0,
-                         h = card->bg ? card->bg->height() : 0;
-            if (card->bg && card->bg->parent() == card.get()) card->removeChild(card->bg);
-            card->createCard(52);
-            if (card->bg && w > 0) {
-                card->bg->setWidth(w);
-                card->bg->setHeight(h);
-            }
+    const struct {
+        std::shared_ptr<Card_mc>& card;
+        double w, h;
+    } effects[] = {{cardUpGet_, GET_W, GET_H}, {cardUpDown_, DOWN_W, DOWN_H}};
+    for (const auto& e : effects) {
+        if (!e.card) continue;
+        // An emptied pool gave its picture back: the back again, at its size.
+        if (e.card->cardId != 52 || !e.card->bg) {
+            e.card->createCard(52);
+            sizeEffectCard(*e.card, e.w, e.h);
         }
-        if (std::find(pool.begin(), pool.end(), card) == pool.end()) pool.push_back(card);
-        card->inUse = true;
+        if (std::find(pool.begin(), pool.end(), e.card) == pool.end()) pool.push_back(e.card);
+        e.card->inUse = true;
     }
 }
 

@@ -100,6 +100,7 @@ class DisplayController {
                                                          double x, double y, const char* label);
     void placeAndRaise(runtime::DisplayObject& control, double x, double y);
     std::shared_ptr<Card_mc> effectCard(const char* name, double w, double h);
+    void sizeEffectCard(Card_mc& card, double w, double h) const;
 
     U9LaTable& table_;
     std::shared_ptr<runtime::SimpleButton> dealCards_, haphom_, guiNoi_, doiphom_, sort_, u_, play_,
