@@ -64,12 +64,17 @@ std::shared_ptr<Card_mc> BoxCards::cardOf(int id) const {
 }
 
 void BoxCards::AddCard(int id) {
+    place(id);
+}
+
+std::shared_ptr<Card_mc> BoxCards::place(int id) {
     auto card = takeCard(id);
     card->setX(TotalCard * Space);
     card->setY(0);
     Cards_.push_back(id);
     ++TotalCard;
     Box->addChild(card);
+    return card;
 }
 
 void BoxCards::AddCards(const Cards& ids) {

@@ -68,6 +68,8 @@ class BoxCards {
     // The row's card sprites in the order of Cards_, from one walk of the container: a
     // repeated id takes its sprites in turn, one with no sprite is null.
     std::vector<std::shared_ptr<Card_mc>> cardsInOrder() const;
+    // A card of the pool at the row's next place, on top; the card.
+    std::shared_ptr<Card_mc> place(int id);
     // A card of the table's pool (a plain one without), in use.
     std::shared_ptr<Card_mc> poolCard(int id) const;
     // A pool card named for the id, sized for the row, marks hidden.

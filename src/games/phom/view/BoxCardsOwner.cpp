@@ -144,13 +144,7 @@ void BoxCardsOwner::AddCards(const Cards& ids) {
 }
 
 void BoxCardsOwner::addAtSpace(int id) {
-    auto card = takeCard(id);
-    card->setX(TotalCard * Space);
-    card->setY(0);
-    Cards_.push_back(id);
-    ++TotalCard;
-    attach(card);
-    Box->addChild(card);
+    attach(place(id));
 }
 
 void BoxCardsOwner::RemoveCard(int id) {

@@ -15,7 +15,6 @@
 #include "games/shared/table/DrawnButton.h"
 #include "host/api/SSCard.h"
 #include "kit/widgets/SSButton.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -30,13 +29,6 @@ constexpr double SORT_Y = 580;
 constexpr double RIGHT_COLUMN_X = 1125;
 constexpr double LAY_DOWN_Y = 505;
 constexpr double CHANGE_MELD_Y = 430;
-
-std::shared_ptr<runtime::MovieClip> clipOrEmpty(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
-    clip->stop();
-    return clip;
-}
 
 void call(const std::function<void()>& fn) {
     if (fn) fn();
@@ -186,7 +178,7 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQua_btn() {
 
 const std::shared_ptr<runtime::MovieClip>& DisplayController::cardRemain_btn() {
     if (!cardRemain_) {
-        cardRemain_ = clipOrEmpty("CardRemain_btn");
+        cardRemain_ = U9LaMovies::clip("CardRemain_btn");
         cardRemain_->setName("CardRemain_btn");
         const double s = table_.getAppScale();
         cardRemain_->setScaleX(s);
@@ -267,13 +259,12 @@ void DisplayController::markEffectCardsInUse() {
 
 const std::shared_ptr<runtime::MovieClip>& DisplayController::vongHaBai() {
     if (!vongHaBai_) {
-        vongHaBai_ = clipOrEmpty("VongHaBai_mc");
-        vongHaBai_->setName("VongHaBai_mc");
+        // Shown from the first time it is made.
+        vongHaBai_ = U9LaMovies::mark("VongHaBai_mc", "VongHaBai_mc");
+        vongHaBai_->setVisible(true);
         const double s = table_.getAppScale();
         vongHaBai_->setScaleX(s);
         vongHaBai_->setScaleY(s);
-        vongHaBai_->setMouseEnabled(false);
-        vongHaBai_->setMouseChildren(false);
         const auto& screen = table_.services().screen;
         vongHaBai_->setX(std::floor((screen.surfaceWidth() - vongHaBai_->width()) / 2));
         vongHaBai_->setY(std::floor((screen.surfaceHeight() - vongHaBai_->height()) / 2));
@@ -284,14 +275,10 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::vongHaBai() {
 
 const std::shared_ptr<runtime::MovieClip>& DisplayController::an_chot_mc() {
     if (!anChot_) {
-        anChot_ = clipOrEmpty("AnChot_mc");
-        anChot_->setName("AnChot_mc");
+        anChot_ = U9LaMovies::mark("AnChot_mc", "AnChot_mc");
         const double s = table_.getAppScale();
         anChot_->setScaleX(s);
         anChot_->setScaleY(s);
-        anChot_->setMouseEnabled(false);
-        anChot_->setMouseChildren(false);
-        anChot_->setVisible(false);
     }
     table_.addChild(anChot_);
     return anChot_;
@@ -384,19 +371,23 @@ void DisplayController::enableButton(runtime::DisplayObject& control, bool on) {
     control.setVisible(on);
 }
 
-void DisplayController::hideAllButtons() {
+void DisplayController::hideTurnControls() {
     cardUpGetForEffect()->setVisible(false);
     cardUpDownForEffect()->setVisible(false);
     sort_btn()->setVisible(false);
-    if (auto draw = nhanBai_btn()) enableButton(*draw, false);
     vongHaBai()->setVisible(false);
     haphom_btn()->setVisible(false);
     guiNoi_btn()->setVisible(false);
     play_btn()->setVisible(false);
-    doiphom_btn()->setVisible(false);
-    U_Btn()->setVisible(false);
-    // No eat may be pressed after a U or the end of the match.
     anphom_btn()->setVisible(false);
+    doiphom_btn()->setVisible(false);
+}
+
+void DisplayController::hideAllButtons() {
+    // No eat may be pressed after a U or the end of the match either.
+    hideTurnControls();
+    if (auto draw = nhanBai_btn()) enableButton(*draw, false);
+    U_Btn()->setVisible(false);
     ketQua_btn()->setVisible(true);
 }
 

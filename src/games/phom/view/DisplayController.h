@@ -87,6 +87,9 @@ class DisplayController {
     // The end of a match or a U: every action button hidden, the eat button too, and the
     // result button shown.
     void hideAllButtons();
+    // The controls of a turn hidden: the two effect cards, the sort, the lay-down hint, the
+    // lay-down, send, discard, eat and change-meld buttons.
+    void hideTurnControls();
     void enableButtonForPlayer(int playerNo);
     void updateRemainCard(int count);
     void alignButtons() {}

@@ -4,6 +4,8 @@
 #include "host/api/IScreen.h"
 #include "host/api/ISession.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/ClipLibrary.h"
+#include "runtime/display/MovieClip.h"
 
 namespace u {
 
@@ -16,6 +18,22 @@ std::shared_ptr<runtime::BitmapData> U9LaMovies::texture(const std::string& name
 
 std::shared_ptr<runtime::BitmapData> U9LaMovies::empty() {
     return std::make_shared<runtime::BitmapData>(1, 1, true, 0x00000000);
+}
+
+std::shared_ptr<runtime::MovieClip> U9LaMovies::clip(const char* name) {
+    auto made = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
+                                                : std::make_shared<runtime::MovieClip>();
+    made->stop();
+    return made;
+}
+
+std::shared_ptr<runtime::MovieClip> U9LaMovies::mark(const char* libraryName, const char* name) {
+    auto made = clip(libraryName);
+    made->setName(name);
+    made->setMouseEnabled(false);
+    made->setMouseChildren(false);
+    made->setVisible(false);
+    return made;
 }
 
 namespace {

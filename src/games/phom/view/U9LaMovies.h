@@ -7,6 +7,7 @@
 
 namespace runtime {
 class BitmapData;
+class MovieClip;
 }
 namespace host {
 class IScreen;
@@ -29,6 +30,10 @@ class U9LaMovies {
     std::shared_ptr<runtime::BitmapData> texture(const std::string& name) const;
     // A fully transparent 1 x 1 picture: an empty frame.
     static std::shared_ptr<runtime::BitmapData> empty();
+    // An editor-drawn clip of the library, stopped; an empty one where the library has none.
+    static std::shared_ptr<runtime::MovieClip> clip(const char* name);
+    // Such a clip as a mark: named, taking no pointer, hidden until shown.
+    static std::shared_ptr<runtime::MovieClip> mark(const char* libraryName, const char* name);
 
   private:
     const host::IScreen& screen_;

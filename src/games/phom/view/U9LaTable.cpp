@@ -226,16 +226,8 @@ void U9LaTable::clearUIForNewMatch() {
         if (auto out = cardOut(p)) removeChild(out);
     if (c.boxCardsU) c.boxCardsU->RemoveAll();
     if (auto* deal = c.madeDealButton()) deal->setVisible(false);
-    c.cardUpGetForEffect()->setVisible(false);
-    c.cardUpDownForEffect()->setVisible(false);
-    c.sort_btn()->setVisible(false);
+    c.hideTurnControls();
     c.cardRemain_btn()->setVisible(false);
-    c.vongHaBai()->setVisible(false);
-    c.haphom_btn()->setVisible(false);
-    c.guiNoi_btn()->setVisible(false);
-    c.play_btn()->setVisible(false);
-    c.anphom_btn()->setVisible(false);
-    c.doiphom_btn()->setVisible(false);
     c.an_chot_mc()->setVisible(false);
     c.U_Btn()->setVisible(false);
     dialogsClosed();
@@ -396,15 +388,7 @@ void U9LaTable::userLeft(double userId) {
     const bool session = services().session.hasSession();
     auto& c = *displayController_;
     if (session && userId == services().session.myUserId()) {
-        c.cardUpGetForEffect()->setVisible(false);
-        c.cardUpDownForEffect()->setVisible(false);
-        c.sort_btn()->setVisible(false);
-        c.vongHaBai()->setVisible(false);
-        c.haphom_btn()->setVisible(false);
-        c.guiNoi_btn()->setVisible(false);
-        c.play_btn()->setVisible(false);
-        c.anphom_btn()->setVisible(false);
-        c.doiphom_btn()->setVisible(false);
+        c.hideTurnControls();
         dialogsClosed();
         if (auto draw = c.nhanBai_btn()) c.enableButton(*draw, false);
         c.clearAllCardOut();

@@ -10,7 +10,6 @@
 #include "games/phom/view/NumberStyleController.h"
 #include "games/phom/view/U9LaMovies.h"
 #include "host/api/SeatPanel.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 
@@ -21,13 +20,6 @@ constexpr double HAND_CARD_H = 111;  // another player's face-down card height
 constexpr double OSPACE = U9LaConstants::OSpace;
 constexpr double STAR_W = 32.65, STAR_H = 30;
 constexpr double DIEM_W = 48;
-
-std::shared_ptr<runtime::MovieClip> clipOrEmpty(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
-    clip->stop();
-    return clip;
-}
 
 int index4(int i) {
     return i >= 1 && i <= 4 ? i : 1;
@@ -104,11 +96,7 @@ const std::shared_ptr<kit::VTSprite>& UserSeat_mc::boxCardsPhom_mc() {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::NumberMovie() {
     if (!numberMovie_) {
-        numberMovie_ = clipOrEmpty("NumberMC2");
-        numberMovie_->setName("NumberMovie");
-        numberMovie_->setMouseEnabled(false);
-        numberMovie_->setMouseChildren(false);
-        numberMovie_->setVisible(false);
+        numberMovie_ = U9LaMovies::mark("NumberMC2", "NumberMovie");
         addChild(numberMovie_);
     }
     return numberMovie_;
@@ -116,15 +104,11 @@ const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::NumberMovie() {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::star_mc() {
     if (!star_) {
-        star_ = clipOrEmpty("Star_mc");
-        star_->setName("Star_mc");
-        star_->setMouseEnabled(false);
-        star_->setMouseChildren(false);
+        star_ = U9LaMovies::mark("Star_mc", "Star_mc");
         if (star_->width() > 0) {
             star_->setWidth(STAR_W);
             star_->setHeight(STAR_H);
         }
-        star_->setVisible(false);
         addChild(star_);
     }
     return star_;
@@ -132,11 +116,7 @@ const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::star_mc() {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::diem_mc() {
     if (!diem_) {
-        diem_ = clipOrEmpty("Diem_mc");
-        diem_->setName("Diem_mc");
-        diem_->setMouseEnabled(false);
-        diem_->setMouseChildren(false);
-        diem_->setVisible(false);
+        diem_ = U9LaMovies::mark("Diem_mc", "Diem_mc");
         addChild(diem_);
     }
     return diem_;
