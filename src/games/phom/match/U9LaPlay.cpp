@@ -14,6 +14,7 @@
 #include "games/phom/protocol/U9LaJSONKeys.h"
 #include "games/phom/protocol/U9LaWire.h"
 #include "games/phom/rules/U9LaConstants.h"
+#include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/DisplayController.h"
 #include "games/phom/view/U9LaTable.h"
 #include "runtime/display/SimpleButton.h"
@@ -99,8 +100,12 @@ U9LaPlay::U9LaPlay(U9LaTable& table, const host::GameServices& services)
 }
 
 U9LaPlay::~U9LaPlay() {
-    // The handlers listen on the table; they go before the rest of the match.
+    // The handlers listen on the table and its controls report to the actions: both let go of
+    // the table before the rest of the match goes.
     listHandler.clear();
+    auto& controls = table_.displayController();
+    controls.actions = {};
+    if (auto* change = controls.madeChangePhomBox()) change->onChangePhom = {};
 }
 
 MatchParts U9LaPlay::parts() {

@@ -33,7 +33,8 @@ U9La::U9La(const host::GameServices& services)
 }
 
 U9La::~U9La() {
-    // The match drives the table: it goes first.
+    // The match drives the table: it goes first, and the table shows no match after it.
+    table_->showNoMatch();
     match_.reset();
 }
 

@@ -50,6 +50,8 @@ class U9LaTable : public games::SeatTable {
 
     // --- the match state it shows ---
     void showBoard(const U9LaBoardModel& board);
+    // No match any more (the one shown is going): an empty state from here on.
+    void showNoMatch() { showBoard(noMatch_); }
     const U9LaBoardModel& board() const { return *board_; }
     // The open change-meld dialog's display, when the table holds one.
     runtime::DisplayObject* changePhomDialog();
