@@ -271,3 +271,19 @@ TEST_F(PlayTest, TheLastFourthDiscardEndsTheTurnsWithoutEndSaid) {
 }
 
 }  // namespace
+
+TEST_F(PlayTest, TheOwnClockRunningOutPutsTheRaisedCardsDown) {
+    ASSERT_EQ(state().currentPlayer, 1);
+    own().pressCard(card("9S"));
+    own().pressCard(card("9C"));
+    ASSERT_EQ(own().SelectedCards.size(), 2u);
+    // Another seat's clock running out leaves the own choice alone.
+    game->table().enableTimer(2);
+    loop.advance(21000);
+    EXPECT_EQ(own().SelectedCards.size(), 2u);
+    // The own one: the server moves for the player, nothing stays raised.
+    game->table().enableTimer(1);
+    loop.advance(21000);
+    EXPECT_TRUE(own().SelectedCards.empty());
+    for (int id : own().Cards_) EXPECT_EQ(own().cardOf(id)->y(), 0) << id;
+}

@@ -203,10 +203,7 @@ void SkipCardSendHandler::accept() {
     t.enableTimer(nextPlayer);
     if (isEndMatch) t.hideAllClock();
     if (seated(m_))
-        if (auto* own = t.CardOwner()) {
-            const Cards selected = own->SelectedCards;
-            for (int card : selected) own->pressCard(card);
-        }
+        if (auto* own = t.CardOwner()) own->putDownSelected();
     offerDrawFor(m_, nextPlayer, nextAction);
     raiseChangePhomDialog(t);
 }

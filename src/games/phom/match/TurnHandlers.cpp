@@ -366,8 +366,7 @@ void DownCardHandler::accept() {
                 user->addCardToListCardDown(cardId);
             }
             if (auto* own = t.CardOwner()) {
-                const Cards selected = own->SelectedCards;
-                for (int s : selected) own->pressCard(s);
+                own->putDownSelected();
                 own->SelectedCards.clear();
                 own->RemoveCard(cardId);
             }

@@ -16,7 +16,9 @@
 #include "games/phom/rules/U9LaConstants.h"
 #include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/DisplayController.h"
+#include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/U9LaTable.h"
+#include "kit/events/TimeOverEvent.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
 
@@ -97,6 +99,10 @@ U9LaPlay::U9LaPlay(U9LaTable& table, const host::GameServices& services)
       actions_(std::make_unique<ButtonActionHandler>(parts())) {
     mainBoard.attach(table_, services_, requests_);
     actions_->attach();
+    listeners_ += table_.addEventListener<kit::TimeOverEvent>(
+        kit::TimeOverEvent::TIME_OUT, [this](kit::TimeOverEvent& e) {
+            timeRanOut(runtime::wire::looseInt32(e.data(), "playerNo"));
+        });
 }
 
 U9LaPlay::~U9LaPlay() {
@@ -189,6 +195,15 @@ void U9LaPlay::callTimerForStartNextMatch() {
 void U9LaPlay::userLeft(double userId, int32_t position) {
     mainBoard.userExit(userId);
     table_.unseatUser(userId, position);
+}
+
+void U9LaPlay::timeRanOut(int32_t playerNo) {
+    const auto& b = mainBoard;
+    // The next deal's clock, a viewer's or another player's clock: nothing to put down.
+    if (playerNo <= 0 || playerNo != table_.MPlayerNo || b.currentPlayer != playerNo ||
+        b.isEndGame || b.nextAction == U9LaConstants::CHIA_BAI)
+        return;
+    if (auto* own = table_.CardOwner()) own->putDownSelected();
 }
 
 }  // namespace u

@@ -11,6 +11,7 @@
 #include "games/phom/protocol/U9LaRequests.h"
 #include "games/shared/match/MatchSkeleton.h"
 #include "host/api/GameServices.h"
+#include "runtime/core/EventDispatcher.h"
 
 namespace u {
 
@@ -77,6 +78,9 @@ class U9LaPlay : public games::MatchSkeleton<U9LaBoard, InterfaceProtocol> {
     void callTimerForStartNextMatch();
     // A user left the board: gone from the match's records, then from the table.
     void userLeft(double userId, int32_t position);
+    // A seat's clock ran out. On the own turn the server now moves for the player: nothing the
+    // player chose stays raised.
+    void timeRanOut(int32_t playerNo);
 
   protected:
     std::optional<int32_t> commandOf(const nlohmann::json& content) const override;
@@ -89,6 +93,7 @@ class U9LaPlay : public games::MatchSkeleton<U9LaBoard, InterfaceProtocol> {
     host::GameServices services_;
     U9LaRequests requests_;
     std::unique_ptr<ButtonActionHandler> actions_;
+    runtime::ListenerGroup listeners_;
 };
 
 }  // namespace u

@@ -12,7 +12,6 @@
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/events/LuatGameEvent.h"
-#include "kit/events/TimeOverEvent.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -54,8 +53,6 @@ void U9La::initialise() {
     chiaBaiTest_->setY(table_->getStageScaleY(110));
     chiaBaiTest_->setVisible(false);
     addChild(chiaBaiTest_);
-    // A seat's clock running out is heard and left alone: the server moves on.
-    listeners_ += addEventListener(kit::TimeOverEvent::TIME_OUT, [](runtime::Event&) {});
 }
 
 // --- the game contract ---

@@ -344,6 +344,11 @@ void BoxCardsOwner::pressCard(int id) {
     }
 }
 
+void BoxCardsOwner::putDownSelected() {
+    const Cards selected = SelectedCards;
+    for (int id : selected) pressCard(id);
+}
+
 void BoxCardsOwner::highlightCards(const Cards& ids) {
     for (int id : ids)
         if (auto card = cardOf(id)) card->showArrow();

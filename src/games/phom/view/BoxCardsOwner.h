@@ -56,6 +56,8 @@ class BoxCardsOwner : public BoxCards {
     // The table's press: as the player's on the own turn; otherwise a selected card is put
     // down and nothing is dragged, so an automatic deselection never reorders the hand.
     void pressCard(int id);
+    // Every selected card pressed once more, so that none stays raised.
+    void putDownSelected();
     void highlightCards(const Cards& ids);
     void autoSelectOtherCardsInPhom(int id);
     void highlightCardCanAnPhom(int discard);
