@@ -203,7 +203,7 @@ TEST_F(ViewerRoundsTest, AViewerIsNeverOfferedTheU) {
     // A U is shown to the viewer all the same.
     pm({{"cmd", 53}, {"pn", 1}, {"ty", 1}, {"pl", {cards("2S 3S 4S")}}});
     ASSERT_TRUE(controls().boxCardsU);
-    EXPECT_EQ(shown(*controls().boxCardsU->Box), cards("2S 3S 4S"));
+    EXPECT_EQ(shown(*controls().boxCardsU->Box), cards("4S 3S 2S"));  // a run high to low
     EXPECT_EQ(state().playerU, 1);
 }
 

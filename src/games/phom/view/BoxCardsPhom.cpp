@@ -13,6 +13,16 @@ namespace u {
 namespace {
 constexpr int BACK = 52;
 
+// The order a meld's cards are drawn in: a run high to low, as the own hand sorts and as a meld
+// with sent cards is kept, so that it reads as a run whatever order it was eaten or laid in; a
+// set (its eaten card third) and a row of backs as they are.
+Cards drawOrder(const Cards& list) {
+    const bool oneSuit = !list.empty() && std::all_of(list.begin(), list.end(), [&](int id) {
+        return PhomUtils::suit(id) == PhomUtils::suit(list.front());
+    });
+    return oneSuit && PhomUtils::isWholePhom(list) ? PhomUtils::sortedDesc(list) : list;
+}
+
 void sizeBg(Card_mc& card, double w, double h) {
     if (!card.bg) return;
     card.bg->setWidth(w);
@@ -57,21 +67,23 @@ void PhomMC::addPhomAn(const std::shared_ptr<Phom>& meld, int seatIndex) {
     phom = meld;
     const auto& list = meld->listCards();
     const bool backs = PhomUtils::holds(list, BACK);
+    const Cards shown = drawOrder(list);
     for (size_t i = 0; i < list.size(); ++i) {
         if (backs) {
             const int id = i == 0 && list[i] == BACK ? meld->cardAnId() : list[i];
             place(id, static_cast<int>(i), true);
         } else {
-            auto card = place(list[i], static_cast<int>(i), seatIndex == 2 || seatIndex == 4);
-            if (list[i] == meld->cardAnId()) card->showHightLightCardDown();
+            const int id = shown[i];
+            auto card = place(id, static_cast<int>(i), seatIndex == 2 || seatIndex == 4);
+            if (id == meld->cardAnId()) card->showHightLightCardDown();
         }
     }
 }
 
 void PhomMC::addPhomHa(const std::shared_ptr<Phom>& meld) {
     phom = meld;
-    const auto& list = meld->listCards();
-    for (size_t i = 0; i < list.size(); ++i) place(list[i], static_cast<int>(i), false);
+    const Cards shown = drawOrder(meld->listCards());
+    for (size_t i = 0; i < shown.size(); ++i) place(shown[i], static_cast<int>(i), false);
 }
 
 void PhomMC::addPhomNoi(const std::shared_ptr<Phom>& meld, int seatIndex, bool raised) {
@@ -141,7 +153,7 @@ void PhomMC::highlightCardsGuiNoi(const std::vector<PhomGuiNoi>& sent) {
 
 void PhomMC::changeCardDirection(int seatIndex) {
     if (!phom || (seatIndex != 2 && seatIndex != 4)) return;
-    for (int id : phom->listCards())
+    for (int id : drawOrder(phom->listCards()))
         if (auto card = cardOf(id)) Box->setChildIndex(card.get(), Box->numChildren() - 1);
 }
 
@@ -340,7 +352,7 @@ void BoxCardsPhom::AddBaiU(const std::vector<Cards>& melds) {
     w += WCARD - 75;
     double x = -w / 2;
     for (const auto& m : melds) {
-        for (int id : m) {
+        for (int id : drawOrder(m)) {
             placeUCard(id, x);
             x += Space;
         }
