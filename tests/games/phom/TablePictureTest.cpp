@@ -111,8 +111,24 @@ TEST_F(TablePictureTest, TheOwnTurnsButtonsTogether) {
         for (auto* b : shown) b->setVisible(true);
         SCOPED_TRACE(shown.front()->name());
         expectReadable(*game, *host->gameScreen, 1280, 720);
+        frames(1);
+        snapshot("phom-table-own-turn-" + shown.front()->name());
     }
-    snapshot("phom-table-own-turn-buttons");
+}
+
+// Whichever card is chosen, the discard's button leaves the own discards in sight.
+TEST_F(TablePictureTest, TheDiscardButtonLeavesTheOwnDiscardsInSight) {
+    playARound();
+    auto& own = *game->table().CardOwner();
+    own.putDownSelected();
+    const auto discards = seat(1)->boxCardsDown_mc()->getBounds(&*stage);
+    const auto play = controls().play_btn();
+    for (int id : Cards(own.Cards_)) {
+        own.pressCard(id);
+        ASSERT_TRUE(play->visible()) << id;
+        EXPECT_FALSE(play->getBounds(&*stage).intersects(discards)) << id;
+        own.pressCard(id);
+    }
 }
 
 // The choice between a set and a run over the table: both choices and the close reachable.

@@ -29,6 +29,10 @@ constexpr double SORT_Y = 580;
 constexpr double RIGHT_COLUMN_X = 1125;
 constexpr double LAY_DOWN_Y = 505;
 constexpr double CHANGE_MELD_Y = 430;
+// The U button shows beside the buttons of the column: left of the own hand and its melds,
+// above the own panel.
+constexpr double U_X = 285;
+constexpr double U_Y = 565;
 
 void call(const std::function<void()>& fn) {
     if (fn) fn();
@@ -127,14 +131,14 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::sort_btn() {
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::U_Btn() {
     if (!u_) {
-        u_ = textureButton(nullptr, ResourceName::BTN_U, ResourceName::BTN_U_OVER, -18, -8, 655,
-                           611, "Ù");
+        u_ = textureButton("U_btn", ResourceName::BTN_U, ResourceName::BTN_U_OVER, -18, -8, U_X,
+                           U_Y, "Ù");
         u_->setVisible(true);
         // On the press itself, not on the click.
         u_->addEventListener(runtime::MouseEvent::MOUSE_DOWN,
                              [this](runtime::Event&) { call(actions.u); });
     }
-    placeAndRaise(*u_, 655, 611);
+    placeAndRaise(*u_, U_X, U_Y);
     return u_;
 }
 

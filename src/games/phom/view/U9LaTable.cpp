@@ -16,6 +16,7 @@
 #include "games/phom/view/UserSeat_mc.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/ClipLibrary.h"
+#include "runtime/display/Geometry.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
@@ -412,6 +413,17 @@ void U9LaTable::callbackSelectedCard(double x) {
     play->setX(panel->x() + getStageScaleX(ownBox->x()) + getStageScaleX(x) - getStageScaleX(15));
     play->setY(panel->y() + getStageScaleY(seat->y()) + getStageScaleY(ownBox->y()) -
                play->height() - getStageScaleY(25));
+    // Clear of the own discards (the newest is the one the next player may eat): beside them,
+    // on the selected card's side.
+    if (const auto& row = seat->boxCardsDown_mc(); row && row->numChildren() > 0) {
+        const auto discards = row->getBounds(this);
+        const runtime::Rectangle button{play->x(), play->y(), play->width(), play->height()};
+        if (button.intersects(discards)) {
+            const double gap = getStageScaleX(6);
+            const bool left = button.x + button.width / 2 < discards.x + discards.width / 2;
+            play->setX(left ? discards.x - button.width - gap : discards.right() + gap);
+        }
+    }
     addChild(play);
     enableButton(*play, b == 1 && state.nextAction == 2 && !state.isAlreadyDownCard);
 
