@@ -64,7 +64,7 @@ void raiseChangePhomDialog(U9LaTable& t) {
 
 // --- the deal ---
 
-DealingHandler::DealingHandler(MatchParts parts) : m_(parts) {}
+DealingHandler::DealingHandler(MatchParts parts) : MatchHandler(parts) {}
 
 DealingHandler::~DealingHandler() {
     m_.timers.cancel(timerForAutoWin_);

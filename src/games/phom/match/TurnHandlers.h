@@ -21,7 +21,7 @@ class U9LaTable;
 
 // The deal (0): a new match on the table, the deal animation, and after it the pile, the
 // clock and the first player's turn. Never dropped, "em" or not.
-class DealingHandler : public InterfaceProtocol {
+class DealingHandler : public MatchHandler {
   public:
     explicit DealingHandler(MatchParts parts);
     ~DealingHandler() override;
@@ -43,16 +43,15 @@ class DealingHandler : public InterfaceProtocol {
     void processAfterDealCard();
 
   private:
-    MatchParts m_;
     runtime::ListenerGroup listeners_;
     bool listening_ = false;
     uint32_t timerForAutoWin_ = 0;
 };
 
 // A draw from the pile (6).
-class GetCardHandler : public InterfaceProtocol {
+class GetCardHandler : public MatchHandler {
   public:
-    explicit GetCardHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     int nextAction = 0;
     int playerNo = 0;
@@ -61,15 +60,12 @@ class GetCardHandler : public InterfaceProtocol {
 
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // A discard (2).
-class DownCardHandler : public InterfaceProtocol {
+class DownCardHandler : public MatchHandler {
   public:
-    explicit DownCardHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     bool isEndMatch = false;
     int cardId = -1;
@@ -81,9 +77,6 @@ class DownCardHandler : public InterfaceProtocol {
 
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // The change-meld button offered exactly when the own eaten melds may change, on top.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "games/phom/match/InterfaceProtocol.h"
+#include "games/phom/match/MatchParts.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaRequests.h"
 #include "games/shared/match/MatchSkeleton.h"
@@ -16,21 +17,6 @@
 namespace u {
 
 class ButtonActionHandler;
-class EffectHandler;
-class U9LaPlay;
-class U9LaTable;
-
-// What the message handlers work on: the table, its match state and effects, the requests,
-// the match's timers, the host's services and the match itself.
-struct MatchParts {
-    U9LaTable& table;
-    U9LaBoard& board;
-    EffectHandler& effects;
-    U9LaRequests& requests;
-    games::MatchTimers& timers;
-    const host::GameServices& services;
-    U9LaPlay& play;
-};
 
 // The Phỏm match: the shared skeleton (the board state, the timers, one handler per message
 // kind) with the game's routes, the requests and the player's actions, driving the table it
