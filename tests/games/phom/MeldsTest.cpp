@@ -8,6 +8,8 @@
 #include "games/phom/match/ButtonActionHandler.h"
 #include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/DialogSelect.h"
+#include "games/phom/match/TurnHandlers.h"
+#include "games/shared/table/TurnPrompt.h"
 
 namespace {
 
@@ -248,6 +250,45 @@ TEST_F(SetOrRunTest, TheLayDownMessageLaysTheOwnMeldsAndARefusalOffersTheButtonA
     EXPECT_FALSE(controls().haphom_btn()->visible());
     EXPECT_FALSE(controls().U_Btn()->visible());
     EXPECT_EQ(state().currentPlayer, 2);
+}
+
+// At the chốt the turn shows what it asks: the lay-down button for listed cards, nothing more
+// with only eaten melds, and to a player who is móm (no button to press) why nothing is offered;
+// his clock running out says that the server moved for him.
+TEST_F(MeldsTest, AtTheChotTheTurnSaysWhatItAsks) {
+    struct Case {
+        json listed;
+        bool eatenMeld;
+        bool button;
+        std::string asked;
+    };
+    for (const Case& c : {Case{{cards("7H 7D 7C")}, false, true, ""},
+                          Case{json::array(), true, false, ""},
+                          Case{json::array(), false, false, u::MOM_PROMPT}}) {
+        SCOPED_TRACE(c.asked + c.listed.dump());
+        deal(LONG);
+        pm({{"cmd", 55}, {"lc", c.listed}});
+        if (c.eatenMeld)
+            state().getUserByPlayerNo(1)->listPhoms.push_back(
+                u::Phom(5, card("8H"), 2, cards("7H 8H 9H"), false, {}));
+        select(cards("KC"));
+        tap(*controls().play_btn());
+        pm({{"cmd", 2}, {"c", card("KC")}, {"pn", 1}, {"np", 1}, {"na", 4}, {"vhp", true},
+            {"nch", true}});
+        auto& prompt = controls().turnPrompt();
+        EXPECT_EQ(controls().haphom_btn()->visible(), c.button);
+        EXPECT_EQ(prompt.shown(), c.asked);
+        EXPECT_TRUE(panel(1)->clockRunning());
+        if (c.asked.empty()) continue;
+        loop.advance(21000);
+        EXPECT_EQ(prompt.shown(), games::TurnPrompt::TIME_RAN_OUT);
+        // The server lays down for him: the question goes, the notice stays its time.
+        pm({{"cmd", 4}, {"pn", 1}, {"np", 2}, {"na", 90}, {"ph", json::array()}});
+        EXPECT_EQ(prompt.shown(), games::TurnPrompt::TIME_RAN_OUT);
+        loop.advance(games::TurnPrompt::TELL_MS);
+        EXPECT_EQ(prompt.shown(), "");
+        EXPECT_FALSE(prompt.visible());
+    }
 }
 
 TEST_F(MeldsTest, AChangeOfMeldSwapsTheCardsOfTheHandAndADroppedOneChangesNothing) {

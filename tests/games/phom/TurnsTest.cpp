@@ -6,6 +6,7 @@
 #include "TableFixture.h"
 #include "games/phom/match/TurnHandlers.h"
 #include "games/shared/table/CompoChiaBai.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/board/GameScreen.h"
 #include "host/jackpot/Jackpot.h"
 #include "kit/events/DealCardEvent.h"
@@ -277,13 +278,15 @@ TEST_F(PlayTest, TheOwnClockRunningOutPutsTheRaisedCardsDown) {
     own().pressCard(card("9S"));
     own().pressCard(card("9C"));
     ASSERT_EQ(own().SelectedCards.size(), 2u);
-    // Another seat's clock running out leaves the own choice alone.
+    // Another seat's clock running out leaves the own choice alone and says nothing.
     game->table().enableTimer(2);
     loop.advance(21000);
     EXPECT_EQ(own().SelectedCards.size(), 2u);
+    EXPECT_EQ(controls().turnPrompt().shown(), "");
     // The own one: the server moves for the player, nothing stays raised.
     game->table().enableTimer(1);
     loop.advance(21000);
     EXPECT_TRUE(own().SelectedCards.empty());
     for (int id : own().Cards_) EXPECT_EQ(own().cardOf(id)->y(), 0) << id;
+    EXPECT_EQ(controls().turnPrompt().shown(), games::TurnPrompt::TIME_RAN_OUT);
 }

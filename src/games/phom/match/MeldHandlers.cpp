@@ -15,6 +15,7 @@
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "games/phom/view/UserSeat_mc.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/SimpleButton.h"
@@ -213,6 +214,8 @@ void HaPhomHandler::accept() {
     if (mine) {
         t.enableButton(*c.doiphom_btn(), false);
         t.enableButton(*c.haphom_btn(), false);
+        // The lay-down turn is over; a notice on the line stays its time.
+        c.turnPrompt().ask("");
         t.dialogsClosed();
         if (own) own->Defragment();
     }
@@ -457,12 +460,8 @@ void DoiPhomHandler::accept() {
         me->removeCardFromListCardPlay(taken);
         me->addCardsToListCardPlay(back);
     }
-    if (b.nextAction == A::HA_PHOM && b.currentPlayer == t.MPlayerNo && isVongHaPhom &&
-        !b.listCardPhomToDown.empty()) {
-        b.highLightCardsFromList();
-        t.enableButton(*c.haphom_btn(), true);
-        t.enableButton(*c.sort_btn(), false);
-    }
+    if (b.nextAction == A::HA_PHOM && b.currentPlayer == t.MPlayerNo && isVongHaPhom)
+        offerLayDown(t, b);
 }
 
 // --- the remaining cards at the end ---

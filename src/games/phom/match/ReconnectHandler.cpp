@@ -150,11 +150,7 @@ void ReconnectHandler::activeForNextAction() {
             break;
         case A::HA_PHOM:
             b.updateListCardPhomToDown(listCardPhomCanDown);
-            if (!b.listCardPhomToDown.empty()) {
-                b.highLightCardsFromList();
-                t.enableButton(*c.haphom_btn(), true);
-                t.enableButton(*c.sort_btn(), false);
-            }
+            offerLayDown(t, b);
             break;
         case A::GUI_NOI:
             if (auto* me = b.getUserByPlayerNo(t.MPlayerNo)) me->listCardsCanGuiNoi = listCardGuiNoi;

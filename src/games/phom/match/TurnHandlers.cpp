@@ -18,6 +18,7 @@
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "games/phom/view/UserSeat_mc.h"
 #include "games/shared/table/CompoChiaBai.h"
 #include "host/api/SeatPanel.h"
@@ -56,6 +57,19 @@ void showChangeMeldButton(U9LaTable& table, U9LaBoard& board) {
     table.addChild(change);
 }
 
+void offerLayDown(U9LaTable& table, U9LaBoard& board) {
+    auto& c = table.displayController();
+    if (board.listCardPhomToDown.empty()) {
+        // Nothing of the hand to lay down and no eaten meld: móm. No button is offered, the
+        // clock runs and the server moves on; the player is told why.
+        const auto* me = board.getUserByPlayerNo(table.MPlayerNo);
+        if (me && me->listPhoms.empty()) c.turnPrompt().ask(MOM_PROMPT);
+        return;
+    }
+    board.highLightCardsFromList();
+    table.enableButton(*c.haphom_btn(), true);
+    table.enableButton(*c.sort_btn(), false);
+}
 
 void raiseChangePhomDialog(U9LaTable& t) {
     if (auto* dialog = t.changePhomDialog(); dialog && dialog->parent() == &t && dialog->visible())
@@ -395,12 +409,7 @@ void DownCardHandler::accept() {
         t.isShowEffectVongHaBai = true;
         t.huongDanHaBai();
     }
-    if (nextAction == A::HA_PHOM && mine && isVongHaPhom && !b.listCardPhomToDown.empty()) {
-        b.highLightCardsFromList();
-        auto& layDown = c.haphom_btn();
-        layDown->setVisible(true);
-        c.sort_btn()->setVisible(false);
-    }
+    if (nextAction == A::HA_PHOM && mine && isVongHaPhom) offerLayDown(t, b);
     int done = 0;
     for (int pn = 1; pn <= b.totalPlayer; ++pn)
         if (const auto* u = b.getUserByPlayerNo(pn); u && (!u->isAvailable || u->listCardsDown.size() == 4))

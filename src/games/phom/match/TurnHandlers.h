@@ -83,5 +83,10 @@ class DownCardHandler : public MatchHandler {
 void showChangeMeldButton(U9LaTable& table, U9LaBoard& board);
 // An open change-meld dialog raised above the table's other children.
 void raiseChangePhomDialog(U9LaTable& table);
+// What the own lay-down turn tells a player who is móm.
+inline constexpr const char* MOM_PROMPT = "Bạn bị móm: không có phỏm nào để hạ.";
+// The own lay-down turn: the cards the server listed marked and selected, the lay-down button
+// offered and the sort hidden; with none listed and no eaten meld, the móm line instead.
+void offerLayDown(U9LaTable& table, U9LaBoard& board);
 
 }  // namespace u

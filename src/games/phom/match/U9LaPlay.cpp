@@ -18,6 +18,7 @@
 #include "games/phom/view/DisplayController.h"
 #include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/U9LaTable.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "kit/events/TimeOverEvent.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
@@ -199,11 +200,12 @@ void U9LaPlay::userLeft(double userId, int32_t position) {
 
 void U9LaPlay::timeRanOut(int32_t playerNo) {
     const auto& b = mainBoard;
-    // The next deal's clock, a viewer's or another player's clock: nothing to put down.
+    // The next deal's clock, a viewer's or another player's clock: nothing to put down or say.
     if (playerNo <= 0 || playerNo != table_.MPlayerNo || b.currentPlayer != playerNo ||
         b.isEndGame || b.nextAction == U9LaConstants::CHIA_BAI)
         return;
     if (auto* own = table_.CardOwner()) own->putDownSelected();
+    table_.displayController().turnPrompt().tell(games::TurnPrompt::TIME_RAN_OUT);
 }
 
 }  // namespace u

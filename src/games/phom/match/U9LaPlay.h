@@ -65,7 +65,7 @@ class U9LaPlay : public games::MatchSkeleton<U9LaBoard, InterfaceProtocol> {
     // A user left the board: gone from the match's records, then from the table.
     void userLeft(double userId, int32_t position);
     // A seat's clock ran out. On the own turn the server now moves for the player: nothing the
-    // player chose stays raised.
+    // player chose stays raised, and the player is told.
     void timeRanOut(int32_t playerNo);
 
   protected:

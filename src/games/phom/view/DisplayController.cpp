@@ -13,6 +13,7 @@
 #include "games/phom/view/U9LaTable.h"
 #include "games/shared/table/CompoChiaBai.h"
 #include "games/shared/table/DrawnButton.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/api/SSCard.h"
 #include "kit/widgets/SSButton.h"
 #include "runtime/display/DisplayEvents.h"
@@ -33,6 +34,10 @@ constexpr double CHANGE_MELD_Y = 430;
 // above the own panel.
 constexpr double U_X = 285;
 constexpr double U_Y = 565;
+// The turn's line: right of the own discards, under the right seat's, left of the column.
+constexpr double PROMPT_X = 665;
+constexpr double PROMPT_Y = 432;
+constexpr double PROMPT_W = 440;
 
 void call(const std::function<void()>& fn) {
     if (fn) fn();
@@ -375,7 +380,19 @@ void DisplayController::enableButton(runtime::DisplayObject& control, bool on) {
     control.setVisible(on);
 }
 
+games::TurnPrompt& DisplayController::turnPrompt() {
+    if (!turnPrompt_) {
+        turnPrompt_ = std::make_shared<games::TurnPrompt>(PROMPT_W);
+        const double s = table_.getAppScale();
+        turnPrompt_->setScaleX(s);
+        turnPrompt_->setScaleY(s);
+    }
+    placeAndRaise(*turnPrompt_, PROMPT_X, PROMPT_Y);
+    return *turnPrompt_;
+}
+
 void DisplayController::hideTurnControls() {
+    if (turnPrompt_) turnPrompt_->clear();
     cardUpGetForEffect()->setVisible(false);
     cardUpDownForEffect()->setVisible(false);
     sort_btn()->setVisible(false);

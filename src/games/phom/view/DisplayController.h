@@ -14,6 +14,7 @@ class Sprite;
 
 namespace games {
 class CompoChiaBai;
+class TurnPrompt;
 }
 
 namespace u {
@@ -69,6 +70,9 @@ class DisplayController {
     const std::shared_ptr<BoardMC>& board_mc();
     // The deal animation, on top with the deal button just below it.
     const std::shared_ptr<games::CompoChiaBai>& compoChiaBai();
+    // The line telling the player what the own turn asks and what happened without him: above
+    // the right of the own hand, clear of the discards and the button column; raised on read.
+    games::TurnPrompt& turnPrompt();
 
     // The set-or-run dialog, made on first use over the table, centred.
     const std::shared_ptr<DialogSelect>& selectPhomBox();
@@ -88,7 +92,7 @@ class DisplayController {
     // result button shown.
     void hideAllButtons();
     // The controls of a turn hidden: the two effect cards, the sort, the lay-down hint, the
-    // lay-down, send, discard, eat and change-meld buttons.
+    // lay-down, send, discard, eat and change-meld buttons; the turn's line cleared.
     void hideTurnControls();
     void enableButtonForPlayer(int playerNo);
     void updateRemainCard(int count);
@@ -114,6 +118,7 @@ class DisplayController {
     std::shared_ptr<games::CompoChiaBai> chiaBai_;
     std::shared_ptr<DialogSelect> selectPhom_;
     std::shared_ptr<BoxChangePhom_mc> changePhom_;
+    std::shared_ptr<games::TurnPrompt> turnPrompt_;
 };
 
 }  // namespace u
