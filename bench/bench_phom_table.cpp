@@ -1,10 +1,14 @@
 // A frame of a four-player Phỏm table in play on the software renderer: a hand of ten beside
 // two eaten melds with their marks, four discard rows, the pile, and four panels with a clock.
+// And the own hand given n cards and re-laid, as a deal or a resume does: linear in n.
 #include "TableBench.h"
 #include "games/phom/module/U9La.h"
+#include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/BoxCardsPhom.h"
+#include "games/phom/view/Card_mc.h"
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
+#include "games/phom/view/U9LaTable.h"
 #include "host/api/SeatPanel.h"
 
 namespace {
@@ -47,7 +51,8 @@ void tableInPlay(benchmark::State& state, bool whole) {
                                    {"na", 90}});
                 }
             // Two eaten melds beside the own hand, each with its mark.
-            auto* area = game.getterFunctionsHandler().getBoxCardsPhom(1);
+            auto& table = game.table();
+            auto* area = table.getterFunctionsHandler().getBoxCardsPhom(1);
             const u::Phom melds[] = {u::Phom(1, 48, 4, {48, 49, 50}, false, {}),
                                      u::Phom(2, 24, 2, {24, 28, 32}, false, {})};
             int k = 1;
@@ -55,9 +60,9 @@ void tableInPlay(benchmark::State& state, bool whole) {
                 area->AddPhomAnOfOwnUser(m, 1);
                 area->showGaOfOwnUser(m, k++);
             }
-            game.effectHandler().EffectAnPhom(1);
+            table.effectHandler().EffectAnPhom(1);
             for (int p = 1; p <= 4; ++p)
-                if (auto panel = game.panelAt(p)) panel->StartClock(60);
+                if (auto panel = table.panelAt(p)) panel->StartClock(60);
             loop.advance(100);
         },
         whole);
@@ -73,6 +78,47 @@ void BM_TableFrameInPlayWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrameInPlay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFrameInPlayWhole)->Unit(benchmark::kMillisecond);
+
+// The own hand of n cards (ids repeating through the deck), with the table's card pool.
+struct OwnHand {
+    explicit OwnHand(size_t n) : ids(n) {
+        parts->pool = &pool;
+        for (size_t i = 0; i < n; ++i)
+            ids[i] = static_cast<int>(i % 52);
+    }
+    u::CardPool pool;
+    std::shared_ptr<u::SeatParts> parts = std::make_shared<u::SeatParts>();
+    u::BoxCardsOwner hand{std::make_shared<runtime::Sprite>(), 85, 1, parts};
+    u::Cards ids;
+};
+
+// A deal or a resume: the cards given to the emptied hand and the hand re-laid (the emptying,
+// which the runtime does one child at a time, is not timed).
+void BM_OwnHandDeal(benchmark::State& state) {
+    OwnHand h(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.hand.RemoveAll();
+        state.ResumeTiming();
+        h.hand.AddCards(h.ids);
+        h.hand.Defragment();
+        benchmark::DoNotOptimize(h.hand.Box->numChildren());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OwnHandDeal)->RangeMultiplier(4)->Range(10, 10240)->Complexity();
+
+// The sort button: the hand put in the other order and re-laid, every card restacked.
+void BM_OwnHandSortAndRelay(benchmark::State& state) {
+    OwnHand h(static_cast<size_t>(state.range(0)));
+    h.hand.AddCards(h.ids);
+    for (auto _ : state) {
+        h.hand.Sort();
+        benchmark::DoNotOptimize(h.hand.Box->numChildren());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OwnHandSortAndRelay)->RangeMultiplier(4)->Range(10, 10240)->Complexity();
 
 }  // namespace
 

@@ -23,8 +23,8 @@ class ActionsTest : public TableFixture {
             {"st", "20261229120000"}, {"pst", false}});
         loop.advance(1600);
     }
-    u::BoxCardsOwner& own() { return *game->CardOwner(); }
-    u::ButtonActionHandler& actions() { return game->buttonActionHandler(); }
+    u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
+    u::ButtonActionHandler& actions() { return game->match().buttonActionHandler(); }
     void select(const Cards& ids) {
         for (int id : ids) own().pressCard(id);
     }
@@ -159,7 +159,7 @@ TEST_F(ActionsTest, TheSendGoesToTheFirstFittingMeldOrPassesTheTurn) {
     EXPECT_EQ(sent[0]["pl"], json::array({{{"ph", 11}, {"lc", cards("3S")}}}));
     EXPECT_EQ(own().SelectedCards, cards("3S"));  // 7H fits nothing: put down
     ASSERT_EQ(me->listCardSend.size(), 1u);
-    EXPECT_EQ(game->soundsPlayed.back(), 4);
+    EXPECT_EQ(game->table().soundsPlayed.back(), 4);
     // Nothing selected, and a room without sending: the turn is passed on.
     for (const char* codes : {"1", "8"}) {
         rules(codes);

@@ -66,6 +66,14 @@ TEST(MoreInfoNotes, RecordsByUserRowsByPlaceAndPointsCutInTheNotes) {
     EXPECT_EQ(entry.coin, "-500");
     EXPECT_EQ(entry.nick, "u;2");
     EXPECT_EQ(u::ResultEntry::read("1002").nick, "");
+    // The id of a row without a record: its leading number, none past 64 bits.
+    struct Id {
+        const char* entry;
+        int64_t id;
+    };
+    for (const auto& c : {Id{"1002,5", 1002}, Id{" 1002x,5", 1002}, Id{"-7,5", -7}, Id{"u,5", 0},
+                          Id{"99999999999999999999,5", 0}, Id{"-99999999999999999999,5", 0}})
+        EXPECT_EQ(u::ResultEntry::read(c.entry).userIdNumber(), c.id) << c.entry;
 }
 
 // A dealt four-player match ended by the server's result.
@@ -75,7 +83,7 @@ class EndOfMatchTest : public TableFixture {
         pm({{"cmd", 0}, {"upi", players()}, {"lc", cards("3S 7H 4D KC 9S 9C 2H JD QS 5C")},
             {"pgf", 1}, {"aw", false}, {"st", "1"}, {"pst", false}});
         loop.advance(1600);
-        game->soundsPlayed.clear();
+        game->table().soundsPlayed.clear();
     }
     static json rd(const std::vector<std::string>& nicks) {
         json out = json::array();
@@ -94,8 +102,8 @@ class EndOfMatchTest : public TableFixture {
         return out;
     }
     bool heard(int sound) {
-        return std::find(game->soundsPlayed.begin(), game->soundsPlayed.end(), sound) !=
-               game->soundsPlayed.end();
+        return std::find(game->table().soundsPlayed.begin(), game->table().soundsPlayed.end(),
+                         sound) != game->table().soundsPlayed.end();
     }
     int resultFrame(int position) {
         auto clip = seat(position)->hieuUngThangThua_mc;
@@ -179,7 +187,7 @@ TEST_F(EndOfMatchTest, RowsStayWholeAndNoneIsLost) {
 }
 
 TEST_F(EndOfMatchTest, AViewersNextDealClockRunsOnItsOwnPanel) {
-    game->MPlayerNo = 0;
+    game->table().MPlayerNo = 0;
     for (int p = 1; p <= 4; ++p) panel(p)->StopClock();
     end(rd({"an", "u1002"}), "1001,0,5,0,0,0,0,0,0,0,,,0,0,0,0,1|1002,0,9,0,0,0,0,0,0,0,,,0,0,0,0,2");
     EXPECT_TRUE(panel(1)->clockRunning());

@@ -20,7 +20,7 @@ class HandTest : public TableFixture {
             {"st", "1"}, {"pst", false}});
         loop.advance(1600);
     }
-    u::BoxCardsOwner& own() { return *game->CardOwner(); }
+    u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
     // A card's strip that shows: the next card lies over the rest of it.
     runtime::Point strip(int id) { return pointer.at(*own().cardOf(id), {20, 60}); }
     void press(int id) { pointer.tap(strip(id)); }
@@ -30,7 +30,8 @@ class HandTest : public TableFixture {
         pointer.release(to);
     }
     int touches() {
-        return static_cast<int>(std::count(game->soundsPlayed.begin(), game->soundsPlayed.end(), 11));
+        return static_cast<int>(
+            std::count(game->table().soundsPlayed.begin(), game->table().soundsPlayed.end(), 11));
     }
 };
 
@@ -57,7 +58,7 @@ TEST_F(HandTest, AHandOfOneSuitStaysAsItIs) {
 
 TEST_F(HandTest, OnTheOwnTurnAPressSelectsAndASecondOneUnselects) {
     deal(MINE, 1);
-    game->soundsPlayed.clear();
+    game->table().soundsPlayed.clear();
     press(card("9S"));
     EXPECT_EQ(own().SelectedCards, cards("9S"));
     EXPECT_DOUBLE_EQ(own().cardOf(card("9S"))->y(), -15);
@@ -96,6 +97,36 @@ TEST_F(HandTest, OffTheOwnTurnADragReordersTheHand) {
     own().pressCard(card("9C"));
     EXPECT_EQ(own().Cards_, now);
     EXPECT_FALSE(own().dragging());
+}
+
+// The pointer over a card lights it, on the own turn and off it; leaving the card, for another
+// one or off the hand, puts the light out, and a re-lay leaves it where the pointer is.
+TEST_F(HandTest, ThePointerOverACardLightsIt) {
+    for (int first : {1, 2}) {
+        SCOPED_TRACE(first);
+        deal(MINE, first);
+        auto nine = own().cardOf(card("9S")), seven = own().cardOf(card("7H"));
+        EXPECT_FALSE(nine->glowShown());
+        pointer.move(strip(card("9S")));
+        EXPECT_TRUE(nine->glowShown());
+        EXPECT_FALSE(seven->glowShown());
+        own().Defragment();
+        EXPECT_TRUE(nine->glowShown());
+        const auto unlit = seven->getBounds(&*stage);
+        pointer.move(strip(card("7H")));
+        EXPECT_FALSE(nine->glowShown());
+        EXPECT_TRUE(seven->glowShown());
+        // Lit, the card covers (and takes presses on) just what it did.
+        const auto lit = seven->getBounds(&*stage);
+        EXPECT_DOUBLE_EQ(lit.width, unlit.width);
+        EXPECT_DOUBLE_EQ(lit.height, unlit.height);
+        pointer.move({640, 200});
+        EXPECT_FALSE(seven->glowShown());
+        // Nothing of it is left on the card the hand gives back.
+        pointer.move(strip(card("7H")));
+        own().RemoveCard(card("7H"));
+        EXPECT_FALSE(seven->glowShown());
+    }
 }
 
 TEST_F(HandTest, AtTheLayDownAPressTakesItsMelds) {
@@ -166,7 +197,7 @@ TEST_F(HandTest, TheDrawnCardWaitsForItsFlight) {
     EXPECT_FALSE(waiting.visible());
     EXPECT_TRUE(own().haveCard(card("8D")));
     EXPECT_EQ(own().Cards_.size(), 10u);
-    EXPECT_EQ(game->soundsPlayed.back(), 10);
+    EXPECT_EQ(game->table().soundsPlayed.back(), 10);
 }
 
 TEST_F(HandTest, AnotherPlayersDrawFliesToItsRow) {

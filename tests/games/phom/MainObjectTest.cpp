@@ -31,9 +31,9 @@ TEST_F(MainObjectTest, TheContractInTheHostsOrder) {
     EXPECT_EQ(game->getChildObjectbyName("nothing"), nullptr);
     // setGameConfig keeps the configuration; a text that is not an object keeps none.
     game->setGameConfig(gameConfig());
-    EXPECT_EQ(game->configText("AnGa"), "Ăn gà");
+    EXPECT_EQ(game->table().configText("AnGa"), "Ăn gà");
     game->setGameConfig("text");
-    EXPECT_EQ(game->configText("AnGa"), "AnGa");
+    EXPECT_EQ(game->table().configText("AnGa"), "AnGa");
     game->setGameConfig(gameConfig());
     EXPECT_EQ(game->updateInterfaceWhenEndMatchAndGetResultString(json::array(), ""), "");
     // isPlaying needs a record still in the match and the host's match flag.
@@ -50,7 +50,7 @@ TEST_F(MainObjectTest, TheContractInTheHostsOrder) {
     EXPECT_TRUE(game->getCardStyle());
     game->setInterfaceBoard(false);
     EXPECT_FALSE(game->getInterfaceBoard());
-    EXPECT_FALSE(game->isModernBoard);
+    EXPECT_FALSE(game->table().isModernBoard);
     // The owner mark follows the owner.
     game->updateBoardOwner(ME, 1003);
     EXPECT_FALSE(panel(1)->IsOwner());
@@ -77,7 +77,8 @@ TEST_F(MainObjectTest, TheDealersButtonRaisesTheStartWithAnEmptyList) {
     game->setDisplayDealerButton(ME);
     game->setDisplayDealerButton(ME);  // listens once
     ASSERT_TRUE(controls().dealCards_btn()->visible());
-    EXPECT_EQ(game->getChildAt(game->numChildren() - 1), controls().dealCards_btn());
+    EXPECT_EQ(game->table().getChildAt(game->table().numChildren() - 1),
+              controls().dealCards_btn());
     pointer.tap(*controls().dealCards_btn());
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].at("lc"), json::array());
@@ -91,11 +92,11 @@ TEST_F(MainObjectTest, PreferencesOnAFreshStore) {
     auto store = runtime::SharedObject::getLocal("InterfaceCard");
     EXPECT_EQ(store.get("BoardType"), json(true));
     EXPECT_EQ(store.get("BoBaiID"), json(1));
-    EXPECT_EQ(game->BoBaiID, 1);
-    EXPECT_TRUE(game->isModernBoard);
+    EXPECT_EQ(game->table().BoBaiID, 1);
+    EXPECT_TRUE(game->table().isModernBoard);
     store.set("BoBaiID", 2);
-    game->readPreferences();
-    EXPECT_EQ(game->BoBaiID, 2);
+    game->table().readPreferences();
+    EXPECT_EQ(game->table().BoBaiID, 2);
     EXPECT_FALSE(game->getCardStyle());
 }
 
@@ -103,8 +104,8 @@ TEST_F(MainObjectTest, ACorruptFaceGivesTheDefault) {
     auto store = runtime::SharedObject::getLocal("InterfaceCard");
     for (const json& bad : {json(7), json("zwei"), json::array(), json(0)}) {
         store.set("BoBaiID", bad);
-        game->readPreferences();
-        EXPECT_EQ(game->BoBaiID, 1) << bad.dump();
+        game->table().readPreferences();
+        EXPECT_EQ(game->table().BoBaiID, 1) << bad.dump();
     }
 }
 
@@ -113,13 +114,13 @@ using MainObjectStore = hosttest::HostFixture;
 TEST_F(MainObjectStore, AFailingStoreKeepsTheDefaults) {
     runtime::LocalStorage::openCurrent("/proc/no-such-dir/store.db");
     auto game = std::make_shared<u::U9La>(host->gameServices());
-    game->readPreferences();
-    EXPECT_EQ(game->BoBaiID, 1);
-    EXPECT_TRUE(game->isModernBoard);
+    game->table().readPreferences();
+    EXPECT_EQ(game->table().BoBaiID, 1);
+    EXPECT_TRUE(game->table().isModernBoard);
     EXPECT_TRUE(game->getInterfaceBoard());
     EXPECT_TRUE(game->getCardStyle());
     game->setInterfaceBoard(false);
-    EXPECT_FALSE(game->isModernBoard);
+    EXPECT_FALSE(game->table().isModernBoard);
 }
 
 TEST_F(MainObjectTest, TheSideChannel) {
@@ -128,7 +129,9 @@ TEST_F(MainObjectTest, TheSideChannel) {
     ASSERT_GE(picture->numFrames(), 2);
     game->handleUnknownObject("typeboard", 2);
     EXPECT_EQ(picture->curFrame, 1);
-    for (const json& v : {json(0), json(picture->numFrames() + 1), json("x")}) {
+    // Numbers no frame has, up to the double's ends, leave it (never cut into an int).
+    for (const json& v : {json(0), json(picture->numFrames() + 1), json("x"), json(1e308),
+                          json(-1e308), json("1e400"), json(1.5)}) {
         game->handleUnknownObject("typeboard", v);
         EXPECT_EQ(picture->curFrame, 1) << v.dump();
     }
@@ -140,9 +143,9 @@ TEST_F(MainObjectTest, TheSideChannel) {
     game->handleUnknownObject("UserWinJackpot", {{"uid", 1001}, {"c", 1e308}});  // no overflow
     // "isolo": the table cleared and the seats laid out again.
     state().updatePlayerInfo(players());
-    game->initBoxCards(false);
+    game->table().initBoxCards(false);
     game->handleUnknownObject("isolo", json::object());
-    EXPECT_EQ(game->MPlayerNo, 0);
+    EXPECT_EQ(game->table().MPlayerNo, 0);
     for (int p = 1; p <= 4; ++p)
         EXPECT_NE(panel(p), nullptr) << p;
     game->handleUnknownObject("other", json::object());
@@ -150,66 +153,66 @@ TEST_F(MainObjectTest, TheSideChannel) {
 
 TEST_F(MainObjectTest, OnePanelsClockRunsTheRoomsTurnTime) {
     state().updatePlayerInfo(players());
-    game->enableTimer(2);
+    game->table().enableTimer(2);
     EXPECT_TRUE(panel(2)->clockRunning());
     EXPECT_EQ(panel(2)->clockTimeCount(), 20);
-    game->enableTimer(3);
+    game->table().enableTimer(3);
     EXPECT_FALSE(panel(2)->clockRunning());
     EXPECT_TRUE(panel(3)->clockRunning());
     // The clock running out is heard and changes nothing on the table.
-    const int before = game->numChildren();
+    const int before = game->table().numChildren();
     loop.advance(21000);
-    EXPECT_EQ(game->numChildren(), before);
+    EXPECT_EQ(game->table().numChildren(), before);
     EXPECT_TRUE(panel(3) != nullptr);
-    game->enableTimer(9);  // no panel: every clock stopped, none started
+    game->table().enableTimer(9);  // no panel: every clock stopped, none started
     EXPECT_FALSE(panel(3)->clockRunning());
     // The next-deal clock: the configuration's seconds on the own panel.
-    game->callTimerForStartNextMatch();
+    game->match().callTimerForStartNextMatch();
     EXPECT_EQ(state().nextAction, 199);
     EXPECT_EQ(panel(1)->clockTimeCount(), 10);
-    game->hideAllClock();
+    game->table().hideAllClock();
     EXPECT_FALSE(panel(1)->clockRunning());
 }
 
 TEST_F(MainObjectTest, ClearingEmptiesTheTable) {
     state().updatePlayerInfo(players());
-    game->initBoxCards(false);
+    game->table().initBoxCards(false);
     controls().ketQua_btn()->setVisible(true);
     state().isReceiveViewerData = true;
     game->clearUI();
     for (int p = 1; p <= 4; ++p)
         EXPECT_EQ(panel(p), nullptr);
-    EXPECT_EQ(game->MPlayerNo, 0);
-    EXPECT_EQ(game->CardOwner(), nullptr);
+    EXPECT_EQ(game->table().MPlayerNo, 0);
+    EXPECT_EQ(game->table().CardOwner(), nullptr);
     EXPECT_FALSE(controls().ketQua_btn()->visible());
     EXPECT_FALSE(state().isReceiveViewerData);
     // The two effect cards stay in use in the emptied pool.
-    for (const auto& c : game->cardPool().pool)
+    for (const auto& c : game->table().cardPool().pool)
         EXPECT_TRUE(c->inUse);
-    auto back = game->cardPool().createCardById(52);
-    EXPECT_EQ(back, game->cardPool().pool.back());
+    auto back = game->table().cardPool().createCardById(52);
+    EXPECT_EQ(back, game->table().cardPool().pool.back());
     EXPECT_NE(back, controls().cardUpGetForEffect());
 }
 
 TEST_F(MainObjectTest, TheLayDownHintFadesInAndOut) {
-    game->huongDanHaBai();
+    game->table().huongDanHaBai();
     auto& ring = controls().vongHaBai();
     EXPECT_TRUE(ring->visible());
-    EXPECT_EQ(game->getChildAt(game->numChildren() - 1), ring);
+    EXPECT_EQ(game->table().getChildAt(game->table().numChildren() - 1), ring);
     loop.advance(2000);
     EXPECT_NEAR(ring->alpha(), 1, 0.05);
     loop.advance(2100);
     EXPECT_FALSE(ring->visible());
-    game->huongDanHaBai();
+    game->table().huongDanHaBai();
     EXPECT_TRUE(ring->visible());
 }
 
 TEST_F(MainObjectTest, SoundsRepeatWhenAskedTwice) {
-    game->playSound(6);
-    game->playSound(6);
-    EXPECT_EQ(game->soundsPlayed, (std::vector<int>{6, 6}));
-    EXPECT_EQ(game->soundMC()->currentFrame(), 6);
-    EXPECT_GE(game->soundMC()->totalFrames(), 9);
+    game->table().playSound(6);
+    game->table().playSound(6);
+    EXPECT_EQ(game->table().soundsPlayed, (std::vector<int>{6, 6}));
+    EXPECT_EQ(game->table().soundMC()->currentFrame(), 6);
+    EXPECT_GE(game->table().soundMC()->totalFrames(), 9);
 }
 
 // The controls: each made once at its place, the draw button's arrow and glow, the digits.
@@ -221,7 +224,7 @@ TEST_F(MainObjectTest, TheControls) {
         EXPECT_FALSE(b->visible()) << b->name();
     // The lay-down button comes to the top at every read.
     c.haphom_btn();
-    EXPECT_EQ(game->getChildAt(game->numChildren() - 1), c.haphom_btn());
+    EXPECT_EQ(game->table().getChildAt(game->table().numChildren() - 1), c.haphom_btn());
     EXPECT_EQ(c.haphom_btn()->x(), 1125);
     EXPECT_EQ(c.haphom_btn()->y(), 505);
     // The draw button: arrow playing and the pile's glow with it.
@@ -314,7 +317,7 @@ TEST_F(InstalledModule, TheButtonsAreTheAtlasPictures) {
     host->createResources(game, hosttest::hostSettings(), gameConfig());
     host->setWebConfig(hosttest::webConfig(41, "127.0.0.1:1"));
     ASSERT_TRUE(game->initialised());
-    auto& c = game->displayController();
+    auto& c = game->table().displayController();
     for (auto* b :
          {c.haphom_btn().get(), c.guiNoi_btn().get(), c.play_btn().get(), c.anphom_btn().get(),
           c.sort_btn().get(), c.doiphom_btn().get(), c.U_Btn().get()})

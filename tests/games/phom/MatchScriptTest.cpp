@@ -14,7 +14,7 @@ using u::Cards;
 
 class MatchScriptTest : public TableFixture {
   protected:
-    u::BoxCardsOwner& own() { return *game->CardOwner(); }
+    u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
     void select(const Cards& ids) {
         for (int id : ids) own().pressCard(id);
     }
@@ -73,7 +73,7 @@ TEST_F(MatchScriptTest, FromTheDealToTheLastSendAndTheResult) {
     other(3, "KD");
     // Round 4: 4 lays down first; the local player lays down and sends onto 4's meld.
     other(4, "3C", {{"vhp", true}, {"na", 4}, {"np", 4}});
-    EXPECT_TRUE(game->isShowEffectVongHaBai);  // the lay-down hint, once
+    EXPECT_TRUE(game->table().isShowEffectVongHaBai);  // the lay-down hint, once
     pm({{"cmd", 4}, {"pn", 4}, {"np", 1}, {"na", 90},
         {"ph", {{{"id", 11}, {"eac", -1}, {"pn", 4}, {"lc", cards("5D 6D 7D")}}}}});
     draw("AH");

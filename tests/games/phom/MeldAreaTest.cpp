@@ -49,6 +49,44 @@ TEST_F(MeldAreaTest, MeldsArePlacedSideBySideOrRowByRow) {
     EXPECT_EQ(mine().Box->numChildren(), 0);
 }
 
+// A run reads as a run (high to low, like the own hand and a meld with sent cards) however it
+// was eaten or laid down; a set keeps its order, the eaten card third.
+TEST_F(MeldAreaTest, ARunIsDrawnInRankOrder) {
+    struct Case {
+        int seat;
+        bool laid;
+        const char* eatenCard;
+        const char* list;
+        const char* drawn;  // left to right
+    };
+    for (const Case& c : {Case{1, false, "8H", "9H 7H 8H", "9H 8H 7H"},
+                          Case{3, false, "8H", "7H 9H 8H", "9H 8H 7H"},
+                          Case{2, true, "AS", "4S AS 2S 3S", "4S 3S 2S AS"},
+                          Case{3, true, "TD", "TD JD 9D", "JD TD 9D"},
+                          Case{1, false, "9C", "9S 9H 9C", "9S 9H 9C"}}) {
+        SCOPED_TRACE(c.list);
+        auto& area = *seat(c.seat)->getBoxCardsPhom();
+        area.RemoveAll();
+        const Phom meld = eaten(c.eatenCard, c.list);
+        if (c.laid)
+            area.AddPhomHaOfAnotherUser(meld, c.seat);
+        else if (c.seat == 1)
+            area.AddPhomAnOfOwnUser(meld, c.seat);
+        else
+            area.AddPhomAnOfAnotherUser(meld, c.seat);
+        auto& view = *area.listPhomMC[0];
+        view.changeCardDirection(c.seat);
+        const Cards drawn = cards(c.drawn);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_DOUBLE_EQ(view.cardOf(drawn[i])->x(), double(i) * view.Space) << i;
+        if (!c.laid) {
+            EXPECT_TRUE(view.cardOf(card(c.eatenCard))->downShown());
+        }
+        // The record keeps the order it came in.
+        EXPECT_EQ(area.listPhoms[0]->listCards(), cards(c.list));
+    }
+}
+
 TEST_F(MeldAreaTest, AnotherPlayersHiddenMeldShowsOnlyItsEatenCard) {
     theirs().AddPhomAnOfAnotherUser(Phom(4, card("5H"), 2, {52, 52, 52}, false, {}), 3);
     const auto& view = *theirs().listPhomMC[0];
@@ -126,6 +164,13 @@ TEST_F(MeldAreaTest, TheULayouts) {
     const double xs[] = {-335, -295, -255, -135, -95, -55, 65, 105, 145, 185};
     ASSERT_EQ(box.Box->numChildren(), 10);
     for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(box.Box->getChildAt(i)->x(), xs[i]) << i;
+    // A run given low to high is drawn high to low, as every meld on the table.
+    const auto at = [&](const char* c) {
+        return box.Box->getChildByName(u::BoxCards::nameOf(card(c)))->x();
+    };
+    EXPECT_DOUBLE_EQ(at("4S"), -335);
+    EXPECT_DOUBLE_EQ(at("2S"), -255);
+    EXPECT_DOUBLE_EQ(at("JC"), 65);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "games/phom/match/ButtonActionHandler.h"
 #include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/DialogSelect.h"
+#include "games/phom/match/TurnHandlers.h"
+#include "games/shared/table/TurnPrompt.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ class MeldsTest : public TableFixture {
             {"st", "20261229120000"}, {"pst", false}});
         loop.advance(1600);
     }
-    u::BoxCardsOwner& own() { return *game->CardOwner(); }
+    u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
     void select(const Cards& ids) {
         for (int id : ids) own().pressCard(id);
     }
@@ -80,13 +82,13 @@ TEST_F(MeldsTest, AnotherPlayersEatShowsItsMeldWithItsChatMarkAndSound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.eaten);
         loop.advance(2000);  // the last chat gone
-        game->soundsPlayed.clear();
+        game->table().soundsPlayed.clear();
         pm({{"cmd", 2}, {"c", card(c.eaten)}, {"pn", c.from}, {"np", c.eater}, {"na", 90}});
         auto* area = seat(c.eater)->getBoxCardsPhom();
         const size_t melds = area->listPhoms.size();
         const int backs = seat(c.eater)->getBoxCards()->TotalCard;
         const std::string before = chat(c.eater);
-        game->soundsPlayed.clear();
+        game->table().soundsPlayed.clear();
         pm({{"cmd", 3}, {"pn", c.eater}, {"na", 2}, {"ph", meld(10 + c.eater, c.eaten, c.meldCards, c.from)},
             {"sta", c.eater}, {"psk", c.from}, {"ag", c.ag}, {"ak", 0}, {"akv", c.akv}, {"ich", c.ich}});
         ASSERT_EQ(area->listPhoms.size(), melds + 1);
@@ -97,8 +99,31 @@ TEST_F(MeldsTest, AnotherPlayersEatShowsItsMeldWithItsChatMarkAndSound) {
         EXPECT_TRUE(panel(c.eater)->clockRunning());
         EXPECT_EQ(chat(c.eater), *c.chat ? std::string(c.chat) : before);
         EXPECT_EQ(marked(*area, melds), c.mark);
-        EXPECT_EQ(std::count(game->soundsPlayed.begin(), game->soundsPlayed.end(), 2), c.sound ? 1 : 0);
+        EXPECT_EQ(
+            std::count(game->table().soundsPlayed.begin(), game->table().soundsPlayed.end(), 2),
+            c.sound ? 1 : 0);
     }
+}
+
+// Counts of the server's that add up past the integer's end (a chicken count at its largest and
+// a K) mark the meld as any count of chickens does.
+TEST_F(MeldsTest, AnEatWithCountsAtTheIntegersEndStillMarksTheMeld) {
+    deal(MINE);
+    pm({{"cmd", 2}, {"c", card("KC")}, {"pn", 1}, {"np", 2}, {"na", 90}});
+    pm({{"cmd", 3},
+        {"pn", 2},
+        {"na", 2},
+        {"ph", meld(12, "KC", "KC KD KH", 1)},
+        {"sta", 2},
+        {"psk", 1},
+        {"ag", 2147483647},
+        {"ak", 1},
+        {"akv", 1e308},
+        {"ich", false}});
+    auto* area = seat(2)->getBoxCardsPhom();
+    ASSERT_EQ(area->listPhoms.size(), 1u);
+    EXPECT_TRUE(marked(*area, 0));
+    EXPECT_EQ(chat(2), "Ăn cây K");
 }
 
 TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
@@ -111,7 +136,7 @@ TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     EXPECT_EQ(state().getUserByPlayerNo(1)->listPhoms.at(0).id(), -1);
     const std::string pressChat = chat(1);
     EXPECT_EQ(pressChat, "Ăn gà");
-    game->soundsPlayed.clear();
+    game->table().soundsPlayed.clear();
     pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", meld(7, "9H", "9H 9S 9C", 4)}, {"sta", 1},
         {"psk", 1}, {"ag", 1}, {"ak", 0}, {"akv", 0}, {"ich", false}});
     EXPECT_EQ(ids(*area), std::vector<int>{7});
@@ -119,7 +144,7 @@ TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     EXPECT_EQ(state().getUserByPlayerNo(1)->listPhoms.at(0).id(), 7);
     EXPECT_TRUE(marked(*area, 0));
     EXPECT_EQ(area->listPhoms[0]->numGa(), 1);
-    EXPECT_TRUE(game->soundsPlayed.empty());
+    EXPECT_TRUE(game->table().soundsPlayed.empty());
     EXPECT_FALSE(controls().nhanBai_btn()->visible());
     EXPECT_EQ(state().currentPlayer, 1);
 }
@@ -150,7 +175,7 @@ TEST_F(MeldsTest, SentCardsJoinTheMeldsOfASeatViewLeftBehind) {
     pm({{"cmd", 4}, {"pn", 3}, {"np", 4}, {"na", 4}, {"ph", {meld(4, nullptr, "TS TC TH", 3)}}});
     pm({{"cmd", 50}, {"pn", 3}, {"np", 0}, {"sta", 1}, {"na", 4}});
     game->userLeaveGame(1003, 3);
-    auto out = game->cardOut(3);
+    auto out = game->table().cardOut(3);
     ASSERT_NE(out, nullptr);
     ASSERT_EQ(out->getBoxCardsPhom()->listPhoms.size(), 1u);
     pm({{"cmd", 7}, {"pn", 2}, {"np", 3}, {"na", 4}, {"pl", {{{"ph", 4}, {"lc", cards("TD")}}}}});
@@ -227,6 +252,45 @@ TEST_F(SetOrRunTest, TheLayDownMessageLaysTheOwnMeldsAndARefusalOffersTheButtonA
     EXPECT_EQ(state().currentPlayer, 2);
 }
 
+// At the chốt the turn shows what it asks: the lay-down button for listed cards, nothing more
+// with only eaten melds, and to a player who is móm (no button to press) why nothing is offered;
+// his clock running out says that the server moved for him.
+TEST_F(MeldsTest, AtTheChotTheTurnSaysWhatItAsks) {
+    struct Case {
+        json listed;
+        bool eatenMeld;
+        bool button;
+        std::string asked;
+    };
+    for (const Case& c : {Case{{cards("7H 7D 7C")}, false, true, ""},
+                          Case{json::array(), true, false, ""},
+                          Case{json::array(), false, false, u::MOM_PROMPT}}) {
+        SCOPED_TRACE(c.asked + c.listed.dump());
+        deal(LONG);
+        pm({{"cmd", 55}, {"lc", c.listed}});
+        if (c.eatenMeld)
+            state().getUserByPlayerNo(1)->listPhoms.push_back(
+                u::Phom(5, card("8H"), 2, cards("7H 8H 9H"), false, {}));
+        select(cards("KC"));
+        tap(*controls().play_btn());
+        pm({{"cmd", 2}, {"c", card("KC")}, {"pn", 1}, {"np", 1}, {"na", 4}, {"vhp", true},
+            {"nch", true}});
+        auto& prompt = controls().turnPrompt();
+        EXPECT_EQ(controls().haphom_btn()->visible(), c.button);
+        EXPECT_EQ(prompt.shown(), c.asked);
+        EXPECT_TRUE(panel(1)->clockRunning());
+        if (c.asked.empty()) continue;
+        loop.advance(21000);
+        EXPECT_EQ(prompt.shown(), games::TurnPrompt::TIME_RAN_OUT);
+        // The server lays down for him: the question goes, the notice stays its time.
+        pm({{"cmd", 4}, {"pn", 1}, {"np", 2}, {"na", 90}, {"ph", json::array()}});
+        EXPECT_EQ(prompt.shown(), games::TurnPrompt::TIME_RAN_OUT);
+        loop.advance(games::TurnPrompt::TELL_MS);
+        EXPECT_EQ(prompt.shown(), "");
+        EXPECT_FALSE(prompt.visible());
+    }
+}
+
 TEST_F(MeldsTest, AChangeOfMeldSwapsTheCardsOfTheHandAndADroppedOneChangesNothing) {
     deal(MINE);
     roundTo("KC", card("9H"));
@@ -270,10 +334,10 @@ TEST_F(MeldsTest, TheChangeMeldButtonOpensTheDialogAndItsExchangeIsAsked) {
     pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", meld(7, "9H", "9H 9S 9C", 4)}, {"sta", 1},
         {"psk", 1}, {"ag", 1}, {"ak", 0}, {"akv", 0}, {"ich", false}});
     controls().anphom_btn()->setVisible(true);
-    game->buttonActionHandler().doiphom_btn_Click();
+    game->match().buttonActionHandler().doiphom_btn_Click();
     auto& dialog = *controls().changePhomBox();
     ASSERT_TRUE(dialog.visible());
-    EXPECT_EQ(dialog.parent(), game.get());
+    EXPECT_EQ(dialog.parent(), &game->table());
     EXPECT_FALSE(controls().anphom_btn()->visible());
     ASSERT_EQ(dialog.listBoxPhom.size(), 1u);
     EXPECT_EQ(sorted(dialog.listBoxPhom[0]->box.listCards), sorted(cards("9H 9S 9C")));

@@ -35,7 +35,7 @@ class ReconnectTest : public TableFixture {
         for (const auto& [k, v] : extra.items()) mt[k] = v;
         return {{"mt", mt}, {"dl", false}, {"isp", true}};
     }
-    u::BoxCardsOwner& own() { return *game->CardOwner(); }
+    u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
     static Cards sorted(Cards c) {
         std::sort(c.begin(), c.end());
         return c;
@@ -48,7 +48,7 @@ TEST_F(ReconnectTest, AtTheEatOrDrawTurnTheTableAndTheDrawComeBack) {
         {"pgf", 1}, {"aw", false}, {"st", "1"}, {"pst", false}});
     loop.advance(1600);
     pm(snapshot(90), "recodt");
-    EXPECT_EQ(game->MPlayerNo, 1);
+    EXPECT_EQ(game->table().MPlayerNo, 1);
     EXPECT_EQ(sorted(own().Cards_), sorted(MINE));
     EXPECT_EQ(state().getUserByPlayerNo(1)->listCardPlay, MINE);
     EXPECT_EQ(seat(1)->getBoxCardsDown()->Cards_, cards("KC"));
@@ -63,17 +63,39 @@ TEST_F(ReconnectTest, AtTheEatOrDrawTurnTheTableAndTheDrawComeBack) {
     EXPECT_TRUE(controls().sort_btn()->visible());
     EXPECT_FALSE(controls().U_Btn()->visible());
     EXPECT_TRUE(controls().cardRemain_btn()->visible());
-    EXPECT_EQ(u::ProtocolFactory::cached(17), nullptr);
+    EXPECT_EQ(game->match().cached(17), nullptr);
     // Requests after it carry the snapshot's start stamp.
     state().previousCard = card("9H");
     state().previousPlayer = 4;
     state().getUserByPlayerNo(4)->listCardsDown = cards("9H");
     for (int id : cards("9S 9C")) own().pressCard(id);
     ASSERT_EQ(sorted(own().SelectedCards), sorted(cards("9S 9C")));
-    game->buttonActionHandler().anphom_btn_Click();
+    game->match().buttonActionHandler().anphom_btn_Click();
     const auto eat = movesOf(3);
     ASSERT_EQ(eat.size(), 1u);
     EXPECT_EQ(eat[0]["st"], "555");
+}
+
+// A snapshot of 8,000 cards in a hand, a discard row and a meld draws a hand of ten, a row of
+// ten and a meld of thirteen.
+TEST_F(ReconnectTest, AHugeSnapshotIsDrawnAtTheSizeOfAHand) {
+    json many = json::array();
+    for (int i = 0; i < 8000; ++i)
+        many.push_back(i % 52);
+    json s = snapshot(2);
+    auto& mine = s["mt"]["upi"][0];
+    mine["cr"] = many;
+    mine["csd"] = many;
+    auto& other = s["mt"]["upi"][1];
+    other["pl"][0]["lc"] = many;
+    other["cr"] = json(std::vector<int>(8000, 52));
+    pm(s, "recodt");
+    EXPECT_EQ(own().Cards_.size(), 10u);
+    EXPECT_EQ(own().Box->numChildren(), 10);
+    EXPECT_EQ(seat(1)->getBoxCardsDown()->Cards_.size(), 10u);
+    ASSERT_EQ(seat(2)->getBoxCardsPhom()->listPhoms.size(), 1u);
+    EXPECT_EQ(seat(2)->getBoxCardsPhom()->listPhoms[0]->listCards().size(), 13u);
+    EXPECT_EQ(seat(2)->getBoxCards()->TotalCard, 10);
 }
 
 TEST_F(ReconnectTest, TheNextActionSetsTheButtons) {
@@ -110,7 +132,7 @@ TEST_F(ReconnectTest, AnotherPlayersTurnAfterTheLocalLayDownOffersNoSort) {
     s["cmd"] = 17;  // the move message road
     s["mt"]["upi"][0]["idowned"] = true;
     pm(s);
-    EXPECT_NE(u::ProtocolFactory::cached(17), nullptr);
+    EXPECT_NE(game->match().cached(17), nullptr);
     EXPECT_FALSE(controls().sort_btn()->visible());
     EXPECT_FALSE(controls().nhanBai_btn()->visible());
     EXPECT_TRUE(panel(2)->clockRunning());
@@ -132,8 +154,8 @@ TEST_F(ReconnectTest, BetweenMatchesTheDealButtonAndTheLastResult) {
     EXPECT_TRUE(controls().ketQua_btn()->visible());
     // Somebody made U: no points, no móm note.
     EXPECT_EQ(host->globalComponents->compoMatchResult()->ResultData, "an,500,UTron ;u1002,-500,");
-    EXPECT_EQ(game->CardOwner(), nullptr);
-    EXPECT_EQ(game->MPlayerNo, 0);
+    EXPECT_EQ(game->table().CardOwner(), nullptr);
+    EXPECT_EQ(game->table().MPlayerNo, 0);
     EXPECT_EQ(state().nextAction, 2);  // left as the clear made it
 }
 
@@ -155,8 +177,8 @@ TEST_F(WatchingReconnectTest, AWatchersSnapshotGoesToTheViewersTable) {
     auto s = snapshot(90);
     s.erase("isp");
     pm(s, "recodt");
-    EXPECT_EQ(game->MPlayerNo, 0);
-    EXPECT_EQ(game->CardOwner(), nullptr);
+    EXPECT_EQ(game->table().MPlayerNo, 0);
+    EXPECT_EQ(game->table().CardOwner(), nullptr);
     EXPECT_TRUE(state().isReceiveViewerData);
     EXPECT_FALSE(controls().nhanBai_btn()->visible());
     EXPECT_FALSE(controls().sort_btn()->visible());

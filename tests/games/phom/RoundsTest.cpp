@@ -23,7 +23,7 @@ class RoundsTest : public TableFixture {
             {"st", "7"}, {"pst", false}});
         loop.advance(1600);
     }
-    u::BoxCardsOwner& own() { return *game->CardOwner(); }
+    u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
     void select(const Cards& ids) {
         for (int id : ids) own().pressCard(id);
     }
@@ -69,10 +69,10 @@ TEST_F(RoundsTest, AUShowsTheWinningHandInTheMiddle) {
     ASSERT_TRUE(controls().boxCardsU);
     auto& box = *controls().boxCardsU->Box;
     EXPECT_EQ(box.name(), "baiU_mc");
-    EXPECT_EQ(box.parent(), game.get());
+    EXPECT_EQ(box.parent(), &game->table());
     EXPECT_EQ(shown(box), cards("2S 5D 8C"));
     EXPECT_DOUBLE_EQ(box.getChildAt(0)->x(), -180);
-    EXPECT_DOUBLE_EQ(box.getChildAt(1)->x(), -180 + game->getStageScaleX(40));
+    EXPECT_DOUBLE_EQ(box.getChildAt(1)->x(), -180 + game->table().getStageScaleX(40));
     EXPECT_EQ(state().playerU, 2);
     EXPECT_TRUE(seat(1)->getBoxCardsDown()->Cards_.empty());
     EXPECT_EQ(seat(2)->getBoxCards()->TotalCard, 0);
@@ -197,13 +197,13 @@ class ViewerRoundsTest : public RoundsTest {
 TEST_F(ViewerRoundsTest, AViewerIsNeverOfferedTheU) {
     pm({{"cmd", 0}, {"upi", players(4, 1002)}, {"pgf", 1}, {"aw", false}, {"st", "7"}, {"pst", true}});
     loop.advance(1600);
-    ASSERT_EQ(game->MPlayerNo, 0);
+    ASSERT_EQ(game->table().MPlayerNo, 0);
     pm({{"cmd", 16}, {"pn", 1}, {"pst", true}});
     EXPECT_FALSE(uShown());
     // A U is shown to the viewer all the same.
     pm({{"cmd", 53}, {"pn", 1}, {"ty", 1}, {"pl", {cards("2S 3S 4S")}}});
     ASSERT_TRUE(controls().boxCardsU);
-    EXPECT_EQ(shown(*controls().boxCardsU->Box), cards("2S 3S 4S"));
+    EXPECT_EQ(shown(*controls().boxCardsU->Box), cards("4S 3S 2S"));  // a run high to low
     EXPECT_EQ(state().playerU, 1);
 }
 

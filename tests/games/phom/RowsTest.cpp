@@ -17,8 +17,8 @@ class RowsTest : public TableFixture {
     void deal() {
         host->global->setIsPlaying(true);
         state().updatePlayerInfo(players());
-        game->initBoxCards(false);
-        ASSERT_EQ(game->MPlayerNo, 1);
+        game->table().initBoxCards(false);
+        ASSERT_EQ(game->table().MPlayerNo, 1);
     }
     std::vector<double> xs(const runtime::DisplayObjectContainer& box) {
         std::vector<double> out;
@@ -95,7 +95,7 @@ TEST_F(RowsTest, TheFanOfASideSeatStacksTheFirstOnTopAndCarriesTheHiddenIds) {
 }
 
 TEST_F(RowsTest, ThePoolReusesOnlyACardThatShowsTheIdAsked) {
-    auto& pool = game->cardPool();
+    auto& pool = game->table().cardPool();
     auto a = pool.createCardById(card("5H"));
     auto b = pool.createCardById(card("5H"));
     EXPECT_NE(a, b);  // the first is still in use
@@ -120,7 +120,7 @@ TEST_F(RowsTest, ThePoolReusesOnlyACardThatShowsTheIdAsked) {
 }
 
 TEST_F(RowsTest, MarksOfACardOneAtATime) {
-    auto c = game->cardPool().createCardById(card("KH"));
+    auto c = game->table().cardPool().createCardById(card("KH"));
     c->showHighLightCardChoice();
     EXPECT_EQ(c->getChildAt(0)->visible(), true);  // the ring lies under the picture
     c->showArrow();
@@ -140,7 +140,7 @@ TEST_F(RowsTest, MarksOfACardOneAtATime) {
 // The eat button goes beside the discard row of the previous discarder, by its seat index.
 TEST_F(RowsTest, TheSelectionPlacesTheDiscardAndEatButtons) {
     deal();
-    auto* own = game->CardOwner();
+    auto* own = game->table().CardOwner();
     ASSERT_NE(own, nullptr);
     own->AddCards(cards("7D 7C 2S 9S"));
     auto& b = state();
@@ -149,7 +149,7 @@ TEST_F(RowsTest, TheSelectionPlacesTheDiscardAndEatButtons) {
     own->pressCard(card("2S"));
     auto& play = *controls().play_btn();
     EXPECT_TRUE(play.visible());
-    EXPECT_EQ(game->getChildAt(game->numChildren() - 1).get(), &play);
+    EXPECT_EQ(game->table().getChildAt(game->table().numChildren() - 1).get(), &play);
     b.isAlreadyDownCard = true;
     own->pressCard(card("2S"));
     own->pressCard(card("2S"));
@@ -191,7 +191,7 @@ TEST_F(RowsTest, TheSelectionPlacesTheDiscardAndEatButtons) {
     host->global->rules = "2,7";
     own->pressCard(card("2S"));
     own->pressCard(card("9S"));
-    EXPECT_EQ(eat.visible(), u::U9LaBoardModel::hasRuleAnLao(game->roomRules()));
+    EXPECT_EQ(eat.visible(), u::U9LaBoardModel::hasRuleAnLao(game->table().roomRules()));
     own->pressCard(card("2S"));
     own->pressCard(card("9S"));
     // Without a previous discard, nothing to eat.
@@ -203,7 +203,7 @@ TEST_F(RowsTest, TheSelectionPlacesTheDiscardAndEatButtons) {
 
 TEST_F(RowsTest, TheEatButtonBesideALeaversRow) {
     deal();
-    auto* own = game->CardOwner();
+    auto* own = game->table().CardOwner();
     own->AddCards(cards("7D 7C"));
     auto& b = state();
     b.currentPlayer = 1;
@@ -212,7 +212,7 @@ TEST_F(RowsTest, TheEatButtonBesideALeaversRow) {
     b.previousPlayer = 3;
     seat(3)->getBoxCardsDown()->AddDownCard(card("7H"));
     game->userLeaveGame(1003, 3);
-    auto out = game->cardOut(3);
+    auto out = game->table().cardOut(3);
     ASSERT_NE(out, nullptr);
     own->pressCard(card("7D"));
     own->pressCard(card("7C"));
@@ -246,7 +246,7 @@ TEST_F(RowsTest, MovingADiscardBetweenRows) {
     // From a player who left: the row of the view left behind.
     game->userLeaveGame(1003, 3);
     b.MoveCardUI(3, 4);
-    EXPECT_TRUE(game->cardOut(3)->getBoxCardsDown()->Cards_.empty());
+    EXPECT_TRUE(game->table().cardOut(3)->getBoxCardsDown()->Cards_.empty());
     EXPECT_EQ(seat(4)->getBoxCardsDown()->Cards_, cards("7H"));
     EXPECT_EQ(b.getUserByPlayerNo(4)->listCardsDown, cards("7H"));
 }
@@ -266,7 +266,7 @@ TEST_F(RowsTest, APlayerListOfTwoWithALeaver) {
     EXPECT_EQ(panel(3)->PositionSeat, 3);
     EXPECT_EQ(panel(2)->NoPlayer(), 0);
     EXPECT_FALSE(b.getUserByPlayerNo(2)->isAvailable);
-    auto out = game->cardOut(3);
+    auto out = game->table().cardOut(3);
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(out->x(), panel(3)->x());
     EXPECT_EQ(out->indexStartFromMe, 3);
@@ -274,8 +274,8 @@ TEST_F(RowsTest, APlayerListOfTwoWithALeaver) {
     EXPECT_TRUE(game->isPlaying(1001));
     // The seat of another user than the entry's: a view left at that panel's place too.
     state().updatePlayerInfo(json::array({{{"uid", 1009}, {"pn", 1}, {"pos", 2}}}));
-    ASSERT_NE(game->cardOut(2), nullptr);
-    EXPECT_EQ(game->cardOut(2)->indexStartFromMe, 2);
+    ASSERT_NE(game->table().cardOut(2), nullptr);
+    EXPECT_EQ(game->table().cardOut(2)->indexStartFromMe, 2);
     EXPECT_EQ(panel(2)->NoPlayer(), 0);
 }
 
@@ -307,7 +307,7 @@ TEST_P(SeatViewTest, EachIndexInAPanelAndLeftBehind) {
     const double lift = GetParam().lift;
     host->global->setIsPlaying(true);
     state().updatePlayerInfo(players(4, 1002));
-    game->initBoxCards(true);
+    game->table().initBoxCards(true);
     // A viewer: discard rows by index, the bottom one lifted.
     const runtime::Point down[5] = {{}, {163, -135 + lift}, {-341, 55}, {163, 132}, {290, 55}};
     const double handRotation[5] = {0, 0, -90, 0, 90};
@@ -321,7 +321,7 @@ TEST_P(SeatViewTest, EachIndexInAPanelAndLeftBehind) {
     }
     // Left behind at the bottom: the player's row place, with the same lift.
     game->userLeaveGame(1002, 1);
-    auto out = game->cardOut(1);
+    auto out = game->table().cardOut(1);
     ASSERT_NE(out, nullptr);
     out->alignUIForCardOut(out->indexStartFromMe);
     EXPECT_DOUBLE_EQ(out->boxCardsDown_mc()->x(), 399);

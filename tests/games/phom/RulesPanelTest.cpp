@@ -91,7 +91,7 @@ TEST_F(RulesPanelTest, TheConfigurationHandsANewPanelToTheHost) {
     game->setGameConfig(gameConfig());
     ASSERT_NE(received, nullptr);
     EXPECT_EQ(received.get(), game->compoLuat());
-    EXPECT_EQ(game->configText("Diem"), "Điểm");
+    EXPECT_EQ(game->table().configText("Diem"), "Điểm");
 }
 
 }  // namespace

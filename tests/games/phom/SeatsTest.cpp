@@ -38,18 +38,18 @@ TEST_P(RotationTest, TheLocalSeatIsAtTheBottomAndTheOthersGoRound) {
     for (int k = 1; k <= 4; ++k) {
         const int p = r.positionAt[k];
         if (p == r.freePosition) {
-            ASSERT_EQ(game->panelAt(p), nullptr);
-            auto button = game->positionButton(p);
+            ASSERT_EQ(game->table().panelAt(p), nullptr);
+            auto button = game->table().positionButton(p);
             EXPECT_TRUE(button->visible());
             EXPECT_EQ(button->x(), ANCHOR_X[k]) << "free seat at index " << k;
             EXPECT_EQ(button->y(), ANCHOR_Y[k]);
-            EXPECT_EQ(game->positionState(p), r.myPosition > 0 ? PS::INVITE : PS::SIT);
+            EXPECT_EQ(game->table().positionState(p), r.myPosition > 0 ? PS::INVITE : PS::SIT);
             continue;
         }
-        auto panel = game->panelAt(p);
+        auto panel = game->table().panelAt(p);
         ASSERT_NE(panel, nullptr) << p;
         EXPECT_EQ(panel->IndexStartFromMe, k) << "position " << p;
-        EXPECT_FALSE(game->positionButton(p)->visible());
+        EXPECT_FALSE(game->table().positionButton(p)->visible());
         ASSERT_NE(seat(p), nullptr);
         // The seat view lies under the panel's own parts.
         EXPECT_EQ(panel->getChildAt(0), seat(p));
@@ -82,18 +82,18 @@ class SeatsTest : public TableFixture {
 
 TEST_F(SeatsTest, ALockedBoardLocksTheFreeSeatsForAllButTheOwner) {
     game->setLockBoard(true);
-    EXPECT_EQ(game->positionState(3), PS::INVITE);  // the local user owns the board
+    EXPECT_EQ(game->table().positionState(3), PS::INVITE);  // the local user owns the board
     room = board(7, "Ban 7", {{"ttp", 2}}, 1002);
     enter(room, ME, 1, {}, true);
     enter(room, 1002, 2);
     host->gameScreen->updatePosition(room, false);
     game->setLockBoard(true);
     for (int p : {3, 4}) {
-        EXPECT_TRUE(game->positionButton(p)->visible());
-        EXPECT_EQ(game->positionState(p), PS::LOCK) << p;
+        EXPECT_TRUE(game->table().positionButton(p)->visible());
+        EXPECT_EQ(game->table().positionState(p), PS::LOCK) << p;
     }
     game->setLockBoard(false);
-    EXPECT_EQ(game->positionState(3), PS::INVITE);
+    EXPECT_EQ(game->table().positionState(3), PS::INVITE);
 }
 
 TEST_F(SeatsTest, ASoloBoardWithTheLocalUserAloneShowsOneButtonAtTheTop) {
@@ -106,12 +106,12 @@ TEST_F(SeatsTest, ASoloBoardWithTheLocalUserAloneShowsOneButtonAtTheTop) {
     EXPECT_EQ(own->IndexStartFromMe, 1);
     EXPECT_EQ(own->x(), 141);
     // Two seats after the own one, at the top.
-    auto top = game->positionButton(3);
+    auto top = game->table().positionButton(3);
     EXPECT_TRUE(top->visible());
     EXPECT_EQ(top->x(), ANCHOR_X[3]);
     EXPECT_EQ(top->y(), ANCHOR_Y[3]);
     for (int p : {2, 4})
-        EXPECT_FALSE(game->positionButton(p)->visible()) << p;
+        EXPECT_FALSE(game->table().positionButton(p)->visible()) << p;
 }
 
 TEST_F(SeatsTest, NoSeatBeyondFourWhateverTheHostsCount) {
@@ -119,15 +119,15 @@ TEST_F(SeatsTest, NoSeatBeyondFourWhateverTheHostsCount) {
     auto fresh = std::make_shared<u::U9La>(host->gameServices());
     fresh->initialise();
     for (int p = 1; p <= 4; ++p)
-        EXPECT_NE(fresh->positionButton(p), nullptr) << p;
-    EXPECT_EQ(fresh->getChildByName("position_5"), nullptr);
-    EXPECT_EQ(fresh->seatCount(), 4);
+        EXPECT_NE(fresh->table().positionButton(p), nullptr) << p;
+    EXPECT_EQ(fresh->table().getChildByName("position_5"), nullptr);
+    EXPECT_EQ(fresh->table().seatCount(), 4);
     // A player entry placed outside the four seats leaves no seat view behind.
     game->initialise();
     state().updatePlayerInfo(json::array({{{"uid", 1009}, {"pn", 3}, {"pos", 7}, {"ul", true}}}));
     for (int p = 5; p <= 9; ++p)
-        EXPECT_EQ(game->getChildByName("CardOut_" + std::to_string(p)), nullptr);
-    EXPECT_EQ(game->addCardOut(5, 0, 0, 2), nullptr);
+        EXPECT_EQ(game->table().getChildByName("CardOut_" + std::to_string(p)), nullptr);
+    EXPECT_EQ(game->table().addCardOut(5, 0, 0, 2), nullptr);
 }
 
 // The one who sits down where the right seat's player left gets a panel on the stage too.
@@ -147,8 +147,8 @@ TEST_F(SeatsTest, ALeaverDuringAMatchLeavesTheDiscardsOnTheTable) {
     seatBoard(1, 4);
     host->global->setIsPlaying(true);
     state().updatePlayerInfo(players());
-    game->initBoxCards(false);
-    ASSERT_EQ(game->MPlayerNo, 1);
+    game->table().initBoxCards(false);
+    ASSERT_EQ(game->table().MPlayerNo, 1);
     auto leaving = seat(3);
     ASSERT_NE(leaving, nullptr);
     leaving->getBoxCardsDown()->AddDownCard(card("7H"));
@@ -156,9 +156,9 @@ TEST_F(SeatsTest, ALeaverDuringAMatchLeavesTheDiscardsOnTheTable) {
     const auto at = runtime::Point{panel(3)->x(), panel(3)->y()};
     game->userLeaveGame(1003, 3);
     EXPECT_EQ(panel(3), nullptr);
-    auto out = game->cardOut(3);
+    auto out = game->table().cardOut(3);
     ASSERT_EQ(out, leaving);
-    EXPECT_EQ(out->parent(), game.get());
+    EXPECT_EQ(out->parent(), &game->table());
     EXPECT_EQ(out->x(), at.x);
     EXPECT_EQ(out->y(), at.y);
     EXPECT_EQ(out->indexStartFromMe, 3);
@@ -167,19 +167,19 @@ TEST_F(SeatsTest, ALeaverDuringAMatchLeavesTheDiscardsOnTheTable) {
     EXPECT_EQ(out->getBoxCards()->TotalCard, 0);
     EXPECT_FALSE(out->NumberMovie()->visible());
     EXPECT_FALSE(state().getUserById(1003)->isAvailable);
-    EXPECT_TRUE(game->positionButton(3)->visible());
-    EXPECT_EQ(game->positionState(3), PS::INVITE);
+    EXPECT_TRUE(game->table().positionButton(3)->visible());
+    EXPECT_EQ(game->table().positionState(3), PS::INVITE);
     // Found by its position only: a new match takes it away.
-    EXPECT_EQ(game->getterFunctionsHandler().getBoxCardsDown(3), nullptr);
-    game->clearUIForNewMatch();
-    EXPECT_EQ(game->cardOut(3), nullptr);
+    EXPECT_EQ(game->table().getterFunctionsHandler().getBoxCardsDown(3), nullptr);
+    game->match().clearUIForNewMatch();
+    EXPECT_EQ(game->table().cardOut(3), nullptr);
 }
 
 TEST_F(SeatsTest, TheLocalPlayerLeavingWithdrawsEveryControl) {
     seatBoard(1, 4);
     host->global->setIsPlaying(true);
     state().updatePlayerInfo(players());
-    game->initBoxCards(false);
+    game->table().initBoxCards(false);
     auto& c = controls();
     for (auto* b : {c.haphom_btn().get(), c.guiNoi_btn().get(), c.play_btn().get(),
                     c.anphom_btn().get(), c.sort_btn().get()})
@@ -189,7 +189,7 @@ TEST_F(SeatsTest, TheLocalPlayerLeavingWithdrawsEveryControl) {
                     c.anphom_btn().get(), c.sort_btn().get(), c.doiphom_btn().get()})
         EXPECT_FALSE(b->visible()) << b->name();
     // The own hand's container goes with the own seat view; none stays behind for it.
-    EXPECT_EQ(game->cardOut(1), nullptr);
+    EXPECT_EQ(game->table().cardOut(1), nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "TableFixture.h"
 #include "games/phom/match/ButtonActionHandler.h"
-#include "games/phom/match/ProtocolFactory.h"
+#include "games/phom/match/U9LaPlay.h"
 #include "standin/GameStandinFixture.h"
 #include "support/StandinMatch.h"
 
@@ -27,15 +27,7 @@ class PhomOnTheStandin : public support::StandinMatch<ModuleFixture>,
                          public ::testing::WithParamInterface<Drop> {
   protected:
     PhomOnTheStandin()
-        : StandinMatch({.gameId = 41, .rules = "", .seats = 4, .steps = 8000, .settle = 500}) {
-        u::ProtocolFactory::resetForTests();
-    }
-
-    // The handler table is the module's of this test, not a former one's.
-    void onOwnBoard() override {
-        u::ProtocolFactory::resetForTests();
-        game->installHandlers();
-    }
+        : StandinMatch({.gameId = 41, .rules = "", .seats = 4, .steps = 8000, .settle = 500}) {}
 
     json mine() {
         const json s = state();
@@ -48,7 +40,8 @@ class PhomOnTheStandin : public support::StandinMatch<ModuleFixture>,
     // is left to the clock.
     bool myTurn() override {
         const json s = state();
-        if (s["running"] != true || game->MPlayerNo <= 0 || s["turn"] != game->MPlayerNo)
+        if (s["running"] != true || game->table().MPlayerNo <= 0 ||
+            s["turn"] != game->table().MPlayerNo)
             return false;
         const int na = s["na"];
         return na == 90 || na == 2 || na == 4;
@@ -59,10 +52,10 @@ class PhomOnTheStandin : public support::StandinMatch<ModuleFixture>,
     void act() override {
         const json s = state();
         const json me = mine();
-        auto& actions = game->buttonActionHandler();
+        auto& actions = game->match().buttonActionHandler();
         const size_t sent = server->commandsFrom(kTester).size();
         ++turns;
-        auto* own = game->CardOwner();
+        auto* own = game->table().CardOwner();
         ASSERT_NE(own, nullptr);
         if (me["laidDown"] != true) {
             // The own hand is the server's: the deal, the draws and the own discards.
@@ -90,7 +83,7 @@ class PhomOnTheStandin : public support::StandinMatch<ModuleFixture>,
         const json s = state();
         if (s["running"] != true) return;
         ++checks;
-        auto& board = game->mainBoard();
+        auto& board = game->match().mainBoard;
         EXPECT_EQ(board.currentPlayer, s["turn"].get<int>());
         EXPECT_EQ(board.nextAction, s["na"].get<int>());
         EXPECT_EQ(board.previousCard, s["lastCard"].get<int>());
@@ -100,21 +93,21 @@ class PhomOnTheStandin : public support::StandinMatch<ModuleFixture>,
             const auto* record = board.getUserByPlayerNo(pn);
             ASSERT_NE(record, nullptr) << pn;
             const auto hand = p["hand"].get<u::Cards>();
-            EXPECT_EQ(record->listCardPlay, pn == game->MPlayerNo ? hand : u::Cards(hand.size(), 52)) << pn;
+            EXPECT_EQ(record->listCardPlay,
+                      pn == game->table().MPlayerNo ? hand : u::Cards(hand.size(), 52))
+                << pn;
             EXPECT_EQ(record->listCardsDown, p["discards"].get<u::Cards>()) << pn;
             EXPECT_EQ(cardsOf(record->listPhoms), p["melds"].get<std::vector<u::Cards>>()) << pn;
             EXPECT_EQ(record->IsHaPhom, p["laidDown"] == true) << pn;
             EXPECT_EQ(record->isAvailable, p["left"] != true) << pn;
         }
-        if (s["turn"] == game->MPlayerNo && s["na"] == 90) {
-            EXPECT_TRUE(game->displayController().nhanBai_btn()->visible());
+        if (s["turn"] == game->table().MPlayerNo && s["na"] == 90) {
+            EXPECT_TRUE(game->table().displayController().nhanBai_btn()->visible());
         }
     }
 
     // The module takes the reconnect snapshot.
-    static bool moduleResumes() {
-        return u::ProtocolFactory::getPacket({{"cmd", 17}, {"em", "probe"}}) != nullptr;
-    }
+    static bool moduleResumes() { return u::U9LaPlay::routeOf(17) != nullptr; }
 
     int turns = 0;
 };

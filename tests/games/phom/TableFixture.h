@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "PhomCards.h"
-#include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/U9LaBoard.h"
+#include "games/phom/match/U9LaPlay.h"
 #include "games/phom/module/U9La.h"
 #include "games/phom/view/BoxCards.h"
 #include "games/phom/view/BoxCardsOwner.h"
@@ -17,6 +17,7 @@
 #include "games/phom/view/Card_mc.h"
 #include "games/phom/view/DisplayController.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
+#include "games/phom/view/U9LaTable.h"
 #include "games/phom/view/UserSeat_mc.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
@@ -50,10 +51,11 @@ class ModuleFixture : public hosttest::HostFixture {
         host->createResources(game, hosttest::hostSettings(), gameConfig());
     }
 
-    u::U9LaBoard& state() { return game->mainBoard(); }
-    u::DisplayController& controls() { return game->displayController(); }
+    u::U9LaBoard& state() { return game->match().mainBoard; }
+    u::U9LaTable& table() { return game->table(); }
+    u::DisplayController& controls() { return game->table().displayController(); }
     std::shared_ptr<host::CompoUserInfoPlay> panel(int position) {
-        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->panelAt(position));
+        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->table().panelAt(position));
     }
     std::shared_ptr<u::UserSeat_mc> seat(int position) {
         auto p = panel(position);
@@ -82,7 +84,6 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
   protected:
     explicit TableFixture(int myPosition = 1, int seated = 4, int width = 1280, int height = 720)
         : ServerTable(width, height) {
-        u::ProtocolFactory::resetForTests();
         host->global->gameID = 41;
         host->global->maxPlayer = 4;
         host->global->betTime = 20;
@@ -90,7 +91,6 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         host->global->myUserId = ME;
         host->goToGameScreen();
         if (!game->initialised()) game->initialise();
-        game->installHandlers();
         seatBoard(myPosition, seated);
         connectServer("u-session");
     }

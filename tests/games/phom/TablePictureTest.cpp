@@ -32,7 +32,7 @@ class TablePictureTest : public TableFixture {
     void playARound() {
         deal();
         loop.advance(1600);
-        auto& own = *game->CardOwner();
+        auto& own = *game->table().CardOwner();
         seat(1)->getBoxCardsDown()->AddDownCard(card("KC"));
         own.RemoveCard(card("KC"));
         state().isAlreadyDownCard = true;
@@ -95,7 +95,7 @@ TEST_F(TablePictureTest, TheEndWithTheResultOpen) {
 TEST_F(TablePictureTest, TheOwnTurnsButtonsTogether) {
     playARound();
     auto& c = controls();
-    auto& own = *game->CardOwner();
+    auto& own = *game->table().CardOwner();
     // The discard's button over the rightmost card raised.
     own.pressCard(card("JD"));
     own.pressCard(own.Cards_.back());
@@ -111,8 +111,24 @@ TEST_F(TablePictureTest, TheOwnTurnsButtonsTogether) {
         for (auto* b : shown) b->setVisible(true);
         SCOPED_TRACE(shown.front()->name());
         expectReadable(*game, *host->gameScreen, 1280, 720);
+        frames(1);
+        snapshot("phom-table-own-turn-" + shown.front()->name());
     }
-    snapshot("phom-table-own-turn-buttons");
+}
+
+// Whichever card is chosen, the discard's button leaves the own discards in sight.
+TEST_F(TablePictureTest, TheDiscardButtonLeavesTheOwnDiscardsInSight) {
+    playARound();
+    auto& own = *game->table().CardOwner();
+    own.putDownSelected();
+    const auto discards = seat(1)->boxCardsDown_mc()->getBounds(&*stage);
+    const auto play = controls().play_btn();
+    for (int id : Cards(own.Cards_)) {
+        own.pressCard(id);
+        ASSERT_TRUE(play->visible()) << id;
+        EXPECT_FALSE(play->getBounds(&*stage).intersects(discards)) << id;
+        own.pressCard(id);
+    }
 }
 
 // The choice between a set and a run over the table: both choices and the close reachable.
@@ -132,7 +148,7 @@ TEST_F(TablePictureTest, TheChangeMeldDialogOpen) {
     auto* area = seat(1)->getBoxCardsPhom();
     area->AddPhomAnOfOwnUser(u::Phom(1, card("9H"), 4, cards("9S 9C 9H"), false, {}), 1);
     area->AddPhomAnOfOwnUser(u::Phom(2, card("6H"), 3, cards("4H 5H 6H"), false, {}), 1);
-    game->buttonActionHandler().doiphom_btn_Click();
+    game->match().buttonActionHandler().doiphom_btn_Click();
     auto& dialog = *controls().changePhomBox();
     frames(2);
     support::LayoutCheck check(*stage);

@@ -7,6 +7,7 @@
 
 #include "games/phom/module/U9La.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
+#include "games/phom/view/U9LaTable.h"
 #include "games/phom/view/UserSeat_mc.h"
 #include "host/GameScreenLayout.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -40,9 +41,9 @@ inline std::vector<support::Piece> tablePieces(u::U9La& game) {
             out.push_back({prefix + n, *b, touch});
         }
     };
-    collect(game, "");
+    collect(game.table(), "");
     for (int p = 1; p <= 4; ++p)
-        if (auto panel = game.panelAt(p))
+        if (auto panel = game.table().panelAt(p))
             if (auto seat = u::GetterFunctionsHandler::seatOf(*panel))
                 collect(*seat, "seat" + std::to_string(p) + ".");
     return out;

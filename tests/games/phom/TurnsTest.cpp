@@ -6,6 +6,7 @@
 #include "TableFixture.h"
 #include "games/phom/match/TurnHandlers.h"
 #include "games/shared/table/CompoChiaBai.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/board/GameScreen.h"
 #include "host/jackpot/Jackpot.h"
 #include "kit/events/DealCardEvent.h"
@@ -30,12 +31,12 @@ class TurnsTest : public TableFixture {
         host->addEventListener<kit::DealCardEvent>(
             kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY,
             [this](kit::DealCardEvent&) { ++started; });
-        game->addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH,
-                                                   [this](kit::DealCardEvent&) { ++landed; });
-        game->addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH_ALL,
-                                                   [this](kit::DealCardEvent&) { ++ended; });
+        game->table().addEventListener<kit::DealCardEvent>(
+            kit::DealCardEvent::FINISH, [this](kit::DealCardEvent&) { ++landed; });
+        game->table().addEventListener<kit::DealCardEvent>(
+            kit::DealCardEvent::FINISH_ALL, [this](kit::DealCardEvent&) { ++ended; });
     }
-    u::BoxCardsOwner& own() { return *game->CardOwner(); }
+    u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
     int visibleOwn() {
         int n = 0;
         for (int id : own().Cards_)
@@ -49,7 +50,7 @@ TEST_F(TurnsTest, TheLocalPlayerFirstGetsTenCardsAndTheTurn) {
     pm(deal(MINE));
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(host->global->isPlaying());
-    EXPECT_EQ(game->MPlayerNo, 1);
+    EXPECT_EQ(game->table().MPlayerNo, 1);
     EXPECT_EQ(state().startMatchTime, "20261229120000");
     EXPECT_EQ(state().currentPlayer, 1);
     EXPECT_TRUE(seat(1)->star_mc()->visible());
@@ -74,10 +75,24 @@ TEST_F(TurnsTest, TheLocalPlayerFirstGetsTenCardsAndTheTurn) {
     EXPECT_TRUE(controls().sort_btn()->visible());
     EXPECT_TRUE(controls().cardRemain_btn()->visible());
     EXPECT_TRUE(panel(1)->clockRunning());
-    ASSERT_FALSE(game->soundsPlayed.empty());
-    EXPECT_EQ(game->soundsPlayed.back(), 6);
+    ASSERT_FALSE(game->table().soundsPlayed.empty());
+    EXPECT_EQ(game->table().soundsPlayed.back(), 6);
     for (int p = 2; p <= 4; ++p)
         EXPECT_EQ(state().getUserByPlayerNo(p)->listCardPlay, Cards(10, 52)) << p;
+}
+
+// A deal naming 8,000 cards (and ids that are no card) is a hand of ten: the ten first cards.
+TEST_F(TurnsTest, AHugeOrDamagedDealIsAHandOfTen) {
+    json many = json::array({"7H", nullptr, 60, -3, 2.5});
+    for (int i = 0; i < 8000; ++i)
+        many.push_back((i * 7) % 52);
+    pm(deal({}, 1, {{"lc", many}}));
+    loop.advance(1600);
+    EXPECT_EQ(own().Cards_.size(), 10u);
+    EXPECT_EQ(state().getUserByPlayerNo(1)->listCardPlay.size(), 10u);
+    EXPECT_EQ(own().Box->numChildren(), 10);
+    // The others' hands stand for as many cards, face down.
+    EXPECT_EQ(state().getUserByPlayerNo(2)->listCardPlay, Cards(10, 52));
 }
 
 TEST_F(TurnsTest, AnotherFirstPlayerGetsTheTenthBackAfterTheDeal) {
@@ -88,7 +103,7 @@ TEST_F(TurnsTest, AnotherFirstPlayerGetsTheTenthBackAfterTheDeal) {
     EXPECT_EQ(seat(2)->getBoxCards()->TotalCard, 9);
     EXPECT_TRUE(panel(3)->clockRunning());
     EXPECT_FALSE(panel(1)->clockRunning());
-    EXPECT_TRUE(game->soundsPlayed.empty() || game->soundsPlayed.back() != 6);
+    EXPECT_TRUE(game->table().soundsPlayed.empty() || game->table().soundsPlayed.back() != 6);
     EXPECT_FALSE(controls().U_Btn()->visible());  // the U offer is for the first player only
 }
 
@@ -110,7 +125,7 @@ TEST_F(TurnsTest, AnAutoWinIsClaimedHalfASecondAfterTheLastCard) {
 
 TEST_F(TurnsTest, TheDealTextListsSeatsOneFourThreeTwo) {
     pm(deal(MINE));
-    auto* handler = dynamic_cast<u::DealingHandler*>(u::ProtocolFactory::cached(0));
+    auto* handler = dynamic_cast<u::DealingHandler*>(game->match().cached(0));
     ASSERT_NE(handler, nullptr);
     const auto text = handler->dealText();
     std::vector<std::string> entries;
@@ -157,7 +172,7 @@ TEST_F(ViewerTurnsTest, AViewerSeesTheDealFaceDown) {
     host->global->rules = "1,9";
     host->gameScreen->jackPot()->hide();
     pm(m);
-    EXPECT_EQ(game->MPlayerNo, 0);
+    EXPECT_EQ(game->table().MPlayerNo, 0);
     EXPECT_FALSE(state().startMatchTime.has_value());
     EXPECT_FALSE(host->gameScreen->jackPot()->visible());  // a viewer's deal leaves it
     loop.advance(1600);
@@ -166,7 +181,7 @@ TEST_F(ViewerTurnsTest, AViewerSeesTheDealFaceDown) {
     EXPECT_FALSE(controls().sort_btn()->visible());
     EXPECT_TRUE(controls().cardRemain_btn()->visible());
     EXPECT_TRUE(panel(1)->clockRunning());
-    EXPECT_TRUE(game->soundsPlayed.empty());
+    EXPECT_TRUE(game->table().soundsPlayed.empty());
 }
 
 TEST_F(TurnsTest, ADealWithNobodyOnTheTableStillEnds) {
@@ -198,8 +213,8 @@ TEST_F(PlayTest, DiscardsOfOthersAndTheirEcho) {
     EXPECT_EQ(state().getUserByPlayerNo(2)->listCardsDown, cards("8H"));
     EXPECT_TRUE(panel(3)->clockRunning());
     EXPECT_FALSE(controls().nhanBai_btn()->visible());
-    ASSERT_FALSE(game->soundsPlayed.empty());
-    EXPECT_EQ(game->soundsPlayed.back(), 9);
+    ASSERT_FALSE(game->table().soundsPlayed.empty());
+    EXPECT_EQ(game->table().soundsPlayed.back(), 9);
     // A refused discard is dropped.
     pm({{"cmd", 2}, {"c", card("9H")}, {"pn", 3}, {"np", 4}, {"na", 90}, {"em", "Không hợp lệ"}});
     EXPECT_EQ(state().currentPlayer, 3);
@@ -233,13 +248,13 @@ TEST_F(PlayTest, TheLocalDiscardWithAndWithoutItsEcho) {
     pm({{"cmd", 6}, {"c", 52}, {"pn", 4}, {"na", 2}, {"rct", 12}});
     pm({{"cmd", 2}, {"c", card("TH")}, {"pn", 4}, {"np", 1}, {"na", 90}});
     EXPECT_TRUE(controls().nhanBai_btn()->visible());
-    ASSERT_FALSE(game->soundsPlayed.empty());
-    EXPECT_EQ(game->soundsPlayed.back(), 6);
+    ASSERT_FALSE(game->table().soundsPlayed.empty());
+    EXPECT_EQ(game->table().soundsPlayed.back(), 6);
     pm({{"cmd", 6}, {"c", card("8D")}, {"pn", 1}, {"na", 2}, {"rct", 11}});
     loop.advance(1000);
     EXPECT_TRUE(own().haveCard(card("8D")));
-    ASSERT_FALSE(game->soundsPlayed.empty());
-    EXPECT_EQ(game->soundsPlayed.back(), 10);
+    ASSERT_FALSE(game->table().soundsPlayed.empty());
+    EXPECT_EQ(game->table().soundsPlayed.back(), 10);
     pm({{"cmd", 2}, {"c", card("9S")}, {"pn", 1}, {"np", 2}, {"na", 90}});
     EXPECT_EQ(seat(1)->getBoxCardsDown()->Cards_, cards("KC 9S"));
     EXPECT_FALSE(own().haveCard(card("9S")));
@@ -248,12 +263,30 @@ TEST_F(PlayTest, TheLocalDiscardWithAndWithoutItsEcho) {
 
 TEST_F(PlayTest, TheLastFourthDiscardEndsTheTurnsWithoutEndSaid) {
     for (int pn = 1; pn <= 4; ++pn) state().getUserByPlayerNo(pn)->listCardsDown = Cards(pn == 4 ? 3 : 4, 0);
-    game->soundsPlayed.clear();
+    game->table().soundsPlayed.clear();
     pm({{"cmd", 2}, {"c", card("QH")}, {"pn", 4}, {"np", 1}, {"na", 90}, {"end", false}});
     // Every other player had four: nobody can eat it.
     EXPECT_EQ(seat(4)->getBoxCardsDown()->cardOf(card("QH"))->y(), 0);
     for (int p = 1; p <= 4; ++p) EXPECT_FALSE(panel(p)->clockRunning()) << p;
-    EXPECT_TRUE(game->soundsPlayed.empty());
+    EXPECT_TRUE(game->table().soundsPlayed.empty());
 }
 
 }  // namespace
+
+TEST_F(PlayTest, TheOwnClockRunningOutPutsTheRaisedCardsDown) {
+    ASSERT_EQ(state().currentPlayer, 1);
+    own().pressCard(card("9S"));
+    own().pressCard(card("9C"));
+    ASSERT_EQ(own().SelectedCards.size(), 2u);
+    // Another seat's clock running out leaves the own choice alone and says nothing.
+    game->table().enableTimer(2);
+    loop.advance(21000);
+    EXPECT_EQ(own().SelectedCards.size(), 2u);
+    EXPECT_EQ(controls().turnPrompt().shown(), "");
+    // The own one: the server moves for the player, nothing stays raised.
+    game->table().enableTimer(1);
+    loop.advance(21000);
+    EXPECT_TRUE(own().SelectedCards.empty());
+    for (int id : own().Cards_) EXPECT_EQ(own().cardOf(id)->y(), 0) << id;
+    EXPECT_EQ(controls().turnPrompt().shown(), games::TurnPrompt::TIME_RAN_OUT);
+}

@@ -4,7 +4,9 @@
 
 #include <functional>
 
-#include "sorv/SF.h"
+#include "host/api/IOutbox.h"
+#include "sorv/SorvClient.h"
+#include "sorv/data/RequestCommand.h"
 #include "support/GameRequestFixture.h"
 
 namespace {
@@ -16,7 +18,27 @@ using u::RequestResult;
 using u::StartTime;
 using u::U9LaRequests;
 
-using U9LaRequestsTest = support::GameRequestFixture;
+// The host's outbox as it sends: a move on the socket client's default connection, when one is
+// up.
+class SocketOutbox : public host::IOutbox {
+  public:
+    explicit SocketOutbox(sorv::SorvClient* client) : client(client) {}
+    bool send(const std::string& command, json content) override {
+        return client && client->sendRequestIfConnected(sorv::RequestCommand(command, content));
+    }
+    void sendExtCommandRequest() override {}
+    runtime::ListenerHandle onConnectionClosed(std::function<void()>) override { return {}; }
+    void trace(const std::string& line) override { traces.push_back(line); }
+
+    sorv::SorvClient* client;
+    std::vector<std::string> traces;
+};
+
+class U9LaRequestsTest : public support::GameRequestFixture {
+  protected:
+    SocketOutbox outbox{client};
+    U9LaRequests requests{outbox};
+};
 
 TEST_F(U9LaRequestsTest, EveryRequestGoesOutAsAGameCommandWithItsExactContent) {
     connect();
@@ -27,53 +49,53 @@ TEST_F(U9LaRequestsTest, EveryRequestGoesOutAsAGameCommandWithItsExactContent) {
         json content;
     };
     const Case cases[] = {
-        {"discard", [] { return U9LaRequests::sendDownCard(27); }, {{"cmd", 2}, {"c", 27}}},
+        {"discard", [&] { return requests.sendDownCard(27); }, {{"cmd", 2}, {"c", 27}}},
         {"draw without a test card",
-         [] { return U9LaRequests::sendGetCard(); },
+         [&] { return requests.sendGetCard(); },
          {{"cmd", 6}, {"crt", -1}}},
         {"draw with the deal tool's card",
-         [] { return U9LaRequests::sendGetCard(0); },
+         [&] { return requests.sendGetCard(0); },
          {{"cmd", 6}, {"crt", 0}}},
         {"eat",
          [&] {
-             return U9LaRequests::sendAnPhom(2, 1, {31, 35}, 27, st);
+             return requests.sendAnPhom(2, 1, {31, 35}, 27, st);
          },
          {{"cmd", 3}, {"lc", {31, 35}}, {"c", 27}, {"pn", 2}, {"prp", 1}, {"st", *st}}},
         {"eat before any deal",
-         [] {
-             return U9LaRequests::sendAnPhom(1, 4, {0, 1}, 2, std::nullopt);
+         [&] {
+             return requests.sendAnPhom(1, 4, {0, 1}, 2, std::nullopt);
          },
          {{"cmd", 3}, {"lc", {0, 1}}, {"c", 2}, {"pn", 1}, {"prp", 4}, {"st", nullptr}}},
         {"lay down",
-         [] {
-             return U9LaRequests::sendHaPhom({27, 26, 25, 11, 7, 3});
+         [&] {
+             return requests.sendHaPhom({27, 26, 25, 11, 7, 3});
          },
          {{"cmd", 4}, {"lc", {27, 26, 25, 11, 7, 3}}}},
         {"lay down nothing",
-         [] { return U9LaRequests::sendHaPhom({}); },
+         [&] { return requests.sendHaPhom({}); },
          {{"cmd", 4}, {"lc", json::array()}}},
         {"change a meld: its whole new list",
          [&] {
-             return U9LaRequests::sendDoiPhom(8, {27, 31, 35}, st);
+             return requests.sendDoiPhom(8, {27, 31, 35}, st);
          },
          {{"cmd", 5}, {"st", *st}, {"id", 8}, {"lc", {27, 31, 35}}}},
         {"three cards onto two melds",
-         [] {
-             return U9LaRequests::sendGuiNoi({{4, {31}}, {4, {35}}, {9, {2}}});
+         [&] {
+             return requests.sendGuiNoi({{4, {31}}, {4, {35}}, {9, {2}}});
          },
          {{"cmd", 7},
           {"pl",
            {{{"ph", 4}, {"lc", {31}}}, {{"ph", 4}, {"lc", {35}}}, {{"ph", 9}, {"lc", {2}}}}}}},
         {"one entry a card",
-         [] {
-             return U9LaRequests::sendGuiNoi({{4, {31, 35}}});
+         [&] {
+             return requests.sendGuiNoi({{4, {31, 35}}});
          },
          {{"cmd", 7}, {"pl", {{{"ph", 4}, {"lc", {31}}}, {{"ph", 4}, {"lc", {35}}}}}}},
-        {"auto win", [] { return U9LaRequests::sendAutoWin(); }, {{"cmd", 1}}},
+        {"auto win", [&] { return requests.sendAutoWin(); }, {{"cmd", 1}}},
         {"set or run",
          [&] {
-             return U9LaRequests::sendSelectPhomLong(3, {27, 26, 25}, {27, 26, 25, 31, 35},
-                                                     {35, 31, 27}, st, {{18, 14, 10}});
+             return requests.sendSelectPhomLong(3, {27, 26, 25}, {27, 26, 25, 31, 35}, {35, 31, 27},
+                                                st, {{18, 14, 10}});
          },
          {{"cmd", 14},
           {"pn", 3},
@@ -83,8 +105,8 @@ TEST_F(U9LaRequestsTest, EveryRequestGoesOutAsAGameCommandWithItsExactContent) {
           {"st", *st},
           {"lpa", {{18, 14, 10}}}}},
         {"set or run without eaten melds",
-         [] {
-             return U9LaRequests::sendSelectPhomLong(1, {2, 1, 0}, {}, {}, "9", {});
+         [&] {
+             return requests.sendSelectPhomLong(1, {2, 1, 0}, {}, {}, "9", {});
          },
          {{"cmd", 14},
           {"pn", 1},
@@ -93,16 +115,14 @@ TEST_F(U9LaRequestsTest, EveryRequestGoesOutAsAGameCommandWithItsExactContent) {
           {"sc", json::array()},
           {"st", "9"},
           {"lpa", json::array()}}},
-        {"skip sending",
-         [&] { return U9LaRequests::sendSkipSendCard(st); },
-         {{"cmd", 94}, {"st", *st}}},
+        {"skip sending", [&] { return requests.sendSkipSendCard(st); }, {{"cmd", 94}, {"st", *st}}},
         {"skip sending before any deal",
-         [] { return U9LaRequests::sendSkipSendCard(std::nullopt); },
+         [&] { return requests.sendSkipSendCard(std::nullopt); },
          {{"cmd", 94}, {"st", nullptr}}},
-        {"U", [] { return U9LaRequests::sendRequestU(); }, {{"cmd", 15}}},
-        {"auto move", [] { return U9LaRequests::sendAutoMove(2); }, {{"cmd", 10}, {"pn", 2}}},
+        {"U", [&] { return requests.sendRequestU(); }, {{"cmd", 15}}},
+        {"auto move", [&] { return requests.sendAutoMove(2); }, {{"cmd", 10}, {"pn", 2}}},
         {"reconnect with a 64-bit id",
-         [] { return U9LaRequests::sendUserReconnect(9007199254740993LL); },
+         [&] { return requests.sendUserReconnect(9007199254740993LL); },
          {{"cmd", 17}, {"uid", 9007199254740993LL}}},
     };
     for (const auto& c : cases) {
@@ -124,30 +144,34 @@ TEST_F(U9LaRequestsTest, EveryRequestGoesOutAsAGameCommandWithItsExactContent) {
 TEST_F(U9LaRequestsTest, EatAndChoiceSendNothingWithoutAPlayerNumber) {
     connect();
     for (int pn : {0, -1}) {
-        EXPECT_EQ(U9LaRequests::sendAnPhom(pn, 1, {31, 35}, 27, "1"), RequestResult::NOT_A_PLAYER);
-        EXPECT_EQ(U9LaRequests::sendSelectPhomLong(pn, {1}, {1}, {1}, "1", {}),
+        EXPECT_EQ(requests.sendAnPhom(pn, 1, {31, 35}, 27, "1"), RequestResult::NOT_A_PLAYER);
+        EXPECT_EQ(requests.sendSelectPhomLong(pn, {1}, {1}, {1}, "1", {}),
                   RequestResult::NOT_A_PLAYER);
     }
     // The next request is the next frame: nothing went out before it.
-    ASSERT_EQ(U9LaRequests::sendRequestU(), RequestResult::SENT);
+    ASSERT_EQ(requests.sendRequestU(), RequestResult::SENT);
     EXPECT_EQ(next().content["p"]["cmd"], 15);
 }
 
 TEST_F(U9LaRequestsTest, ARequestWhileTheConnectionIsDownReportsIt) {
-    EXPECT_EQ(U9LaRequests::sendDownCard(7), RequestResult::NOT_CONNECTED);
-    EXPECT_EQ(U9LaRequests::sendAnPhom(1, 4, {0, 1}, 2, "1"), RequestResult::NOT_CONNECTED);
+    EXPECT_EQ(requests.sendDownCard(7), RequestResult::NOT_CONNECTED);
+    EXPECT_EQ(requests.sendAnPhom(1, 4, {0, 1}, 2, "1"), RequestResult::NOT_CONNECTED);
     client->defaultSocket = "";
-    EXPECT_EQ(U9LaRequests::sendGetCard(), RequestResult::NOT_CONNECTED);
+    EXPECT_EQ(requests.sendGetCard(), RequestResult::NOT_CONNECTED);
     client->defaultSocket = key;
-    sorv::SF::socket = nullptr;
-    EXPECT_EQ(U9LaRequests::sendRequestU(), RequestResult::NOT_CONNECTED);
-    sorv::SF::socket = client;
+    outbox.client = nullptr;
+    EXPECT_EQ(requests.sendRequestU(), RequestResult::NOT_CONNECTED);
+    outbox.client = client;
+    // Each move that did not go out leaves its line in the debug log.
+    EXPECT_EQ(outbox.traces,
+              (std::vector<std::string>{"sendDownCard not sent", "sendAnPhom not sent",
+                                        "sendGetCard not sent", "sendRequestU not sent"}));
 
     connect();
     server.close(0);
     ASSERT_TRUE(loop.runUntil([&] { return !client->isConnected(key); }, 5000));
-    EXPECT_EQ(U9LaRequests::sendHaPhom({1, 2, 3}), RequestResult::NOT_CONNECTED);
-    EXPECT_EQ(U9LaRequests::sendSkipSendCard("1"), RequestResult::NOT_CONNECTED);
+    EXPECT_EQ(requests.sendHaPhom({1, 2, 3}), RequestResult::NOT_CONNECTED);
+    EXPECT_EQ(requests.sendSkipSendCard("1"), RequestResult::NOT_CONNECTED);
 }
 
 }  // namespace

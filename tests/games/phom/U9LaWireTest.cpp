@@ -38,13 +38,15 @@ TEST(U9LaWire, AMeldObjectReadsEveryKeyAndAMissingOneAsNoValue) {
     EXPECT_EQ(zero->cardAnId(), 0);
     EXPECT_EQ(zero->playerNo(), 0);
 
-    // Values of the wrong type read as missing; a list keeps its length.
+    // Values of the wrong type read as missing; what is no card of the deck leaves the list.
     const auto odd = U9LaWire::phomFromJSON(
-        {{"id", "7"}, {"eac", nullptr}, {"lc", {27, "26", nullptr, 25.9}}, {"ac", "24"}});
+        {{"id", "7"}, {"eac", nullptr}, {"lc", {27, "26", nullptr, 25.9, 53, -1}}, {"ac", "24"}});
     EXPECT_EQ(odd->id(), -1);
     EXPECT_EQ(odd->cardAnId(), -1);
-    EXPECT_EQ(odd->listCards(), (Cards{27, -1, -1, 25}));
+    EXPECT_EQ(odd->listCards(), (Cards{27}));
     EXPECT_TRUE(odd->appendCards().empty());
+    // An eaten card outside the deck is none.
+    EXPECT_EQ(U9LaWire::phomFromJSON({{"eac", 2147483647}})->cardAnId(), -1);
 
     for (const json& none : {json(nullptr), json(5), json("x"), json::array()})
         EXPECT_FALSE(U9LaWire::phomFromJSON(none)) << none.dump();
@@ -77,13 +79,37 @@ TEST(U9LaWire, ListsOfRecordsKeepAnEntryPerElement) {
     EXPECT_FALSE((*sent)[1]);
 }
 
+// No list holds more cards than a hand (nine dealt, one drawn), nor a meld more than a suit.
+TEST(U9LaWire, CardListsStopAtTheLargestHandOrMeld) {
+    json many = json::array();
+    for (int i = 0; i < 8000; ++i)
+        many.push_back(i % 52);
+    const Cards hand = U9LaWire::cardIds(many);
+    EXPECT_EQ(hand, (Cards{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const auto meld = U9LaWire::phomFromJSON({{"lc", many}, {"ac", many}});
+    EXPECT_EQ(meld->listCards().size(), 13u);
+    EXPECT_EQ(meld->appendCards().size(), 13u);
+    const auto sent = U9LaWire::guiNoiFromJSON({{"ph", 1}, {"lc", many}});
+    EXPECT_EQ(sent->listCards().size(), 10u);
+    const auto players = U9LaWire::playerEntries(json::array(
+        {{{"uid", 1001}, {"pn", 1}, {"cr", many}, {"csd", many}, {"pl", {{{"lc", many}}}}}}));
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0].cardsRemain.size(), 10u);
+    EXPECT_EQ(players[0].cardsDown.size(), 10u);
+    ASSERT_EQ(players[0].phoms.size(), 1u);
+    EXPECT_EQ(players[0].phoms[0].listCards().size(), 13u);
+}
+
 TEST(U9LaWire, CardIdsStampsAndErrors) {
     const json m = {{"c", 0}, {"lcard", 51}, {"n", nullptr}, {"t", "3"}, {"f", 2.7}};
     EXPECT_EQ(U9LaWire::cardId(m, "c"), 0);
     EXPECT_EQ(U9LaWire::cardId(m, "lcard"), 51);
-    for (const char* none : {"absent", "n", "t"})
+    // A fraction or an id past the deck is no card (it never reaches the rules or a sprite).
+    for (const json& none : {json(2.7), json(53), json(-2), json(4294967296.0), json(1e308)})
+        EXPECT_EQ(U9LaWire::cardId(none), -1) << none.dump();
+    for (const char* none : {"absent", "n", "t", "f"})
         EXPECT_EQ(U9LaWire::cardId(m, none), -1) << none;
-    EXPECT_EQ(U9LaWire::cardId(m, "f"), 2);
+    EXPECT_EQ(U9LaWire::cardId(json(52)), 52);
     EXPECT_EQ(U9LaWire::cardIds(json{{"lc", {52, 52, 3}}}, "lc"), (Cards{52, 52, 3}));
     EXPECT_TRUE(U9LaWire::cardIds(json{{"lc", "1,2"}}, "lc").empty());
 

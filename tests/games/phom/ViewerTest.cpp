@@ -32,8 +32,8 @@ class ViewerTest : public TableFixture {
 TEST_F(ViewerTest, GameDataRebuildsTheRunningMatch) {
     pm(gameData(), "gd");
     EXPECT_TRUE(host->global->isPlaying());
-    EXPECT_EQ(game->MPlayerNo, 0);
-    EXPECT_EQ(game->CardOwner(), nullptr);
+    EXPECT_EQ(game->table().MPlayerNo, 0);
+    EXPECT_EQ(game->table().CardOwner(), nullptr);
     for (int p = 1; p <= 4; ++p) EXPECT_EQ(panel(p)->NoPlayer(), p);
     // Face-down hands: three backs at most and the count.
     EXPECT_EQ(seat(1)->getBoxCards()->TotalCard, 9);
@@ -73,7 +73,7 @@ TEST_F(ViewerTest, ALeaverInTheGameDataKeepsItsDiscardsOnTheTable) {
     auto data = gameData();
     data["upi"][3]["ul"] = true;
     pm(data, "gd");
-    auto out = game->cardOut(4);
+    auto out = game->table().cardOut(4);
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(out->indexStartFromMe, 4);
     EXPECT_EQ(shown(*out->boxCardsDown_mc()), cards("JS"));
@@ -100,8 +100,8 @@ TEST_F(OpenTableTest, APictureOfTwoPlayersAndTwoFreeSeats) {
     frames(40);
     snapshot("phom-table-two-seats");
     expectReadable(*game, *host->gameScreen, 1280, 720);
-    EXPECT_TRUE(game->positionButton(3)->visible());
-    EXPECT_TRUE(game->positionButton(4)->visible());
+    EXPECT_TRUE(game->table().positionButton(3)->visible());
+    EXPECT_TRUE(game->table().positionButton(4)->visible());
 }
 
 }  // namespace

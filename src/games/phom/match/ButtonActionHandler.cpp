@@ -19,7 +19,6 @@
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/SimpleButton.h"
 
@@ -53,7 +52,7 @@ void ButtonActionHandler::Play_btn_Click() {
         own->SelectedCards.size() != 1)
         return;
     const int card = own->SelectedCards.front();
-    U9LaRequests::sendDownCard(card);
+    requests_.sendDownCard(card);
     own->SelectedCards.clear();
     own->RemoveCard(card);
     row->AddDownCard(card);
@@ -76,7 +75,7 @@ void ButtonActionHandler::Play_btn_Click() {
 
 void ButtonActionHandler::nhanbai_btn_Click() {
     // The debug deal tool's test card rides every draw.
-    U9LaRequests::sendGetCard(0);
+    requests_.sendGetCard(0);
     effects_.effectGetCard(table_.MPlayerNo);
     auto& c = table_.displayController();
     if (auto draw = c.nhanBai_btn()) table_.enableButton(*draw, false);
@@ -134,7 +133,7 @@ void ButtonActionHandler::haphom_btn_Click() {
     if (auto* area = table_.getterFunctionsHandler().getBoxCardsPhom(table_.MPlayerNo))
         for (const auto& meld : area->listPhoms)
             if (meld) down.insert(down.end(), meld->listCards().begin(), meld->listCards().end());
-    U9LaRequests::sendHaPhom(down);
+    requests_.sendHaPhom(down);
     table_.playSoundClick();
 }
 
@@ -147,10 +146,10 @@ void ButtonActionHandler::callbackSelectPhom(int choice) {
             for (const auto& meld : area->listPhoms)
                 if (meld) eaten.push_back(meld->listCards());
         auto* own = table_.CardOwner();
-        U9LaRequests::sendSelectPhomLong(table_.MPlayerNo, me->listPhomLongNhau[choice].listCards(),
-                                         own ? own->SelectedCards : Cards{},
-                                         me->listPhomLongNhau[1 - choice].listCards(),
-                                         board_.startMatchTime, eaten);
+        requests_.sendSelectPhomLong(table_.MPlayerNo, me->listPhomLongNhau[choice].listCards(),
+                                     own ? own->SelectedCards : Cards{},
+                                     me->listPhomLongNhau[1 - choice].listCards(),
+                                     board_.startMatchTime, eaten);
         me->listPhomLongNhau.clear();
     }
     table_.enableButton(*c.haphom_btn(), false);
@@ -184,12 +183,12 @@ void ButtonActionHandler::guiNoi_btn_Click() {
             }
         }
         if (!entries.empty()) {
-            U9LaRequests::sendGuiNoi(entries);
+            requests_.sendGuiNoi(entries);
             me->listCardSend.insert(me->listCardSend.end(), entries.begin(), entries.end());
             table_.playSound(A::SOUND_GUI_BAI);
         } else {
             // Nothing to send (or sending is off at this board): the turn is passed on.
-            U9LaRequests::sendSkipSendCard(board_.startMatchTime);
+            requests_.sendSkipSendCard(board_.startMatchTime);
         }
         table_.enableButton(*c.guiNoi_btn(), false);
         table_.enableButton(*c.play_btn(), false);
@@ -199,7 +198,7 @@ void ButtonActionHandler::guiNoi_btn_Click() {
 
 void ButtonActionHandler::U_btn_Click() {
     if (table_.MPlayerNo <= 0 || board_.currentPlayer != table_.MPlayerNo) return;
-    U9LaRequests::sendRequestU();
+    requests_.sendRequestU();
     table_.playSoundClick();
 }
 
@@ -243,7 +242,7 @@ void ButtonActionHandler::doiphom_btn_Click() {
 }
 
 void ButtonActionHandler::KetQua_btn_Click() {
-    if (auto* host = host::IGameHost::getInstance()) host->showMatchResultAgain();
+    services_.dialogs.showMatchResultAgain();
 }
 
 }  // namespace u

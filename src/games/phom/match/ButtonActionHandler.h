@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/phom/match/U9LaPlay.h"
+
 namespace u {
 
 class EffectHandler;
@@ -16,8 +18,12 @@ void refreshChangePhomDialog(U9LaTable& table);
 // server's echo. A failed check does nothing and says nothing.
 class ButtonActionHandler {
   public:
-    ButtonActionHandler(U9LaTable& table, U9LaBoard& board, EffectHandler& effects)
-        : table_(table), board_(board), effects_(effects) {}
+    explicit ButtonActionHandler(const MatchParts& parts)
+        : table_(parts.table),
+          board_(parts.board),
+          effects_(parts.effects),
+          requests_(parts.requests),
+          services_(parts.services) {}
 
     // The presses of the table's controls go here.
     void attach();
@@ -39,6 +45,8 @@ class ButtonActionHandler {
     U9LaTable& table_;
     U9LaBoard& board_;
     EffectHandler& effects_;
+    U9LaRequests& requests_;
+    const host::GameServices& services_;
 };
 
 }  // namespace u

@@ -12,7 +12,7 @@
 #include "games/phom/view/NumberStyleController.h"
 #include "games/phom/view/U9LaTable.h"
 #include "games/phom/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
+#include "host/api/GameServices.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/StringUtils.h"
 #include "runtime/display/MovieClip.h"
@@ -44,7 +44,7 @@ std::vector<ResultEntry> entriesOf(const nlohmann::json& rd) {
 // The entry's record; a user without one (or with a short one) reads the missing fields as 0.
 MoreInfo recordOf(const std::string& rmi, const ResultEntry& e, int32_t playerU) {
     MoreInfo info(MoreInfo::getMoreInfoByUserID(rmi, e.userId), playerU, e.coin);
-    if (info.userId == 0) info.userId = std::atoll(e.userId.c_str());
+    if (info.userId == 0) info.userId = e.userIdNumber();
     return info;
 }
 
@@ -60,9 +60,10 @@ std::string EndOfMatch::getMoreInfoAndShowEffectWinOrLost(const MoreInfo& m) {
     auto panel = table_.getCompoUserInfoPlayByUserId(static_cast<double>(m.userId));
     if (!panel) return m.getNoteWhenUserLeave(l);
     auto seat = GetterFunctionsHandler::seatOf(*panel);
-    auto* s = table_.session();
+    const auto& session = services_.session;
     const int dir = panel->IndexStartFromMe;
-    const bool local = s && static_cast<double>(m.userId) == s->myUserId() && table_.MPlayerNo > 0;
+    const bool local = session.hasSession() &&
+                       static_cast<double>(m.userId) == session.myUserId() && table_.MPlayerNo > 0;
     panel->showEffectCoin(std::strtod(m.winLoseCoin.c_str(), nullptr));
     table_.addChild(panel);
     const auto play = [&](int kind) {
@@ -113,8 +114,8 @@ std::string EndOfMatch::getMoreInfoAndShowEffectWinOrLost(const MoreInfo& m) {
 std::string EndOfMatch::build(const nlohmann::json& rd, const std::string& rmi, bool live) {
     const auto l = labels();
     const auto entries = entriesOf(rd);
-    auto* s = table_.session();
-    const double me = s ? s->myUserId() : -1;
+    const auto& session = services_.session;
+    const double me = session.hasSession() ? session.myUserId() : -1;
     bool anyU = false, anyDen = false;
     int32_t playerU = live ? 0 : board_.playerU;
     for (const auto& e : entries) {
@@ -186,11 +187,12 @@ std::string EndOfMatch::updateInterfaceWhenEndMatchAndGetResultString(const nloh
     auto& c = table_.displayController();
     board_.isEndGame = true;
     c.hideAllButtons();
-    auto* s = table_.session();
-    const int seats = std::min(s ? s->maxPlayer() : 4, U9LaBoardModel::MAX_PLAYERS);
+    const int seats = std::min(services_.session.hasSession() ? services_.board.maxPlayer() : 4,
+                               U9LaBoardModel::MAX_PLAYERS);
     for (int pn = 1; pn <= seats; ++pn)
         if (auto* area = table_.getterFunctionsHandler().getBoxCardsPhom(pn)) area->hideHighlightCards();
     const std::string text = build(rd, rmi, true);
+    board_.nextAction = U9LaConstants::CHIA_BAI;
     table_.callTimerForStartNextMatch();
     return text;
 }

@@ -5,6 +5,10 @@
 
 #include "games/phom/rules/MoreInfo.h"
 
+namespace host {
+struct GameServices;
+}
+
 namespace u {
 
 class U9LaBoard;
@@ -15,7 +19,8 @@ class U9LaTable;
 // same without effects, sounds, clocks or board flags.
 class EndOfMatch {
   public:
-    EndOfMatch(U9LaTable& table, U9LaBoard& board) : table_(table), board_(board) {}
+    EndOfMatch(U9LaTable& table, U9LaBoard& board, const host::GameServices& services)
+        : table_(table), board_(board), services_(services) {}
 
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
                                                               const std::string& rmi);
@@ -29,6 +34,7 @@ class EndOfMatch {
 
     U9LaTable& table_;
     U9LaBoard& board_;
+    const host::GameServices& services_;
 };
 
 }  // namespace u

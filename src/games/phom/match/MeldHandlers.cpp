@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaCommand.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
@@ -16,6 +15,7 @@
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "games/phom/view/UserSeat_mc.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/SimpleButton.h"
@@ -89,9 +89,9 @@ void AnPhomHandler::parsePackage(const nlohmann::json& content) {
     playerNo = wire::looseInt32(wire::at(content, K::PLAYER_NO));
     currentUserKeepStar = wire::looseInt32(wire::at(content, K::CURRENT_USER_KEEP_STAR));
     previousUserKeepStar = wire::looseInt32(wire::at(content, K::PREVIOUS_USER_KEEP_STAR));
-    numGa = wire::looseInt32(wire::at(content, K::NUM_GA));
-    numK = wire::looseInt32(wire::at(content, K::NUM_K));
-    anKVong = wire::looseInt32(wire::at(content, K::ANK_VONG));
+    numGa = U9LaWire::cardCount(content, K::NUM_GA);
+    numK = U9LaWire::cardCount(content, K::NUM_K);
+    anKVong = U9LaWire::cardCount(content, K::ANK_VONG);
     isAnChot = wire::truthy(content, K::IS_AN_CHOT);
 }
 
@@ -214,6 +214,8 @@ void HaPhomHandler::accept() {
     if (mine) {
         t.enableButton(*c.doiphom_btn(), false);
         t.enableButton(*c.haphom_btn(), false);
+        // The lay-down turn is over; a notice on the line stays its time.
+        c.turnPrompt().ask("");
         t.dialogsClosed();
         if (own) own->Defragment();
     }
@@ -458,12 +460,8 @@ void DoiPhomHandler::accept() {
         me->removeCardFromListCardPlay(taken);
         me->addCardsToListCardPlay(back);
     }
-    if (b.nextAction == A::HA_PHOM && b.currentPlayer == t.MPlayerNo && isVongHaPhom &&
-        !b.listCardPhomToDown.empty()) {
-        b.highLightCardsFromList();
-        t.enableButton(*c.haphom_btn(), true);
-        t.enableButton(*c.sort_btn(), false);
-    }
+    if (b.nextAction == A::HA_PHOM && b.currentPlayer == t.MPlayerNo && isVongHaPhom)
+        offerLayDown(t, b);
 }
 
 // --- the remaining cards at the end ---
@@ -497,19 +495,6 @@ void RemainCardHandler::accept() {
             panel->setChildIndex(seat.get(), 0);
         }
     }
-}
-
-void installMeldHandlers(MatchParts parts) {
-    ProtocolFactory::setMaker(U9LaCommand::AN_PHOM,
-                              [parts] { return std::make_unique<AnPhomHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::HA_PHOM,
-                              [parts] { return std::make_unique<HaPhomHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::GUI_NOI,
-                              [parts] { return std::make_unique<GuiNoiHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::DOI_PHOM,
-                              [parts] { return std::make_unique<DoiPhomHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::REMAIN_CARD,
-                              [parts] { return std::make_unique<RemainCardHandler>(parts); });
 }
 
 }  // namespace u

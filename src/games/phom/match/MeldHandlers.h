@@ -17,9 +17,9 @@ class RefusedMove {
 };
 
 // An eat (3): the local player's confirms the meld the press drew; another player's is drawn.
-class AnPhomHandler : public InterfaceProtocol {
+class AnPhomHandler : public MatchHandler {
   public:
-    explicit AnPhomHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     int nextAction = 0;
     std::optional<Phom> phom;
@@ -33,15 +33,12 @@ class AnPhomHandler : public InterfaceProtocol {
 
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // A lay-down (4). A refused one while the local player still lays down offers the button again.
-class HaPhomHandler : public InterfaceProtocol, public RefusedMove {
+class HaPhomHandler : public MatchHandler, public RefusedMove {
   public:
-    explicit HaPhomHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     int nextAction = 0;
     int nextPlayer = 0;
@@ -56,15 +53,12 @@ class HaPhomHandler : public InterfaceProtocol, public RefusedMove {
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
     void refused() override;
-
-  private:
-    MatchParts m_;
 };
 
 // Cards sent onto laid-down melds (7).
-class GuiNoiHandler : public InterfaceProtocol {
+class GuiNoiHandler : public MatchHandler {
   public:
-    explicit GuiNoiHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     int playerNo = 0;
     int nextPlayer = 0;
@@ -74,16 +68,13 @@ class GuiNoiHandler : public InterfaceProtocol {
 
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // The local player's eaten melds after a change (5). A refused change is dropped like every
 // refused move.
-class DoiPhomHandler : public InterfaceProtocol {
+class DoiPhomHandler : public MatchHandler {
   public:
-    explicit DoiPhomHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     int playerNo = 0;
     std::optional<Phom> oldPhom;
@@ -93,28 +84,20 @@ class DoiPhomHandler : public InterfaceProtocol {
 
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // The other players' cards at the end (12): hands turned up, melds laid out.
-class RemainCardHandler : public InterfaceProtocol {
+class RemainCardHandler : public MatchHandler {
   public:
-    explicit RemainCardHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     nlohmann::json listCards;
 
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // Items of the first list that the second does not hold, in the first's order.
 Cards findItemNotExistArray(const Cards& from, const Cards& other);
-
-void installMeldHandlers(MatchParts parts);
 
 }  // namespace u

@@ -2,7 +2,6 @@
 
 #include "games/phom/match/ButtonActionHandler.h"
 #include "games/phom/match/EndOfMatch.h"
-#include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/RoundHandlers.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaCommand.h"
@@ -15,12 +14,9 @@
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
 #include "games/phom/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "kit/events/KickUserEvent.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
-#include "sorv/SorvJson.h"
 
 namespace u {
 
@@ -28,9 +24,17 @@ namespace wire = runtime::wire;
 using K = U9LaJSONKeys;
 using A = U9LaConstants;
 
-void rebuildForViewer(U9LaTable& t, U9LaBoard& b, const nlohmann::json& content) {
+namespace {
+std::string text(const nlohmann::json& v) {
+    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+}  // namespace
+
+void rebuildForViewer(const MatchParts& m, const nlohmann::json& content) {
+    auto& t = m.table;
+    auto& b = m.board;
     if (b.isReceiveViewerData) return;
-    if (auto* s = t.session()) s->setIsPlaying(true);
+    if (m.services.session.hasSession()) m.services.match.setIsPlaying(true);
     const auto& upi = wire::member(content, K::UPDATE_PLAYER_INFO);
     const int remain = wire::looseInt32(content, K::REMAIN_CARDS_FOR_TAKING);
     const int star = wire::looseInt32(content, K::IS_NGUOI_CHOT_HA);
@@ -44,7 +48,7 @@ void rebuildForViewer(U9LaTable& t, U9LaBoard& b, const nlohmann::json& content)
 }
 
 void ReconnectHandler::parsePackage(const nlohmann::json& content) {
-    sorv::SF::showLog("ReconnectHandler:" + sorv::SorvJson::stringify(content));
+    m_.services.outbox.trace("ReconnectHandler:" + text(content));
     matchData = wire::member(content, K::MATCH_DATA);
     dealer = wire::truthy(content, K::DEALER);
     lastMatchDataResult = wire::member(content, K::DATARESULT);
@@ -70,37 +74,38 @@ void ReconnectHandler::parsePackage(const nlohmann::json& content) {
 }
 
 void ReconnectHandler::processDataEndMatchReconnect(const nlohmann::json& result) {
-    auto& t = m_.table;
-    auto* s = t.session();
-    if (s) s->stopTimerToUpdateTimePlay();
-    EndOfMatch end(t, m_.board);
-    const std::string text = end.reconnectResultString(wire::member(result, "rd"),
-                                                       wire::textOnly(result, "rmi"));
-    if (text.empty() || !s) return;
-    s->showSettingsAskedDuringMatch();
-    s->setMatchResult(text);
-    s->standUpWhoAsked();
+    const auto& s = m_.services;
+    const bool session = s.session.hasSession();
+    if (session) s.session.stopTimerToUpdateTimePlay();
+    EndOfMatch end(m_.table, m_.board, s);
+    const std::string rows =
+        end.reconnectResultString(wire::member(result, "rd"), wire::textOnly(result, "rmi"));
+    if (rows.empty() || !session) return;
+    s.dialogs.showSettingsAskedDuringMatch();
+    s.dialogs.setMatchResult(rows);
+    s.match.standUpWhoAsked();
     kit::KickUserEvent blackList(kit::KickUserEvent::BLACK_LIST);
-    s->dispatchEvent(blackList);
-    s->sendExtCommandRequest();
+    s.events.dispatchEvent(blackList);
+    s.outbox.sendExtCommandRequest();
 }
 
 void ReconnectHandler::accept() {
     auto& t = m_.table;
     auto& b = m_.board;
     auto& c = t.displayController();
-    auto* s = t.session();
+    const auto& s = m_.services;
+    const bool session = s.session.hasSession();
     const auto kept = b.startMatchTime;
-    t.clearTable();
-    if (s)
-        if (auto room = s->joinedRoom()) s->updatePosition(room, false);
-    sorv::SF::showLog(std::string("Reconnect:") + (dealer ? "true" : "false"));
+    m_.play.clearTable();
+    if (session)
+        if (auto room = s.board.joinedRoom()) s.seats.updatePosition(room, false);
+    s.outbox.trace(std::string("Reconnect:") + (dealer ? "true" : "false"));
     c.dealCards_btn()->setVisible(dealer);
-    if (s) s->setIsPlaying(!dealer);
+    if (session) s.match.setIsPlaying(!dealer);
     if (lastMatchDataResult.is_object()) processDataEndMatchReconnect(lastMatchDataResult);
     if (!matchData.is_object()) return;
     if (!isPlayer) {
-        rebuildForViewer(t, b, matchData);
+        rebuildForViewer(m_, matchData);
         return;
     }
     if (dealer) return;
@@ -145,11 +150,7 @@ void ReconnectHandler::activeForNextAction() {
             break;
         case A::HA_PHOM:
             b.updateListCardPhomToDown(listCardPhomCanDown);
-            if (!b.listCardPhomToDown.empty()) {
-                b.highLightCardsFromList();
-                t.enableButton(*c.haphom_btn(), true);
-                t.enableButton(*c.sort_btn(), false);
-            }
+            offerLayDown(t, b);
             break;
         case A::GUI_NOI:
             if (auto* me = b.getUserByPlayerNo(t.MPlayerNo)) me->listCardsCanGuiNoi = listCardGuiNoi;
@@ -162,11 +163,6 @@ void ReconnectHandler::activeForNextAction() {
         default:
             break;
     }
-}
-
-void installReconnectHandler(MatchParts parts) {
-    ProtocolFactory::setMaker(U9LaCommand::USER_RECONNECT,
-                              [parts] { return std::make_unique<ReconnectHandler>(parts); });
 }
 
 }  // namespace u

@@ -13,9 +13,9 @@ namespace u {
 // The match snapshot after a reconnect (17, or the host's "recodt"): the table cleared, the
 // last match's result, and the running match rebuilt with the local player's next action. A
 // watcher's snapshot goes to the viewer rebuild.
-class ReconnectHandler : public InterfaceProtocol {
+class ReconnectHandler : public MatchHandler {
   public:
-    explicit ReconnectHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     nlohmann::json matchData;
     bool dealer = false;
@@ -39,15 +39,10 @@ class ReconnectHandler : public InterfaceProtocol {
     void accept() override;
     void processDataEndMatchReconnect(const nlohmann::json& result);
     void activeForNextAction();
-
-  private:
-    MatchParts m_;
 };
 
 // A watcher's view of the running match ("gd", or a watcher's snapshot): players, rows, pile
 // and star, once until the table is cleared.
-void rebuildForViewer(U9LaTable& table, U9LaBoard& board, const nlohmann::json& content);
-
-void installReconnectHandler(MatchParts parts);
+void rebuildForViewer(const MatchParts& match, const nlohmann::json& content);
 
 }  // namespace u

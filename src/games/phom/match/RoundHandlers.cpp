@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaCommand.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
@@ -16,7 +15,6 @@
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
 #include "games/phom/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -30,15 +28,15 @@ using A = U9LaConstants;
 
 namespace {
 
-bool seated(U9LaTable& t) {
-    auto* s = t.session();
-    return s && s->MyInfo().position() > 0;
+bool seated(const MatchParts& m) {
+    return m.services.session.hasSession() && m.services.session.MyInfo().position() > 0;
 }
 
 // The draw button of the new turn, when it starts with an eat or a draw.
-void offerDrawFor(U9LaTable& t, U9LaBoard& b, int nextPlayer, int nextAction) {
-    auto* next = b.getUserByPlayerNo(nextPlayer);
-    if (next && next->listCardsDown.size() != 4 && nextAction == A::EAT_OR_GET && seated(t))
+void offerDrawFor(const MatchParts& m, int nextPlayer, int nextAction) {
+    auto& t = m.table;
+    auto* next = m.board.getUserByPlayerNo(nextPlayer);
+    if (next && next->listCardsDown.size() != 4 && nextAction == A::EAT_OR_GET && seated(m))
         if (auto draw = t.displayController().nhanBai_btn())
             t.enableButton(*draw, t.MPlayerNo > 0 && t.MPlayerNo == nextPlayer);
 }
@@ -86,18 +84,7 @@ void UserUHandler::accept() {
     c.hideAllButtons();
     if (type > 0) b.playerU = playerNo;
     if (numU > 1) return;
-    if (!c.boxCardsU) {
-        auto box = std::make_shared<runtime::Sprite>();
-        box->setName("baiU_mc");
-        box->setX(t.getStageScaleX(616.95));
-        box->setY(t.getStageScaleY(250));
-        c.boxCardsU = std::make_unique<BoxCardsPhom>(box, t.getStageScaleX(40));
-        c.boxCardsU->WCARD = t.getStageScaleX(120);
-        c.boxCardsU->HCARD = t.getStageScaleX(160);
-        c.boxCardsU->RemoveAll();
-    }
-    c.boxCardsU->CardType = t.BoBaiID;
-    t.addChild(c.boxCardsU->Box);
+    auto& shown = c.boxU();
     if (auto seat = lookups.getUserSeatByPlayerNo(playerNo)) seat->star_mc()->setVisible(false);
     if (t.MPlayerNo > 0 && playerNo == t.MPlayerNo) {
         if (auto* own = t.CardOwner())
@@ -109,8 +96,9 @@ void UserUHandler::accept() {
         c.alignButtons();
     }
     c.cardRemain_btn()->setVisible(false);
-    auto* s = t.session();
-    const int seats = std::min(s ? s->maxPlayer() : 4, U9LaBoardModel::MAX_PLAYERS);
+    const auto& services = m_.services;
+    const int seats = std::min(services.session.hasSession() ? services.board.maxPlayer() : 4,
+                               U9LaBoardModel::MAX_PLAYERS);
     for (int pn = 1; pn <= seats; ++pn)
         if (auto* row = lookups.getBoxCardsDown(pn)) row->RemoveAll();
     if (auto* row = lookups.getBoxCards(playerNo)) row->RemoveAll();
@@ -118,9 +106,9 @@ void UserUHandler::accept() {
         seat->NumberMovie()->setVisible(false);  // the hand's count goes with the hand
     if (auto* area = lookups.getBoxCardsPhom(playerNo)) area->RemoveAll();
     if (type == A::U_KHAN)
-        c.boxCardsU->AddBaiUKhan(groups);
+        shown.AddBaiUKhan(groups);
     else
-        c.boxCardsU->AddBaiU(groups);
+        shown.AddBaiU(groups);
     c.clearAllCardOut();
 }
 
@@ -214,12 +202,9 @@ void SkipCardSendHandler::accept() {
     b.currentPlayer = nextPlayer;
     t.enableTimer(nextPlayer);
     if (isEndMatch) t.hideAllClock();
-    if (seated(t))
-        if (auto* own = t.CardOwner()) {
-            const Cards selected = own->SelectedCards;
-            for (int card : selected) own->pressCard(card);
-        }
-    offerDrawFor(t, b, nextPlayer, nextAction);
+    if (seated(m_))
+        if (auto* own = t.CardOwner()) own->putDownSelected();
+    offerDrawFor(m_, nextPlayer, nextAction);
     raiseChangePhomDialog(t);
 }
 
@@ -246,7 +231,7 @@ void UserLeaveHandler::accept() {
     b.currentPlayer = nextPlayer;
     t.enableTimer(nextPlayer);
     auto& c = t.displayController();
-    if (nextAction == A::EAT_OR_GET && seated(t) && t.MPlayerNo > 0 && t.MPlayerNo == nextPlayer)
+    if (nextAction == A::EAT_OR_GET && seated(m_) && t.MPlayerNo > 0 && t.MPlayerNo == nextPlayer)
         if (auto draw = c.nhanBai_btn()) t.enableButton(*draw, true);
     if (nextAction == A::HA_PHOM && t.MPlayerNo > 0 && t.MPlayerNo == nextPlayer)
         t.enableButton(*c.sort_btn(), false);
@@ -275,23 +260,6 @@ void TinhTienAnGaHandler::accept() {
     auto& t = m_.table;
     if (auto panel = t.getCompoUserInfoPlayByUserId(playerAn)) panel->showEffectCoin(coinWin);
     if (auto panel = t.getCompoUserInfoPlayByUserId(playerBiAn)) panel->showEffectCoin(coinLose);
-}
-
-void installRoundHandlers(MatchParts parts) {
-    ProtocolFactory::setMaker(U9LaCommand::USER_HAVE_U,
-                              [parts] { return std::make_unique<UserHaveUHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::USER_U,
-                              [parts] { return std::make_unique<UserUHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::RETURN_CARD,
-                              [parts] { return std::make_unique<ReturnCardsHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::SKIP_SEND_CARD,
-                              [parts] { return std::make_unique<SkipCardSendHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::USER_LEAVE,
-                              [parts] { return std::make_unique<UserLeaveHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::LIST_CARD_DOWN_PHOM,
-                              [parts] { return std::make_unique<ListCardDownPhomHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::UPDATE_TIEN_AN_GA_K,
-                              [parts] { return std::make_unique<TinhTienAnGaHandler>(parts); });
 }
 
 }  // namespace u

@@ -9,37 +9,31 @@
 namespace u {
 
 // A player may declare U now (16).
-class UserHaveUHandler : public InterfaceProtocol {
+class UserHaveUHandler : public MatchHandler {
   public:
-    explicit UserHaveUHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
     int playerNo = 0;
     bool playerStatus = false;
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // A player made U (53): the winning hand in the middle of the table.
-class UserUHandler : public InterfaceProtocol {
+class UserUHandler : public MatchHandler {
   public:
-    explicit UserUHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
     int playerNo = 0;
     std::vector<Cards> groups;
     int type = 0;
     int numU = 0;
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // The server gave back the local player's refused discard or eat (54).
-class ReturnCardsHandler : public InterfaceProtocol {
+class ReturnCardsHandler : public MatchHandler {
   public:
-    explicit ReturnCardsHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
     int playerNo = 0;
     Cards cards;
     int commandType = 0;
@@ -52,69 +46,54 @@ class ReturnCardsHandler : public InterfaceProtocol {
   private:
     void returnHandCards();
     void returnEatenCard();
-    MatchParts m_;
 };
 
 // A player passed on sending (94).
-class SkipCardSendHandler : public InterfaceProtocol {
+class SkipCardSendHandler : public MatchHandler {
   public:
-    explicit SkipCardSendHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
     int playerNo = 0;
     int nextPlayer = 0;
     int nextAction = 0;
     bool isEndMatch = false;
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // A player left the running match (50).
-class UserLeaveHandler : public InterfaceProtocol {
+class UserLeaveHandler : public MatchHandler {
   public:
-    explicit UserLeaveHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
     int playerNo = 0;
     int nextPlayer = 0;
     int userCurrentKeepStar = 0;
     int nextAction = 0;
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // The cards the local player is to lay down (55).
-class ListCardDownPhomHandler : public InterfaceProtocol {
+class ListCardDownPhomHandler : public MatchHandler {
   public:
-    explicit ListCardDownPhomHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
     std::vector<Cards> listCardPhom;
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // Coins won and lost at once for an eaten chicken or K (13).
-class TinhTienAnGaHandler : public InterfaceProtocol {
+class TinhTienAnGaHandler : public MatchHandler {
   public:
-    explicit TinhTienAnGaHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
     double playerAn = 0;
     double playerBiAn = 0;
     double coinWin = 0;
     double coinLose = 0;
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // Lists of card ids: one per element that is a list.
 std::vector<Cards> cardLists(const nlohmann::json& value);
-
-void installRoundHandlers(MatchParts parts);
 
 }  // namespace u

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "games/phom/match/ButtonActionHandler.h"
-#include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/U9LaBoard.h"
 #include "games/phom/protocol/U9LaCommand.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
@@ -19,12 +18,11 @@
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "games/phom/view/UserSeat_mc.h"
 #include "games/shared/table/CompoChiaBai.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
-#include "runtime/core/Timer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
@@ -59,6 +57,19 @@ void showChangeMeldButton(U9LaTable& table, U9LaBoard& board) {
     table.addChild(change);
 }
 
+void offerLayDown(U9LaTable& table, U9LaBoard& board) {
+    auto& c = table.displayController();
+    if (board.listCardPhomToDown.empty()) {
+        // Nothing of the hand to lay down and no eaten meld: móm. No button is offered, the
+        // clock runs and the server moves on; the player is told why.
+        const auto* me = board.getUserByPlayerNo(table.MPlayerNo);
+        if (me && me->listPhoms.empty()) c.turnPrompt().ask(MOM_PROMPT);
+        return;
+    }
+    board.highLightCardsFromList();
+    table.enableButton(*c.haphom_btn(), true);
+    table.enableButton(*c.sort_btn(), false);
+}
 
 void raiseChangePhomDialog(U9LaTable& t) {
     if (auto* dialog = t.changePhomDialog(); dialog && dialog->parent() == &t && dialog->visible())
@@ -67,10 +78,10 @@ void raiseChangePhomDialog(U9LaTable& t) {
 
 // --- the deal ---
 
-DealingHandler::DealingHandler(MatchParts parts) : m_(parts) {}
+DealingHandler::DealingHandler(MatchParts parts) : MatchHandler(parts) {}
 
 DealingHandler::~DealingHandler() {
-    if (timerForAutoWin_) timerForAutoWin_->stop();
+    m_.timers.cancel(timerForAutoWin_);
 }
 
 void DealingHandler::parsePackage(const nlohmann::json& content) {
@@ -159,8 +170,8 @@ void DealingHandler::accept() {
     auto& t = m_.table;
     auto& b = m_.board;
     auto& c = t.displayController();
-    t.resetForStartMatch();
-    t.clearUIForNewMatch();
+    m_.play.resetForStartMatch();
+    m_.play.clearUIForNewMatch();
     b.updatePlayerInfo(playerInfo);
     t.initBoxCards(false);
     b.isAutoWin = isAutoWin;
@@ -171,8 +182,8 @@ void DealingHandler::accept() {
             seat->changeCardDirection();
             seat->alignUI();
         }
-        if (auto* host = host::IGameHost::getInstance())
-            host->showJackpot(RuleCodes::hasRuleJackpot(host->currentRules()));
+        m_.services.dialogs.showJackpot(
+            RuleCodes::hasRuleJackpot(m_.services.settings.currentRules()));
     }
     for (int pn = 1; pn <= b.totalPlayer && pn <= U9LaBoardModel::MAX_PLAYERS; ++pn) {
         auto* user = b.getUserByPlayerNo(pn);
@@ -200,11 +211,9 @@ void DealingHandler::accept() {
     deal->LoadData(text);
     deal->NumCards(9);
     c.sort_btn()->setVisible(false);
-    if (auto* h = t.host()) {
-        kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY,
-                                   nlohmann::json::object());
-        h->dispatchEvent(started);
-    }
+    kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY,
+                               nlohmann::json::object());
+    m_.services.events.dispatchEvent(started);
     if (text.empty()) {
         // Nobody to deal to on this table: the deal still ends, so the match goes on.
         processAfterDealCard();
@@ -237,8 +246,8 @@ void DealingHandler::processAfterDealCard() {
     auto& b = m_.board;
     auto& c = t.displayController();
     c.compoChiaBai()->setVisible(false);
-    auto* h = t.session();
-    const int seats = std::min(h ? h->maxPlayer() : U9LaBoardModel::MAX_PLAYERS,
+    const int seats = std::min(m_.services.session.hasSession() ? m_.services.board.maxPlayer()
+                                                                : U9LaBoardModel::MAX_PLAYERS,
                                U9LaBoardModel::MAX_PLAYERS);
     for (int pn = 1; pn <= seats; ++pn) {
         if (pn != b.currentPlayer || pn == t.MPlayerNo) continue;
@@ -255,14 +264,13 @@ void DealingHandler::processAfterDealCard() {
         }
         if (b.isAutoWin) {
             b.isEndGame = true;
-            if (!timerForAutoWin_) {
-                timerForAutoWin_ = std::make_shared<runtime::Timer>(500, 1);
-                listeners_ += timerForAutoWin_->addEventListener(
-                    runtime::TimerEvent::TIMER_COMPLETE,
-                    [](runtime::Event&) { U9LaRequests::sendAutoWin(); });
-            }
-            timerForAutoWin_->reset();
-            timerForAutoWin_->start();
+            // Half a second after the deal, once however many deals came.
+            m_.timers.cancel(timerForAutoWin_);
+            auto& requests = m_.requests;
+            timerForAutoWin_ = m_.timers.after(500, [this, &requests] {
+                timerForAutoWin_ = 0;
+                requests.sendAutoWin();
+            });
             return;
         }
         c.sort_btn()->setVisible(true);
@@ -372,8 +380,7 @@ void DownCardHandler::accept() {
                 user->addCardToListCardDown(cardId);
             }
             if (auto* own = t.CardOwner()) {
-                const Cards selected = own->SelectedCards;
-                for (int s : selected) own->pressCard(s);
+                own->putDownSelected();
                 own->SelectedCards.clear();
                 own->RemoveCard(cardId);
             }
@@ -386,8 +393,8 @@ void DownCardHandler::accept() {
         if (auto* own = t.CardOwner()) own->stopDrag();
     c.play_btn()->setVisible(false);
 
-    auto* s = t.session();
-    const bool seated = s && s->MyInfo().position() > 0;
+    const bool seated =
+        m_.services.session.hasSession() && m_.services.session.MyInfo().position() > 0;
     if (auto* next = b.getUserByPlayerNo(nextPlayer);
         next && next->listCardsDown.size() != 4 && nextAction == A::EAT_OR_GET && seated)
         if (auto draw = c.nhanBai_btn()) c.enableButton(*draw, plays(t) && t.MPlayerNo == nextPlayer);
@@ -402,12 +409,7 @@ void DownCardHandler::accept() {
         t.isShowEffectVongHaBai = true;
         t.huongDanHaBai();
     }
-    if (nextAction == A::HA_PHOM && mine && isVongHaPhom && !b.listCardPhomToDown.empty()) {
-        b.highLightCardsFromList();
-        auto& layDown = c.haphom_btn();
-        layDown->setVisible(true);
-        c.sort_btn()->setVisible(false);
-    }
+    if (nextAction == A::HA_PHOM && mine && isVongHaPhom) offerLayDown(t, b);
     int done = 0;
     for (int pn = 1; pn <= b.totalPlayer; ++pn)
         if (const auto* u = b.getUserByPlayerNo(pn); u && (!u->isAvailable || u->listCardsDown.size() == 4))
@@ -422,15 +424,6 @@ void DownCardHandler::accept() {
     }
     if (plays(t) && t.MPlayerNo == nextPlayer && nextAction != A::HA_PHOM && !ended)
         if (auto* own = t.CardOwner()) own->highlightCardCanAnPhom(cardId);
-}
-
-void installTurnHandlers(MatchParts parts) {
-    ProtocolFactory::setMaker(U9LaCommand::RAND_CARD,
-                              [parts] { return std::make_unique<DealingHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::GET_CARD,
-                              [parts] { return std::make_unique<GetCardHandler>(parts); });
-    ProtocolFactory::setMaker(U9LaCommand::DOWN_CARD,
-                              [parts] { return std::make_unique<DownCardHandler>(parts); });
 }
 
 }  // namespace u

@@ -6,30 +6,22 @@
 #include <string>
 
 #include "games/phom/match/InterfaceProtocol.h"
+#include "games/phom/match/U9LaPlay.h"
 #include "games/phom/rules/Phom.h"
 #include "runtime/core/EventDispatcher.h"
 
 namespace runtime {
 class Event;
-class Timer;
 }  // namespace runtime
 
 namespace u {
 
-class EffectHandler;
 class U9LaBoard;
 class U9LaTable;
 
-// What the turn handlers work on: the table, its match state and its effects.
-struct MatchParts {
-    U9LaTable& table;
-    U9LaBoard& board;
-    EffectHandler& effects;
-};
-
 // The deal (0): a new match on the table, the deal animation, and after it the pile, the
 // clock and the first player's turn. Never dropped, "em" or not.
-class DealingHandler : public InterfaceProtocol {
+class DealingHandler : public MatchHandler {
   public:
     explicit DealingHandler(MatchParts parts);
     ~DealingHandler() override;
@@ -51,16 +43,15 @@ class DealingHandler : public InterfaceProtocol {
     void processAfterDealCard();
 
   private:
-    MatchParts m_;
     runtime::ListenerGroup listeners_;
     bool listening_ = false;
-    std::shared_ptr<runtime::Timer> timerForAutoWin_;
+    uint32_t timerForAutoWin_ = 0;
 };
 
 // A draw from the pile (6).
-class GetCardHandler : public InterfaceProtocol {
+class GetCardHandler : public MatchHandler {
   public:
-    explicit GetCardHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     int nextAction = 0;
     int playerNo = 0;
@@ -69,15 +60,12 @@ class GetCardHandler : public InterfaceProtocol {
 
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // A discard (2).
-class DownCardHandler : public InterfaceProtocol {
+class DownCardHandler : public MatchHandler {
   public:
-    explicit DownCardHandler(MatchParts parts) : m_(parts) {}
+    using MatchHandler::MatchHandler;
 
     bool isEndMatch = false;
     int cardId = -1;
@@ -89,17 +77,16 @@ class DownCardHandler : public InterfaceProtocol {
 
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
-
-  private:
-    MatchParts m_;
 };
 
 // The change-meld button offered exactly when the own eaten melds may change, on top.
 void showChangeMeldButton(U9LaTable& table, U9LaBoard& board);
 // An open change-meld dialog raised above the table's other children.
 void raiseChangePhomDialog(U9LaTable& table);
-
-// The handlers of the deal, the draw and the discard installed in the dispatcher.
-void installTurnHandlers(MatchParts parts);
+// What the own lay-down turn tells a player who is móm.
+inline constexpr const char* MOM_PROMPT = "Bạn bị móm: không có phỏm nào để hạ.";
+// The own lay-down turn: the cards the server listed marked and selected, the lay-down button
+// offered and the sort hidden; with none listed and no eaten meld, the móm line instead.
+void offerLayDown(U9LaTable& table, U9LaBoard& board);
 
 }  // namespace u

@@ -1,27 +1,17 @@
 #include "games/phom/module/U9La.h"
 
-#include "games/phom/match/ButtonActionHandler.h"
 #include "games/phom/match/EndOfMatch.h"
-#include "games/phom/match/MeldHandlers.h"
-#include "games/phom/match/ProtocolFactory.h"
 #include "games/phom/match/ReconnectHandler.h"
-#include "games/phom/match/RoundHandlers.h"
-#include "games/phom/match/TurnHandlers.h"
-#include "games/phom/match/U9LaBoard.h"
+#include "games/phom/match/U9LaPlay.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
-#include "games/phom/view/BoxCards.h"
-#include "games/phom/view/Card_mc.h"
 #include "games/phom/view/CompoLuatU.h"
 #include "games/phom/view/DisplayController.h"
-#include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
-#include "games/phom/view/U9LaMovies.h"
+#include "games/phom/view/U9LaTable.h"
 #include "games/phom/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/events/LuatGameEvent.h"
-#include "kit/events/TimeOverEvent.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -31,13 +21,20 @@ namespace u {
 
 namespace wire = runtime::wire;
 
-U9La::U9La(const host::GameServices& services) : U9LaTable(services) {
+U9La::U9La(const host::GameServices& services)
+    : services_(services),
+      table_(std::make_shared<U9LaTable>(services)),
+      match_(std::make_unique<U9LaPlay>(*table_, services_)) {
     setName("U9La");
+    table_->setName("U9LaTable");
+    table_->showBoard(match_->mainBoard);
+    addChild(table_);
 }
 
 U9La::~U9La() {
-    // The handlers hold this object's parts.
-    if (initialised_) ProtocolFactory::clear();
+    // The match drives the table: it goes first, and the table shows no match after it.
+    table_->showNoMatch();
+    match_.reset();
 }
 
 void U9La::stageChanged(bool onStage) {
@@ -47,123 +44,89 @@ void U9La::stageChanged(bool onStage) {
 void U9La::initialise() {
     if (initialised_) return;
     initialised_ = true;
-    registerInstance();
-    measureTable();
-    effectHandler_ = std::make_unique<EffectHandler>(*this);
-    mainBoard_ = std::make_unique<U9LaBoard>(*this, *effectHandler_);
-    buttonActionHandler_ =
-        std::make_unique<ButtonActionHandler>(*this, *mainBoard_, *effectHandler_);
-    buttonActionHandler_->attach();
-    installHandlers();
-    displayController().board_mc();
-    makePositionButtons();
-    readPreferences();
-    displayController().ketQua_btn()->setVisible(false);
-    if (auto backs = displayController().cardRemain_btn()->getChildByName<runtime::Sprite>("boBai"))
-        for (int i = 0; i < backs->numChildren(); ++i) {
-            auto back = std::dynamic_pointer_cast<runtime::MovieClip>(backs->getChildAt(i));
-            if (back && back->name() != "dbt") back->gotoAndStop(BoBaiID);
-        }
+    table_->initialise();
     chiaBaiTest_ = std::make_shared<runtime::Sprite>();
     chiaBaiTest_->setName("chiaBaiTest");
-    chiaBaiTest_->setScaleX(getAppScale());
-    chiaBaiTest_->setScaleY(getAppScale());
-    chiaBaiTest_->setX(getStageScaleX(5));
-    chiaBaiTest_->setY(getStageScaleY(110));
+    chiaBaiTest_->setScaleX(table_->getAppScale());
+    chiaBaiTest_->setScaleY(table_->getAppScale());
+    chiaBaiTest_->setX(table_->getStageScaleX(5));
+    chiaBaiTest_->setY(table_->getStageScaleY(110));
     chiaBaiTest_->setVisible(false);
     addChild(chiaBaiTest_);
-    // A seat's clock running out is heard and left alone: the server moves on.
-    listeners_ += addEventListener(kit::TimeOverEvent::TIME_OUT, [](runtime::Event&) {});
-}
-
-void U9La::installHandlers() {
-    if (!mainBoard_) return initialise();
-    const MatchParts parts{*this, *mainBoard_, *effectHandler_};
-    installTurnHandlers(parts);
-    installMeldHandlers(parts);
-    installRoundHandlers(parts);
-    installReconnectHandler(parts);
-}
-
-U9LaBoardModel& U9La::board() {
-    if (!mainBoard_) initialise();
-    return *mainBoard_;
 }
 
 // --- the game contract ---
 
 void U9La::playMove(const nlohmann::json& content) {
     if (!initialised_) initialise();
-    ProtocolFactory::dispatch(content);
+    match_->playMove(content);
 }
 
 std::shared_ptr<runtime::DisplayObject> U9La::getChildObjectbyName(const std::string& name) {
-    return getChildByName(name);
+    if (auto own = getChildByName(name)) return own;
+    return table_->getChildByName(name);
 }
 
 void U9La::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
     if (!initialised_) initialise();
-    relaySeats(players, hasEffect);
+    table_->relaySeats(players, hasEffect);
 }
 
 void U9La::setGameConfig(const nlohmann::json& config) {
-    gameConfig = config.is_object() ? config : nlohmann::json::object();
-    compoLuat_ = std::make_shared<CompoLuatU>();
-    compoLuat_->countPlayersOn(services().board);
-    if (auto* h = host()) {
-        kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
-                                 compoLuat_);
-        h->dispatchEvent(event);
-    }
+    table_->gameConfig = config.is_object() ? config : nlohmann::json::object();
+    compoLuat_ = std::make_shared<CompoLuatU>(&services_.screen);
+    compoLuat_->countPlayersOn(services_.board);
+    kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(), compoLuat_);
+    services_.events.dispatchEvent(event);
 }
 
 std::string U9La::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
                                                                 const std::string& moreInfo) {
     if (!initialised_) initialise();
-    EndOfMatch end(*this, *mainBoard_);
+    EndOfMatch end(*table_, match_->mainBoard, services_);
     return end.updateInterfaceWhenEndMatchAndGetResultString(resultData, moreInfo);
 }
 
 void U9La::userLeaveGame(double userId, int32_t position) {
     if (!initialised_) initialise();
-    unseatUser(userId, position);
+    match_->userLeft(userId, position);
 }
 
 void U9La::processGameDataForViewer(const nlohmann::json& content) {
     if (!initialised_) initialise();
-    rebuildForViewer(*this, *mainBoard_, content);
+    rebuildForViewer(match_->parts(), content);
 }
 
 void U9La::addUserSit(double userId) {
     if (!initialised_) initialise();
-    seatUser(userId);
-    auto* s = session();
-    if (s && userId == s->myUserId())
-        if (auto panel = getCompoUserInfoPlayByUserId(userId)) panel->setY(getStageScaleY(525));
+    table_->seatUser(userId);
+    const auto& session = services_.session;
+    if (session.hasSession() && userId == session.myUserId())
+        if (auto panel = table_->getCompoUserInfoPlayByUserId(userId))
+            panel->setY(table_->getStageScaleY(525));
 }
 
 void U9La::clearUI() {
     if (!initialised_) initialise();
-    clearTable();
+    match_->clearTable();
 }
 
 void U9La::onClickDealCards() {
-    auto* h = host();
-    displayController().dealCards_btn()->setVisible(false);
-    if (!h) return;
+    table_->displayController().dealCards_btn()->setVisible(false);
     kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START, {{"lc", chiaBaiTestCards()}});
-    h->dispatchEvent(event);
+    services_.events.dispatchEvent(event);
 }
 
 void U9La::setDisplayDealerButton(double userId) {
     if (!initialised_) initialise();
-    auto* s = session();
-    auto& deal = displayController().dealCards_btn();
-    if (s && s->isPlaying()) {
+    const auto& session = services_.session;
+    const bool hasSession = session.hasSession();
+    auto& deal = table_->displayController().dealCards_btn();
+    if (hasSession && services_.match.isPlaying()) {
         deal->setVisible(false);
         return;
     }
-    if (s && userId == s->myUserId()) {
+    if (hasSession && userId == session.myUserId()) {
         if (!dealListening_) {
             dealListening_ = true;
             listeners_ +=
@@ -176,73 +139,74 @@ void U9La::setDisplayDealerButton(double userId) {
         dealListening_ = false;
         deal->setVisible(false);
     }
-    if (auto* h = host()) h->enableCompoSettings(true);
+    services_.dialogs.enableCompoSettings(true);
 }
 
 bool U9La::isPlaying(double userId) {
-    if (!mainBoard_) return false;
-    auto* s = session();
-    return mainBoard_->isPlaying(userId) && s && s->isPlaying();
+    return match_->mainBoard.isPlaying(userId) && services_.session.hasSession() &&
+           services_.match.isPlaying();
 }
 
 void U9La::setInterfaceBoard(bool modern) {
-    storeBoardType(modern);
+    table_->storeBoardType(modern);
 }
 
 void U9La::setCardStyle(bool) {}
 
 bool U9La::getInterfaceBoard() {
-    return storedBoardType();
+    return table_->storedBoardType();
 }
 
 bool U9La::getCardStyle() {
-    return storedCardStyleModern();
+    return table_->storedCardStyleModern();
 }
 
 void U9La::setLockBoard(bool isLocked) {
     if (!initialised_) initialise();
-    refreshSeatButtons(isLocked);
+    table_->refreshSeatButtons(isLocked);
 }
 
 int32_t U9La::getTotalPlayer() {
-    return mainBoard_ ? mainBoard_->totalPlayer : 0;
+    return match_->mainBoard.totalPlayer;
 }
 
 void U9La::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    changeOwner(previousOwnerId, newOwnerId);
+    table_->changeOwner(previousOwnerId, newOwnerId);
 }
 
 void U9La::updateCompoUserInfoPlay(double userId) {
     if (!initialised_) return;
-    refreshPanel(userId);
+    table_->refreshPanel(userId);
 }
 
 void U9La::hideStartButton() {
-    if (auto* deal = displayController().madeDealButton()) deal->setVisible(false);
+    if (auto* deal = table_->displayController().madeDealButton()) deal->setVisible(false);
 }
 
 void U9La::handleUnknownObject(const std::string& key, const nlohmann::json& data) {
     if (!initialised_) initialise();
     if (key == U9LaJSONKeys::RECONNECT) {
-        ProtocolFactory::reconnect(data);
+        match_->reconnect(data);
     } else if (key == "UserWinJackpot") {
         handleUserWinJackpot(static_cast<double>(wire::int64FromAny(data, "uid")),
                              wire::numberFromAny(data, "c"));
     } else if (key == "typeboard") {
-        const int v = static_cast<int>(wire::numberFromAny(data));
-        auto& picture = displayController().board_mc();
-        if (v >= 1 && v <= picture->numFrames()) picture->gotoFrame(v - 1);
+        // Frame number - 1 of the board picture; any other number leaves the picture.
+        auto& picture = table_->displayController().board_mc();
+        if (const auto v = wire::wholeWithin(wire::numberFromAny(data), 1, picture->numFrames()))
+            picture->gotoFrame(static_cast<int>(*v) - 1);
     } else if (key == "isolo") {
         clearUI();
-        if (auto* s = session())
-            if (auto room = s->joinedRoom()) s->updatePosition(room, false);
+        if (services_.session.hasSession())
+            if (auto room = services_.board.joinedRoom())
+                services_.seats.updatePosition(room, false);
     }
 }
 
 void U9La::handleUserWinJackpot(double userId, double coin) {
-    auto* s = session();
-    if (!s || userId != s->myUserId()) return;
-    auto panel = getCompoUserInfoPlayByUserId(userId);
+    const auto& session = services_.session;
+    if (!session.hasSession() || userId != session.myUserId()) return;
+    auto panel = table_->getCompoUserInfoPlayByUserId(userId);
     auto seat = panel ? GetterFunctionsHandler::seatOf(*panel) : nullptr;
     if (!panel || !seat) return;
     seat->showEffectWinJackpot(coin, panel->IndexStartFromMe);

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "games/phom/view/U9LaTable.h"
 #include "host/api/GameServices.h"
 #include "host/api/IGame.h"
+#include "kit/disposable/VTSprite.h"
+#include "runtime/core/EventDispatcher.h"
 
 namespace runtime {
 class Sprite;
@@ -15,14 +16,14 @@ class Sprite;
 
 namespace u {
 
-class ButtonActionHandler;
 class CompoLuatU;
-class EffectHandler;
-class U9LaBoard;
+class U9LaPlay;
+class U9LaTable;
 
-// The Phỏm module's main object: the table with the game contract and the match (its state,
-// the effects, the debug deal tool). It initialises itself when it first reaches the stage.
-class U9La : public U9LaTable, public host::IGame {
+// The Phỏm module's main object, the display object the host shows: it holds the table as its
+// child and the match as a member, wires the one to the other, and answers the host's
+// contract. It sets the table up when it first reaches the stage.
+class U9La : public kit::VTSprite, public host::IGame {
   public:
     // Made by the host, with the services of the door.
     explicit U9La(const host::GameServices& services);
@@ -52,16 +53,12 @@ class U9La : public U9LaTable, public host::IGame {
     void hideStartButton() override;
     void handleUnknownObject(const std::string& key, const nlohmann::json& data) override;
 
-    // --- for the match ---
-    U9LaBoardModel& board() override;
-    U9LaBoard& mainBoard() { return *mainBoard_; }
-    EffectHandler& effectHandler() { return *effectHandler_; }
-    ButtonActionHandler& buttonActionHandler() { return *buttonActionHandler_; }
+    // --- its parts ---
+    U9LaTable& table() { return *table_; }
+    U9LaPlay& match() { return *match_; }
     bool initialised() const { return initialised_; }
     CompoLuatU* compoLuat() const { return compoLuat_.get(); }
     void initialise();
-    // The message handlers this module has, in the dispatcher.
-    void installHandlers();
     void handleUserWinJackpot(double userId, double coin);
     // The debug deal tool: always empty; its card list feeds the start request, its test card
     // every draw request.
@@ -75,10 +72,10 @@ class U9La : public U9LaTable, public host::IGame {
   private:
     void onClickDealCards();
 
+    host::GameServices services_;
+    std::shared_ptr<U9LaTable> table_;
+    std::unique_ptr<U9LaPlay> match_;
     bool initialised_ = false;
-    std::unique_ptr<EffectHandler> effectHandler_;
-    std::unique_ptr<U9LaBoard> mainBoard_;
-    std::unique_ptr<ButtonActionHandler> buttonActionHandler_;
     std::shared_ptr<runtime::Sprite> chiaBaiTest_;
     std::shared_ptr<CompoLuatU> compoLuat_;
     runtime::ListenerGroup listeners_;

@@ -1,13 +1,9 @@
 #include "games/phom/protocol/U9LaRequests.h"
 
-#include <nlohmann/json.hpp>
-
-#include "games/phom/protocol/U9LaWire.h"
 #include "games/phom/protocol/U9LaCommand.h"
 #include "games/phom/protocol/U9LaJSONKeys.h"
-#include "sorv/SF.h"
-#include "sorv/SorvClient.h"
-#include "sorv/data/RequestCommand.h"
+#include "games/phom/protocol/U9LaWire.h"
+#include "host/api/IOutbox.h"
 
 namespace u {
 
@@ -21,17 +17,15 @@ Json stamp(const StartTime& startTime) {
     return startTime ? Json(*startTime) : Json(nullptr);
 }
 
-RequestResult send(const char* name, Json content) {
-    sorv::SorvClient* socket = sorv::SF::socket;
-    if (!socket ||
-        !socket->sendRequestIfConnected(sorv::RequestCommand(C::GAME, std::move(content)))) {
-        sorv::SF::showLog(std::string(name) + " not sent");
+}  // namespace
+
+RequestResult U9LaRequests::send(const char* name, Json content) {
+    if (!outbox_.send(C::GAME, std::move(content))) {
+        outbox_.trace(std::string(name) + " not sent");
         return RequestResult::NOT_CONNECTED;
     }
     return RequestResult::SENT;
 }
-
-}  // namespace
 
 RequestResult U9LaRequests::sendDownCard(int32_t card) {
     return send("sendDownCard", {{K::COMMAND, C::DOWN_CARD}, {K::CARDS, card}});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/phom/protocol/U9LaJSONKeys.h"
+#include "games/shared/protocol/CardIds.h"
 #include "runtime/net/WireValue.h"
 
 namespace u {
@@ -31,22 +32,23 @@ std::optional<std::vector<std::optional<Record>>> listOf(
 }  // namespace
 
 int32_t U9LaWire::cardId(const Json& value) {
-    return value.is_number() ? wire::int32Wrapped(value) : -1;
+    return games::readCardId(value, U9LaConstants::LAST_CARD_ID).value_or(-1);
 }
 
 int32_t U9LaWire::cardId(const Json& object, std::string_view key) {
     return cardId(wire::member(object, key));
 }
 
-Cards U9LaWire::cardIds(const Json& value) {
-    Cards out;
-    for (const Json& e : wire::arrayOrEmpty(value))
-        out.push_back(cardId(e));
-    return out;
+Cards U9LaWire::cardIds(const Json& value, size_t maxCount) {
+    return games::readCardIds(value, U9LaConstants::LAST_CARD_ID, maxCount, "Phỏm cards");
 }
 
-Cards U9LaWire::cardIds(const Json& object, std::string_view key) {
-    return cardIds(wire::member(object, key));
+Cards U9LaWire::cardIds(const Json& object, std::string_view key, size_t maxCount) {
+    return cardIds(wire::member(object, key), maxCount);
+}
+
+int32_t U9LaWire::cardCount(const Json& object, std::string_view key) {
+    return wire::clampedInt32(wire::looseNumber(wire::at(object, key)), 0, 52);
 }
 
 bool U9LaWire::hasError(const Json& content) {
@@ -65,9 +67,9 @@ std::optional<std::string> U9LaWire::startTimeText(const Json& value) {
 
 std::optional<Phom> U9LaWire::phomFromJSON(const Json& value) {
     if (!value.is_object()) return std::nullopt;
-    return Phom(intOr(value, PHOM_ID, -1), intOr(value, CARD_AN, -1), intOr(value, PLAYER_NO, -1),
-                cardIds(value, LIST_CARD), wire::truthy(value, IS_LAO),
-                cardIds(value, APPEND_CARDS));
+    return Phom(intOr(value, PHOM_ID, -1), cardId(value, CARD_AN), intOr(value, PLAYER_NO, -1),
+                cardIds(value, LIST_CARD, U9LaConstants::MAX_MELD), wire::truthy(value, IS_LAO),
+                cardIds(value, APPEND_CARDS, U9LaConstants::MAX_MELD));
 }
 
 std::optional<std::vector<std::optional<Phom>>> U9LaWire::phomListFromJSON(const Json& value) {

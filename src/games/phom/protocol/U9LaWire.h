@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "games/phom/rules/Phom.h"
 #include "games/phom/rules/U9LaBoardModel.h"
+#include "games/phom/rules/U9LaConstants.h"
 
 // Reading the game's messages into the rules' types, with the runtime's wire-value rules.
 namespace u {
@@ -25,13 +27,20 @@ struct U9LaWire {
     static constexpr const char* GUI_NOI_PHOM = "ph";
     static constexpr const char* GUI_NOI_CARDS = "lc";
 
-    // A card id: a number as it is (cut to 32 bits); -1, no card, for anything else, an absent
-    // key included, so that a missing card never reads as the A of spades (0).
+    // A card id: a whole number of the deck (0 to 51, 52 the face-down card); -1, no card, for
+    // anything else, an absent key included, so that a missing card never reads as the A of
+    // spades (0).
     static int32_t cardId(const nlohmann::json& value);
     static int32_t cardId(const nlohmann::json& object, std::string_view key);
-    // An array of card ids, each read as cardId; anything else gives no cards.
-    static Cards cardIds(const nlohmann::json& value);
-    static Cards cardIds(const nlohmann::json& object, std::string_view key);
+    // The card ids of an array (games::readCardIds): what is no card id of the deck is dropped,
+    // and so is all past maxCount (a hand by default); anything but an array gives no cards.
+    static Cards cardIds(const nlohmann::json& value, size_t maxCount = U9LaConstants::MAX_HAND);
+    static Cards cardIds(const nlohmann::json& object, std::string_view key,
+                         size_t maxCount = U9LaConstants::MAX_HAND);
+
+    // A count of cards (chickens, Ks eaten): the number cut toward zero and held to 0 to 52; 0
+    // for none. Counts are added up, so none may come near the integer's end.
+    static int32_t cardCount(const nlohmann::json& object, std::string_view key);
 
     // "em" holds a value (anything but null): the messages of some commands are then dropped.
     static bool hasError(const nlohmann::json& content);
@@ -40,7 +49,8 @@ struct U9LaWire {
     static std::optional<std::string> startTimeText(const nlohmann::json& value);
 
     // A meld object; none for null or anything that is no object. A missing key reads as no
-    // value: -1 for "id", "eac" and "pn", no cards for "lc" and "ac", false for "il".
+    // value: -1 for "id", "eac" and "pn", no cards for "lc" and "ac", false for "il". Its cards
+    // are at most a meld's.
     static std::optional<Phom> phomFromJSON(const nlohmann::json& value);
     // One entry per element, none for an element that is no meld; none for a value that is no
     // array.

@@ -148,6 +148,16 @@ std::vector<ResultRow> arrangeForOrder(const std::vector<ResultRow>& rows) {
     return out;
 }
 
+int64_t ResultEntry::userIdNumber() const {
+    std::string_view s = userId;
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    int64_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() ? v : 0;
+}
+
 ResultEntry ResultEntry::read(std::string_view entry) {
     const auto f = split(entry, ',');
     const auto field = [&](size_t i) { return std::string(i < f.size() ? f[i] : std::string_view{}); };

@@ -72,6 +72,9 @@ struct ResultEntry {
     std::string coin;
     std::string nick;
     static ResultEntry read(std::string_view entry);
+    // The user id's leading whole number (blanks before it skipped); 0 for none, and for one
+    // beyond 64 bits.
+    int64_t userIdNumber() const;
 };
 
 }  // namespace u

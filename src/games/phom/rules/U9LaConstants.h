@@ -13,6 +13,13 @@ struct U9LaConstants {
 
     static constexpr int BAIUPID = 52;       // a face-down card
     static constexpr int BORDERCARDID = 53;  // no code uses it
+    // The ids a message may name: the faces 0 to 51 and the face-down card.
+    static constexpr int LAST_CARD_ID = BAIUPID;
+    // The most cards a hand holds (nine dealt and one drawn): no list of a hand, a row or a
+    // send holds more.
+    static constexpr int MAX_HAND = 10;
+    // The most cards a meld holds, its sent cards with it: a run through a whole suit.
+    static constexpr int MAX_MELD = 13;
     // Card face styles; a style is also the frame the draw pile's backs show.
     static constexpr int CARD_MODERN = 1;
     static constexpr int CARD_CLASSIC = 2;

@@ -1,24 +1,21 @@
 #include "games/phom/view/BoxCards.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 
 #include "games/phom/rules/U9LaRule.h"
-#include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/Card_mc.h"
-#include "games/phom/view/DisplayController.h"
-#include "games/phom/view/GetterFunctionsHandler.h"
-#include "runtime/display/MovieClip.h"
 #include "games/phom/view/NumberStyleController.h"
-#include "games/phom/view/U9LaTable.h"
 #include "games/phom/view/UserSeat_mc.h"
 #include "host/api/SSCard.h"
-#include "host/api/SeatPanel.h"
-#include "runtime/display/SimpleButton.h"
+#include "runtime/display/MovieClip.h"
 
 namespace u {
 
-BoxCards::BoxCards(std::shared_ptr<runtime::Sprite> box, double space)
-    : Box(std::move(box)), Space(space) {}
+BoxCards::BoxCards(std::shared_ptr<runtime::Sprite> box, double space,
+                   std::shared_ptr<const SeatParts> parts)
+    : Box(std::move(box)), Space(space), parts_(std::move(parts)) {}
 
 BoxCards::~BoxCards() = default;
 
@@ -28,13 +25,12 @@ void BoxCards::sizeCard(Card_mc& card, double w, double h) const {
     card.bg->setHeight(h);
 }
 
+std::shared_ptr<Card_mc> BoxCards::poolCard(int id) const {
+    return cardFrom(parts_ ? parts_->pool : nullptr, id);
+}
+
 std::shared_ptr<Card_mc> BoxCards::takeCard(int id) {
-    auto* table = U9LaTable::getInstance();
-    auto card = table ? table->cardPool().createCardById(id) : std::make_shared<Card_mc>();
-    if (!table) {
-        card->createCard(id);
-        card->inUse = true;
-    }
+    auto card = poolCard(id);
     card->setName(nameOf(id));
     sizeCard(*card, WCARD, HCARD);
     card->hideAllEffect();
@@ -44,17 +40,41 @@ std::shared_ptr<Card_mc> BoxCards::takeCard(int id) {
     return card;
 }
 
+std::vector<std::shared_ptr<Card_mc>> BoxCards::cardsInOrder() const {
+    std::unordered_map<int, std::deque<std::shared_ptr<Card_mc>>> byId;
+    for (int i = 0; Box && i < Box->numChildren(); ++i)
+        if (auto card = std::dynamic_pointer_cast<Card_mc>(Box->getChildAt(i)))
+            byId[GetIDCard(card->name())].push_back(std::move(card));
+    std::vector<std::shared_ptr<Card_mc>> out;
+    out.reserve(Cards_.size());
+    for (int id : Cards_) {
+        auto it = byId.find(id);
+        if (it == byId.end() || it->second.empty()) {
+            out.push_back(nullptr);
+            continue;
+        }
+        out.push_back(std::move(it->second.front()));
+        it->second.pop_front();
+    }
+    return out;
+}
+
 std::shared_ptr<Card_mc> BoxCards::cardOf(int id) const {
     return Box ? Box->getChildByName<Card_mc>(nameOf(id)) : nullptr;
 }
 
 void BoxCards::AddCard(int id) {
+    place(id);
+}
+
+std::shared_ptr<Card_mc> BoxCards::place(int id) {
     auto card = takeCard(id);
     card->setX(TotalCard * Space);
     card->setY(0);
     Cards_.push_back(id);
     ++TotalCard;
     Box->addChild(card);
+    return card;
 }
 
 void BoxCards::AddCards(const Cards& ids) {
@@ -183,7 +203,9 @@ void BoxCards::ShowCard(int i) {
 }
 
 void BoxCards::ShowAll() {
-    for (int i = 0; i < TotalCard; ++i) ShowCard(i);
+    const auto cards = cardsInOrder();
+    for (int i = 0; i < TotalCard && i < static_cast<int>(cards.size()); ++i)
+        if (cards[static_cast<size_t>(i)]) cards[static_cast<size_t>(i)]->setVisible(true);
 }
 
 bool BoxCards::haveCard(int id) const {
@@ -218,8 +240,9 @@ void BoxCards::arrangeCardsInBoxCardDown() {
     const int n = Box->numChildren();
     const double w = (n - 1) * Space + WCARD;
     const double offset = std::max(0, static_cast<int>((boundW - w) / 2));
-    for (int i = 0; i < n && i < static_cast<int>(Cards_.size()); ++i)
-        if (auto card = cardOf(Cards_[static_cast<size_t>(i)])) card->setX(offset + i * Space);
+    const auto cards = cardsInOrder();
+    for (int i = 0; i < n && i < static_cast<int>(cards.size()); ++i)
+        if (const auto& card = cards[static_cast<size_t>(i)]) card->setX(offset + i * Space);
 }
 
 void BoxCards::changeCardDirection(int) {
@@ -231,77 +254,6 @@ void BoxCards::changeCardDirection2(int seatIndex) {
     if (seatIndex != 2 && seatIndex != 4) return;
     for (auto it = Cards_.rbegin(); it != Cards_.rend(); ++it)
         if (auto card = cardOf(*it)) Box->setChildIndex(card.get(), 0);
-}
-
-void BoxCards::callbackSelectedCard(double x) {
-    auto* table = U9LaTable::getInstance();
-    if (!table) return;
-    auto* own = table->CardOwner();
-    if (!own || table->MPlayerNo == 0) return;
-    const int b = static_cast<int>(own->SelectedCards.size());
-    auto& lookups = table->getterFunctionsHandler();
-    auto panel = lookups.getCompoUserInfoPlayByPlayerNo(table->MPlayerNo);
-    auto seat = lookups.getUserSeatByPlayerNo(table->MPlayerNo);
-    if (!panel || !seat) return;
-    auto& board = table->board();
-    auto& controls = table->displayController();
-    auto play = controls.play_btn();
-    const auto& ownBox = seat->ownerCards_mc();
-    play->setX(panel->x() + table->getStageScaleX(ownBox->x()) + table->getStageScaleX(x) -
-               table->getStageScaleX(15));
-    play->setY(panel->y() + table->getStageScaleY(seat->y()) + table->getStageScaleY(ownBox->y()) -
-               play->height() - table->getStageScaleY(25));
-    table->addChild(play);
-    table->enableButton(*play, b == 1 && board.nextAction == 2 && !board.isAlreadyDownCard);
-
-    auto eat = controls.anphom_btn();
-    Cards candidate;
-    if (board.previousCard != -1 && b == 2) {
-        candidate = own->SelectedCards;
-        candidate.push_back(board.previousCard);
-    }
-    Cards meld = candidate;
-    const bool eatable = board.nextAction == 90 && candidate.size() == 3 &&
-                         (U9LaRule::IsPhom(meld) || U9LaBoardModel::hasRuleAnLao(table->roomRules()));
-    if (!eatable) {
-        table->enableButton(*eat, false);
-        return;
-    }
-    const int before = board.GetBeforeUserOfPlayer(table->MPlayerNo);
-    const int q = board.previousPlayer;
-    if (const auto* bu = board.getUserByPlayerNo(before); bu && before != q && bu->JustLeave) {
-        table->enableButton(*eat, false);
-        return;
-    }
-    const auto* qu = board.getUserByPlayerNo(q);
-    std::shared_ptr<host::SeatPanel> qPanel = lookups.getCompoUserInfoPlayByPlayerNo(q);
-    std::shared_ptr<runtime::DisplayObject> holder;
-    UserSeat_mc* qSeat = nullptr;
-    int index = 1;
-    if (qu && qPanel && qu->isAvailable) {
-        holder = qPanel;
-        qSeat = dynamic_cast<UserSeat_mc*>(qPanel->getChildByName(UserSeat_mc::NAME).get());
-        index = qPanel->IndexStartFromMe;
-    } else if (qu) {
-        auto out = table->cardOut(qu->position);
-        holder = out;
-        qSeat = out.get();
-        index = out ? out->indexStartFromMe : 1;
-    }
-    if (holder && qSeat && qSeat->getBoxCardsDown()) {
-        const auto& d = qSeat->boxCardsDown_mc();
-        const auto* row = qSeat->getBoxCardsDown();
-        const bool inPanel = holder == qPanel;
-        if (index == 2 || index == 4) {
-            eat->setX(holder->x() + table->getStageScaleX(d->x()));
-            eat->setY(holder->y() + table->getStageScaleY(d->y() + (inPanel ? row->boundH : 0) + 8));
-        } else if (index == 3) {
-            eat->setX(holder->x() + table->getStageScaleX(d->x() + row->boundW + 8));
-            eat->setY(holder->y() + table->getStageScaleX(d->y() + row->boundH) - eat->height());
-        }
-    }
-    table->addChild(eat);
-    table->enableButton(*eat, true);
 }
 
 }  // namespace u

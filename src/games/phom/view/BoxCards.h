@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/phom/rules/Phom.h"
+#include "games/phom/view/TableParts.h"
 #include "runtime/display/Sprite.h"
 
 namespace u {
@@ -13,10 +14,14 @@ class Card_mc;
 
 // A row of cards drawn into a container: another player's face-down hand (three sprites at
 // most and a count), a seat's discard row, a dialog's row; the base of the own hand and the
-// meld area. A card the row shows is the container's child "card_" + its id.
+// meld area. A card the row shows is the container's child "card_" + its id. Not the shared
+// row: a face-down hand here shows three backs and the count on the seat's digits, and a
+// discard row lays its cards out in a bound with the newest one raised and ringed.
 class BoxCards {
   public:
-    BoxCards(std::shared_ptr<runtime::Sprite> box, double space);
+    // parts: the table's (its card pool); none, or once the table is gone, plain cards.
+    BoxCards(std::shared_ptr<runtime::Sprite> box, double space,
+             std::shared_ptr<const SeatParts> parts = nullptr);
     virtual ~BoxCards();
 
     std::shared_ptr<runtime::Sprite> Box;
@@ -30,7 +35,7 @@ class BoxCards {
     double boundH = 0;
 
     virtual void AddCard(int id);
-    void AddCards(const Cards& ids);
+    virtual void AddCards(const Cards& ids);
     // One more card in a face-down hand: the count on the seat's digit clip, a sprite for the
     // first three only (each behind the earlier ones).
     void AddCardOnHandForMobile(int id);
@@ -54,21 +59,27 @@ class BoxCards {
     void arrangeCardsInBoxCardDown();
     virtual void changeCardDirection(int seatIndex);
     void changeCardDirection2(int seatIndex);
-    // The own hand's selection changed: x is its first selected card's, or 0. Places, shows
-    // and hides the discard and eat buttons.
-    void callbackSelectedCard(double x);
     virtual void ChangeBoBai() {}
 
     std::shared_ptr<Card_mc> cardOf(int id) const;
     static std::string nameOf(int id) { return "card_" + std::to_string(id); }
 
   protected:
+    // The row's card sprites in the order of Cards_, from one walk of the container: a
+    // repeated id takes its sprites in turn, one with no sprite is null.
+    std::vector<std::shared_ptr<Card_mc>> cardsInOrder() const;
+    // A card of the pool at the row's next place, on top; the card.
+    std::shared_ptr<Card_mc> place(int id);
+    // A card of the table's pool (a plain one without), in use.
+    std::shared_ptr<Card_mc> poolCard(int id) const;
     // A pool card named for the id, sized for the row, marks hidden.
     std::shared_ptr<Card_mc> takeCard(int id);
     void sizeCard(Card_mc& card, double w, double h) const;
     // The seat's count digits, when the container lies in a seat view.
     void showCount(int n) const;
     void hideCount() const;
+
+    std::shared_ptr<const SeatParts> parts_;
 };
 
 }  // namespace u

@@ -1,38 +1,78 @@
 #include "games/phom/view/BoxCardsOwner.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "games/phom/rules/PhomUtils.h"
+#include "games/phom/rules/U9LaBoardModel.h"
 #include "games/phom/rules/U9LaConstants.h"
 #include "games/phom/rules/U9LaRule.h"
 #include "games/phom/view/Card_mc.h"
-#include "games/phom/view/DisplayController.h"
-#include "games/phom/view/GetterFunctionsHandler.h"
-#include "games/phom/view/U9LaTable.h"
-#include "games/phom/view/UserSeat_mc.h"
-#include "host/api/SSCard.h"
-#include "host/api/SeatPanel.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 
 namespace u {
 
-BoxCardsOwner::BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo)
-    : BoxCards(std::move(box), space), MPlayerNo(playerNo) {}
+namespace {
+
+// The container restacked in one pass: what is not one of the cards below, in its order, then
+// the cards in the order given (each a child of the container, none twice).
+void restack(runtime::DisplayObjectContainer& box,
+             const std::vector<std::shared_ptr<Card_mc>>& cards) {
+    const int n = box.numChildren();
+    std::vector<const runtime::DisplayObject*> now(static_cast<size_t>(n));
+    std::unordered_map<const runtime::DisplayObject*, int> at;
+    for (int i = 0; i < n; ++i) {
+        now[static_cast<size_t>(i)] = box.getChildAt(i).get();
+        at[now[static_cast<size_t>(i)]] = i;
+    }
+    std::unordered_set<const runtime::DisplayObject*> inHand;
+    for (const auto& card : cards)
+        if (card) inHand.insert(card.get());
+    std::vector<const runtime::DisplayObject*> want;
+    want.reserve(static_cast<size_t>(n));
+    for (const auto* child : now)
+        if (!inHand.count(child)) want.push_back(child);
+    for (const auto& card : cards)
+        if (card) want.push_back(card.get());
+    for (int i = 0; i < n && i < static_cast<int>(want.size()); ++i) {
+        const auto* w = want[static_cast<size_t>(i)];
+        const int j = at[w];
+        if (j == i) continue;
+        box.swapChildrenAt(i, j);
+        const auto* moved = now[static_cast<size_t>(i)];
+        now[static_cast<size_t>(j)] = moved;
+        at[moved] = j;
+        now[static_cast<size_t>(i)] = w;
+        at[w] = i;
+    }
+}
+
+}  // namespace
+
+BoxCardsOwner::BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo,
+                             std::shared_ptr<const SeatParts> parts)
+    : BoxCards(std::move(box), space, std::move(parts)), MPlayerNo(playerNo) {}
 
 BoxCardsOwner::~BoxCardsOwner() = default;
 
 bool BoxCardsOwner::myTurn() const {
-    auto* table = U9LaTable::getInstance();
-    return table && table->MPlayerNo == table->board().currentPlayer;
+    return parts_ && parts_->board && parts_->playerNo() == parts_->board->currentPlayer;
 }
 
 bool BoxCardsOwner::ended() const {
-    auto* table = U9LaTable::getInstance();
-    return !table || table->board().isEndGame;
+    return !parts_ || !parts_->board || parts_->board->isEndGame;
+}
+
+int BoxCardsOwner::nextAction() const {
+    return parts_ && parts_->board ? parts_->board->nextAction : 0;
+}
+
+void BoxCardsOwner::selectionChanged() {
+    if (parts_ && parts_->hand.selectionChanged) parts_->hand.selectionChanged(firstSelectedX());
 }
 
 void BoxCardsOwner::attach(const std::shared_ptr<Card_mc>& card) {
@@ -46,20 +86,36 @@ void BoxCardsOwner::attach(const std::shared_ptr<Card_mc>& card) {
         runtime::MouseEvent::MOUSE_UP, [this, weak](runtime::MouseEvent& e) {
             if (auto c = weak.lock()) OnRelease(c, e);
         });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OVER,
+                                                          [this, weak](runtime::MouseEvent&) {
+                                                              if (auto c = weak.lock()) OnOver(c);
+                                                          });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OUT,
+                                                          [this, weak](runtime::MouseEvent&) {
+                                                              if (auto c = weak.lock()) OnOut(c);
+                                                          });
     handlers_[card.get()] = std::move(group);
 }
 
 void BoxCardsOwner::detach(Card_mc* card) {
     handlers_.erase(card);
+    card->hideGlow();
+}
+
+void BoxCardsOwner::OnOver(const std::shared_ptr<Card_mc>& card) {
+    card->showGlow();
+}
+
+void BoxCardsOwner::OnOut(const std::shared_ptr<Card_mc>& card) {
+    card->hideGlow();
 }
 
 double BoxCardsOwner::fittedSpace(size_t cards) const {
-    auto* table = U9LaTable::getInstance();
-    if (cards <= 1 || !table || !Box->stage()) return U9LaConstants::MSpace;
+    if (cards <= 1 || !parts_ || !Box->stage()) return U9LaConstants::MSpace;
     const auto left = Box->localToGlobal({0, 0});
     const double unit = Box->localToGlobal({1, 0}).x - left.x;
     if (!(unit > 0)) return U9LaConstants::MSpace;
-    const double room = (table->getStageScaleX(RIGHT_EDGE) - left.x) / unit - WCARD;
+    const double room = (parts_->scale.x(RIGHT_EDGE) - left.x) / unit - WCARD;
     return std::clamp(room / static_cast<double>(cards - 1), 1.0,
                       static_cast<double>(U9LaConstants::MSpace));
 }
@@ -68,21 +124,27 @@ void BoxCardsOwner::fit(size_t cards) {
     const double space = fittedSpace(cards);
     if (space == Space) return;
     Space = space;
-    for (size_t i = 0; i < Cards_.size(); ++i)
-        if (auto card = cardOf(Cards_[i]); card && card != cardDrag)
+    const auto shown = cardsInOrder();
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (const auto& card = shown[i]; card && card != cardDrag)
             card->setX(static_cast<double>(i) * Space);
     if (cardWaiting_ && cardWaiting_->parent() == Box.get()) cardWaiting_->setX(TotalCard * Space);
 }
 
 void BoxCardsOwner::AddCard(int id) {
     fit(Cards_.size() + 1);
-    auto card = takeCard(id);
-    card->setX(TotalCard * Space);
-    card->setY(0);
-    Cards_.push_back(id);
-    ++TotalCard;
-    attach(card);
-    Box->addChild(card);
+    addAtSpace(id);
+}
+
+void BoxCardsOwner::AddCards(const Cards& ids) {
+    // The spacing of the whole hand at once, not again for every card.
+    fit(Cards_.size() + ids.size());
+    for (int id : ids)
+        addAtSpace(id);
+}
+
+void BoxCardsOwner::addAtSpace(int id) {
+    attach(place(id));
 }
 
 void BoxCardsOwner::RemoveCard(int id) {
@@ -113,24 +175,26 @@ void BoxCardsOwner::RemoveAll() {
 }
 
 void BoxCardsOwner::HideCards() {
-    for (int id : Cards_)
-        if (auto card = cardOf(id)) card->setVisible(false);
+    for (const auto& card : cardsInOrder())
+        if (card) card->setVisible(false);
 }
 
 void BoxCardsOwner::Defragment() {
     cardDrag.reset();
     stageListeners_.removeAll();
     fit(Cards_.size());
-    for (size_t i = 0; i < Cards_.size(); ++i) {
-        auto card = cardOf(Cards_[i]);
+    // One walk to find the cards and one pass to stack them: linear in the hand.
+    const auto cards = cardsInOrder();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const auto& card = cards[i];
         if (!card) continue;
         card->setAlpha(1);
         card->setX(static_cast<double>(i) * Space);
         card->setY(0);
         card->isSelected = false;
         card->hideAllEffect();
-        Box->addChild(card);
     }
+    restack(*Box, cards);
     SelectedCards.clear();
 }
 
@@ -148,14 +212,13 @@ double BoxCardsOwner::firstSelectedX() const {
 }
 
 void BoxCardsOwner::SelectCard(const std::shared_ptr<Card_mc>& card) {
-    auto* table = U9LaTable::getInstance();
     const int id = GetIDCard(card->name());
     SelectedCards.push_back(id);
     card->isSelected = true;
-    if (table) table->playSound(U9LaConstants::SOUND_TOUCH_CARD);
-    callbackSelectedCard(firstSelectedX());
+    if (parts_) parts_->sound(U9LaConstants::SOUND_TOUCH_CARD);
+    selectionChanged();
     card->setY(card->y() - UpSpace);
-    const int action = table ? table->board().nextAction : 0;
+    const int action = nextAction();
     if (action == U9LaConstants::EAT_OR_GET || action == U9LaConstants::DOWN_CARD) {
         card->showHighLightCardChoice();
     } else if (action == U9LaConstants::HA_PHOM) {
@@ -168,16 +231,15 @@ void BoxCardsOwner::SelectCard(const std::shared_ptr<Card_mc>& card) {
 }
 
 void BoxCardsOwner::UnSelectCard(const std::shared_ptr<Card_mc>& card) {
-    auto* table = U9LaTable::getInstance();
     const int id = GetIDCard(card->name());
     if (auto it = std::find(SelectedCards.begin(), SelectedCards.end(), id);
         it != SelectedCards.end())
         SelectedCards.erase(it);
     card->isSelected = false;
-    if (table) table->playSound(U9LaConstants::SOUND_TOUCH_CARD);
-    callbackSelectedCard(firstSelectedX());
+    if (parts_) parts_->sound(U9LaConstants::SOUND_TOUCH_CARD);
+    selectionChanged();
     card->setY(0);
-    const int action = table ? table->board().nextAction : 0;
+    const int action = nextAction();
     if (action == U9LaConstants::EAT_OR_GET || action == U9LaConstants::DOWN_CARD ||
         action == U9LaConstants::HA_PHOM || action == U9LaConstants::GUI_NOI)
         card->hideAllEffect();
@@ -282,6 +344,11 @@ void BoxCardsOwner::pressCard(int id) {
     }
 }
 
+void BoxCardsOwner::putDownSelected() {
+    const Cards selected = SelectedCards;
+    for (int id : selected) pressCard(id);
+}
+
 void BoxCardsOwner::highlightCards(const Cards& ids) {
     for (int id : ids)
         if (auto card = cardOf(id)) card->showArrow();
@@ -329,9 +396,8 @@ void BoxCardsOwner::highlightCardCanAnPhom(int discard) {
 }
 
 void BoxCardsOwner::autoSelectCardToGuiNoi() {
-    auto* table = U9LaTable::getInstance();
-    if (!table) return;
-    const auto* me = table->board().getUserByPlayerNo(table->MPlayerNo);
+    if (!parts_ || !parts_->board) return;
+    const auto* me = parts_->board->getUserByPlayerNo(parts_->playerNo());
     if (!me || me->listCardsCanGuiNoi.empty()) return;
     const Cards hand = Cards_;
     for (int c : hand)
@@ -340,7 +406,7 @@ void BoxCardsOwner::autoSelectCardToGuiNoi() {
                 pressCard(c);
                 break;
             }
-    table->displayController().guiNoi_btn()->setVisible(true);
+    if (parts_->hand.sendOffered) parts_->hand.sendOffered();
 }
 
 const std::shared_ptr<runtime::MovieClip>& BoxCardsOwner::cardWaiting() {
@@ -373,10 +439,7 @@ void BoxCardsOwner::ReplaceCardWaiting(int id) {
     if (waiting->parent() == Box.get()) Box->removeChild(waiting);
     waiting->setVisible(false);
     AddCard(id);
-    if (auto* table = U9LaTable::getInstance()) {
-        table->displayController().sort_btn()->setMouseEnabled(true);
-        table->enableButton(*table->displayController().play_btn(), false);
-    }
+    if (parts_ && parts_->hand.cardDrawn) parts_->hand.cardDrawn();
     Defragment();
 }
 
@@ -386,12 +449,11 @@ bool BoxCardsOwner::checkExitsCard(int id) const {
 
 double BoxCardsOwner::AutoSpace() const {
     if (Cards_.size() <= 1) return Space;
-    auto* table = U9LaTable::getInstance();
-    const double s = table ? table->getAppScale() : 1;
-    double panelX = 0;
-    if (table)
-        if (auto panel = table->getterFunctionsHandler().getCompoUserInfoPlayByPlayerNo(MPlayerNo))
-            panelX = panel->x();
+    const double s = parts_ ? parts_->scale.appScale() : 1;
+    // The own seat panel: the one holding the seat view of this hand.
+    const auto* seat = Box->parent();
+    const auto* panel = seat ? seat->parent() : nullptr;
+    const double panelX = panel ? panel->x() : 0;
     const double a = 1280 - panelX - Box->x() - 100 * s;
     return std::min((a - 137 / s) / static_cast<double>(Cards_.size() - 1), 137.0);
 }

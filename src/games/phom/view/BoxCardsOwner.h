@@ -17,7 +17,14 @@ namespace u {
 // The local player's own hand. On the player's turn a press selects or unselects a card; on
 // another player's turn a press starts a drag that reorders the hand. The table also selects
 // for the player: the two cards that eat the discard, a pressed card's melds while laying
-// down, the cards that can be sent.
+// down, the cards that can be sent. The pointer over a card lights it (a glow), leaving it puts
+// the glow out. It reads whose turn it is and the next action from the match state its table
+// hands it, and tells the table of its selection through the table's hand hooks.
+//
+// Not the shared hand: here a press on the own turn selects at once (no swipe), the mark of a
+// selected card follows the next action, a drag stays in a fixed band and a drop puts the card
+// right after the one it lands on, the sort alternates between rank and suit order, and the
+// hand holds the drawn card's placeholder.
 class BoxCardsOwner : public BoxCards {
   public:
     static constexpr double UpSpace = 15;
@@ -27,7 +34,8 @@ class BoxCardsOwner : public BoxCards {
     // host's bottom bar: a hand too wide for the room at the full spacing closes up.
     static constexpr double RIGHT_EDGE = 1120;
 
-    BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo);
+    BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo,
+                  std::shared_ptr<const SeatParts> parts = nullptr);
     ~BoxCardsOwner() override;
 
     int MPlayerNo;
@@ -38,6 +46,7 @@ class BoxCardsOwner : public BoxCards {
     double curX = 0, curY = 0;
 
     void AddCard(int id) override;
+    void AddCards(const Cards& ids) override;
     void RemoveCard(int id) override;
     void RemoveCards(const Cards& ids);
     void RemoveAll() override;
@@ -47,6 +56,8 @@ class BoxCardsOwner : public BoxCards {
     // The table's press: as the player's on the own turn; otherwise a selected card is put
     // down and nothing is dragged, so an automatic deselection never reorders the hand.
     void pressCard(int id);
+    // Every selected card pressed once more, so that none stays raised.
+    void putDownSelected();
     void highlightCards(const Cards& ids);
     void autoSelectOtherCardsInPhom(int id);
     void highlightCardCanAnPhom(int discard);
@@ -64,10 +75,14 @@ class BoxCardsOwner : public BoxCards {
     double fittedSpace(size_t cards) const;
     // The spacing for a hand of `cards`; the cards move when it changes.
     void fit(size_t cards);
+    // A card with its handlers at the next place of the spacing as it stands.
+    void addAtSpace(int id);
     void attach(const std::shared_ptr<Card_mc>& card);
     void detach(Card_mc* card);
     void OnPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e);
     void OnRelease(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e);
+    void OnOver(const std::shared_ptr<Card_mc>& card);
+    void OnOut(const std::shared_ptr<Card_mc>& card);
     void onStageMove(runtime::MouseEvent& e);
     void onStageRelease(runtime::MouseEvent& e);
     void SelectCard(const std::shared_ptr<Card_mc>& card);
@@ -77,7 +92,9 @@ class BoxCardsOwner : public BoxCards {
     void SwapCard(int dragged, int target);
     bool myTurn() const;
     bool ended() const;
+    int nextAction() const;
     double firstSelectedX() const;
+    void selectionChanged();
 
     std::map<Card_mc*, std::unique_ptr<runtime::ListenerGroup>> handlers_;
     runtime::ListenerGroup stageListeners_;

@@ -4,11 +4,8 @@
 
 #include "games/phom/rules/PhomUtils.h"
 #include "games/phom/view/Card_mc.h"
-#include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaMovies.h"
-#include "games/phom/view/U9LaTable.h"
 #include "host/api/SSCard.h"
-#include "host/api/SeatPanel.h"
 #include "runtime/media/Tween.h"
 
 namespace u {
@@ -16,12 +13,14 @@ namespace u {
 namespace {
 constexpr int BACK = 52;
 
-std::shared_ptr<Card_mc> poolCard(int id) {
-    if (auto* table = U9LaTable::getInstance()) return table->cardPool().createCardById(id);
-    auto card = std::make_shared<Card_mc>();
-    card->createCard(id);
-    card->inUse = true;
-    return card;
+// The order a meld's cards are drawn in: a run high to low, as the own hand sorts and as a meld
+// with sent cards is kept, so that it reads as a run whatever order it was eaten or laid in; a
+// set (its eaten card third) and a row of backs as they are.
+Cards drawOrder(const Cards& list) {
+    const bool oneSuit = !list.empty() && std::all_of(list.begin(), list.end(), [&](int id) {
+        return PhomUtils::suit(id) == PhomUtils::suit(list.front());
+    });
+    return oneSuit && PhomUtils::isWholePhom(list) ? PhomUtils::sortedDesc(list) : list;
 }
 
 void sizeBg(Card_mc& card, double w, double h) {
@@ -33,9 +32,13 @@ void sizeBg(Card_mc& card, double w, double h) {
 
 // --- one meld ---
 
-PhomMC::PhomMC(double space, double hCard, double wCard)
-    : ga(std::make_shared<GaPhom>()), Box(std::make_shared<runtime::Sprite>()), Space(space),
-      WCARD(wCard), HCARD(hCard) {
+PhomMC::PhomMC(double space, double hCard, double wCard, std::shared_ptr<const SeatParts> parts)
+    : ga(std::make_shared<GaPhom>(parts ? parts->movies : nullptr)),
+      Box(std::make_shared<runtime::Sprite>()),
+      Space(space),
+      WCARD(wCard),
+      HCARD(hCard),
+      parts_(std::move(parts)) {
     ga->setName("ga");
     ga->setVisible(false);
     ga->setMouseEnabled(false);
@@ -46,7 +49,7 @@ PhomMC::PhomMC(double space, double hCard, double wCard)
 PhomMC::~PhomMC() = default;
 
 std::shared_ptr<Card_mc> PhomMC::place(int id, int i, bool under) {
-    auto card = poolCard(id);
+    auto card = cardFrom(parts_ ? parts_->pool : nullptr, id);
     card->setName(BoxCards::nameOf(id));
     sizeBg(*card, WCARD, HCARD);
     card->hideAllEffect();
@@ -64,21 +67,23 @@ void PhomMC::addPhomAn(const std::shared_ptr<Phom>& meld, int seatIndex) {
     phom = meld;
     const auto& list = meld->listCards();
     const bool backs = PhomUtils::holds(list, BACK);
+    const Cards shown = drawOrder(list);
     for (size_t i = 0; i < list.size(); ++i) {
         if (backs) {
             const int id = i == 0 && list[i] == BACK ? meld->cardAnId() : list[i];
             place(id, static_cast<int>(i), true);
         } else {
-            auto card = place(list[i], static_cast<int>(i), seatIndex == 2 || seatIndex == 4);
-            if (list[i] == meld->cardAnId()) card->showHightLightCardDown();
+            const int id = shown[i];
+            auto card = place(id, static_cast<int>(i), seatIndex == 2 || seatIndex == 4);
+            if (id == meld->cardAnId()) card->showHightLightCardDown();
         }
     }
 }
 
 void PhomMC::addPhomHa(const std::shared_ptr<Phom>& meld) {
     phom = meld;
-    const auto& list = meld->listCards();
-    for (size_t i = 0; i < list.size(); ++i) place(list[i], static_cast<int>(i), false);
+    const Cards shown = drawOrder(meld->listCards());
+    for (size_t i = 0; i < shown.size(); ++i) place(shown[i], static_cast<int>(i), false);
 }
 
 void PhomMC::addPhomNoi(const std::shared_ptr<Phom>& meld, int seatIndex, bool raised) {
@@ -148,7 +153,7 @@ void PhomMC::highlightCardsGuiNoi(const std::vector<PhomGuiNoi>& sent) {
 
 void PhomMC::changeCardDirection(int seatIndex) {
     if (!phom || (seatIndex != 2 && seatIndex != 4)) return;
-    for (int id : phom->listCards())
+    for (int id : drawOrder(phom->listCards()))
         if (auto card = cardOf(id)) Box->setChildIndex(card.get(), Box->numChildren() - 1);
 }
 
@@ -158,13 +163,14 @@ void PhomMC::changeGaDirection(int seatIndex) {
 
 // --- the area ---
 
-BoxCardsPhom::BoxCardsPhom(std::shared_ptr<runtime::Sprite> box, double space)
-    : BoxCards(std::move(box), space) {}
+BoxCardsPhom::BoxCardsPhom(std::shared_ptr<runtime::Sprite> box, double space,
+                           std::shared_ptr<const SeatParts> parts)
+    : BoxCards(std::move(box), space, std::move(parts)) {}
 
 BoxCardsPhom::~BoxCardsPhom() = default;
 
 std::shared_ptr<PhomMC> BoxCardsPhom::addView(const Phom& meld, double x, double y) {
-    auto view = std::make_shared<PhomMC>(Space, HCARD, WCARD);
+    auto view = std::make_shared<PhomMC>(Space, HCARD, WCARD, parts_);
     view->setX(x);
     view->setY(y);
     Box->addChild(view);
@@ -346,7 +352,7 @@ void BoxCardsPhom::AddBaiU(const std::vector<Cards>& melds) {
     w += WCARD - 75;
     double x = -w / 2;
     for (const auto& m : melds) {
-        for (int id : m) {
+        for (int id : drawOrder(m)) {
             placeUCard(id, x);
             x += Space;
         }
@@ -379,13 +385,8 @@ void BoxCardsPhom::effectOwnerHaPhom() {
     }
 }
 
-void BoxCardsPhom::effectAnotherUserHaPhom(int playerNo, double) {
+void BoxCardsPhom::effectAnotherUserHaPhom(int index) {
     if (listPhomMC.empty()) return;
-    auto* table = U9LaTable::getInstance();
-    int index = 1;
-    if (table)
-        if (auto panel = table->getterFunctionsHandler().getCompoUserInfoPlayByPlayerNo(playerNo))
-            index = panel->IndexStartFromMe;
     const double dx = index == 2 ? -20 : index == 4 ? 20 : 0;
     const double dy = index == 1 ? -20 : index == 3 ? 20 : 0;
     for (auto& view : listPhomMC) {

@@ -12,7 +12,7 @@ class GaPhom;
 // One meld on the table: its chicken mark under its cards.
 class PhomMC : public runtime::Sprite {
   public:
-    PhomMC(double space, double hCard, double wCard);
+    PhomMC(double space, double hCard, double wCard, std::shared_ptr<const SeatParts> parts);
     ~PhomMC() override;
 
     std::shared_ptr<GaPhom> ga;
@@ -37,13 +37,16 @@ class PhomMC : public runtime::Sprite {
 
   private:
     std::shared_ptr<Card_mc> place(int id, int i, bool under);
+
+    std::shared_ptr<const SeatParts> parts_;
 };
 
 // A seat's melds (eaten, laid down, with sent cards), drawn meld by meld; also the U winner's
 // display in the middle of the table. TotalCard counts melds.
 class BoxCardsPhom : public BoxCards {
   public:
-    BoxCardsPhom(std::shared_ptr<runtime::Sprite> box, double space);
+    BoxCardsPhom(std::shared_ptr<runtime::Sprite> box, double space,
+                 std::shared_ptr<const SeatParts> parts = nullptr);
     ~BoxCardsPhom() override;
 
     std::vector<std::shared_ptr<Phom>> listPhoms;
@@ -80,7 +83,8 @@ class BoxCardsPhom : public BoxCards {
     void AddBaiU(const std::vector<Cards>& melds);
     void AddBaiUKhan(const std::vector<Cards>& groups);
     void effectOwnerHaPhom();
-    void effectAnotherUserHaPhom(int playerNo, double unused = 0);
+    // The other player's melds turned face up (seatIndex: the seat's, counted from the own).
+    void effectAnotherUserHaPhom(int seatIndex);
     // The displayed width of the melds (the container's content).
     double areaWidth() const;
 

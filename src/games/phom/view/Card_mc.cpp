@@ -1,6 +1,8 @@
 #include "games/phom/view/Card_mc.h"
 
-#include "games/phom/view/U9LaCards.h"
+#include <algorithm>
+
+#include "games/phom/rules/U9LaRule.h"
 #include "host/api/SSCard.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
@@ -40,27 +42,22 @@ Card_mc::Card_mc()
 Card_mc::~Card_mc() = default;
 
 void Card_mc::createCard(int id) {
-    reset();
-    bg = U9LaCards::getSSCard(id);
-    realId = cardId = id;
-    if (bg) addChild(bg);
+    games::Card_mc::createCard(id, U9LaRule::getSSCardId(id));
+}
+
+void Card_mc::pictureTaken() {
+    graphics().clear();
 }
 
 void Card_mc::reset() {
-    setX(0);
-    setY(0);
+    cardId = realId;
     setScaleX(1);
     setScaleY(1);
-    inUse = false;
     isSelected = false;
     checked = false;
     hideAllEffect();
-}
-
-void Card_mc::clearUI() {
-    reset();
-    cardId = -1;
-    if (bg) bg->setIsIdle(true);
+    hideGlow();
+    games::Card_mc::reset();
 }
 
 void Card_mc::hideAllEffect() {
@@ -104,6 +101,42 @@ void Card_mc::showArrow() {
 void Card_mc::hideArrow() {
     arrow_->setVisible(false);
 }
+void Card_mc::showGlow() {
+    if (!glow_) {
+        glow_ = std::make_shared<runtime::Sprite>();
+        glow_->setName("glow");
+        glow_->setMouseEnabled(false);
+    }
+    // A soft 0xFFFF99 light along the picture's edge, fading inward: drawn over the picture
+    // and inside it, so the card takes the pointer where it did without the glow.
+    const double bx = bg ? bg->x() : 0, by = bg ? bg->y() : 0;
+    const double bw = bg ? bg->width() : 0, bh = bg ? bg->height() : 0;
+    auto& g = glow_->graphics();
+    g.clear();
+    constexpr double BAND = 2.5;
+    constexpr double ALPHAS[] = {0.9, 0.55, 0.3, 0.12};
+    for (int k = 0; k < 4 && 2 * BAND * (k + 1) < std::min(bw, bh); ++k) {
+        const double out = BAND * k, in = BAND * (k + 1);
+        g.beginFill(0xFFFF99, ALPHAS[k]);
+        g.drawRoundRect(bx + out, by + out, bw - 2 * out, bh - 2 * out, 10, 10);
+        g.drawRoundRect(bx + in, by + in, bw - 2 * in, bh - 2 * in, 10, 10);
+        g.endFill();
+    }
+    // Just over the picture, under the arrow.
+    const int above = bg && bg->parent() == this ? getChildIndex(bg.get()) + 1 : 0;
+    if (glow_->parent() == this) removeChild(glow_);
+    addChildAt(glow_, std::min(above, numChildren()));
+    glow_->setVisible(true);
+}
+
+void Card_mc::hideGlow() {
+    if (glow_) glow_->setVisible(false);
+}
+
+bool Card_mc::glowShown() const {
+    return glow_ && glow_->visible() && glow_->parent() == this;
+}
+
 bool Card_mc::choiceShown() const {
     return highLightCardChoice_->visible();
 }
@@ -114,26 +147,21 @@ bool Card_mc::arrowShown() const {
     return arrow_->visible();
 }
 
+CardPool::CardPool()
+    : games::CardPool(&U9LaRule::getSSCardId, []() -> std::shared_ptr<games::Card_mc> {
+          return std::make_shared<Card_mc>();
+      }) {}
+
 std::shared_ptr<Card_mc> CardPool::createCardById(int id) {
-    for (const auto& card : pool)
-        if (card->cardId == id && card->realId == id && !card->inUse) {
-            card->inUse = true;
-            return card;
-        }
+    return std::static_pointer_cast<Card_mc>(games::CardPool::createCardById(id));
+}
+
+std::shared_ptr<Card_mc> cardFrom(CardPool* pool, int id) {
+    if (pool) return pool->createCardById(id);
     auto card = std::make_shared<Card_mc>();
     card->createCard(id);
     card->inUse = true;
-    pool.push_back(card);
     return card;
-}
-
-void CardPool::clearUI() {
-    for (const auto& card : pool) card->clearUI();
-    pool.clear();
-}
-
-void CardPool::reset() {
-    for (const auto& card : pool) card->reset();
 }
 
 }  // namespace u

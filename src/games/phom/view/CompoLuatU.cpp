@@ -1,7 +1,6 @@
 #include "games/phom/view/CompoLuatU.h"
 
 #include "games/phom/rules/RuleCodes.h"
-#include "host/api/IGameHost.h"
 #include "host/api/StringUtils.h"
 
 namespace u {
@@ -56,7 +55,8 @@ std::array<std::shared_ptr<kit::CheckBox>, 6> LuatU_mc::ruleBoxes() const {
     return {chk_ChotHa, chk_CaK, chk_DongHoa, chk_UThong, chk_UK, chk_TuHaBaiU};
 }
 
-CompoLuatU::CompoLuatU() : luat_(std::make_shared<LuatU_mc>()) {
+CompoLuatU::CompoLuatU(const host::IScreen* screen)
+    : screen_(screen), luat_(std::make_shared<LuatU_mc>()) {
     setName("compoLuatGame");
     addChild(luat_);
     for (const auto& b : luat_->ruleBoxes()) {
@@ -115,8 +115,7 @@ void CompoLuatU::setRule(const std::string& rules) {
     }
     syncAll();
     syncing_ = false;
-    auto* host = host::IGameHost::getInstance();
-    if (host && host->isLobby()) showOptionSolo();
+    if (screen_ && screen_->isLobby()) showOptionSolo();
 }
 
 void CompoLuatU::showEnable(bool enabled) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/shared/table/SoloOption.h"
+#include "host/api/IScreen.h"
 #include "kit/widgets/CheckBox.h"
 #include "runtime/display/Sprite.h"
 
@@ -30,7 +31,8 @@ class CompoLuatU : public games::SoloRulesPanel {
   public:
     static constexpr std::array<const char*, 6> CODES = {"1", "2", "3", "4", "5", "10"};
 
-    CompoLuatU();
+    // screen: where the panel shows; in the lobby a set of rules offers the solo box again.
+    explicit CompoLuatU(const host::IScreen* screen = nullptr);
 
     std::string Rule() override;
     void setRule(const std::string& rules) override;
@@ -47,6 +49,7 @@ class CompoLuatU : public games::SoloRulesPanel {
     void clicked(const kit::CheckBox& box);
     void syncAll();
 
+    const host::IScreen* screen_;
     std::shared_ptr<LuatU_mc> luat_;
     bool syncing_ = false;
 };

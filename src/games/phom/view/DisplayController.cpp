@@ -13,10 +13,9 @@
 #include "games/phom/view/U9LaTable.h"
 #include "games/shared/table/CompoChiaBai.h"
 #include "games/shared/table/DrawnButton.h"
-#include "host/api/IGameHost.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/api/SSCard.h"
 #include "kit/widgets/SSButton.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -31,13 +30,14 @@ constexpr double SORT_Y = 580;
 constexpr double RIGHT_COLUMN_X = 1125;
 constexpr double LAY_DOWN_Y = 505;
 constexpr double CHANGE_MELD_Y = 430;
-
-std::shared_ptr<runtime::MovieClip> clipOrEmpty(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
-    clip->stop();
-    return clip;
-}
+// The U button shows beside the buttons of the column: left of the own hand and its melds,
+// above the own panel.
+constexpr double U_X = 285;
+constexpr double U_Y = 565;
+// The turn's line: right of the own discards, under the right seat's, left of the column.
+constexpr double PROMPT_X = 665;
+constexpr double PROMPT_Y = 432;
+constexpr double PROMPT_W = 440;
 
 void call(const std::function<void()>& fn) {
     if (fn) fn();
@@ -58,10 +58,10 @@ std::shared_ptr<runtime::SimpleButton> DisplayController::textureButton(
     const char* name, const char* up, const char* down, double dx, double dy, double x, double y,
     const char* label) {
     std::shared_ptr<runtime::SimpleButton> button;
-    auto upPic = U9LaMovies::texture(up);
+    auto upPic = table_.movies().texture(up);
     if (upPic)
-        button = std::make_shared<kit::SSButton>(upPic, runtime::Point{0, 0},
-                                                 U9LaMovies::texture(down), runtime::Point{dx, dy});
+        button = std::make_shared<kit::SSButton>(
+            upPic, runtime::Point{0, 0}, table_.movies().texture(down), runtime::Point{dx, dy});
     else
         // No atlas (a host without the game's pictures): a drawn face with the label.
         button = games::drawnButton(label, 0x1565C0);
@@ -136,14 +136,14 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::sort_btn() {
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::U_Btn() {
     if (!u_) {
-        u_ = textureButton(nullptr, ResourceName::BTN_U, ResourceName::BTN_U_OVER, -18, -8, 655,
-                           611, "Ù");
+        u_ = textureButton("U_btn", ResourceName::BTN_U, ResourceName::BTN_U_OVER, -18, -8, U_X,
+                           U_Y, "Ù");
         u_->setVisible(true);
         // On the press itself, not on the click.
         u_->addEventListener(runtime::MouseEvent::MOUSE_DOWN,
                              [this](runtime::Event&) { call(actions.u); });
     }
-    placeAndRaise(*u_, 655, 611);
+    placeAndRaise(*u_, U_X, U_Y);
     return u_;
 }
 
@@ -171,13 +171,13 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQua_btn() {
     if (!ketQua_) {
         ketQua_ = games::drawnButton("Kết quả", 0x2E7D32);
         ketQua_->setName("KetQua_btn");
-        auto* h = host::IGameHost::getInstance();
+        const auto& screen = table_.services().screen;
         const double s = table_.getAppScale();
         ketQua_->setScaleX(s);
         ketQua_->setScaleY(s);
         // Its outline stays on the stage.
-        ketQua_->setX(h ? h->getScaleHorizontal(2) : 2);
-        ketQua_->setY(h ? h->getScaleVertical(80) : 80);
+        ketQua_->setX(screen.getScaleHorizontal(2));
+        ketQua_->setY(screen.getScaleVertical(80));
         ketQua_->addEventListener(runtime::MouseEvent::CLICK,
                                   [this](runtime::Event&) { call(actions.ketQua); });
         table_.addChild(ketQua_);
@@ -187,7 +187,7 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQua_btn() {
 
 const std::shared_ptr<runtime::MovieClip>& DisplayController::cardRemain_btn() {
     if (!cardRemain_) {
-        cardRemain_ = clipOrEmpty("CardRemain_btn");
+        cardRemain_ = U9LaMovies::clip("CardRemain_btn");
         cardRemain_->setName("CardRemain_btn");
         const double s = table_.getAppScale();
         cardRemain_->setScaleX(s);
@@ -215,13 +215,22 @@ std::shared_ptr<runtime::DisplayObject> DisplayController::nhanBai_btn() {
     return cardRemain_btn()->getChildByName("nhanBai_btn");
 }
 
+namespace {
+// The two face-down cards the effects fly, in design units.
+constexpr double GET_W = 89, GET_H = 121.85;
+constexpr double DOWN_W = 77, DOWN_H = 100;
+}  // namespace
+
+void DisplayController::sizeEffectCard(Card_mc& card, double w, double h) const {
+    if (!card.bg) return;
+    card.bg->setWidth(table_.getStageScaleX(w));
+    card.bg->setHeight(table_.getStageScaleY(h));
+}
+
 std::shared_ptr<Card_mc> DisplayController::effectCard(const char* name, double w, double h) {
     auto card = table_.cardPool().createCardById(52);
     card->setName(name);
-    if (card->bg) {
-        card->bg->setWidth(table_.getStageScaleX(w));
-        card->bg->setHeight(table_.getStageScaleY(h));
-    }
+    sizeEffectCard(*card, w, h);
     card->setVisible(false);
     card->setMouseEnabled(false);
     card->setMouseChildren(false);
@@ -230,48 +239,44 @@ std::shared_ptr<Card_mc> DisplayController::effectCard(const char* name, double 
 }
 
 const std::shared_ptr<Card_mc>& DisplayController::cardUpGetForEffect() {
-    if (!cardUpGet_) cardUpGet_ = effectCard("cardUpGetForEffect", 89, 121.85);
+    if (!cardUpGet_) cardUpGet_ = effectCard("cardUpGetForEffect", GET_W, GET_H);
     return cardUpGet_;
 }
 
 const std::shared_ptr<Card_mc>& DisplayController::cardUpDownForEffect() {
-    if (!cardUpDown_) cardUpDown_ = effectCard("cardUpDownForEffect", 77, 100);
+    if (!cardUpDown_) cardUpDown_ = effectCard("cardUpDownForEffect", DOWN_W, DOWN_H);
     return cardUpDown_;
 }
 
 void DisplayController::markEffectCardsInUse() {
     auto& pool = table_.cardPool().pool;
-    for (auto* slot : {&cardUpGet_, &cardUpDown_}) {
-        auto& card = *slot;
-        if (!card) continue;
-        if (card->cardId != 52) {
-            const double w = card->bg ? card->bg->width() : 0,
-                         h = card->bg ? card->bg->height() : 0;
-            if (card->bg && card->bg->parent() == card.get()) card->removeChild(card->bg);
-            card->createCard(52);
-            if (card->bg && w > 0) {
-                card->bg->setWidth(w);
-                card->bg->setHeight(h);
-            }
+    const struct {
+        std::shared_ptr<Card_mc>& card;
+        double w, h;
+    } effects[] = {{cardUpGet_, GET_W, GET_H}, {cardUpDown_, DOWN_W, DOWN_H}};
+    for (const auto& e : effects) {
+        if (!e.card) continue;
+        // An emptied pool gave its picture back: the back again, at its size.
+        if (e.card->cardId != 52 || !e.card->bg) {
+            e.card->createCard(52);
+            sizeEffectCard(*e.card, e.w, e.h);
         }
-        if (std::find(pool.begin(), pool.end(), card) == pool.end()) pool.push_back(card);
-        card->inUse = true;
+        if (std::find(pool.begin(), pool.end(), e.card) == pool.end()) pool.push_back(e.card);
+        e.card->inUse = true;
     }
 }
 
 const std::shared_ptr<runtime::MovieClip>& DisplayController::vongHaBai() {
     if (!vongHaBai_) {
-        vongHaBai_ = clipOrEmpty("VongHaBai_mc");
-        vongHaBai_->setName("VongHaBai_mc");
+        // Shown from the first time it is made.
+        vongHaBai_ = U9LaMovies::mark("VongHaBai_mc", "VongHaBai_mc");
+        vongHaBai_->setVisible(true);
         const double s = table_.getAppScale();
         vongHaBai_->setScaleX(s);
         vongHaBai_->setScaleY(s);
-        vongHaBai_->setMouseEnabled(false);
-        vongHaBai_->setMouseChildren(false);
-        if (auto* h = host::IGameHost::getInstance()) {
-            vongHaBai_->setX(std::floor((h->surfaceWidth() - vongHaBai_->width()) / 2));
-            vongHaBai_->setY(std::floor((h->surfaceHeight() - vongHaBai_->height()) / 2));
-        }
+        const auto& screen = table_.services().screen;
+        vongHaBai_->setX(std::floor((screen.surfaceWidth() - vongHaBai_->width()) / 2));
+        vongHaBai_->setY(std::floor((screen.surfaceHeight() - vongHaBai_->height()) / 2));
         table_.addChild(vongHaBai_);
     }
     return vongHaBai_;
@@ -279,14 +284,10 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::vongHaBai() {
 
 const std::shared_ptr<runtime::MovieClip>& DisplayController::an_chot_mc() {
     if (!anChot_) {
-        anChot_ = clipOrEmpty("AnChot_mc");
-        anChot_->setName("AnChot_mc");
+        anChot_ = U9LaMovies::mark("AnChot_mc", "AnChot_mc");
         const double s = table_.getAppScale();
         anChot_->setScaleX(s);
         anChot_->setScaleY(s);
-        anChot_->setMouseEnabled(false);
-        anChot_->setMouseChildren(false);
-        anChot_->setVisible(false);
     }
     table_.addChild(anChot_);
     return anChot_;
@@ -320,6 +321,23 @@ const std::shared_ptr<games::CompoChiaBai>& DisplayController::compoChiaBai() {
     dealCards_btn();
     table_.addChild(chiaBai_);
     return chiaBai_;
+}
+
+BoxCardsPhom& DisplayController::boxU() {
+    if (!boxCardsU) {
+        auto box = std::make_shared<runtime::Sprite>();
+        box->setName("baiU_mc");
+        box->setX(table_.getStageScaleX(616.95));
+        box->setY(table_.getStageScaleY(250));
+        boxCardsU =
+            std::make_unique<BoxCardsPhom>(box, table_.getStageScaleX(40), table_.seatParts());
+        boxCardsU->WCARD = table_.getStageScaleX(120);
+        boxCardsU->HCARD = table_.getStageScaleX(160);
+        boxCardsU->RemoveAll();
+    }
+    boxCardsU->CardType = table_.BoBaiID;
+    table_.addChild(boxCardsU->Box);
+    return *boxCardsU;
 }
 
 const std::shared_ptr<DialogSelect>& DisplayController::selectPhomBox() {
@@ -362,19 +380,35 @@ void DisplayController::enableButton(runtime::DisplayObject& control, bool on) {
     control.setVisible(on);
 }
 
-void DisplayController::hideAllButtons() {
+games::TurnPrompt& DisplayController::turnPrompt() {
+    if (!turnPrompt_) {
+        turnPrompt_ = std::make_shared<games::TurnPrompt>(PROMPT_W);
+        const double s = table_.getAppScale();
+        turnPrompt_->setScaleX(s);
+        turnPrompt_->setScaleY(s);
+    }
+    placeAndRaise(*turnPrompt_, PROMPT_X, PROMPT_Y);
+    return *turnPrompt_;
+}
+
+void DisplayController::hideTurnControls() {
+    if (turnPrompt_) turnPrompt_->clear();
     cardUpGetForEffect()->setVisible(false);
     cardUpDownForEffect()->setVisible(false);
     sort_btn()->setVisible(false);
-    if (auto draw = nhanBai_btn()) enableButton(*draw, false);
     vongHaBai()->setVisible(false);
     haphom_btn()->setVisible(false);
     guiNoi_btn()->setVisible(false);
     play_btn()->setVisible(false);
-    doiphom_btn()->setVisible(false);
-    U_Btn()->setVisible(false);
-    // No eat may be pressed after a U or the end of the match.
     anphom_btn()->setVisible(false);
+    doiphom_btn()->setVisible(false);
+}
+
+void DisplayController::hideAllButtons() {
+    // No eat may be pressed after a U or the end of the match either.
+    hideTurnControls();
+    if (auto draw = nhanBai_btn()) enableButton(*draw, false);
+    U_Btn()->setVisible(false);
     ketQua_btn()->setVisible(true);
 }
 

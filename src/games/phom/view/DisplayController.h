@@ -14,6 +14,7 @@ class Sprite;
 
 namespace games {
 class CompoChiaBai;
+class TurnPrompt;
 }
 
 namespace u {
@@ -47,6 +48,8 @@ class DisplayController {
     Actions actions;
     // The U winner's display in the middle of the table, made by the U message.
     std::unique_ptr<BoxCardsPhom> boxCardsU;
+    // That display, made on first use, on top of the table in the card face.
+    BoxCardsPhom& boxU();
 
     const std::shared_ptr<runtime::SimpleButton>& dealCards_btn();
     const std::shared_ptr<runtime::SimpleButton>& haphom_btn();
@@ -67,6 +70,9 @@ class DisplayController {
     const std::shared_ptr<BoardMC>& board_mc();
     // The deal animation, on top with the deal button just below it.
     const std::shared_ptr<games::CompoChiaBai>& compoChiaBai();
+    // The line telling the player what the own turn asks and what happened without him: above
+    // the right of the own hand, clear of the discards and the button column; raised on read.
+    games::TurnPrompt& turnPrompt();
 
     // The set-or-run dialog, made on first use over the table, centred.
     const std::shared_ptr<DialogSelect>& selectPhomBox();
@@ -85,6 +91,9 @@ class DisplayController {
     // The end of a match or a U: every action button hidden, the eat button too, and the
     // result button shown.
     void hideAllButtons();
+    // The controls of a turn hidden: the two effect cards, the sort, the lay-down hint, the
+    // lay-down, send, discard, eat and change-meld buttons; the turn's line cleared.
+    void hideTurnControls();
     void enableButtonForPlayer(int playerNo);
     void updateRemainCard(int count);
     void alignButtons() {}
@@ -98,6 +107,7 @@ class DisplayController {
                                                          double x, double y, const char* label);
     void placeAndRaise(runtime::DisplayObject& control, double x, double y);
     std::shared_ptr<Card_mc> effectCard(const char* name, double w, double h);
+    void sizeEffectCard(Card_mc& card, double w, double h) const;
 
     U9LaTable& table_;
     std::shared_ptr<runtime::SimpleButton> dealCards_, haphom_, guiNoi_, doiphom_, sort_, u_, play_,
@@ -108,6 +118,7 @@ class DisplayController {
     std::shared_ptr<games::CompoChiaBai> chiaBai_;
     std::shared_ptr<DialogSelect> selectPhom_;
     std::shared_ptr<BoxChangePhom_mc> changePhom_;
+    std::shared_ptr<games::TurnPrompt> turnPrompt_;
 };
 
 }  // namespace u

@@ -33,10 +33,12 @@ void EffectHandler::effectOwnerHaPhom() {
     seat->setChildIndex(own.get(), seat->numChildren() - 1);
 }
 
-void EffectHandler::effectHaPhomOfAnotherUser(int playerNo, double delay) {
+void EffectHandler::effectHaPhomOfAnotherUser(int playerNo, double) {
     auto& lookups = table_.getterFunctionsHandler();
-    if (!lookups.getCompoUserInfoPlayByPlayerNo(playerNo)) return;
-    if (auto* melds = lookups.getBoxCardsPhom(playerNo)) melds->effectAnotherUserHaPhom(playerNo, delay);
+    auto panel = lookups.getCompoUserInfoPlayByPlayerNo(playerNo);
+    if (!panel) return;
+    if (auto* melds = lookups.getBoxCardsPhom(playerNo))
+        melds->effectAnotherUserHaPhom(panel->IndexStartFromMe);
 }
 
 void EffectHandler::effectShowAllCardsWithoutTurnFake(int playerNo, double) {

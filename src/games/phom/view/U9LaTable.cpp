@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/phom/rules/U9LaConstants.h"
+#include "games/phom/rules/U9LaRule.h"
 #include "games/phom/view/BoxCards.h"
 #include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/BoxCardsPhom.h"
@@ -10,11 +11,12 @@
 #include "games/phom/view/Card_mc.h"
 #include "games/phom/view/DialogSelect.h"
 #include "games/phom/view/DisplayController.h"
+#include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/ClipLibrary.h"
+#include "runtime/display/Geometry.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
@@ -25,7 +27,6 @@
 namespace u {
 
 namespace {
-U9LaTable* instance = nullptr;
 
 games::SeatLayout layout() {
     games::SeatLayout l;
@@ -38,46 +39,51 @@ games::SeatLayout layout() {
 
 U9LaTable::U9LaTable(const host::GameServices& services)
     : SeatTable(services, layout()),
+      movies_(services.screen, services.session),
       cardPool_(std::make_unique<CardPool>()),
+      parts_(std::make_shared<SeatParts>()),
       displayController_(std::make_unique<DisplayController>(*this)),
-      getterFunctionsHandler_(std::make_unique<GetterFunctionsHandler>(*this)) {}
+      getterFunctionsHandler_(std::make_unique<GetterFunctionsHandler>(*this)),
+      effectHandler_(std::make_unique<EffectHandler>(*this)) {
+    parts_->pool = cardPool_.get();
+    parts_->movies = &movies_;
+    parts_->scale = scale();
+    parts_->board = board_;
+    parts_->localPlayerNo = [this] { return MPlayerNo; };
+    parts_->playSound = [this](int frame) { playSound(frame); };
+    parts_->hand.selectionChanged = [this](double x) { callbackSelectedCard(x); };
+    parts_->hand.sendOffered = [this] { displayController_->guiNoi_btn()->setVisible(true); };
+    parts_->hand.cardDrawn = [this] {
+        displayController_->sort_btn()->setMouseEnabled(true);
+        enableButton(*displayController_->play_btn(), false);
+    };
+}
 
 U9LaTable::~U9LaTable() {
     *alive_ = false;
-    if (instance == this) instance = nullptr;
+    // Seat views the host still holds draw plain cards and read no match from here on.
+    *parts_ = SeatParts();
 }
 
-U9LaTable* U9LaTable::getInstance() {
-    return instance;
+void U9LaTable::initialise() {
+    measureTable();
+    displayController().board_mc();
+    makePositionButtons();
+    readPreferences();
+    displayController().ketQua_btn()->setVisible(false);
+    if (auto backs = displayController().cardRemain_btn()->getChildByName<runtime::Sprite>("boBai"))
+        for (int i = 0; i < backs->numChildren(); ++i) {
+            auto back = std::dynamic_pointer_cast<runtime::MovieClip>(backs->getChildAt(i));
+            if (back && back->name() != "dbt") back->gotoAndStop(BoBaiID);
+        }
 }
 
-void U9LaTable::registerInstance() {
-    instance = this;
+void U9LaTable::showBoard(const U9LaBoardModel& board) {
+    board_ = &board;
+    parts_->board = board_;
 }
 
 // --- the design grid ---
-
-double U9LaTable::fullScreenWidth() const {
-    auto* h = host();
-    return h && h->surfaceWidth() > 0 ? h->surfaceWidth() : 1280;
-}
-
-double U9LaTable::fullScreenHeight() const {
-    auto* h = host();
-    return h && h->surfaceHeight() > 0 ? h->surfaceHeight() : 720;
-}
-
-double U9LaTable::getAppScale() const {
-    return fullScreenWidth() / 1280;
-}
-
-double U9LaTable::getStageScaleX(double x) const {
-    return host() ? x * fullScreenWidth() / 1280 : x;
-}
-
-double U9LaTable::getStageScaleY(double y) const {
-    return host() ? y * fullScreenHeight() / 720 : y;
-}
 
 void U9LaTable::measureTable() {
     appScale = getAppScale();
@@ -92,8 +98,7 @@ void U9LaTable::measureTable() {
 // --- services ---
 
 std::string U9LaTable::roomRules() const {
-    auto* s = session();
-    return s ? s->getRoomRules() : std::string();
+    return services().session.hasSession() ? services().settings.getRoomRules() : std::string();
 }
 
 std::string U9LaTable::configText(const std::string& key) const {
@@ -120,7 +125,7 @@ void U9LaTable::playSound(int frame) {
 }
 
 void U9LaTable::playSoundClick() {
-    if (auto* h = host()) h->playSoundClick();
+    services().sounds.playSoundClick();
 }
 
 BoxCardsOwner* U9LaTable::CardOwner() const {
@@ -139,13 +144,12 @@ void U9LaTable::enableButton(runtime::DisplayObject& control, bool on) {
 
 void U9LaTable::clearTable() {
     cardPool().clearUI();
-    if (auto* s = session(); s && s->Me()) refreshSeatButtons(s->isLocked());
+    if (services().session.hasSession() && services().session.Me())
+        refreshSeatButtons(services().board.isLocked());
     clearUIForNewMatch();
     MPlayerNo = 0;
     for (int p = 1; p <= seatCount(); ++p)
         if (auto panel = panelAt(p)) removeChild(panel);
-    board().isReceiveViewerData = false;
-    board().isReceiveReconnectData = false;
     displayController().ketQua_btn()->setVisible(false);
     displayController().markEffectCardsInUse();
 }
@@ -166,18 +170,17 @@ void U9LaTable::hideAllClock() {
 
 void U9LaTable::enableTimer(int playerNo) {
     hideAllClock();
-    auto* s = session();
+    const bool session = services().session.hasSession();
     if (auto panel = getterFunctionsHandler_->getCompoUserInfoPlayByPlayerNo(playerNo))
-        panel->StartClock(s ? s->betTime() : 0);
+        panel->StartClock(session ? services().settings.betTime() : 0);
 }
 
 void U9LaTable::callTimerForStartNextMatch() {
     std::shared_ptr<host::SeatPanel> panel;
     if (MPlayerNo > 0)
         panel = getterFunctionsHandler_->getCompoUserInfoPlayByPlayerNo(MPlayerNo);
-    else if (auto* s = session())
-        panel = getCompoUserInfoPlayByUserId(s->myUserId());
-    board().nextAction = U9LaConstants::CHIA_BAI;
+    else if (services().session.hasSession())
+        panel = getCompoUserInfoPlayByUserId(services().session.myUserId());
     const auto* time = runtime::wire::at(gameConfig, "TimeDealCard");
     if (panel) panel->StartClock(runtime::wire::looseInt32(time));
 }
@@ -204,16 +207,6 @@ void U9LaTable::huongDanHaBai() {
 
 // --- the life of a match ---
 
-void U9LaTable::resetForStartMatch() {
-    if (auto* s = session()) {
-        s->setIsPlaying(true);
-        s->setStandUpAfterPlaying(false);
-        s->clearUsersWillBeStandUp();
-    }
-    if (auto* h = host()) h->enableCompoSettings(true);
-    if (auto* deal = displayController_->madeDealButton()) deal->setVisible(false);
-}
-
 void U9LaTable::clearUIForNewMatch() {
     hideAllClock();
     auto& c = *displayController_;
@@ -234,27 +227,19 @@ void U9LaTable::clearUIForNewMatch() {
         if (auto out = cardOut(p)) removeChild(out);
     if (c.boxCardsU) c.boxCardsU->RemoveAll();
     if (auto* deal = c.madeDealButton()) deal->setVisible(false);
-    c.cardUpGetForEffect()->setVisible(false);
-    c.cardUpDownForEffect()->setVisible(false);
-    c.sort_btn()->setVisible(false);
+    c.hideTurnControls();
     c.cardRemain_btn()->setVisible(false);
-    c.vongHaBai()->setVisible(false);
-    c.haphom_btn()->setVisible(false);
-    c.guiNoi_btn()->setVisible(false);
-    c.play_btn()->setVisible(false);
-    c.anphom_btn()->setVisible(false);
-    c.doiphom_btn()->setVisible(false);
     c.an_chot_mc()->setVisible(false);
     c.U_Btn()->setVisible(false);
     dialogsClosed();
-    board().resetBoard();
     cardPool_->clearUI();
     c.markEffectCardsInUse();
 }
 
 void U9LaTable::initBoxCards(bool asViewer) {
-    auto* s = session();
-    const auto* me = s ? board().getUserById(s->myUserId()) : nullptr;
+    const auto* me = services().session.hasSession()
+                         ? board().getUserById(services().session.myUserId())
+                         : nullptr;
     MPlayerNo = asViewer || !me ? 0 : me->playerNo;
     for (int p = 1; p <= seatCount(); ++p) {
         auto panel = panelAt(p);
@@ -270,7 +255,7 @@ void U9LaTable::initBoxCards(bool asViewer) {
 std::shared_ptr<UserSeat_mc> U9LaTable::addCardOut(int position, double x, double y, int index) {
     if (position < 1 || position > 4) return nullptr;
     if (auto old = cardOut(position)) removeChild(old);
-    auto view = std::make_shared<UserSeat_mc>();
+    auto view = std::make_shared<UserSeat_mc>(parts_);
     view->init();
     view->setName(CARD_OUT + std::to_string(position));
     view->setX(x);
@@ -339,13 +324,13 @@ void U9LaTable::storeBoardType(bool modern) {
 // --- the seats ---
 
 std::shared_ptr<runtime::DisplayObject> U9LaTable::makeSeatView() {
-    auto view = std::make_shared<UserSeat_mc>();
+    auto view = std::make_shared<UserSeat_mc>(parts_);
     view->init();
     return view;
 }
 
 int U9LaTable::playerNoOf(double userId, bool) const {
-    const auto* user = const_cast<U9LaTable*>(this)->board().getUserById(userId);
+    const auto* user = board().getUserById(userId);
     return user && user->isAvailable ? user->playerNo : 0;
 }
 
@@ -357,17 +342,16 @@ runtime::Point U9LaTable::seatPoint(int index) const {
     std::shared_ptr<host::SeatPanel> any;
     for (int p = 1; p <= seatCount() && !any; ++p)
         any = panelAt(p);
-    const double scale = getAppScale();
-    const double w = (any ? any->backgroundWidth() : 262) * scale;
-    const double h = (any ? any->bodyHeight() : 191) * scale;
+    const double unit = getAppScale();
+    const double w = (any ? any->backgroundWidth() : 262) * unit;
+    const double h = (any ? any->bodyHeight() : 191) * unit;
     at.x = std::max(0.0, std::min(at.x, fullScreenWidth() - w - getStageScaleX(2)));
     at.y = std::max(0.0, std::min(at.y, fullScreenHeight() - h));
-    if (index == 1 && localIsPlayer())
-        if (auto* s = session())
-            if (auto own = getCompoUserInfoPlayByUserId(s->myUserId()))
-                if (auto* st = stage())
-                    // Foot on the stage's bottom: the host's panel writes its coin at its foot.
-                    at.y = st->stageHeight() - own->bodyHeight() * scale;
+    if (index == 1 && localIsPlayer() && services().session.hasSession())
+        if (auto own = getCompoUserInfoPlayByUserId(services().session.myUserId()))
+            if (auto* st = stage())
+                // Foot on the stage's bottom: the host's panel writes its coin at its foot.
+                at.y = st->stageHeight() - own->bodyHeight() * unit;
     return at;
 }
 
@@ -401,25 +385,96 @@ void U9LaTable::panelLeaving(host::SeatPanel& panel) {
 }
 
 void U9LaTable::userLeft(double userId) {
-    board().userExit(userId);
-    auto* s = session();
+    // The match marked the user gone before the table let the seat go.
+    const bool session = services().session.hasSession();
     auto& c = *displayController_;
-    if (s && userId == s->myUserId()) {
-        c.cardUpGetForEffect()->setVisible(false);
-        c.cardUpDownForEffect()->setVisible(false);
-        c.sort_btn()->setVisible(false);
-        c.vongHaBai()->setVisible(false);
-        c.haphom_btn()->setVisible(false);
-        c.guiNoi_btn()->setVisible(false);
-        c.play_btn()->setVisible(false);
-        c.anphom_btn()->setVisible(false);
-        c.doiphom_btn()->setVisible(false);
+    if (session && userId == services().session.myUserId()) {
+        c.hideTurnControls();
         dialogsClosed();
         if (auto draw = c.nhanBai_btn()) c.enableButton(*draw, false);
         c.clearAllCardOut();
     }
-    if (board().playerIdKeepChot == userId && s && !s->isPlaying())
+    if (board().playerIdKeepChot == userId && session && !services().match.isPlaying())
         if (auto mark = c.madeAnChot()) mark->setVisible(false);
+}
+
+void U9LaTable::callbackSelectedCard(double x) {
+    auto* own = CardOwner();
+    if (!own || MPlayerNo == 0) return;
+    const int b = static_cast<int>(own->SelectedCards.size());
+    auto& lookups = getterFunctionsHandler();
+    auto panel = lookups.getCompoUserInfoPlayByPlayerNo(MPlayerNo);
+    auto seat = lookups.getUserSeatByPlayerNo(MPlayerNo);
+    if (!panel || !seat) return;
+    const auto& state = board();
+    auto& controls = displayController();
+    auto play = controls.play_btn();
+    const auto& ownBox = seat->ownerCards_mc();
+    play->setX(panel->x() + getStageScaleX(ownBox->x()) + getStageScaleX(x) - getStageScaleX(15));
+    play->setY(panel->y() + getStageScaleY(seat->y()) + getStageScaleY(ownBox->y()) -
+               play->height() - getStageScaleY(25));
+    // Clear of the own discards (the newest is the one the next player may eat): beside them,
+    // on the selected card's side.
+    if (const auto& row = seat->boxCardsDown_mc(); row && row->numChildren() > 0) {
+        const auto discards = row->getBounds(this);
+        const runtime::Rectangle button{play->x(), play->y(), play->width(), play->height()};
+        if (button.intersects(discards)) {
+            const double gap = getStageScaleX(6);
+            const bool left = button.x + button.width / 2 < discards.x + discards.width / 2;
+            play->setX(left ? discards.x - button.width - gap : discards.right() + gap);
+        }
+    }
+    addChild(play);
+    enableButton(*play, b == 1 && state.nextAction == 2 && !state.isAlreadyDownCard);
+
+    auto eat = controls.anphom_btn();
+    Cards candidate;
+    if (state.previousCard != -1 && b == 2) {
+        candidate = own->SelectedCards;
+        candidate.push_back(state.previousCard);
+    }
+    Cards meld = candidate;
+    const bool eatable = state.nextAction == 90 && candidate.size() == 3 &&
+                         (U9LaRule::IsPhom(meld) || U9LaBoardModel::hasRuleAnLao(roomRules()));
+    if (!eatable) {
+        enableButton(*eat, false);
+        return;
+    }
+    const int before = state.GetBeforeUserOfPlayer(MPlayerNo);
+    const int q = state.previousPlayer;
+    if (const auto* bu = state.getUserByPlayerNo(before); bu && before != q && bu->JustLeave) {
+        enableButton(*eat, false);
+        return;
+    }
+    const auto* qu = state.getUserByPlayerNo(q);
+    std::shared_ptr<host::SeatPanel> qPanel = lookups.getCompoUserInfoPlayByPlayerNo(q);
+    std::shared_ptr<runtime::DisplayObject> holder;
+    UserSeat_mc* qSeat = nullptr;
+    int index = 1;
+    if (qu && qPanel && qu->isAvailable) {
+        holder = qPanel;
+        qSeat = GetterFunctionsHandler::seatOf(*qPanel).get();
+        index = qPanel->IndexStartFromMe;
+    } else if (qu) {
+        auto out = cardOut(qu->position);
+        holder = out;
+        qSeat = out.get();
+        index = out ? out->indexStartFromMe : 1;
+    }
+    if (holder && qSeat && qSeat->getBoxCardsDown()) {
+        const auto& d = qSeat->boxCardsDown_mc();
+        const auto* row = qSeat->getBoxCardsDown();
+        const bool inPanel = holder == qPanel;
+        if (index == 2 || index == 4) {
+            eat->setX(holder->x() + getStageScaleX(d->x()));
+            eat->setY(holder->y() + getStageScaleY(d->y() + (inPanel ? row->boundH : 0) + 8));
+        } else if (index == 3) {
+            eat->setX(holder->x() + getStageScaleX(d->x() + row->boundW + 8));
+            eat->setY(holder->y() + getStageScaleX(d->y() + row->boundH) - eat->height());
+        }
+    }
+    addChild(eat);
+    enableButton(*eat, true);
 }
 
 }  // namespace u

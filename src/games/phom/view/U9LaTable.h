@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "games/phom/rules/U9LaBoardModel.h"
+#include "games/phom/view/TableParts.h"
+#include "games/phom/view/U9LaMovies.h"
 #include "games/shared/table/SeatTable.h"
 
 namespace runtime {
@@ -20,14 +22,16 @@ namespace u {
 class BoxCardsOwner;
 class CardPool;
 class DisplayController;
+class EffectHandler;
 class GetterFunctionsHandler;
 class UserSeat_mc;
 
-// The Phỏm table as its views see it: the seats (turned so that the local user sits at the
-// bottom, with the empty-seat buttons and the seat views left behind by leavers), the controls,
-// the card pool, the lookups, the scale of the design grid, the sound clip, the clocks, the
-// display preferences and the local player's number. The main object is this table with the
-// game contract and the match; it registers itself as the one instance.
+// The Phỏm table: the seats (turned so that the local user sits at the bottom, with the
+// empty-seat buttons and the seat views left behind by leavers), the controls, the card pool,
+// the effects, the lookups, the scale of the design grid, the sound clip, the clocks, the
+// display preferences and the local player's number. It shows the match state it is handed
+// (showBoard) and changes none of it; the presses of its controls go where its display
+// controller's actions point.
 class U9LaTable : public games::SeatTable {
   public:
     static constexpr const char* CARD_OUT = "CardOut_";
@@ -40,11 +44,15 @@ class U9LaTable : public games::SeatTable {
     explicit U9LaTable(const host::GameServices& services);
     ~U9LaTable() override;
 
-    // The registered table; null before one initialised itself or after it is gone.
-    static U9LaTable* getInstance();
+    // The table's one-time set-up, once the host's screen is there: the scales, the board
+    // picture, the empty-seat buttons, the preferences, the pile's backs.
+    void initialise();
 
-    // --- the match's parts the views read ---
-    virtual U9LaBoardModel& board() = 0;
+    // --- the match state it shows ---
+    void showBoard(const U9LaBoardModel& board);
+    // No match any more (the one shown is going): an empty state from here on.
+    void showNoMatch() { showBoard(noMatch_); }
+    const U9LaBoardModel& board() const { return *board_; }
     // The open change-meld dialog's display, when the table holds one.
     runtime::DisplayObject* changePhomDialog();
     // The set-or-run and change-meld dialogs closed (a new match, the local player left).
@@ -60,16 +68,21 @@ class U9LaTable : public games::SeatTable {
 
     CardPool& cardPool() { return *cardPool_; }
     DisplayController& displayController() { return *displayController_; }
+    EffectHandler& effectHandler() { return *effectHandler_; }
     GetterFunctionsHandler& getterFunctionsHandler() { return *getterFunctionsHandler_; }
+    const U9LaMovies& movies() const { return movies_; }
+    // What the seat views and their rows are handed.
+    std::shared_ptr<const SeatParts> seatParts() const { return parts_; }
 
     // --- the design grid ---
-    double fullScreenWidth() const;
-    double fullScreenHeight() const;
-    double getAppScale() const;
-    double getStageScaleX(double x) const;
-    double getStageScaleY(double y) const;
+    TableScale scale() const { return TableScale(services().screen); }
+    double fullScreenWidth() const { return scale().fullWidth(); }
+    double fullScreenHeight() const { return scale().fullHeight(); }
+    double getAppScale() const { return scale().appScale(); }
+    double getStageScaleX(double x) const { return scale().x(x); }
+    double getStageScaleY(double y) const { return scale().y(y); }
 
-    // --- services ---
+    // --- what it reads of the host ---
     std::string roomRules() const;
     // The configuration's text of a key; the key itself when there is none.
     std::string configText(const std::string& key) const;
@@ -82,15 +95,20 @@ class U9LaTable : public games::SeatTable {
     void enableButton(runtime::DisplayObject& control, bool on);
     void enableTimer(int playerNo);
     void hideAllClock();
+    // The next deal's clock on the own panel (the configuration's "TimeDealCard" seconds).
     void callTimerForStartNextMatch();
     void huongDanHaBai();
     const std::shared_ptr<runtime::MovieClip>& soundMC();
+    // The own hand's selection changed (x: its first selected card's, or 0): the discard and
+    // eat buttons placed, shown and hidden by the match state.
+    void callbackSelectedCard(double x);
 
     // --- the life of a match ---
-    void resetForStartMatch();
+    // The seats' rows emptied, the left-behind seat views gone, the controls hidden, the pool
+    // emptied.
     void clearUIForNewMatch();
-    // Back to an empty table: pool, seat views and rows emptied, the match state reset, no
-    // local player, every seat panel off the table, the result button hidden.
+    // Back to an empty table: pool, seat views and rows emptied, no local player, every seat
+    // panel off the table, the result button hidden.
     void clearTable();
     void initBoxCards(bool asViewer);
     // A seat view left on the table at a panel's (or a button's) place, named for its seat.
@@ -105,11 +123,18 @@ class U9LaTable : public games::SeatTable {
     // The seats a board of this game has: the host's count, at most four.
     int seatCount() const override { return SeatTable::seatCount(); }
 
+    // --- what the main object passes on from the host's contract ---
+    using SeatTable::changeOwner;
+    using SeatTable::makePositionButtons;
+    using SeatTable::refreshPanel;
+    using SeatTable::refreshSeatButtons;
+    using SeatTable::relaySeats;
+    using SeatTable::seatUser;
+    using SeatTable::unseatUser;
+
   protected:
     // The scales and the anchors for the host's screen.
     void measureTable();
-    // Registers this table as the instance.
-    void registerInstance();
 
     // --- the seats' game parts ---
     std::shared_ptr<runtime::DisplayObject> makeSeatView() override;
@@ -120,9 +145,14 @@ class U9LaTable : public games::SeatTable {
     void panelLeaving(host::SeatPanel& panel) override;
     void userLeft(double userId) override;
 
+    U9LaBoardModel noMatch_;
+    const U9LaBoardModel* board_ = &noMatch_;
+    U9LaMovies movies_;
     std::unique_ptr<CardPool> cardPool_;
+    std::shared_ptr<SeatParts> parts_;
     std::unique_ptr<DisplayController> displayController_;
     std::unique_ptr<GetterFunctionsHandler> getterFunctionsHandler_;
+    std::unique_ptr<EffectHandler> effectHandler_;
     std::shared_ptr<runtime::MovieClip> sound_;
     std::shared_ptr<runtime::Timeline> hint_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,20 +2,16 @@
 
 #include <cmath>
 
+#include "games/phom/rules/U9LaBoardModel.h"
 #include "games/phom/rules/U9LaConstants.h"
 #include "games/phom/view/BoxCards.h"
 #include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/BoxCardsPhom.h"
 #include "games/phom/view/NumberStyleController.h"
 #include "games/phom/view/U9LaMovies.h"
-#include "games/phom/view/U9LaTable.h"
 #include "host/api/SeatPanel.h"
-#include "kit/format/Format.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
-#include "runtime/net/WireValue.h"
-#include "runtime/text/TextField.h"
 
 namespace u {
 
@@ -24,13 +20,6 @@ constexpr double HAND_CARD_H = 111;  // another player's face-down card height
 constexpr double OSPACE = U9LaConstants::OSpace;
 constexpr double STAR_W = 32.65, STAR_H = 30;
 constexpr double DIEM_W = 48;
-
-std::shared_ptr<runtime::MovieClip> clipOrEmpty(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
-    clip->stop();
-    return clip;
-}
 
 int index4(int i) {
     return i >= 1 && i <= 4 ? i : 1;
@@ -41,8 +30,12 @@ void raise(runtime::DisplayObjectContainer& parent, runtime::DisplayObject* chil
 }
 }  // namespace
 
-UserSeat_mc::UserSeat_mc() {
-    setName(NAME);
+UserSeat_mc::UserSeat_mc(std::shared_ptr<const SeatParts> parts) : parts_(std::move(parts)) {
+    // The jackpot clip at half size, by seat index (an index out of range as seat 1).
+    JackpotLook look;
+    look.scale = 0.5;
+    look.at = {{{250, 105}, {250, 105}, {-100, 110}, {180, 90}, {180, 20}, {250, 105}}};
+    setJackpotLook(look);
 }
 
 UserSeat_mc::~UserSeat_mc() = default;
@@ -62,8 +55,7 @@ double UserSeat_mc::panelH() const {
 }
 
 bool UserSeat_mc::localPlays() const {
-    auto* table = U9LaTable::getInstance();
-    return table && table->MPlayerNo > 0;
+    return parts_ && parts_->playerNo() > 0;
 }
 
 double UserSeat_mc::lift(double fullWidth, double fullHeight) {
@@ -104,11 +96,7 @@ const std::shared_ptr<kit::VTSprite>& UserSeat_mc::boxCardsPhom_mc() {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::NumberMovie() {
     if (!numberMovie_) {
-        numberMovie_ = clipOrEmpty("NumberMC2");
-        numberMovie_->setName("NumberMovie");
-        numberMovie_->setMouseEnabled(false);
-        numberMovie_->setMouseChildren(false);
-        numberMovie_->setVisible(false);
+        numberMovie_ = U9LaMovies::mark("NumberMC2", "NumberMovie");
         addChild(numberMovie_);
     }
     return numberMovie_;
@@ -116,15 +104,11 @@ const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::NumberMovie() {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::star_mc() {
     if (!star_) {
-        star_ = clipOrEmpty("Star_mc");
-        star_->setName("Star_mc");
-        star_->setMouseEnabled(false);
-        star_->setMouseChildren(false);
+        star_ = U9LaMovies::mark("Star_mc", "Star_mc");
         if (star_->width() > 0) {
             star_->setWidth(STAR_W);
             star_->setHeight(STAR_H);
         }
-        star_->setVisible(false);
         addChild(star_);
     }
     return star_;
@@ -132,11 +116,7 @@ const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::star_mc() {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::diem_mc() {
     if (!diem_) {
-        diem_ = clipOrEmpty("Diem_mc");
-        diem_->setName("Diem_mc");
-        diem_->setMouseEnabled(false);
-        diem_->setMouseChildren(false);
-        diem_->setVisible(false);
+        diem_ = U9LaMovies::mark("Diem_mc", "Diem_mc");
         addChild(diem_);
     }
     return diem_;
@@ -168,37 +148,36 @@ void UserSeat_mc::reset() {
     if (boxCardsDown_) boxCardsDown_->RemoveAll();
     dropOwnHand();
     if (numberMovie_) numberMovie_->setVisible(false);
-    removeEffectWinJackpot();
+    games::SeatView::reset();
 }
 
-void UserSeat_mc::initBoxCards(double discardSpace, double handSpace, int cardStyle,
-                               bool isOwner, bool, int, int playerNo) {
-    auto* table = U9LaTable::getInstance();
+void UserSeat_mc::initBoxCards(double discardSpace, double handSpace, int cardStyle, bool isOwner,
+                               bool, int, int playerNo) {
     if (isOwner) {
         boxCards_.reset();
         boxCardOwner_ = std::make_unique<BoxCardsOwner>(ownerCards_mc(), U9LaConstants::MSpace,
-                                                        playerNo);
+                                                        playerNo, parts_);
         boxCardOwner_->WCARD = 137;
         boxCardOwner_->HCARD = 181;
-        boxCardOwner_->CardType = table ? table->BoBaiID : cardStyle;
-        boxCardsPhom_ = std::make_unique<BoxCardsPhom>(boxCardsPhom_mc(), 35);
+        boxCardOwner_->CardType = cardStyle;
+        boxCardsPhom_ = std::make_unique<BoxCardsPhom>(boxCardsPhom_mc(), 35, parts_);
         boxCardsPhom_->IsShowAll = true;
         boxCardsPhom_->WCARD = 100;
         boxCardsPhom_->HCARD = 133;
         boxCardsPhom_->CardType = cardStyle;
     } else {
         boxCardOwner_.reset();
-        boxCards_ = std::make_unique<BoxCards>(boxCards_mc(), handSpace);
+        boxCards_ = std::make_unique<BoxCards>(boxCards_mc(), handSpace, parts_);
         boxCards_->WCARD = 84;
         boxCards_->HCARD = 111;
         boxCards_->CardType = cardStyle;
-        boxCardsPhom_ = std::make_unique<BoxCardsPhom>(boxCardsPhom_mc(), 30);
+        boxCardsPhom_ = std::make_unique<BoxCardsPhom>(boxCardsPhom_mc(), 30, parts_);
         boxCardsPhom_->IsShowAll = false;
         boxCardsPhom_->WCARD = 84;
         boxCardsPhom_->HCARD = 111;
         boxCardsPhom_->CardType = cardStyle;
     }
-    boxCardsDown_ = std::make_unique<BoxCards>(boxCardsDown_mc(), discardSpace);
+    boxCardsDown_ = std::make_unique<BoxCards>(boxCardsDown_mc(), discardSpace, parts_);
     boxCardsDown_->WCARD = 100;
     boxCardsDown_->HCARD = 133;
     boxCardsDown_->CardType = cardStyle;
@@ -211,10 +190,15 @@ void UserSeat_mc::initBoxCards(double discardSpace, double handSpace, int cardSt
 }
 
 void UserSeat_mc::alignUI() {
+    if (auto* p = panel()) alignUI(p->IndexStartFromMe);
+}
+
+void UserSeat_mc::alignUI(int seatIndex) {
+    games::SeatView::alignUI(seatIndex);
     auto* p = panel();
     if (!p) return;
-    auto* table = U9LaTable::getInstance();
-    const int i = index4(p->IndexStartFromMe);
+    const TableScale scale = parts_ ? parts_->scale : TableScale();
+    const int i = index4(seatIndex);
     const bool player = localPlays();
     const double W = panelW(), H = panelH();
     placeWinnerMarks(i);
@@ -226,9 +210,7 @@ void UserSeat_mc::alignUI() {
     auto& down = boxCardsDown_mc();
     auto& melds = boxCardsPhom_mc();
     const bool handRow = boxCards_ != nullptr;
-    const double fw = table ? table->fullScreenWidth() : 1280;
-    const double fh = table ? table->fullScreenHeight() : 720;
-    const double up = lift(fw, fh);
+    const double up = lift(scale.fullWidth(), scale.fullHeight());
     switch (i) {
         case 1:
             if (!player) h->setRotation(0), h->setX(W - 30), h->setY(67);
@@ -285,9 +267,9 @@ void UserSeat_mc::alignUI() {
     if (i == 1 && boxCardOwner_) {
         auto& own = ownerCards_mc();
         own->setX(W + 10);
-        if (auto* stage = this->stage(); stage && table) {
-            const double scale = p->scaleY() > 0 ? p->scaleY() : 1;
-            own->setY((stage->stageHeight() - p->y() - table->getStageScaleY(181)) / scale);
+        if (auto* stage = this->stage(); stage && parts_) {
+            const double panelScale = p->scaleY() > 0 ? p->scaleY() : 1;
+            own->setY((stage->stageHeight() - p->y() - scale.y(181)) / panelScale);
         }
     }
     if (boxCardsDown_ && boxCardsDown_->TotalCard > 0) boxCardsDown_->arrangeCardsInBoxCardDown();
@@ -302,7 +284,7 @@ void UserSeat_mc::alignUI() {
             if (!player && handRow && boxCardsPhom_) {
                 diem->setX(h->x() + (w - DIEM_W) / 2);
                 diem->setY(83);
-            } else if (player && boxCardOwner_ && table && p->NoPlayer() == table->MPlayerNo) {
+            } else if (player && boxCardOwner_ && p->NoPlayer() == parts_->playerNo()) {
                 const double ow = (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space +
                                   boxCardOwner_->WCARD;
                 diem->setX(ownerCards_mc()->x() + (ow - DIEM_W) / 2);
@@ -337,18 +319,16 @@ void UserSeat_mc::alignUI() {
     SetAllEffectPosition(i);
     if (hasMelds)
         for (auto& view : boxCardsPhom_->listPhomMC) view->changeGaDirection(i);
-    if (table && table->board().isEndGame) alignBoxCardForHaPhom();
+    if (board() && board()->isEndGame) alignBoxCardForHaPhom();
 }
 
 void UserSeat_mc::alignUIForCardOut(int seatIndex) {
-    auto* table = U9LaTable::getInstance();
-    const double fw = table ? table->fullScreenWidth() : 1280;
-    const double fh = table ? table->fullScreenHeight() : 720;
+    const TableScale scale = parts_ ? parts_->scale : TableScale();
     auto& down = boxCardsDown_mc();
     switch (index4(seatIndex)) {
         case 1:
             down->setX(399);
-            down->setY(-135 + lift(fw, fh));
+            down->setY(-135 + lift(scale.fullWidth(), scale.fullHeight()));
             break;
         case 2:
             down->setX(-341);
@@ -369,12 +349,11 @@ void UserSeat_mc::alignUIForCardOut(int seatIndex) {
 void UserSeat_mc::alignBoxCardForHaPhom() {
     auto* p = panel();
     if (!p) return;
-    auto* table = U9LaTable::getInstance();
     NumberMovie()->setVisible(false);
     auto& h = boxCards_mc();
     const double W = panelW(), H = panelH();
     const bool noMelds = boxCardsPhom_mc()->numChildren() == 0;
-    const bool uSeat = table && table->board().playerU == p->NoPlayer();
+    const bool uSeat = board() && board()->playerU == p->NoPlayer();
     const bool handRow = boxCards_ != nullptr;
     switch (index4(p->IndexStartFromMe)) {
         case 1:
@@ -435,7 +414,7 @@ Place pick(const Place (&row)[5], bool isMe, int i) {
 void UserSeat_mc::playWinOrLoseEffect(int kind, int seatIndex, bool isMe) {
     if (kind != U && kind != U_TRON && kind != U_KHAN && kind != DEN && kind != MOM) return;
     if (!hieuUngThangThua_mc) {
-        hieuUngThangThua_mc = std::make_shared<HieuUngThangThua_mc>();
+        hieuUngThangThua_mc = std::make_shared<HieuUngThangThua_mc>(movies());
         hieuUngThangThua_mc->setName("HieuUngThangThua_mc");
         hieuUngThangThua_mc->gotoFrame(kind);
         Place at{0, 0};
@@ -445,10 +424,10 @@ void UserSeat_mc::playWinOrLoseEffect(int kind, int seatIndex, bool isMe) {
         if (kind == U) at = pick(PU, isMe, seatIndex);
         if (kind == U_TRON || kind == U_KHAN) at = pick(PT, isMe, seatIndex);
         if (kind == DEN) {
+            // The own seat's hand: the mark under its middle.
             double ox = 0;
-            if (auto* table = U9LaTable::getInstance())
-                if (auto* own = table->CardOwner())
-                    ox = own->Box->x() + ((own->TotalCard - 1) * own->Space + own->WCARD - DIEM_W) / 2;
+            if (const auto* own = boxCardOwner_.get())
+                ox = own->Box->x() + ((own->TotalCard - 1) * own->Space + own->WCARD - DIEM_W) / 2;
             static constexpr Place PD[5] = {{0, 120}, {150, 120}, {-86.35, 193.15}, {200, 190.6},
                                             {80, 207.45}};
             at = pick(PD, isMe, seatIndex);
@@ -465,15 +444,14 @@ void UserSeat_mc::playWinOrLoseEffect(int kind, int seatIndex, bool isMe) {
         hieuUngThangThua_mc->setY(at.y);
         addEffect(hieuUngThangThua_mc, seatIndex);
     }
-    if (isMe && (kind == U || kind == U_TRON || kind == U_KHAN))
-        if (auto* table = U9LaTable::getInstance())
-            table->playSound(U9LaConstants::SOUND_U_TRON_THONG_KHAN);
+    if (isMe && (kind == U || kind == U_TRON || kind == U_KHAN) && parts_)
+        parts_->sound(U9LaConstants::SOUND_U_TRON_THONG_KHAN);
 }
 
 void UserSeat_mc::playUThongEffect(int kind, int seatIndex, bool isMe) {
     if (kind != U_THONG && kind != U_THONG_KEP) return;
     if (!hieuUngUthong_mc) {
-        hieuUngUthong_mc = std::make_shared<HieuUngUThong_mc>();
+        hieuUngUthong_mc = std::make_shared<HieuUngUThong_mc>(movies());
         hieuUngUthong_mc->setName("HieuUngUThong_mc");
         hieuUngUthong_mc->gotoFrame(kind);
         static constexpr Place PT[5] = {{361, 52}, {361, 52}, {-200, 151}, {242, 203}, {190, 150}};
@@ -483,15 +461,13 @@ void UserSeat_mc::playUThongEffect(int kind, int seatIndex, bool isMe) {
         hieuUngUthong_mc->setY(at.y);
         addEffect(hieuUngUthong_mc, seatIndex);
     }
-    if (isMe && kind == U_THONG)
-        if (auto* table = U9LaTable::getInstance())
-            table->playSound(U9LaConstants::SOUND_U_TRON_THONG_KHAN);
+    if (isMe && kind == U_THONG && parts_) parts_->sound(U9LaConstants::SOUND_U_TRON_THONG_KHAN);
 }
 
 void UserSeat_mc::playDongHoaOrDongHoaTrangEffect(int kind, int seatIndex, bool isMe, bool) {
     if (kind != DONG_HOA && kind != DONG_HOA_TRANG) return;
     if (hieuUngDongHoa_mc) return;
-    hieuUngDongHoa_mc = std::make_shared<HieuUngDongHoa_mc>();
+    hieuUngDongHoa_mc = std::make_shared<HieuUngDongHoa_mc>(movies());
     hieuUngDongHoa_mc->setName("HieuUngDongHoa_mc");
     const int i = index4(seatIndex);
     hieuUngDongHoa_mc->gotoFrame(i == 1 ? kind : kind + 2);
@@ -562,7 +538,7 @@ void UserSeat_mc::showWinnerOrder(int place, bool) {
     const std::string name = "affectWinner_" + std::to_string(place);
     auto mark = getChildByName(name);
     if (!mark) {
-        mark = std::make_shared<WinnerBadge>(place);
+        mark = std::make_shared<WinnerBadge>(movies(), place);
         mark->setName(name);
         addChild(mark);
     }
@@ -643,34 +619,6 @@ void UserSeat_mc::showStar() {
         star->setY(d->y() - sh / 2);
     }
     star->setVisible(true);
-}
-
-void UserSeat_mc::showEffectWinJackpot(double amount, int seatIndex) {
-    if (!jackpot_) {
-        jackpot_ = clipOrEmpty("WinJackpot_mc");
-        jackpot_->setName("WinJackpot_mc");
-        jackpot_->setScaleX(0.5);
-        jackpot_->setScaleY(0.5);
-        jackpot_->setMouseEnabled(false);
-        jackpot_->setMouseChildren(false);
-        addChild(jackpot_);
-    }
-    jackpot_->gotoAndPlay(1);
-    if (auto txt = jackpot_->getChildByName<runtime::TextField>("txt"))
-        txt->setText(kit::Format::Coin(runtime::wire::clampedInt64(amount)));
-    if (auto direct = jackpot_->getChildByName<runtime::TextField>("direct_txt"))
-        direct->setText(std::to_string(seatIndex));
-    static constexpr Place P[5] = {{0, 0}, {250, 105}, {-100, 110}, {180, 90}, {180, 20}};
-    const auto at = P[index4(seatIndex)];
-    jackpot_->setX(at.x);
-    jackpot_->setY(at.y);
-}
-
-void UserSeat_mc::removeEffectWinJackpot() {
-    if (!jackpot_) return;
-    jackpot_->stop();
-    if (jackpot_->parent() == this) removeChild(jackpot_);
-    jackpot_.reset();
 }
 
 }  // namespace u

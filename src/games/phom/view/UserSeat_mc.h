@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "games/phom/view/TableParts.h"
+#include "games/shared/table/SeatView.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
 
@@ -27,10 +29,11 @@ class HieuUngUThong_mc;
 // a face-down hand elsewhere, the discard row, the meld area), the hand's count, the points,
 // the star, the chốt anchor, the result pictures and places, the jackpot win. Laid out by the
 // panel's seat index (1 bottom, 2 right, 3 top, 4 left) in the panel's units; a seat view left
-// on the table by a leaver ("CardOut_" + position) keeps its index in indexStartFromMe.
-class UserSeat_mc : public kit::VTSprite {
+// on the table by a leaver ("CardOut_" + position) keeps its index in indexStartFromMe. It
+// shows what the table hands it (its parts: the match state, read only, the local player's
+// number, the card pool and the pictures) and asks nothing else.
+class UserSeat_mc : public games::SeatView {
   public:
-    static constexpr const char* NAME = "UserSeat_mc";
     // Result kinds: also the frames of the result pictures.
     static constexpr int U = 0;
     static constexpr int U_TRON = 1;
@@ -42,7 +45,7 @@ class UserSeat_mc : public kit::VTSprite {
     static constexpr int MOM = 7;
     static constexpr int U_THONG_KEP = 8;
 
-    UserSeat_mc();
+    explicit UserSeat_mc(std::shared_ptr<const SeatParts> parts = nullptr);
     ~UserSeat_mc() override;
 
     int indexStartFromMe = 2;
@@ -52,7 +55,7 @@ class UserSeat_mc : public kit::VTSprite {
     std::shared_ptr<HieuUngDongHoa_mc> hieuUngDongHoa_mc;
 
     void init();
-    void reset();
+    void reset() override;
     void initBoxCards(double discardSpace, double handSpace, int cardStyle, bool isOwner,
                       bool isViewer, int seatIndex, int playerNo);
     BoxCards* getBoxCards() const { return boxCards_.get(); }
@@ -70,9 +73,10 @@ class UserSeat_mc : public kit::VTSprite {
     const std::shared_ptr<runtime::MovieClip>& star_mc();
     const std::shared_ptr<runtime::MovieClip>& diem_mc();
     bool numberMovieMade() const { return numberMovie_ != nullptr; }
-    const std::shared_ptr<runtime::MovieClip>& jackpotClip() const { return jackpot_; }
 
+    // Laid out by its panel's seat index (nothing without a panel).
     void alignUI();
+    void alignUI(int seatIndex) override;
     void alignUIForCardOut(int seatIndex);
     void alignBoxCardForHaPhom();
     void changeCardDirection();
@@ -85,8 +89,6 @@ class UserSeat_mc : public kit::VTSprite {
     void hideAllAffectWinnerOrder();
     void showDiem(int seatIndex, int points);
     void showStar();
-    void showEffectWinJackpot(double amount, int seatIndex);
-    void removeEffectWinJackpot();
     // The result pictures hidden (a seat view left by a leaver).
     void hideResultEffects();
 
@@ -102,11 +104,14 @@ class UserSeat_mc : public kit::VTSprite {
     double panelW() const;
     double panelH() const;
     bool localPlays() const;
+    const U9LaBoardModel* board() const { return parts_ ? parts_->board : nullptr; }
+    const U9LaMovies* movies() const { return parts_ ? parts_->movies : nullptr; }
     void addEffect(const std::shared_ptr<runtime::Sprite>& clip, int seatIndex);
     void raiseInPanel();
 
     std::shared_ptr<kit::VTSprite> ownBox_, handBox_, downBox_, meldBox_;
-    std::shared_ptr<runtime::MovieClip> numberMovie_, star_, diem_, jackpot_;
+    std::shared_ptr<const SeatParts> parts_;
+    std::shared_ptr<runtime::MovieClip> numberMovie_, star_, diem_;
     std::unique_ptr<BoxCards> boxCards_;
     std::unique_ptr<BoxCards> boxCardsDown_;
     std::unique_ptr<BoxCardsPhom> boxCardsPhom_;

@@ -16,6 +16,7 @@ void Card_mc::createCard(int id, int frameworkId) {
     graphics().beginFill(0xFFFFFF, 0);
     graphics().drawRect(0, 0, NATURAL_WIDTH, NATURAL_HEIGHT);
     graphics().endFill();
+    pictureTaken();
 }
 
 void Card_mc::reset() {

@@ -46,6 +46,10 @@ class Card_mc : public runtime::Sprite {
     void hideCover();
     bool coverShown() const;
 
+  protected:
+    // What a game's card does once it holds a new picture; nothing unless the game says.
+    virtual void pictureTaken() {}
+
   private:
     friend class CardPool;
     std::shared_ptr<runtime::Sprite> cover_;
