@@ -14,7 +14,7 @@ using bettingview::DonTayScreen;
 class LiengTopUp : public TableFixture {
   protected:
     LiengTopUp() : TableFixture(1, 3) { closeTopUp(); }
-    DonTayScreen& dialog() { return game->showDonTay(); }
+    DonTayScreen& dialog() { return game->table().showDonTay(); }
     void setGold(double gold) {
         sorv::SorvClient::getInstance().getME()->setVariables(
             hosttest::HostFixture::vars({{"c", gold}, {"nn", "an"}}));
@@ -104,7 +104,8 @@ TEST_F(LiengTopUp, ChipsAddBetsWithinTenBetsAndTheGoldOutsideTheTable) {
         panel(1)->setCoin(c.stack);
         ask();
         ASSERT_TRUE(dialog().visible()) << c.what;
-        for (const auto& chip : c.chips) press(chip);
+        for (const auto& chip : c.chips)
+            press(chip);
         EXPECT_EQ(caption(), c.caption) << c.what;
     }
 }

@@ -70,7 +70,11 @@ void place(runtime::DisplayObject& object, runtime::Point at) {
 }  // namespace
 
 UserSeat_mc::UserSeat_mc() {
-    setName(NAME);
+    JackpotLook look;
+    look.scale = 0.6;
+    for (int index = 1; index <= 5; ++index)
+        look.at[static_cast<size_t>(index)] = placeOf(index, 0).jackpot;
+    setJackpotLook(look);
 }
 
 UserSeat_mc::~UserSeat_mc() = default;
@@ -176,12 +180,15 @@ void UserSeat_mc::reset() {
     statusUserTxt->setText("");
     mWinBoder->setVisible(false);
     callRaiseCount = 0;
-    removeEffectWinJackpot();
+    SeatView::reset();
 }
 
 void UserSeat_mc::alignUI(int index, int boardType, bool animate) {
     if (!coinBox_mc) return;
-    if (jackpot_) placeJackpot(index);
+    SeatView::alignUI(index);
+    boardType_ = boardType;
+    if (const auto& clip = jackpotClip(); clip && index >= 1 && index <= 5)
+        place(*clip, placeOf(index, 0).jackpot);
     auto& result = Result_effect();
     if (auto left = result->getChildByName("huLeft")) left->setVisible(true);
     if (auto right = result->getChildByName("huRight")) right->setVisible(false);
@@ -260,33 +267,6 @@ void UserSeat_mc::ReplaceBoxCardWithBoxCardOwner(std::unique_ptr<BoxCardsOwner> 
 
 void UserSeat_mc::SetStatusText(const std::string& text) {
     if (statusUserTxt) statusUserTxt->setText(text);
-}
-
-void UserSeat_mc::placeJackpot(int index) {
-    if (index >= 1 && index <= 5) place(*jackpot_, placeOf(index, 0).jackpot);
-}
-
-void UserSeat_mc::showEffectWinJackpot(double amount, int index) {
-    if (!jackpot_) {
-        jackpot_ = art("WinJackpot_mc");
-        jackpot_->setName("winJackpot_mc");
-        jackpot_->setScaleX(0.6);
-        jackpot_->setScaleY(0.6);
-        jackpot_->setMouseEnabled(false);
-        addChild(jackpot_);
-    }
-    jackpot_->gotoAndPlay(1);
-    if (auto t = textOf(*jackpot_, "txt"))
-        t->setText(kit::Format::Coin(runtime::wire::clampedInt64(amount)));
-    if (auto t = textOf(*jackpot_, "direct_txt")) t->setText(std::to_string(index));
-    placeJackpot(index);
-}
-
-void UserSeat_mc::removeEffectWinJackpot() {
-    if (!jackpot_) return;
-    jackpot_->stop();
-    if (jackpot_->parent() == this) removeChild(jackpot_);
-    jackpot_.reset();
 }
 
 }  // namespace xito
