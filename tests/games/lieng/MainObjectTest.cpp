@@ -23,7 +23,7 @@ TEST_F(LiengMainObject, FiveLayersAtFixedIndicesAndNameLookupsOutsideTheSeatWidg
     const char* names[] = {"layerBG", "layerUserSeat", "layerCompoUserInfoPlay", "layerHU",
                            "layerPopup"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(game->getChildAt(i)->name(), names[i]) << i;
+        EXPECT_EQ(game->table().getChildAt(i)->name(), names[i]) << i;
     EXPECT_EQ(game->getChildObjectbyName("compoUserInfoPlay_2"), panel(2));
     EXPECT_NE(seat(2), nullptr);
     EXPECT_EQ(game->getChildObjectbyName("UserSeat_mc_2"), nullptr);

@@ -113,6 +113,21 @@ TEST_F(XiToEnd, TheWinnerGetsThePotsItsBorderAndTheResultFollows) {
     EXPECT_EQ(rows, "an,70000,Thùng ;u 1002,-30000,Thú ;u1003,-40000,Úp bài ");
 }
 
+TEST_F(XiToEnd, PotsOfAnyAmountGatherAndFlyToTheWinner) {
+    playToTheEnd();
+    // Two pots the size of no stack: each is drawn as its most chips, and their sum too.
+    pm({{"cmd", 23},
+        {"gdt", json::array({{{"gci", 0}, {"c", 1e308}, {"lpn", {1, 2, 3}}},
+                             {{"gci", 1}, {"c", 1e308}, {"lpn", {1, 2}}}})}});
+    loop.advance(600);
+    EXPECT_GT(game->table().getGroupPhinh_mc(1).numChildren(), 0);
+    end(ME);
+    loop.advance(6000);
+    auto won = view(1)->getChildByName<bettingview::GroupPhinh_mc>("groupWinTemp");
+    ASSERT_NE(won, nullptr);
+    EXPECT_GT(won->numChildren(), 0);
+}
+
 TEST_F(XiToEnd, AnotherWinnerSoundsTheLossAndATickedBoxKeepsTheDialogShut) {
     playToTheEnd();
     host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(true);

@@ -44,8 +44,8 @@ TEST_F(XiToSeats, TheSeatsTurnRoundTheLocalUser) {
             EXPECT_EQ(at->y(), k == 1 && c.mine > 0 ? 515 : SEAT[k].y) << pos;
             if (auto p = panel(pos)) {
                 EXPECT_EQ(p->IndexStartFromMe, k);
-                // Panels are the object's own children, the seat view at the panel's back.
-                EXPECT_EQ(p->parent(), game.get());
+                // Panels are the table's own children, the seat view at the panel's back.
+                EXPECT_EQ(p->parent(), &game->table());
                 EXPECT_EQ(p->name(), "compoUserInfoPlay_" + std::to_string(pos));
                 EXPECT_EQ(p->getChildAt(0)->name(), "UserSeat_mc");
                 const bool right = k == 2 || k == 3;
@@ -326,13 +326,15 @@ TEST_F(XiToGameObject, TheStartMatchCountdownShowsItsLastFiveSeconds) {
 TEST_F(XiToGameObject, TheBoardSkinFollowsTypeboard) {
     seatBoard(1, 2);
     struct Case {
-        const char* value;
+        json value;
         int frame;
     };
     game->handleUnknownObject("typeboard", "1");
-    for (const Case& c : {Case{"1", 0}, Case{"2", 1}, Case{"0", 1}, Case{"4", 1}, Case{"3", 2}}) {
+    // A type outside the three skins, however far, leaves the skin as it is.
+    for (const Case& c : {Case{"1", 0}, Case{"2", 1}, Case{"0", 1}, Case{"4", 1}, Case{"3", 2},
+                          Case{-2147483648.0, 2}, Case{1e308, 2}, Case{-1e308, 2}}) {
         game->handleUnknownObject("typeboard", c.value);
-        EXPECT_EQ(game->table().Board_mc()->curFrame, c.frame) << c.value;
+        EXPECT_EQ(game->table().Board_mc()->curFrame, c.frame) << c.value.dump();
     }
     EXPECT_EQ(game->table().getChildIndex(game->table().Board_mc().get()), 0);
 }

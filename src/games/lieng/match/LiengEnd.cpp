@@ -132,7 +132,8 @@ void LiengMatch::applyHeldTopUps() {
 void LiengMatch::callOpenDonTayScreen(double coin) {
     kit::IconUserFullEvent event(
         kit::IconUserFullEvent::CAST_MONEY,
-        {{"UserId", wire::fromNumber(table_.myId())}, {"NoMoreCoin", coin == 0}, {"eventId", 200}});
+        {{"UserId", wire::fromNumber(table_.myId())}, {"NoMoreCoin", coin == 0}, {"eventId", 200}},
+        true);
     table_.dispatchEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "games/lieng/match/CallingHandler.h"
 #include "games/lieng/match/CheckingHandler.h"
@@ -53,9 +54,6 @@ LiengMatch::LiengMatch(const host::GameServices& services, LiengTable& table)
       requests(services.outbox),
       services_(services),
       table_(table) {
-    table_.addEventListener<kit::IconUserFullEvent>(
-        kit::IconUserFullEvent::CAST_MONEY,
-        [this](kit::IconUserFullEvent& e) { onOpenPopupTransferMoney(e.data()); });
     table_.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
     table_.sendMove = [this](int button, double amount) { return sendMove(button, amount); };
     table_.onActed = [this] { onActed(); };
@@ -300,8 +298,10 @@ void LiengMatch::ownerChanged(double newOwnerId) {
 
 void LiengMatch::typeBoard(const nlohmann::json& id) {
     if (!table_.initialised()) return;
-    const int n = static_cast<int>(wire::numberFromAny(id));
-    table_.displayController->board_mc()->gotoFrame(n - 1);
+    // A board type outside the background's frames leaves it as it is.
+    const int64_t n = wire::clampedInt64(wire::numberFromAny(id));
+    if (n >= 1 && n <= INT32_MAX)
+        table_.displayController->board_mc()->gotoFrame(static_cast<int>(n - 1));
 }
 
 bool LiengMatch::isPlayingUser(double userId) const {

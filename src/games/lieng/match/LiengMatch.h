@@ -150,7 +150,7 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
     void removeSeat(int position);
     void placeSeat(int position, int index);
 
-    const host::GameServices& services_;
+    host::GameServices services_;
     LiengTable& table_;
     std::map<double, HeldTopUp> heldTopUps_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -18,6 +18,7 @@
 #include "runtime/core/Loop.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
+#include "runtime/net/WireValue.h"
 
 namespace lieng {
 
@@ -133,11 +134,11 @@ void LiengMatch::showNotice(int playerNo, const std::shared_ptr<host::SeatPanel>
             text = "Không tố";
             break;
         case 2:
-            if (call != 0) text = "Theo " + kit::Format::Coin(static_cast<int64_t>(call));
+            if (call != 0) text = "Theo " + kit::Format::Coin(runtime::wire::clampedInt64(call));
             break;
         case 3:
         case 4:
-            if (raise != 0) text = "Tố " + kit::Format::Coin(static_cast<int64_t>(raise));
+            if (raise != 0) text = "Tố " + kit::Format::Coin(runtime::wire::clampedInt64(raise));
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 #include "games/lieng/match/ReconnectHandler.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
@@ -104,11 +105,9 @@ void ReconnectHandler::rebuildPlayer() {
     game->initBoxCard();
     const bool dealt = wire::truthy(mt, K::DEAL_CARD);
     const bool shown = wire::truthy(mt, K::LAT_TAY);
-    const int type = wire::int32Wrapped(mt, K::TYPE);
+    const int type = MoreInfo::typeOf(wire::numberFromAny(mt, K::TYPE));
     const int points = wire::int32Wrapped(mt, K::POINT);
-    std::vector<int> own;
-    for (const auto& id : wire::arrayOrEmpty(mt, K::LIST_CARDS))
-        own.push_back(wire::int32Wrapped(id));
+    const std::vector<int> own = handCards(wire::member(mt, K::LIST_CARDS), "Liêng snapshot");
     game->finishDealCard = dealt;
     for (int pn = 1; pn <= game->mainBoard.getTotalPlayer() && pn <= LiengBoard::PLAYERS; ++pn) {
         const auto* record = game->mainBoard.getUserByPlayerNo(pn);
@@ -157,8 +156,10 @@ void ReconnectHandler::rebuildPlayer() {
             table->getGroupPhinh_mc(pot).updateCoin(game->mainBoard.getCoinOfGroupCoin(pot), bet,
                                                     currency, false);
     const double remain = wire::numberFromAny(mt, K::TIME_REMAIN);
-    // Less than a second left still gives the clock a second, not a whole turn.
-    int seconds = static_cast<int>(std::trunc(remain / 1000));
+    // Less than a second left still gives the clock a second, not a whole turn; more than a
+    // turn is a turn.
+    const int turn = s ? game->services().settings.betTime() : 0;
+    int seconds = wire::clampedInt32(remain / 1000, 0, turn > 0 ? turn : INT32_MAX);
     if (remain > 0 && seconds < 1) seconds = 1;
     const double follow = wire::numberFromAny(mt, K::COIN_FOLLOW);
     game->processNextAction(wire::int32Wrapped(mt, K::CURRENT_PLAYER),

@@ -5,6 +5,7 @@
 #include "games/lieng/view/CompoLuatLieng.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengTable.h"
+#include "kit/events/IconUserFullEvent.h"
 #include "kit/events/LuatGameEvent.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
@@ -19,6 +20,10 @@ Lieng::Lieng(const host::GameServices& services)
       match_(std::make_unique<LiengMatch>(services, *table_)) {
     setName("Lieng");
     addChild(table_);
+    // The top-up asked for on the table (it bubbles up to here).
+    addEventListener<kit::IconUserFullEvent>(
+        kit::IconUserFullEvent::CAST_MONEY,
+        [this](kit::IconUserFullEvent& e) { match_->onOpenPopupTransferMoney(e.data()); });
 }
 
 Lieng::~Lieng() {

@@ -156,7 +156,7 @@ class GUIProcess : public games::MatchSkeleton<XiToBoard>, private XiToSeatPanel
     };
     void stopSteps();
 
-    const host::GameServices& services_;
+    host::GameServices services_;
     XiToTable& table_;
     std::vector<Step> steps_;
     std::unique_ptr<runtime::Timer> stepTimer_;

@@ -45,21 +45,19 @@ XiTo4::XiTo4(const host::GameServices& services)
     setName("XiTo4");
     addChild(table_);
     wireTable();
-    table_->addEventListener<kit::IconUserFullEvent>(
+    // What the table's seats and deal raise bubbles up to here.
+    addEventListener<kit::IconUserFullEvent>(
         kit::IconUserFullEvent::CAST_MONEY,
         [this](kit::IconUserFullEvent& e) { onCastMoney(e.data()); });
-    table_->addEventListener<kit::TimeOverEvent>(
-        kit::TimeOverEvent::TIME_OUT, [this](kit::TimeOverEvent& e) { onTimeOver(e.data()); });
-    table_->addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH,
-                                                 [this](kit::DealCardEvent& e) {
-                                                     if (guiProcess_)
-                                                         guiProcess_->onFinishDealCards(e);
-                                                 });
-    table_->addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH_ALL,
-                                                 [this](kit::DealCardEvent&) {
-                                                     if (guiProcess_)
-                                                         guiProcess_->processAfterDealCard();
-                                                 });
+    addEventListener<kit::TimeOverEvent>(kit::TimeOverEvent::TIME_OUT,
+                                         [this](kit::TimeOverEvent& e) { onTimeOver(e.data()); });
+    addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH, [this](kit::DealCardEvent& e) {
+        if (guiProcess_) guiProcess_->onFinishDealCards(e);
+    });
+    addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH_ALL,
+                                         [this](kit::DealCardEvent&) {
+                                             if (guiProcess_) guiProcess_->processAfterDealCard();
+                                         });
 }
 
 XiTo4::~XiTo4() {
@@ -307,9 +305,9 @@ void XiTo4::handleUnknownObject(const std::string& cmd, const nlohmann::json& da
         guiProcess_->receiveGameData(data);
     } else if (cmd == "typeboard") {
         if (!initialised()) initialise();
-        const int frame = static_cast<int>(wire::numberFromAny(data)) - 1;
-        if (frame >= 0 && frame <= 2)
-            table_->Board_mc()->gotoFrame(frame);
+        const int64_t type = wire::clampedInt64(wire::numberFromAny(data));
+        if (type >= 1 && type <= 3)
+            table_->Board_mc()->gotoFrame(static_cast<int>(type - 1));
         else
             table_->Board_mc();
     } else if (cmd == "isolo") {
