@@ -16,7 +16,6 @@
 #include "host/api/CardsManager.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
-#include "kit/events/TransferMoneyEvent.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
@@ -160,23 +159,19 @@ void LiengTable::initialiseTable() {
     layerPopup()->addChild(boxTo);
 }
 
+std::optional<double> LiengTable::ownStack() const {
+    auto panel = hasSession() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
+    if (!panel) return std::nullopt;
+    return panel->Coin();
+}
+
 bettingview::DonTayScreen& LiengTable::showDonTay() {
     if (!donTay_) {
-        auto l = bettingview::hostTopUpLinks(
-            services(),
-            [this]() -> std::optional<double> {
-                auto panel = hasSession() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
-                if (!panel) return std::nullopt;
-                return panel->Coin();
-            },
-            [] { return false; });
-        donTay_ = std::make_shared<bettingview::DonTayScreen>(std::move(l));
-        donTay_->addEventListener<kit::TransferMoneyEvent>(
-            kit::TransferMoneyEvent::TRANSFER_MONEY_TO_ANOTHER_USER,
-            [this](kit::TransferMoneyEvent& e) {
-                if (onTransferMoney) onTransferMoney(e.data());
+        donTay_ = bettingview::makeHostTopUp(
+            services(), [this] { return ownStack(); }, [] { return false; },
+            [this](const nlohmann::json& data) {
+                if (onTransferMoney) onTransferMoney(data);
             });
-        services().dialogs.addDialog(donTay_);
     }
     return *donTay_;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "games/lieng/view/LiengMovie.h"
@@ -104,6 +105,8 @@ class LiengTable : public kit::VTSprite, public games::SeatRing {
     // The top-up dialog, made on first use on the host.
     bettingview::DonTayScreen& showDonTay();
     bool hasDonTay() const { return donTay_ != nullptr; }
+    // The local user's table stack; none without his seat panel.
+    std::optional<double> ownStack() const;
 
     // --- seats ---
     std::shared_ptr<host::SeatPanel> panelAt(int position) const;

@@ -6,6 +6,7 @@
 #include "games/lieng/view/BoxCards.h"
 #include "games/lieng/view/LiengMovie.h"
 #include "games/lieng/view/NumberStyleController.h"
+#include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "kit/format/Format.h"
@@ -18,13 +19,6 @@
 namespace lieng {
 
 namespace {
-
-std::shared_ptr<runtime::MovieClip> art(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
-    clip->gotoAndStop(1);
-    return clip;
-}
 
 struct Place {
     runtime::Point fake, fold, coin, marker;
@@ -72,7 +66,7 @@ UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool,
     ownerCards_mc->setMouseChildren(false);
     addChild(ownerCards_mc);
 
-    coinBox = art("Coin_mc");
+    coinBox = bettingview::packagedClip("Coin_mc");
     coinBox->setName("coinBox");
     coinBox->setX(100);
     coinBox->setVisible(false);
@@ -87,13 +81,13 @@ UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool,
     coinText->setText("0");
     addChild(coinBox);
 
-    vitriPhinhTo = art("Vitri_mc");
+    vitriPhinhTo = bettingview::packagedClip("Vitri_mc");
     vitriPhinhTo->setName("vitriPhinhTo");
     vitriPhinhTo->setMouseEnabled(false);
     vitriPhinhTo->setVisible(false);
     addChild(vitriPhinhTo);
 
-    groupCoinStatus = art("GroupCoinStatus_mc");
+    groupCoinStatus = bettingview::packagedClip("GroupCoinStatus_mc");
     groupCoinStatus->setName("groupCoinStatus");
     groupCoinStatus->setX(100);
     groupCoinStatus->setMouseChildren(false);
@@ -143,7 +137,7 @@ const std::shared_ptr<FakeCard_mc>& UserSeat_mc::fakeCard() {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
     if (!result_) {
-        result_ = art("ResultEffect");
+        result_ = bettingview::packagedClip("ResultEffect");
         result_->setName("Result_effect");
         result_->setX(5);
         result_->setY(-30);

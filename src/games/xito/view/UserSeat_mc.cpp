@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "games/shared/bettingview/ChipArt.h"
 #include "games/xito/view/BoxCards.h"
 #include "games/xito/view/ResourceName.h"
 #include "kit/format/Format.h"
@@ -16,13 +17,6 @@
 namespace xito {
 
 namespace {
-
-std::shared_ptr<runtime::MovieClip> art(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
-    clip->gotoAndStop(1);
-    return clip;
-}
 
 std::shared_ptr<runtime::TextField> textOf(const runtime::MovieClip& clip, const char* name) {
     return clip.getChildByName<runtime::TextField>(name);
@@ -91,7 +85,7 @@ void UserSeat_mc::init(Links links) {
     place(*ownerCards_mc, {90, 6});
     addChild(ownerCards_mc);
 
-    coinBox_mc = art("XiToCoin_mc");
+    coinBox_mc = bettingview::packagedClip("XiToCoin_mc");
     coinBox_mc->setName("coin_mc");
     coinBox_mc->setScaleX(2);
     coinBox_mc->setScaleY(2);
@@ -107,7 +101,7 @@ void UserSeat_mc::init(Links links) {
     coinTxt_->setText("0");
     addChild(coinBox_mc);
 
-    phinh_mc = art("Vitri_mc");
+    phinh_mc = bettingview::packagedClip("Vitri_mc");
     phinh_mc->setName("phinh_mc");
     phinh_mc->setWidth(25);
     phinh_mc->setHeight(25);
@@ -123,7 +117,7 @@ void UserSeat_mc::init(Links links) {
     win_mc->setMouseEnabled(false);
     addChild(win_mc);
 
-    groupCoin_mc = art("GroupCoin_mc");
+    groupCoin_mc = bettingview::packagedClip("GroupCoin_mc");
     groupCoin_mc->setName("groupCoin_mc");
     place(*groupCoin_mc, {17, -40});
     groupCoin_mc->setScaleX(1.7);
@@ -139,7 +133,7 @@ void UserSeat_mc::init(Links links) {
     statusUserTxt->setMouseEnabled(false);
     addChild(statusUserTxt);
 
-    mWinBoder = art("winBoder");
+    mWinBoder = bettingview::packagedClip("winBoder");
     mWinBoder->setVisible(false);
     mWinBoder->setMouseEnabled(false);
     addChild(mWinBoder);
@@ -152,7 +146,7 @@ void UserSeat_mc::putOnTop(runtime::DisplayObject& child) {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
     if (!result_) {
-        result_ = art("XiToResultEffect");
+        result_ = bettingview::packagedClip("XiToResultEffect");
         result_->setName("Result_effect");
         place(*result_, {5, -30});
         result_->setScaleX(1.2);

@@ -20,7 +20,6 @@
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
-#include "kit/events/TransferMoneyEvent.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "kit/widgets/SSButton.h"
 #include "runtime/core/Loop.h"
@@ -352,7 +351,7 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::chuyenTienBtn() {
 
 bettingview::DonTayScreen& XiToTable::showDonTay() {
     if (!donTay_) {
-        auto l = bettingview::hostTopUpLinks(
+        donTay_ = bettingview::makeHostTopUp(
             services(),
             [this]() -> std::optional<double> {
                 auto panel = hasSession() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
@@ -362,14 +361,10 @@ bettingview::DonTayScreen& XiToTable::showDonTay() {
             [this] {
                 return hasSession() && services().settings.getRoomRules().find(
                                            XiToConstants::RULE_MAX_TAY) != std::string::npos;
+            },
+            [this](const nlohmann::json& data) {
+                if (links.onTransferMoney) links.onTransferMoney(data);
             });
-        donTay_ = std::make_shared<bettingview::DonTayScreen>(std::move(l));
-        donTay_->addEventListener<kit::TransferMoneyEvent>(
-            kit::TransferMoneyEvent::TRANSFER_MONEY_TO_ANOTHER_USER,
-            [this](kit::TransferMoneyEvent& e) {
-                if (links.onTransferMoney) links.onTransferMoney(e.data());
-            });
-        services().dialogs.addDialog(donTay_);
     }
     return *donTay_;
 }
