@@ -15,7 +15,6 @@
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/format/Format.h"
-#include "runtime/core/Loop.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
@@ -38,7 +37,7 @@ void LiengMatch::resetForStartMatch() {
 }
 
 void LiengMatch::cancelCountDown() {
-    if (timeCountDownTimer) runtime::Loop::current().clearTimeout(timeCountDownTimer);
+    timers.cancel(timeCountDownTimer);
     timeCountDownTimer = 0;
 }
 
@@ -86,18 +85,14 @@ void LiengMatch::processNextAction(int playerNo, int nextAction, double toCall, 
     table_.playSound(LiengConstants::SOUND_TOILUOT);
     const int clock = seconds > 0 ? seconds : (s ? services().settings.betTime() : 20);
     const double delay = (clock - 5) * 1000.0;
-    std::weak_ptr<bool> alive = alive_;
     if (delay <= 0) {
         if (table_.soundController) table_.soundController->playSoundCountDown();
         return;
     }
-    timeCountDownTimer = runtime::Loop::current().setTimeout(
-        [this, alive] {
-            if (alive.expired()) return;
-            timeCountDownTimer = 0;
-            if (table_.soundController) table_.soundController->playSoundCountDown();
-        },
-        delay);
+    timeCountDownTimer = timers.after(delay, [this] {
+        timeCountDownTimer = 0;
+        if (table_.soundController) table_.soundController->playSoundCountDown();
+    });
 }
 
 void LiengMatch::doEffectMovePhinh(int playerNo, double coin) {
