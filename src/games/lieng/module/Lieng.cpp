@@ -39,15 +39,16 @@ void Lieng::initialise() {
     match_->initialise();
 }
 
-bool Lieng::isLobbyScreen() const {
-    return services_.screen.isLobby();
-}
-
-std::optional<int> Lieng::joinedRoomTotalPlayer() const {
-    const auto room = services_.session.hasSession() ? services_.board.joinedRoom() : nullptr;
-    if (!room) return std::nullopt;
-    const auto* ttp = room->getVariable("ttp");
-    return ttp ? runtime::wire::int32Wrapped(*ttp) : 0;
+LuatHost Lieng::luatFacts() const {
+    LuatHost facts;
+    facts.isLobbyScreen = [this] { return services_.screen.isLobby(); };
+    facts.joinedRoomTotalPlayer = [this]() -> std::optional<int> {
+        const auto room = services_.session.hasSession() ? services_.board.joinedRoom() : nullptr;
+        if (!room) return std::nullopt;
+        const auto* ttp = room->getVariable("ttp");
+        return ttp ? runtime::wire::int32Wrapped(*ttp) : 0;
+    };
+    return facts;
 }
 
 void Lieng::playMove(const nlohmann::json& content) {
@@ -70,7 +71,7 @@ void Lieng::updatePosition(const std::vector<sorv::UserPtr>& players, bool) {
 
 void Lieng::setGameConfig(const nlohmann::json& gameConfig) {
     gameConfig_ = gameConfig.is_object() ? gameConfig : nlohmann::json::object();
-    compoLuat_ = std::make_shared<CompoLuatLieng>(static_cast<const LuatHost&>(*this));
+    compoLuat_ = std::make_shared<CompoLuatLieng>(luatFacts());
     compoLuat_->luat().countPlayersOn(services_.board);
     kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(), compoLuat_);
     services_.events.dispatchEvent(event);

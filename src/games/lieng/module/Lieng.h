@@ -19,7 +19,7 @@ class LiengTable;
 
 // The root of the Liêng module (game 200) and its side of the game contract: it shows the table
 // (its child), runs the match on it (its member) and hands the host the rules panel.
-class Lieng : public kit::VTSprite, public host::IGame, private LuatHost {
+class Lieng : public kit::VTSprite, public host::IGame {
   public:
     // Made by the host, with the services of the door.
     explicit Lieng(const host::GameServices& services);
@@ -60,8 +60,8 @@ class Lieng : public kit::VTSprite, public host::IGame, private LuatHost {
     void stageChanged(bool onStage) override;
 
   private:
-    bool isLobbyScreen() const override;
-    std::optional<int> joinedRoomTotalPlayer() const override;
+    // What the rules panel is told of the board.
+    LuatHost luatFacts() const;
 
     host::GameServices services_;
     std::shared_ptr<LiengTable> table_;

@@ -152,7 +152,7 @@ void XiTo4::updatePosition(const std::vector<sorv::UserPtr>& players, bool) {
 
 void XiTo4::setGameConfig(const nlohmann::json& gameConfig) {
     gameConfig_ = gameConfig.is_object() ? gameConfig : nlohmann::json::object();
-    compoLuat_ = std::make_shared<CompoLuatXiTo>(static_cast<const XiToLuatHost&>(*this));
+    compoLuat_ = std::make_shared<CompoLuatXiTo>(luatFacts());
     kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(), compoLuat_);
     services_.events.dispatchEvent(event);
 }
@@ -408,10 +408,15 @@ void XiTo4::onTimeOver(const nlohmann::json& data) {
         guiProcess_->requests.sendTimeOut();
 }
 
-// --- what the rules panel reads ---
+// --- what the rules panel is told ---
 
-bool XiTo4::isLobbyScreen() const {
-    return services_.screen.isLobby();
+XiToLuatHost XiTo4::luatFacts() const {
+    XiToLuatHost facts;
+    facts.isLobbyScreen = [this] { return services_.screen.isLobby(); };
+    facts.isVipRoom = [this] { return isVipRoom(); };
+    facts.isDefaultMaxStackBoard = [this] { return isDefaultMaxStackBoard(); };
+    facts.joinedRoomTotalPlayer = [this] { return joinedRoomTotalPlayer(); };
+    return facts;
 }
 
 bool XiTo4::isVipRoom() const {

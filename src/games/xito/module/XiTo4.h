@@ -22,7 +22,7 @@ class XiToTable;
 // The main object of the Xì tố module (game 42): it shows the table (its child), runs the match
 // controller on it (its member) and keeps the game contract; the top-up of the table stack,
 // the deal button, the turn's time-out and the jackpot win on the local seat.
-class XiTo4 : public kit::VTSprite, public host::IGame, private XiToLuatHost {
+class XiTo4 : public kit::VTSprite, public host::IGame {
   public:
     static constexpr int EVENT_ID = 42;
 
@@ -78,10 +78,11 @@ class XiTo4 : public kit::VTSprite, public host::IGame, private XiToLuatHost {
     void openTopUpFlow();
     void latTayClicked();
 
-    bool isLobbyScreen() const override;
-    bool isVipRoom() const override;
-    bool isDefaultMaxStackBoard() const override;
-    std::optional<int> joinedRoomTotalPlayer() const override;
+    // What the rules panel is told of the board.
+    XiToLuatHost luatFacts() const;
+    bool isVipRoom() const;
+    bool isDefaultMaxStackBoard() const;
+    std::optional<int> joinedRoomTotalPlayer() const;
     // The top-up event: opens the dialog unless the player cannot top up.
     void onCastMoney(const nlohmann::json& data);
     void onTimeOver(const nlohmann::json& data);
