@@ -143,7 +143,6 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
         double added = 0;
     };
     int startPosition() const;
-    std::shared_ptr<host::SeatPanel> makePanel(int position);
     void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user);
     void arrangePositionElements(host::SeatPanel& panel, int index);
     void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);

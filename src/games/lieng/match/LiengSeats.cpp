@@ -51,33 +51,6 @@ int LiengMatch::startPosition() const {
     return position >= 1 && position <= table_.maxPlayer() ? position : 1;
 }
 
-std::shared_ptr<SeatPanel> LiengMatch::makePanel(int position) {
-    auto panel = services().seats.createSeatPanel();
-    if (!panel) return nullptr;
-    panel->setName(LiengTable::PANEL + std::to_string(position));
-    panel->setScaleX(table_.appScaleSize());
-    panel->setScaleY(LiengTable::compoUserYScale * table_.appScaleSize());
-    if (auto button = table_.positionButton(position)) {
-        panel->setX(button->x());
-        panel->setY(button->y());
-    }
-    panel->PositionSeat = position;
-    auto seat = std::make_shared<UserSeat_mc>(*panel, *table_.cardPool, table_.pictures());
-    seat->setName(LiengTable::SEAT + std::to_string(position));
-    seat->setScaleX(table_.appScaleSize());
-    seat->setScaleY(table_.appScaleSize());
-    seat->setX(panel->x());
-    seat->setY(panel->y());
-    seat->resultShown = [this] {
-        auto& button = *table_.displayController->btnShowHand();
-        if (button.parent())
-            button.parent()->setChildIndex(&button, button.parent()->numChildren() - 1);
-    };
-    table_.layerUserSeat()->addChildAt(seat, 0);
-    table_.layerCompoUserInfoPlay()->addChild(panel);
-    return panel;
-}
-
 void LiengMatch::fillPanel(SeatPanel& panel, const sorv::UserPtr& user) {
     const bool s = table_.hasSession();
     const host::UserInfo info(user);
@@ -183,7 +156,7 @@ void LiengMatch::updatePositions(const std::vector<sorv::UserPtr>& players) {
             if (auto button = table_.positionButton(seat)) button->setVisible(false);
             auto panel = table_.panelAt(seat);
             if (!panel) {
-                panel = makePanel(seat);
+                panel = table_.makePanel(seat);
                 if (!panel) continue;
                 panel->addItemBar(s ? services().session.itemBarPath() : "",
                                   s ? services().session.serverTime() : "");
@@ -193,12 +166,7 @@ void LiengMatch::updatePositions(const std::vector<sorv::UserPtr>& players) {
             fillPanel(*panel, user);
             const bool owner = table_.localIsOwner();
             panel->EnableIconStandUp(owner || panel->IsMe());
-            if (!panel->getChildByName("actionToolTip")) {
-                auto tip = std::make_shared<ActionToolTip>();
-                tip->setX(2.85);
-                tip->setY(100.65);
-                panel->addChildAt(tip, 0);
-            }
+            ActionToolTip::attachTo(*panel);
             if (ownCreated && panel->IsMe()) {
                 ownCreated = false;
                 callOpenDonTayScreen(panel->Coin());
@@ -244,7 +212,7 @@ void LiengMatch::addUserSit(double userId) {
     const int seat = info.position();
     if (!info.isPlayer() || seat < 1 || seat > table_.maxPlayer()) return;
     if (!table_.panelAt(seat)) {
-        auto panel = makePanel(seat);
+        auto panel = table_.makePanel(seat);
         if (panel) {
             panel->setVisible(false);
             fillPanel(*panel, user);
@@ -261,10 +229,7 @@ void LiengMatch::addUserSit(double userId) {
             const bool owner = table_.localIsOwner();
             panel->EnableIconStandUp(owner || panel->IsMe());
             panel->EnableIconBoardBlackList(owner && !panel->IsMe());
-            auto tip = std::make_shared<ActionToolTip>();
-            tip->setX(2.85);
-            tip->setY(100.65);
-            panel->addChildAt(tip, 0);
+            ActionToolTip::attachTo(*panel);
             int at = startPosition();
             for (int k = 1; k <= table_.maxPlayer(); ++k) {
                 if (auto p = table_.panelAt(at); p && wire::sameId(p->UserId, userId)) {

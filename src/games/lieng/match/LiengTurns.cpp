@@ -159,13 +159,7 @@ void LiengMatch::initBoxCard() {
     if (MPlayerNo <= 0) return;
     auto seat = table_.getUserSeatByPlayerNo(MPlayerNo);
     if (!seat) return;
-    if (seat->boxCard) {
-        seat->boxCard->RemoveAll();
-        return;
-    }
-    seat->boxCard = std::make_unique<BoxCards>(*seat->ownerCards_mc, 46, *table_.cardPool);
-    seat->boxCard->HCARD = 173;
-    seat->boxCard->WCARD = 131;
+    seat->ownHand();
 }
 
 bool LiengMatch::sendMove(int button, double amount) {

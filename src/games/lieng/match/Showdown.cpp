@@ -69,16 +69,12 @@ void OpenCardFakeHandler::openCardUserAndShowResultMatch(int32_t) {
         const int pn = number(listPlayerNo[k]);
         auto seat = table->getUserSeatByPlayerNo(pn);
         if (!seat || pn == game->MPlayerNo) continue;
-        if (!seat->boxCard)
-            seat->boxCard = std::make_unique<BoxCards>(*seat->ownerCards_mc, 34, *table->cardPool);
-        seat->boxCard->WCARD = 106;
-        seat->boxCard->HCARD = 141;
-        seat->boxCard->Space = 34;
+        auto& hand = seat->shownHand();
         auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
         const auto at = UserSeat_mc::getPositionBoxCardByIndex(panel ? panel->IndexStartFromMe : 0);
         seat->ownerCards_mc->setX(at.x);
         seat->ownerCards_mc->setY(at.y);
-        if (k < listCards.size()) seat->boxCard->addCard(number(listCards[k]));
+        if (k < listCards.size()) hand.addCard(number(listCards[k]));
         seat->resetActionStatus();
     }
     reveals_.clear();

@@ -20,6 +20,7 @@
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/entities/User.h"
@@ -187,6 +188,33 @@ std::shared_ptr<host::SeatPanel> LiengTable::panelAt(int position) const {
 std::shared_ptr<UserSeat_mc> LiengTable::seatAt(int position) const {
     if (!layerUserSeat()) return nullptr;
     return layerUserSeat()->getChildByName<UserSeat_mc>(SEAT + std::to_string(position));
+}
+
+std::shared_ptr<host::SeatPanel> LiengTable::makePanel(int position) {
+    auto panel = services().seats.createSeatPanel();
+    if (!panel) return nullptr;
+    panel->setName(PANEL + std::to_string(position));
+    panel->setScaleX(appScaleSize());
+    panel->setScaleY(compoUserYScale * appScaleSize());
+    if (auto button = positionButton(position)) {
+        panel->setX(button->x());
+        panel->setY(button->y());
+    }
+    panel->PositionSeat = position;
+    auto seat = std::make_shared<UserSeat_mc>(*panel, *cardPool, pictures());
+    seat->setName(SEAT + std::to_string(position));
+    seat->setScaleX(appScaleSize());
+    seat->setScaleY(appScaleSize());
+    seat->setX(panel->x());
+    seat->setY(panel->y());
+    seat->resultShown = [this] {
+        auto& button = *displayController->btnShowHand();
+        if (button.parent())
+            button.parent()->setChildIndex(&button, button.parent()->numChildren() - 1);
+    };
+    layerUserSeat()->addChildAt(seat, 0);
+    layerCompoUserInfoPlay()->addChild(panel);
+    return panel;
 }
 
 std::shared_ptr<runtime::MovieClip> LiengTable::positionButton(int position) const {

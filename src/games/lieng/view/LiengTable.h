@@ -112,6 +112,9 @@ class LiengTable : public kit::VTSprite, public games::SeatRing {
     std::shared_ptr<host::SeatPanel> panelAt(int position) const;
     std::shared_ptr<UserSeat_mc> seatAt(int position) const;
     std::shared_ptr<runtime::MovieClip> positionButton(int position) const;
+    // A new seat panel at the position's button, its seat view on the seat layer under it;
+    // null when the host makes none.
+    std::shared_ptr<host::SeatPanel> makePanel(int position);
     int positionState(int position) const;
     void setPositionState(int position, int state);
     std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByUserId(double userId) const;

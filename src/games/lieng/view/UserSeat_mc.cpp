@@ -447,4 +447,23 @@ void UserSeat_mc::release() {
     winFrameBox_ = {};
 }
 
+BoxCards& UserSeat_mc::ownHand() {
+    if (boxCard) {
+        boxCard->RemoveAll();
+        return *boxCard;
+    }
+    boxCard = std::make_unique<BoxCards>(*ownerCards_mc, 46, pool_);
+    boxCard->HCARD = 173;
+    boxCard->WCARD = 131;
+    return *boxCard;
+}
+
+BoxCards& UserSeat_mc::shownHand() {
+    if (!boxCard) boxCard = std::make_unique<BoxCards>(*ownerCards_mc, 34, pool_);
+    boxCard->WCARD = 106;
+    boxCard->HCARD = 141;
+    boxCard->Space = 34;
+    return *boxCard;
+}
+
 }  // namespace lieng

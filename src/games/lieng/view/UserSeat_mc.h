@@ -77,6 +77,10 @@ class UserSeat_mc : public games::SeatView {
     void resetActionStatus();
     // Back to the empty seat of a new match.
     void release();
+    // The own hand's card box: made on first use, emptied when it is there.
+    BoxCards& ownHand();
+    // Another player's card box for his revealed hand, made on first use, at its showdown size.
+    BoxCards& shownHand();
 
     const std::shared_ptr<kit::VTSpriteSheetMovie>& UpBo_mc();
     const std::shared_ptr<FakeCard_mc>& fakeCard();

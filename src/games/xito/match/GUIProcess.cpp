@@ -30,7 +30,6 @@
 #include "runtime/core/Timer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
-#include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 
 namespace xito {
@@ -323,8 +322,6 @@ void GUIProcess::ShowIconFirstRaisePlayer(int playerNo, bool animate) {
     if (mainBoard.playerRaiseFirst == 0) return;
     auto panel = table_.getCompoUserInfoPlayByPlayerNo(playerNo);
     if (!panel) return;
-    auto& icon = *table_.icon_First_Raise();
-    icon.setVisible(true);
     const double sx = panel->x(), sy = panel->y(), ph = panel->height();
     double x = std::trunc(sx + 105), y = std::trunc(sy - 17);
     if (panel->IndexStartFromMe == 4) {
@@ -334,13 +331,7 @@ void GUIProcess::ShowIconFirstRaisePlayer(int playerNo, bool animate) {
         x = std::trunc(sx + 170);
         y = std::trunc(sy + ph / 2 - 15);
     }
-    runtime::Tween::killTweensOf(icon);
-    if (animate) {
-        runtime::Tween::to(icon, 0.5, {{"x", x}, {"y", y}});
-    } else {
-        icon.setX(x);
-        icon.setY(y);
-    }
+    table_.placeFirstRaiseMarker(x, y, animate);
 }
 
 void GUIProcess::ReceiveNextCard(const nlohmann::json& content) {

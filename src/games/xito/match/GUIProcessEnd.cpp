@@ -55,17 +55,8 @@ IAnimation HUTienBayVeNguoiThang(XiToTable& table, runtime::Point target,
     return [table = &table, target, wins = std::move(wins), sum, view = std::move(view)] {
         const auto local = table->huPhinh->globalToLocal(table->localToGlobal(target));
         table->huPhinh->moveWinPhinhFromGroupsToUser(local.x, local.y, wins, [table, sum, view] {
-            auto v = view.lock();
-            if (!v) return;
-            auto pile = std::make_shared<bettingview::GroupPhinh_mc>(betting::Chips::xiToPot());
-            pile->setName("groupWinTemp");
-            pile->updateCoin(sum, table->huPhinh->betCoin, "", false);
-            pile->setText("");
-            pile->setScaleX(1.3);
-            pile->setScaleY(1.3);
-            pile->setX(v->boxCards_mc->x());
-            pile->setY(v->boxCards_mc->y() - 30 * table->deviceRatioY);
-            v->addChild(pile);
+            if (auto v = view.lock())
+                v->showWinPile(sum, table->huPhinh->betCoin, 30 * table->deviceRatioY);
         });
         if (auto v = view.lock()) {
             v->win_mc->setVisible(true);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "games/shared/betting/Chips.h"
 #include "games/shared/bettingview/ChipArt.h"
+#include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/xito/view/BoxCards.h"
 #include "games/xito/view/ResourceName.h"
 #include "kit/format/Format.h"
@@ -261,6 +263,18 @@ void UserSeat_mc::ReplaceBoxCardWithBoxCardOwner(std::unique_ptr<BoxCardsOwner> 
 
 void UserSeat_mc::SetStatusText(const std::string& text) {
     if (statusUserTxt) statusUserTxt->setText(text);
+}
+
+void UserSeat_mc::showWinPile(double sum, double bet, double lift) {
+    auto pile = std::make_shared<bettingview::GroupPhinh_mc>(betting::Chips::xiToPot());
+    pile->setName("groupWinTemp");
+    pile->updateCoin(sum, bet, "", false);
+    pile->setText("");
+    pile->setScaleX(1.3);
+    pile->setScaleY(1.3);
+    pile->setX(boxCards_mc->x());
+    pile->setY(boxCards_mc->y() - lift);
+    addChild(pile);
 }
 
 }  // namespace xito

@@ -63,6 +63,8 @@ class UserSeat_mc : public games::SeatView {
     bool hasResultEffect() const { return result_ != nullptr; }
     // The bet total's text.
     std::string coinText() const;
+    // The pile of the pots the seat won ("groupWinTemp"), above its cards by lift.
+    void showWinPile(double sum, double bet, double lift);
 
     std::shared_ptr<kit::VTSprite> boxCards_mc;
     std::shared_ptr<kit::VTSprite> ownerCards_mc;

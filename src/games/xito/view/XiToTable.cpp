@@ -29,6 +29,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/media/Sound.h"
+#include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 #include "sorv/entities/Room.h"
@@ -275,6 +276,18 @@ const std::shared_ptr<runtime::Sprite>& XiToTable::icon_First_Raise() {
         firstRaise_->setVisible(false);
     }
     return firstRaise_;
+}
+
+void XiToTable::placeFirstRaiseMarker(double x, double y, bool animate) {
+    auto& icon = *icon_First_Raise();
+    icon.setVisible(true);
+    runtime::Tween::killTweensOf(icon);
+    if (animate) {
+        runtime::Tween::to(icon, 0.5, {{"x", x}, {"y", y}});
+    } else {
+        icon.setX(x);
+        icon.setY(y);
+    }
 }
 
 const std::shared_ptr<runtime::SimpleButton>& XiToTable::ketQua_btn() {

@@ -117,6 +117,8 @@ class XiToTable : public games::SeatTable {
     const std::shared_ptr<runtime::SimpleButton>& xemTay_btn();
     const std::shared_ptr<runtime::SimpleButton>& latTay_btn();
     const std::shared_ptr<runtime::Sprite>& icon_First_Raise();
+    // The first raiser's marker shown at (x, y), sliding there when animated.
+    void placeFirstRaiseMarker(double x, double y, bool animate);
     const std::shared_ptr<runtime::SimpleButton>& ketQua_btn();
     bool hasKetQua() const { return ketQua_ != nullptr; }
     const std::shared_ptr<runtime::TextField>& TimerCountStartMatchText();
