@@ -147,6 +147,53 @@ TEST_F(LiengMatchTest, BetsShowTheirNoticesLabelsBoxesStacksAndSoundsAndHandTheT
     EXPECT_EQ(game->match().mainBoard.currentPlayer, 3);
 }
 
+// "Lật tay" is offered on the own turn while the own hand plays, and once asked for it is gone
+// for the match; it does not come with the deal to a player whose turn it is not.
+TEST_F(LiengMatchTest, ShowHandIsOfferedOnlyOnTheOwnTurnWhileInTheHand) {
+    auto& button = *widgets().btnShowHand();
+    pm(start(4));
+    loop.advance(100 * 5 + 800);
+    pm(deal(4, {48, 44, 40}, 2, 2, 90));
+    loop.advance(3000);
+    EXPECT_FALSE(button.visible()) << "dealt, player 2 on turn";
+    pm({{"cmd", 5}, {"pn", 2}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
+    EXPECT_TRUE(button.visible()) << "own turn";
+    pm({{"cmd", 5}, {"pn", 1}, {"np", 3}, {"nac", 90}, {"cfl", 0}});
+    EXPECT_FALSE(button.visible()) << "the turn passed on";
+    pm({{"cmd", 5}, {"pn", 3}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
+    ASSERT_TRUE(button.visible());
+    click(button);
+    EXPECT_EQ(waitMoves(1).back(), (json{{"cmd", 8}, {"pn", 1}}));
+    pm({{"cmd", 5}, {"pn", 1}, {"np", 4}, {"nac", 90}, {"cfl", 0}});
+    pm({{"cmd", 5}, {"pn", 4}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
+    EXPECT_FALSE(button.visible()) << "asked already";
+
+    // The next match: offered again; a fold takes it away, and the turn never brings it back.
+    pm(start(4));
+    loop.advance(100 * 5 + 800);
+    pm(deal(4, {0, 4, 8}, 1, 1, 90));
+    loop.advance(3000);
+    EXPECT_TRUE(button.visible()) << "dealt on the own turn";
+    pm({{"cmd", 6}, {"pn", 1}, {"cc", 0}, {"np", 2}, {"nac", 90}});
+    EXPECT_FALSE(button.visible()) << "folded";
+    pm({{"cmd", 5}, {"pn", 2}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
+    EXPECT_FALSE(button.visible()) << "folded, on turn";
+}
+
+class LiengWatcher : public TableFixture {
+  protected:
+    LiengWatcher() : TableFixture(-1, 4) {}
+};
+
+TEST_F(LiengWatcher, IsNeverOfferedShowHand) {
+    pm(start(4));
+    loop.advance(100 * 5 + 800);
+    pm(deal(4, {52, 52, 52}, 1, 1, 90));
+    loop.advance(3000);
+    EXPECT_EQ(game->match().MPlayerNo, 0);
+    EXPECT_FALSE(widgets().btnShowHand()->visible());
+}
+
 TEST_F(LiengMatchTest, TheRaisePanelBuildsTheRaiseFromChipsAndSendsIt) {
     startAndDeal(4);
     pm({{"cmd", 5}, {"pn", 2}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
@@ -304,6 +351,26 @@ TEST_F(LiengReconnect, APlayerGetsHisHandTheMarksTheChipsThePotsAndTheTurnBack) 
     EXPECT_DOUBLE_EQ(boxTo().betCoin(), 1000);
     EXPECT_DOUBLE_EQ(game->table().huPhinh->betCoin, 1000);
     EXPECT_EQ(panel(1)->clockTimeCount(), 7);
+}
+
+TEST_F(LiengReconnect, ShowHandComesBackOnlyToAnUnfoldedPlayerOnTurnWhoHasNotAsked) {
+    struct Case {
+        const char* what;
+        bool folded, asked;
+        int onTurn;
+        bool offered;
+    } cases[] = {{"in the hand, on turn", false, false, 1, true},
+                 {"asked before the drop", false, true, 1, false},
+                 {"folded", true, false, 1, false},
+                 {"another's turn", false, false, 2, false}};
+    for (const auto& c : cases) {
+        auto s = snapshot(7500);
+        s["mt"]["upi"][0]["pst"] = c.folded ? 1 : 0;
+        s["mt"]["lt"] = c.asked;
+        s["mt"]["cp"] = c.onTurn;
+        resume(s);
+        EXPECT_EQ(widgets().btnShowHand()->visible(), c.offered) << c.what;
+    }
 }
 
 TEST_F(LiengReconnect, UnderASecondLeftTheClockRestartsWithOneSecond) {

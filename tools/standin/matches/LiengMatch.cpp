@@ -144,7 +144,8 @@ class LiengMatch : public BoardMatch {
         if (!p || !running_ || !dealt_ || p->left) return;
         if (wire::int32Wrapped(wire::member(c, "pn")) != p->no) return;
         if (cmd == LAT_TAY) {
-            if (engine_->folded(p->no) || engine_->inHand() > 1) return;
+            // Asked any time in the hand: it shows if the others all fold.
+            if (engine_->folded(p->no)) return;
             p->showHand = true;
             return;
         }
@@ -221,6 +222,7 @@ class LiengMatch : public BoardMatch {
                                {"roundBet", engine_ ? engine_->roundBet(p.no) : 0},
                                {"folded", engine_ && engine_->folded(p.no)},
                                {"left", p.left},
+                               {"showHand", p.showHand},
                                {"lc", std::vector<int>(p.hand.begin(), p.hand.end())}});
         Json pots = Json::array();
         if (engine_)

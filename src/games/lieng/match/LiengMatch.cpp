@@ -117,7 +117,7 @@ void LiengMatch::initialise() {
     table_.huPhinh->links.potTotal = [this](int pot) { return mainBoard.getCoinOfGroupCoin(pot); };
     table_.huPhinh->links.currentPot = [this] { return mainBoard.currentCoinGroup(); };
     table_.displayController->onShowHand = [this] {
-        if (MPlayerNo > 0) requests.sendShowHand(MPlayerNo);
+        if (MPlayerNo > 0 && requests.sendShowHand(MPlayerNo)) handShown = true;
     };
     table_.displayController->onShowResult = [this] { services().dialogs.showMatchResultAgain(); };
     table_.displayController->onTransfer = [this] { callOpenDonTayScreen(); };
@@ -141,6 +141,8 @@ void LiengMatch::clearUIForNewMatch() {
     finishDealCard = false;
     hasNewOwner = false;
     isShowingEffectEndMatch = false;
+    handShown = false;
+    ownTurnOpen_ = false;
     coinDonTay = 0;
     heldTopUps_.clear();
     if (!table_.initialised()) return;

@@ -53,6 +53,8 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
     bool startNewMatchFromSetting = false;
     bool hasNewOwner = false;
     bool isShowingEffectEndMatch = false;
+    // The local player asked to show his hand this match ("Lật tay").
+    bool handShown = false;
     double coinDonTay = 0;
     uint32_t timeCountDownTimer = 0;
     // The parsed end of the last match.
@@ -84,6 +86,9 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
     void resetForStartMatch();
     // The turn to player p with what he may do; the clock for seconds (the turn time for 0).
     void processNextAction(int playerNo, int nextAction, double toCall, int seconds = 0);
+    // "Lật tay" shows only while the local player's turn is open, his cards are dealt, he is
+    // still in the hand and has not asked yet.
+    void refreshShowHand();
     void doEffectMovePhinh(int playerNo, double coin);
     void moveCoinInBoard();
     void showNotice(int playerNo, const std::shared_ptr<host::SeatPanel>& panel, int kind,
@@ -137,6 +142,7 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
     void unhandled(std::optional<int32_t>, const nlohmann::json&) override {}
 
   private:
+    bool ownTurnOpen_ = false;
     std::unique_ptr<InterfaceProtocol> makeHandler(int32_t command);
     struct HeldTopUp {
         double stack = 0;

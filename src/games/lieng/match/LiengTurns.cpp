@@ -53,6 +53,10 @@ void LiengMatch::processNextAction(int playerNo, int nextAction, double toCall, 
     table_.enableTimer(playerNo, seconds);
     mainBoard.currentPlayer = playerNo;
     StopSoundCountDown();
+    ownTurnOpen_ =
+        MPlayerNo > 0 && playerNo == MPlayerNo &&
+        (nextAction == LiengCommand::TO_OR_NOT || nextAction == LiengCommand::FOLLOW_OR_NOT);
+    refreshShowHand();
     if (playerNo != MPlayerNo || MPlayerNo <= 0) {
         table_.boxTo->moveOut();
         return;
@@ -93,6 +97,14 @@ void LiengMatch::processNextAction(int playerNo, int nextAction, double toCall, 
         timeCountDownTimer = 0;
         if (table_.soundController) table_.soundController->playSoundCountDown();
     });
+}
+
+void LiengMatch::refreshShowHand() {
+    if (!table_.initialised()) return;
+    const auto* me = MPlayerNo > 0 ? mainBoard.getUserByPlayerNo(MPlayerNo) : nullptr;
+    const bool offer =
+        ownTurnOpen_ && me && me->isAvailable && finishDealCard && !isDealling && !handShown;
+    table_.displayController->btnShowHand()->setVisible(offer);
 }
 
 void LiengMatch::doEffectMovePhinh(int playerNo, double coin) {

@@ -161,7 +161,8 @@ void DealingHandler::accept() {
                 if (auto tip = panel->getChildByName<ActionToolTip>("actionToolTip"))
                     tip->setActionText("");
     }
-    if (table->hasDonTay()) table->showDonTay().hide();
+    // Only a player dealt in leaves the top-up for the match; one sitting it out may go on.
+    if (table->hasDonTay() && game->MPlayerNo > 0) table->showDonTay().hide();
     if (s) game->services().dialogs.hideNotify();
     // A deal with nothing to fly ends at once, as its animation would.
     if (positions.empty()) processAfterDealCard();
@@ -209,7 +210,7 @@ void DealingHandler::processAfterDealCard() {
         }
     if (auto* layer = table->layerHU().get()) layer->setChildIndex(&deal, 0);
     if (auto back = deal.mainMovie->getChildByName("backGround")) back->setVisible(false);
-    if (game->MPlayerNo > 0) table->displayController->btnShowHand()->setVisible(true);
+    game->refreshShowHand();
     for (int pn = 1; pn <= static_cast<int>(listCard.size()); ++pn)
         if (auto seat = table->getUserSeatByPlayerNo(pn))
             if (auto panel = table->getCompoUserInfoPlayByPlayerNo(pn))

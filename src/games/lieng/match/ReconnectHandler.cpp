@@ -109,6 +109,7 @@ void ReconnectHandler::rebuildPlayer() {
     const int points = wire::int32Wrapped(mt, K::POINT);
     const std::vector<int> own = handCards(wire::member(mt, K::LIST_CARDS), "Liêng snapshot");
     game->finishDealCard = dealt;
+    game->handShown = shown;
     for (int pn = 1; pn <= game->mainBoard.getTotalPlayer() && pn <= LiengBoard::PLAYERS; ++pn) {
         const auto* record = game->mainBoard.getUserByPlayerNo(pn);
         auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
@@ -133,7 +134,6 @@ void ReconnectHandler::rebuildPlayer() {
             seat->showResult(type + 1, points);
             seat->hideFakeCard();
             if (!record->isAvailable) seat->upBo(true);
-            if (!shown) table->displayController->btnShowHand()->setVisible(true);
         }
         seat->alignCoinBoxForAfterDealCard(panel->IndexStartFromMe);
         if (record->coinFollow > 0) {
