@@ -66,7 +66,9 @@ TEST_F(LayoutCheckTest, APieceThatDoesNotShowIsAFault) {
     parent->addChild(child);
     parent->setVisible(false);
     auto off = box(0, 100, 50, 50, false);
-    check.piece("a", hidden, "hidden").piece("a", child, "in a hidden parent").piece("a", off, "off");
+    check.piece("a", hidden, "hidden")
+        .piece("a", child, "in a hidden parent")
+        .piece("a", off, "off");
     check.piece("a", std::shared_ptr<Sprite>(), "null");
     EXPECT_EQ(check.faults().size(), 4u);
     for (const auto& f : check.faults())
@@ -112,6 +114,86 @@ TEST_F(LayoutCheckTest, AControlMustBeReachedByAPressAtItsMiddle) {
     covered.control(button, "close");
     ASSERT_EQ(covered.faults().size(), 1u);
     EXPECT_NE(covered.faults()[0].find("covered"), std::string::npos);
+}
+
+// A seat's name is read: its own background may lie beneath it, nothing may be drawn over it;
+// a click area that paints nothing covers nothing.
+TEST_F(LayoutCheckTest, NothingDrawnAboveCoversWhatAPlayerReads) {
+    auto panel = box(0, 0, 200, 60);
+    auto name = std::make_shared<runtime::TextField>();
+    name->setWidth(150);
+    name->setHeight(30);
+    name->setText("Máy Hùng");
+    panel->addChild(name);
+    auto clickArea = std::make_shared<Sprite>();
+    clickArea->graphics().beginFill(0, 0);
+    clickArea->graphics().drawRect(0, 0, 400, 300);
+    clickArea->graphics().endFill();
+    stage->addChild(clickArea);
+    check.uncovered("seat", name.get(), "name");
+    EXPECT_TRUE(check.faults().empty()) << ::testing::PrintToString(check.faults());
+    auto badge = box(10, 5, 40, 40);
+    support::LayoutCheck covered(*stage);
+    covered.uncovered("seat", name.get(), "name");
+    ASSERT_EQ(covered.faults().size(), 1u) << ::testing::PrintToString(covered.faults());
+    EXPECT_NE(covered.faults()[0].find("covered"), std::string::npos);
+    // The same badge beneath the name is its background.
+    stage->setChildIndex(badge.get(), 0);
+    support::LayoutCheck beneath(*stage);
+    beneath.uncovered("seat", name.get(), "name");
+    EXPECT_TRUE(beneath.faults().empty()) << ::testing::PrintToString(beneath.faults());
+}
+
+TEST_F(LayoutCheckTest, ATextThatDoesNotFitItsBoxIsCut) {
+    struct Case {
+        const char* what;
+        double width, height;
+        bool multiline, wrap;
+        const char* text;
+        size_t faults;
+    };
+    const Case cases[] = {
+        {"one line that fits", 200, 30, false, false, "Ăn 3 chi", 0},
+        {"one line too long", 60, 30, false, false, "Thắng trắng lục phé bôn", 1},
+        {"wrapped within the box", 120, 80, true, true, "Thua Sập hầm 9 chi", 0},
+        {"wrapped past the box's foot", 60, 20, true, true, "Thua Sập hầm 9 chi hết", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto field = std::make_shared<runtime::TextField>();
+        field->setMultiline(c.multiline);
+        field->setWordWrap(c.wrap);
+        field->setWidth(c.width);
+        field->setHeight(c.height);
+        field->setText(c.text);
+        stage->addChild(field);
+        support::LayoutCheck check(*stage);
+        check.textsFit();
+        EXPECT_EQ(check.faults().size(), c.faults) << ::testing::PrintToString(check.faults());
+        stage->removeChildren();
+    }
+}
+
+TEST_F(LayoutCheckTest, EveryButtonThatShowsIsNamedAndApartFromTheOthers) {
+    const auto button = [&](double x, const char* name) {
+        auto face = box(0, 0, 80, 40, false);
+        auto b = std::make_shared<runtime::SimpleButton>(face, face, face, face);
+        b->setName(name);
+        b->setX(x);
+        b->setY(100);
+        stage->addChild(b);
+        return b;
+    };
+    auto play = button(0, "Đánh");
+    auto pass = button(200, "Bỏ lượt");
+    check.piece("buttons", play).knownButtons();
+    ASSERT_EQ(check.faults().size(), 1u) << ::testing::PrintToString(check.faults());
+    EXPECT_NE(check.faults()[0].find("Bỏ lượt"), std::string::npos);
+    pass->setX(40);
+    support::LayoutCheck both(*stage);
+    both.piece("buttons", play).piece("buttons", pass).knownButtons();
+    ASSERT_EQ(both.faults().size(), 1u) << ::testing::PrintToString(both.faults());
+    EXPECT_NE(both.faults()[0].find("lie over each other"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "host/board/CompoMatchResult.h"
 #include "host/board/GameScreen.h"
 #include "host/board/MatchResult.h"
+#include "host/seat/CompoUserInfoPlay.h"
+#include "host/seat/UserInGame_mc.h"
 #include "host/session/GameLoader.h"
 #include "host/session/GlobalComponents.h"
 #include "host/star/Star_mc.h"
@@ -45,6 +47,18 @@ inline void addGameScreen(std::vector<support::Piece>& pieces, host::GameScreen&
         if (!b.isEmpty()) pieces.back().bounds = pieces.back().bounds.united(b);
     }
     add("bottom bar", screen.compoBottomBarInGame().get());
+}
+
+// A seat panel a player reads: its body a piece of the group, its nickname and coin lines
+// uncovered by anything drawn above them.
+inline void addSeat(support::LayoutCheck& check, const std::string& group,
+                    const host::SeatPanel& panel) {
+    const std::string name = panel.name().empty() ? group : panel.name();
+    check.piece(group, &panel, name);
+    const auto* seat = dynamic_cast<const host::CompoUserInfoPlay*>(&panel);
+    const auto* body = seat ? seat->main_movie.get() : nullptr;
+    check.uncovered(group, body ? body->txtNickName.get() : nullptr, name + " nickname");
+    check.uncovered(group, body ? body->txtCoin.get() : nullptr, name + " coin");
 }
 
 // The match result dialog, open over the table: its title (the drag handle), close button and

@@ -209,10 +209,10 @@ TEST_F(StandinSocial, AnInvitationTheOtherPlayerRefusesIsToldToTheInviter) {
     const json iv = baove->ext("iv")[0];
     EXPECT_EQ(iv["uid"], kTester);
     EXPECT_EQ(iv["pos"], 2);
-    EXPECT_EQ(iv["ttp"], 1);
+    EXPECT_EQ(iv["ttp"], 2);  // with the board's computer player
     baove->ext("cfi", {{"uid", kTester}, {"pos", 2}, {"bc", 2000}, {"to", 20}, {"cft", false}});
     ASSERT_TRUE(waitFor([&] { return noticeSays("baove đã từ chối lời mời chơi."); }));
-    EXPECT_EQ(server->board(static_cast<int64_t>(joined()->getId()))->users.size(), 1u);
+    EXPECT_EQ(server->board(static_cast<int64_t>(joined()->getId()))->users.size(), 2u);
 }
 
 // The shop, with a coin just enough for the dearest item in the lobby and one short of it at

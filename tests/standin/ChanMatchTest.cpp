@@ -284,20 +284,6 @@ TEST_F(ChanEngineTest, ALeaversSeatIsPlayedByTheServer) {
     EXPECT_EQ(toBoard(2).at(0)["pn"], 1);
 }
 
-double potOf(const standin::ServerRoom& room) {
-    return room.tableState.is_object() ? room.tableState.value("ga", 0.0) : 0.0;
-}
-
-// A host whose random source is seeded, so that computer dealers choose and decks differ.
-class SeededHost : public ScriptHost {
-  public:
-    explicit SeededHost(uint32_t seed) : random_(seed) {}
-    uint32_t random() override { return static_cast<uint32_t>(random_()); }
-
-  private:
-    std::mt19937 random_;
-};
-
 // Boards of one person who never moves (his clock runs out every turn) and computer players,
 // under each rule set: every match ends, with a win or a draw, and coins only move between the
 // players and the chicken pot.
@@ -317,7 +303,7 @@ TEST(ChanMatchPlayout, EveryMatchEndsAndNoCoinIsMadeOrLost) {
             for (int m = 0; m < 4; ++m) {
                 double before = 0;
                 for (const auto& [id, u] : host.users) before += u.coin;
-                const double potBefore = potOf(room);
+                const double potBefore = chickenPot(room);
                 host.ended = Json();
                 auto match = standin::makeBoardMatch(kChan, host, room);
                 match->start(ids);
@@ -325,7 +311,7 @@ TEST(ChanMatchPlayout, EveryMatchEndsAndNoCoinIsMadeOrLost) {
                 ASSERT_FALSE(match->running()) << rules << " seed " << seed << ": " << match->state().dump();
                 double after = 0;
                 for (const auto& [id, u] : host.users) after += u.coin;
-                ASSERT_DOUBLE_EQ(after + potOf(room), before + potBefore)
+                ASSERT_DOUBLE_EQ(after + chickenPot(room), before + potBefore)
                     << rules << " seed " << seed;
                 ASSERT_EQ(host.ended["rd"].size(), static_cast<size_t>(n));
                 const bool won = match->state()["winner"].get<int>() != 0;

@@ -169,8 +169,8 @@ TEST_F(LiengEngineTest, StacksTopUpsAndTheDealerBetweenMatches) {
 
 // Seeded boards of one person who never acts (his clock runs out every turn) and four computer
 // players, ten matches each on the engine's own timers: every match ends, and no match makes or
-// loses chips at the table.
-TEST(LiengMatchPlayout, EveryMatchEndsAndTheStacksKeepTheirSum) {
+// loses chips at the table, nor coins in the accounts.
+TEST(LiengMatchPlayout, EveryMatchEndsAndTheStacksAndTheCoinsKeepTheirSum) {
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         ScriptHost host;
         std::mt19937 random(seed);
@@ -184,6 +184,7 @@ TEST(LiengMatchPlayout, EveryMatchEndsAndTheStacksKeepTheirSum) {
             host.deck.resize(52);
             std::iota(host.deck.begin(), host.deck.end(), 0);
             std::shuffle(host.deck.begin(), host.deck.end(), random);
+            const double coins = host.coinSum();
             auto match = standin::makeBoardMatch(200, host, room);
             match->start({1, 2, 3, 4, 5});
             // (A computer player short of the ante has just brought a new stack.)
@@ -194,6 +195,7 @@ TEST(LiengMatchPlayout, EveryMatchEndsAndTheStacksKeepTheirSum) {
             double now = 0;
             for (const auto& [id, stack] : room.tableState["stacks"].items()) now += stack.get<double>();
             ASSERT_DOUBLE_EQ(now, sum) << "seed " << seed << " match " << m;
+            ASSERT_DOUBLE_EQ(host.coinSum(), coins) << "seed " << seed << " match " << m;
         }
     }
 }

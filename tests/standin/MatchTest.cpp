@@ -212,10 +212,11 @@ TEST_F(MatchTest, AMatchAgainstComputersIsDealtPlayedAndPaid) {
         ++records;
     EXPECT_EQ(records, 4);
     EXPECT_FALSE(server->board(boardId)->playing);
-    // The computer players who filled the seats leave after the match.
+    // The computer players who filled the seats leave after the match; the one the board came
+    // with stays.
     loop.advance(1);
-    ASSERT_TRUE(loop.runUntil([&] { return server->board(boardId)->users.size() == 1; }));
-    EXPECT_TRUE(loop.runUntil([&] { return joinedRoom()->getUserList().size() == 1; }));
+    ASSERT_TRUE(loop.runUntil([&] { return server->board(boardId)->users.size() == 2; }));
+    EXPECT_TRUE(loop.runUntil([&] { return joinedRoom()->getUserList().size() == 2; }));
 }
 
 TEST_F(MatchTest, TheNextMatchNeedsTheAgreementAgainAndIsLedByTheWinner) {

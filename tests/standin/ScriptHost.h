@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,17 @@ class ScriptHost : public standin::MatchHost {
     }
     void matchEnded(standin::ServerRoom&, const Json& endMessage) override { ended = endMessage; }
     void coinChanged(standin::ServerRoom&, int64_t) override {}
+    void addCoin(standin::ServerRoom&, int64_t userId, double delta) override {
+        if (auto* u = user(userId))
+            u->coin += delta;
+        else if (accounts.count(userId))
+            accounts[userId] += delta;
+    }
+    double spendable(int64_t userId) override {
+        const auto* u = user(userId);
+        if (!u) return 0;
+        return u->coin - (match && match->running() ? match->heldCoin(userId) : 0);
+    }
     uint32_t later(double, std::function<void()> fn) override {
         timers[++serial] = std::move(fn);
         return serial;
@@ -63,6 +75,18 @@ class ScriptHost : public standin::MatchHost {
         room.timeOut = 20;
         seatPlayers(room, 4, 100000, firstComputer);
     }
+    // The user's session ends: his coin is the account's from now on.
+    void endSession(int64_t userId) {
+        accounts[userId] = users.at(userId).coin;
+        users.erase(userId);
+    }
+    // Every account's coin, of the sessions and of those whose session ended.
+    double coinSum() const {
+        double sum = 0;
+        for (const auto& [id, u] : users) sum += u.coin;
+        for (const auto& [id, coin] : accounts) sum += coin;
+        return sum;
+    }
     // The messages to the board with that command id.
     std::vector<Json> boardOf(int cmd) const {
         std::vector<Json> out;
@@ -84,6 +108,9 @@ class ScriptHost : public standin::MatchHost {
     }
 
     std::map<int64_t, standin::ServerUser> users;
+    std::map<int64_t, double> accounts;  // the coins of accounts whose session ended
+    // The match whose held coins the players may not spend (none: nothing is held).
+    const standin::BoardMatch* match = nullptr;
     std::vector<std::pair<int64_t, Json>> toOne;
     std::vector<Json> toBoard;
     struct Sent {
@@ -97,5 +124,20 @@ class ScriptHost : public standin::MatchHost {
     uint32_t serial = 0;
     std::vector<int> deck;
 };
+
+// A host whose random source is seeded, so that computer players choose and decks differ.
+class SeededHost : public ScriptHost {
+  public:
+    explicit SeededHost(uint32_t seed) : random_(seed) {}
+    uint32_t random() override { return static_cast<uint32_t>(random_()); }
+
+  private:
+    std::mt19937 random_;
+};
+
+// What the chicken pot a board keeps between matches holds.
+inline double chickenPot(const standin::ServerRoom& room) {
+    return room.tableState.is_object() ? room.tableState.value("ga", 0.0) : 0.0;
+}
 
 }  // namespace standintest

@@ -158,7 +158,11 @@ TEST_F(SessionTest, OwnerKicksAPlayerAfterTheMatch) {
     sendExt("kam", {{"lui", {kBaove}}, {"scm", 1}});
     ASSERT_TRUE(loop.runUntil([&] { return has(SorvServerEvent::PLAYER_TO_SPECTATOR); }));
     EXPECT_EQ(last(SorvServerEvent::PLAYER_TO_SPECTATOR)->data.userId, kBaove);
-    EXPECT_EQ(server->board(static_cast<int64_t>(id))->users[1].seat, -1);
+    const auto b = server->board(static_cast<int64_t>(id));
+    for (const auto& seat : b->users)
+        if (seat.userId == kBaove) {
+            EXPECT_EQ(seat.seat, -1);
+        }
 }
 
 TEST_F(SessionTest, PasswordBoardWrongThenRightAndQuickPlay) {

@@ -92,7 +92,7 @@ TEST_F(SocialTest, ABoardInvitationCarriesTheInvitersFieldsAndAYesSeatsTheInvite
     EXPECT_EQ(iv["uid"], kTester);
     EXPECT_EQ(iv["nn"], "tester");
     EXPECT_EQ(iv["c"], 2500000);
-    EXPECT_EQ(iv["ttp"], 1);
+    EXPECT_EQ(iv["ttp"], 2);  // with the board's computer player
     EXPECT_EQ(iv["ln"], 1);  // the inviter's level as the server knows it
     EXPECT_EQ(iv["pos"], 3);
     EXPECT_EQ(iv["bc"], 2000);

@@ -31,6 +31,7 @@ class TaiXiuEngine : public ::testing::Test {
             room.seats[id] = -1;
         }
         match = standin::makeTaiXiuMatch(host, room);
+        host.match = match.get();
         match->start({});
     }
     void bet(int64_t uid, int cid, double bco) { match->onGameCommand(uid, {{"cmd", 0}, {"cid", cid}, {"bco", bco}}); }
@@ -141,6 +142,45 @@ TEST_F(TaiXiuEngine, TheBankerMustCoverTheRoundsBets) {
     ASSERT_EQ(r.records.size(), 2u);
     EXPECT_TRUE(r.records[1].isBanker);
     EXPECT_DOUBLE_EQ(host.users[2].coin, 150000 + 1000);  // neither triple came
+}
+
+// A bettor whose session ended before the dice: his win goes to his account, as the banker's
+// loss comes from the banker; no coin is made or lost.
+TEST_F(TaiXiuEngine, AWinnerWhoseSessionEndedBeforeTheDiceIsPaidToHisAccount) {
+    const double sum = host.coinSum();
+    bet(1, 48, 100000);  // Xỉu wins
+    bet(3, 49, 30000);   // Tài loses
+    std::erase(room.users, 1);
+    room.seats.erase(1);
+    match->onLeave(1);
+    host.endSession(1);
+    next();
+    next();
+    EXPECT_DOUBLE_EQ(host.accounts.at(1), 1000000 + 100000);
+    EXPECT_DOUBLE_EQ(host.users[2].coin, 100000000 - 100000 + 30000);
+    EXPECT_DOUBLE_EQ(host.coinSum(), sum);
+}
+
+// What the round's bets could cost the banker is his to pay until the settlement: he cannot
+// spend it meanwhile, and he pays it whole.
+TEST_F(TaiXiuEngine, TheBankersExposureIsHeldUntilTheSettlement) {
+    host.timers.clear();
+    host.deck = {1, 1, 1};
+    match = standin::makeTaiXiuMatch(host, room);
+    host.match = match.get();
+    match->start({});
+    host.users[2].coin = 200000;
+    const double sum = host.coinSum();
+    bet(1, 42, 1000);  // a triple of 1s pays 150 to 1
+    EXPECT_DOUBLE_EQ(host.spendable(2), 200000 - 150000);
+    EXPECT_DOUBLE_EQ(host.spendable(1), 1000000 - 1000);
+    next();  // the dice: 1, 1, 1
+    EXPECT_DOUBLE_EQ(host.spendable(2), 200000 - 150000);
+    next();
+    EXPECT_DOUBLE_EQ(host.users[2].coin, 200000 - 150000);
+    EXPECT_DOUBLE_EQ(host.users[1].coin, 1000000 + 150000);
+    EXPECT_DOUBLE_EQ(host.spendable(2), host.users[2].coin);
+    EXPECT_DOUBLE_EQ(host.coinSum(), sum);
 }
 
 }  // namespace

@@ -122,9 +122,9 @@ TEST_F(TienLenMatchTest, APlayerWhoLeavesIsRankedLastAndTheTurnMovesOn) {
 }
 
 // Seeded deals played out by the engine's own timers, one person who never acts (its clock
-// runs out every turn) and three computer players: every match comes to its end, and a
-// pending timer always drives it there.
-TEST(TienLenMatchPlayout, EveryDealEndsWithNoTurnLeftWaitingForever) {
+// runs out every turn) and three computer players: every match comes to its end, a pending
+// timer always drives it there, and coins only move between the players.
+TEST(TienLenMatchPlayout, EveryDealEndsWithNoTurnLeftWaitingForeverAndNoCoinMadeOrLost) {
     for (uint32_t seed = 1; seed <= 200; ++seed) {
         ScriptHost host;
         host.deck.resize(52);
@@ -138,6 +138,7 @@ TEST(TienLenMatchPlayout, EveryDealEndsWithNoTurnLeftWaitingForever) {
         ASSERT_FALSE(match->running()) << "seed " << seed << ": stalled after " << fired
                                        << " turns in " << match->state().dump();
         ASSERT_FALSE(host.ended.is_null()) << "seed " << seed;
+        EXPECT_DOUBLE_EQ(host.coinSum(), 400000) << "seed " << seed;
     }
 }
 

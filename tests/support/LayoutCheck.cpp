@@ -9,6 +9,8 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/InteractiveObject.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -57,7 +59,8 @@ void addShown(const DisplayObject& object, const Matrix& toStage, Rectangle& acc
             addShown(*face, face->matrix().then(toStage), own);
     } else if (const auto* field = dynamic_cast<const runtime::TextField*>(&object)) {
         addText(*field, toStage, own);
-    } else if (const auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(&object)) {
+    } else if (const auto* container =
+                   dynamic_cast<const runtime::DisplayObjectContainer*>(&object)) {
         if (const auto* sprite = dynamic_cast<const runtime::Sprite*>(&object))
             sprite->graphics().addBounds(toStage, own);
         for (int i = 0; i < container->numChildren(); ++i) {
@@ -70,6 +73,64 @@ void addShown(const DisplayObject& object, const Matrix& toStage, Rectangle& acc
     }
     if (const auto& mask = object.mask()) own = intersection(own, mask->getBounds(nullptr));
     acc = acc.united(own);
+}
+
+// Whether a drawing paints anything that shows (a click area filled at alpha 0 does not).
+bool paints(const runtime::Graphics& graphics) {
+    for (const auto& batch : graphics.batches())
+        if (batch.bitmap || (batch.argb >> 24) != 0) return true;
+    return false;
+}
+
+// What is drawn, in the order it is painted: each object's own drawing with its box on the
+// stage (clipped by the masks above it), its children after it.
+struct Drawn {
+    const DisplayObject* object;
+    Rectangle box;
+};
+
+void addDrawn(const DisplayObject& object, const Matrix& toStage, const Rectangle& clip,
+              std::vector<Drawn>& out) {
+    if (!object.visible() || object.isMask() || !(object.alpha() > 0)) return;
+    Rectangle within = clip;
+    if (const auto& mask = object.mask()) within = intersection(within, mask->getBounds(nullptr));
+    const auto add = [&](const Rectangle& box) {
+        const Rectangle shown = intersection(box, within);
+        if (!shown.isEmpty()) out.push_back({&object, shown});
+    };
+    if (const auto* button = dynamic_cast<const runtime::SimpleButton*>(&object)) {
+        if (const DisplayObject* face = button->currentDisplay()) {
+            std::vector<Drawn> faces;
+            addDrawn(*face, face->matrix().then(toStage), within, faces);
+            // The button stands for what its face draws.
+            for (const auto& d : faces)
+                out.push_back({&object, d.box});
+        }
+    } else if (const auto* field = dynamic_cast<const runtime::TextField*>(&object)) {
+        Rectangle text;
+        addText(*field, toStage, text);
+        add(text);
+    } else if (const auto* container =
+                   dynamic_cast<const runtime::DisplayObjectContainer*>(&object)) {
+        if (const auto* sprite = dynamic_cast<const runtime::Sprite*>(&object);
+            sprite && paints(sprite->graphics())) {
+            Rectangle own;
+            sprite->graphics().addBounds(toStage, own);
+            add(own);
+        }
+        for (int i = 0; i < container->numChildren(); ++i) {
+            const auto child = container->getChildAt(i);
+            addDrawn(*child, child->matrix().then(toStage), within, out);
+        }
+    } else {
+        add(toStage.transformRect(object.getBounds(&object)));
+    }
+}
+
+bool within(const DisplayObject* object, const DisplayObject& root) {
+    for (const DisplayObject* at = object; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
 }
 
 bool onStage(const DisplayObject& object, const runtime::Stage& stage) {
@@ -131,6 +192,106 @@ LayoutCheck& LayoutCheck::piece(const std::string& group, const DisplayObject* o
                               std::to_string(std::lround(both.height)));
     }
     pieces_.push_back({group, nameOf(object, name), box});
+    named_.push_back(object);
+    return *this;
+}
+
+LayoutCheck& LayoutCheck::uncovered(const std::string& group, const DisplayObject* object,
+                                    const std::string& name) {
+    const size_t before = faults_.size();
+    piece(group, object, name);
+    if (faults_.size() > before && faults_.back().find("does not show") != std::string::npos)
+        return *this;
+    const std::string what = group + " '" + nameOf(object, name) + "'";
+    const Rectangle box = shownBox(*object);
+    std::vector<Drawn> drawn;
+    addDrawn(stage_, Matrix{}, {0, 0, 1e9, 1e9}, drawn);
+    // What is painted after the object's last drawing and is none of it covers it.
+    size_t last = drawn.size();
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (within(drawn[i].object, *object)) last = i;
+    if (last == drawn.size()) return *this;
+    for (size_t i = last + 1; i < drawn.size(); ++i) {
+        if (within(drawn[i].object, *object)) continue;
+        const Rectangle both = intersection(box, drawn[i].box);
+        if (both.width > SLACK && both.height > SLACK) {
+            faults_.push_back(what + " " + describe(box) + " is covered by '" +
+                              nameOf(drawn[i].object, "") + "' " + describe(drawn[i].box));
+            break;
+        }
+    }
+    return *this;
+}
+
+LayoutCheck& LayoutCheck::textsFit(const DisplayObject* root) {
+    const DisplayObject& from = root ? *root : stage_;
+    std::vector<Drawn> drawn;
+    addDrawn(from, root ? root->concatenatedMatrix() : Matrix{}, {-1e9, -1e9, 2e9, 2e9}, drawn);
+    for (const auto& d : drawn) {
+        const auto* field = dynamic_cast<const runtime::TextField*>(d.object);
+        if (!field || field->text().empty()) continue;
+        if (field->autoSize() != runtime::TextFieldAutoSize::None) continue;
+        // The gutter of 2 each side.
+        const double roomW = field->width() - 4, roomH = field->height() - 4;
+        const bool wraps = field->wordWrap();
+        const bool tooWide = !wraps && field->textWidth() > roomW + SLACK;
+        const bool tooTall = field->textHeight() > roomH + SLACK || field->maxScrollV() > 1;
+        if (!tooWide && !tooTall) continue;
+        std::string text = field->text().substr(0, 40);
+        for (auto& c : text)
+            if (c == '\n' || c == '\r') c = ' ';
+        std::ostringstream out;
+        out << "text '" << text << "' of '" << nameOf(field, "") << "' is cut by its box: it needs "
+            << std::lround(field->textWidth() + 4) << " x " << std::lround(field->textHeight() + 4)
+            << " in " << std::lround(field->width()) << " x " << std::lround(field->height());
+        faults_.push_back(out.str());
+    }
+    return *this;
+}
+
+LayoutCheck& LayoutCheck::knownButtons() {
+    std::vector<Drawn> drawn;
+    addDrawn(stage_, Matrix{}, {0, 0, 1e9, 1e9}, drawn);
+    struct Button {
+        const DisplayObject* object;
+        Rectangle box;
+    };
+    std::vector<Button> buttons;
+    for (const auto& d : drawn) {
+        // The outermost button of what is drawn: a button inside a button is one.
+        const DisplayObject* button = nullptr;
+        for (const DisplayObject* at = d.object; at; at = at->parent()) {
+            const auto* interactive = dynamic_cast<const runtime::InteractiveObject*>(at);
+            const auto* sprite = dynamic_cast<const runtime::Sprite*>(at);
+            const bool pressable = interactive && interactive->mouseEnabled();
+            if (pressable && (dynamic_cast<const runtime::SimpleButton*>(at) ||
+                              (sprite && sprite->buttonMode())))
+                button = at;
+        }
+        if (!button) continue;
+        auto it = std::find_if(buttons.begin(), buttons.end(),
+                               [&](const Button& b) { return b.object == button; });
+        if (it == buttons.end())
+            buttons.push_back({button, d.box});
+        else
+            it->box = it->box.united(d.box);
+    }
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto& b = buttons[i];
+        const bool known = std::any_of(named_.begin(), named_.end(), [&](const DisplayObject* n) {
+            return within(b.object, *n) || within(n, *b.object);
+        });
+        if (!known)
+            faults_.push_back("button '" + nameOf(b.object, "") + "' " + describe(b.box) +
+                              " shows, and the check has no name for it");
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            const Rectangle both = intersection(b.box, buttons[j].box);
+            if (both.width > SLACK && both.height > SLACK)
+                faults_.push_back("buttons '" + nameOf(b.object, "") + "' " + describe(b.box) +
+                                  " and '" + nameOf(buttons[j].object, "") + "' " +
+                                  describe(buttons[j].box) + " lie over each other");
+        }
+    }
     return *this;
 }
 
@@ -142,6 +303,7 @@ LayoutCheck& LayoutCheck::control(const DisplayObject* object, const std::string
         return *this;
     }
     outside(what, box);
+    named_.push_back(object);
     const runtime::Point middle{box.x + box.width / 2, box.y + box.height / 2};
     const DisplayObject* hit = stage_.pointerTargetAt(middle);
     const DisplayObject* reached = hit;

@@ -15,8 +15,10 @@ namespace support {
 
 // What a player must see and touch on a screen, checked for the faults that make it unusable:
 // a piece cut by the stage's edge, two pieces lying over each other, a control covered by what
-// is drawn above it. A game's tests name the pieces of each state of the table and call
-// expectSound, which also keeps a picture of the state for a person to look at.
+// is drawn above it, a text cut by its own box, something drawn over what a player must read or
+// decide on, a button the check was not told of. A game's tests name the pieces of each state of
+// the table and call expectSound, which also keeps a picture of the state for a person to look
+// at.
 class LayoutCheck {
   public:
     explicit LayoutCheck(runtime::Stage& stage);
@@ -47,6 +49,26 @@ class LayoutCheck {
         return control(static_cast<const runtime::DisplayObject*>(object.get()), name);
     }
 
+    // A piece a player reads or decides on (a seat's name and coin, the card in play): a piece
+    // of its group, and besides nothing drawn above it lies over it (what is drawn beneath it,
+    // its own background, may).
+    LayoutCheck& uncovered(const std::string& group, const runtime::DisplayObject* object,
+                           const std::string& name = "");
+    template <class T>
+    LayoutCheck& uncovered(const std::string& group, const std::shared_ptr<T>& object,
+                           const std::string& name = "") {
+        return uncovered(group, static_cast<const runtime::DisplayObject*>(object.get()), name);
+    }
+
+    // Every text showing under the object (the stage when null) shows whole: its lines fit the
+    // field's box, none scrolled out of it.
+    LayoutCheck& textsFit(const runtime::DisplayObject* root = nullptr);
+
+    // Every button that shows on the stage (a simple button, or a sprite in button mode that
+    // takes the pointer) was named to the check, as a piece or a control, and no two of them lie
+    // over each other. Call it after naming the state's pieces.
+    LayoutCheck& knownButtons();
+
     // The faults, one line each ("seat 1 'compoUserInfoPlay_1' lies over hand 'card_7' ...");
     // empty when there are none.
     std::vector<std::string> faults() const;
@@ -67,6 +89,8 @@ class LayoutCheck {
 
     runtime::Stage& stage_;
     std::vector<Piece> pieces_;
+    // The objects named as pieces or controls, for knownButtons.
+    std::vector<const runtime::DisplayObject*> named_;
     std::vector<std::string> faults_;
 };
 

@@ -128,8 +128,14 @@ class MatchHost {
     virtual void sendToUser(int64_t userId, const std::string& command, const Json& content) = 0;
     // The match is over: coins and the result are already settled by the engine.
     virtual void matchEnded(ServerRoom& room, const Json& endMessage) = 0;
-    // A user's coin changed: the variable goes to everybody at the board.
+    // A user's coin changed: the variable goes to everybody at the board, and the account's
+    // coin is kept at once (the web stand-in answers balances with it).
     virtual void coinChanged(ServerRoom& room, int64_t userId) = 0;
+    // The coin of a player of the match moves by `delta`: his session's, or once that has ended
+    // his account's as it is kept (a computer player's goes with him). Told as coinChanged.
+    virtual void addCoin(ServerRoom& room, int64_t userId, double delta) = 0;
+    // What the user may spend or stake now: his coin less what running matches hold of it.
+    virtual double spendable(int64_t userId) = 0;
     virtual uint32_t later(double ms, std::function<void()> fn) = 0;
     virtual void cancel(uint32_t id) = 0;
     virtual double now() const = 0;
@@ -164,6 +170,9 @@ class BoardMatch {
     // players who filled seats leave: the clients' own showing of the end (Mậu binh: its
     // reveal, chi by chi; Liêng: its showdown) is not cut short.
     virtual double restAfterEndMs() const { return 0; }
+    // What the running match may still take from the user's coin, which he may not spend
+    // meanwhile, here or at another board (a banker's exposure, the stack a player brought).
+    virtual double heldCoin(int64_t) const { return 0; }
     virtual Json state() const = 0;
 };
 
@@ -185,7 +194,8 @@ std::unique_ptr<BoardMatch> makePhomMatch(MatchHost& host, ServerRoom& room);
 std::unique_ptr<BoardMatch> makeChanMatch(MatchHost& host, ServerRoom& room);
 // The game's boards play by themselves while a person is there (no seats, no start agreement).
 bool boardRunsByItself(int gameId);
-// A board the server makes at its start, the index-th: what the game sets on it.
+// A board the server makes at its start, the index-th: what the game sets on it (Mậu binh: its
+// turn time).
 void seededBoardMade(int gameId, ServerRoom& room, size_t index);
 // A game command at a board while no match runs; true when the game took it.
 bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t userId,

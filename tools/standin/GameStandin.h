@@ -40,7 +40,7 @@ class GameStandin {
     struct SeedBoard {
         std::string group;  // room group name
         double betCoin = 1000;
-        int timeOut = 20;  // seconds per turn
+        int timeOut = 20;  // seconds per turn (a Mậu binh board has the game's own times)
         int computerPlayers = 1;
         std::string password;  // non-empty: locked with this password
     };

@@ -31,6 +31,11 @@ void GameStandin::Impl::createBoard(ServerUser& u, const Json& p) {
     board.owner = u.id;
     if (auto* lobby = lobbyOf(group)) toRoom(*lobby, CREATE_ROOM, {{"r", roomArray(board)}});
     enterBoard(u, board, 1);
+    // A computer player comes to the last seat, as the server's own boards have theirs, and the
+    // dealer notice gives the owner his start: he can start at once, and the seats between stay
+    // free for people.
+    seatComputer(board, board.maxUser, "Máy Hùng", false);
+    if (!boardRunsByItself(options.gameId)) extToRoom(board, "du", {{"uid", u.id}});
 }
 
 void GameStandin::Impl::joinBoard(ServerUser& u, const Json& p) {
@@ -217,15 +222,17 @@ void GameStandin::Impl::settleAgreement(ServerRoom& board) {
 void GameStandin::Impl::fillWithComputers(ServerRoom& board) {
     static const char* names[] = {"Máy An", "Máy Bảo", "Máy Chi", "Máy Đạt"};
     int i = 0;
-    while (board.freeSeat() > 0) {
-        auto& bot = makeComputer(names[i++ % 4]);
-        bot.filler = true;
-        // One that cannot afford the stake cannot sit, nor can any other: the seats stay free.
-        if (!enterBoard(bot, board, board.freeSeat())) {
-            users.erase(bot.id);
-            return;
-        }
-    }
+    // One that cannot afford the stake cannot sit, nor can any other: the seats stay free.
+    while (board.freeSeat() > 0)
+        if (!seatComputer(board, board.freeSeat(), names[i++ % 4], true)) return;
+}
+
+bool GameStandin::Impl::seatComputer(ServerRoom& board, int seat, const std::string& name, bool filler) {
+    auto& bot = makeComputer(name);
+    bot.filler = filler;
+    if (enterBoard(bot, board, seat)) return true;
+    users.erase(bot.id);
+    return false;
 }
 
 // --- matches -------------------------------------------------------------------------------

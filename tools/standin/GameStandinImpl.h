@@ -103,7 +103,7 @@ struct ServerConn : std::enable_shared_from_this<ServerConn> {
     int64_t userId = 0;
     std::string token;
     std::unique_ptr<sorv::MessageFilter> filter;
-    double lastHeard = 0;   // when bytes last came
+    double lastHeard = 0;  // when bytes last came
     uint32_t idleTimer = 0;
 };
 
@@ -272,8 +272,13 @@ struct GameStandin::Impl : MatchHost {
         sendExt(userId, command, content);
     }
     void coinChanged(ServerRoom& r, int64_t userId) override {
-        if (auto* u = user(userId)) toRoom(r, SET_USER_VARIABLES, coinVariable(r, *u));
+        auto* u = user(userId);
+        if (!u) return;
+        if (!u->computer) keepCoin(*u);
+        toRoom(r, SET_USER_VARIABLES, coinVariable(r, *u));
     }
+    void addCoin(ServerRoom& r, int64_t userId, double delta) override;
+    double spendable(int64_t userId) override;
     Json coinVariable(const ServerRoom& r, const ServerUser& u) const {
         return {{"u", u.id}, {"r", r.id}, {"vl", Json::array({triple("c", amount(u.coin))})}};
     }
@@ -315,15 +320,29 @@ struct GameStandin::Impl : MatchHost {
     void login(const std::shared_ptr<ServerConn>& conn, const Json& c);
     std::string groupToEnter(const ServerUser& u, const Json& roomInfo) const;
 
-    // The account's coin survives its sessions, and the web stand-in answers balances with it.
-    // Only a change is written: a session that played elsewhere since (at the server of
-    // another game) never puts back the coin it had.
-    void keepCoin(const ServerUser& u) {
-        for (auto& a : accounts)
-            if (a.userId == u.id && a.coin != u.coin) {
-                a.coin = u.coin;
-                mergeSharedCoins(options.sharedCoinsFile, {{a.userId, a.coin}});
-            }
+    // The account's coin survives its sessions, and the web stand-in answers balances with it;
+    // it is kept whenever it changes, so that a balance asked for right after a game is left is
+    // the game's. What the session changed since it last kept the coin is added to the coin as
+    // the store holds it now, and the session takes that: a card topped up on the web service,
+    // or a match at the server of another game, while the player sits here is never lost.
+    void keepCoin(ServerUser& u) {
+        for (auto& a : accounts) {
+            if (a.userId != u.id) continue;
+            const double changed = u.coin - a.coin;
+            const double stored = sharedCoin(options.sharedCoinsFile, a.userId).value_or(a.coin);
+            if (changed == 0 && stored == a.coin) return;
+            a.coin = stored + changed;
+            u.coin = a.coin;
+            if (changed != 0) mergeSharedCoins(options.sharedCoinsFile, {{a.userId, a.coin}});
+        }
+    }
+    // The player asked for his coin again (after a top-up): the store's coin, told to the room
+    // he is in, and the answer naming him.
+    void refreshCoin(ServerUser& u) {
+        if (!u.computer) keepCoin(u);
+        if (ServerRoom* here = room(u.room))
+            toRoom(*here, SET_USER_VARIABLES, coinVariable(*here, u));
+        sendExt(u.id, "088", {{"uid", u.id}});
     }
 
     // Every account's coin: `afresh` at the start, as a run starts afresh (the web stand-in
@@ -419,7 +438,8 @@ struct GameStandin::Impl : MatchHost {
 
     void itemBar(ServerUser& u, const Json& p);
 
-    // The shop's price counts, whatever the request says; the room sees the coin and the item.
+    // The shop's price counts, whatever the request says, and only gold no match holds pays it;
+    // the room sees the coin and the item.
     void buyItem(ServerUser& u, int itemId);
     void jackpotWon(ServerUser& u, double coin, const std::string& kind);
 
@@ -435,6 +455,9 @@ struct GameStandin::Impl : MatchHost {
     void answerStart(ServerUser& u, ServerRoom& board, bool agree);
     void settleAgreement(ServerRoom& board);
     void fillWithComputers(ServerRoom& board);
+    // A computer player sits there (`filler`: for one match); false when he cannot (too poor for
+    // the board), and he is gone.
+    bool seatComputer(ServerRoom& board, int seat, const std::string& name, bool filler);
     void startMatch(ServerRoom& board, const std::vector<int64_t>& players);
 };
 

@@ -55,6 +55,7 @@ void GameStandin::Impl::seed() {
         auto& room = makeBoard("Phòng B1", 1000, 20, "", false, false);
         room.name = "Default_" + room.name;
         room.seeded = true;
+        seededBoardMade(options.gameId, room, index++);
         seatComputers(room, 2);
     }
 }

@@ -28,6 +28,30 @@ void GameStandin::Impl::loadAccounts(bool afresh) {
     shareCoins(afresh);
 }
 
+void GameStandin::Impl::addCoin(ServerRoom& r, int64_t userId, double delta) {
+    if (auto* u = user(userId)) {
+        u->coin += delta;
+        coinChanged(r, userId);
+        return;
+    }
+    // The session ended during the match: the account pays or is paid as it stands now, which
+    // the server of another game may have changed since.
+    for (auto& a : accounts)
+        if (a.userId == userId) {
+            a.coin = sharedCoin(options.sharedCoinsFile, userId).value_or(a.coin) + delta;
+            mergeSharedCoins(options.sharedCoinsFile, {{a.userId, a.coin}});
+        }
+}
+
+double GameStandin::Impl::spendable(int64_t userId) {
+    const auto* u = user(userId);
+    if (!u) return 0;
+    double held = 0;
+    for (const auto& [id, r] : rooms)
+        if (r->match && r->match->running()) held += r->match->heldCoin(userId);
+    return u->coin - held;
+}
+
 void GameStandin::Impl::listen() {
     std::error_code ec;
     const auto address = asio::ip::make_address(options.host, ec);
@@ -89,7 +113,8 @@ void GameStandin::Impl::watchIdle(const std::shared_ptr<ServerConn>& conn) {
     const double limit = conn->userId ? options.idleTimeoutMs : options.loginTimeoutMs;
     const double left = conn->lastHeard + limit - now();
     if (left <= 0) {
-        log(conn->userId ? "an idle connection is closed" : "a connection without a login is closed");
+        log(conn->userId ? "an idle connection is closed"
+                         : "a connection without a login is closed");
         closeConn(conn);
         return;
     }
@@ -230,7 +255,8 @@ void GameStandin::Impl::handshake(const std::shared_ptr<ServerConn>& conn, const
     }
     if (!found->missedEnd.is_null()) {
         const auto* r = room(found->room);
-        const Json ended = r && r->match && !r->match->running() ? r->match->endedSnapshot(found->id) : Json();
+        const Json ended =
+            r && r->match && !r->match->running() ? r->match->endedSnapshot(found->id) : Json();
         if (ended.is_null())
             sendExt(found->id, "em", found->missedEnd);
         else
@@ -399,6 +425,7 @@ void GameStandin::Impl::extension(ServerUser& u, const std::string& command, con
     ServerRoom* r = room(u.room);
     ServerRoom* board = r && r->game ? r : nullptr;
     if (command == "cr") return createBoard(u, p);
+    if (command == "088") return refreshCoin(u);
     if (command == "jr") return joinBoard(u, p);
     if (command == "qp") return quickPlay(u);
     if (command == "pwb") return passwordBoard(u, p);

@@ -75,11 +75,12 @@ void GameStandin::Impl::itemBar(ServerUser& u, const Json& p) {
     }
 }
 
-// The shop's price counts, whatever the request says; the room sees the coin and the item.
+// The shop's price counts, whatever the request says; the room sees the coin and the item. What
+// a running match holds (a stack at stake, a banker's exposure) is not the buyer's to spend.
 void GameStandin::Impl::buyItem(ServerUser& u, int itemId) {
     const ShopItem* item = shopItem(itemId);
     if (!item) return;
-    if (u.coin < item->price) {
+    if (spendable(u.id) < item->price) {
         sendExt(u.id, "err", {{"ec", 0}, {"msg", "Bạn không đủ tiền để mua vật phẩm này."}});
         return;
     }

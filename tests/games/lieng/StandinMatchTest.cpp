@@ -144,8 +144,13 @@ TEST_F(LiengOnTheStandin, TheShowdownShowsAtEverySeatBeforeTheComputerPlayersLea
         }
     }
     loop.advance(13000);  // a reveal a second, two seconds a winner's pots
+    // The computer player the board came with, in its last seat, stays.
+    const auto board = server->board(boardId);
+    int64_t own = 0;
+    for (const auto& s : board->users)
+        if (s.seat == 6) own = s.userId;
     for (const auto& p : players)
-        if (p["uid"] != kTester) {
+        if (p["uid"] != kTester && p["uid"] != own) {
             EXPECT_EQ(game->table().getCompoUserInfoPlayByUserId(p["uid"].get<double>()), nullptr)
                 << p.dump();
         }

@@ -49,7 +49,7 @@ TEST_F(LiengComputerOwner, StartsOnlyOnceTheSeatedPersonHasAStackAndDealsHimIn) 
     ASSERT_EQ(server->matchState(board)["dealt"], true);
     ASSERT_GT(server->matchState(board)["players"].size(), 2u);
     sendExt("g", {{"cmd", 8}, {"pn", me()["pn"]}});
-    ASSERT_TRUE(loop.runUntil([&] { return me()["showHand"] == true; }, 2000));
+    ASSERT_TRUE(loop.runUntil([&] { return me()["showsCards"] == true; }, 2000));
 }
 
 }  // namespace

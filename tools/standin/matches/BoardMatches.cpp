@@ -34,6 +34,9 @@ bool boardRunsByItself(int gameId) {
 void seededBoardMade(int gameId, ServerRoom& room, size_t index) {
     // One Xì tố board plays with the automatic second-card call and the hidden fifth card.
     if (gameId == kXiToGameId && index == 0) room.rules = "1,2";
+    // Thirteen cards take a person the game's own times to arrange, one after another.
+    static constexpr int kMauBinhTurnSeconds[] = {60, 90, 120};
+    if (gameId == kMauBinhGameId) room.timeOut = kMauBinhTurnSeconds[index % 3];
     if (gameId != kTaiXiuGameId) return;
     // Every other dice board is a system board (its name holds "default"); none is locked, so
     // anybody may come and bet.

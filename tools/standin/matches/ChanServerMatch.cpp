@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "GameServerState.h"
-#include "MatchSupport.h"
+#include "CardMatch.h"
 #include "games/chan/rules/DanhChanCommand.h"
 #include "games/chan/rules/DanhChanRule.h"
 #include "games/chan/rules/RuleCodes.h"
@@ -20,7 +19,6 @@ namespace standin {
 
 namespace {
 
-namespace wire = runtime::wire;
 using danhchan::ChanMatch;
 using danhchan::ChanScoring;
 using C = danhchan::DanhChanCommand;
@@ -59,26 +57,18 @@ std::string cleanNick(std::string nick) {
     return nick;
 }
 
-class ChanServerMatch : public BoardMatch {
-  public:
-    ChanServerMatch(MatchHost& host, ServerRoom& room) : host_(host), room_(room) {}
-    ~ChanServerMatch() override { stopTimer(); }
+struct ChanPlayer : MatchPlayer {
+    int bao = 0;       // the highest penalty call of the match
+    double gaIn = 0;   // paid into the chicken pot
+    double gaWon = 0;  // taken from it
+};
 
-    struct Player {
-        int64_t userId = 0;
-        int no = 0;
-        int seat = 0;
-        bool left = false;
-        int bao = 0;       // the highest penalty call of the match
-        double coin = 0;   // change in this match
-        double gaIn = 0;   // paid into the chicken pot
-        double gaWon = 0;  // taken from it
-    };
+class ChanServerMatch : public CardMatch<ChanPlayer> {
+  public:
+    using CardMatch::CardMatch;
 
     void start(const std::vector<int64_t>& ids) override {
-        running_ = true;
-        startTime_ = matchStartTime(host_, room_);
-        players_ = matchPlayers<Player>(room_, ids);
+        begin(ids);
         // The last winner deals while still at the board; the dealer plays first, with twenty.
         dealer_ = 1;
         const int64_t last = lastWinner();
@@ -91,8 +81,7 @@ class ChanServerMatch : public BoardMatch {
         declaredAtDeal_ = std::move(dealt.steps);
         phase_ = Phase::Choosing;
 
-        Json upi = Json::array();
-        for (const auto& p : players_) upi.push_back({{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}});
+        const Json upi = playerRows();
         for (int64_t id : room_.users) {
             const Player* p = playerOf(id);
             host_.sendMove(id, {{"cmd", C::RAND_CARD},
@@ -117,7 +106,7 @@ class ChanServerMatch : public BoardMatch {
         // does not, and at once for a computer.
         const bool person = isPerson(dealer_);
         turnEnds_ = host_.now() + DEAL_MS + CHON_NOC_SECONDS * 1000.0;
-        later(person ? DEAL_MS + CHON_NOC_SECONDS * 1000.0 + GRACE_MS : DEAL_MS + host_.computerDelayMs(),
+        after(person ? DEAL_MS + CHON_NOC_SECONDS * 1000.0 + GRACE_MS : DEAL_MS + host_.computerDelayMs(),
               [this] { choosePile(static_cast<int>(host_.random() % GROUPS) + 1); });
     }
 
@@ -168,11 +157,6 @@ class ChanServerMatch : public BoardMatch {
         if (waitingFor_ == p->no) schedule();
     }
 
-    bool running() const override { return running_; }
-    bool plays(int64_t userId) const override {
-        const Player* p = playerOf(userId);
-        return p && !p->left;
-    }
     double restAfterEndMs() const override { return END_SHOWN_MS; }
 
     Json reconnectSnapshot(int64_t userId) const override {
@@ -188,19 +172,12 @@ class ChanServerMatch : public BoardMatch {
     }
 
     Json viewerSnapshot() const override {
-        Json mt = Json::array();
-        for (const auto& p : players_) {
+        const Json mt = playerRows([&](const Player& p) {
             const auto& s = match_.seat(p.no);
-            mt.push_back({{"uid", p.userId},
-                          {"pn", p.no},
-                          {"pos", p.seat},
-                          {"pst", p.left ? 1 : 0},
-                          {"sc", static_cast<int>(s.hand.size())},
-                          {"ccl", s.eaten},
-                          {"bct", s.lane},
-                          {"b", p.bao},
-                          {"gnt", 0}});
-        }
+            return Json{{"pst", p.left ? 1 : 0}, {"sc", static_cast<int>(s.hand.size())},
+                        {"ccl", s.eaten},        {"bct", s.lane},
+                        {"b", p.bao},            {"gnt", 0}};
+        });
         return {{"mt", mt}, {"rct", static_cast<int>(match_.pile().size())}, {"gc", amount(pot())},
                 {"st", startTime_}};
     }
@@ -210,13 +187,11 @@ class ChanServerMatch : public BoardMatch {
     }
 
     Json state() const override {
-        Json players = Json::array();
-        for (const auto& p : players_) {
+        const Json players = playerRows([&](const Player& p) {
             const auto& s = match_.seat(p.no);
-            players.push_back({{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}, {"hand", s.hand},
-                               {"eaten", s.eaten}, {"lane", s.lane}, {"left", p.left},
-                               {"bao", p.bao}, {"coin", amount(p.coin)}});
-        }
+            return Json{{"hand", s.hand}, {"eaten", s.eaten}, {"lane", s.lane}, {"left", p.left},
+                        {"bao", p.bao},   {"coin", amount(p.coin)}};
+        });
         static const char* phases[] = {"choosing", "playing", "declaring", "over"};
         return {{"running", running_},
                 {"phase", phases[static_cast<int>(phase_)]},
@@ -234,10 +209,6 @@ class ChanServerMatch : public BoardMatch {
 
   private:
     enum class Phase { Choosing, Playing, Declaring, Over };
-
-    Player* playerOf(int64_t userId) { return findPlayer(players_, userId); }
-    const Player* playerOf(int64_t userId) const { return findPlayer(players_, userId); }
-    Player* byNo(int no) { return playerByNo(players_, no); }
 
     // A person still at his seat; computers and leavers are played by the server.
     bool isPerson(int no) {
@@ -292,6 +263,14 @@ class ChanServerMatch : public BoardMatch {
         host_.coinChanged(room_, p.userId);
         return paid;
     }
+    // A player's stake into the pot for what he did (chíu, a gà nhái drawn), told to the board.
+    void chickenStake(int pn, int type, const std::string& deed) {
+        Player* p = byNo(pn);
+        if (!p) return;
+        if (const double paid = intoPot(*p, gaStake()))
+            potEvent(type, Json::array({{{"uid", p->userId}, {"gc", amount(-paid)}}}),
+                     nick(*p) + " " + deed + ", góp " + amount(paid).dump() + " vào gà.");
+    }
     void potEvent(int type, const Json& rows, const std::string& text) {
         host_.sendMoveToBoard(room_, {{"cmd", C::GA_NHAI}, {"luvg", rows}, {"msgg", text},
                                       {"c", amount(pot())}, {"tvg", type}});
@@ -299,19 +278,6 @@ class ChanServerMatch : public BoardMatch {
     std::string nick(const Player& p) {
         const ServerUser* u = host_.user(p.userId);
         return u ? u->name : "";
-    }
-
-    // --- timers: one pending step at a time ---
-    void later(double ms, std::function<void()> fn) {
-        stopTimer();
-        timer_ = host_.later(ms, [this, fn = std::move(fn)] {
-            timer_ = 0;
-            fn();
-        });
-    }
-    void stopTimer() {
-        if (timer_) host_.cancel(timer_);
-        timer_ = 0;
     }
 
     // --- the deal's end ---
@@ -327,7 +293,7 @@ class ChanServerMatch : public BoardMatch {
                                       {"rct", static_cast<int>(match_.pile().size())}});
         if (!declaredAtDeal_.empty()) {
             // The dealt twenty win: the server says so once the hands are open.
-            later(REVEAL_MS, [this] { emit(declaredAtDeal_); });
+            after(REVEAL_MS, [this] { emit(declaredAtDeal_); });
             return;
         }
         schedule(REVEAL_MS);
@@ -439,10 +405,7 @@ class ChanServerMatch : public BoardMatch {
                     m.update({{"c", s.c}, {"np", s.np}, {"na", s.na}, {"rct", s.rct},
                               {"end", s.end}, {"to", to}, {"gn", nhai}});
                     host_.sendMoveToBoard(room_, m);
-                    if (Player* p = byNo(s.pn); p && nhai)
-                        if (const double paid = intoPot(*p, gaStake()))
-                            potEvent(GA_NHAI, Json::array({{{"uid", p->userId}, {"gc", amount(-paid)}}}),
-                                     nick(*p) + " bốc gà nhái, góp " + amount(paid).dump() + " vào gà.");
+                    if (nhai) chickenStake(s.pn, GA_NHAI, "bốc gà nhái");
                     continue;
                 }
                 case C::DUOI:
@@ -456,10 +419,7 @@ class ChanServerMatch : public BoardMatch {
                     m.update({{"c", s.c}, {"lc", s.lc}, {"nbc", s.nbc}, {"np", s.np}, {"na", s.na},
                               {"ndtc", s.nbc}});
                     host_.sendMoveToBoard(room_, m);
-                    if (Player* p = byNo(s.pn); p && nuoiGa())
-                        if (const double paid = intoPot(*p, gaStake()))
-                            potEvent(GA_CHIU, Json::array({{{"uid", p->userId}, {"gc", amount(-paid)}}}),
-                                     nick(*p) + " chíu, góp " + amount(paid).dump() + " vào gà.");
+                    if (nuoiGa()) chickenStake(s.pn, GA_CHIU, "chíu");
                     continue;
                 case C::BOCHIU:
                     m.update({{"np", s.np}, {"na", s.na}, {"end", s.end}});
@@ -491,7 +451,7 @@ class ChanServerMatch : public BoardMatch {
         if (!running_) return;
         if (phase_ == Phase::Declaring) {
             // A winner who left is declared for at once.
-            if (!isPerson(match_.winner())) later(host_.computerDelayMs(), [this] { declareFound(); });
+            if (!isPerson(match_.winner())) after(host_.computerDelayMs(), [this] { declareFound(); });
             return;
         }
         switch (match_.phase()) {
@@ -510,12 +470,12 @@ class ChanServerMatch : public BoardMatch {
             for (const auto& p : players_)
                 if (!isPerson(p.no) && claimRefusal(p.no).empty()) {
                     const int no = p.no;
-                    later(extraMs + delay, [this, no] { computerMove({Kind::ClaimU, no, -1}); });
+                    after(extraMs + delay, [this, no] { computerMove({Kind::ClaimU, no, -1}); });
                     return;
                 }
         if (match_.phase() == ChanMatch::Phase::WaitingForU) {
             turnEnds_ = host_.now() + U_WAIT_MS;
-            later(U_WAIT_MS, [this] { computerMove({Kind::EndWithoutU, 0, -1}); });
+            after(U_WAIT_MS, [this] { computerMove({Kind::EndWithoutU, 0, -1}); });
             return;
         }
         const int no = match_.currentPlayer();
@@ -523,7 +483,7 @@ class ChanServerMatch : public BoardMatch {
         const bool person = isPerson(no);
         waitingFor_ = person ? no : 0;
         turnEnds_ = host_.now() + extraMs + room_.timeOut * 1000.0;
-        later(extraMs + (person ? room_.timeOut * 1000.0 + GRACE_MS : delay), [this, no, person] {
+        after(extraMs + (person ? room_.timeOut * 1000.0 + GRACE_MS : delay), [this, no, person] {
             // A chíu offer that runs out is given up; any other turn is played as a computer
             // player would.
             if (person && match_.currentAction() == C::CHIU_HOAC_BO_CHIU)
@@ -582,9 +542,9 @@ class ChanServerMatch : public BoardMatch {
         turnEnds_ = host_.now() + U_SHOWN_MS + XUONG_CUOC_SECONDS * 1000.0;
         if (isPerson(w)) {
             waitingFor_ = w;
-            later(U_SHOWN_MS + XUONG_CUOC_SECONDS * 1000.0 + GRACE_MS, [this] { declareFound(); });
+            after(U_SHOWN_MS + XUONG_CUOC_SECONDS * 1000.0 + GRACE_MS, [this] { declareFound(); });
         } else {
-            later(U_SHOWN_MS + host_.computerDelayMs(), [this] { declareFound(); });
+            after(U_SHOWN_MS + host_.computerDelayMs(), [this] { declareFound(); });
         }
     }
 
@@ -664,19 +624,13 @@ class ChanServerMatch : public BoardMatch {
         host_.matchEnded(room_, end);
     }
 
-    MatchHost& host_;
-    ServerRoom& room_;
-    std::vector<Player> players_;
     ChanMatch match_;
     std::vector<ChanMatch::Step> declaredAtDeal_;
     std::vector<int> found_;
     Phase phase_ = Phase::Choosing;
     int dealer_ = 1;
     bool discarded_ = false;
-    bool running_ = false;
     int waitingFor_ = 0;  // the person whose clock runs
-    std::string startTime_;
-    uint32_t timer_ = 0;
     double turnEnds_ = 0;
 };
 

@@ -8,12 +8,15 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "GameServerState.h"
 #include "runtime/net/WireValue.h"
 
 namespace standin {
+
+namespace wire = runtime::wire;
 
 // The players of a match in player-number order, each with its user id and seat,
 // the caller filling the rest.
@@ -49,6 +52,20 @@ Player* playerByNo(std::vector<Player>& players, int no) {
     auto it =
         std::find_if(players.begin(), players.end(), [&](const Player& p) { return p.no == no; });
     return it == players.end() ? nullptr : &*it;
+}
+template <typename Player>
+const Player* playerByNo(const std::vector<Player>& players, int no) {
+    return playerByNo(const_cast<std::vector<Player>&>(players), no);
+}
+
+// Who holds the lowest card dealt: {the card, his player number}; {52, 0} when nobody holds one.
+template <typename Player, typename CardsOf>
+std::pair<int, int> lowestCardHolder(const std::vector<Player>& players, CardsOf&& cardsOf) {
+    std::pair<int, int> low{52, 0};
+    for (const auto& p : players)
+        for (int id : cardsOf(p))
+            if (id < low.first) low = {id, p.no};
+    return low;
 }
 
 // The 52 cards shuffled by the server's random source.

@@ -19,8 +19,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "GameServerState.h"
-#include "MatchSupport.h"
+#include "CardMatch.h"
 #include "games/maubinh/rules/ArrangementSearch.h"
 #include "games/maubinh/rules/Board.h"
 #include "games/maubinh/rules/Chi.h"
@@ -33,16 +32,12 @@ namespace {
 
 using binh::Cards;
 using R = binh::XapXamRule;
-namespace wire = runtime::wire;
 
 // Command ids of the game's "g" and "pm".
-constexpr int RAND_CARD = 0;
-constexpr int BINH_XONG = 1;
-constexpr int DOI_BAI = 2;
-constexpr int MAU_BINH = 3;
-constexpr int VIEW_ALL = 4;
-constexpr int DEAL_CARD_COMPLETE = 5;
-constexpr int LIST_CARD_BINH = 8;
+enum Command : int {
+    RAND_CARD = 0, BINH_XONG = 1, DOI_BAI = 2, MAU_BINH = 3, VIEW_ALL = 4, DEAL_CARD_COMPLETE = 5,
+    LIST_CARD_BINH = 8,
+};
 
 constexpr double DEAL_MS = 2000;     // the clients' deal animation before the arranging time
 constexpr double GRACE_MS = 2000;    // a client's own time-out submit still counts this late
@@ -95,35 +90,29 @@ bool sameCards(Cards a, Cards b) {
     return a.size() == 13 && a == b;
 }
 
-class MauBinhMatch : public BoardMatch {
+struct MauBinhPlayer : MatchPlayer {
+    Cards hand;         // as dealt, high to low
+    Cards arrangement;  // the last reported or submitted one: front 3, middle 5, back 5
+    int kind = 0;       // the special kind of the dealt hand
+    bool submitted = false;
+    bool declared = false;
+    bool dealSeen = false;
+    // The comparison: kind, -, exit, special, Ach, sập hầm, chi 1..3.
+    std::array<int, 9> rs{};
+};
+
+class MauBinhMatch : public CardMatch<MauBinhPlayer> {
   public:
-    MauBinhMatch(MatchHost& host, ServerRoom& room) : host_(host), room_(room) {}
+    using CardMatch::CardMatch;
     ~MauBinhMatch() override {
         for (uint32_t t : timers_) host_.cancel(t);
     }
 
-    struct Player {
-        int64_t userId = 0;
-        int no = 0;
-        int seat = 0;
-        Cards hand;         // as dealt, high to low
-        Cards arrangement;  // the last reported or submitted one: front 3, middle 5, back 5
-        int kind = 0;       // the special kind of the dealt hand
-        bool submitted = false;
-        bool declared = false;
-        bool left = false;
-        bool dealSeen = false;
-        // The comparison: kind, -, exit, special, Ach, sập hầm, chi 1..3.
-        std::array<int, 9> rs{};
-        double coin = 0;
-    };
-
     enum class Stage { Dealing, Arranging, Calculating, Ended };
 
     void start(const std::vector<int64_t>& players) override {
-        running_ = true;
+        begin(players);
         stage_ = Stage::Dealing;
-        players_ = matchPlayers<Player>(room_, players);
         const Cards deck = dealDeck(host_);
         for (size_t i = 0; i < players_.size(); ++i) {
             auto& p = players_[i];
@@ -132,8 +121,7 @@ class MauBinhMatch : public BoardMatch {
             p.arrangement = p.hand;
             p.kind = specialKind(p.hand);
         }
-        Json upi = Json::array();
-        for (const auto& p : players_) upi.push_back({{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}});
+        const Json upi = playerRows();
         for (int64_t id : room_.users) {
             const Player* p = playerOf(id);
             host_.sendMove(id, {{"cmd", RAND_CARD},
@@ -143,14 +131,14 @@ class MauBinhMatch : public BoardMatch {
         }
         const double arranging = room_.timeOut * 1000.0;
         arrangingEnds_ = host_.now() + DEAL_MS + arranging;
-        after(DEAL_MS, [this] { stage_ = Stage::Arranging; });
-        after(DEAL_MS + arranging + GRACE_MS, [this] { compare(); });
+        alsoAfter(DEAL_MS, [this] { stage_ = Stage::Arranging; });
+        alsoAfter(DEAL_MS + arranging + GRACE_MS, [this] { compare(); });
         for (auto& p : players_)
             if (computer(p)) {
                 // A random moment of the arranging time, at most the computer's delay setting.
                 const double span = std::max(1.0, std::min(arranging, host_.computerDelayMs()));
                 const int no = p.no;
-                after(DEAL_MS + static_cast<double>(host_.random() % static_cast<uint32_t>(span)),
+                alsoAfter(DEAL_MS + static_cast<double>(host_.random() % static_cast<uint32_t>(span)),
                       [this, no] { playFor(*byNo(no)); });
             }
     }
@@ -190,17 +178,10 @@ class MauBinhMatch : public BoardMatch {
         if (stage_ != Stage::Calculating && stage_ != Stage::Ended && allDone()) compare();
     }
 
-    bool running() const override { return running_; }
-    bool plays(int64_t userId) const override {
-        const Player* p = playerOf(userId);
-        return p && !p->left;
-    }
-
     Json reconnectSnapshot(int64_t userId) const override {
         const Player* me = playerOf(userId);
         static const char* names[] = {"DEALING", "WAITTING_BINH", "CALCULATING_RESULT", "ENDED"};
-        Json md = Json::array();
-        for (const auto& p : players_) md.push_back({{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}});
+        Json md = playerRows();
         Json snap = {{"Status", names[static_cast<int>(stage_)]},
                      // Ready: nothing to rebuild (a viewer, a submitted hand, a match past
                      // the arranging).
@@ -225,30 +206,20 @@ class MauBinhMatch : public BoardMatch {
     }
 
     Json viewerSnapshot() const override {
-        Json md = Json::array();
-        for (const auto& p : players_)
-            md.push_back({{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}, {"st", p.left ? 2 : p.submitted ? 1 : 0}});
-        return {{"md", md}};
+        return {{"md", playerRows([](const Player& p) { return Json{{"st", p.left ? 2 : p.submitted ? 1 : 0}}; })}};
     }
 
     double restAfterEndMs() const override { return std::max(0.0, revealMs_ - END_AFTER_MS); }
 
     Json state() const override {
         static const char* names[] = {"dealing", "arranging", "calculating", "ended"};
-        Json players = Json::array();
-        for (const auto& p : players_)
-            players.push_back({{"uid", p.userId},
-                               {"pn", p.no},
-                               {"pos", p.seat},
-                               {"hand", p.hand},
-                               {"arrangement", p.arrangement},
-                               {"kind", p.kind},
-                               {"submitted", p.submitted},
-                               {"declared", p.declared},
-                               {"left", p.left},
-                               {"dealSeen", p.dealSeen},
-                               {"rs", p.rs},
-                               {"coin", amount(p.coin)}});
+        const Json players = playerRows([](const Player& p) {
+            return Json{{"hand", p.hand},           {"arrangement", p.arrangement},
+                        {"kind", p.kind},           {"submitted", p.submitted},
+                        {"declared", p.declared},   {"left", p.left},
+                        {"dealSeen", p.dealSeen},   {"rs", p.rs},
+                        {"coin", amount(p.coin)}};
+        });
         return {{"playing", running_},
                 {"stage", names[static_cast<int>(stage_)]},
                 {"remainMs", std::max(0.0, arrangingEnds_ - host_.now())},
@@ -256,7 +227,8 @@ class MauBinhMatch : public BoardMatch {
     }
 
   private:
-    void after(double ms, std::function<void()> fn) {
+    // A step after `ms`, beside those pending: they all go only with the match.
+    void alsoAfter(double ms, std::function<void()> fn) {
         timers_.push_back(host_.later(ms, [this, fn = std::move(fn)] { fn(); }));
     }
 
@@ -269,10 +241,6 @@ class MauBinhMatch : public BoardMatch {
         return std::all_of(players_.begin(), players_.end(),
                            [](const Player& p) { return p.submitted || p.left; });
     }
-
-    Player* playerOf(int64_t userId) { return findPlayer(players_, userId); }
-    const Player* playerOf(int64_t userId) const { return findPlayer(players_, userId); }
-    Player* byNo(int no) { return playerByNo(players_, no); }
 
     void refuse(const Player& p, int cmd, const std::string& text) {
         host_.sendMove(p.userId, {{"cmd", cmd}, {"pn", p.no}, {"ec", 1}, {"em", text}});
@@ -392,7 +360,7 @@ class MauBinhMatch : public BoardMatch {
                 if (c > 0) payCoins(host_, b, a, c * room_.betCoin);
                 if (c < 0) payCoins(host_, a, b, -c * room_.betCoin);
             }
-        after(END_AFTER_MS, [this] { end(); });
+        alsoAfter(END_AFTER_MS, [this] { end(); });
     }
 
     void end() {
@@ -415,11 +383,7 @@ class MauBinhMatch : public BoardMatch {
         host_.matchEnded(room_, endMessage_);
     }
 
-    MatchHost& host_;
-    ServerRoom& room_;
-    std::vector<Player> players_;
     Stage stage_ = Stage::Dealing;
-    bool running_ = false;
     double arrangingEnds_ = 0;
     double revealMs_ = 0;
     std::vector<uint32_t> timers_;

@@ -10,8 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "GameServerState.h"
-#include "MatchSupport.h"
+#include "CardMatch.h"
 #include "games/phom/rules/PhomSearch.h"
 #include "games/phom/rules/PhomUtils.h"
 #include "games/phom/rules/U9LaConstants.h"
@@ -27,27 +26,14 @@ using u::U9LaMatch;
 using Kind = U9LaMatch::Kind;
 using Refusal = U9LaMatch::Refusal;
 using U9 = u::U9LaConstants;
-namespace wire = runtime::wire;
 
 // Command ids of the game's "g" and "pm".
-constexpr int RAND_CARD = 0;
-constexpr int AUTO_WIN = 1;
-constexpr int DOWN_CARD = 2;
-constexpr int AN_PHOM = 3;
-constexpr int HA_PHOM = 4;
-constexpr int DOI_PHOM = 5;
-constexpr int GET_CARD = 6;
-constexpr int GUI_NOI = 7;
-constexpr int REMAIN_CARD = 12;
-constexpr int UPDATE_TIEN_AN_GA_K = 13;
-constexpr int LIST_PHOM_SELECT = 14;
-constexpr int USER_REQUEST_U = 15;
-constexpr int USER_HAVE_U = 16;
-constexpr int USER_LEAVE = 50;
-constexpr int USER_U = 53;
-constexpr int RETURN_CARD = 54;
-constexpr int LIST_CARD_DOWN_PHOM = 55;
-constexpr int SKIP_SEND_CARD = 94;
+enum Command : int {
+    RAND_CARD = 0, AUTO_WIN = 1, DOWN_CARD = 2, AN_PHOM = 3, HA_PHOM = 4, DOI_PHOM = 5,
+    GET_CARD = 6, GUI_NOI = 7, REMAIN_CARD = 12, UPDATE_TIEN_AN_GA_K = 13, LIST_PHOM_SELECT = 14,
+    USER_REQUEST_U = 15, USER_HAVE_U = 16, USER_LEAVE = 50, USER_U = 53, RETURN_CARD = 54,
+    LIST_CARD_DOWN_PHOM = 55, SKIP_SEND_CARD = 94,
+};
 
 constexpr double DEAL_MS = 3500;  // the clients' deal animation before the first turn
 constexpr double TURN_GRACE_MS = 1500;
@@ -80,25 +66,16 @@ std::string cleanNick(std::string nick) {
     return nick;
 }
 
-class PhomMatch : public BoardMatch {
+class PhomMatch : public CardMatch<MatchPlayer> {
   public:
-    PhomMatch(MatchHost& host, ServerRoom& room) : host_(host), room_(room) {}
-    ~PhomMatch() override { stopTimer(); }
-
-    struct Player {
-        int64_t userId = 0;
-        int no = 0;
-        int seat = 0;
-        bool left = false;
-        double coin = 0;  // change in this match
-    };
+    using CardMatch::CardMatch;
 
     void start(const std::vector<int64_t>& ids) override {
-        players_ = matchPlayers<Player>(room_, ids);
-        if (players_.size() < static_cast<size_t>(U9LaMatch::MIN_PLAYERS) ||
-            players_.size() > static_cast<size_t>(U9LaMatch::MAX_PLAYERS))
+        if (ids.size() < static_cast<size_t>(U9LaMatch::MIN_PLAYERS) ||
+            ids.size() > static_cast<size_t>(U9LaMatch::MAX_PLAYERS))
             return;
-        const Player* last = findPlayer(players_, room_.lastWinner);
+        begin(ids);
+        const Player* last = playerOf(room_.lastWinner);
         const int first = last ? last->no : 1;
         const auto rules = U9LaMatch::Rules::fromText(room_.rules);
         const int n = static_cast<int>(players_.size());
@@ -109,14 +86,9 @@ class PhomMatch : public BoardMatch {
             // A laid-out deck that does not hold every card once is not dealt.
             model_ = std::make_unique<U9LaMatch>(shuffledDeck(host_), n, first, rules, bet);
         }
-        running_ = true;
-        startTime_ = matchStartTime(host_, room_);
-        Json upi = Json::array();
-        for (const auto& p : players_)
-            upi.push_back({{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}, {"ul", false},
-                           {"idowned", false}});
+        const Json upi = playerRows([](const Player&) { return Json{{"ul", false}, {"idowned", false}}; });
         for (int64_t id : room_.users) {
-            const Player* p = findPlayer(players_, id);
+            const Player* p = playerOf(id);
             Json deal = {{"cmd", RAND_CARD},
                          {"upi", upi},
                          {"lc", p ? model_->hand(p->no) : Cards{}},
@@ -127,8 +99,7 @@ class PhomMatch : public BoardMatch {
             host_.sendMove(id, deal);
         }
         // A dealt U khan of a computer player is claimed as the deal lands.
-        timer_ = host_.later(DEAL_MS, [this] {
-            timer_ = 0;
+        after(DEAL_MS, [this] {
             for (const auto& p : players_)
                 if (computer(p) && model_->autoWin(p.no)) {
                     perform(Kind::AUTO_WIN, p.no);
@@ -139,7 +110,7 @@ class PhomMatch : public BoardMatch {
     }
 
     void onGameCommand(int64_t userId, const Json& c) override {
-        Player* p = findPlayer(players_, userId);
+        Player* p = playerOf(userId);
         if (!p || p->left || !running_) return;
         const int cmd = wire::int32Wrapped(wire::member(c, "cmd"));
         const std::string st = wire::textFromAny(wire::member(c, "st"));
@@ -192,22 +163,17 @@ class PhomMatch : public BoardMatch {
     }
 
     void onLeave(int64_t userId) override {
-        Player* p = findPlayer(players_, userId);
+        Player* p = playerOf(userId);
         if (!p || p->left || !running_) return;
         p->left = true;
         perform(Kind::LEAVE, p->no);
     }
 
-    bool running() const override { return running_; }
-    bool plays(int64_t userId) const override {
-        const Player* p = findPlayer(players_, userId);
-        return p && !p->left;
-    }
     double restAfterEndMs() const override { return END_SHOWN_MS; }
 
     Json reconnectSnapshot(int64_t userId) const override {
         if (!model_) return {{"dl", false}, {"isp", false}};
-        const Player* me = plays(userId) ? findPlayer(players_, userId) : nullptr;
+        const Player* me = plays(userId) ? playerOf(userId) : nullptr;
         Json snap = {{"dl", false}, {"isp", me != nullptr}, {"st", startTime_}};
         if (!room_.lastResult.is_null()) snap["DataResult"] = room_.lastResult;
         Json mt = matchData(me);
@@ -228,19 +194,13 @@ class PhomMatch : public BoardMatch {
 
     Json state() const override {
         if (!model_) return {{"running", false}};
-        Json players = Json::array();
-        for (const auto& p : players_) {
+        const Json players = playerRows([&](const Player& p) {
             Json melds = Json::array();
             for (const auto& m : model_->melds(p.no)) melds.push_back(m.listCards());
-            players.push_back({{"uid", p.userId},
-                               {"pn", p.no},
-                               {"hand", model_->hand(p.no)},
-                               {"discards", model_->discards(p.no)},
-                               {"melds", melds},
-                               {"laidDown", model_->laidDown(p.no)},
-                               {"left", p.left},
-                               {"coin", amount(p.coin)}});
-        }
+            return Json{{"hand", model_->hand(p.no)},         {"discards", model_->discards(p.no)},
+                        {"melds", melds},                     {"laidDown", model_->laidDown(p.no)},
+                        {"left", p.left},                     {"coin", amount(p.coin)}};
+        });
         return {{"running", running_},
                 {"turn", model_->currentPlayer()},
                 {"na", model_->nextAction()},
@@ -258,22 +218,17 @@ class PhomMatch : public BoardMatch {
         const ServerUser* u = host_.user(p.userId);
         return u && u->computer;
     }
-    Player* byNo(int no) { return playerByNo(players_, no); }
 
     // The table as one player sees it: his own hand, the others' as backs.
     Json matchData(const Player* me) const {
-        Json upi = Json::array();
-        for (const auto& p : players_) {
+        const Json upi = playerRows([&](const Player& p) {
             const Cards& hand = model_->hand(p.no);
-            upi.push_back({{"uid", p.userId},
-                           {"pn", p.no},
-                           {"pos", p.seat},
-                           {"ul", p.left},
-                           {"idowned", model_->laidDown(p.no)},
-                           {"cr", me && me->no == p.no ? hand : backs(hand.size())},
-                           {"pl", meldsJson(model_->melds(p.no))},
-                           {"csd", model_->discards(p.no)}});
-        }
+            return Json{{"ul", p.left},
+                        {"idowned", model_->laidDown(p.no)},
+                        {"cr", me && me->no == p.no ? hand : backs(hand.size())},
+                        {"pl", meldsJson(model_->melds(p.no))},
+                        {"csd", model_->discards(p.no)}};
+        });
         return {{"upi", upi},
                 {"rct", model_->pile().size()},
                 {"ri", model_->roundIndex()},
@@ -311,6 +266,12 @@ class PhomMatch : public BoardMatch {
         if (model_->apply(a) != Refusal::NONE) return;
         const auto& mv = model_->lastMove();
         Player& p = *byNo(a.playerNo);
+        // A move that passes the turn on: who moved, who is next and what he may do.
+        const auto turn = [&](int cmd, const Json& more) {
+            Json m = {{"cmd", cmd}, {"pn", p.no}, {"np", mv.nextPlayer}, {"na", mv.nextAction}, {"end", mv.end}};
+            m.update(more);
+            return m;
+        };
         switch (a.kind) {
             case Kind::DRAW:
                 for (int64_t id : room_.users)
@@ -350,40 +311,21 @@ class PhomMatch : public BoardMatch {
                 if (mv.nextAction == U9::HA_PHOM)
                     host_.sendMove(p.userId, {{"cmd", LIST_CARD_DOWN_PHOM},
                                               {"lc", model_->layDownList(p.no)}});
-                host_.sendMoveToBoard(room_, {{"cmd", DOWN_CARD},
-                                              {"pn", p.no},
-                                              {"c", mv.card},
-                                              {"np", mv.nextPlayer},
-                                              {"na", mv.nextAction},
-                                              {"vhp", mv.layDownRound},
-                                              {"nch", mv.layDownRound && mv.chot},
-                                              {"end", mv.end}});
+                host_.sendMoveToBoard(room_, turn(DOWN_CARD, {{"c", mv.card},
+                                                              {"vhp", mv.layDownRound},
+                                                              {"nch", mv.layDownRound && mv.chot}}));
                 break;
             case Kind::LAY_DOWN:
                 for (int64_t id : room_.users)
-                    host_.sendMove(id, {{"cmd", HA_PHOM},
-                                        {"pn", p.no},
-                                        {"np", mv.nextPlayer},
-                                        {"na", mv.nextAction},
-                                        {"ph", meldsJson(mv.melds)},
-                                        {"pl", entriesJson(id == p.userId ? mv.sendable
-                                                                          : std::vector<u::PhomGuiNoi>{})},
-                                        {"end", mv.end}});
+                    host_.sendMove(id, turn(HA_PHOM, {{"ph", meldsJson(mv.melds)},
+                                                      {"pl", entriesJson(id == p.userId ? mv.sendable
+                                                                                        : std::vector<u::PhomGuiNoi>{})}}));
                 break;
             case Kind::SEND:
-                host_.sendMoveToBoard(room_, {{"cmd", GUI_NOI},
-                                              {"pn", p.no},
-                                              {"np", mv.nextPlayer},
-                                              {"na", mv.nextAction},
-                                              {"pl", entriesJson(mv.sent)},
-                                              {"end", mv.end}});
+                host_.sendMoveToBoard(room_, turn(GUI_NOI, {{"pl", entriesJson(mv.sent)}}));
                 break;
             case Kind::SKIP_SEND:
-                host_.sendMoveToBoard(room_, {{"cmd", SKIP_SEND_CARD},
-                                              {"pn", p.no},
-                                              {"np", mv.nextPlayer},
-                                              {"na", mv.nextAction},
-                                              {"end", mv.end}});
+                host_.sendMoveToBoard(room_, turn(SKIP_SEND_CARD, Json::object()));
                 break;
             case Kind::CHANGE_MELD:
                 // Only the player's own client redraws his eaten melds; the turn is untouched.
@@ -455,11 +397,6 @@ class PhomMatch : public BoardMatch {
 
     // --- turns ---------------------------------------------------------------------------
 
-    void stopTimer() {
-        host_.cancel(timer_);
-        timer_ = 0;
-    }
-
     // The player to move acts: a computer after its thinking time, a person when his clock
     // runs out (he draws, discards, lays down everything and sends nothing).
     void scheduleTurn() {
@@ -471,8 +408,7 @@ class PhomMatch : public BoardMatch {
         const double wait = bot ? host_.computerDelayMs() : room_.timeOut * 1000.0 + TURN_GRACE_MS;
         const int no = p->no;
         const int action = model_->nextAction();
-        timer_ = host_.later(wait, [this, no, action, bot] {
-            timer_ = 0;
+        after(wait, [this, no, action, bot] {
             if (!running_ || model_->currentPlayer() != no || model_->nextAction() != action) return;
             act(no, bot);
         });
@@ -541,13 +477,7 @@ class PhomMatch : public BoardMatch {
         }
     }
 
-    MatchHost& host_;
-    ServerRoom& room_;
-    std::vector<Player> players_;
     std::unique_ptr<U9LaMatch> model_;
-    bool running_ = false;
-    std::string startTime_;
-    uint32_t timer_ = 0;
 };
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "GameServerState.h"
-#include "MatchSupport.h"
+#include "CardMatch.h"
 #include "games/samloc/rules/SamLocMatch.h"
 #include "games/samloc/rules/SamLocResult.h"
 #include "games/samloc/rules/SamLocRule.h"
@@ -20,17 +19,12 @@ namespace {
 using samloc::CardList;
 using R = samloc::SamLocRule;
 using Refusal = samloc::SamLocMatch::Refusal;
-namespace wire = runtime::wire;
 
 // Command ids of the game's "g" and "pm".
-constexpr int RAND_CARD = 0;
-constexpr int DOWN_CARD = 2;
-constexpr int PASS_PLAY = 3;
-constexpr int USER_LEAVE = 4;
-constexpr int REMAIN_CARD = 7;
-constexpr int END_ROUND = 8;
-constexpr int NEXT_PLAYER = 10;
-constexpr int SAM = 11;
+enum Command : int {
+    RAND_CARD = 0, DOWN_CARD = 2, PASS_PLAY = 3, USER_LEAVE = 4, REMAIN_CARD = 7, END_ROUND = 8,
+    NEXT_PLAYER = 10, SAM = 11,
+};
 
 constexpr int DEN_BAO = -1;
 
@@ -75,34 +69,27 @@ int cost(const CardList& play) {
     return c;
 }
 
-class SamLocServerMatch : public BoardMatch {
+struct SamLocPlayer : MatchPlayer {
+    CardList dealt;
+    bool answered = false;  // the sâm question
+    bool playedAny = false;
+    int autoWin = 0;
+    int biDen = 0;
+    int chatHeo = 0, chatTuQuy = 0;
+    int rank = 0;
+};
+
+class SamLocServerMatch : public CardMatch<SamLocPlayer> {
   public:
-    SamLocServerMatch(MatchHost& host, ServerRoom& room) : host_(host), room_(room) {}
+    using CardMatch::CardMatch;
     ~SamLocServerMatch() override {
         stopTimer();
         for (uint32_t t : answers_)
             host_.cancel(t);
     }
 
-    struct Player {
-        int64_t userId = 0;
-        int no = 0;    // player number 1..n
-        int seat = 0;  // seat position
-        CardList dealt;
-        bool answered = false;  // the sâm question
-        bool left = false;
-        bool playedAny = false;
-        int autoWin = 0;
-        int biDen = 0;
-        int chatHeo = 0, chatTuQuy = 0;
-        double coin = 0;  // change in this match
-        int rank = 0;
-    };
-
     void start(const std::vector<int64_t>& players) override {
-        running_ = true;
-        startTime_ = matchStartTime(host_, room_);
-        players_ = matchPlayers<Player>(room_, players);
+        begin(players);
         // A laid-out deck is dealt only when it holds every card once.
         deck_ = host_.nextDeck();
         if (!validDeck(deck_)) deck_ = shuffledDeck(host_);
@@ -113,14 +100,8 @@ class SamLocServerMatch : public BoardMatch {
         leader_ = 1;
         if (const Player* w = playerOf(room_.lastWinner); w && room_.matchesPlayed > 0) {
             leader_ = w->no;
-        } else {
-            int lowest = 52;
-            for (const auto& p : players_)
-                for (int id : p.dealt)
-                    if (id < lowest) {
-                        lowest = id;
-                        leader_ = p.no;
-                    }
+        } else if (const int holder = lowestCardHolder(players_, [](const Player& p) { return p.dealt; }).second) {
+            leader_ = holder;
         }
         // One instant winner: the strongest kind, then the first from the leader round.
         instantWinner_ = 0;
@@ -135,9 +116,7 @@ class SamLocServerMatch : public BoardMatch {
                 instantWinner_ = p.no;
             }
         }
-        Json upi = Json::array();
-        for (const auto& p : players_)
-            upi.push_back({{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}});
+        const Json upi = playerRows();
         for (int64_t id : room_.users) {
             const Player* p = playerOf(id);
             host_.sendMove(id, {{"cmd", RAND_CARD},
@@ -150,8 +129,7 @@ class SamLocServerMatch : public BoardMatch {
                                 {"dto", static_cast<int>(DEAL_MS)}});
         }
         if (instantWinner_) {
-            timer_ = host_.later(DEAL_MS + 2000, [this] {
-                timer_ = 0;
+            after(DEAL_MS + 2000, [this] {
                 endMatch();
             });
             return;
@@ -167,8 +145,7 @@ class SamLocServerMatch : public BoardMatch {
                         if (Player* q = byNo(no); q && samOpen_) answerSam(*q, declare);
                     }));
             }
-        timer_ = host_.later(DEAL_MS + SAM_MS + GRACE_MS, [this] {
-            timer_ = 0;
+        after(DEAL_MS + SAM_MS + GRACE_MS, [this] {
             closeSam();
         });
     }
@@ -219,18 +196,9 @@ class SamLocServerMatch : public BoardMatch {
                                       {"iir", match_ && match_->isInRound(turn - 1)}});
     }
 
-    bool running() const override { return running_; }
-    bool plays(int64_t userId) const override {
-        const Player* p = playerOf(userId);
-        return p && !p->left;
-    }
-
     Json reconnectSnapshot(int64_t userId) const override {
         const Player* me = playerOf(userId);
-        Json mt = Json::array();
-        for (const auto& p : players_)
-            mt.push_back(
-                {{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}, {"pst", p.left ? 1 : 0}});
+        const Json mt = seatRows();
         Json snap = {{"iem", !running_}, {"mt", mt}, {"st", startTime_}};
         const bool free = !match_ || match_->isFreeRound();
         snap["ldc"] = free ? CardList{} : match_->currentCards();
@@ -242,24 +210,18 @@ class SamLocServerMatch : public BoardMatch {
     }
 
     Json viewerSnapshot() const override {
-        Json mt = Json::array();
-        for (const auto& p : players_)
-            mt.push_back(
-                {{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}, {"pst", p.left ? 1 : 0}});
+        const Json mt = seatRows();
         return {{"mt", mt}, {"st", startTime_}};
     }
 
     Json state() const override {
-        Json players = Json::array();
-        for (const auto& p : players_)
-            players.push_back({{"uid", p.userId},
-                               {"pn", p.no},
-                               {"pos", p.seat},
-                               {"hand", handOf(p)},
-                               {"inRound", match_ ? match_->isInRound(p.no - 1) : true},
-                               {"left", p.left},
-                               {"rank", p.rank},
-                               {"coin", amount(p.coin)}});
+        const Json players = playerRows([this](const Player& p) {
+            return Json{{"hand", handOf(p)},
+                        {"inRound", match_ ? match_->isInRound(p.no - 1) : true},
+                        {"left", p.left},
+                        {"rank", p.rank},
+                        {"coin", amount(p.coin)}};
+        });
         return {{"playing", running_},
                 {"turn", match_ ? match_->turn() + 1 : 0},
                 {"table", match_ ? match_->currentCards() : CardList{}},
@@ -271,6 +233,10 @@ class SamLocServerMatch : public BoardMatch {
     }
 
   private:
+    // Every player, with whether he left.
+    Json seatRows() const {
+        return playerRows([](const Player& p) { return Json{{"pst", p.left ? 1 : 0}}; });
+    }
     static bool validDeck(const CardList& deck) {
         if (deck.size() != 52) return false;
         std::vector<bool> seen(52, false);
@@ -287,9 +253,6 @@ class SamLocServerMatch : public BoardMatch {
         const ServerUser* u = host_.user(p.userId);
         return u && u->computer;
     }
-    Player* playerOf(int64_t userId) { return findPlayer(players_, userId); }
-    const Player* playerOf(int64_t userId) const { return findPlayer(players_, userId); }
-    Player* byNo(int no) { return playerByNo(players_, no); }
 
     // --- the sâm period ---
 
@@ -328,8 +291,7 @@ class SamLocServerMatch : public BoardMatch {
         if (all) {
             stopTimer();
             // The clients' question closes with the declaration; the turn follows it at once.
-            timer_ = host_.later(samUser_ ? 0 : 300, [this] {
-                timer_ = 0;
+            after(samUser_ ? 0 : 300, [this] {
                 closeSam();
             });
         }
@@ -447,11 +409,6 @@ class SamLocServerMatch : public BoardMatch {
         return payAtBoard(host_, room_, from, to, want);
     }
 
-    void stopTimer() {
-        host_.cancel(timer_);
-        timer_ = 0;
-    }
-
     // The player on turn acts: a computer after its thinking time, a leaver at once, a person
     // when the clock runs out (the lowest single when leading, otherwise a pass).
     void scheduleTurn() {
@@ -464,8 +421,7 @@ class SamLocServerMatch : public BoardMatch {
                             : isComputer(p) ? host_.computerDelayMs()
                                             : turnMs + GRACE_MS;
         const int no = p.no;
-        timer_ = host_.later(wait, [this, no] {
-            timer_ = 0;
+        after(wait, [this, no] {
             if (!match_ || match_->turn() != no - 1 || !running_) return;
             actFor(*byNo(no));
         });
@@ -625,9 +581,6 @@ class SamLocServerMatch : public BoardMatch {
             if (p.no != winnerNo) pay(p, *winner, owed(p) * bet);
     }
 
-    MatchHost& host_;
-    ServerRoom& room_;
-    std::vector<Player> players_;
     CardList deck_;
     std::unique_ptr<samloc::SamLocMatch> match_;
     int leader_ = 1;
@@ -638,9 +591,6 @@ class SamLocServerMatch : public BoardMatch {
     int samStoppedBy_ = 0;
     int baoBreaker_ = 0, baoFor_ = 0, baoCard_ = -1;
     bool baoBreakerPays_ = false;
-    bool running_ = false;
-    std::string startTime_;
-    uint32_t timer_ = 0;
     std::vector<uint32_t> answers_;  // the computers' sâm answers
     double turnEnds_ = 0;
 };

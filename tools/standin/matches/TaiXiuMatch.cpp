@@ -105,6 +105,8 @@ class TaiXiuMatch : public BoardMatch {
     void onLeave(int64_t) override {}
     bool running() const override { return running_; }
     bool plays(int64_t) const override { return false; }
+    // What the round's bets could cost the banker stays his to pay until they are settled.
+    double heldCoin(int64_t userId) const override { return userId && userId == banker_ ? exposure_ : 0; }
     Json reconnectSnapshot(int64_t userId) const override { return viewerSnapshotFor(userId); }
     Json viewerSnapshot() const override { return viewerSnapshotFor(0); }
     Json viewerSnapshotFor(int64_t userId) const override {
@@ -185,6 +187,7 @@ class TaiXiuMatch : public BoardMatch {
         roundId_ = room_.matchId ? room_.matchId + 1 : room_.id * 1000 + 1;
         room_.matchId = roundId_;
         bets_.clear();
+        nicks_.clear();
         exposure_ = 0;
         faces_ = roll();
         encryptKey_ = std::to_string(host_.random()) + std::to_string(host_.random());
@@ -211,7 +214,7 @@ class TaiXiuMatch : public BoardMatch {
                     const auto* bot = host_.user(id);
                     if (!bot || !betting_) return;
                     const int cell = 1 + host_.random() % BetCells::LAST_ID;
-                    const double most = std::min(bot->coin, 200000.0);
+                    const double most = std::min(host_.spendable(id), 200000.0);
                     if (most < 1000) return;
                     const double amount = 1000.0 * (1 + host_.random() % static_cast<uint32_t>(most / 1000));
                     placeBet(id, cell, amount);
@@ -231,20 +234,19 @@ class TaiXiuMatch : public BoardMatch {
         if (!BetCells::isCell(cell)) return refuse(userId, "Cửa cược không hợp lệ.");
         if (!(amount >= 1000) || std::floor(amount) != amount) return refuse(userId, "Tiền cược ít nhất là 1.000");
         if (userId == banker_) return refuse(userId, "Bạn là nhà cái, không thể đặt cược!");
-        if (amount > u->coin) return refuse(userId, "Bạn không đủ tiền để đặt cược.");
+        if (amount > host_.spendable(userId)) return refuse(userId, "Bạn không đủ tiền để đặt cược.");
         if (stakeOf(userId) + amount > limitOf())
             return refuse(userId, "Bạn không thể đặt cược được vì trong 1 ván chỉ được cược Max " +
                                       std::to_string(static_cast<int64_t>(limitOf())) + " gold");
         if (banker_) {
-            const auto* banker = host_.user(banker_);
             const double pays = amount * *BetCells::rate(cell) * (cell <= 6 ? 3 : 1);
-            if (!banker || banker->coin < exposure_ + pays)
+            if (!host_.user(banker_) || host_.spendable(banker_) < pays)
                 return refuse(userId, "Hiện tại Gold trả cược nhà cái = 0 Gold sẽ không đủ để trả cho bạn. Vui lòng đặt cược lần sau");
             exposure_ += pays;
         }
-        u->coin -= amount;
         bets_[userId].push_back({cell, amount});
-        host_.coinChanged(room_, userId);
+        nicks_[userId] = u->name;
+        host_.addCoin(room_, userId, -amount);
         host_.sendMoveToBoard(room_, taixiu::TaiXiuWireWriter::datCuoc({cell, userId, amount}));
     }
 
@@ -282,11 +284,9 @@ class TaiXiuMatch : public BoardMatch {
             r.result = won - lost;
             r.bonus = returned;
             bankerResult -= r.result;
-            if (auto* u = host_.user(uid)) {
-                r.nickName = u->name;
-                u->coin += won + returned;
-                host_.coinChanged(room_, uid);
-            }
+            // Paid to his account should his session have ended since the bet.
+            r.nickName = nicks_[uid];
+            host_.addCoin(room_, uid, won + returned);
             result.records.push_back(std::move(r));
         }
         if (banker_) {
@@ -294,13 +294,12 @@ class TaiXiuMatch : public BoardMatch {
             b.userId = banker_;
             b.isBanker = true;
             b.result = bankerResult;
-            if (auto* u = host_.user(banker_)) {
-                b.nickName = u->name;
-                u->coin = std::max(0.0, u->coin + bankerResult);
-                host_.coinChanged(room_, banker_);
-            }
+            if (const auto* u = host_.user(banker_)) b.nickName = u->name;
+            // His exposure was held: he pays the whole of it.
+            host_.addCoin(room_, banker_, bankerResult);
             result.records.push_back(std::move(b));
         }
+        exposure_ = 0;
         recent_.push_back({result.cuocIds, faces_, roundId_});
         if (recent_.size() > RECENT_RESULTS) recent_.erase(recent_.begin());
         const std::string rmi = taixiu::ResultTexts::writeMatchResult(result);
@@ -324,6 +323,7 @@ class TaiXiuMatch : public BoardMatch {
     DiceFaces faces_{1, 1, 1};
     std::string encryptKey_;
     std::map<int64_t, Bets> bets_;
+    std::map<int64_t, std::string> nicks_;  // of the bettors, as the result names them
     std::vector<taixiu::RecentResult> recent_;
 };
 

@@ -6,8 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "GameServerState.h"
-#include "MatchSupport.h"
+#include "CardMatch.h"
 #include "games/tienlen/rules/TienLenMNRule.h"
 #include "games/tienlen/rules/TienLenPlays.h"
 #include "runtime/net/WireValue.h"
@@ -19,20 +18,12 @@ namespace {
 using tlmn::Cards;
 using R = tlmn::TienLenMNRule;
 using P = tlmn::TienLenPlays;
-namespace wire = runtime::wire;
 
 // Command ids of the game's "g" and "pm".
-constexpr int RAND_CARD = 0;
-constexpr int AUTO_WIN = 1;
-constexpr int DOWN_CARD = 2;
-constexpr int PASS_PLAY = 3;
-constexpr int USER_LEAVE = 4;
-constexpr int USER_FINISH = 5;
-constexpr int REMAIN_CARD = 7;
-constexpr int END_ROUND = 8;
-constexpr int NEXT_PLAYER = 10;
-constexpr int ACTIVE_LAY_LUOT = 100;
-constexpr int LAY_LUOT = 101;
+enum Command : int {
+    RAND_CARD = 0, AUTO_WIN = 1, DOWN_CARD = 2, PASS_PLAY = 3, USER_LEAVE = 4, USER_FINISH = 5,
+    REMAIN_CARD = 7, END_ROUND = 8, NEXT_PLAYER = 10, ACTIVE_LAY_LUOT = 100, LAY_LUOT = 101,
+};
 
 // Finish kinds.
 constexpr int KIND_FOUR_TWOS = 1;
@@ -123,31 +114,23 @@ int cost(const Cards& play) {
     return c;
 }
 
-class TienLenMatch : public BoardMatch {
-  public:
-    TienLenMatch(MatchHost& host, ServerRoom& room) : host_(host), room_(room) {}
-    ~TienLenMatch() override { stopTimer(); }
+struct TienLenPlayer : MatchPlayer {
+    Cards hand;
+    bool inRound = true;
+    int rank = 0;  // 0 while playing
+    int kind = 0;  // finish kind
+    bool playedAny = false;
+    int autoWin = 0, heo = 0, baDoi = 0, tuQuy = 0, bonDoi = 0;
+    int cardsAtEnd = 0;
+};
 
-    struct Player {
-        int64_t userId = 0;
-        int no = 0;    // player number 1..n
-        int seat = 0;  // seat position
-        Cards hand;
-        bool inRound = true;
-        int rank = 0;  // 0 while playing
-        int kind = 0;  // finish kind
-        bool left = false;
-        bool playedAny = false;
-        int autoWin = 0, heo = 0, baDoi = 0, tuQuy = 0, bonDoi = 0;
-        double coin = 0;  // change in this match
-        int cardsAtEnd = 0;
-    };
+class TienLenMatch : public CardMatch<TienLenPlayer> {
+  public:
+    using CardMatch::CardMatch;
 
     void start(const std::vector<int64_t>& players) override {
-        running_ = true;
+        begin(players);
         firstMatch_ = room_.matchesPlayed == 0;
-        startTime_ = matchStartTime(host_, room_);
-        players_ = matchPlayers<Player>(room_, players);
         const Cards deck = dealDeck(host_);
         for (size_t i = 0; i < players_.size(); ++i) {
             players_[i].hand.assign(deck.begin() + 13 * i, deck.begin() + 13 * (i + 1));
@@ -158,21 +141,14 @@ class TienLenMatch : public BoardMatch {
         int lead = 0;
         cardFirstPlay_ = -1;
         if (firstMatch_ || !playerOf(room_.lastWinner)) {
-            int lowest = 52;
-            for (const auto& p : players_)
-                for (int id : p.hand)
-                    if (id < lowest) {
-                        lowest = id;
-                        lead = p.no;
-                    }
+            const auto [lowest, holder] = lowestCardHolder(players_, [](const Player& p) { return p.hand; });
+            lead = holder;
             cardFirstPlay_ = firstMatch_ ? lowest : -1;
         } else {
             lead = playerOf(room_.lastWinner)->no;
         }
         current_ = lead;
-        Json upi = Json::array();
-        for (const auto& p : players_)
-            upi.push_back({{"uid", p.userId}, {"pn", p.no}, {"pos", p.seat}});
+        const Json upi = playerRows();
         // One instant winner: the strongest kind, then the first player number.
         std::vector<std::pair<int, int>> winners;
         for (auto& p : players_) {
@@ -194,7 +170,7 @@ class TienLenMatch : public BoardMatch {
         if (!winners.empty()) {
             winners_ = winners;
             // The claim comes at the end of the clients' deal; it is not waited for longer.
-            timer_ = host_.later(DEAL_MS + 2000, [this] { announceInstantWin(); });
+            after(DEAL_MS + 2000, [this] { announceInstantWin(); });
             return;
         }
         scheduleTurn(DEAL_MS);
@@ -262,25 +238,14 @@ class TienLenMatch : public BoardMatch {
         if (wasOnTurn || endRound) scheduleTurn(0);
     }
 
-    bool running() const override { return running_; }
-    bool plays(int64_t userId) const override {
-        const Player* p = playerOf(userId);
-        return p && !p->left;
-    }
-
     Json reconnectSnapshot(int64_t userId) const override {
         Json snap = {{"isp", plays(userId)}, {"dl", false}};
         if (!room_.lastResult.is_null()) snap["DataResult"] = room_.lastResult;
-        Json upi = Json::array();
-        for (const auto& p : players_) {
-            Json row = {{"uid", p.userId},
-                        {"pn", p.no},
-                        {"pos", p.seat},
-                        {"nuc", static_cast<int>(p.hand.size())},
-                        {"pst", p.rank || p.left ? 1 : 0}};
+        const Json upi = playerRows([userId](const Player& p) {
+            Json row = countRow(p);
             row["c"] = p.userId == userId ? p.hand : Cards{};
-            upi.push_back(row);
-        }
+            return row;
+        });
         Json finished = Json::array();
         for (const auto& p : players_)
             if (p.rank) finished.push_back({{"pn", p.no}, {"ty", p.kind}, {"fr", p.rank}});
@@ -297,27 +262,14 @@ class TienLenMatch : public BoardMatch {
     }
 
     Json viewerSnapshot() const override {
-        Json rows = Json::array();
-        for (const auto& p : players_)
-            rows.push_back({{"uid", p.userId},
-                            {"pn", p.no},
-                            {"pos", p.seat},
-                            {"pst", p.rank || p.left ? 1 : 0},
-                            {"nuc", static_cast<int>(p.hand.size())}});
-        return {{"mt", rows}, {"st", startTime_}};
+        return {{"mt", playerRows(countRow)}, {"st", startTime_}};
     }
 
     Json state() const override {
-        Json players = Json::array();
-        for (const auto& p : players_)
-            players.push_back({{"uid", p.userId},
-                               {"pn", p.no},
-                               {"pos", p.seat},
-                               {"hand", p.hand},
-                               {"inRound", p.inRound},
-                               {"rank", p.rank},
-                               {"kind", p.kind},
-                               {"left", p.left}});
+        const Json players = playerRows([](const Player& p) {
+            return Json{{"hand", p.hand}, {"inRound", p.inRound}, {"rank", p.rank},
+                        {"kind", p.kind}, {"left", p.left}};
+        });
         return {{"playing", running_}, {"turn", current_},   {"table", table_},
                 {"tableOwner", tableOwner_}, {"startTime", startTime_}, {"players", players},
                 {"cardFirstPlay", cardFirstPlay_}};
@@ -325,10 +277,11 @@ class TienLenMatch : public BoardMatch {
 
   private:
     static Cards readCards(const Json& c) { return commandCards(c); }
+    // How many cards a player holds, and whether he is out of the match.
+    static Json countRow(const Player& p) {
+        return {{"nuc", static_cast<int>(p.hand.size())}, {"pst", p.rank || p.left ? 1 : 0}};
+    }
 
-    Player* playerOf(int64_t userId) { return findPlayer(players_, userId); }
-    const Player* playerOf(int64_t userId) const { return findPlayer(players_, userId); }
-    Player* byNo(int no) { return playerByNo(players_, no); }
     std::vector<Player*> active() {
         std::vector<Player*> out;
         for (auto& p : players_)
@@ -647,11 +600,6 @@ class TienLenMatch : public BoardMatch {
 
     // --- turns ---------------------------------------------------------------------------
 
-    void stopTimer() {
-        host_.cancel(timer_);
-        timer_ = 0;
-    }
-
     // The player on turn acts: a computer after its thinking time, a person when the clock
     // runs out (the lowest card when leading, otherwise a pass).
     void scheduleTurn(double extraMs) {
@@ -665,8 +613,7 @@ class TienLenMatch : public BoardMatch {
         turnEnds_ = host_.now() + extraMs + turnMs;
         const double wait = extraMs + (computer ? host_.computerDelayMs() : turnMs + TURN_GRACE_MS);
         const int no = p->no;
-        timer_ = host_.later(wait, [this, no] {
-            timer_ = 0;
+        after(wait, [this, no] {
             if (current_ != no || !running_) return;
             actFor(*byNo(no), host_.user(byNo(no)->userId) && host_.user(byNo(no)->userId)->computer);
         });
@@ -732,19 +679,13 @@ class TienLenMatch : public BoardMatch {
             play(p, cards);
     }
 
-    MatchHost& host_;
-    ServerRoom& room_;
-    std::vector<Player> players_;
     Cards table_;
     int tableOwner_ = 0;
     int current_ = 0;
     int leadOfMatch_ = 0;
     int cardFirstPlay_ = -1;
     int finishedCount_ = 0;
-    bool running_ = false;
     bool firstMatch_ = true;
-    std::string startTime_;
-    uint32_t timer_ = 0;
     double turnEnds_ = 0;
     std::vector<std::pair<int, int>> winners_;
     std::set<int> offered_;
