@@ -8,6 +8,8 @@
 #include "games/lieng/view/BoxCards.h"
 #include "games/lieng/view/LiengMovie.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
+#include "host/board/CompoMatchResult.h"
+#include "host/session/GlobalComponents.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/MovieClip.h"
 
@@ -303,6 +305,26 @@ TEST_F(LiengMatchTest, AnEndDuringARunningShowdownStopsItAndTopUpsWaitForTheStac
     EXPECT_DOUBLE_EQ(panel(3)->Coin(), 22000);
     EXPECT_DOUBLE_EQ(panel(1)->Coin(), 19000);  // nothing more added to the own stack
     EXPECT_FALSE(showdown()->running());
+}
+
+// The result open when the next match starts gives way to the table, and what is left of the
+// last showdown does not bring it back over the deal.
+TEST_F(LiengMatchTest, AResultOpenAtTheNextStartClosesAndStaysClosed) {
+    startAndDeal(4);
+    const std::string text = endMatch();
+    auto result = host->globalComponents->compoMatchResult();
+    result->setIsNotDisplayAgain(false);
+    result->ResultData = text;
+    result->Show();
+    loop.advance(1000);
+    ASSERT_TRUE(result->visible());
+    pm(start(4));
+    EXPECT_FALSE(result->visible());
+    loop.advance(900);
+    pm(deal(4, {0, 4, 8}, 1, 1, 90));
+    loop.advance(15000);
+    EXPECT_FALSE(result->visible());
+    EXPECT_TRUE(boxTo().isShow()) << "the own turn is open on the table";
 }
 
 class LiengReconnect : public LiengMatchTest {

@@ -174,4 +174,19 @@ TEST_F(XiToEnd, ADealBeforeTheResultStepDoesItsHostWorkWithoutTheDialog) {
     EXPECT_TRUE(gecr);
 }
 
+// The result open when the next match is dealt gives way to the table: the own turn is never
+// run down behind it.
+TEST_F(XiToEnd, AResultOpenAtTheNextDealClosesAndStaysClosed) {
+    playToTheEnd();
+    host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(false);
+    end(ME);
+    loop.advance(1600);
+    ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
+    pm(deal(3, 1, 2, {7, 9}));
+    EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
+    loop.advance(10000);
+    EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
+    EXPECT_TRUE(host->global->isPlaying());
+}
+
 }  // namespace
