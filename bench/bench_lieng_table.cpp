@@ -5,6 +5,7 @@
 #include "TableBench.h"
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/module/Lieng.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/betting/Chips.h"
 #include "games/shared/bettingview/HUPhinh.h"
@@ -24,12 +25,12 @@ constexpr double FRAME_MS = 1000.0 / 60;
 
 // The six bets at their seats' spots, one pile each and the sixth with the fifth, swept at once.
 void betAndSweep(lieng::Lieng& game) {
-    auto& chips = *game.huPhinh;
+    auto& chips = *game.table().huPhinh;
     for (int pn = 1; pn <= SEATS; ++pn) {
-        auto seat = game.getUserSeatByPlayerNo(pn);
+        auto seat = game.table().getUserSeatByPlayerNo(pn);
         if (!seat) continue;
-        const double s = game.appScaleSize();
-        const auto spot = game.layerUserSeat()->localToGlobal(
+        const double s = game.table().appScaleSize();
+        const auto spot = game.table().layerUserSeat()->localToGlobal(
             {seat->x() + s * seat->vitriPhinhTo->x(), seat->y() + s * seat->vitriPhinhTo->y()});
         const auto local = chips.globalToLocal(spot);
         bettingview::PhinhPosition at;
@@ -47,7 +48,7 @@ void BM_LiengFrameWhileSixBetsSweepIntoFivePiles(benchmark::State& state) {
     tablebench::tableFrame<lieng::Lieng>(
         state, 200, [](const host::GameServices& s) { return std::make_shared<lieng::Lieng>(s); },
         [](lieng::Lieng& game) {
-            if (!game.initialised()) game.initialise();
+            if (!game.table().initialised()) game.initialise();
         },
         [&](lieng::Lieng& game, runtime::Loop& loop, const sorv::RoomPtr&) {
             json upi = json::array(), lc = json::array(), gdt = json::array();
@@ -79,7 +80,7 @@ void BM_LiengFrameWhileSixBetsSweepIntoFivePiles(benchmark::State& state) {
                 gdt.push_back({{"gci", k}, {"c", 10 * BET}, {"lpn", {1, 2, 3, 4, 5, 6}}});
             game.playMove({{"cmd", 23}, {"gdt", gdt}});
             loop.advance(1000);
-            const auto& s = game.huPhinh->settings;
+            const auto& s = game.table().huPhinh->settings;
             sweepMs = 1000 * s.sweepTotal;
             betAndSweep(game);
             loop.advance(1000 * s.sweepWait);  // the chips take off
@@ -92,8 +93,8 @@ void BM_LiengFrameWhileSixBetsSweepIntoFivePiles(benchmark::State& state) {
             state.PauseTiming();
             loop.advance(1000);  // landed and faded
             betAndSweep(game);
-            loop.advance(1000 * game.huPhinh->settings.sweepWait);
-            flown = 1000 * game.huPhinh->settings.sweepWait;
+            loop.advance(1000 * game.table().huPhinh->settings.sweepWait);
+            flown = 1000 * game.table().huPhinh->settings.sweepWait;
             state.ResumeTiming();
         });
     state.counters["chips_a_seat"] =

@@ -104,6 +104,16 @@ const SoakGame kGames[] = {
      [](e2e::Player& p) { return p.joinDiceBoard(); }, diceRound},
 };
 
+// The matches the game stand-in's log says ended so far: a match the screen never showed to its
+// end was missed by the client when the server ended it meanwhile.
+int serverEnds(const std::string& logPrefix) {
+    std::ifstream in(e2e::outputDir() / (logPrefix + "vtola-standin-game.log"));
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(" ends") != std::string::npos) ++n;
+    return n;
+}
+
 int errorLines(const std::string& log) {
     int n = 0;
     std::istringstream in(log);
@@ -145,16 +155,23 @@ void BM_SoakMatches(benchmark::State& state) {
         double rssReference = 0, rssLast = 0, cpuReference = 0;
         const double cpuStart = support::treeCpuSeconds(client.pid());
         const auto wallStart = std::chrono::steady_clock::now();
-        int played = 0, stuck = 0;
+        int played = 0, stuck = 0, missed = 0;
         bool afterStuck = false;
+        const std::string logPrefix = std::string("soak-") + game->name + "-";
         for (; played < matches; ++played) {
+            const int endsBefore = serverEnds(logPrefix);
             const bool ended = game->play(person, played, afterStuck);
             if (!ended) {
                 // Its picture is kept, and the next one is played, so that one match that does
                 // not end neither hides the memory figures nor ends the run.
                 display.saveScreenshot(std::string("soak-") + game->name + "-stuck-" +
                                        std::to_string(played + 1) + ".png");
-                std::fprintf(stderr, "%s: match %d did not come to its end\n", game->name, played + 1);
+                const bool serverEnded = serverEnds(logPrefix) > endsBefore;
+                if (serverEnded) ++missed;
+                std::fprintf(stderr, "%s: match %d did not come to its end on the screen (%s)\n",
+                             game->name, played + 1,
+                             serverEnded ? "the game server ended it: the client missed it"
+                                         : "the game server did not end it");
                 if (++stuck > 3) break;
             }
             afterStuck = !ended;
@@ -177,12 +194,14 @@ void BM_SoakMatches(benchmark::State& state) {
         }
         const int errors = errorLines(install.clientLog());
         std::fprintf(stderr,
-                     "%s: matches %d, not ended %d, rss after %d: %.1f MB, after last %.1f MB, "
-                     "CPU up to match %d %.1f %% of a core, log errors %d\n",
-                     game->name, played, stuck, game->reference, rssReference, rssLast,
+                     "%s: matches %d, not ended %d (missed by the client %d), rss after %d: "
+                     "%.1f MB, after last %.1f MB, CPU up to match %d %.1f %% of a core, log "
+                     "errors %d\n",
+                     game->name, played, stuck, missed, game->reference, rssReference, rssLast,
                      game->reference, cpuReference, errors);
         state.counters["matches"] = played;
         state.counters["not_ended"] = stuck;
+        state.counters["missed"] = missed;
         state.counters["rss_ref_MB"] = rssReference;
         state.counters["rss_last_MB"] = rssLast;
         state.counters["cpu_ref_pct"] = cpuReference;

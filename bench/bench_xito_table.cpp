@@ -4,6 +4,7 @@
 #include "games/shared/bettingview/HUPhinh.h"
 #include "games/xito/match/GUIProcess.h"
 #include "games/xito/module/XiTo4.h"
+#include "games/xito/view/XiToTable.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void BM_SweepIntoFourPots(benchmark::State& state) {
                 gui.doEffectMovePhinh(pn, 1e8, (pn - 1) % 4 + 1, false, false);
             gui.playMove({{"cmd", 23}, {"gdt", gdt}});
             // The pot list gathers 500 ms on; the chips are then half-way to their pots.
-            const auto& s = game.huPhinh->settings;
+            const auto& s = game.table().huPhinh->settings;
             loop.advance(500 + (s.sweepWait + s.sweepFlight / 2) * 1000);
         },
         false, 5);

@@ -1181,6 +1181,9 @@ constexpr uint32_t XITO_CHECK = 0x1565C0;
 constexpr uint32_t XITO_FOLD = 0x546E7A;
 constexpr uint32_t XITO_LAT_TAY = 0x6A1B9A;
 constexpr uint32_t XITO_BADGE = 0x471B87;
+// How far the badges' purple may stray: the renderer draws the same badge a unit darker once
+// its picture is made ready (0x461B86), and an end read by the exact colour was missed.
+constexpr int XITO_BADGE_TOLERANCE = 4;
 constexpr Area XITO_LEFT_BUTTON{770, 495, 180, 70};
 constexpr Area XITO_RIGHT_BUTTON{970, 495, 200, 70};
 constexpr Area XITO_OWN_HAND{300, 460, 420, 190};
@@ -1189,7 +1192,7 @@ constexpr std::pair<int, int> XITO_ONE_BET{823, 603};
 }  // namespace
 
 bool Player::xiToEnd(const Screen& s) {
-    return s.count(WHOLE, XITO_BADGE) >= 6000;
+    return s.count(WHOLE, XITO_BADGE, XITO_BADGE_TOLERANCE) >= 6000;
 }
 
 bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,

@@ -1,10 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "e2e/Desktop.h"
 #include "e2e/Player.h"
+#include "runtime/display/BitmapData.h"
 
 namespace e2e {
 namespace {
+
+// The end of a Xì tố match is read from its hand badges, whose purple the renderer draws a unit
+// darker once a badge's picture is made ready: the soak that asked for the exact colour took
+// such ends for a match still running (and the next match's countdown ring for a turn).
+TEST(PlayingXiTo, TheEndIsReadFromTheBadgesAsTheRendererDrawsThem) {
+    const auto table = [](uint32_t badge) {
+        auto picture = std::make_shared<runtime::BitmapData>(1280, 720, false, 0xFF307558);
+        if (badge)
+            for (int k = 0; k < 4; ++k)
+                picture->fillRect({280.0 + 300 * (k % 2), 60.0 + 200 * (k / 2), 235, 45},
+                                  0xFF000000 | badge);
+        return Screen(picture);
+    };
+    EXPECT_TRUE(Player::xiToEnd(table(0x471B87)));
+    EXPECT_TRUE(Player::xiToEnd(table(0x461B86)));  // as the soak's missed ends showed them
+    EXPECT_FALSE(Player::xiToEnd(table(0)));
+    EXPECT_FALSE(Player::xiToEnd(table(0x6A1B9A)));  // the hole card's button is no badge
+}
 
 // A person's evening at Xì tố: log in to the stand-in, open the game, sit at a board of computer
 // players, top up the stack, and play a match round by round to the fifth card and its end

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "games/lieng/match/ProtocolFactory.h"
+#include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/module/Lieng.h"
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/SoundController.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
@@ -38,23 +39,23 @@ struct CountDowns {
     struct Channel : runtime::EventDispatcher {
         bool stopped = false;
     };
-    CountDowns() {
-        auto& c = lieng::SoundController::channels();
-        saved = c;
-        c.play = [this](const std::string& name) {
+    // The table's sound player plays its count-down on these.
+    void hook(lieng::SoundController* sound) {
+        if (!sound) return;
+        sound->channels.play = [this](const std::string& name) {
             names.push_back(name);
             last = std::make_shared<Channel>();
             return last;
         };
-        c.stop = [](runtime::EventDispatcher& ch) { static_cast<Channel&>(ch).stopped = true; };
+        sound->channels.stop = [](runtime::EventDispatcher& ch) {
+            static_cast<Channel&>(ch).stopped = true;
+        };
     }
-    ~CountDowns() { lieng::SoundController::channels() = saved; }
     void end() {
         if (!last) return;
         runtime::Event e("soundComplete");
         last->dispatchEvent(e);
     }
-    lieng::SoundController::Channels saved;
     std::vector<std::string> names;
     std::shared_ptr<Channel> last;
 };
@@ -63,29 +64,30 @@ struct CountDowns {
 class ModuleFixture : public hosttest::HostFixture {
   protected:
     ModuleFixture() {
-        lieng::ProtocolFactory::listHandler.clear();
         EXPECT_TRUE(loadSharedAtlases());
         shell::DynamicAssetsManager::loadResourceByGameID("200");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
         game = std::make_shared<lieng::Lieng>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), {{"gameId", 200}});
+        countDowns.hook(game->table().soundController.get());
     }
-    ~ModuleFixture() override { lieng::ProtocolFactory::listHandler.clear(); }
 
     std::shared_ptr<host::CompoUserInfoPlay> panel(int position) {
-        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->panelAt(position));
+        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->table().panelAt(position));
     }
-    std::shared_ptr<lieng::UserSeat_mc> seat(int position) { return game->seatAt(position); }
+    std::shared_ptr<lieng::UserSeat_mc> seat(int position) {
+        return game->table().seatAt(position);
+    }
     // The last line of a seat's chat balloon.
     std::string chat(int position) { return support::lastChatLine(panel(position).get()); }
-    lieng::DisplayController& widgets() { return *game->displayController; }
-    bettingview::BoxTo& boxTo() { return *game->boxTo; }
-    std::vector<int> sounds() { return game->soundController->framesPlayed; }
+    lieng::DisplayController& widgets() { return *game->table().displayController; }
+    bettingview::BoxTo& boxTo() { return *game->table().boxTo; }
+    std::vector<int> sounds() { return game->table().soundController->framesPlayed; }
     void click(const runtime::DisplayObject& object) { pointer.tap(object); }
     // The top-up dialog the own panel opens, closed as the player would.
     void closeTopUp() {
-        if (game->hasDonTay() && game->showDonTay().visible())
-            click(*game->showDonTay().closeButton);
+        if (game->table().hasDonTay() && game->table().showDonTay().visible())
+            click(*game->table().showDonTay().closeButton);
     }
 
     std::shared_ptr<lieng::Lieng> game;
@@ -105,6 +107,7 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         host->global->betCoin = 1000;
         host->goToGameScreen();
         game->initialise();
+        countDowns.hook(game->table().soundController.get());
         seatBoard(myPosition, seated);
         connectServer("lieng-session");
     }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "games/lieng/protocol/LiengRequests.h"
+#include "host/api/IOutbox.h"
 #include "sorv/SF.h"
+#include "sorv/SorvClient.h"
 #include "sorv/SorvFixture.h"
 #include "support/GameServer.h"
 
@@ -13,6 +15,17 @@ using lieng::LiengRequests;
 using nlohmann::json;
 
 namespace {
+
+// What the host's outbox does with a move: the socket client's default socket, if it is open.
+struct SocketOutbox : host::IOutbox {
+    bool send(const std::string& command, json content) override {
+        return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
+                                       sorv::RequestCommand(command, std::move(content)));
+    }
+    void sendExtCommandRequest() override {}
+    runtime::ListenerHandle onConnectionClosed(std::function<void()>) override { return {}; }
+    void trace(const std::string&) override {}
+};
 
 // The client connected to a loopback game server; what reaches the server is what was sent.
 class LiengRequestsTest : public sorvtest::SorvFixture {
@@ -38,7 +51,7 @@ class LiengRequestsTest : public sorvtest::SorvFixture {
         const size_t before = received().size();
         const bool out = send();
         if (wentOut) *wentOut = out;
-        LiengRequests::sendDeal();
+        requests.sendDeal();
         const size_t want = before + (out ? 2 : 1);
         EXPECT_TRUE(loop.runUntil([&] { return received().size() >= want; }, 5000));
         auto all = received();
@@ -48,6 +61,8 @@ class LiengRequestsTest : public sorvtest::SorvFixture {
     }
 
     support::GameServer server;
+    SocketOutbox outbox;
+    LiengRequests requests{outbox};
 };
 
 json g(json content) {
@@ -63,24 +78,24 @@ TEST_F(LiengRequestsTest, EverySenderPutsItsObjectOnTheWire) {
         json wire;
     };
     const Case cases[] = {
-        {"check", [] { return LiengRequests::sendKhongTo(3); }, {{"cmd", 5}, {"pn", 3}}},
-        {"fold", [] { return LiengRequests::sendUpBo(2); }, {{"cmd", 6}, {"pn", 2}}},
+        {"check", [this] { return requests.sendKhongTo(3); }, {{"cmd", 5}, {"pn", 3}}},
+        {"fold", [this] { return requests.sendUpBo(2); }, {{"cmd", 6}, {"pn", 2}}},
         {"call",
-         [] { return LiengRequests::sendTheo(15000, 4); },
+         [this] { return requests.sendTheo(15000, 4); },
          {{"cmd", 2}, {"pn", 4}, {"cc", 15000}}},
         {"raise",
-         [] { return LiengRequests::sendTo(12000, 1, "1700000000123"); },
+         [this] { return requests.sendTo(12000, 1, "1700000000123"); },
          {{"cmd", 4}, {"pn", 1}, {"rac", 12000}, {"st", "1700000000123"}}},
-        {"show hand", [] { return LiengRequests::sendShowHand(6); }, {{"cmd", 8}, {"pn", 6}}},
+        {"show hand", [this] { return requests.sendShowHand(6); }, {{"cmd", 8}, {"pn", 6}}},
         {"top-up",
-         [] { return LiengRequests::sendDonTay(37000, 9000000001); },
+         [this] { return requests.sendDonTay(37000, 9000000001); },
          {{"cmd", 28}, {"uid", 9000000001}, {"dtc", 37000}}},
-        {"time-out", [] { return LiengRequests::sendTimeOut(2); }, {{"cmd", 99}, {"pn", 2}}},
+        {"time-out", [this] { return requests.sendTimeOut(2); }, {{"cmd", 99}, {"pn", 2}}},
         {"side bet",
-         [] { return LiengRequests::sendRequestCuocBien(true, 11, 12, 5000, false); },
+         [this] { return requests.sendRequestCuocBien(true, 11, 12, 5000, false); },
          {{"cmd", 9}, {"prqid", 11}, {"prcid", 12}, {"c", 5000}, {"bfnm", false}, {"irq", true}}},
         {"side bet answer",
-         [] { return LiengRequests::sendRequestCuocBien(false, 11, 12, 5000, true, true); },
+         [this] { return requests.sendRequestCuocBien(false, 11, 12, 5000, true, true); },
          {{"cmd", 9},
           {"prqid", 11},
           {"prcid", 12},
@@ -102,13 +117,13 @@ TEST_F(LiengRequestsTest, EverySenderPutsItsObjectOnTheWire) {
 
 TEST_F(LiengRequestsTest, NoPlayerNumberNoMove) {
     const std::function<bool()> senders[] = {
-        [] { return LiengRequests::sendKhongTo(0); },
-        [] { return LiengRequests::sendUpBo(-1); },
-        [] { return LiengRequests::sendTheo(1000, 0); },
-        [] { return LiengRequests::sendTo(1000, 0, "st"); },  // the raise too
-        [] { return LiengRequests::sendShowHand(0); },
-        [] { return LiengRequests::sendTimeOut(0); },
-        [] { return LiengRequests::sendRequestCuocBien(false, 11, 12, 5000, false, true, true); },
+        [this] { return requests.sendKhongTo(0); },
+        [this] { return requests.sendUpBo(-1); },
+        [this] { return requests.sendTheo(1000, 0); },
+        [this] { return requests.sendTo(1000, 0, "st"); },  // the raise too
+        [this] { return requests.sendShowHand(0); },
+        [this] { return requests.sendTimeOut(0); },
+        [this] { return requests.sendRequestCuocBien(false, 11, 12, 5000, false, true, true); },
     };
     for (const auto& send : senders) {
         bool out = true;
@@ -121,12 +136,12 @@ TEST_F(LiengRequestsTest, AMoveOnAClosedSocketIsReportedAsNotSent) {
     client->closeSocket(server.socketKey());
     ASSERT_TRUE(loop.runUntil([&] { return !client->isConnected(server.socketKey()); }, 5000));
     const size_t before = received().size();
-    EXPECT_FALSE(LiengRequests::sendKhongTo(3));
-    EXPECT_FALSE(LiengRequests::sendTo(5000, 3, "st"));
-    EXPECT_FALSE(LiengRequests::sendDonTay(5000, 7));
+    EXPECT_FALSE(requests.sendKhongTo(3));
+    EXPECT_FALSE(requests.sendTo(5000, 3, "st"));
+    EXPECT_FALSE(requests.sendDonTay(5000, 7));
     loop.runUntil([&] { return server.peerClosed(0); }, 5000);
     EXPECT_EQ(received().size(), before);
 
     sorv::SF::socket = nullptr;  // before the host set it
-    EXPECT_FALSE(LiengRequests::sendUpBo(3));
+    EXPECT_FALSE(requests.sendUpBo(3));
 }

@@ -22,7 +22,8 @@ class LiengMainObject : public TableFixture {
 TEST_F(LiengMainObject, FiveLayersAtFixedIndicesAndNameLookupsOutsideTheSeatWidgets) {
     const char* names[] = {"layerBG", "layerUserSeat", "layerCompoUserInfoPlay", "layerHU",
                            "layerPopup"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(game->getChildAt(i)->name(), names[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(game->table().getChildAt(i)->name(), names[i]) << i;
     EXPECT_EQ(game->getChildObjectbyName("compoUserInfoPlay_2"), panel(2));
     EXPECT_NE(seat(2), nullptr);
     EXPECT_EQ(game->getChildObjectbyName("UserSeat_mc_2"), nullptr);
@@ -46,8 +47,8 @@ TEST_F(LiengMainObject, SoloClearsTheSeatsBeforeTheyAreLaidOutAgain) {
     host->gameScreen->handleUnknownObject("isolo", json::object());
     ASSERT_NE(panel(2), nullptr);
     EXPECT_NE(panel(2), before);  // made anew
-    EXPECT_EQ(game->MPlayerNo, 0);
-    EXPECT_FALSE(game->mainBoard.isPlaying(1002));
+    EXPECT_EQ(game->match().MPlayerNo, 0);
+    EXPECT_FALSE(game->match().mainBoard.isPlaying(1002));
 }
 
 TEST_F(LiengMainObject, TheStartButtonShowsForTheNamedUserWhileNoMatchRuns) {
@@ -83,9 +84,9 @@ TEST_F(LiengMainObject, TheStartButtonShowsForTheNamedUserWhileNoMatchRuns) {
     game->setDisplayDealerButton(ME);
     game->hideStartButton();
     EXPECT_FALSE(button.visible());
-    game->onClickDealCards(false);
+    game->match().onClickDealCards(false);
     EXPECT_TRUE(asked.empty());
-    game->onClickDealCards(false);  // the setting's start is spent
+    game->match().onClickDealCards(false);  // the setting's start is spent
     EXPECT_EQ(asked.size(), 1u);
     button.setVisible(true);
     click(button);
@@ -99,7 +100,7 @@ TEST_F(LiengMainObject, OwnerMarksGoOnlyToPlayersOfTheMatch) {
     ASSERT_EQ(panel(5)->NoPlayer(), 0);
     game->updateBoardOwner(ME, 1005);
     EXPECT_FALSE(panel(5)->IsOwner());  // waiting for the next match
-    EXPECT_TRUE(game->hasNewOwner);
+    EXPECT_TRUE(game->match().hasNewOwner);
     game->updateBoardOwner(ME, 1002);
     EXPECT_TRUE(panel(2)->IsOwner());
     EXPECT_FALSE(panel(1)->IsOwner());
@@ -108,13 +109,14 @@ TEST_F(LiengMainObject, OwnerMarksGoOnlyToPlayersOfTheMatch) {
 TEST_F(LiengMainObject, MessagesWithoutAHandlerChangeNothing) {
     startAndDeal(4);
     const auto frames = sounds().size();
-    const int children = game->layerHU()->numChildren();
-    const double pot = game->mainBoard.getCoinOfGroupCoin(1);
-    for (int cmd : {99, 53, 8, 9, 26, 31, 55}) pm({{"cmd", cmd}, {"pn", 1}, {"np", 2}, {"nac", 90}});
+    const int children = game->table().layerHU()->numChildren();
+    const double pot = game->match().mainBoard.getCoinOfGroupCoin(1);
+    for (int cmd : {99, 53, 8, 9, 26, 31, 55})
+        pm({{"cmd", cmd}, {"pn", 1}, {"np", 2}, {"nac", 90}});
     EXPECT_EQ(sounds().size(), frames);
-    EXPECT_EQ(game->layerHU()->numChildren(), children);
-    EXPECT_EQ(game->mainBoard.getCoinOfGroupCoin(1), pot);
-    EXPECT_EQ(lieng::ProtocolFactory::cached(99), nullptr);
+    EXPECT_EQ(game->table().layerHU()->numChildren(), children);
+    EXPECT_EQ(game->match().mainBoard.getCoinOfGroupCoin(1), pot);
+    EXPECT_EQ(game->match().listHandler.cached(99), nullptr);
 }
 
 TEST_F(LiengMainObject, AViewerSeesTheMatchFromItsSnapshot) {
@@ -123,17 +125,22 @@ TEST_F(LiengMainObject, AViewerSeesTheMatchFromItsSnapshot) {
     host->gameScreen->updatePosition(room, false);
     json upi = json::array();
     for (int pn = 1; pn <= 3; ++pn)
-        upi.push_back({{"uid", 1001 + pn}, {"pn", pn}, {"pos", pn + 1}, {"c", 15000},
-                       {"pst", pn == 3 ? 1 : 0}, {"plv", 0}, {"cfl", 0}});
+        upi.push_back({{"uid", 1001 + pn},
+                       {"pn", pn},
+                       {"pos", pn + 1},
+                       {"c", 15000},
+                       {"pst", pn == 3 ? 1 : 0},
+                       {"plv", 0},
+                       {"cfl", 0}});
     game->processGameDataForViewer({{"upi", upi},
                                     {"dc", true},
                                     {"st", "1700000000999"},
                                     {"dp", 77},  // nobody seated
                                     {"gdt", {{{"gci", 0}, {"c", 4500}, {"lpn", {1, 2, 3}}}}}});
     EXPECT_TRUE(host->global->isPlaying());
-    EXPECT_EQ(game->MPlayerNo, 0);
-    EXPECT_EQ(game->dealerPlayerNo, 0);
-    EXPECT_EQ(game->mainBoard.startMatchTime, "1700000000999");
+    EXPECT_EQ(game->match().MPlayerNo, 0);
+    EXPECT_EQ(game->match().dealerPlayerNo, 0);
+    EXPECT_EQ(game->match().mainBoard.startMatchTime, "1700000000999");
     EXPECT_EQ(panel(2)->NoPlayer(), 1);
     EXPECT_EQ(panel(2)->Coin(), 15000);
     EXPECT_EQ(panel(5)->NoPlayer(), 0);  // seated, not in this match
@@ -141,8 +148,9 @@ TEST_F(LiengMainObject, AViewerSeesTheMatchFromItsSnapshot) {
     EXPECT_TRUE(seat(2)->fakeCard()->card3->visible());
     EXPECT_FALSE(seat(4)->fakeCard()->visible());  // folded
     // One pot: in pot 1, nobody marked.
-    EXPECT_EQ(game->mainBoard.getCoinOfGroupCoin(1), 4500);
-    for (int s : {2, 3, 4}) EXPECT_EQ(seat(s)->groupCoinStatus->currentFrame(), 1) << s;
+    EXPECT_EQ(game->match().mainBoard.getCoinOfGroupCoin(1), 4500);
+    for (int s : {2, 3, 4})
+        EXPECT_EQ(seat(s)->groupCoinStatus->currentFrame(), 1) << s;
     EXPECT_EQ(widgets().getGroupPhinh(1).text(), "Gold4.500");
     EXPECT_EQ(boxTo().betCoin(), 1000);
     EXPECT_FALSE(widgets().compoChiaBai()->visible());
@@ -155,13 +163,13 @@ TEST_F(LiengMainObject, ClearingTheTableLeavesNoSeatAndNoMatch) {
         EXPECT_EQ(panel(s), nullptr) << s;
         EXPECT_EQ(seat(s), nullptr) << s;
     }
-    EXPECT_EQ(game->MPlayerNo, 0);
-    EXPECT_TRUE(game->startNewMatchFromSetting);
+    EXPECT_EQ(game->match().MPlayerNo, 0);
+    EXPECT_TRUE(game->match().startNewMatchFromSetting);
     EXPECT_FALSE(widgets().dealCards_btn()->visible());
     EXPECT_FALSE(widgets().ketQuanVanTruoc_btn()->visible());
     EXPECT_FALSE(widgets().btnShowHand()->visible());
-    EXPECT_FALSE(game->mainBoard.isPlaying(1002));
-    EXPECT_TRUE(game->cardPool->pool.empty());
+    EXPECT_FALSE(game->match().mainBoard.isPlaying(1002));
+    EXPECT_TRUE(game->table().cardPool->pool.empty());
     EXPECT_FALSE(countDowns.last && !countDowns.last->stopped);
 }
 

@@ -3,11 +3,13 @@
 // result text and showdown, and the reconnect.
 #include "LiengFixture.h"
 #include "games/lieng/match/OpenCardFakeHandler.h"
-#include "games/shared/bettingview/GroupPhinh_mc.h"
-#include "games/lieng/view/LiengMovie.h"
+#include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/view/ActionToolTip.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/lieng/protocol/LiengCommand.h"
+#include "games/lieng/view/LiengMovie.h"
+#include "games/shared/bettingview/GroupPhinh_mc.h"
+#include "host/board/CompoMatchResult.h"
+#include "host/session/GlobalComponents.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/MovieClip.h"
 
@@ -23,7 +25,8 @@ class LiengMatchTest : public TableFixture {
     // The sound clip plays frame id + 3.
     int soundCount(int id) {
         int n = 0;
-        for (int f : sounds()) n += f == id + 3;
+        for (int f : sounds())
+            n += f == id + 3;
         return n;
     }
     std::string label(int position) {
@@ -33,11 +36,13 @@ class LiengMatchTest : public TableFixture {
         auto* text = dynamic_cast<lieng::ActionToolTip*>(tip.get());
         return text ? text->actionText() : "";
     }
-    double pot(int n) { return game->mainBoard.getCoinOfGroupCoin(n); }
-    int chips(const char* name) { return static_cast<int>(game->huPhinh->chips(name).size()); }
+    double pot(int n) { return game->match().mainBoard.getCoinOfGroupCoin(n); }
+    int chips(const char* name) {
+        return static_cast<int>(game->table().huPhinh->chips(name).size());
+    }
     lieng::OpenCardFakeHandler* showdown() {
         return dynamic_cast<lieng::OpenCardFakeHandler*>(
-            lieng::ProtocolFactory::handler(lieng::LiengCommand::OPEN_CARD_FAKE));
+            game->match().listHandler.handler(lieng::LiengCommand::OPEN_CARD_FAKE));
     }
     // An end of match: player 2 wins pot 1 with 3000 from the three others.
     std::string endMatch(bool withShowdown = true) {
@@ -58,8 +63,8 @@ class LiengMatchTest : public TableFixture {
 
 TEST_F(LiengMatchTest, AntesTickIntoTheFirstPotAndTheDealGoesRoundFromTheFirstReceiver) {
     pm(start(4, 2, 1000));
-    EXPECT_EQ(game->dealerPlayerNo, 2);
-    EXPECT_EQ(game->MPlayerNo, 1);
+    EXPECT_EQ(game->match().dealerPlayerNo, 2);
+    EXPECT_EQ(game->match().MPlayerNo, 1);
     for (int tick = 1; tick <= 4; ++tick) {
         loop.advance(100);
         EXPECT_EQ(soundCount(12), tick) << tick;
@@ -75,18 +80,19 @@ TEST_F(LiengMatchTest, AntesTickIntoTheFirstPotAndTheDealGoesRoundFromTheFirstRe
     // N 4 from "fprc" 3: 3, 4, 1, 2, and every seat's first card before anyone's second.
     std::vector<std::pair<int, int>> landed;
     auto listener = game->addEventListener<kit::DealCardEvent>(
-        kit::DealCardEvent::FINISH,
-        [&](kit::DealCardEvent& e) { landed.push_back({e.data()["UserIndex"], e.data()["CurrentNumCard"]}); });
+        kit::DealCardEvent::FINISH, [&](kit::DealCardEvent& e) {
+            landed.push_back({e.data()["UserIndex"], e.data()["CurrentNumCard"]});
+        });
     pm(deal(4, {48, 44, 40}, 3, 1, 90));
-    EXPECT_TRUE(game->isDealling);
+    EXPECT_TRUE(game->match().isDealling);
     loop.advance(130 * 4 - 5);
     ASSERT_EQ(landed.size(), 3u);  // 0.13 s a card with four players
     loop.advance(130 * 8 + 50);
     const std::vector<std::pair<int, int>> order = {{3, 0}, {4, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1},
                                                     {1, 1}, {2, 1}, {3, 2}, {4, 2}, {1, 2}, {2, 2}};
     EXPECT_EQ(landed, order);
-    EXPECT_FALSE(game->isDealling);
-    EXPECT_TRUE(game->finishDealCard);
+    EXPECT_FALSE(game->match().isDealling);
+    EXPECT_TRUE(game->match().finishDealCard);
     // The first turn is the local player's: the panel in raise mode and the turn sound.
     EXPECT_TRUE(boxTo().isShow());
     EXPECT_TRUE(boxTo().To_bt->enabled());
@@ -100,7 +106,7 @@ TEST_F(LiengMatchTest, AntesTickIntoTheFirstPotAndTheDealGoesRoundFromTheFirstRe
     loop.advance(1000);
     pm(deal(4, {0, 4, 8}, 1, 1, 90));
     loop.advance(3000);
-    EXPECT_FALSE(game->raiseSeen());
+    EXPECT_FALSE(game->match().raiseSeen());
     EXPECT_TRUE(boxTo().isShow());
 }
 
@@ -113,8 +119,8 @@ TEST_F(LiengMatchTest, BetsShowTheirNoticesLabelsBoxesStacksAndSoundsAndHandTheT
     EXPECT_EQ(label(2), "Tố");
     EXPECT_DOUBLE_EQ(seat(2)->boxCoin(), 100);
     EXPECT_DOUBLE_EQ(panel(2)->Coin(), 20000 - 100);
-    EXPECT_TRUE(game->raiseSeen());
-    EXPECT_EQ(game->mainBoard.currentPlayer, 3);
+    EXPECT_TRUE(game->match().raiseSeen());
+    EXPECT_EQ(game->match().mainBoard.currentPlayer, 3);
     pm({{"cmd", 2}, {"pn", 3}, {"cc", 101}, {"np", 4}, {"nac", 91}, {"ccn", 101}, {"ri", 0}});
     EXPECT_EQ(chat(3), "Theo 101");
     EXPECT_EQ(label(3), "Theo");
@@ -125,7 +131,7 @@ TEST_F(LiengMatchTest, BetsShowTheirNoticesLabelsBoxesStacksAndSoundsAndHandTheT
     EXPECT_DOUBLE_EQ(pot(1), 4000 + 100 + 101);
     // A fold: out of play, the small mark, the panel dimmed, the fold sound; the turn to us.
     pm({{"cmd", 6}, {"pn", 4}, {"cc", 101}, {"np", 1}, {"nac", 91}});
-    EXPECT_FALSE(game->mainBoard.isPlaying(1004));
+    EXPECT_FALSE(game->match().mainBoard.isPlaying(1004));
     EXPECT_TRUE(seat(4)->hasUpBo() && seat(4)->UpBo_mc()->visible());
     EXPECT_DOUBLE_EQ(panel(4)->alpha(), 0.5);
     EXPECT_EQ(label(4), "Bỏ bài");
@@ -140,7 +146,54 @@ TEST_F(LiengMatchTest, BetsShowTheirNoticesLabelsBoxesStacksAndSoundsAndHandTheT
     EXPECT_EQ(label(1), "");
     // A check hands the turn over even for a player without a panel.
     pm({{"cmd", 5}, {"pn", 6}, {"np", 3}, {"nac", 90}, {"cfl", 0}});
-    EXPECT_EQ(game->mainBoard.currentPlayer, 3);
+    EXPECT_EQ(game->match().mainBoard.currentPlayer, 3);
+}
+
+// "Lật tay" is offered on the own turn while the own hand plays, and once asked for it is gone
+// for the match; it does not come with the deal to a player whose turn it is not.
+TEST_F(LiengMatchTest, ShowHandIsOfferedOnlyOnTheOwnTurnWhileInTheHand) {
+    auto& button = *widgets().btnShowHand();
+    pm(start(4));
+    loop.advance(100 * 5 + 800);
+    pm(deal(4, {48, 44, 40}, 2, 2, 90));
+    loop.advance(3000);
+    EXPECT_FALSE(button.visible()) << "dealt, player 2 on turn";
+    pm({{"cmd", 5}, {"pn", 2}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
+    EXPECT_TRUE(button.visible()) << "own turn";
+    pm({{"cmd", 5}, {"pn", 1}, {"np", 3}, {"nac", 90}, {"cfl", 0}});
+    EXPECT_FALSE(button.visible()) << "the turn passed on";
+    pm({{"cmd", 5}, {"pn", 3}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
+    ASSERT_TRUE(button.visible());
+    click(button);
+    EXPECT_EQ(waitMoves(1).back(), (json{{"cmd", 8}, {"pn", 1}}));
+    pm({{"cmd", 5}, {"pn", 1}, {"np", 4}, {"nac", 90}, {"cfl", 0}});
+    pm({{"cmd", 5}, {"pn", 4}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
+    EXPECT_FALSE(button.visible()) << "asked already";
+
+    // The next match: offered again; a fold takes it away, and the turn never brings it back.
+    pm(start(4));
+    loop.advance(100 * 5 + 800);
+    pm(deal(4, {0, 4, 8}, 1, 1, 90));
+    loop.advance(3000);
+    EXPECT_TRUE(button.visible()) << "dealt on the own turn";
+    pm({{"cmd", 6}, {"pn", 1}, {"cc", 0}, {"np", 2}, {"nac", 90}});
+    EXPECT_FALSE(button.visible()) << "folded";
+    pm({{"cmd", 5}, {"pn", 2}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
+    EXPECT_FALSE(button.visible()) << "folded, on turn";
+}
+
+class LiengWatcher : public TableFixture {
+  protected:
+    LiengWatcher() : TableFixture(-1, 4) {}
+};
+
+TEST_F(LiengWatcher, IsNeverOfferedShowHand) {
+    pm(start(4));
+    loop.advance(100 * 5 + 800);
+    pm(deal(4, {52, 52, 52}, 1, 1, 90));
+    loop.advance(3000);
+    EXPECT_EQ(game->match().MPlayerNo, 0);
+    EXPECT_FALSE(widgets().btnShowHand()->visible());
 }
 
 TEST_F(LiengMatchTest, TheRaisePanelBuildsTheRaiseFromChipsAndSendsIt) {
@@ -241,7 +294,7 @@ TEST_F(LiengMatchTest, AnEndDuringARunningShowdownStopsItAndTopUpsWaitForTheStac
     startAndDeal(4);
     endMatch();
     loop.advance(1500);
-    ASSERT_TRUE(game->isShowingEffectEndMatch);
+    ASSERT_TRUE(game->match().isShowingEffectEndMatch);
     // Two top-ups of player 3 during the showdown: the last stack, the sum shown.
     pm({{"cmd", 28}, {"uid", 1003}, {"cdt", 1000}, {"crt", 20000}});
     pm({{"cmd", 28}, {"uid", 1003}, {"cdt", 2000}, {"crt", 22000}});
@@ -254,12 +307,32 @@ TEST_F(LiengMatchTest, AnEndDuringARunningShowdownStopsItAndTopUpsWaitForTheStac
     EXPECT_FALSE(showdown()->running());
 }
 
+// The result open when the next match starts gives way to the table, and what is left of the
+// last showdown does not bring it back over the deal.
+TEST_F(LiengMatchTest, AResultOpenAtTheNextStartClosesAndStaysClosed) {
+    startAndDeal(4);
+    const std::string text = endMatch();
+    auto result = host->globalComponents->compoMatchResult();
+    result->setIsNotDisplayAgain(false);
+    result->ResultData = text;
+    result->Show();
+    loop.advance(1000);
+    ASSERT_TRUE(result->visible());
+    pm(start(4));
+    EXPECT_FALSE(result->visible());
+    loop.advance(900);
+    pm(deal(4, {0, 4, 8}, 1, 1, 90));
+    loop.advance(15000);
+    EXPECT_FALSE(result->visible());
+    EXPECT_TRUE(boxTo().isShow()) << "the own turn is open on the table";
+}
+
 class LiengReconnect : public LiengMatchTest {
   protected:
     json snapshot(double tr, bool dp = false) {
         json upi = players(4);
-        upi[2]["pst"] = 1;                      // player 3 folded and stayed
-        upi[3]["pst"] = 1, upi[3]["plv"] = 1;   // player 4 folded and left
+        upi[2]["pst"] = 1;                     // player 3 folded and stayed
+        upi[3]["pst"] = 1, upi[3]["plv"] = 1;  // player 4 folded and left
         upi[1]["cfl"] = 500;
         return {{"isp", true},
                 {"dp", dp},
@@ -285,8 +358,8 @@ class LiengReconnect : public LiengMatchTest {
 
 TEST_F(LiengReconnect, APlayerGetsHisHandTheMarksTheChipsThePotsAndTheTurnBack) {
     resume(snapshot(7500));
-    EXPECT_EQ(game->MPlayerNo, 1);
-    EXPECT_EQ(game->dealerPlayerNo, 2);
+    EXPECT_EQ(game->match().MPlayerNo, 1);
+    EXPECT_EQ(game->match().dealerPlayerNo, 2);
     ASSERT_TRUE(seat(1)->boxCard);
     EXPECT_EQ(seat(1)->boxCard->Cards, (std::vector<int>{48, 44, 40}));
     EXPECT_TRUE(seat(2)->fakeCard()->visible());
@@ -298,8 +371,28 @@ TEST_F(LiengReconnect, APlayerGetsHisHandTheMarksTheChipsThePotsAndTheTurnBack) 
     // The turn: the panel in call mode with the room's bet, the clock from 7 s.
     EXPECT_TRUE(boxTo().isShow());
     EXPECT_DOUBLE_EQ(boxTo().betCoin(), 1000);
-    EXPECT_DOUBLE_EQ(game->huPhinh->betCoin, 1000);
+    EXPECT_DOUBLE_EQ(game->table().huPhinh->betCoin, 1000);
     EXPECT_EQ(panel(1)->clockTimeCount(), 7);
+}
+
+TEST_F(LiengReconnect, ShowHandComesBackOnlyToAnUnfoldedPlayerOnTurnWhoHasNotAsked) {
+    struct Case {
+        const char* what;
+        bool folded, asked;
+        int onTurn;
+        bool offered;
+    } cases[] = {{"in the hand, on turn", false, false, 1, true},
+                 {"asked before the drop", false, true, 1, false},
+                 {"folded", true, false, 1, false},
+                 {"another's turn", false, false, 2, false}};
+    for (const auto& c : cases) {
+        auto s = snapshot(7500);
+        s["mt"]["upi"][0]["pst"] = c.folded ? 1 : 0;
+        s["mt"]["lt"] = c.asked;
+        s["mt"]["cp"] = c.onTurn;
+        resume(s);
+        EXPECT_EQ(widgets().btnShowHand()->visible(), c.offered) << c.what;
+    }
 }
 
 TEST_F(LiengReconnect, UnderASecondLeftTheClockRestartsWithOneSecond) {

@@ -10,16 +10,18 @@ using lieng::CompoLuatLieng;
 
 namespace {
 
-struct Host : lieng::LuatHost {
+struct Host {
     bool lobby = false;
     std::optional<int> players;
-    bool isLobbyScreen() const override { return lobby; }
-    std::optional<int> joinedRoomTotalPlayer() const override { return players; }
+    lieng::LuatHost facts() {
+        return {[this] { return lobby; }, [this] { return players; }};
+    }
 };
 
 class LiengRulesPanel : public support::StageFixture {
   protected:
-    LiengRulesPanel() : StageFixture(800, 400), panel(std::make_shared<CompoLuatLieng>(host)) {
+    LiengRulesPanel()
+        : StageFixture(800, 400), panel(std::make_shared<CompoLuatLieng>(host.facts())) {
         stage->addChild(panel);
     }
     kit::CheckBox& box() { return *panel->luat().chk_Solo; }

@@ -20,7 +20,8 @@ class LiengSeatWidget : public ModuleFixture {
         panel = host::IGameHost::getInstance()->createSeatPanel();
         auto tip = std::make_shared<lieng::ActionToolTip>();
         panel->addChild(tip);
-        widget = std::make_shared<UserSeat_mc>(*panel, *game->cardPool);
+        widget = std::make_shared<UserSeat_mc>(*panel, *game->table().cardPool,
+                                               game->table().pictures());
         stage->addChild(widget);
     }
     void at(int index, bool own) {
@@ -31,8 +32,8 @@ class LiengSeatWidget : public ModuleFixture {
     static runtime::Point where(const runtime::DisplayObject& o) { return {o.x(), o.y()}; }
     std::string boxText() const { return widget->coinText->text(); }
     void addCards(std::vector<int> ids) {
-        widget->boxCard = std::make_unique<lieng::BoxCards>(*widget->ownerCards_mc, 34,
-                                                            *game->cardPool);
+        widget->boxCard =
+            std::make_unique<lieng::BoxCards>(*widget->ownerCards_mc, 34, *game->table().cardPool);
         widget->boxCard->AddCards(ids);
     }
 
@@ -53,20 +54,76 @@ TEST_F(LiengSeatWidget, EachIndexPlacesThePartsOfItsSeat) {
     // the top seat's cards stand under its strip, the side seats' a little higher, clear of
     // the own hand and panel.
     const Case cases[] = {
-        {1, true, {152 + X, 44}, {209 + X, 44}, {216 + X, -31}, {4.6, -59.15}, 0,
-         {196 + X, 111}, {164 + X, -67}, {-3, -3, 397 + X, 180}},
-        {1, false, {152 + X, 44}, {162 + X, 54}, {216 + X, -31}, {4.6, -59.15 + S}, 0,
-         {175 + X, 89}, {164 + X, -67}, {-3, -3, 332 + X, 175}},
-        {2, false, {-113, 42}, {-103, 52}, {-202, 103}, {133, 25 + S}, 180, {-166, 71},
-         {-210, -67}, {-180, -3, 329 + X, 142}},
-        {3, false, {-113, 42}, {-103, 52}, {-202, 103}, {133, 25 + S}, 180, {-166, 71},
-         {-210, -67}, {-180, -3, 329 + X, 175}},
-        {4, false, {75, 180}, {85, 190}, {151 + X, 160}, {4.6, -59.15 + S}, 0,
-         {66, 251}, {222, 185}, {-3, S - 3, 268, 213}},
-        {5, false, {152 + X, 42}, {162 + X, 52}, {230 + X, 103}, {4.6, -59.15 + S}, 0,
-         {173 + X, 66}, {120 + X, -67}, {-3, -3, 332 + X, 175}},
-        {6, false, {152 + X, 42}, {162 + X, 52}, {230 + X, 103}, {4.6, -59.15 + S}, 0,
-         {173 + X, 66}, {120 + X, -67}, {-3, -3, 332 + X, 175}},
+        {1,
+         true,
+         {152 + X, 44},
+         {209 + X, 44},
+         {216 + X, -31},
+         {4.6, -59.15},
+         0,
+         {196 + X, 111},
+         {164 + X, -67},
+         {-3, -3, 397 + X, 180}},
+        {1,
+         false,
+         {152 + X, 44},
+         {162 + X, 54},
+         {216 + X, -31},
+         {4.6, -59.15 + S},
+         0,
+         {175 + X, 89},
+         {164 + X, -67},
+         {-3, -3, 332 + X, 175}},
+        {2,
+         false,
+         {-113, 42},
+         {-103, 52},
+         {-202, 103},
+         {133, 25 + S},
+         180,
+         {-166, 71},
+         {-210, -67},
+         {-180, -3, 329 + X, 142}},
+        {3,
+         false,
+         {-113, 42},
+         {-103, 52},
+         {-202, 103},
+         {133, 25 + S},
+         180,
+         {-166, 71},
+         {-210, -67},
+         {-180, -3, 329 + X, 175}},
+        {4,
+         false,
+         {75, 180},
+         {85, 190},
+         {151 + X, 160},
+         {4.6, -59.15 + S},
+         0,
+         {66, 251},
+         {222, 185},
+         {-3, S - 3, 268, 213}},
+        {5,
+         false,
+         {152 + X, 42},
+         {162 + X, 52},
+         {230 + X, 103},
+         {4.6, -59.15 + S},
+         0,
+         {173 + X, 66},
+         {120 + X, -67},
+         {-3, -3, 332 + X, 175}},
+        {6,
+         false,
+         {152 + X, 42},
+         {162 + X, 52},
+         {230 + X, 103},
+         {4.6, -59.15 + S},
+         0,
+         {173 + X, 66},
+         {120 + X, -67},
+         {-3, -3, 332 + X, 175}},
     };
     for (const auto& c : cases) {
         at(c.index, c.own);
@@ -120,14 +177,16 @@ TEST_F(LiengSeatWidget, FoldMarks) {
     EXPECT_NEAR(mark.scaleY(), 0.6, 1e-9);
     EXPECT_EQ(widget->getChildAt(widget->numChildren() - 1).get(), &mark);
     // The own fold without cards does nothing; with cards it darkens them.
-    auto own = std::make_shared<UserSeat_mc>(*panel, *game->cardPool);
+    auto own =
+        std::make_shared<UserSeat_mc>(*panel, *game->table().cardPool, game->table().pictures());
     own->upBo(true);
     EXPECT_FALSE(own->UpBo_mc()->visible());
     widget.swap(own);
     addCards({48, 44, 40});
     widget->upBo(true);
     EXPECT_TRUE(widget->UpBo_mc()->visible());
-    for (int id : {48, 44, 40}) EXPECT_TRUE(widget->boxCard->getCardMC(id)->coverShown()) << id;
+    for (int id : {48, 44, 40})
+        EXPECT_TRUE(widget->boxCard->getCardMC(id)->coverShown()) << id;
 }
 
 TEST_F(LiengSeatWidget, TheResultBadgeShowsItsFrameAndThePointsDigits) {
@@ -201,7 +260,8 @@ TEST_F(LiengSeatWidget, TheOpeningFansTheCardsOutInThirteenTicks) {
     EXPECT_EQ(trio.scaleX(), 1);
     EXPECT_FALSE(widget->openTimer().running());
     // Fewer than three cards open nothing.
-    auto other = std::make_shared<UserSeat_mc>(*panel, *game->cardPool);
+    auto other =
+        std::make_shared<UserSeat_mc>(*panel, *game->table().cardPool, game->table().pictures());
     other->effectOpenCard();
     EXPECT_FALSE(other->isOpenCardsAlready);
 }
@@ -222,7 +282,8 @@ TEST_F(LiengSeatWidget, ReleaseEmptiesTheSeatForANewMatch) {
     widget->release();
     auto& trio = *widget->fakeCard();
     EXPECT_TRUE(trio.visible());
-    for (auto& c : {trio.card1, trio.card2, trio.card3}) EXPECT_FALSE(c->visible());
+    for (auto& c : {trio.card1, trio.card2, trio.card3})
+        EXPECT_FALSE(c->visible());
     EXPECT_EQ(widget->boxCard->count(), 0u);
     EXPECT_EQ(widget->ownerCards_mc->numChildren(), 0);
     EXPECT_FALSE(widget->Result_effect()->visible());
@@ -240,8 +301,8 @@ TEST_F(LiengSeatWidget, ReleaseEmptiesTheSeatForANewMatch) {
 
 TEST_F(LiengSeatWidget, TheActionLabelNamesCallRaiseCheckAndFold) {
     auto tip = panel->getChildByName<lieng::ActionToolTip>("actionToolTip");
-    const std::pair<int, const char*> cases[] = {{2, "Theo"}, {6, "Bỏ bài"}, {4, "Tố"},
-                                                 {5, "Không tố"}, {8, ""}, {0, ""}};
+    const std::pair<int, const char*> cases[] = {{2, "Theo"},     {6, "Bỏ bài"}, {4, "Tố"},
+                                                 {5, "Không tố"}, {8, ""},       {0, ""}};
     for (const auto& [command, text] : cases) {
         widget->setActionStatus(command);
         EXPECT_EQ(tip->actionText(), text) << command;

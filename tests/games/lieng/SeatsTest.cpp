@@ -14,7 +14,7 @@ using host::PositionState;
 // The display index of the design place an object stands at; 0 for none.
 int placeIndex(const lieng::Lieng& game, const runtime::DisplayObject& o) {
     for (int k = 1; k <= 6; ++k) {
-        const auto at = game.placeOf(k);
+        const auto at = game.table().placeOf(k);
         if (o.x() == at.x && o.y() == at.y) return k;
     }
     return 0;
@@ -38,7 +38,7 @@ TEST_P(SeatsAt, TheSeatsTurnSoThatTheLocalUserSitsAtTheBottom) {
         // The widget stands at its panel's place, in its own layer.
         ASSERT_NE(seat(seatNo), nullptr);
         EXPECT_EQ(seat(seatNo)->x(), p->x());
-        EXPECT_EQ(seat(seatNo)->parent(), game->layerUserSeat().get());
+        EXPECT_EQ(seat(seatNo)->parent(), game->table().layerUserSeat().get());
     }
 }
 
@@ -66,7 +66,8 @@ TEST_F(LiengSeats, EmptySeatsSitInviteOrStayLocked) {
         const char* click;  // the event a press raises, "" none
     };
     const Case cases[] = {
-        {"a viewer sits", -1, false, false, PositionState::SIT, kit::JoinBoardEvent::USER_SIT_TO_PLAY},
+        {"a viewer sits", -1, false, false, PositionState::SIT,
+         kit::JoinBoardEvent::USER_SIT_TO_PLAY},
         {"a player invites", 1, false, false, PositionState::INVITE,
          kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE},
         {"locked for a player", 1, true, false, PositionState::LOCK, ""},
@@ -82,13 +83,14 @@ TEST_F(LiengSeats, EmptySeatsSitInviteOrStayLocked) {
         relayout();
         game->setLockBoard(c.locked);
         // Seats 5 and 6 are free.
-        auto button = game->positionButton(6);
+        auto button = game->table().positionButton(6);
         ASSERT_TRUE(button->visible()) << c.what;
-        EXPECT_EQ(game->positionState(6), c.state) << c.what;
+        EXPECT_EQ(game->table().positionState(6), c.state) << c.what;
         EXPECT_EQ(button->currentFrame(), c.state) << c.what;
         closeTopUp();
         click(*button);
-        EXPECT_EQ(events, c.click[0] ? std::vector<std::string>{c.click} : std::vector<std::string>{})
+        EXPECT_EQ(events,
+                  c.click[0] ? std::vector<std::string>{c.click} : std::vector<std::string>{})
             << c.what;
     }
 }
@@ -102,10 +104,10 @@ TEST_F(LiengSeats, AUserWhoSitsDuringAMatchWaitsForTheNext) {
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->NoPlayer(), 0);
     EXPECT_EQ(late->main_movie->alpha(), 0.5);
-    EXPECT_FALSE(game->positionButton(5)->visible());
+    EXPECT_FALSE(game->table().positionButton(5)->visible());
     // Sitting again changes nothing; the next match's list gives him a number.
     host->gameScreen->addUserSit(1005);
-    EXPECT_EQ(game->layerCompoUserInfoPlay()->getChildByName("compoUserInfoPlay_5"), late);
+    EXPECT_EQ(game->table().layerCompoUserInfoPlay()->getChildByName("compoUserInfoPlay_5"), late);
 }
 
 TEST_F(LiengSeats, AUserWhoLeavesFreesHisSeatInHisPlace) {
@@ -115,22 +117,23 @@ TEST_F(LiengSeats, AUserWhoLeavesFreesHisSeatInHisPlace) {
     host->gameScreen->userLeaveGame(1003, 3);
     EXPECT_EQ(panel(3), nullptr);
     EXPECT_EQ(seat(3), nullptr);
-    auto button = game->positionButton(3);
+    auto button = game->table().positionButton(3);
     EXPECT_TRUE(button->visible());
     EXPECT_EQ(placeIndex(*game, *button), index);
-    EXPECT_EQ(game->positionState(3), PositionState::INVITE);
-    EXPECT_FALSE(game->mainBoard.isPlaying(1003));
+    EXPECT_EQ(game->table().positionState(3), PositionState::INVITE);
+    EXPECT_FALSE(game->match().mainBoard.isPlaying(1003));
 }
 
 TEST_F(LiengSeats, ASoloBoardShowsTwoPlaces) {
     room->setVariables(hosttest::HostFixture::vars({{"bc", 1000}, {"isolo", true}, {"ttp", 1}}));
-    for (double id : {1002.0, 1003.0, 1004.0}) room->removeUser(*room->getUserById(id));
+    for (double id : {1002.0, 1003.0, 1004.0})
+        room->removeUser(*room->getUserById(id));
     relayout();
     // Alone: his panel at the bottom, the seat three further at the top, nothing else.
     EXPECT_EQ(placeIndex(*game, *panel(1)), 1);
     for (int s = 2; s <= 6; ++s)
-        EXPECT_EQ(game->positionButton(s)->visible(), s == 4) << s;
-    EXPECT_EQ(placeIndex(*game, *game->positionButton(4)), 4);
+        EXPECT_EQ(game->table().positionButton(s)->visible(), s == 4) << s;
+    EXPECT_EQ(placeIndex(*game, *game->table().positionButton(4)), 4);
 
     // Watched by a viewer: the owner's panel at the bottom, the other at the top.
     enter(room, 1002, 5, {{"c", 9000}});

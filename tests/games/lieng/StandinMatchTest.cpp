@@ -30,12 +30,15 @@ class LiengOnTheStandin : public support::StandinMatch<ModuleFixture>,
 
     // On the own board the top-up dialog that opens for the own seat is confirmed with ten
     // bets, then the owner starts.
-    void onOwnBoard() override { support::topUpTenBets(loop, game, host, pointer, kTester, 10000); }
+    void onOwnBoard() override {
+        auto* table = &game->table();
+        support::topUpTenBets(loop, table, host, pointer, kTester, 10000);
+    }
     void agreeToTheNotice() { support::agreeToTheNotice(host, pointer); }
 
     bool myTurn() override {
-        return game->MPlayerNo > 0 && boxTo().isShow() && !game->isDealling &&
-               state()["toAct"] == game->MPlayerNo;
+        return game->match().MPlayerNo > 0 && boxTo().isShow() && !game->match().isDealling &&
+               state()["toAct"] == game->match().MPlayerNo;
     }
 
     // A check when nothing is owed (a raise of one bet in every third such turn), else a call.
@@ -66,23 +69,23 @@ class LiengOnTheStandin : public support::StandinMatch<ModuleFixture>,
         ++checks;
         const int toAct = s["toAct"];
         if (toAct) {
-            EXPECT_EQ(game->mainBoard.currentPlayer, toAct);
+            EXPECT_EQ(game->match().mainBoard.currentPlayer, toAct);
         }
         double potSum = 0;
         for (const auto& p : s["players"]) {
             const int pn = p["pn"];
-            const auto* record = game->mainBoard.getUserByPlayerNo(pn);
+            const auto* record = game->match().mainBoard.getUserByPlayerNo(pn);
             ASSERT_NE(record, nullptr) << pn;
             EXPECT_EQ(record->userId, p["uid"].get<double>());
             EXPECT_EQ(record->isAvailable, p["folded"] != true) << pn;
-            auto panel = game->getCompoUserInfoPlayByPlayerNo(pn);
+            auto panel = game->table().getCompoUserInfoPlayByPlayerNo(pn);
             ASSERT_NE(panel, nullptr) << pn;
             EXPECT_EQ(panel->Coin(), p["stack"].get<double>()) << pn;
-            auto seat = game->getUserSeatByPlayerNo(pn);
+            auto seat = game->table().getUserSeatByPlayerNo(pn);
             ASSERT_NE(seat, nullptr);
             if (s["dealt"] == true) {
                 EXPECT_EQ(seat->boxCoin(), p["roundBet"].get<double>()) << pn;
-                if (pn == game->MPlayerNo) {
+                if (pn == game->match().MPlayerNo) {
                     ASSERT_TRUE(seat->boxCard);
                     EXPECT_EQ(seat->boxCard->Cards, p["lc"].get<std::vector<int>>());
                 } else if (p["folded"] == true) {
@@ -90,10 +93,13 @@ class LiengOnTheStandin : public support::StandinMatch<ModuleFixture>,
                 }
             }
         }
-        for (const auto& pot : s["pots"]) potSum += pot.get<double>();
+        for (const auto& pot : s["pots"])
+            potSum += pot.get<double>();
         double shown = 0;
-        for (int k = 1; k <= 5; ++k) shown += game->mainBoard.getCoinOfGroupCoin(k);
-        for (const auto& p : s["players"]) shown += p["roundBet"].get<double>();
+        for (int k = 1; k <= 5; ++k)
+            shown += game->match().mainBoard.getCoinOfGroupCoin(k);
+        for (const auto& p : s["players"])
+            shown += p["roundBet"].get<double>();
         EXPECT_EQ(shown, potSum);
     }
 
@@ -110,7 +116,7 @@ TEST_F(LiengOnTheStandin, AMatchIsPlayedToItsResultAndTheStacksAreTheServers) {
     const json end = state();
     for (const auto& p : end["players"])
         if (p["uid"] == kTester) {
-            auto own = game->getCompoUserInfoPlayByUserId(kTester);
+            auto own = game->table().getCompoUserInfoPlayByUserId(kTester);
             ASSERT_NE(own, nullptr);
             EXPECT_EQ(own->Coin(), p["stack"].get<double>());
         }
@@ -128,9 +134,9 @@ TEST_F(LiengOnTheStandin, TheShowdownShowsAtEverySeatBeforeTheComputerPlayersLea
     ASSERT_GT(players.size(), 1u);
     loop.advance(3000);
     for (const auto& p : players) {
-        auto panel = game->getCompoUserInfoPlayByUserId(p["uid"].get<double>());
+        auto panel = game->table().getCompoUserInfoPlayByUserId(p["uid"].get<double>());
         EXPECT_NE(panel, nullptr) << p.dump();
-        auto seat = game->getUserSeatByPlayerNo(p["pn"]);
+        auto seat = game->table().getUserSeatByPlayerNo(p["pn"]);
         ASSERT_NE(seat, nullptr);
         if (p["folded"] != true) {
             ASSERT_TRUE(seat->boxCard) << p.dump();
@@ -145,7 +151,7 @@ TEST_F(LiengOnTheStandin, TheShowdownShowsAtEverySeatBeforeTheComputerPlayersLea
         if (s.seat == 6) own = s.userId;
     for (const auto& p : players)
         if (p["uid"] != kTester && p["uid"] != own) {
-            EXPECT_EQ(game->getCompoUserInfoPlayByUserId(p["uid"].get<double>()), nullptr)
+            EXPECT_EQ(game->table().getCompoUserInfoPlayByUserId(p["uid"].get<double>()), nullptr)
                 << p.dump();
         }
 }
@@ -161,7 +167,8 @@ TEST_P(LiengOnTheStandin, AfterTheResumeTheTableIsTheServersAndTheMatchEnds) {
     EXPECT_EQ(checks, drop.matchRunsAtResume ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spread, LiengOnTheStandin, ::testing::Values(Drop{1, true}, Drop{2, true}, Drop{4, true},
-                                                            Drop{8, false}, Drop{12, false}));
+INSTANTIATE_TEST_SUITE_P(Spread, LiengOnTheStandin,
+                         ::testing::Values(Drop{1, true}, Drop{2, true}, Drop{4, true},
+                                           Drop{8, false}, Drop{12, false}));
 
 }  // namespace

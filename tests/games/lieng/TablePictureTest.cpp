@@ -39,7 +39,7 @@ TEST_F(LiengPicture, AShowdownWithTwoPotsFlyingToTheirWinner) {
         {"lc", "48,44,40,0,1,2,12,16,20,5,9,13,24,28,33,6,10,14"},
         {"ubh", false},
         {"lt", true}});
-    const json rd = {"1001,-1000,0,0,0,an",   "1002,6000,0,0,0,u1002", "1003,-4000,0,0,0,u1003",
+    const json rd = {"1001,-1000,0,0,0,an",    "1002,6000,0,0,0,u1002",  "1003,-4000,0,0,0,u1003",
                      "1004,-1000,0,0,0,u1004", "1005,-1000,0,0,0,u1005", "1006,-1000,0,0,0,u1006"};
     const std::string rmi =
         "1001,1,19000,1,48^44^40,7|1002,2,26000,5,0^1^2,0|1003,3,16000,1,12^16^20,8|"
@@ -89,10 +89,10 @@ class LiengLayout : public TableFixture {
                 if (auto child = seat->getChildAt(i); shows(child)) check.piece(name, child);
         }
         for (int p = 1; p <= 6; ++p)
-            if (auto b = game->positionButton(p); shows(b)) check.piece(b->name(), b);
+            if (auto b = game->table().positionButton(p); shows(b)) check.piece(b->name(), b);
         auto& w = widgets();
-        for (const auto& b : {w.dealCards_btn(), w.ketQuanVanTruoc_btn(), w.btnShowHand(),
-                              w.chuyenTienBtn()})
+        for (const auto& b :
+             {w.dealCards_btn(), w.ketQuanVanTruoc_btn(), w.btnShowHand(), w.chuyenTienBtn()})
             if (shows(b)) check.piece(b->name(), b);
         for (int n = 1; n <= lieng::DisplayController::POTS; ++n)
             if (auto& pile = w.getGroupPhinh(n); shows(&pile))
@@ -112,7 +112,13 @@ class LiengLayout : public TableFixture {
         return check;
     }
     void ownTurn(int nac) {
-        pm({{"cmd", 4}, {"pn", 2}, {"rac", 3000}, {"np", 3}, {"nac", 91}, {"cfl", 3000}, {"rob", 3}});
+        pm({{"cmd", 4},
+            {"pn", 2},
+            {"rac", 3000},
+            {"np", 3},
+            {"nac", 91},
+            {"cfl", 3000},
+            {"rob", 3}});
         pm({{"cmd", 2}, {"pn", 3}, {"cc", 3000}, {"np", 4}, {"nac", 91}, {"ccn", 3000}});
         pm({{"cmd", 2}, {"pn", 4}, {"cc", 3000}, {"np", 5}, {"nac", 91}, {"ccn", 3000}});
         pm({{"cmd", 6}, {"pn", 5}, {"np", 6}, {"nac", 91}});
@@ -131,8 +137,9 @@ class LiengLayout : public TableFixture {
             {"lc", "48,44,40,0,1,2,12,16,20,5,9,13,24,28,33,6,10,14"},
             {"ubh", false},
             {"lt", true}});
-        const json rd = {"1001,-1000,0,0,0,an",    "1002,6000,0,0,0,u1002", "1003,-4000,0,0,0,u1003",
-                         "1004,-1000,0,0,0,u1004", "1005,-1000,0,0,0,u1005", "1006,-1000,0,0,0,u1006"};
+        const json rd = {"1001,-1000,0,0,0,an",    "1002,6000,0,0,0,u1002",
+                         "1003,-4000,0,0,0,u1003", "1004,-1000,0,0,0,u1004",
+                         "1005,-1000,0,0,0,u1005", "1006,-1000,0,0,0,u1006"};
         const std::string rmi =
             "1001,1,19000,1,48^44^40,7|1002,2,26000,5,0^1^2,0|1003,3,16000,1,12^16^20,8|"
             "1004,4,19000,1,5^9^13,0|1005,5,19000,6,24^28^33,4|1006,6,19000,6,6^10^14,6#1002#0#"
@@ -197,14 +204,14 @@ class LiengViewerLayout : public LiengLayout {
 
 TEST_F(LiengViewerLayout, BeforeTheMatch) {
     loop.advance(1500);
-    ASSERT_TRUE(game->positionButton(3)->visible());
+    ASSERT_TRUE(game->table().positionButton(3)->visible());
     table().expectSound("lieng-layout-viewer");
 }
 
 // The top-up dialog covers the table: its chips, confirm and close are reached by a press.
 TEST_F(LiengLayout, TheTopUpDialog) {
-    ASSERT_TRUE(game->hasDonTay());
-    auto& dialog = game->showDonTay();
+    ASSERT_TRUE(game->table().hasDonTay());
+    auto& dialog = game->table().showDonTay();
     ASSERT_TRUE(dialog.visible());
     support::LayoutCheck check(*stage);
     check.control(dialog.btDonOK, "confirm").control(dialog.closeButton, "close");

@@ -5,6 +5,8 @@
 #include "kit/events/IconUserFullEvent.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/text/TextField.h"
+#include "support/Ink.h"
+#include "support/LayoutCheck.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ using bettingview::DonTayScreen;
 class LiengTopUp : public TableFixture {
   protected:
     LiengTopUp() : TableFixture(1, 3) { closeTopUp(); }
-    DonTayScreen& dialog() { return game->showDonTay(); }
+    DonTayScreen& dialog() { return game->table().showDonTay(); }
     void setGold(double gold) {
         sorv::SorvClient::getInstance().getME()->setVariables(
             hosttest::HostFixture::vars({{"c", gold}, {"nn", "an"}}));
@@ -104,7 +106,8 @@ TEST_F(LiengTopUp, ChipsAddBetsWithinTenBetsAndTheGoldOutsideTheTable) {
         panel(1)->setCoin(c.stack);
         ask();
         ASSERT_TRUE(dialog().visible()) << c.what;
-        for (const auto& chip : c.chips) press(chip);
+        for (const auto& chip : c.chips)
+            press(chip);
         EXPECT_EQ(caption(), c.caption) << c.what;
     }
 }
@@ -135,6 +138,70 @@ TEST_F(LiengTopUp, TheConfirmSendsTheAmountAndADealKeepsItForTheNextOpening) {
     EXPECT_TRUE(dialog().visible());
     loop.advance(100);
     EXPECT_EQ(moves().size(), 1u);
+}
+
+// A seated player without a stack is not dealt in: the deal leaves his top-up open and working.
+TEST_F(LiengTopUp, ADealLeavesTheDialogToASeatedPlayerWhoSitsTheMatchOut) {
+    host->global->betCoin = 10000;
+    room->setVariables(hosttest::HostFixture::vars({{"bc", 10000}, {"ttp", 3}}));
+    setGold(1e6);
+    panel(1)->setCoin(0);
+    ask();
+    ASSERT_TRUE(dialog().visible());
+    json others = players(3);
+    others.erase(others.begin());  // players 1002 and 1003 only
+    pm({{"cmd", 0}, {"dp", 1}, {"upi", others}, {"c", 1000}});
+    loop.advance(1000);
+    json lc = json::array({{52, 52, 52}, {52, 52, 52}});
+    pm({{"cmd", 1}, {"lc", lc}, {"fprc", 1}, {"cp", 1}, {"st", "1"}, {"nac", 90}, {"dto", 20}});
+    loop.advance(3000);
+    EXPECT_EQ(game->match().MPlayerNo, 0);
+    EXPECT_TRUE(dialog().visible());
+    press("ph1");
+    click(*dialog().btDonOK);
+    EXPECT_EQ(waitMoves(1).back(), (json{{"cmd", 28}, {"uid", ME}, {"dtc", 10000}}));
+}
+
+// The confirm over the own seat panel: the tap that confirms reaches nothing under the dialog.
+TEST_F(LiengTopUp, TheConfirmingTapGoesNoFurtherThanTheDialog) {
+    setGold(1e6);
+    panel(1)->setCoin(0);
+    ask();
+    press("ph1");
+    int reached = 0;
+    for (const char* kind : {runtime::MouseEvent::MOUSE_UP, runtime::MouseEvent::CLICK})
+        stage->addEventListener(kind, [&](runtime::Event& e) {
+            for (auto* t = dynamic_cast<runtime::DisplayObject*>(e.target()); t; t = t->parent())
+                if (t == &dialog()) return;
+            ++reached;
+        });
+    click(*dialog().btDonOK);
+    EXPECT_FALSE(dialog().visible());
+    EXPECT_EQ(reached, 0);
+}
+
+// The backdrop dims the table: the own panel and its running clock show through it.
+TEST_F(LiengTopUp, TheTableAndTheOwnClockShowThroughTheBackdrop) {
+    setGold(1e6);
+    panel(1)->setCoin(0);
+    ask();
+    ASSERT_TRUE(dialog().visible());
+    panel(1)->StartClock(15);
+    loop.advance(200);
+    const runtime::Rectangle below = support::LayoutCheck::shownBox(*panel(1));
+    const runtime::Rectangle dialogBox = support::LayoutCheck::shownBox(*dialog().dialog);
+    // The strip of the own seat below the dialog box.
+    const runtime::Rectangle strip{below.x, dialogBox.bottom(), below.width,
+                                   below.bottom() - dialogBox.bottom()};
+    ASSERT_GT(strip.height, 10);
+    const auto shown = stage->snapshot();
+    panel(1)->setVisible(false);
+    const auto hidden = stage->snapshot();
+    int differ = 0;
+    for (int y = int(strip.y); y < int(strip.bottom()); ++y)
+        for (int x = int(strip.x); x < int(strip.right()); ++x)
+            differ += support::isInk(shown->getPixel32(x, y), hidden->getPixel32(x, y));
+    EXPECT_GT(differ, 200);  // an opaque backdrop: none
 }
 
 }  // namespace

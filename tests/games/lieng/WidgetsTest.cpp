@@ -27,7 +27,8 @@ TEST_F(LiengWidgets, PilesByNumberAndTheirReleaseByTheSeatCount) {
     };
     for (const Case c : {Case{4, 3}, Case{6, 5}, Case{9, 5}}) {
         host->global->maxPlayer = c.seats;
-        for (int n = 1; n <= 5; ++n) w.getGroupPhinh(n).updateCoin(5000 * n, 1000, "", false);
+        for (int n = 1; n <= 5; ++n)
+            w.getGroupPhinh(n).updateCoin(5000 * n, 1000, "", false);
         w.release();
         for (int n = 1; n <= 5; ++n)
             EXPECT_EQ(w.getGroupPhinh(n).previousCoin == -1, n <= c.cleared)
@@ -39,31 +40,31 @@ TEST_F(LiengWidgets, PilesByNumberAndTheirReleaseByTheSeatCount) {
 TEST_F(LiengWidgets, TheShowHandButtonSendsOnlyForAPlayer) {
     auto& button = *widgets().btnShowHand();
     button.setVisible(true);
-    game->MPlayerNo = 0;
+    game->match().MPlayerNo = 0;
     click(button);
     EXPECT_FALSE(button.visible());
     loop.advance(100);
     EXPECT_TRUE(moves().empty());
-    game->MPlayerNo = 3;
+    game->match().MPlayerNo = 3;
     button.setVisible(true);
     click(button);
     EXPECT_EQ(waitMoves(1).back(), (json{{"cmd", 8}, {"pn", 3}}));
 }
 
 TEST_F(LiengWidgets, SoundsPlayFrameIdPlusThreeOnlyOnTheGameScreen) {
-    game->playSound(lieng::LiengConstants::SOUND_TOIT);
-    game->playSound(lieng::LiengConstants::SOUND_BOBAI);
+    game->table().playSound(lieng::LiengConstants::SOUND_TOIT);
+    game->table().playSound(lieng::LiengConstants::SOUND_BOBAI);
     EXPECT_EQ(sounds(), (std::vector<int>{15, 3}));
-    EXPECT_EQ(game->soundController->clip->currentFrame(), 3);
+    EXPECT_EQ(game->table().soundController->clip->currentFrame(), 3);
     host->goToLobbyScreen();
-    game->playSound(lieng::LiengConstants::SOUND_WIN);
-    game->soundController->playSoundCountDown();
+    game->table().playSound(lieng::LiengConstants::SOUND_WIN);
+    game->table().soundController->playSoundCountDown();
     EXPECT_EQ(sounds(), (std::vector<int>{15, 3}));
     EXPECT_TRUE(countDowns.names.empty());
 }
 
 TEST_F(LiengWidgets, TheCountDownEndsInTheTimeUpSoundUnlessStopped) {
-    auto& sound = *game->soundController;
+    auto& sound = *game->table().soundController;
     sound.playSoundCountDown();
     EXPECT_EQ(countDowns.names, std::vector<std::string>{"hetgio"});
     countDowns.end();
@@ -168,7 +169,7 @@ TEST_F(LiengDeal, AnEmptyLoadKeepsTheReceiversAndANewLoadCutsTheFlight) {
 }
 
 TEST_F(LiengDeal, ThePoolReusesCardsByLiengIdAndClearDropsThem) {
-    auto& pool = *game->cardPool;
+    auto& pool = *game->table().cardPool;
     auto back = pool.createCardById(52);
     back->reset();  // one idle back in the pool
     auto first = pool.createCardById(52);
@@ -189,15 +190,17 @@ TEST_F(LiengDeal, ThePoolReusesCardsByLiengIdAndClearDropsThem) {
 TEST_F(LiengDeal, AFaceDownTrioKeepsItsBacksOverTheMatchStartsReset) {
     // Two seats' trios, then a new match resets the pool; a player who sits down during it gets a
     // trio of backs no other seat shows.
-    auto& pool = *game->cardPool;
+    auto& pool = *game->table().cardPool;
     lieng::FakeCard_mc a, b;
     pool.reset();
     lieng::FakeCard_mc late;
-    for (int i = 0; i < 3; ++i) pool.createCardById(52);  // what other rows take meanwhile
+    for (int i = 0; i < 3; ++i)
+        pool.createCardById(52);  // what other rows take meanwhile
     for (const auto* trio : {&a, &b})
         for (const auto& card : {trio->card1, trio->card2, trio->card3}) {
             EXPECT_EQ(card->parent(), trio);
-            for (const auto& mine : {late.card1, late.card2, late.card3}) EXPECT_NE(card, mine);
+            for (const auto& mine : {late.card1, late.card2, late.card3})
+                EXPECT_NE(card, mine);
         }
 }
 

@@ -76,7 +76,7 @@ TEST_F(XiToEnd, TheWinnerGetsThePotsItsBorderAndTheResultFollows) {
     playToTheEnd();
     // The host starts with the box against showing the dialog ticked.
     host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(false);
-    game->soundFrames.clear();
+    game->table().soundFrames.clear();
     end(ME);
     EXPECT_EQ(answer, "");
     // Player 2's hole card turned up; his two pairs raised with the badge.
@@ -86,15 +86,15 @@ TEST_F(XiToEnd, TheWinnerGetsThePotsItsBorderAndTheResultFollows) {
     EXPECT_TRUE(view(1)->mWinBoder->visible());
     EXPECT_EQ(view(1)->mWinBoder->width(), 483);
     EXPECT_EQ(panel(1)->Coin(), 1070000);
-    EXPECT_EQ(game->soundFrames, (std::vector<int>{17}));
+    EXPECT_EQ(game->table().soundFrames, (std::vector<int>{17}));
     EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
     loop.advance(1600);
     EXPECT_TRUE(host->globalComponents->compoMatchResult()->visible());
-    EXPECT_TRUE(game->ketQua_btn()->visible());
+    EXPECT_TRUE(game->table().ketQua_btn()->visible());
     EXPECT_FALSE(host->global->isPlaying());
     // The countdown of the next match on the own seat.
-    EXPECT_TRUE(game->TimerCountStartMatchText()->visible());
-    EXPECT_EQ(game->TimerCountStartMatchText()->text(), "5");
+    EXPECT_TRUE(game->table().TimerCountStartMatchText()->visible());
+    EXPECT_EQ(game->table().TimerCountStartMatchText()->text(), "5");
     // The pots fly one after another; what lands at the winner is their sum.
     loop.advance(4000);
     auto won = view(1)->getChildByName<bettingview::GroupPhinh_mc>("groupWinTemp");
@@ -113,16 +113,31 @@ TEST_F(XiToEnd, TheWinnerGetsThePotsItsBorderAndTheResultFollows) {
     EXPECT_EQ(rows, "an,70000,Thùng ;u 1002,-30000,Thú ;u1003,-40000,Úp bài ");
 }
 
+TEST_F(XiToEnd, PotsOfAnyAmountGatherAndFlyToTheWinner) {
+    playToTheEnd();
+    // Two pots the size of no stack: each is drawn as its most chips, and their sum too.
+    pm({{"cmd", 23},
+        {"gdt", json::array({{{"gci", 0}, {"c", 1e308}, {"lpn", {1, 2, 3}}},
+                             {{"gci", 1}, {"c", 1e308}, {"lpn", {1, 2}}}})}});
+    loop.advance(600);
+    EXPECT_GT(game->table().getGroupPhinh_mc(1).numChildren(), 0);
+    end(ME);
+    loop.advance(6000);
+    auto won = view(1)->getChildByName<bettingview::GroupPhinh_mc>("groupWinTemp");
+    ASSERT_NE(won, nullptr);
+    EXPECT_GT(won->numChildren(), 0);
+}
+
 TEST_F(XiToEnd, AnotherWinnerSoundsTheLossAndATickedBoxKeepsTheDialogShut) {
     playToTheEnd();
     host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(true);
-    game->soundFrames.clear();
+    game->table().soundFrames.clear();
     end(ME + 1, "{}");
-    EXPECT_EQ(game->soundFrames, (std::vector<int>{18}));
+    EXPECT_EQ(game->table().soundFrames, (std::vector<int>{18}));
     EXPECT_EQ(view(2)->mWinBoder->width(), 427);
     loop.advance(1600);
     EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
-    pointer.tap(*game->ketQua_btn());
+    pointer.tap(*game->table().ketQua_btn());
     EXPECT_TRUE(host->globalComponents->compoMatchResult()->visible());
 }
 
@@ -134,9 +149,9 @@ TEST_F(XiToEnd, AStackBelowTheBetIsOfferedATopUpAfterTheResult) {
                             std::to_string(static_cast<long long>(ME + 1)) + ",2,970000,3#" +
                             std::to_string(static_cast<long long>(ME + 1)) + "#";
     host->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi);
-    EXPECT_FALSE(game->hasDonTay() && game->showDonTay().visible());
+    EXPECT_FALSE(game->table().hasDonTay() && game->table().showDonTay().visible());
     loop.advance(1600);
-    EXPECT_TRUE(game->showDonTay().visible());
+    EXPECT_TRUE(game->table().showDonTay().visible());
 }
 
 TEST_F(XiToEnd, ADealBeforeTheResultStepDoesItsHostWorkWithoutTheDialog) {
@@ -148,7 +163,7 @@ TEST_F(XiToEnd, ADealBeforeTheResultStepDoesItsHostWorkWithoutTheDialog) {
     EXPECT_TRUE(host->global->isPlaying());
     loop.advance(3000);
     EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
-    EXPECT_FALSE(game->TimerCountStartMatchText()->visible());
+    EXPECT_FALSE(game->table().TimerCountStartMatchText()->visible());
     EXPECT_EQ(gui().endSteps(), 0u);
     // The extension-command request of the result step went out.
     bool gecr = false;
@@ -157,6 +172,21 @@ TEST_F(XiToEnd, ADealBeforeTheResultStepDoesItsHostWorkWithoutTheDialog) {
         if (frames[i].content.is_object() && frames[i].content.value("c", "") == "gecr")
             gecr = true;
     EXPECT_TRUE(gecr);
+}
+
+// The result open when the next match is dealt gives way to the table: the own turn is never
+// run down behind it.
+TEST_F(XiToEnd, AResultOpenAtTheNextDealClosesAndStaysClosed) {
+    playToTheEnd();
+    host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(false);
+    end(ME);
+    loop.advance(1600);
+    ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
+    pm(deal(3, 1, 2, {7, 9}));
+    EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
+    loop.advance(10000);
+    EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
+    EXPECT_TRUE(host->global->isPlaying());
 }
 
 }  // namespace

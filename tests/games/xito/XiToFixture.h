@@ -15,6 +15,7 @@
 #include "games/xito/view/CompoChiaBai.h"
 #include "games/xito/view/SoundControler.h"
 #include "games/xito/view/UserSeat_mc.h"
+#include "games/xito/view/XiToTable.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
 #include "host/seat/CompoUserInfoPlay.h"
@@ -77,11 +78,11 @@ class ModuleFixture : public hosttest::HostFixture {
     void relayout() { host->gameScreen->updatePosition(room, false); }
 
     std::shared_ptr<host::CompoUserInfoPlay> panel(int position) {
-        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->panelAt(position));
+        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->table().panelAt(position));
     }
     std::shared_ptr<xito::UserSeat_mc> view(int position) {
-        auto p = game->panelAt(position);
-        return p ? game->seatViewOf(*p) : nullptr;
+        auto p = game->table().panelAt(position);
+        return p ? game->table().seatViewOf(*p) : nullptr;
     }
     xito::GUIProcess& gui() { return *game->guiProcess(); }
     // Every seated user in the match, his seat his player number, with a stack each, as the
@@ -95,7 +96,8 @@ class ModuleFixture : public hosttest::HostFixture {
         relayout();
     }
     void closeTopUp() {
-        if (game->hasDonTay() && game->showDonTay().visible()) game->showDonTay().close();
+        if (game->table().hasDonTay() && game->table().showDonTay().visible())
+            game->table().showDonTay().close();
     }
 
     std::shared_ptr<xito::XiTo4> game;

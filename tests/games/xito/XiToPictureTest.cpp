@@ -19,7 +19,7 @@ TEST_F(XiToPicture, AFiveSeatTableWithRowsTheOwnHandAndTheWidgets) {
     game->handleUnknownObject("typeboard", "1");
     matchOf();
     host->global->setIsPlaying(true);
-    game->initBoxCards(false);
+    game->table().initBoxCards(false);
     auto& own = *gui().CardOwner;
     own.AddCards({51, 38, 25});
     own.showAll();
@@ -31,7 +31,7 @@ TEST_F(XiToPicture, AFiveSeatTableWithRowsTheOwnHandAndTheWidgets) {
         view(p)->UpdateBoxCoinAndVisible(1000 * p, true);
     }
     view(4)->getBoxCards()->UpBo();
-    game->ArrangePositionFollowClassic();
+    game->table().ArrangePositionFollowClassic();
     frames(2);
 
     support::LayoutCheck check(*stage);
@@ -43,9 +43,9 @@ TEST_F(XiToPicture, AFiveSeatTableWithRowsTheOwnHandAndTheWidgets) {
         check.piece("seat " + std::to_string(p), view(p)->boxCards_mc, "row");
         check.piece("seat " + std::to_string(p), view(p)->coinBox_mc, "bets");
     }
-    check.piece("reveal", game->latTay_btn());
-    check.piece("top-up", game->chuyenTienBtn());
-    check.piece("rule", game->iconTheo2La());
+    check.piece("reveal", game->table().latTay_btn());
+    check.piece("top-up", game->table().chuyenTienBtn());
+    check.piece("rule", game->table().iconTheo2La());
     hosttest::addGameScreen(check, *host);
     check.expectSound("xito-table");
 }
@@ -54,7 +54,7 @@ TEST_F(XiToPicture, TheRaisePanelOnTheLocalTurn) {
     seatBoard(1, 5, {{"bc", 10000}});
     matchOf();
     host->global->setIsPlaying(true);
-    game->initBoxCards(false);
+    game->table().initBoxCards(false);
     auto& own = *gui().CardOwner;
     own.AddCards({51, 38, 25, 12});
     own.showAll();
@@ -67,7 +67,7 @@ TEST_F(XiToPicture, TheRaisePanelOnTheLocalTurn) {
     gui().mainBoard.currentRound = 3;
     gui().ProcessNextAction(1, 90, 0);
     frames(70);
-    ASSERT_TRUE(game->boxTo->isShow());
+    ASSERT_TRUE(game->table().boxTo->isShow());
 
     support::LayoutCheck check(*stage);
     for (int p = 1; p <= 5; ++p)
@@ -76,11 +76,11 @@ TEST_F(XiToPicture, TheRaisePanelOnTheLocalTurn) {
     check.piece("hand", own.Box);
     for (int p = 2; p <= 5; ++p)
         check.piece("seat " + std::to_string(p), view(p)->boxCards_mc, "row");
-    check.piece("raise", game->boxTo->To_bt);
-    check.piece("check", game->boxTo->KhongTo_bt);
-    for (const auto& [name, chip] : game->boxTo->chips)
+    check.piece("raise", game->table().boxTo->To_bt);
+    check.piece("check", game->table().boxTo->KhongTo_bt);
+    for (const auto& [name, chip] : game->table().boxTo->chips)
         check.piece("chips", chip, name);
-    check.piece("top-up", game->chuyenTienBtn());
+    check.piece("top-up", game->table().chuyenTienBtn());
     hosttest::addGameScreen(check, *host);
     check.expectSound("xito-raise-panel");
 }

@@ -10,9 +10,9 @@
 #include "host/jackpot/Jackpot.h"
 #include "host/seat/CompoTooltipChat.h"
 #include "kit/events/DealCardEvent.h"
+#include "kit/format/Format.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/text/TextField.h"
-#include "kit/format/Format.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ class XiToPlay : public MatchFixture {
         const auto& text = p->tooltipChat_mc->messageText();
         return text.substr(0, text.find('\r'));
     }
-    std::vector<int> frames() { return game->soundFrames; }
+    std::vector<int> frames() { return game->table().soundFrames; }
 };
 
 TEST_F(XiToPlay, TheDealFliesFromTheFirstPlayerAndTheOpenerRaisesByItself) {
     pm(deal(3, 3, 1));
     // Cards fly to players 3, 1, 2 in turn; the local player's first card lands at x 437.
-    auto& deal = *game->compoChiaBai();
+    auto& deal = *game->table().compoChiaBai();
     EXPECT_EQ(deal.entries(), 3u);
     EXPECT_TRUE(gui().mainBoard.isDealingCard);
     EXPECT_EQ(gui().CardOwner->cards(), (std::vector<int>{12, 30}));
@@ -56,9 +56,9 @@ TEST_F(XiToPlay, TheDealFliesFromTheFirstPlayerAndTheOpenerRaisesByItself) {
     EXPECT_EQ(sent[0].value("cmd", 0), 3);
     EXPECT_EQ(sent[0].value("rac", 0.0), 10000);
     EXPECT_EQ(sent[0].value("st", ""), "1700000000123");
-    EXPECT_FALSE(game->boxTo->isShow());
-    EXPECT_TRUE(game->icon_First_Raise()->visible());
-    EXPECT_EQ(game->cardId, 2);
+    EXPECT_FALSE(game->table().boxTo->isShow());
+    EXPECT_TRUE(game->table().icon_First_Raise()->visible());
+    EXPECT_EQ(game->table().cardId, 2);
 }
 
 // The host's jackpot counter shows at the deal on a board with the jackpot rule "9" only.
@@ -82,9 +82,9 @@ TEST_F(XiToPlay, TheLocalCardTargetsFollowTheCardCount) {
             {"rfp", 2},
             {"pgf", 1},
             {"jouhc", true}});
-        const auto entry = game->compoChiaBai()->entries();
+        const auto entry = game->table().compoChiaBai()->entries();
         EXPECT_EQ(entry, 3u);
-        targets.push_back(400 + (game->cardId - 1) * 37);
+        targets.push_back(400 + (game->table().cardId - 1) * 37);
         loop.advance(1000);
     }
     EXPECT_EQ(targets, (std::vector<double>{474, 511, 548}));
@@ -112,13 +112,13 @@ TEST_F(XiToPlay, NextCardsFlyAfterAPauseOrAtOnce) {
     // Added hidden until its card lands; the flight starts 1100 ms on.
     EXPECT_FALSE(gui().CardOwner->spriteOf(40)->visible());
     loop.advance(1050);
-    EXPECT_EQ(game->cardId, 2);
+    EXPECT_EQ(game->table().cardId, 2);
     loop.advance(100);
-    EXPECT_EQ(game->cardId, 3);
+    EXPECT_EQ(game->table().cardId, 3);
     loop.advance(800);
     EXPECT_TRUE(gui().CardOwner->spriteOf(40)->visible());
     // The reveal button comes with the third card.
-    EXPECT_TRUE(game->latTay_btn()->visible());
+    EXPECT_TRUE(game->table().latTay_btn()->visible());
 }
 
 class XiToPlayHiddenFifth : public MatchFixture {
@@ -174,7 +174,7 @@ TEST_F(XiToPlay, BetsShowTheirNoticeChipsAndSoundByAmount) {
              {{{"cmd", 4}, {"pn", 2}, {"np", 3}, {"nac", 90}, {"cfl", 0}}, 2, "Không tố", -1}}) {
         SCOPED_TRACE(c.notice);
         const double before = panel(c.pn)->Coin();
-        game->soundFrames.clear();
+        game->table().soundFrames.clear();
         pm(c.message);
         EXPECT_EQ(chat(c.pn), c.notice);
         if (c.sound > 0) {
@@ -185,14 +185,14 @@ TEST_F(XiToPlay, BetsShowTheirNoticeChipsAndSoundByAmount) {
         }
     }
     EXPECT_EQ(view(3)->coinText(), "30.001");
-    EXPECT_GT(game->huPhinh->waitingChips(), 0);
+    EXPECT_GT(game->table().huPhinh->waitingChips(), 0);
     EXPECT_EQ(gui().mainBoard.GroupCoin(1), 40001);
 }
 
 TEST_F(XiToPlay, OnlyARaiseToNothingLeftPlaysTheAllInVoice) {
     pm(deal(3, 1, 2, {12, 30}, 50000));
     loop.advance(1600);
-    auto& voices = game->soundControler->played;
+    auto& voices = game->table().soundControler->played;
     pm({{"cmd", 1}, {"pn", 2}, {"ucc", 50000}, {"np", 3}, {"nac", 91}, {"ccn", 50000}});
     EXPECT_EQ(panel(2)->Coin(), 0);
     for (const auto& v : voices)
@@ -218,19 +218,19 @@ TEST_F(XiToPlay, AFoldInTheFirstRoundPutsFivePercentIntoThePot) {
 TEST_F(XiToPlay, TheLocalTurnOpensThePanelByTheNextAction) {
     dealt(3, 1, 2);
     pm({{"cmd", 3}, {"pn", 2}, {"rac", 10000}, {"np", 1}, {"nac", 91}, {"cfl", 10000}});
-    EXPECT_TRUE(game->boxTo->isShow());
-    EXPECT_TRUE(game->boxTo->UpBo_bt->visible());
+    EXPECT_TRUE(game->table().boxTo->isShow());
+    EXPECT_TRUE(game->table().boxTo->UpBo_bt->visible());
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_EQ(frames().back(), 13);
     // The panel's call goes out as the local player's.
-    pointer.tap(*game->boxTo->Theo_bt);
+    pointer.tap(*game->table().boxTo->Theo_bt);
     auto sent = moves();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().value("cmd", 0), 1);
     pm({{"cmd", 1}, {"pn", 1}, {"ucc", 10000}, {"np", 3}, {"nac", 91}, {"ccn", 10000}});
-    EXPECT_FALSE(game->boxTo->UpBo_bt->visible());
+    EXPECT_FALSE(game->table().boxTo->UpBo_bt->visible());
     loop.advance(1100);
-    EXPECT_FALSE(game->boxTo->visible());
+    EXPECT_FALSE(game->table().boxTo->visible());
 }
 
 // Over a chip the tooltip names what the chip adds (Max: the whole stack) beside it; off the
@@ -238,7 +238,7 @@ TEST_F(XiToPlay, TheLocalTurnOpensThePanelByTheNextAction) {
 TEST_F(XiToPlay, TheChipUnderThePointerShowsItsAmount) {
     dealt(3, 1, 2);
     pm({{"cmd", 4}, {"pn", 3}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
-    auto& box = *game->boxTo;
+    auto& box = *game->table().boxTo;
     ASSERT_TRUE(box.isShow());
     ASSERT_TRUE(box.tooltip_mc);
     auto txt = box.tooltip_mc->getChildByName<runtime::TextField>("txt");
@@ -276,9 +276,9 @@ TEST_F(XiToPlay, TheCountDownSoundComesFiveSecondsBeforeTheTurnEnds) {
 TEST_F(XiToPlay, AnEmptyStackOpensNoPanelButTheTurnStillSounds) {
     pm(deal(3, 1, 2, {12, 30}, 0));
     loop.advance(1600);
-    game->soundFrames.clear();
+    game->table().soundFrames.clear();
     pm({{"cmd", 4}, {"pn", 2}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
-    EXPECT_FALSE(game->boxTo->isShow());
+    EXPECT_FALSE(game->table().boxTo->isShow());
     EXPECT_EQ(frames(), (std::vector<int>{13}));
 }
 
@@ -289,19 +289,19 @@ class XiToPlayAutoCall : public MatchFixture {
 
 TEST_F(XiToPlayAutoCall, TheSecondCardsCallIsTheServersInTheFirstRoundOnly) {
     dealt(3, 1, 2);
-    game->soundFrames.clear();
+    game->table().soundFrames.clear();
     pm({{"cmd", 3}, {"pn", 2}, {"rac", 10000}, {"np", 1}, {"nac", 91}, {"cfl", 10000}});
-    EXPECT_FALSE(game->boxTo->isShow());
+    EXPECT_FALSE(game->table().boxTo->isShow());
     EXPECT_TRUE(panel(1)->clockRunning());
-    EXPECT_EQ(game->soundFrames, (std::vector<int>{15}));
+    EXPECT_EQ(game->table().soundFrames, (std::vector<int>{15}));
     // A call in round 1 is silent under the rule.
-    const auto voices = game->soundControler->played.size();
+    const auto voices = game->table().soundControler->played.size();
     pm({{"cmd", 1}, {"pn", 1}, {"ucc", 10000}, {"np", 3}, {"nac", 91}, {"ccn", 10000}});
-    EXPECT_EQ(game->soundControler->played.size(), voices);
+    EXPECT_EQ(game->table().soundControler->played.size(), voices);
     pm({{"cmd", 26}, {"lc", {40, 41, 42}}, {"rfp", 2}, {"pgf", 1}, {"jouhc", true}});
     loop.advance(1000);
     pm({{"cmd", 3}, {"pn", 2}, {"rac", 10000}, {"np", 1}, {"nac", 91}, {"cfl", 10000}});
-    EXPECT_TRUE(game->boxTo->isShow());
+    EXPECT_TRUE(game->table().boxTo->isShow());
 }
 
 TEST_F(XiToPlay, PotListsSetTheirTotalsAndMarkTheSharers) {
@@ -334,7 +334,8 @@ TEST_F(XiToPlay, ALeaveOffTurnPassesNoTurnAndAnErrorShowsItsText) {
     pm({{"cmd", 24}, {"pn", 3}, {"c", 5000}});
     pm({{"cmd", 28}, {"uid", ME + 2}, {"cdt", 20000}, {"crt", 777000}});
     EXPECT_EQ(panel(3)->Coin(), 777000);
-    EXPECT_EQ(game->soundControler->played.back(), std::make_pair(std::string("Sound_CTT"), 11));
+    EXPECT_EQ(game->table().soundControler->played.back(),
+              std::make_pair(std::string("Sound_CTT"), 11));
 }
 
 TEST_F(XiToPlay, UnknownCommandsChangeNothing) {
@@ -359,7 +360,7 @@ TEST_F(XiToPlay, TheTableResetCancelsAPendingNextCard) {
     loop.advance(5000);
     EXPECT_EQ(landed.size(), 6u);
     EXPECT_EQ(gui().CardOwner->cards().size(), 2u);
-    EXPECT_EQ(game->cardId, 2);
+    EXPECT_EQ(game->table().cardId, 2);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "games/xito/protocol/XiToRequests.h"
 #include "games/xito/protocol/XiToWire.h"
+#include "host/api/IOutbox.h"
 #include "sorv/SF.h"
+#include "sorv/SorvClient.h"
 #include "sorv/SorvFixture.h"
 #include "support/GameServer.h"
 
@@ -14,6 +16,17 @@ using nlohmann::json;
 using xito::XiToRequests;
 
 namespace {
+
+// What the host's outbox does with a move: the socket client's default socket, if it is open.
+struct SocketOutbox : host::IOutbox {
+    bool send(const std::string& command, json content) override {
+        return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
+                                       sorv::RequestCommand(command, std::move(content)));
+    }
+    void sendExtCommandRequest() override {}
+    runtime::ListenerHandle onConnectionClosed(std::function<void()>) override { return {}; }
+    void trace(const std::string&) override {}
+};
 
 class XiToRequestsTest : public sorvtest::SorvFixture {
   protected:
@@ -35,7 +48,7 @@ class XiToRequestsTest : public sorvtest::SorvFixture {
     std::vector<json> sent(const std::function<bool()>& send, bool& out) {
         const size_t before = received().size();
         out = send();
-        XiToRequests::sendGetData();
+        requests.sendGetData();
         const size_t want = before + (out ? 2 : 1);
         EXPECT_TRUE(loop.runUntil([&] { return received().size() >= want; }, 5000));
         auto all = received();
@@ -44,6 +57,8 @@ class XiToRequestsTest : public sorvtest::SorvFixture {
     }
 
     support::GameServer server;
+    SocketOutbox outbox;
+    XiToRequests requests{outbox};
 };
 
 }  // namespace
@@ -58,23 +73,23 @@ TEST_F(XiToRequestsTest, EachMoveWithItsGuardAndItsObject) {
     };
     const Case cases[] = {
         {"raise, start time received as a number",
-         [&] { return XiToRequests::sendTo(2000, 3, asNumber); },
+         [&] { return requests.sendTo(2000, 3, asNumber); },
          json{{"cmd", 3}, {"rac", 2000}, {"st", "1700000000123"}}},
-        {"raise, start time received as text", [&] { return XiToRequests::sendTo(0, 1, asText); },
+        {"raise, start time received as text", [&] { return requests.sendTo(0, 1, asText); },
          json{{"cmd", 3}, {"rac", 0}, {"st", "15:04:05 28/12"}}},
-        {"raise before any start time", [] { return XiToRequests::sendTo(1000, 1, std::nullopt); },
+        {"raise before any start time", [this] { return requests.sendTo(1000, 1, std::nullopt); },
          json{{"cmd", 3}, {"rac", 1000}, {"st", nullptr}}},
-        {"check", [] { return XiToRequests::sendKhongTo(2); }, json{{"cmd", 4}}},
-        {"fold", [] { return XiToRequests::sendUpBo(2); }, json{{"cmd", 5}}},
-        {"call", [] { return XiToRequests::sendTheo(5); }, json{{"cmd", 1}}},
-        {"top-up", [] { return XiToRequests::sendDonTay(25000, 9000000001); },
+        {"check", [this] { return requests.sendKhongTo(2); }, json{{"cmd", 4}}},
+        {"fold", [this] { return requests.sendUpBo(2); }, json{{"cmd", 5}}},
+        {"call", [this] { return requests.sendTheo(5); }, json{{"cmd", 1}}},
+        {"top-up", [this] { return requests.sendDonTay(25000, 9000000001); },
          json{{"cmd", 28}, {"uid", 9000000001}, {"dtc", 25000}}},
-        {"show the hole card", [] { return XiToRequests::sendLatTay(); }, json{{"cmd", 29}}},
-        {"time-out", [] { return XiToRequests::sendTimeOut(); }, json{{"cmd", 99}}},
-        {"viewer raise", [&] { return XiToRequests::sendTo(2000, 0, asNumber); }, std::nullopt},
-        {"viewer check", [] { return XiToRequests::sendKhongTo(0); }, std::nullopt},
-        {"viewer fold", [] { return XiToRequests::sendUpBo(-1); }, std::nullopt},
-        {"viewer call", [] { return XiToRequests::sendTheo(0); }, std::nullopt},
+        {"show the hole card", [this] { return requests.sendLatTay(); }, json{{"cmd", 29}}},
+        {"time-out", [this] { return requests.sendTimeOut(); }, json{{"cmd", 99}}},
+        {"viewer raise", [&] { return requests.sendTo(2000, 0, asNumber); }, std::nullopt},
+        {"viewer check", [this] { return requests.sendKhongTo(0); }, std::nullopt},
+        {"viewer fold", [this] { return requests.sendUpBo(-1); }, std::nullopt},
+        {"viewer call", [this] { return requests.sendTheo(0); }, std::nullopt},
     };
     for (const auto& c : cases) {
         bool out = false;
@@ -90,8 +105,8 @@ TEST_F(XiToRequestsTest, EachMoveWithItsGuardAndItsObject) {
 TEST_F(XiToRequestsTest, AMoveOnAClosedSocketIsReportedAsNotSent) {
     client->closeSocket(server.socketKey());
     ASSERT_TRUE(loop.runUntil([&] { return !client->isConnected(server.socketKey()); }, 5000));
-    EXPECT_FALSE(XiToRequests::sendTheo(2));
-    EXPECT_FALSE(XiToRequests::sendTo(1000, 2, "st"));
-    EXPECT_FALSE(XiToRequests::sendLatTay());
+    EXPECT_FALSE(requests.sendTheo(2));
+    EXPECT_FALSE(requests.sendTo(1000, 2, "st"));
+    EXPECT_FALSE(requests.sendLatTay());
     EXPECT_TRUE(received().empty());
 }

@@ -10,18 +10,19 @@ using xito::CompoLuatXiTo;
 
 namespace {
 
-struct Host : xito::XiToLuatHost {
+struct Host {
     bool lobby = false, vip = false, defaultMaxStack = false;
     std::optional<int> players;
-    bool isLobbyScreen() const override { return lobby; }
-    bool isVipRoom() const override { return vip; }
-    bool isDefaultMaxStackBoard() const override { return defaultMaxStack; }
-    std::optional<int> joinedRoomTotalPlayer() const override { return players; }
+    xito::XiToLuatHost facts() {
+        return {[this] { return lobby; }, [this] { return vip; },
+                [this] { return defaultMaxStack; }, [this] { return players; }};
+    }
 };
 
 class XiToRulesPanel : public support::StageFixture {
   protected:
-    XiToRulesPanel() : StageFixture(800, 400), panel(std::make_shared<CompoLuatXiTo>(host)) {
+    XiToRulesPanel()
+        : StageFixture(800, 400), panel(std::make_shared<CompoLuatXiTo>(host.facts())) {
         stage->addChild(panel);
     }
     void tap(kit::CheckBox& box) {

@@ -25,18 +25,24 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
                          public ::testing::WithParamInterface<Drop> {
   protected:
     explicit XiToOnTheStandin(std::string rules = "")
-        : StandinMatch({.gameId = 42, .rules = std::move(rules), .seats = 5, .steps = 4000,
+        : StandinMatch({.gameId = 42,
+                        .rules = std::move(rules),
+                        .seats = 5,
+                        .steps = 4000,
                         .settle = 1500}) {}
 
     // The top-up dialog that opens for the own seat is confirmed with ten bets.
-    void onOwnBoard() override { support::topUpTenBets(loop, game, host, pointer, kTester, 10000); }
+    void onOwnBoard() override {
+        auto* table = &game->table();
+        support::topUpTenBets(loop, table, host, pointer, kTester, 10000);
+    }
     void agreeToTheNotice() { support::agreeToTheNotice(host, pointer); }
     void click(const runtime::DisplayObject& target) { pointer.tap(target); }
 
     bool myTurn() override {
         const json s = state();
-        return gui().MPlayerNo > 0 && game->boxTo->isShow() && s["toAct"] == gui().MPlayerNo &&
-               s["awaitingOpen"] != true && s["paused"] != true;
+        return gui().MPlayerNo > 0 && game->table().boxTo->isShow() &&
+               s["toAct"] == gui().MPlayerNo && s["awaitingOpen"] != true && s["paused"] != true;
     }
 
     // Raise once in every third free turn, check otherwise; call what is owed, fold in every
@@ -45,9 +51,9 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
         agreeToTheNotice();
         const size_t sent = server->commandsFrom(kTester).size();
         ++turns;
-        auto& panel = *game->boxTo;
-        if (!shownHole && game->latTay_btn()->visible()) {
-            click(*game->latTay_btn());
+        auto& panel = *game->table().boxTo;
+        if (!shownHole && game->table().latTay_btn()->visible()) {
+            click(*game->table().latTay_btn());
             shownHole = true;
         }
         if (panel.model.isShowTo) {
@@ -76,10 +82,11 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
         ++checks;
         auto& board = gui().mainBoard;
         EXPECT_EQ(board.currentRound, s["round"].get<int>());
-        const int toAct = s["awaitingOpen"] == true || s["paused"] == true ? 0 : s["toAct"].get<int>();
+        const int toAct =
+            s["awaitingOpen"] == true || s["paused"] == true ? 0 : s["toAct"].get<int>();
         if (toAct) {
             EXPECT_EQ(board.currentPlayer, toAct);
-            auto turnPanel = game->getCompoUserInfoPlayByPlayerNo(toAct);
+            auto turnPanel = game->table().getCompoUserInfoPlayByPlayerNo(toAct);
             ASSERT_NE(turnPanel, nullptr);
             EXPECT_TRUE(turnPanel->clockRunning());
         }
@@ -92,7 +99,7 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
             ASSERT_NE(record, nullptr) << pn;
             EXPECT_EQ(record->userId, p["uid"].get<double>());
             EXPECT_EQ(record->isAvailable, p["folded"] != true) << pn;
-            auto panel = game->getCompoUserInfoPlayByPlayerNo(pn);
+            auto panel = game->table().getCompoUserInfoPlayByPlayerNo(pn);
             ASSERT_NE(panel, nullptr) << pn;
             EXPECT_EQ(panel->Coin(), p["stack"].get<double>()) << pn;
             if (pn != toAct) {
@@ -108,7 +115,7 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
                 auto want = cards;
                 std::sort(want.begin(), want.begin() + 2);
                 EXPECT_EQ(own, want);
-                EXPECT_EQ(game->boxTo->isShow(), pn == toAct && p["folded"] != true);
+                EXPECT_EQ(game->table().boxTo->isShow(), pn == toAct && p["folded"] != true);
             } else {
                 auto* row = gui().getBoxCards(pn);
                 ASSERT_NE(row, nullptr) << pn;
@@ -125,7 +132,8 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
             }
         }
         double shown = 0;
-        for (int k = 1; k <= 4; ++k) shown += board.GroupCoin(k);
+        for (int k = 1; k <= 4; ++k)
+            shown += board.GroupCoin(k);
         EXPECT_EQ(shown, inPlay);
     }
 
@@ -142,7 +150,7 @@ TEST_F(XiToOnTheStandin, AMatchIsPlayedToItsResultAndTheNextIsDealtByItself) {
     loop.advance(2000);
     for (const auto& p : end["players"])
         if (p["uid"] == kTester) {
-            auto own = game->getCompoUserInfoPlayByUserId(kTester);
+            auto own = game->table().getCompoUserInfoPlayByUserId(kTester);
             ASSERT_NE(own, nullptr);
             EXPECT_EQ(own->Coin(), p["stack"].get<double>());
         }
@@ -150,7 +158,8 @@ TEST_F(XiToOnTheStandin, AMatchIsPlayedToItsResultAndTheNextIsDealtByItself) {
     // After the effects and the count-down the board deals again, nobody asking.
     loop.advance(3000);
     EXPECT_FALSE(playing());
-    for (int i = 0; i < 200 && !playing(); ++i) loop.advance(100);
+    for (int i = 0; i < 200 && !playing(); ++i)
+        loop.advance(100);
     EXPECT_TRUE(playing());
     EXPECT_EQ(server->board(boardId)->matchesPlayed, 1);
 }

@@ -36,7 +36,7 @@ TEST_F(XiToSeats, TheSeatsTurnRoundTheLocalUser) {
         for (int k = 1; k <= 5; ++k) {
             const int pos = c.order[static_cast<size_t>(k - 1)];
             runtime::DisplayObject* at = panel(pos).get();
-            if (!at) at = game->positionButton(pos).get();
+            if (!at) at = game->table().positionButton(pos).get();
             ASSERT_NE(at, nullptr) << pos;
             // The own panel stands at the left of the bottom edge.
             EXPECT_EQ(at->x(), k == 1 && c.mine > 0 ? 45 : SEAT[k].x) << pos;
@@ -44,8 +44,8 @@ TEST_F(XiToSeats, TheSeatsTurnRoundTheLocalUser) {
             EXPECT_EQ(at->y(), k == 1 && c.mine > 0 ? 515 : SEAT[k].y) << pos;
             if (auto p = panel(pos)) {
                 EXPECT_EQ(p->IndexStartFromMe, k);
-                // Panels are the object's own children, the seat view at the panel's back.
-                EXPECT_EQ(p->parent(), game.get());
+                // Panels are the table's own children, the seat view at the panel's back.
+                EXPECT_EQ(p->parent(), &game->table());
                 EXPECT_EQ(p->name(), "compoUserInfoPlay_" + std::to_string(pos));
                 EXPECT_EQ(p->getChildAt(0)->name(), "UserSeat_mc");
                 const bool right = k == 2 || k == 3;
@@ -53,9 +53,9 @@ TEST_F(XiToSeats, TheSeatsTurnRoundTheLocalUser) {
             }
         }
         if (c.mine < 0) {
-            auto free = game->positionButton(5);
+            auto free = game->table().positionButton(5);
             EXPECT_TRUE(free->visible());
-            EXPECT_EQ(game->positionState(5), PositionState::SIT);
+            EXPECT_EQ(game->table().positionState(5), PositionState::SIT);
         }
         game->clearUI();
     }
@@ -90,9 +90,9 @@ TEST_F(XiToSeats, EmptySeatsSitInviteOrStayLockedByRole) {
         seatBoard(c.mine, 3, {{"bc", 10000}, {"ttp", 5}});
         room->setOwnerId(c.owner ? ME : ME + 1);
         game->setLockBoard(c.locked);
-        auto button = game->positionButton(5);
+        auto button = game->table().positionButton(5);
         ASSERT_TRUE(button->visible());
-        EXPECT_EQ(game->positionState(5), c.state);
+        EXPECT_EQ(game->table().positionState(5), c.state);
         pointer.tap(*button);
         if (c.event) {
             ASSERT_EQ(events.size(), 1u);
@@ -113,16 +113,16 @@ TEST_F(XiToSeats, ASoloBoardFacesTwoPlayersAndOffersTheOtherSlotWhileAlone) {
     // Alone: the one button three seats on, at the top left.
     int shown = 0;
     for (int p = 1; p <= 5; ++p)
-        if (game->positionButton(p)->visible()) {
+        if (game->table().positionButton(p)->visible()) {
             ++shown;
             EXPECT_EQ(p, 5);
-            EXPECT_EQ(game->positionButton(p)->x(), SEAT[4].x);
+            EXPECT_EQ(game->table().positionButton(p)->x(), SEAT[4].x);
         }
     EXPECT_EQ(shown, 1);
     enter(room, 1009, 4, {{"c", 400000}});
     relayout();
     for (int p = 1; p <= 5; ++p)
-        EXPECT_FALSE(game->positionButton(p)->visible()) << p;
+        EXPECT_FALSE(game->table().positionButton(p)->visible()) << p;
     EXPECT_EQ(panel(4)->IndexStartFromMe, 4);
 }
 
@@ -130,7 +130,7 @@ TEST_F(XiToSeats, ALeaverKeepsHisFoldedCardsAndTheLocalPlayerLeavesHisHandBehind
     seatBoard(1, 3);
     matchOf();
     host->global->setIsPlaying(true);
-    game->initBoxCards(false);
+    game->table().initBoxCards(false);
     ASSERT_NE(gui().CardOwner, nullptr);
     gui().CardOwner->AddCards({7, 12, 20});
     view(2)->getBoxCards()->AddCards({3, 52});
@@ -138,34 +138,34 @@ TEST_F(XiToSeats, ALeaverKeepsHisFoldedCardsAndTheLocalPlayerLeavesHisHandBehind
     room->removeUser(*room->getUserById(ME + 1));
     game->userLeaveGame(ME + 1, 2);
     EXPECT_EQ(panel(2), nullptr);
-    auto leaver = game->leaverAt(2);
+    auto leaver = game->table().leaverAt(2);
     ASSERT_NE(leaver, nullptr);
     EXPECT_EQ(leaver->getBoxCards()->cards(), (std::vector<int>{3, 521}));
     ASSERT_NE(leaver->getBoxCards()->upBo(), nullptr);
     EXPECT_TRUE(leaver->getBoxCards()->upBo()->visible());
-    EXPECT_TRUE(game->positionButton(2)->visible());
+    EXPECT_TRUE(game->table().positionButton(2)->visible());
     // The local player stands up: his hand is folded and kept, the reveal and peek go.
-    EXPECT_TRUE(game->latTay_btn()->visible());
+    EXPECT_TRUE(game->table().latTay_btn()->visible());
     game->userLeaveGame(ME, 1);
-    auto mine = game->leaverAt(1);
+    auto mine = game->table().leaverAt(1);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(gui().CardOwner, nullptr);
     ASSERT_NE(mine->getBoxCards(), nullptr);
     EXPECT_EQ(mine->getBoxCards()->cards(), (std::vector<int>{7, 12, 20}));
     EXPECT_EQ(mine->getBoxCards()->Space, 32);
-    EXPECT_FALSE(game->latTay_btn()->visible());
-    EXPECT_FALSE(game->xemTay_btn()->visible());
+    EXPECT_FALSE(game->table().latTay_btn()->visible());
+    EXPECT_FALSE(game->table().xemTay_btn()->visible());
     // The leavers' seats go with the table reset.
     gui().clearUI();
-    EXPECT_EQ(game->leaverAt(1), nullptr);
-    EXPECT_EQ(game->leaverAt(2), nullptr);
+    EXPECT_EQ(game->table().leaverAt(1), nullptr);
+    EXPECT_EQ(game->table().leaverAt(2), nullptr);
 }
 
 TEST_F(XiToSeats, TheRuleIconShowsForRuleOneAfterEverySeatPass) {
     for (const auto& [rules, shown] :
          {std::pair<const char*, bool>{"1,3", true}, {"3", false}, {"", false}}) {
         seatBoard(1, 2, {{"bc", 10000}, {"rules", rules}});
-        EXPECT_EQ(game->iconTheo2La()->visible(), shown) << rules;
+        EXPECT_EQ(game->table().iconTheo2La()->visible(), shown) << rules;
         game->clearUI();
     }
 }
@@ -174,8 +174,8 @@ TEST_F(XiToSeats, TheLocalPlayersPanelIsDrawnOverTheOthers) {
     seatBoard(3, 5);
     matchOf();
     gui().MPlayerNo = 3;
-    game->setMyCompoUserInfoPlayerHighest();
-    EXPECT_EQ(game->getChildIndex(panel(3).get()), game->numChildren() - 1);
+    game->table().setMyCompoUserInfoPlayerHighest();
+    EXPECT_EQ(game->table().getChildIndex(panel(3).get()), game->table().numChildren() - 1);
 }
 
 TEST_F(XiToSeats, TheCardStyleStoreKeepsAnotherGamesValue) {
@@ -206,7 +206,7 @@ TEST_F(XiToGameObject, TheTopUpOpensUnlessThePlayerCannotTopUp) {
         seatBoard(1, 2, {{"bc", 10000}, {"rules", c.rules}}, c.gold);
         panel(1)->setCoin(c.stack);
         game->ShowCompoTransferMoney();
-        EXPECT_EQ(game->hasDonTay() && game->showDonTay().visible(), c.opens);
+        EXPECT_EQ(game->table().hasDonTay() && game->table().showDonTay().visible(), c.opens);
         closeTopUp();
         game->clearUI();
     }
@@ -220,11 +220,12 @@ TEST_F(XiToGameObject, ADefaultMaxStackBoardIsNamedDefaultHoldsRuleThreeAndIsLis
         const char* rules;
         bool listed, fixed;
     };
-    for (const Case& c : {Case{"DEFAULT_7", "1,3", true, true}, Case{"Ban 7", "1,3", true, false},
-                          Case{"default_7", "1", true, false},
-                          Case{"default_7", "3", false, false}}) {
+    for (const Case& c :
+         {Case{"DEFAULT_7", "1,3", true, true}, Case{"Ban 7", "1,3", true, false},
+          Case{"default_7", "1", true, false}, Case{"default_7", "3", false, false}}) {
         SCOPED_TRACE(testing::Message() << c.name << " " << c.rules << " " << c.listed);
-        host->listDefaultBoardMaxTay = c.listed ? std::vector<double>{5, 7} : std::vector<double>{5};
+        host->listDefaultBoardMaxTay =
+            c.listed ? std::vector<double>{5, 7} : std::vector<double>{5};
         room = board(7, c.name, {{"bc", 10000}, {"rules", c.rules}}, ME);
         enter(room, ME, 1, {{"c", 1000000}, {"nn", "an"}}, true);
         auto& panel = *game->compoLuat();
@@ -239,10 +240,10 @@ TEST_F(XiToGameObject, AnotherGamesTopUpEventIsIgnored) {
     kit::IconUserFullEvent other(kit::IconUserFullEvent::CAST_MONEY,
                                  {{"UserId", ME}, {"eventId", 200}});
     game->dispatchEvent(other);
-    EXPECT_FALSE(game->hasDonTay() && game->showDonTay().visible());
+    EXPECT_FALSE(game->table().hasDonTay() && game->table().showDonTay().visible());
     kit::IconUserFullEvent bare(kit::IconUserFullEvent::CAST_MONEY, json::object());
     game->dispatchEvent(bare);
-    EXPECT_TRUE(game->showDonTay().visible());
+    EXPECT_TRUE(game->table().showDonTay().visible());
 }
 
 TEST_F(XiToGameObject, TheTimeOutIsSentOnlyOnTheOwnTurn) {
@@ -280,34 +281,34 @@ TEST_F(XiToGameObject, TheTimeOutIsSentOnlyOnTheOwnTurn) {
 TEST_F(XiToGameObject, TheDealButtonComesBeforeTheFirstMatchAfterASeatPass) {
     seatBoard(1, 2);
     game->setDisplayDealerButton(ME);
-    EXPECT_TRUE(game->dealCards_btn()->visible());
+    EXPECT_TRUE(game->table().dealCards_btn()->visible());
     bool requested = false;
     host->addEventListener(kit::DealCardEvent::REQUEST_START,
                            [&](runtime::Event&) { requested = true; });
-    pointer.tap(*game->dealCards_btn());
+    pointer.tap(*game->table().dealCards_btn());
     EXPECT_TRUE(requested);
     // After a match with two players the dealer gets no button until the next seat pass.
     game->hideStartButton();
-    game->totalPlayedMatch = 1;
+    game->table().totalPlayedMatch = 1;
     game->setDisplayDealerButton(ME);
-    EXPECT_FALSE(game->dealCards_btn()->visible());
+    EXPECT_FALSE(game->table().dealCards_btn()->visible());
     host->global->setIsPlaying(true);
     game->setDisplayDealerButton(ME);
-    EXPECT_FALSE(game->dealCards_btn()->visible());
+    EXPECT_FALSE(game->table().dealCards_btn()->visible());
     host->global->setIsPlaying(false);
     relayout();
     game->setDisplayDealerButton(ME);
-    EXPECT_TRUE(game->dealCards_btn()->visible());
+    EXPECT_TRUE(game->table().dealCards_btn()->visible());
     game->setDisplayDealerButton(ME + 1);
-    EXPECT_FALSE(game->dealCards_btn()->visible());
+    EXPECT_FALSE(game->table().dealCards_btn()->visible());
 }
 
 TEST_F(XiToGameObject, TheStartMatchCountdownShowsItsLastFiveSeconds) {
     seatBoard(1, 2);
-    auto& text = game->TimerCountStartMatchText();
+    auto& text = game->table().TimerCountStartMatchText();
     std::vector<std::string> shown;
     auto look = [&] { shown.push_back(text->visible() ? text->text() : "-"); };
-    game->StartTimerCountStartMatch(7);
+    game->table().StartTimerCountStartMatch(7);
     look();
     for (int tick = 1; tick <= 8; ++tick) {
         loop.advance(1000);
@@ -315,7 +316,7 @@ TEST_F(XiToGameObject, TheStartMatchCountdownShowsItsLastFiveSeconds) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"-", "-", "5", "4", "3", "2", "1", "0", "-"}));
     shown.clear();
-    game->StartTimerCountStartMatch(5);
+    game->table().StartTimerCountStartMatch(5);
     look();
     loop.advance(6000);
     look();
@@ -325,24 +326,26 @@ TEST_F(XiToGameObject, TheStartMatchCountdownShowsItsLastFiveSeconds) {
 TEST_F(XiToGameObject, TheBoardSkinFollowsTypeboard) {
     seatBoard(1, 2);
     struct Case {
-        const char* value;
+        json value;
         int frame;
     };
     game->handleUnknownObject("typeboard", "1");
-    for (const Case& c : {Case{"1", 0}, Case{"2", 1}, Case{"0", 1}, Case{"4", 1}, Case{"3", 2}}) {
+    // A type outside the three skins, however far, leaves the skin as it is.
+    for (const Case& c : {Case{"1", 0}, Case{"2", 1}, Case{"0", 1}, Case{"4", 1}, Case{"3", 2},
+                          Case{-2147483648.0, 2}, Case{1e308, 2}, Case{-1e308, 2}}) {
         game->handleUnknownObject("typeboard", c.value);
-        EXPECT_EQ(game->Board_mc()->curFrame, c.frame) << c.value;
+        EXPECT_EQ(game->table().Board_mc()->curFrame, c.frame) << c.value.dump();
     }
-    EXPECT_EQ(game->getChildIndex(game->Board_mc().get()), 0);
+    EXPECT_EQ(game->table().getChildIndex(game->table().Board_mc().get()), 0);
 }
 
 TEST_F(XiToGameObject, OnlyTheLocalUsersJackpotWinShows) {
     seatBoard(2, 3);
     game->handleUnknownObject("UserWinJackpot", {{"uid", ME + 1}, {"c", 5000}});
-    EXPECT_EQ(view(1)->jackpot(), nullptr);
-    EXPECT_EQ(view(2)->jackpot(), nullptr);
+    EXPECT_EQ(view(1)->jackpotClip(), nullptr);
+    EXPECT_EQ(view(2)->jackpotClip(), nullptr);
     game->handleUnknownObject("UserWinJackpot", {{"uid", ME}, {"c", 5000}});
-    EXPECT_NE(view(2)->jackpot(), nullptr);
+    EXPECT_NE(view(2)->jackpotClip(), nullptr);
 }
 
 TEST_F(XiToGameObject, SoloRebuildsEverySeatFromTheRoom) {

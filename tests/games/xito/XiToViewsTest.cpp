@@ -52,7 +52,7 @@ class XiToSounds : public ModuleFixture {};
 
 TEST_F(XiToSounds, AVoiceCutsOffOneOfTheSameClipAndPlaysThroughTheSoundLayer) {
     seatBoard(1, 2);
-    auto& voices = *game->soundControler;
+    auto& voices = *game->table().soundControler;
     sounds.clear();
     voices.playSoundDonTay();
     voices.playSoundToMax(false);
@@ -60,8 +60,8 @@ TEST_F(XiToSounds, AVoiceCutsOffOneOfTheSameClipAndPlaysThroughTheSoundLayer) {
     EXPECT_EQ(voices.clip("Sound_CTT")->currentFrame(), 10);
     EXPECT_EQ(sounds, (std::vector<std::string>{"xito_dontay", "xito_tomax_nu"}));
     sounds.clear();
-    game->PLaySound(12);
-    EXPECT_EQ(game->soundFrames.back(), 15);
+    game->table().PLaySound(12);
+    EXPECT_EQ(game->table().soundFrames.back(), 15);
     EXPECT_EQ(sounds, (std::vector<std::string>{"lieng_toit"}));
 }
 
@@ -131,7 +131,7 @@ TEST_F(XiToSeatView, TheBetsOfARoundAddUp) {
 TEST_F(XiToSeatView, AHandBadgeDependsOnThatSeatsOwnCards) {
     seatBoard(1, 3);
     matchOf();
-    game->initBoxCards(false);
+    game->table().initBoxCards(false);
     // The local player folded with three cards; the others hold five.
     gui().CardOwner->AddCards({1, 2, 3});
     view(2)->getBoxCards()->AddCards({4, 5, 6, 7, 8});
@@ -151,18 +151,18 @@ TEST_F(XiToSeatView, ASecondJackpotWinReplaysTheSameClip) {
     seatBoard(1, 2);
     auto v = view(1);
     v->showEffectWinJackpot(5000, 1);
-    auto first = v->jackpot();
+    auto first = v->jackpotClip();
     ASSERT_NE(first, nullptr);
     first->gotoAndStop(40);
     v->showEffectWinJackpot(8000, 4);
-    EXPECT_EQ(v->jackpot(), first);
+    EXPECT_EQ(v->jackpotClip(), first);
     EXPECT_EQ(first->currentFrame(), 1);
     EXPECT_EQ(first->x(), 280 + xito::UserSeat_mc::PANEL_EXTRA);
     if (auto t = first->getChildByName<runtime::TextField>("txt")) {
         EXPECT_EQ(t->text(), "8.000");
     }
     v->reset();
-    EXPECT_EQ(v->jackpot(), nullptr);
+    EXPECT_EQ(v->jackpotClip(), nullptr);
 }
 
 // --- card rows and the own hand ---
@@ -377,7 +377,7 @@ TEST_F(XiToTopUp, ChipsAddUpWithinTheCaps) {
         seatBoard(1, 2, {{"bc", c.bet}, {"rules", c.rules}}, c.gold);
         panel(1)->setCoin(0);
         game->ShowCompoTransferMoney();
-        auto& d = game->showDonTay();
+        auto& d = game->table().showDonTay();
         ASSERT_TRUE(d.visible());
         for (const auto& p : c.presses)
             d.pressChip(p);

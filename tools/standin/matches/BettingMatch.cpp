@@ -157,6 +157,7 @@ Json BettingMatch::playerState(const BettingPlayer& p, const std::vector<int>& c
             {"contributed", e ? e->contributed(p.no) : 0},
             {"folded", e && e->folded(p.no)},
             {"left", p.left},
+            {"showsCards", p.showsCards},
             {"lc", cards}};
 }
 

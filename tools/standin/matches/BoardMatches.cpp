@@ -62,7 +62,9 @@ bool boardIdleCommand(int gameId, MatchHost& host, ServerRoom& room, int64_t use
 }
 
 bool seatCanPlay(int gameId, ServerRoom& room, int64_t userId) {
-    return gameId != kXiToGameId || tableStackOf(room, userId) >= room.betCoin;
+    // At the betting games a person plays only with a table stack of at least the bet.
+    return (gameId != kXiToGameId && gameId != kLiengGameId) ||
+           tableStackOf(room, userId) >= room.betCoin;
 }
 
 bool boardDealsNextMatch(int gameId, MatchHost& host, ServerRoom& room) {

@@ -87,7 +87,8 @@ class LiengMatch : public BettingMatch {
         if (!p || !running_ || !dealt_ || p->left) return;
         if (wire::int32Wrapped(wire::member(c, "pn")) != p->no) return;
         if (cmd == LAT_TAY) {
-            if (engine_->folded(p->no) || engine_->inHand() > 1) return;
+            // Asked any time in the hand: it shows if the others all fold.
+            if (engine_->folded(p->no)) return;
             p->showsCards = true;
             return;
         }

@@ -14,12 +14,11 @@
 #include "games/lieng/match/UserLeaveHandler.h"
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/protocol/LiengConstants.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/MovieClip.h"
-#include "sorv/SF.h"
 
 namespace lieng {
 
@@ -32,30 +31,28 @@ double sure(double v) {
 
 // A bet above a tenth of the board's bet is a large one.
 int betSound(LiengMatch& game, double amount) {
-    auto* s = game.session();
-    const double bet = s ? s->betCoin() : 0;
+    const double bet = game.table().hasSession() ? game.services().settings.betCoin() : 0;
     return amount > bet / 10 ? LiengConstants::SOUND_TONHIEU : LiengConstants::SOUND_TOIT;
 }
 
 // The bet's chips, box, stack, count and sound at the seat of a player with a panel.
 void betAtSeat(LiengMatch& game, int playerNo, double amount, int action) {
-    auto panel = game.getCompoUserInfoPlayByPlayerNo(playerNo);
-    auto seat = game.getUserSeatByPlayerNo(playerNo);
+    auto panel = game.table().getCompoUserInfoPlayByPlayerNo(playerNo);
+    auto seat = game.table().getUserSeatByPlayerNo(playerNo);
     if (!panel || !seat) return;
     seat->UpdateBoxCoinAndVisible(amount, true);
     panel->setCoin(panel->Coin() - amount);
     ++seat->callRaiseCount;
-    game.playSound(betSound(game, amount));
+    game.table().playSound(betSound(game, amount));
     if (playerNo != game.MPlayerNo) seat->setActionStatus(action);
 }
 
 }  // namespace
 
 void CallingHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
+    if (!table->initialised()) return;
     const double call = sure(coinCall);
-    game->showNotice(playerNo, game->getCompoUserInfoPlayByPlayerNo(playerNo), 2, 0, call);
+    game->showNotice(playerNo, table->getCompoUserInfoPlayByPlayerNo(playerNo), 2, 0, call);
     game->mainBoard.plusCoinForCurrentGroupCoin(call);
     game->doEffectMovePhinh(playerNo, call);
     if (call > 0) betAtSeat(*game, playerNo, call, LiengCommand::THEO);
@@ -63,12 +60,11 @@ void CallingHandler::accept() {
 }
 
 void RaisingHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
+    if (!table->initialised()) return;
     const double raise = sure(coinRaise);
     game->mainBoard.haveUserTo = true;
     game->mainBoard.plusCoinForCurrentGroupCoin(raise);
-    game->showNotice(playerNo, game->getCompoUserInfoPlayByPlayerNo(playerNo), raiseOrBet, raise,
+    game->showNotice(playerNo, table->getCompoUserInfoPlayByPlayerNo(playerNo), raiseOrBet, raise,
                      0);
     game->doEffectMovePhinh(playerNo, raise);
     betAtSeat(*game, playerNo, raise, LiengCommand::TO);
@@ -76,37 +72,34 @@ void RaisingHandler::accept() {
 }
 
 void CheckingHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
+    if (!table->initialised()) return;
     // The turn moves on whatever the table shows; only the notice and the label need a panel.
-    if (auto panel = game->getCompoUserInfoPlayByPlayerNo(playerNo)) {
+    if (auto panel = table->getCompoUserInfoPlayByPlayerNo(playerNo)) {
         game->showNotice(playerNo, panel, 1, 0, 0);
         if (playerNo != game->MPlayerNo)
-            if (auto seat = game->getUserSeatByPlayerNo(playerNo))
+            if (auto seat = table->getUserSeatByPlayerNo(playerNo))
                 seat->setActionStatus(LiengCommand::KHONG_TO);
     }
     game->processNextAction(nextPlayer, nextAction, coinFollow);
 }
 
 void FoldingHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
+    if (!table->initialised()) return;
     if (auto* record = game->mainBoard.getUserByPlayerNo(playerNo)) record->isAvailable = false;
-    auto seat = game->getUserSeatByPlayerNo(playerNo);
+    auto seat = table->getUserSeatByPlayerNo(playerNo);
     if (game->finishDealCard && seat) seat->upBo(playerNo == game->MPlayerNo);
     game->processNextAction(nextPlayer, nextAction, coinCall);
-    game->playSound(LiengConstants::SOUND_BOBAI);
-    if (auto panel = game->getCompoUserInfoPlayByPlayerNo(playerNo)) {
+    table->playSound(LiengConstants::SOUND_BOBAI);
+    if (auto panel = table->getCompoUserInfoPlayByPlayerNo(playerNo)) {
         panel->setAlpha(0.5);
         if (playerNo != game->MPlayerNo && seat) seat->setActionStatus(LiengCommand::UP_BO);
     }
 }
 
 void UserLeaveHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
-    sorv::SF::showLog("UserLeaveHandler:" + std::to_string(playerNo) +
-                      " curr:" + std::to_string(game->mainBoard.currentPlayer));
+    if (!table->initialised()) return;
+    game->services().outbox.trace("UserLeaveHandler:" + std::to_string(playerNo) +
+                                  " curr:" + std::to_string(game->mainBoard.currentPlayer));
     if (playerNo == game->mainBoard.currentPlayer)
         game->processNextAction(nextPlayer, nextAction, sure(coinFollow));
     if (auto* record = game->mainBoard.getUserByPlayerNo(playerNo)) {
@@ -116,40 +109,35 @@ void UserLeaveHandler::accept() {
 }
 
 void GroupCoinHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
+    if (!table->initialised()) return;
     const auto result = game->mainBoard.pots.applyPotList(groupCoins);
     for (const auto& mark : result.marks)
-        if (game->getCompoUserInfoPlayByPlayerNo(mark.playerNo))
-            if (auto seat = game->getUserSeatByPlayerNo(mark.playerNo))
+        if (table->getCompoUserInfoPlayByPlayerNo(mark.playerNo))
+            if (auto seat = table->getUserSeatByPlayerNo(mark.playerNo))
                 seat->groupCoinStatus->gotoAndStop(mark.pot + 1);
     game->moveCoinInBoard();
 }
 
 void ReturnCoinHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
-    auto panel = game->getCompoUserInfoPlayByPlayerNo(playerNo);
+    if (!table->initialised()) return;
+    auto panel = table->getCompoUserInfoPlayByPlayerNo(playerNo);
     const double back = sure(coin);
     if (!panel || back <= 0) return;
-    static std::mt19937 spread(std::random_device{}());
     std::uniform_real_distribution<double> r(0, 30);
+    auto& spread = game->spread;
     bettingview::PhinhPosition at;
     const auto global = panel->parent() ? panel->parent()->localToGlobal({panel->x(), panel->y()})
                                         : runtime::Point{panel->x(), panel->y()};
-    const auto local = game->huPhinh->parent()
-                           ? game->huPhinh->parent()->globalToLocal(global)
-                           : global;
+    const auto local =
+        table->huPhinh->parent() ? table->huPhinh->parent()->globalToLocal(global) : global;
     at.x = local.x + r(spread);
     at.y = local.y + r(spread);
     at.width = at.height = 20;
     panel->setCoin(panel->Coin() + back);
-    game->huPhinh->createAndMoveThenRelease(at, back, game->mainBoard.currentCoinGroup());
+    table->huPhinh->createAndMoveThenRelease(at, back, game->mainBoard.currentCoinGroup());
 }
 
 void DonTayHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game) return;
     game->toppedUp(userId, sure(coinDonTay), sure(coinReal));
 }
 

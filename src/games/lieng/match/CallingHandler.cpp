@@ -1,15 +1,16 @@
 #include "games/lieng/match/CallingHandler.h"
 
+#include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 namespace lieng {
 
 void CallingHandler::parsePackage(const nlohmann::json& content) {
     namespace wire = runtime::wire;
     using K = LiengJSONKeys;
-    sorv::SF::showLog("CallingHandler:" + content.dump());
+    game->services().outbox.trace(
+        "CallingHandler:" + content.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     playerNo = wire::int32Wrapped(content, K::PLAYER_NO);
     coinCall = wire::numberOrNaN(content, K::CALL_COIN);
     nextPlayer = wire::int32Wrapped(content, K::NEXT_PLAYER);

@@ -1,5 +1,6 @@
 #include "games/lieng/match/DealingHandler.h"
 
+#include "games/lieng/protocol/LiengEndMatch.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
 #include "games/lieng/protocol/LiengWireLists.h"
 #include "runtime/net/WireValue.h"
@@ -16,7 +17,7 @@ void DealingHandler::parsePackage(const nlohmann::json& content) {
     sttMatch = wire::int32Wrapped(content, K::STT_MATCH);
     startMathTime = wire::textFromAny(content, K::START_TIME);
     coinBet = wire::numberOrNaN(content, K::AUTO_BET_COIN);
-    typeCard = wire::int32Wrapped(content, K::TYPE);
+    typeCard = MoreInfo::typeOf(wire::numberFromAny(content, K::TYPE));
     point = wire::int32Wrapped(content, K::POINT);
     nextAction = wire::int32Wrapped(content, K::NEXT_ACTION);
 }

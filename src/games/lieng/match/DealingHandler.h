@@ -18,11 +18,14 @@ namespace lieng {
 // last one.
 class DealingHandler : public InterfaceProtocol {
   public:
+    using InterfaceProtocol::InterfaceProtocol;
+
     void parsePackage(const nlohmann::json& content) override;
     // Subscribes to the deal's landings on the main object, once.
     bool checkValid() override;
     void accept() override;
-    void onFinishDealCards(const nlohmann::json& data, const std::shared_ptr<runtime::DisplayObject>& card);
+    void onFinishDealCards(const nlohmann::json& data,
+                           const std::shared_ptr<runtime::DisplayObject>& card);
     void processAfterDealCard();
     // A receiver's entry: where its cards show on the table, in the deal's coordinates, and the
     // landing scale of its seat index (1 for the bottom seat, 0.8 for the others).

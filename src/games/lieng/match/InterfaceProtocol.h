@@ -4,8 +4,19 @@
 
 namespace lieng {
 
+class LiengMatch;
+class LiengTable;
+
 // One handler of an incoming Liêng game message (parsePackage, checkValid, accept, in that
-// order for each message), as every game's handlers are.
-using InterfaceProtocol = games::MessageHandler;
+// order for each message), as every game's handlers are; made by its match, which it applies
+// the message to, and the table the match drives.
+class InterfaceProtocol : public games::MessageHandler {
+  public:
+    explicit InterfaceProtocol(LiengMatch& match);
+
+  protected:
+    LiengMatch* game;
+    LiengTable* table;
+};
 
 }  // namespace lieng

@@ -2,17 +2,16 @@
 // cleared, the showdown started; the result handed over once the showdown is done; top-ups.
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/match/OpenCardFakeHandler.h"
-#include "games/lieng/match/ProtocolFactory.h"
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/protocol/LiengRequests.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/SoundController.h"
 #include "games/shared/betting/TopUp.h"
 #include "games/shared/bettingview/BoxTo.h"
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/TopUpOnHost.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/AssociationEvent.h"
 #include "kit/events/IconUserFullEvent.h"
@@ -27,57 +26,57 @@ namespace lieng {
 namespace wire = runtime::wire;
 
 std::string LiengMatch::endOfMatch(const nlohmann::json& rd, const std::string& rmi, bool live) {
-    if (!initialised()) initialise();
-    auto* s = session();
-    displayController->btnShowHand()->setVisible(false);
+    if (!table_.initialised()) initialise();
+    const bool s = table_.hasSession();
+    table_.displayController->btnShowHand()->setVisible(false);
     startNewMatchFromSetting = false;
     endMatch = LiengEndMatch::parse(rmi);
     removeAllCardInCompoChiaBai();
     moveCoinInBoard();
-    displayController->ketQuanVanTruoc_btn()->setVisible(true);
-    boxTo->moveOut();
-    hideAllClock();
+    table_.displayController->ketQuanVanTruoc_btn()->setVisible(true);
+    table_.boxTo->moveOut();
+    table_.hideAllClock();
     StopSoundCountDown();
-    const auto result = LiengResultText::build(rd, endMatch, s && s->isVongGiauMat(), myId(),
-                                               host::IGameHost::defaultNickName);
+    const auto result = LiengResultText::build(rd, endMatch, s && services().board.isVongGiauMat(),
+                                               table_.myId(), host::IBoard::defaultNickName);
     listResultUser = result.listResultUser;
     resultMatchInfo = result.text;
     if (live) {
         // Every end of match plays its showdown, with or without the showdown message.
-        auto* show = dynamic_cast<OpenCardFakeHandler*>(
-            ProtocolFactory::handler(LiengCommand::OPEN_CARD_FAKE));
+        auto* show =
+            dynamic_cast<OpenCardFakeHandler*>(listHandler.handler(LiengCommand::OPEN_CARD_FAKE));
         if (show) show->openCardUserAndShowResultMatch(endMatch.value);
     }
     return result.text;
 }
 
 void LiengMatch::showResultMatch() {
-    auto* s = session();
+    const bool s = table_.hasSession();
     applyHeldTopUps();
     if (!s) return;
-    s->sendExtCommandRequest();
-    s->setIsPlaying(false);
-    s->showSettingsAskedDuringMatch();
-    showDealerButton(s->dealerId());
-    s->refreshMyInfo();
+    services().outbox.sendExtCommandRequest();
+    services().match.setIsPlaying(false);
+    services().dialogs.showSettingsAskedDuringMatch();
+    showDealerButton(services().match.dealerId());
+    services().session.refreshMyInfo();
     afterMatchEvents(true);
 }
 
 void LiengMatch::afterMatchEvents(bool guild) {
-    auto* s = session();
+    const bool s = table_.hasSession();
     if (!s) return;
-    s->standUpWhoAsked();
-    if (guild && s->MyInfo().associationID() > 0) {
+    services().match.standUpWhoAsked();
+    if (guild && services().session.MyInfo().associationID() > 0) {
         kit::AssociationEvent e(kit::AssociationEvent::SEND_GET_EXP_OR_COIN, nullptr);
-        s->dispatchEvent(e);
+        services().events.dispatchEvent(e);
     }
     kit::KickUserEvent e(kit::KickUserEvent::BLACK_LIST);
-    s->dispatchEvent(e);
+    services().events.dispatchEvent(e);
 }
 
 void LiengMatch::removeAllCardInCompoChiaBai() {
-    if (!initialised() || !displayController->hasDeal()) return;
-    auto& movie = *displayController->compoChiaBai()->mainMovie;
+    if (!table_.initialised() || !table_.displayController->hasDeal()) return;
+    auto& movie = *table_.displayController->compoChiaBai()->mainMovie;
     for (int i = movie.numChildren() - 1; i >= 0; --i) {
         auto child = movie.getChildAt(i);
         if (child->name() != CompoChiaBai::FLYING) continue;
@@ -113,7 +112,7 @@ void LiengMatch::toppedUp(double userId, double added, double stack) {
         coinDonTay += added;
         return;
     }
-    if (auto panel = getCompoUserInfoPlayByUserId(userId)) {
+    if (auto panel = table_.getCompoUserInfoPlayByUserId(userId)) {
         panel->setCoin(stack);
         panel->showEffectCoin(added);
     }
@@ -124,7 +123,7 @@ void LiengMatch::applyHeldTopUps() {
     heldTopUps_.clear();
     coinDonTay = 0;
     for (const auto& [userId, topUp] : held)
-        if (auto panel = getCompoUserInfoPlayByUserId(userId)) {
+        if (auto panel = table_.getCompoUserInfoPlayByUserId(userId)) {
             panel->setCoin(topUp.stack);
             panel->showEffectCoin(topUp.added);
         }
@@ -133,41 +132,42 @@ void LiengMatch::applyHeldTopUps() {
 void LiengMatch::callOpenDonTayScreen(double coin) {
     kit::IconUserFullEvent event(
         kit::IconUserFullEvent::CAST_MONEY,
-        {{"UserId", wire::fromNumber(myId())}, {"NoMoreCoin", coin == 0}, {"eventId", 200}});
-    dispatchEvent(event);
+        {{"UserId", wire::fromNumber(table_.myId())}, {"NoMoreCoin", coin == 0}, {"eventId", 200}},
+        true);
+    table_.dispatchEvent(event);
 }
 
 void LiengMatch::onOpenPopupTransferMoney(const nlohmann::json& data) {
     if (data.is_object() && data.contains("eventId") && wire::int32Wrapped(data, "eventId") != 200)
         return;
-    auto* s = session();
+    const bool s = table_.hasSession();
     if (!s) return;
-    if (!s->MyInfo().isPlayer()) {
-        if (initialised()) displayController->chuyenTienBtn()->setVisible(false);
+    if (!services().session.MyInfo().isPlayer()) {
+        if (table_.initialised()) table_.displayController->chuyenTienBtn()->setVisible(false);
         return;
     }
-    auto panel = getCompoUserInfoPlayByUserId(myId());
+    auto panel = table_.getCompoUserInfoPlayByUserId(table_.myId());
     betting::TopUp topUp;
-    topUp.gold = s->MyInfo().coin();
+    topUp.gold = services().session.MyInfo().coin();
     if (panel) topUp.stack = panel->Coin();
-    topUp.bet = s->getRoomBetCoin();
+    topUp.bet = services().settings.getRoomBetCoin();
     if (!bettingview::topUpMayOpen(services().dialogs, topUp)) return;
-    auto& dialog = showDonTay();
-    dialog.TransferFromUserID = myId();
-    dialog.TransferToUserID = myId();
-    if (auto* h = host())
-        h->addDialog(std::static_pointer_cast<runtime::DisplayObject>(dialog.shared_from_this()));
+    auto& dialog = table_.showDonTay();
+    dialog.TransferFromUserID = table_.myId();
+    dialog.TransferToUserID = table_.myId();
+    services().dialogs.addDialog(
+        std::static_pointer_cast<runtime::DisplayObject>(dialog.shared_from_this()));
     dialog.show();
 }
 
 void LiengMatch::onTransferMoney(const nlohmann::json& data) {
-    auto* s = session();
+    const bool s = table_.hasSession();
     if (!s) return;
     const double amount = wire::numberFromAny(data, "Money");
-    if (s->isPlaying() && MPlayerNo > 0)
-        s->showNotify(kit::Format::Coin(static_cast<int64_t>(amount)) +
-                      "G sẽ được chuyển vào tẩy sau khi kết thúc ván");
-    LiengRequests::sendDonTay(amount, wire::numberFromAny(data, "ToUserID"));
+    if (services().match.isPlaying() && MPlayerNo > 0)
+        services().dialogs.showNotify(kit::Format::Coin(static_cast<int64_t>(amount)) +
+                                      "G sẽ được chuyển vào tẩy sau khi kết thúc ván");
+    requests.sendDonTay(amount, wire::numberFromAny(data, "ToUserID"));
 }
 
 }  // namespace lieng

@@ -1,13 +1,23 @@
-// The main object's match side: set-up, the table between matches, the viewer's table, the
-// start button, the owner's mark and the board's background.
+// The match's set-up and its handlers, the table between matches, the viewer's table, the start
+// button, the owner's mark and the board's background.
 #include "games/lieng/match/LiengMatch.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
+#include "games/lieng/match/CallingHandler.h"
+#include "games/lieng/match/CheckingHandler.h"
+#include "games/lieng/match/DealingHandler.h"
+#include "games/lieng/match/DonTayHandler.h"
+#include "games/lieng/match/FoldingHandler.h"
+#include "games/lieng/match/GroupCoinHandler.h"
 #include "games/lieng/match/OpenCardFakeHandler.h"
-#include "games/lieng/match/ProtocolFactory.h"
+#include "games/lieng/match/RaisingHandler.h"
+#include "games/lieng/match/ReturnCoinHandler.h"
 #include "games/lieng/match/StartGameHandler.h"
+#include "games/lieng/match/UserLeaveHandler.h"
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
@@ -17,6 +27,7 @@
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengMovie.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/SoundController.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
@@ -24,7 +35,6 @@
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "games/shared/table/CardPool.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/IconUserFullEvent.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
@@ -39,56 +49,89 @@ namespace lieng {
 namespace wire = runtime::wire;
 using K = LiengJSONKeys;
 
-namespace {
-LiengMatch* instance_ = nullptr;
-}  // namespace
-
-LiengMatch* LiengMatch::getInstance() {
-    return instance_;
-}
-
-LiengMatch::LiengMatch(const host::GameServices& services) : LiengTable(services) {
-    setName("Lieng");
-    addEventListener<kit::IconUserFullEvent>(
-        kit::IconUserFullEvent::CAST_MONEY,
-        [this](kit::IconUserFullEvent& e) { onOpenPopupTransferMoney(e.data()); });
+LiengMatch::LiengMatch(const host::GameServices& services, LiengTable& table)
+    : MatchSkeleton([this](int32_t command) { return makeHandler(command); }),
+      requests(services.outbox),
+      services_(services),
+      table_(table) {
+    table_.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
+    table_.sendMove = [this](int button, double amount) { return sendMove(button, amount); };
+    table_.onActed = [this] { onActed(); };
 }
 
 LiengMatch::~LiengMatch() {
     cancelCountDown();
-    if (instance_ == this) {
-        // The handlers outlive the table: a showdown still running stops with it.
-        if (auto* show = dynamic_cast<OpenCardFakeHandler*>(
-                ProtocolFactory::cached(LiengCommand::OPEN_CARD_FAKE)))
-            show->stopAll();
-        instance_ = nullptr;
+    *alive_ = false;
+    // A showdown and antes still running stop with the match.
+    if (auto* show =
+            dynamic_cast<OpenCardFakeHandler*>(listHandler.cached(LiengCommand::OPEN_CARD_FAKE)))
+        show->stopAll();
+    if (auto* start = dynamic_cast<StartGameHandler*>(listHandler.cached(LiengCommand::START_GAME)))
+        start->stop();
+}
+
+std::unique_ptr<InterfaceProtocol> LiengMatch::makeHandler(int32_t command) {
+    using C = LiengCommand;
+    switch (command) {
+        case C::DON_TAY:
+            return std::make_unique<DonTayHandler>(*this);
+        case C::START_GAME:
+            return std::make_unique<StartGameHandler>(*this);
+        case C::RAND_CARD:
+            return std::make_unique<DealingHandler>(*this);
+        case C::TO:
+            return std::make_unique<RaisingHandler>(*this);
+        case C::THEO:
+            return std::make_unique<CallingHandler>(*this);
+        case C::UP_BO:
+            return std::make_unique<FoldingHandler>(*this);
+        case C::KHONG_TO:
+            return std::make_unique<CheckingHandler>(*this);
+        case C::OPEN_CARD_FAKE:
+            return std::make_unique<OpenCardFakeHandler>(*this);
+        case C::USER_LEAVE:
+            return std::make_unique<UserLeaveHandler>(*this);
+        case C::LIST_COIN_GROUP:
+            return std::make_unique<GroupCoinHandler>(*this);
+        case C::RETURN_COIN:
+            return std::make_unique<ReturnCoinHandler>(*this);
+        default:
+            return nullptr;
     }
 }
 
-void LiengMatch::stageChanged(bool onStage) {
-    if (onStage && !initialised()) initialise();
+std::optional<int32_t> LiengMatch::commandOf(const nlohmann::json& content) const {
+    const auto& cmd = wire::member(content, K::COMMAND);
+    if (cmd.is_number()) return wire::int32Wrapped(cmd);
+    if (!cmd.is_string()) return std::nullopt;
+    const std::string text = cmd.get<std::string>();
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
 }
 
 void LiengMatch::initialise() {
-    instance_ = this;
-    if (initialised()) return;
-    initialiseTable();
-    huPhinh->links.potTotal = [this](int pot) { return mainBoard.getCoinOfGroupCoin(pot); };
-    huPhinh->links.currentPot = [this] { return mainBoard.currentCoinGroup(); };
-    displayController->onShowHand = [this] {
-        if (MPlayerNo > 0) LiengRequests::sendShowHand(MPlayerNo);
+    if (table_.initialised()) return;
+    table_.initialiseTable();
+    table_.huPhinh->links.potTotal = [this](int pot) { return mainBoard.getCoinOfGroupCoin(pot); };
+    table_.huPhinh->links.currentPot = [this] { return mainBoard.currentCoinGroup(); };
+    table_.displayController->onShowHand = [this] {
+        if (MPlayerNo > 0 && requests.sendShowHand(MPlayerNo)) handShown = true;
     };
-    displayController->onTransfer = [this] { callOpenDonTayScreen(); };
-    displayController->onSoloLayout = [this] {
-        auto* s = session();
-        setPositionForSoloBoard(s && s->isLocked());
+    table_.displayController->onShowResult = [this] { services().dialogs.showMatchResultAgain(); };
+    table_.displayController->onTransfer = [this] { callOpenDonTayScreen(); };
+    table_.displayController->onSoloLayout = [this] {
+        const bool s = table_.hasSession();
+        setPositionForSoloBoard(s && services().board.isLocked());
     };
-    displayController->dealCards_btn()->addEventListener(
+    table_.displayController->dealCards_btn()->addEventListener(
         runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-            if (displayController->dealCards_btn()->visible()) onClickDealCards(true);
+            if (table_.displayController->dealCards_btn()->visible()) onClickDealCards(true);
         });
-    auto* s = session();
-    displayController->chuyenTienBtn()->setVisible(s && s->MyInfo().isPlayer());
+    const bool s = table_.hasSession();
+    table_.displayController->chuyenTienBtn()->setVisible(s &&
+                                                          services().session.MyInfo().isPlayer());
 }
 
 // --- between matches ---
@@ -98,47 +141,48 @@ void LiengMatch::clearUIForNewMatch() {
     finishDealCard = false;
     hasNewOwner = false;
     isShowingEffectEndMatch = false;
+    handShown = false;
+    ownTurnOpen_ = false;
     coinDonTay = 0;
     heldTopUps_.clear();
-    if (!initialised()) return;
-    for (int p = 1; p <= SEATS; ++p) {
-        if (auto seat = seatAt(p)) seat->release();
+    if (!table_.initialised()) return;
+    for (int p = 1; p <= LiengTable::SEATS; ++p) {
+        if (auto seat = table_.seatAt(p)) seat->release();
         // A fold dims the panel for the rest of its match.
-        if (auto panel = panelAt(p)) panel->setAlpha(1);
+        if (auto panel = table_.panelAt(p)) panel->setAlpha(1);
     }
-    boxTo->moveOut();
-    if (auto* show = dynamic_cast<OpenCardFakeHandler*>(
-            ProtocolFactory::cached(LiengCommand::OPEN_CARD_FAKE)))
+    table_.boxTo->moveOut();
+    if (auto* show =
+            dynamic_cast<OpenCardFakeHandler*>(listHandler.cached(LiengCommand::OPEN_CARD_FAKE)))
         show->newMatch();
-    displayController->release();
-    displayController->resetPositionOfGroupPhinh();
-    displayController->btnShowHand()->setVisible(false);
-    displayController->compoChiaBai()->setVisible(false);
+    table_.displayController->release();
+    table_.displayController->resetPositionOfGroupPhinh();
+    table_.displayController->btnShowHand()->setVisible(false);
+    table_.displayController->compoChiaBai()->setVisible(false);
     mainBoard.resetBoard();
-    huPhinh->release();
-    cardPool->reset();
+    table_.huPhinh->release();
+    table_.cardPool->reset();
 }
 
 void LiengMatch::clearTable() {
     // Antes still flying belong to the table cleared here.
-    if (auto* start =
-            dynamic_cast<StartGameHandler*>(ProtocolFactory::cached(LiengCommand::START_GAME)))
+    if (auto* start = dynamic_cast<StartGameHandler*>(listHandler.cached(LiengCommand::START_GAME)))
         start->stop();
-    cardPool->clearUI();
+    table_.cardPool->clearUI();
     MPlayerNo = 0;
-    if (!initialised()) return;
-    auto* s = session();
-    if (s && s->Me()) setLockBoard(s->isLocked());
+    if (!table_.initialised()) return;
+    const bool s = table_.hasSession();
+    if (s && services().session.Me()) setLockBoard(services().board.isLocked());
     clearUIForNewMatch();
-    for (int p = 1; p <= SEATS; ++p)
+    for (int p = 1; p <= LiengTable::SEATS; ++p)
         removeSeat(p);
-    displayController->dealCards_btn()->setVisible(false);
+    table_.displayController->dealCards_btn()->setVisible(false);
     startNewMatchFromSetting = true;
-    displayController->ketQuanVanTruoc_btn()->setVisible(false);
-    displayController->btnShowHand()->setVisible(false);
+    table_.displayController->ketQuanVanTruoc_btn()->setVisible(false);
+    table_.displayController->btnShowHand()->setVisible(false);
     StopSoundCountDown();
     cancelCountDown();
-    if (soundController) soundController->stopSoundCountDown();
+    if (table_.soundController) table_.soundController->stopSoundCountDown();
     mainBoard.clearAllUserInBoard();
 }
 
@@ -148,8 +192,8 @@ void LiengMatch::applyPlayerList(const std::vector<LiengPlayerEntry>& list) {
         entries.push_back({e.uid, e.pn, e.pos, std::isfinite(e.cfl) ? e.cfl : 0, e.folded, e.left});
     mainBoard.updateInfoAllUser(entries);
     // A seated user the list leaves out plays no part in this match.
-    for (int p = 1; p <= SEATS; ++p) {
-        auto panel = panelAt(p);
+    for (int p = 1; p <= LiengTable::SEATS; ++p) {
+        auto panel = table_.panelAt(p);
         if (!panel) continue;
         const bool listed = std::any_of(entries.begin(), entries.end(), [&](const auto& e) {
             return wire::sameId(e.uid, panel->UserId);
@@ -157,7 +201,7 @@ void LiengMatch::applyPlayerList(const std::vector<LiengPlayerEntry>& list) {
         if (!listed) panel->setNoPlayer(0);
     }
     for (const auto& e : list) {
-        auto panel = getCompoUserInfoPlayByUserId(e.uid);
+        auto panel = table_.getCompoUserInfoPlayByUserId(e.uid);
         if (!panel) continue;
         panel->setCoin(std::isfinite(e.c) ? e.c : 0);
         panel->setNoPlayer(e.pn);
@@ -174,27 +218,27 @@ void LiengMatch::applyPlayerList(const std::vector<LiengPlayerEntry>& list) {
 }
 
 void LiengMatch::processViewerSnapshot(const nlohmann::json& content) {
-    if (!initialised()) initialise();
-    auto* s = session();
-    if (s) s->setIsPlaying(true);
+    if (!table_.initialised()) initialise();
+    const bool s = table_.hasSession();
+    if (s) services().match.setIsPlaying(true);
     finishDealCard = true;
     MPlayerNo = 0;
     const auto* upi = wire::at(content, K::UPDATE_INFO);
     if (upi) applyPlayerList(LiengPlayerEntry::listFrom(*upi));
     mainBoard.resetBoard();
-    const double bet = s ? s->getRoomBetCoin() : 0;
-    boxTo->setBetCoin(bet);
-    huPhinh->betCoin = bet;
+    const double bet = s ? services().settings.getRoomBetCoin() : 0;
+    table_.boxTo->setBetCoin(bet);
+    table_.huPhinh->betCoin = bet;
     mainBoard.startMatchTime = wire::textFromAny(content, K::START_TIME);
     // A dealer without a seat panel is nobody's: 0.
-    const auto dealer = getCompoUserInfoPlayByUserId(wire::numberOrNaN(content, K::DEALER));
+    const auto dealer = table_.getCompoUserInfoPlayByUserId(wire::numberOrNaN(content, K::DEALER));
     dealerPlayerNo = dealer ? dealer->NoPlayer() : 0;
     if (!upi) return;
     const bool dealt = wire::truthy(content, K::DEAL_CARD);
     for (int pn = 1; pn <= mainBoard.getTotalPlayer() && pn <= LiengBoard::PLAYERS; ++pn) {
         const auto* record = mainBoard.getUserByPlayerNo(pn);
-        auto panel = getCompoUserInfoPlayByPlayerNo(pn);
-        auto seat = getUserSeatByPlayerNo(pn);
+        auto panel = table_.getCompoUserInfoPlayByPlayerNo(pn);
+        auto seat = table_.getUserSeatByPlayerNo(pn);
         if (!record || !panel || !seat) continue;
         seat->alignUI(panel->IndexStartFromMe, false);
         if (record->isAvailable && dealt) {
@@ -208,45 +252,46 @@ void LiengMatch::processViewerSnapshot(const nlohmann::json& content) {
         const auto list = potListFrom(*gdt);
         const auto result = mainBoard.pots.applyPotList(list);
         for (const auto& mark : result.marks)
-            if (auto seat = getUserSeatByPlayerNo(mark.playerNo))
+            if (auto seat = table_.getUserSeatByPlayerNo(mark.playerNo))
                 seat->groupCoinStatus->gotoAndStop(mark.pot + 1);
-        const std::string currency = s ? s->currency() : "";
+        const std::string currency = s ? services().session.currency() : "";
         for (size_t k = 0; k < list.size() && k < LiengBoard::POTS; ++k)
-            getGroupPhinh_mc(static_cast<int>(k) + 1)
+            table_.getGroupPhinh_mc(static_cast<int>(k) + 1)
                 .updateCoin(mainBoard.getCoinOfGroupCoin(static_cast<int>(k) + 1), bet, currency,
                             true);
     }
-    displayController->compoChiaBai()->setVisible(false);
+    table_.displayController->compoChiaBai()->setVisible(false);
 }
 
 void LiengMatch::showDealerButton(double userId) {
-    if (!initialised()) return;
-    auto* s = session();
+    if (!table_.initialised()) return;
+    const bool s = table_.hasSession();
     if (!s) return;
-    auto& button = *displayController->dealCards_btn();
-    if (s->isPlaying()) {
+    auto& button = *table_.displayController->dealCards_btn();
+    if (services().match.isPlaying()) {
         button.setVisible(false);
         return;
     }
-    const bool mine = wire::sameId(userId, myId());
+    const bool mine = wire::sameId(userId, table_.myId());
     if (mine) {
-        const auto room = s->joinedRoom();
+        const auto room = services().board.joinedRoom();
         const bool alone = room && room->getPlayerList().size() == 1;
-        if (alone || !displayController->ketQuanVanTruoc_btn()->visible()) button.setVisible(true);
+        if (alone || !table_.displayController->ketQuanVanTruoc_btn()->visible())
+            button.setVisible(true);
         button.setEnabled(true);
     } else {
         button.setVisible(false);
         button.setEnabled(false);
     }
-    s->enableCompoSettings(true);
+    services().dialogs.enableCompoSettings(true);
 }
 
 void LiengMatch::ownerChanged(double newOwnerId) {
     for (int pn = 1; pn <= LiengBoard::PLAYERS; ++pn) {
-        auto panel = getCompoUserInfoPlayByPlayerNo(pn);
+        auto panel = table_.getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel) continue;
         panel->setIsOwner(wire::sameId(panel->UserId, newOwnerId));
-        const bool owner = localIsOwner();
+        const bool owner = table_.localIsOwner();
         panel->EnableIconStandUp(owner || panel->IsMe());
         panel->EnableIconBoardBlackList(owner && !panel->IsMe());
     }
@@ -254,14 +299,16 @@ void LiengMatch::ownerChanged(double newOwnerId) {
 }
 
 void LiengMatch::typeBoard(const nlohmann::json& id) {
-    if (!initialised()) return;
-    const int n = static_cast<int>(wire::numberFromAny(id));
-    displayController->board_mc()->gotoFrame(n - 1);
+    if (!table_.initialised()) return;
+    // A board type outside the background's frames leaves it as it is.
+    const int64_t n = wire::clampedInt64(wire::numberFromAny(id));
+    if (n >= 1 && n <= INT32_MAX)
+        table_.displayController->board_mc()->gotoFrame(static_cast<int>(n - 1));
 }
 
 bool LiengMatch::isPlayingUser(double userId) const {
-    auto* s = session();
-    return s && s->isPlaying() && mainBoard.isPlaying(userId);
+    const bool s = table_.hasSession();
+    return s && services().match.isPlaying() && mainBoard.isPlaying(userId);
 }
 
 }  // namespace lieng

@@ -7,30 +7,45 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+#include <random>
+
+#include "games/lieng/match/InterfaceProtocol.h"
 #include "games/lieng/protocol/LiengEndMatch.h"
 #include "games/lieng/protocol/LiengPlayerEntry.h"
+#include "games/lieng/protocol/LiengRequests.h"
 #include "games/lieng/rules/LiengBoard.h"
-#include "games/lieng/view/LiengTable.h"
+#include "games/shared/match/MatchSkeleton.h"
+#include "host/api/GameServices.h"
 #include "sorv/entities/User.h"
+
+namespace host {
+class SeatPanel;
+}
 
 namespace lieng {
 
-// The Liêng table with its match: the board of the match, the turn and its clocks and sounds,
-// the bets and pots, the end of the match and its result, the seats (their rotation, panels,
-// empty-seat buttons, lock and solo layouts), the viewer's table and the top-up rules. The
-// message handlers reach it as the one instance; the main object adds the game contract.
-class LiengMatch : public LiengTable {
-  public:
-    static LiengMatch* getInstance();
+class LiengTable;
 
-    explicit LiengMatch(const host::GameServices& services);
+// The Liêng match: the skeleton's board and timers with one handler per message kind, and what
+// the handlers apply to the table it drives: the turn and its clocks and sounds, the bets and
+// pots, the end of the match and its result, the seats (their rotation, panels, empty-seat
+// buttons, lock and solo layouts), the viewer's table and the top-up rules.
+class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
+  public:
+    LiengMatch(const host::GameServices& services, LiengTable& table);
     ~LiengMatch() override;
 
-    // Layers, widgets, empty-seat buttons and the raise panel; once, on the stage.
+    LiengTable& table() const { return table_; }
+    const host::GameServices& services() const { return services_; }
+
+    // The table's layers, widgets, empty-seat buttons and raise panel wired to the match; once.
     void initialise();
 
+    // The local player's moves.
+    LiengRequests requests;
+
     // --- the match state ---
-    LiengBoard mainBoard;
     int MPlayerNo = 0;
     int dealerPlayerNo = 0;
     bool isDealling = false;
@@ -38,6 +53,8 @@ class LiengMatch : public LiengTable {
     bool startNewMatchFromSetting = false;
     bool hasNewOwner = false;
     bool isShowingEffectEndMatch = false;
+    // The local player asked to show his hand this match ("Lật tay").
+    bool handShown = false;
     double coinDonTay = 0;
     uint32_t timeCountDownTimer = 0;
     // The parsed end of the last match.
@@ -69,6 +86,9 @@ class LiengMatch : public LiengTable {
     void resetForStartMatch();
     // The turn to player p with what he may do; the clock for seconds (the turn time for 0).
     void processNextAction(int playerNo, int nextAction, double toCall, int seconds = 0);
+    // "Lật tay" shows only while the local player's turn is open, his cards are dealt, he is
+    // still in the hand and has not asked yet.
+    void refreshShowHand();
     void doEffectMovePhinh(int playerNo, double coin);
     void moveCoinInBoard();
     void showNotice(int playerNo, const std::shared_ptr<host::SeatPanel>& panel, int kind,
@@ -101,28 +121,42 @@ class LiengMatch : public LiengTable {
     // --- the top-up dialog ---
     void callOpenDonTayScreen(double coin = 0);
     void onOpenPopupTransferMoney(const nlohmann::json& data);
+    // What the top-up dialog's confirm asks for ({"Money", "FromUserID", "ToUserID"}).
+    void onTransferMoney(const nlohmann::json& data);
+
+    // The local player's move from the raise and call panel; false when it did not go out.
+    bool sendMove(int button, double amount);
+    void onActed();
 
     bool isPlayingUser(double userId) const;
+    // Expires with the match (for steps the table's animations run later).
+    std::weak_ptr<bool> alive() const { return alive_; }
+    // Where chips given back scatter around a panel.
+    std::mt19937 spread{std::random_device{}()};
+
+    // "cmd" as a number or as decimal text; none when it is neither.
+    std::optional<int32_t> commandOf(const nlohmann::json& content) const override;
 
   protected:
-    void onTransferMoney(const nlohmann::json& data) override;
-    bool sendMove(int button, double amount) override;
-    void onActed() override;
-    void stageChanged(bool onStage) override;
+    // A message no handler takes is dropped without a trace.
+    void unhandled(std::optional<int32_t>, const nlohmann::json&) override {}
 
   private:
+    bool ownTurnOpen_ = false;
+    std::unique_ptr<InterfaceProtocol> makeHandler(int32_t command);
     struct HeldTopUp {
         double stack = 0;
         double added = 0;
     };
     int startPosition() const;
-    std::shared_ptr<host::SeatPanel> makePanel(int position);
     void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user);
     void arrangePositionElements(host::SeatPanel& panel, int index);
     void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
     void removeSeat(int position);
     void placeSeat(int position, int index);
 
+    host::GameServices services_;
+    LiengTable& table_;
     std::map<double, HeldTopUp> heldTopUps_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

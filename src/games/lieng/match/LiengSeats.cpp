@@ -6,12 +6,12 @@
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/view/ActionToolTip.h"
 #include "games/lieng/view/DisplayController.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
-#include "kit/sprites/VTSpriteSheetMovie.h"
 #include "games/shared/bettingview/HUPhinh.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
+#include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -37,8 +37,8 @@ constexpr PanelSides SIDES[7] = {
     {SeatPanel::RIGHT, SeatPanel::RIGHT, SeatPanel::TOP_LEFT, SeatPanel::LEFT, SeatPanel::RIGHT, 0},
     {SeatPanel::RIGHT, SeatPanel::RIGHT, SeatPanel::BOTTOM_LEFT, SeatPanel::LEFT, SeatPanel::RIGHT,
      0},
-    {SeatPanel::RIGHT, SeatPanel::RIGHT, SeatPanel::BOTTOM_RIGHT, SeatPanel::LEFT,
-     SeatPanel::RIGHT, 0},
+    {SeatPanel::RIGHT, SeatPanel::RIGHT, SeatPanel::BOTTOM_RIGHT, SeatPanel::LEFT, SeatPanel::RIGHT,
+     0},
     {SeatPanel::LEFT, SeatPanel::LEFT, SeatPanel::BOTTOM_RIGHT, SeatPanel::RIGHT, SeatPanel::LEFT,
      0},
 };
@@ -46,44 +46,17 @@ constexpr PanelSides SIDES[7] = {
 }  // namespace
 
 int LiengMatch::startPosition() const {
-    auto* s = session();
-    const int position = s ? s->MyInfo().position() : -1;
-    return position >= 1 && position <= maxPlayer() ? position : 1;
-}
-
-std::shared_ptr<SeatPanel> LiengMatch::makePanel(int position) {
-    auto* h = host();
-    auto panel = h ? h->createSeatPanel() : nullptr;
-    if (!panel) return nullptr;
-    panel->setName(PANEL + std::to_string(position));
-    panel->setScaleX(appScaleSize());
-    panel->setScaleY(compoUserYScale * appScaleSize());
-    if (auto button = positionButton(position)) {
-        panel->setX(button->x());
-        panel->setY(button->y());
-    }
-    panel->PositionSeat = position;
-    auto seat = std::make_shared<UserSeat_mc>(*panel, *cardPool);
-    seat->setName(SEAT + std::to_string(position));
-    seat->setScaleX(appScaleSize());
-    seat->setScaleY(appScaleSize());
-    seat->setX(panel->x());
-    seat->setY(panel->y());
-    seat->resultShown = [this] {
-        auto& button = *displayController->btnShowHand();
-        if (button.parent()) button.parent()->setChildIndex(&button, button.parent()->numChildren() - 1);
-    };
-    layerUserSeat()->addChildAt(seat, 0);
-    layerCompoUserInfoPlay()->addChild(panel);
-    return panel;
+    const bool s = table_.hasSession();
+    const int position = s ? services().session.MyInfo().position() : -1;
+    return position >= 1 && position <= table_.maxPlayer() ? position : 1;
 }
 
 void LiengMatch::fillPanel(SeatPanel& panel, const sorv::UserPtr& user) {
-    auto* s = session();
+    const bool s = table_.hasSession();
     const host::UserInfo info(user);
     panel.setVisible(true);
-    panel.setAvatar((s ? s->avatarPath() : std::string()) + info.emotionPath());
-    if (!(s && s->isPlaying())) panel.setCoin(0);
+    panel.setAvatar((s ? services().session.avatarPath() : std::string()) + info.emotionPath());
+    if (!(s && services().match.isPlaying())) panel.setCoin(0);
     panel.setIsOwner(info.isRoomOwner());
     panel.Level = info.levelUser();
     panel.setNickName(info.nickName().value_or(user->getName()));
@@ -96,7 +69,7 @@ void LiengMatch::fillPanel(SeatPanel& panel, const sorv::UserPtr& user) {
     panel.PositionSeat = info.position();
     const auto* record = mainBoard.getUserById(user->getId());
     panel.setNoPlayer(record && record->isAvailable ? record->playerNo : 0);
-    const bool me = s && wire::sameId(user->getId(), myId());
+    const bool me = s && wire::sameId(user->getId(), table_.myId());
     panel.setIsMe(me);
     // The own panel shows whole; the others fold to their strip.
     if (me)
@@ -106,8 +79,8 @@ void LiengMatch::fillPanel(SeatPanel& panel, const sorv::UserPtr& user) {
 }
 
 void LiengMatch::alignComponentsInCompoUserInfoPlay(SeatPanel& panel) {
-    const int i = panel.IndexStartFromMe >= 1 && panel.IndexStartFromMe <= 6 ? panel.IndexStartFromMe
-                                                                              : 1;
+    const int i =
+        panel.IndexStartFromMe >= 1 && panel.IndexStartFromMe <= 6 ? panel.IndexStartFromMe : 1;
     const auto& side = SIDES[i];
     panel.IconShopAssetsPosition = side.shop;
     panel.setItemBarPosition(side.itemBar);
@@ -118,10 +91,10 @@ void LiengMatch::alignComponentsInCompoUserInfoPlay(SeatPanel& panel) {
 }
 
 void LiengMatch::arrangePositionElements(SeatPanel& panel, int index) {
-    auto seat = seatAt(panel.PositionSeat);
+    auto seat = table_.seatAt(panel.PositionSeat);
     if (!seat) return;
-    auto* s = session();
-    const std::string friends = s ? s->listFriendID() : "";
+    const bool s = table_.hasSession();
+    const std::string friends = s ? services().session.listFriendID() : "";
     const bool isFriend =
         friends.find("," + wire::numberText(panel.UserId) + ",") != std::string::npos;
     if (panel.IsMe()) {
@@ -133,7 +106,8 @@ void LiengMatch::arrangePositionElements(SeatPanel& panel, int index) {
         panel.EnableIconLockChat(true);
         panel.EnableIconInviteFriend(!isFriend);
         panel.EnableIconCastMoney(false);
-        panel.EnableIconBangHoi(panel.BangName.empty() && s && s->MyInfo().isAssOwner() == 1);
+        panel.EnableIconBangHoi(panel.BangName.empty() && s &&
+                                services().session.MyInfo().isAssOwner() == 1);
     }
     panel.IndexStartFromMe = index;
     seat->alignUI(index, true);
@@ -143,12 +117,12 @@ void LiengMatch::arrangePositionElements(SeatPanel& panel, int index) {
 }
 
 void LiengMatch::placeSeat(int position, int index) {
-    const auto at = placeOf(index);
-    if (auto panel = panelAt(position)) {
+    const auto at = table_.placeOf(index);
+    if (auto panel = table_.panelAt(position)) {
         panel->setX(at.x);
         panel->setY(at.y);
         panel->setVisible(true);
-        if (auto seat = seatAt(position)) {
+        if (auto seat = table_.seatAt(position)) {
             seat->setX(at.x);
             seat->setY(at.y);
         }
@@ -156,16 +130,16 @@ void LiengMatch::placeSeat(int position, int index) {
 }
 
 void LiengMatch::removeSeat(int position) {
-    if (auto seat = seatAt(position)) {
+    if (auto seat = table_.seatAt(position)) {
         seat->release();
-        layerUserSeat()->removeChild(seat);
+        table_.layerUserSeat()->removeChild(seat);
     }
-    if (auto panel = panelAt(position)) layerCompoUserInfoPlay()->removeChild(panel);
+    if (auto panel = table_.panelAt(position)) table_.layerCompoUserInfoPlay()->removeChild(panel);
 }
 
 void LiengMatch::updatePositions(const std::vector<sorv::UserPtr>& players) {
-    if (!initialised()) initialise();
-    auto* s = session();
+    if (!table_.initialised()) initialise();
+    const bool s = table_.hasSession();
     try {
         std::set<int> handled;
         bool ownCreated = false;
@@ -174,47 +148,43 @@ void LiengMatch::updatePositions(const std::vector<sorv::UserPtr>& players) {
             const host::UserInfo info(user);
             const int seat = info.position();
             if (!info.isPlayer() || seat < 1) continue;
-            if (seat > maxPlayer()) {
+            if (seat > table_.maxPlayer()) {
                 runtime::log::warn("Liêng seats: seat " + std::to_string(seat) +
-                                   " is beyond the table's " + std::to_string(maxPlayer()));
+                                   " is beyond the table's " + std::to_string(table_.maxPlayer()));
                 continue;
             }
-            if (auto button = positionButton(seat)) button->setVisible(false);
-            auto panel = panelAt(seat);
+            if (auto button = table_.positionButton(seat)) button->setVisible(false);
+            auto panel = table_.panelAt(seat);
             if (!panel) {
-                panel = makePanel(seat);
+                panel = table_.makePanel(seat);
                 if (!panel) continue;
-                panel->addItemBar(s ? s->itemBarPath() : "", s ? s->serverTime() : "");
+                panel->addItemBar(s ? services().session.itemBarPath() : "",
+                                  s ? services().session.serverTime() : "");
                 panel->StopClock();
-                if (s && wire::sameId(user->getId(), myId())) ownCreated = true;
+                if (s && wire::sameId(user->getId(), table_.myId())) ownCreated = true;
             }
             fillPanel(*panel, user);
-            const bool owner = localIsOwner();
+            const bool owner = table_.localIsOwner();
             panel->EnableIconStandUp(owner || panel->IsMe());
-            if (!panel->getChildByName("actionToolTip")) {
-                auto tip = std::make_shared<ActionToolTip>();
-                tip->setX(2.85);
-                tip->setY(100.65);
-                panel->addChildAt(tip, 0);
-            }
+            ActionToolTip::attachTo(*panel);
             if (ownCreated && panel->IsMe()) {
                 ownCreated = false;
                 callOpenDonTayScreen(panel->Coin());
             }
             handled.insert(seat);
         }
-        if (!localIsPlayer()) MPlayerNo = 0;
+        if (!table_.localIsPlayer()) MPlayerNo = 0;
         int seat = startPosition();
-        const int n = maxPlayer();
+        const int n = table_.maxPlayer();
         for (int k = 1; k <= n; ++k) {
             if (handled.count(seat)) {
-                if (auto panel = panelAt(seat)) arrangePositionElements(*panel, k);
+                if (auto panel = table_.panelAt(seat)) arrangePositionElements(*panel, k);
                 placeSeat(seat, k);
             } else {
-                if (auto button = positionButton(seat)) {
+                if (auto button = table_.positionButton(seat)) {
                     button->setVisible(false);
-                    setPositionState(seat, emptySeatState(false));
-                    const auto at = placeOf(k);
+                    table_.setPositionState(seat, table_.emptySeatState(false));
+                    const auto at = table_.placeOf(k);
                     button->setX(at.x);
                     button->setY(at.y);
                     button->setVisible(true);
@@ -223,26 +193,26 @@ void LiengMatch::updatePositions(const std::vector<sorv::UserPtr>& players) {
             }
             seat = seat % n + 1;
         }
-        setLockBoard(s && s->isLocked());
-        if (s) s->enableCompoSettings(true);
-        huPhinh->release();
-        displayController->updateCustomMaxPlayer(0);
-        displayController->chuyenTienBtn()->setVisible(localIsPlayer());
+        setLockBoard(s && services().board.isLocked());
+        if (s) services().dialogs.enableCompoSettings(true);
+        table_.huPhinh->release();
+        table_.displayController->updateCustomMaxPlayer(0);
+        table_.displayController->chuyenTienBtn()->setVisible(table_.localIsPlayer());
     } catch (const std::exception& e) {
         runtime::log::error(std::string("Liêng seats: the layout stopped: ") + e.what());
     }
 }
 
 void LiengMatch::addUserSit(double userId) {
-    if (!initialised()) initialise();
-    auto* s = session();
-    const auto user = s ? s->getUser(userId) : nullptr;
+    if (!table_.initialised()) initialise();
+    const bool s = table_.hasSession();
+    const auto user = s ? services().session.getUser(userId) : nullptr;
     if (!user) return;
     const host::UserInfo info(user);
     const int seat = info.position();
-    if (!info.isPlayer() || seat < 1 || seat > maxPlayer()) return;
-    if (!panelAt(seat)) {
-        auto panel = makePanel(seat);
+    if (!info.isPlayer() || seat < 1 || seat > table_.maxPlayer()) return;
+    if (!table_.panelAt(seat)) {
+        auto panel = table_.makePanel(seat);
         if (panel) {
             panel->setVisible(false);
             fillPanel(*panel, user);
@@ -253,91 +223,89 @@ void LiengMatch::addUserSit(double userId) {
             }
             panel->UserId = user->getId();
             panel->StopClock();
-            const std::string friends = s->listFriendID();
-            panel->EnableIconInviteFriend(
-                friends.find("," + wire::numberText(userId) + ",") == std::string::npos);
-            const bool owner = localIsOwner();
+            const std::string friends = services().session.listFriendID();
+            panel->EnableIconInviteFriend(friends.find("," + wire::numberText(userId) + ",") ==
+                                          std::string::npos);
+            const bool owner = table_.localIsOwner();
             panel->EnableIconStandUp(owner || panel->IsMe());
             panel->EnableIconBoardBlackList(owner && !panel->IsMe());
-            auto tip = std::make_shared<ActionToolTip>();
-            tip->setX(2.85);
-            tip->setY(100.65);
-            panel->addChildAt(tip, 0);
+            ActionToolTip::attachTo(*panel);
             int at = startPosition();
-            for (int k = 1; k <= maxPlayer(); ++k) {
-                if (auto p = panelAt(at); p && wire::sameId(p->UserId, userId)) {
+            for (int k = 1; k <= table_.maxPlayer(); ++k) {
+                if (auto p = table_.panelAt(at); p && wire::sameId(p->UserId, userId)) {
                     arrangePositionElements(*p, k);
                     placeSeat(at, k);
                     break;
                 }
-                at = at % maxPlayer() + 1;
+                at = at % table_.maxPlayer() + 1;
             }
         }
     }
-    setLockBoard(s->isLocked());
+    setLockBoard(services().board.isLocked());
 }
 
 void LiengMatch::userLeave(double userId, int position) {
-    if (!initialised()) return;
-    auto* s = session();
-    auto panel = getCompoUserInfoPlayByUserId(userId);
-    if (!panel && position >= 1 && position <= maxPlayer()) panel = panelAt(position);
+    if (!table_.initialised()) return;
+    const bool s = table_.hasSession();
+    auto panel = table_.getCompoUserInfoPlayByUserId(userId);
+    if (!panel && position >= 1 && position <= table_.maxPlayer()) panel = table_.panelAt(position);
     if (panel) {
         const int seat = panel->PositionSeat;
-        if (auto button = positionButton(seat)) {
-            const auto at = placeOf(panel->IndexStartFromMe);
+        if (auto button = table_.positionButton(seat)) {
+            const auto at = table_.placeOf(panel->IndexStartFromMe);
             button->setX(at.x);
             button->setY(at.y);
-            setPositionState(seat, emptySeatState(false));
+            table_.setPositionState(seat, table_.emptySeatState(false));
             button->setVisible(true);
         }
         // The panel's name holds its seat, which PositionSeat may no longer tell.
         const std::string name = panel->name();
-        const int named = std::atoi(name.c_str() + std::string(PANEL).size());
+        const int named = std::atoi(name.c_str() + std::string(LiengTable::PANEL).size());
         removeSeat(named >= 1 ? named : seat);
     }
-    setLockBoard(s && s->isLocked());
+    setLockBoard(s && services().board.isLocked());
     mainBoard.userExit(userId);
-    displayController->updateCustomMaxPlayer(0);
+    table_.displayController->updateCustomMaxPlayer(0);
 }
 
 void LiengMatch::setLockBoard(bool locked) {
-    if (!initialised()) return;
-    auto* s = session();
-    if (!s || !s->joinedRoom()) return;
-    for (int p = 1; p <= maxPlayer(); ++p) {
-        auto button = positionButton(p);
+    if (!table_.initialised()) return;
+    const bool s = table_.hasSession();
+    if (!s || !services().board.joinedRoom()) return;
+    for (int p = 1; p <= table_.maxPlayer(); ++p) {
+        auto button = table_.positionButton(p);
         if (!button) continue;
-        const bool free = !panelAt(p);
+        const bool free = !table_.panelAt(p);
         button->setVisible(free);
-        if (free) setPositionState(p, emptySeatState(locked));
+        if (free) table_.setPositionState(p, table_.emptySeatState(locked));
     }
-    displayController->updateCustomMaxPlayer(0);
+    table_.displayController->updateCustomMaxPlayer(0);
 }
 
 void LiengMatch::setPositionForSoloBoard(bool locked) {
-    if (!initialised()) return;
-    auto* s = session();
-    const auto room = s ? s->joinedRoom() : nullptr;
+    if (!table_.initialised()) return;
+    const bool s = table_.hasSession();
+    const auto room = s ? services().board.joinedRoom() : nullptr;
     const auto* soloVar = room ? room->getVariable("isolo") : nullptr;
     const bool solo = soloVar && wire::truthy(*soloVar);
-    const int n = maxPlayer();
+    const int n = table_.maxPlayer();
     for (int p = 1; p <= n; ++p) {
-        auto button = positionButton(p);
+        auto button = table_.positionButton(p);
         if (!button) continue;
-        const bool free = !panelAt(p);
+        const bool free = !table_.panelAt(p);
         button->setVisible(!solo && free);
-        if (!solo && free) setPositionState(p, emptySeatState(locked));
+        if (!solo && free) table_.setPositionState(p, table_.emptySeatState(locked));
     }
     if (solo) {
         int remembered = 0, place = 1, panels = 0;
-        const bool seated = localIsPlayer();
+        const bool seated = table_.localIsPlayer();
         for (int p = 1; p <= n; ++p) {
-            auto panel = panelAt(p);
+            auto panel = table_.panelAt(p);
             if (!panel) continue;
             ++panels;
-            const bool bottom = seated ? panel->IsMe() : host::UserInfo(s->getUser(panel->UserId))
-                                                             .isRoomOwner();
+            const bool bottom =
+                seated ? panel->IsMe()
+                       : host::UserInfo(services().session.getUser(panel->UserId)).isRoomOwner();
             const int index = bottom ? 1 : 4;
             arrangePositionElements(*panel, index);
             placeSeat(p, index);
@@ -347,17 +315,17 @@ void LiengMatch::setPositionForSoloBoard(bool locked) {
         if (panels < 2) {
             int opposite = remembered ? remembered + 3 : 3;
             if (opposite > n) opposite -= n;
-            if (!panelAt(opposite))
-                if (auto button = positionButton(opposite)) {
-                    const auto at = placeOf(place == 1 ? 4 : 1);
+            if (!table_.panelAt(opposite))
+                if (auto button = table_.positionButton(opposite)) {
+                    const auto at = table_.placeOf(place == 1 ? 4 : 1);
                     button->setX(at.x);
                     button->setY(at.y);
-                    setPositionState(opposite, emptySeatState(locked));
+                    table_.setPositionState(opposite, table_.emptySeatState(locked));
                     button->setVisible(true);
                 }
         }
     }
-    if (room) s->updateSoloBoard(wire::numberText(room->getId()), solo);
+    if (room) services().seats.updateSoloBoard(wire::numberText(room->getId()), solo);
 }
 
 }  // namespace lieng

@@ -7,121 +7,129 @@
 #include "games/lieng/protocol/LiengRequests.h"
 #include "games/lieng/view/BoxCards.h"
 #include "games/lieng/view/DisplayController.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/SoundController.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
 #include "games/shared/bettingview/HUPhinh.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/format/Format.h"
-#include "runtime/core/Loop.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
+#include "runtime/net/WireValue.h"
 
 namespace lieng {
 
 using Button = betting::RaisePanel::Button;
 
 void LiengMatch::resetForStartMatch() {
-    auto* s = session();
+    const bool s = table_.hasSession();
     if (s) {
-        s->setIsPlaying(true);
-        s->setStandUpAfterPlaying(false);
-        s->clearUsersWillBeStandUp();
-        s->enableCompoSettings(true);
+        services().match.setIsPlaying(true);
+        services().match.setStandUpAfterPlaying(false);
+        services().match.clearUsersWillBeStandUp();
+        services().dialogs.enableCompoSettings(true);
     }
-    if (!initialised()) return;
-    displayController->dealCards_btn()->setVisible(false);
-    boxTo->Reset(s ? s->betCoin() : 0);
+    if (!table_.initialised()) return;
+    table_.displayController->dealCards_btn()->setVisible(false);
+    table_.boxTo->Reset(s ? services().settings.betCoin() : 0);
 }
 
 void LiengMatch::cancelCountDown() {
-    if (timeCountDownTimer) runtime::Loop::current().clearTimeout(timeCountDownTimer);
+    timers.cancel(timeCountDownTimer);
     timeCountDownTimer = 0;
 }
 
 void LiengMatch::StopSoundCountDown() {
     // The player acted: his count-down has nothing more to count.
     cancelCountDown();
-    if (soundController) soundController->stopSoundCountDown();
+    if (table_.soundController) table_.soundController->stopSoundCountDown();
 }
 
 void LiengMatch::processNextAction(int playerNo, int nextAction, double toCall, int seconds) {
-    if (!initialised()) return;
-    auto* s = session();
-    enableTimer(playerNo, seconds);
+    if (!table_.initialised()) return;
+    const bool s = table_.hasSession();
+    table_.enableTimer(playerNo, seconds);
     mainBoard.currentPlayer = playerNo;
     StopSoundCountDown();
+    ownTurnOpen_ =
+        MPlayerNo > 0 && playerNo == MPlayerNo &&
+        (nextAction == LiengCommand::TO_OR_NOT || nextAction == LiengCommand::FOLLOW_OR_NOT);
+    refreshShowHand();
     if (playerNo != MPlayerNo || MPlayerNo <= 0) {
-        boxTo->moveOut();
+        table_.boxTo->moveOut();
         return;
     }
-    if (auto panel = getCompoUserInfoPlayByPlayerNo(playerNo)) {
+    if (auto panel = table_.getCompoUserInfoPlayByPlayerNo(playerNo)) {
         const double stack = panel->Coin();
         switch (nextAction) {
             case LiengCommand::TO_OR_NOT:
                 if (stack > 0) {
-                    boxTo->showTo();
-                    boxTo->moveIn(stack);
+                    table_.boxTo->showTo();
+                    table_.boxTo->moveIn(stack);
                 }
                 break;
             case LiengCommand::FOLLOW_OR_NOT:
                 if (stack > 0) {
-                    boxTo->showTheo(toCall, stack);
-                    boxTo->moveIn(stack);
+                    table_.boxTo->showTheo(toCall, stack);
+                    table_.boxTo->moveIn(stack);
                 }
                 break;
             case LiengCommand::NO_ACTION:
             case LiengCommand::END_ROUND:
-                boxTo->moveOut();
-                hideAllClock();
+                table_.boxTo->moveOut();
+                table_.hideAllClock();
                 break;
             default:
                 break;
         }
     }
     if (!mainBoard.getUserByPlayerNo(playerNo)) return;
-    playSound(LiengConstants::SOUND_TOILUOT);
-    const int clock = seconds > 0 ? seconds : (s ? s->betTime() : 20);
+    table_.playSound(LiengConstants::SOUND_TOILUOT);
+    const int clock = seconds > 0 ? seconds : (s ? services().settings.betTime() : 20);
     const double delay = (clock - 5) * 1000.0;
-    std::weak_ptr<bool> alive = alive_;
     if (delay <= 0) {
-        if (soundController) soundController->playSoundCountDown();
+        if (table_.soundController) table_.soundController->playSoundCountDown();
         return;
     }
-    timeCountDownTimer = runtime::Loop::current().setTimeout(
-        [this, alive] {
-            if (alive.expired()) return;
-            timeCountDownTimer = 0;
-            if (soundController) soundController->playSoundCountDown();
-        },
-        delay);
+    timeCountDownTimer = timers.after(delay, [this] {
+        timeCountDownTimer = 0;
+        if (table_.soundController) table_.soundController->playSoundCountDown();
+    });
+}
+
+void LiengMatch::refreshShowHand() {
+    if (!table_.initialised()) return;
+    const auto* me = MPlayerNo > 0 ? mainBoard.getUserByPlayerNo(MPlayerNo) : nullptr;
+    const bool offer =
+        ownTurnOpen_ && me && me->isAvailable && finishDealCard && !isDealling && !handShown;
+    table_.displayController->btnShowHand()->setVisible(offer);
 }
 
 void LiengMatch::doEffectMovePhinh(int playerNo, double coin) {
-    if (coin == 0 || !initialised()) return;
-    auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
-    auto seat = getUserSeatByPlayerNo(playerNo);
+    if (coin == 0 || !table_.initialised()) return;
+    auto panel = table_.getCompoUserInfoPlayByPlayerNo(playerNo);
+    auto seat = table_.getUserSeatByPlayerNo(playerNo);
     if (!panel || !seat) return;
     bettingview::PhinhPosition at;
-    const double s = appScaleSize();
+    const double s = table_.appScaleSize();
     at.x = seat->x() + s * seat->vitriPhinhTo->x();
     at.y = seat->y() + s * (seat->vitriPhinhTo->y() - 3 * seat->callRaiseCount);
     at.width = at.height = 10;
     // The seat widgets' layer and the animator's share the table's coordinates.
-    const auto global = layerUserSeat()->localToGlobal({at.x, at.y});
-    const auto local = huPhinh->globalToLocal(global);
+    const auto global = table_.layerUserSeat()->localToGlobal({at.x, at.y});
+    const auto local = table_.huPhinh->globalToLocal(global);
     at.x = local.x;
     at.y = local.y;
-    huPhinh->createAndMove(at, coin, mainBoard.currentCoinGroup(), playerNo == MPlayerNo);
+    table_.huPhinh->createAndMove(at, coin, mainBoard.currentCoinGroup(), playerNo == MPlayerNo);
 }
 
 void LiengMatch::moveCoinInBoard() {
-    if (!initialised()) return;
-    for (int pn = 1; pn <= maxPlayer(); ++pn)
-        if (auto seat = getUserSeatByPlayerNo(pn)) seat->UpdateBoxCoinAndVisible(0, false);
-    huPhinh->moveInBoard();
+    if (!table_.initialised()) return;
+    for (int pn = 1; pn <= table_.maxPlayer(); ++pn)
+        if (auto seat = table_.getUserSeatByPlayerNo(pn)) seat->UpdateBoxCoinAndVisible(0, false);
+    table_.huPhinh->moveInBoard();
 }
 
 void LiengMatch::showNotice(int playerNo, const std::shared_ptr<host::SeatPanel>& panel, int kind,
@@ -133,11 +141,11 @@ void LiengMatch::showNotice(int playerNo, const std::shared_ptr<host::SeatPanel>
             text = "Không tố";
             break;
         case 2:
-            if (call != 0) text = "Theo " + kit::Format::Coin(static_cast<int64_t>(call));
+            if (call != 0) text = "Theo " + kit::Format::Coin(runtime::wire::clampedInt64(call));
             break;
         case 3:
         case 4:
-            if (raise != 0) text = "Tố " + kit::Format::Coin(static_cast<int64_t>(raise));
+            if (raise != 0) text = "Tố " + kit::Format::Coin(runtime::wire::clampedInt64(raise));
             break;
         default:
             break;
@@ -147,42 +155,35 @@ void LiengMatch::showNotice(int playerNo, const std::shared_ptr<host::SeatPanel>
 
 void LiengMatch::CountDownForNewMatch() {
     if (MPlayerNo <= 0) return;
-    if (auto panel = getCompoUserInfoPlayByPlayerNo(MPlayerNo))
+    if (auto panel = table_.getCompoUserInfoPlayByPlayerNo(MPlayerNo))
         panel->StartClock(LiengConstants::START_MATCH_COUNTDOWN);
 }
 
 void LiengMatch::onClickDealCards(bool click) {
-    auto* h = host();
-    if (h && (click || !startNewMatchFromSetting)) {
+    if (click || !startNewMatchFromSetting) {
         kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START, nlohmann::json::object());
-        h->dispatchEvent(event);
+        services().events.dispatchEvent(event);
     }
     startNewMatchFromSetting = false;
 }
 
 void LiengMatch::initBoxCard() {
     if (MPlayerNo <= 0) return;
-    auto seat = getUserSeatByPlayerNo(MPlayerNo);
+    auto seat = table_.getUserSeatByPlayerNo(MPlayerNo);
     if (!seat) return;
-    if (seat->boxCard) {
-        seat->boxCard->RemoveAll();
-        return;
-    }
-    seat->boxCard = std::make_unique<BoxCards>(*seat->ownerCards_mc, 46, *cardPool);
-    seat->boxCard->HCARD = 173;
-    seat->boxCard->WCARD = 131;
+    seat->ownHand();
 }
 
 bool LiengMatch::sendMove(int button, double amount) {
     switch (static_cast<Button>(button)) {
         case Button::Check:
-            return LiengRequests::sendKhongTo(MPlayerNo);
+            return requests.sendKhongTo(MPlayerNo);
         case Button::Fold:
-            return LiengRequests::sendUpBo(MPlayerNo);
+            return requests.sendUpBo(MPlayerNo);
         case Button::Call:
-            return LiengRequests::sendTheo(amount, MPlayerNo);
+            return requests.sendTheo(amount, MPlayerNo);
         case Button::Raise:
-            return LiengRequests::sendTo(amount, MPlayerNo, mainBoard.startMatchTime);
+            return requests.sendTo(amount, MPlayerNo, mainBoard.startMatchTime);
     }
     return false;
 }

@@ -9,15 +9,15 @@
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/view/ActionToolTip.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengMovie.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/HUPhinh.h"
-#include "host/api/IGameHost.h"
+#include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -34,19 +34,19 @@ void StartGameHandler::stop() {
 }
 
 void StartGameHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
-    auto* s = game->session();
+    if (!table->initialised()) return;
+    const bool s = table->hasSession();
     game->dealerPlayerNo = dealerPlayerNo;
-    game->hideAllClock();
-    if (s) s->setIsPlaying(true);
-    game->boxTo->moveOut();
+    table->hideAllClock();
+    if (s) game->services().match.setIsPlaying(true);
+    table->boxTo->moveOut();
     game->resetForStartMatch();
     if (s) {
         kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, nullptr);
-        s->dispatchEvent(started);
+        game->services().events.dispatchEvent(started);
     }
-    game->huPhinh->betCoin = s ? s->getRoomBetCoin() : game->huPhinh->betCoin;
+    table->huPhinh->betCoin =
+        s ? game->services().settings.getRoomBetCoin() : table->huPhinh->betCoin;
     game->applyPlayerList(allUsersInfo);
     game->clearUIForNewMatch();
     stop();
@@ -58,21 +58,20 @@ void StartGameHandler::accept() {
 }
 
 void StartGameHandler::onAnte() {
-    auto* game = LiengMatch::getInstance();
     if (!game || !timer_) return;
     const int n = timer_->currentCount();
     const int players = static_cast<int>(allUsersInfo.size());
     const double ante = std::isfinite(coinBet) ? coinBet : 0;
     if (n <= players) {
-        if (auto panel = game->getCompoUserInfoPlayByPlayerNo(n)) {
+        if (auto panel = table->getCompoUserInfoPlayByPlayerNo(n)) {
             game->mainBoard.plusCoinForCurrentGroupCoin(ante);
-            if (auto seat = game->getUserSeatByPlayerNo(n)) {
+            if (auto seat = table->getUserSeatByPlayerNo(n)) {
                 seat->alignCoinBoxForFirstRound(panel->IndexStartFromMe);
                 game->doEffectMovePhinh(n, ante);
                 seat->UpdateBoxCoinAndVisible(ante, true);
                 ++seat->callRaiseCount;
             }
-            game->playSound(LiengConstants::SOUND_TOIT);
+            table->playSound(LiengConstants::SOUND_TOIT);
         }
     }
     if (n >= players + 1) {
@@ -96,44 +95,42 @@ std::string DealingHandler::dealPosition(const runtime::DisplayObject& deal,
 }
 
 bool DealingHandler::checkValid() {
-    auto* game = LiengMatch::getInstance();
     if (!game) return true;
-    if (!game->hasEventListener(kit::DealCardEvent::FINISH))
-        finish_ = game->addEventListener<kit::DealCardEvent>(
+    if (!table->hasEventListener(kit::DealCardEvent::FINISH))
+        finish_ = table->addEventListener<kit::DealCardEvent>(
             kit::DealCardEvent::FINISH,
             [this](kit::DealCardEvent& e) { onFinishDealCards(e.data(), e.Card_mc()); });
-    if (!game->hasEventListener(kit::DealCardEvent::FINISH_ALL))
-        finishAll_ = game->addEventListener(kit::DealCardEvent::FINISH_ALL,
-                                            [this](runtime::Event&) { processAfterDealCard(); });
+    if (!table->hasEventListener(kit::DealCardEvent::FINISH_ALL))
+        finishAll_ = table->addEventListener(kit::DealCardEvent::FINISH_ALL,
+                                             [this](runtime::Event&) { processAfterDealCard(); });
     return true;
 }
 
 void DealingHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
+    if (!table->initialised()) return;
     // Every raise of this match goes out with the deal's start time; no raise is seen yet.
     game->mainBoard.startMatchTime = startMathTime;
     game->mainBoard.haveUserTo = false;
-    auto* s = game->session();
+    const bool s = table->hasSession();
     game->isDealling = true;
-    game->hideAllClock();
-    if (s) s->setIsPlaying(true);
-    game->boxTo->moveOut();
+    table->hideAllClock();
+    if (s) game->services().match.setIsPlaying(true);
+    table->boxTo->moveOut();
     game->mainBoard.currentPlayer = currentPlayer;
     const int n = static_cast<int>(listCard.size());
-    auto& deal = *game->displayController->compoChiaBai();
+    auto& deal = *table->displayController->compoChiaBai();
     deal.setVisible(true);
     game->initBoxCard();
-    if (auto* layer = game->layerHU().get())
-        layer->setChildIndex(game->huPhinh.get(), layer->numChildren() - 1);
+    if (auto* layer = table->layerHU().get())
+        layer->setChildIndex(table->huPhinh.get(), layer->numChildren() - 1);
     std::string positions;
     if (n > 0) {
-        int pn = firstPlayerReceiveCard >= 1 && firstPlayerReceiveCard <= n ? firstPlayerReceiveCard
-                                                                            : 1;
+        int pn =
+            firstPlayerReceiveCard >= 1 && firstPlayerReceiveCard <= n ? firstPlayerReceiveCard : 1;
         for (int step = 0; step < n; ++step, pn = pn % n + 1) {
-            auto panel = game->getCompoUserInfoPlayByPlayerNo(pn);
+            auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
             const auto* record = game->mainBoard.getUserByPlayerNo(pn);
-            auto seat = game->getUserSeatByPlayerNo(pn);
+            auto seat = table->getUserSeatByPlayerNo(pn);
             if (!panel || !record || !record->isAvailable || !seat) continue;
             const bool own = pn == game->MPlayerNo;
             seat->alignUI(panel->IndexStartFromMe, own);
@@ -159,27 +156,27 @@ void DealingHandler::accept() {
         deal.setVisible(true);
         if (auto back = deal.mainMovie->getChildByName("backGround")) back->setVisible(true);
         deal.DealCards();
-        for (int p = 1; p <= game->maxPlayer(); ++p)
-            if (auto panel = game->panelAt(p))
+        for (int p = 1; p <= table->maxPlayer(); ++p)
+            if (auto panel = table->panelAt(p))
                 if (auto tip = panel->getChildByName<ActionToolTip>("actionToolTip"))
                     tip->setActionText("");
     }
-    if (game->hasDonTay()) game->showDonTay().hide();
-    if (s) s->hideNotify();
+    // Only a player dealt in leaves the top-up for the match; one sitting it out may go on.
+    if (table->hasDonTay() && game->MPlayerNo > 0) table->showDonTay().hide();
+    if (s) game->services().dialogs.hideNotify();
     // A deal with nothing to fly ends at once, as its animation would.
     if (positions.empty()) processAfterDealCard();
 }
 
 void DealingHandler::onFinishDealCards(const nlohmann::json& data,
                                        const std::shared_ptr<runtime::DisplayObject>& card) {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised() || !card) return;
-    auto& deal = *game->displayController->compoChiaBai();
+    if (!game || !table->initialised() || !card) return;
+    auto& deal = *table->displayController->compoChiaBai();
     if (card->parent() == deal.mainMovie.get()) deal.mainMovie->removeChild(card);
     namespace wire = runtime::wire;
     const int index = wire::int32Wrapped(data, "CurrentNumCard");
     const int pn = wire::int32Wrapped(data, "UserIndex");
-    if (auto seat = game->getUserSeatByPlayerNo(pn)) {
+    if (auto seat = table->getUserSeatByPlayerNo(pn)) {
         if (pn == game->MPlayerNo) {
             if (seat->boxCard) seat->boxCard->showCardByIndex(static_cast<size_t>(index));
         } else {
@@ -187,37 +184,36 @@ void DealingHandler::onFinishDealCards(const nlohmann::json& data,
             (index == 0 ? trio.card1 : index == 1 ? trio.card2 : trio.card3)->setVisible(true);
         }
     }
-    if (auto* layer = game->layerHU().get()) layer->setChildIndex(&deal, layer->numChildren() - 1);
+    if (auto* layer = table->layerHU().get()) layer->setChildIndex(&deal, layer->numChildren() - 1);
 }
 
 void DealingHandler::processAfterDealCard() {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
-    auto* s = game->session();
+    if (!table->initialised()) return;
+    const bool s = table->hasSession();
     game->isDealling = false;
     game->finishDealCard = true;
-    auto& deal = *game->displayController->compoChiaBai();
+    auto& deal = *table->displayController->compoChiaBai();
     deal.setVisible(false);
-    if (s && s->isLobby()) return;
-    game->removeEventListener(finish_);
-    game->removeEventListener(finishAll_);
+    if (s && game->services().screen.isLobby()) return;
+    table->removeEventListener(finish_);
+    table->removeEventListener(finishAll_);
     finish_ = {};
     finishAll_ = {};
     if (!game->mainBoard.haveUserTo)
         game->processNextAction(game->mainBoard.currentPlayer, nextAction, 0);
     if (game->MPlayerNo > 0 && game->MPlayerNo == game->mainBoard.currentPlayer)
-        game->playSound(LiengConstants::SOUND_TOILUOT);
+        table->playSound(LiengConstants::SOUND_TOILUOT);
     if (game->MPlayerNo > 0)
-        if (auto seat = game->getUserSeatByPlayerNo(game->MPlayerNo)) {
+        if (auto seat = table->getUserSeatByPlayerNo(game->MPlayerNo)) {
             seat->showResult(typeCard + 1, point);
             if (seat->boxCard) seat->boxCard->showAll();
         }
-    if (auto* layer = game->layerHU().get()) layer->setChildIndex(&deal, 0);
+    if (auto* layer = table->layerHU().get()) layer->setChildIndex(&deal, 0);
     if (auto back = deal.mainMovie->getChildByName("backGround")) back->setVisible(false);
-    if (game->MPlayerNo > 0) game->displayController->btnShowHand()->setVisible(true);
+    game->refreshShowHand();
     for (int pn = 1; pn <= static_cast<int>(listCard.size()); ++pn)
-        if (auto seat = game->getUserSeatByPlayerNo(pn))
-            if (auto panel = game->getCompoUserInfoPlayByPlayerNo(pn))
+        if (auto seat = table->getUserSeatByPlayerNo(pn))
+            if (auto panel = table->getCompoUserInfoPlayByPlayerNo(pn))
                 seat->alignCoinBoxForAfterDealCard(panel->IndexStartFromMe);
 }
 

@@ -6,7 +6,7 @@
 
 namespace lieng {
 
-OpenCardFakeHandler::OpenCardFakeHandler() = default;
+OpenCardFakeHandler::OpenCardFakeHandler(LiengMatch& match) : InterfaceProtocol(match) {}
 OpenCardFakeHandler::~OpenCardFakeHandler() = default;
 
 void OpenCardFakeHandler::parsePackage(const nlohmann::json& content) {

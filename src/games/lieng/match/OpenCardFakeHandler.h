@@ -21,7 +21,7 @@ class OpenCardFakeHandler : public InterfaceProtocol {
     static constexpr double STEP_MS = 10;
     static constexpr double START_MS = 5000;
 
-    OpenCardFakeHandler();
+    explicit OpenCardFakeHandler(LiengMatch& match);
     ~OpenCardFakeHandler() override;
 
     void parsePackage(const nlohmann::json& content) override;

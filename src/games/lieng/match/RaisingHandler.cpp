@@ -1,15 +1,16 @@
 #include "games/lieng/match/RaisingHandler.h"
 
+#include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 namespace lieng {
 
 void RaisingHandler::parsePackage(const nlohmann::json& content) {
     namespace wire = runtime::wire;
     using K = LiengJSONKeys;
-    sorv::SF::showLog("RaisingHandler:" + content.dump());
+    game->services().outbox.trace(
+        "RaisingHandler:" + content.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     playerNo = wire::int32Wrapped(content, K::PLAYER_NO);
     coinRaise = wire::numberOrNaN(content, K::RAISING_COIN);
     nextPlayer = wire::int32Wrapped(content, K::NEXT_PLAYER);

@@ -1,6 +1,7 @@
 #include "games/lieng/match/ReconnectHandler.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
@@ -8,21 +9,20 @@
 #include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/protocol/LiengWireLists.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengMovie.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
-#include "host/api/IGameHost.h"
+#include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 namespace lieng {
 
@@ -44,21 +44,21 @@ bool ReconnectHandler::checkValid() {
 }
 
 void ReconnectHandler::accept() {
-    auto* game = LiengMatch::getInstance();
-    if (!game) return;
-    if (!game->initialised()) game->initialise();
-    auto* s = game->session();
-    if (s) s->setIsPlaying(!dealerSelf);
+    if (!table->initialised()) game->initialise();
+    const bool s = table->hasSession();
+    if (s) game->services().match.setIsPlaying(!dealerSelf);
     game->clearTable();
     if (s)
-        if (auto room = s->joinedRoom()) s->updatePosition(room, false);
-    game->showDonTay().hide();
-    game->displayController->dealCards_btn()->setVisible(dealerSelf);
+        if (auto room = game->services().board.joinedRoom())
+            game->services().seats.updatePosition(room, false);
+    table->showDonTay().hide();
+    table->displayController->dealCards_btn()->setVisible(dealerSelf);
     if (!dataResult.is_null()) {
         try {
             applyResult();
         } catch (const std::exception& e) {
-            sorv::SF::showLog(std::string("Liêng reconnect, the last result: ") + e.what());
+            game->services().outbox.trace(std::string("Liêng reconnect, the last result: ") +
+                                          e.what());
         }
     }
     if (matchData.is_null()) return;
@@ -66,7 +66,8 @@ void ReconnectHandler::accept() {
         try {
             game->processViewerSnapshot(matchData);
         } catch (const std::exception& e) {
-            sorv::SF::showLog(std::string("Liêng reconnect, the viewer's table: ") + e.what());
+            game->services().outbox.trace(std::string("Liêng reconnect, the viewer's table: ") +
+                                          e.what());
         }
         return;
     }
@@ -75,47 +76,44 @@ void ReconnectHandler::accept() {
 }
 
 void ReconnectHandler::applyResult() {
-    auto* game = LiengMatch::getInstance();
-    auto* s = game->session();
-    if (s) s->stopTimerToUpdateTimePlay();
+    const bool s = table->hasSession();
+    if (s) game->services().session.stopTimerToUpdateTimePlay();
     const std::string text = game->endOfMatch(wire::member(dataResult, "rd"),
                                               wire::textFromAny(dataResult, "rmi"), false);
     if (text.empty() || !s) return;
-    s->showSettingsAskedDuringMatch();
-    s->setMatchResult(text);
+    game->services().dialogs.showSettingsAskedDuringMatch();
+    game->services().dialogs.setMatchResult(text);
     game->afterMatchEvents(false);
-    s->sendExtCommandRequest();
+    game->services().outbox.sendExtCommandRequest();
 }
 
 void ReconnectHandler::rebuildPlayer() {
-    auto* game = LiengMatch::getInstance();
-    auto* s = game->session();
+    const bool s = table->hasSession();
     const auto& mt = matchData;
     // Every key is checked as the viewer's rebuild checks them: a missing one restores nothing
     // of its part.
     const auto* upi = wire::at(mt, K::UPDATE_INFO);
     if (!upi) return;
     game->applyPlayerList(LiengPlayerEntry::listFrom(*upi));
-    const auto dealer = game->getCompoUserInfoPlayByUserId(wire::numberOrNaN(mt, K::DEALER));
+    const auto dealer = table->getCompoUserInfoPlayByUserId(wire::numberOrNaN(mt, K::DEALER));
     game->dealerPlayerNo = dealer ? dealer->NoPlayer() : 0;
     // The bet the chips and the panel count in comes from the room, as at a match start.
-    const double bet = s ? s->getRoomBetCoin() : 0;
-    game->boxTo->setBetCoin(bet);
-    game->huPhinh->betCoin = bet;
+    const double bet = s ? game->services().settings.getRoomBetCoin() : 0;
+    table->boxTo->setBetCoin(bet);
+    table->huPhinh->betCoin = bet;
     game->mainBoard.startMatchTime = wire::textFromAny(mt, K::START_TIME);
     game->initBoxCard();
     const bool dealt = wire::truthy(mt, K::DEAL_CARD);
     const bool shown = wire::truthy(mt, K::LAT_TAY);
-    const int type = wire::int32Wrapped(mt, K::TYPE);
+    const int type = MoreInfo::typeOf(wire::numberFromAny(mt, K::TYPE));
     const int points = wire::int32Wrapped(mt, K::POINT);
-    std::vector<int> own;
-    for (const auto& id : wire::arrayOrEmpty(mt, K::LIST_CARDS))
-        own.push_back(wire::int32Wrapped(id));
+    const std::vector<int> own = handCards(wire::member(mt, K::LIST_CARDS), "Liêng snapshot");
     game->finishDealCard = dealt;
+    game->handShown = shown;
     for (int pn = 1; pn <= game->mainBoard.getTotalPlayer() && pn <= LiengBoard::PLAYERS; ++pn) {
         const auto* record = game->mainBoard.getUserByPlayerNo(pn);
-        auto panel = game->getCompoUserInfoPlayByPlayerNo(pn);
-        auto seat = game->getUserSeatByPlayerNo(pn);
+        auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
+        auto seat = table->getUserSeatByPlayerNo(pn);
         if (!record || !panel || !seat || record->playerNo <= 0 || !dealt) continue;
         if (pn != game->MPlayerNo) {
             auto& trio = *seat->fakeCard();
@@ -136,7 +134,6 @@ void ReconnectHandler::rebuildPlayer() {
             seat->showResult(type + 1, points);
             seat->hideFakeCard();
             if (!record->isAvailable) seat->upBo(true);
-            if (!shown) game->displayController->btnShowHand()->setVisible(true);
         }
         seat->alignCoinBoxForAfterDealCard(panel->IndexStartFromMe);
         if (record->coinFollow > 0) {
@@ -148,19 +145,21 @@ void ReconnectHandler::rebuildPlayer() {
     if (const auto* gdt = wire::at(mt, K::GROUP_COIN_DATA)) {
         const auto result = game->mainBoard.pots.applyPotList(potListFrom(*gdt));
         for (const auto& mark : result.marks)
-            if (auto seat = game->getUserSeatByPlayerNo(mark.playerNo))
+            if (auto seat = table->getUserSeatByPlayerNo(mark.playerNo))
                 seat->groupCoinStatus->gotoAndStop(mark.pot + 1);
     }
     // The round's bets stay in front of their seats until the round's pot list takes them; the
     // pots show what the server holds in them.
-    const std::string currency = s ? s->currency() : "";
+    const std::string currency = s ? game->services().session.currency() : "";
     for (int pot = 1; pot <= LiengBoard::POTS; ++pot)
         if (game->mainBoard.getCoinOfGroupCoin(pot) > 0)
-            game->getGroupPhinh_mc(pot).updateCoin(game->mainBoard.getCoinOfGroupCoin(pot), bet,
-                                                   currency, false);
+            table->getGroupPhinh_mc(pot).updateCoin(game->mainBoard.getCoinOfGroupCoin(pot), bet,
+                                                    currency, false);
     const double remain = wire::numberFromAny(mt, K::TIME_REMAIN);
-    // Less than a second left still gives the clock a second, not a whole turn.
-    int seconds = static_cast<int>(std::trunc(remain / 1000));
+    // Less than a second left still gives the clock a second, not a whole turn; more than a
+    // turn is a turn.
+    const int turn = s ? game->services().settings.betTime() : 0;
+    int seconds = wire::clampedInt32(remain / 1000, 0, turn > 0 ? turn : INT32_MAX);
     if (remain > 0 && seconds < 1) seconds = 1;
     const double follow = wire::numberFromAny(mt, K::COIN_FOLLOW);
     game->processNextAction(wire::int32Wrapped(mt, K::CURRENT_PLAYER),

@@ -12,6 +12,8 @@ namespace lieng {
 // every snapshot.
 class ReconnectHandler : public InterfaceProtocol {
   public:
+    using InterfaceProtocol::InterfaceProtocol;
+
     void parsePackage(const nlohmann::json& content) override;
     // False for a snapshot that carries an error ("em").
     bool checkValid() override;

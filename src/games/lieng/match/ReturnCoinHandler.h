@@ -9,6 +9,8 @@ namespace lieng {
 // The message of coins given back to a player; keeps the fields of the last one.
 class ReturnCoinHandler : public InterfaceProtocol {
   public:
+    using InterfaceProtocol::InterfaceProtocol;
+
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
 

@@ -6,10 +6,10 @@
 #include "games/lieng/match/OpenCardFakeHandler.h"
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/shared/table/CardPool.h"
+#include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
-#include "host/api/IGameHost.h"
+#include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/StringUtils.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
@@ -60,26 +60,21 @@ int OpenCardFakeHandler::nextPlayerNo() const {
 }
 
 void OpenCardFakeHandler::openCardUserAndShowResultMatch(int32_t) {
-    auto* game = LiengMatch::getInstance();
-    if (!game || !game->initialised()) return;
+    if (!table->initialised()) return;
     stopAll();
     game->isShowingEffectEndMatch = true;
-    statusLatBai = upBoHet && !isLatTay ? LiengConstants::LATBAI_KHONG
-                                        : LiengConstants::LATBAI_TAT_CA;
+    statusLatBai =
+        upBoHet && !isLatTay ? LiengConstants::LATBAI_KHONG : LiengConstants::LATBAI_TAT_CA;
     for (size_t k = 0; k < listPlayerNo.size(); ++k) {
         const int pn = number(listPlayerNo[k]);
-        auto seat = game->getUserSeatByPlayerNo(pn);
+        auto seat = table->getUserSeatByPlayerNo(pn);
         if (!seat || pn == game->MPlayerNo) continue;
-        if (!seat->boxCard)
-            seat->boxCard = std::make_unique<BoxCards>(*seat->ownerCards_mc, 34, *game->cardPool);
-        seat->boxCard->WCARD = 106;
-        seat->boxCard->HCARD = 141;
-        seat->boxCard->Space = 34;
-        auto panel = game->getCompoUserInfoPlayByPlayerNo(pn);
+        auto& hand = seat->shownHand();
+        auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
         const auto at = UserSeat_mc::getPositionBoxCardByIndex(panel ? panel->IndexStartFromMe : 0);
         seat->ownerCards_mc->setX(at.x);
         seat->ownerCards_mc->setY(at.y);
-        if (k < listCards.size()) seat->boxCard->addCard(number(listCards[k]));
+        if (k < listCards.size()) hand.addCard(number(listCards[k]));
         seat->resetActionStatus();
     }
     reveals_.clear();
@@ -104,10 +99,6 @@ void OpenCardFakeHandler::openCardUserAndShowResultMatch(int32_t) {
 }
 
 void OpenCardFakeHandler::onTick() {
-    if (!LiengMatch::getInstance()) {
-        stopAll();
-        return;
-    }
     switch (step_) {
         case Step::Reveal:
             if (revealed_ < reveals_.size()) {
@@ -131,23 +122,21 @@ void OpenCardFakeHandler::onTick() {
             break;
         case Step::AutoStart: {
             stopClock();
-            auto* game = LiengMatch::getInstance();
-            auto* s = game->session();
-            if (s && s->MyInfo().isRoomOwner()) game->onClickDealCards(false);
+            const bool s = table->hasSession();
+            if (s && game->services().session.MyInfo().isRoomOwner()) game->onClickDealCards(false);
             break;
         }
     }
 }
 
 void OpenCardFakeHandler::reveal() {
-    auto* game = LiengMatch::getInstance();
     if (statusLatBai == LiengConstants::LATBAI_KHONG) {
         setDelay(STEP_MS);
         return;
     }
     const int pn = openCardPlayerNo;
-    auto seat = game->getUserSeatByPlayerNo(pn);
-    auto panel = game->getCompoUserInfoPlayByPlayerNo(pn);
+    auto seat = table->getUserSeatByPlayerNo(pn);
+    auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
     const auto* record = game->mainBoard.getUserByPlayerNo(pn);
     if (seat && panel && record && record->isAvailable && !seat->isOpenCardsAlready) {
         seat->effectOpenCard();
@@ -160,11 +149,10 @@ void OpenCardFakeHandler::reveal() {
 }
 
 void OpenCardFakeHandler::pots() {
-    auto* game = LiengMatch::getInstance();
     setDelay(POT_MS * game->getNumberEffectGroupCoinsWin());
     for (int pn = 1; pn <= game->mainBoard.getTotalPlayer(); ++pn) {
-        auto seat = game->getUserSeatByPlayerNo(pn);
-        auto panel = game->getCompoUserInfoPlayByPlayerNo(pn);
+        auto seat = table->getUserSeatByPlayerNo(pn);
+        auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
         const auto* record = game->mainBoard.getUserByPlayerNo(pn);
         if (!seat || !panel || !record || !record->isAvailable || !seat->boxCard) continue;
         if (game->endMatch.isWinner(panel->UserId)) continue;
@@ -177,50 +165,51 @@ void OpenCardFakeHandler::pots() {
     if (records == 1) return;
     timerForEffectWin_ = std::make_unique<runtime::Timer>(POT_MS, static_cast<int>(records - 1));
     timerForEffectWin_->addEventListener(runtime::TimerEvent::TIMER, [this](runtime::Event&) {
-        if (!LiengMatch::getInstance() || !timerForEffectWin_) return;
+        if (!timerForEffectWin_) return;
         potWin(static_cast<size_t>(timerForEffectWin_->currentCount()));
     });
     timerForEffectWin_->start();
 }
 
 void OpenCardFakeHandler::potWin(size_t k) {
-    auto* game = LiengMatch::getInstance();
     const auto& records = game->endMatch.dataGroupCoinWin;
     if (k >= records.size()) return;
     // A record that is not JSON is skipped; the others still play.
     const auto json = wire::parse(records[k]);
     if (!json || !json->is_object()) return;
     const int pn = wire::int32Wrapped(*json, "pn");
-    auto panel = game->getCompoUserInfoPlayByPlayerNo(pn);
+    auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
     if (!panel) return;
-    auto seat = game->getUserSeatByPlayerNo(pn);
+    auto seat = table->getUserSeatByPlayerNo(pn);
     if (!seat) return;
     if (k > 0 && seat->boxCard)
         for (size_t i = 0; i < 3 && i < seat->boxCard->Cards.size(); ++i)
             BoxCards::unCoverCard(seat->boxCard->getCardMC(seat->boxCard->Cards[i]).get());
     auto& holder = *seat->ownerCards_mc;
     const auto global = holder.localToGlobal({0, 0});
-    auto target = game->huPhinh->parent() ? game->huPhinh->parent()->globalToLocal(global) : global;
-    target.y += 40 * game->appScaleSize();
+    auto target =
+        table->huPhinh->parent() ? table->huPhinh->parent()->globalToLocal(global) : global;
+    target.y += 40 * table->appScaleSize();
     const auto wins = game->getGroupCoinsInfoWinByPlayerNo(pn).listGroupCoinWinWithCoin;
     std::map<int, double> map(wins.begin(), wins.end());
     std::weak_ptr<host::SeatPanel> weakPanel = panel;
     const double userId = panel->UserId;
-    game->huPhinh->moveWinPhinhFromGroupsToUser(target.x, target.y, map, [pn, weakPanel, userId] {
-        auto* g = LiengMatch::getInstance();
-        auto p = weakPanel.lock();
-        if (!g || !p) return;
-        const auto info =
-            LiengEndMatch::getMoreInfoByUserID(g->endMatch.moreInfoUser, wire::numberText(userId));
-        for (const auto& row : g->listResultUser) {
-            const auto f = host::StringUtils::split(row, ',');
-            if (f.size() < 2 || number(f[0]) != pn || !info) continue;
-            p->showEffectCoin(wire::numberFromAny(nlohmann::json(f[1])));
-            p->setCoin(info->coin);
-            break;
-        }
-    });
-    if (panel->IsMe()) game->playSound(LiengConstants::SOUND_WIN);
+    auto* g = game;
+    table->huPhinh->moveWinPhinhFromGroupsToUser(
+        target.x, target.y, map, [g, alive = game->alive(), pn, weakPanel, userId] {
+            auto p = weakPanel.lock();
+            if (alive.expired() || !p) return;
+            const auto info = LiengEndMatch::getMoreInfoByUserID(g->endMatch.moreInfoUser,
+                                                                 wire::numberText(userId));
+            for (const auto& row : g->listResultUser) {
+                const auto f = host::StringUtils::split(row, ',');
+                if (f.size() < 2 || number(f[0]) != pn || !info) continue;
+                p->showEffectCoin(wire::numberFromAny(nlohmann::json(f[1])));
+                p->setCoin(info->coin);
+                break;
+            }
+        });
+    if (panel->IsMe()) table->playSound(LiengConstants::SOUND_WIN);
     if (k == 0) {
         seat->showEffectWin();
         panel->changeStatus(true);
@@ -229,13 +218,12 @@ void OpenCardFakeHandler::potWin(size_t k) {
 }
 
 void OpenCardFakeHandler::coins() {
-    auto* game = LiengMatch::getInstance();
     const auto winners = game->getListUserIdWinGroupCoins();
     for (const auto& row : game->listResultUser) {
         const auto f = host::StringUtils::split(row, ',');
         if (f.size() < 2) continue;
         const int pn = number(f[0]);
-        auto panel = game->getCompoUserInfoPlayByPlayerNo(pn);
+        auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel) continue;
         const auto info = LiengEndMatch::getMoreInfoByUserID(game->endMatch.moreInfoUser,
                                                              wire::numberText(panel->UserId));
@@ -249,11 +237,11 @@ void OpenCardFakeHandler::coins() {
 }
 
 void OpenCardFakeHandler::result() {
-    auto* game = LiengMatch::getInstance();
-    auto* s = game->session();
+    const bool s = table->hasSession();
     setDelay(START_MS);
-    const bool waits = s && (s->isOpenSettingAfterMatch() || game->hasNewOwner) &&
-                       s->getMaxBet() < s->getRoomBetCoin();
+    const bool waits =
+        s && (game->services().match.isOpenSettingAfterMatch() || game->hasNewOwner) &&
+        game->services().settings.getMaxBet() < game->services().settings.getRoomBetCoin();
     if (waits)
         stopClock();
     else
@@ -262,15 +250,14 @@ void OpenCardFakeHandler::result() {
     // Top-ups after the result reach the stacks at once again.
     game->isShowingEffectEndMatch = false;
     ShowCompoTransferMoney();
-    if (s) s->enableCompoSettings(false);
+    if (s) game->services().dialogs.enableCompoSettings(false);
 }
 
 void OpenCardFakeHandler::ShowCompoTransferMoney() {
-    auto* game = LiengMatch::getInstance();
-    auto* s = game ? game->session() : nullptr;
-    if (!s) return;
-    auto panel = game->getCompoUserInfoPlayByUserId(game->myId());
-    if (panel && panel->Coin() < s->betCoin()) game->callOpenDonTayScreen(panel->Coin());
+    if (!table->hasSession()) return;
+    auto panel = table->getCompoUserInfoPlayByUserId(table->myId());
+    if (panel && panel->Coin() < game->services().settings.betCoin())
+        game->callOpenDonTayScreen(panel->Coin());
 }
 
 }  // namespace lieng

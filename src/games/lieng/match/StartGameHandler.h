@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "games/lieng/protocol/LiengPlayerEntry.h"
 #include "games/lieng/match/InterfaceProtocol.h"
+#include "games/lieng/protocol/LiengPlayerEntry.h"
 #include "runtime/core/Timer.h"
 
 namespace lieng {
@@ -13,6 +13,8 @@ namespace lieng {
 // The message of a match starts: dealer, player list, ante; keeps the fields of the last one.
 class StartGameHandler : public InterfaceProtocol {
   public:
+    using InterfaceProtocol::InterfaceProtocol;
+
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 namespace lieng {
 
@@ -15,9 +15,9 @@ void UserLeaveHandler::parsePackage(const nlohmann::json& content) {
     nextPlayer = wire::int32Wrapped(content, K::NEXT_PLAYER);
     nextAction = wire::int32Wrapped(content, K::NEXT_ACTION);
     coinFollow = wire::numberOrNaN(content, K::COIN_FOLLOW);
-    sorv::SF::showLog("USER LEAVE " + std::to_string(playerNo) + " | " +
-                      std::to_string(nextPlayer) + " | " + std::to_string(nextAction) + " | " +
-                      wire::numberText(coinFollow));
+    game->services().outbox.trace("USER LEAVE " + std::to_string(playerNo) + " | " +
+                                  std::to_string(nextPlayer) + " | " + std::to_string(nextAction) +
+                                  " | " + wire::numberText(coinFollow));
 }
 
 }  // namespace lieng

@@ -9,6 +9,8 @@ namespace lieng {
 // The message of a player left during the match; keeps the fields of the last one.
 class UserLeaveHandler : public InterfaceProtocol {
   public:
+    using InterfaceProtocol::InterfaceProtocol;
+
     void parsePackage(const nlohmann::json& content) override;
     void accept() override;
 

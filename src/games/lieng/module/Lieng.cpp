@@ -1,10 +1,11 @@
 #include "games/lieng/module/Lieng.h"
 
-#include "games/lieng/match/ProtocolFactory.h"
+#include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/match/ReconnectHandler.h"
 #include "games/lieng/view/CompoLuatLieng.h"
 #include "games/lieng/view/DisplayController.h"
-#include "host/api/IGameHost.h"
+#include "games/lieng/view/LiengTable.h"
+#include "kit/events/IconUserFullEvent.h"
 #include "kit/events/LuatGameEvent.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
@@ -13,109 +14,128 @@
 
 namespace lieng {
 
-Lieng::Lieng(const host::GameServices& services) : LiengMatch(services) {}
-
-Lieng::~Lieng() = default;
-
-bool Lieng::isLobbyScreen() const {
-    auto* h = host();
-    return h && h->isLobby();
+Lieng::Lieng(const host::GameServices& services)
+    : services_(services),
+      table_(std::make_shared<LiengTable>(services)),
+      match_(std::make_unique<LiengMatch>(services, *table_)) {
+    setName("Lieng");
+    addChild(table_);
+    // The top-up asked for on the table (it bubbles up to here).
+    addEventListener<kit::IconUserFullEvent>(
+        kit::IconUserFullEvent::CAST_MONEY,
+        [this](kit::IconUserFullEvent& e) { match_->onOpenPopupTransferMoney(e.data()); });
 }
 
-std::optional<int> Lieng::joinedRoomTotalPlayer() const {
-    auto* s = session();
-    const auto room = s ? s->joinedRoom() : nullptr;
-    if (!room) return std::nullopt;
-    const auto* ttp = room->getVariable("ttp");
-    return ttp ? runtime::wire::int32Wrapped(*ttp) : 0;
+Lieng::~Lieng() {
+    // The match goes first: what it still runs reaches into the table.
+    match_.reset();
+}
+
+void Lieng::stageChanged(bool onStage) {
+    if (onStage) initialise();
+}
+
+void Lieng::initialise() {
+    match_->initialise();
+}
+
+LuatHost Lieng::luatFacts() const {
+    LuatHost facts;
+    facts.isLobbyScreen = [this] { return services_.screen.isLobby(); };
+    facts.joinedRoomTotalPlayer = [this]() -> std::optional<int> {
+        const auto room = services_.session.hasSession() ? services_.board.joinedRoom() : nullptr;
+        if (!room) return std::nullopt;
+        const auto* ttp = room->getVariable("ttp");
+        return ttp ? runtime::wire::int32Wrapped(*ttp) : 0;
+    };
+    return facts;
 }
 
 void Lieng::playMove(const nlohmann::json& content) {
-    if (!initialised()) initialise();
-    ProtocolFactory::dispatch(content);
+    initialise();
+    match_->playMove(content);
 }
 
 std::shared_ptr<runtime::DisplayObject> Lieng::getChildObjectbyName(const std::string& name) {
-    if (!initialised()) return nullptr;
+    auto& t = *table_;
+    if (!t.initialised()) return nullptr;
     // The seat widgets' layer is not searched.
-    for (const auto& layer : {layerBG(), layerCompoUserInfoPlay(), layerHU(), layerPopup()})
+    for (const auto& layer : {t.layerBG(), t.layerCompoUserInfoPlay(), t.layerHU(), t.layerPopup()})
         if (auto child = layer->getChildByName(name)) return child;
     return nullptr;
 }
 
 void Lieng::updatePosition(const std::vector<sorv::UserPtr>& players, bool) {
-    updatePositions(players);
+    match_->updatePositions(players);
 }
 
 void Lieng::setGameConfig(const nlohmann::json& gameConfig) {
     gameConfig_ = gameConfig.is_object() ? gameConfig : nlohmann::json::object();
-    compoLuat_ = std::make_shared<CompoLuatLieng>(static_cast<const LuatHost&>(*this));
-    compoLuat_->luat().countPlayersOn(services().board);
-    if (auto* h = host()) {
-        kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
-                                 compoLuat_);
-        h->dispatchEvent(event);
-    }
+    compoLuat_ = std::make_shared<CompoLuatLieng>(luatFacts());
+    compoLuat_->luat().countPlayersOn(services_.board);
+    kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(), compoLuat_);
+    services_.events.dispatchEvent(event);
 }
 
 std::string Lieng::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
                                                                  const std::string& moreInfo) {
-    return endOfMatch(resultData, moreInfo, true);
+    return match_->endOfMatch(resultData, moreInfo, true);
 }
 
 void Lieng::userLeaveGame(double userId, int32_t position) {
-    userLeave(userId, position);
+    match_->userLeave(userId, position);
 }
 
 void Lieng::processGameDataForViewer(const nlohmann::json& content) {
-    processViewerSnapshot(content);
+    match_->processViewerSnapshot(content);
 }
 
 void Lieng::addUserSit(double userId) {
-    LiengMatch::addUserSit(userId);
+    match_->addUserSit(userId);
 }
 
 void Lieng::clearUI() {
-    clearTable();
+    match_->clearTable();
 }
 
 void Lieng::setDisplayDealerButton(double userId) {
-    showDealerButton(userId);
+    match_->showDealerButton(userId);
 }
 
 bool Lieng::isPlaying(double userId) {
-    return isPlayingUser(userId);
+    return match_->isPlayingUser(userId);
 }
 
 void Lieng::setLockBoard(bool isLocked) {
-    LiengMatch::setLockBoard(isLocked);
+    match_->setLockBoard(isLocked);
 }
 
 int32_t Lieng::getTotalPlayer() {
-    return mainBoard.getTotalPlayer();
+    return match_->mainBoard.getTotalPlayer();
 }
 
 void Lieng::updateBoardOwner(double, double newOwnerId) {
-    ownerChanged(newOwnerId);
+    match_->ownerChanged(newOwnerId);
 }
 
 void Lieng::hideStartButton() {
-    if (initialised()) displayController->dealCards_btn()->setVisible(false);
-    startNewMatchFromSetting = true;
+    if (table_->initialised()) table_->displayController->dealCards_btn()->setVisible(false);
+    match_->startNewMatchFromSetting = true;
 }
 
 void Lieng::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "typeboard") {
-        typeBoard(data);
+        match_->typeBoard(data);
     } else if (cmd == "recodt") {
-        if (!initialised()) initialise();
-        ReconnectHandler handler;
+        initialise();
+        ReconnectHandler handler(*match_);
         handler.parsePackage(data);
         if (handler.checkValid()) handler.accept();
     } else if (cmd == "isolo") {
         clearUI();
-        if (auto* s = session())
-            if (auto room = s->joinedRoom()) s->updatePosition(room, false);
+        if (services_.session.hasSession())
+            if (auto room = services_.board.joinedRoom())
+                services_.seats.updatePosition(room, false);
     }
 }
 

@@ -6,22 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/view/LuatHost.h"
 #include "host/api/GameServices.h"
 #include "host/api/IGame.h"
+#include "kit/disposable/VTSprite.h"
 
 namespace lieng {
 
 class CompoLuatLieng;
+class LiengMatch;
+class LiengTable;
 
-// The root of the Liêng module (game 200) and its side of the game contract: the table with its
-// match, and the rules panel it hands to the host.
-class Lieng : public LiengMatch, public host::IGame, private LuatHost {
+// The root of the Liêng module (game 200) and its side of the game contract: it shows the table
+// (its child), runs the match on it (its member) and hands the host the rules panel.
+class Lieng : public kit::VTSprite, public host::IGame {
   public:
     // Made by the host, with the services of the door.
     explicit Lieng(const host::GameServices& services);
     ~Lieng() override;
+
+    LiengTable& table() const { return *table_; }
+    LiengMatch& match() const { return *match_; }
+    // The table's pieces made and wired to the match; once (also when it comes on the stage).
+    void initialise();
 
     void playMove(const nlohmann::json& content) override;
     std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
@@ -49,10 +56,16 @@ class Lieng : public LiengMatch, public host::IGame, private LuatHost {
     const nlohmann::json& gameConfig() const { return gameConfig_; }
     const std::shared_ptr<CompoLuatLieng>& compoLuat() const { return compoLuat_; }
 
-  private:
-    bool isLobbyScreen() const override;
-    std::optional<int> joinedRoomTotalPlayer() const override;
+  protected:
+    void stageChanged(bool onStage) override;
 
+  private:
+    // What the rules panel is told of the board.
+    LuatHost luatFacts() const;
+
+    host::GameServices services_;
+    std::shared_ptr<LiengTable> table_;
+    std::unique_ptr<LiengMatch> match_;
     nlohmann::json gameConfig_ = nlohmann::json::object();
     std::shared_ptr<CompoLuatLieng> compoLuat_;
 };

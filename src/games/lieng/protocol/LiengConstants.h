@@ -10,7 +10,7 @@ struct LiengConstants {
     static constexpr int LAYER_INDEX_HU = 3;
     static constexpr int LAYER_INDEX_POPUP = 4;
     // Highest player number tried when the board looks a user up by id.
-    static inline int MaxPlayer = 9;
+    static constexpr int MaxPlayer = 9;
 
     static constexpr int PLAYER_TYPE_NONE = 0;
     static constexpr int PLAYER_TYPE_DEALER = 1;

@@ -31,7 +31,7 @@ double number(const std::string& text) {
 }
 
 int32_t integer(const std::string& text) {
-    return static_cast<int32_t>(std::trunc(number(text)));
+    return runtime::wire::clampedInt32(number(text));
 }
 
 const std::string& part(const std::vector<std::string>& parts, size_t i) {
@@ -53,10 +53,15 @@ MoreInfo MoreInfo::from(const std::vector<std::string>& fields) {
     m.userId = integer(part(fields, 0));
     m.playerNo = integer(part(fields, 1));
     m.coin = number(part(fields, 2));
-    m.typeCard = integer(part(fields, 3));
+    m.typeCard = typeOf(number(part(fields, 3)));
     m.listCard = part(fields, 4);
     m.point = integer(part(fields, 5));
     return m;
+}
+
+int32_t MoreInfo::typeOf(double value) {
+    return static_cast<int32_t>(
+        runtime::wire::wholeWithin(value, KO_KET_QUA, THOAT).value_or(KO_KET_QUA));
 }
 
 std::string MoreInfo::getMyMoreInfo() const {
@@ -165,8 +170,7 @@ LiengResultText LiengResultText::build(const nlohmann::json& rd, const LiengEndM
 }
 
 std::string LiengResultText::arrangeReturnStringForMark(const std::vector<std::string>& rows,
-                                                        std::vector<double> keys,
-                                                        bool descending) {
+                                                        std::vector<double> keys, bool descending) {
     std::vector<size_t> order(std::min(rows.size(), keys.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {

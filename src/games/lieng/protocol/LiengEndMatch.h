@@ -30,6 +30,8 @@ struct MoreInfo {
 
     // From the six fields in order; missing or non-numeric numbers read as 0.
     static MoreInfo from(const std::vector<std::string>& fields);
+    // A hand type the server sent: one of the codes above; anything else is no result.
+    static int32_t typeOf(double value);
     // The hand-type text shown in the result row.
     std::string getMyMoreInfo() const;
 };
@@ -44,12 +46,12 @@ struct UserWinGroupCoinInfo {
 // user ids, an integer and the pot bets with the pot-win records ("$"). A missing part reads as
 // empty.
 struct LiengEndMatch {
-    std::string moreInfoUser;                        // part 0, records joined by "|"
-    std::vector<std::string> listUserIdWin;          // part 1
-    int32_t value = 0;                               // part 2 (nothing acts on it)
+    std::string moreInfoUser;                             // part 0, records joined by "|"
+    std::vector<std::string> listUserIdWin;               // part 1
+    int32_t value = 0;                                    // part 2 (nothing acts on it)
     std::vector<std::string> listGroupCoinNumberUserBet;  // part 3, before "$"
-    std::vector<std::string> dataGroupCoinWin;       // part 3, after "$": one JSON text each
-    std::vector<int32_t> listUserIdWinGroupCoins;    // the "pn" of each pot-win record
+    std::vector<std::string> dataGroupCoinWin;            // part 3, after "$": one JSON text each
+    std::vector<int32_t> listUserIdWinGroupCoins;         // the "pn" of each pot-win record
 
     static LiengEndMatch parse(const std::string& rmi);
 
@@ -74,8 +76,8 @@ struct LiengResultText {
     // the nick at 5.
     static std::vector<Row> rows(const nlohmann::json& rd);
 
-    std::string text;                          // rows joined by ";", largest gain first
-    std::vector<std::string> listResultUser;   // "pn,gain,hand type" per "rd" row, in its order
+    std::string text;                         // rows joined by ";", largest gain first
+    std::vector<std::string> listResultUser;  // "pn,gain,hand type" per "rd" row, in its order
 
     // In a hidden-name stage every nick but the own one is the default nick. A row without its
     // record gets an empty hand text and cards. Nicks cannot break the delimiters.

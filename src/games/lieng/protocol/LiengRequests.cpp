@@ -4,9 +4,8 @@
 
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
+#include "host/api/IOutbox.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
-#include "sorv/SorvClient.h"
 
 namespace lieng {
 
@@ -18,68 +17,67 @@ using C = LiengCommand;
 using runtime::wire::fromNumber;
 using runtime::wire::numberText;
 
-bool send(json content) {
-    return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
-                                   sorv::RequestCommand(K::GAME, std::move(content)));
+}  // namespace
+
+bool LiengRequests::send(json content) const {
+    return outbox_.send(K::GAME, std::move(content));
 }
 
-bool sendForPlayer(int command, int pn) {
+bool LiengRequests::sendForPlayer(int command, int pn) const {
     if (pn <= 0) return false;
     return send({{K::COMMAND, command}, {K::PLAYER_NO, pn}});
 }
 
-}  // namespace
-
-bool LiengRequests::sendKhongTo(int pn) {
+bool LiengRequests::sendKhongTo(int pn) const {
     return sendForPlayer(C::KHONG_TO, pn);
 }
 
-bool LiengRequests::sendUpBo(int pn) {
+bool LiengRequests::sendUpBo(int pn) const {
     return sendForPlayer(C::UP_BO, pn);
 }
 
-bool LiengRequests::sendTheo(double coin, int pn) {
-    sorv::SF::showLog("CALLING coin = " + numberText(coin) + " playerNo: " + std::to_string(pn));
+bool LiengRequests::sendTheo(double coin, int pn) const {
+    outbox_.trace("CALLING coin = " + numberText(coin) + " playerNo: " + std::to_string(pn));
     if (pn <= 0) return false;
     return send({{K::COMMAND, C::THEO}, {K::PLAYER_NO, pn}, {K::CALL_COIN, fromNumber(coin)}});
 }
 
-bool LiengRequests::sendTo(double coin, int pn, const std::string& startTime) {
+bool LiengRequests::sendTo(double coin, int pn, const std::string& startTime) const {
     // A raise for player 0 would be answered for nobody.
     if (pn <= 0) return false;
-    sorv::SF::showLog("SEND TO pn =" + std::to_string(pn) + " coin = " + numberText(coin));
+    outbox_.trace("SEND TO pn =" + std::to_string(pn) + " coin = " + numberText(coin));
     return send({{K::COMMAND, C::TO},
                  {K::PLAYER_NO, pn},
                  {K::RAISING_COIN, fromNumber(coin)},
                  {K::START_TIME, startTime}});
 }
 
-bool LiengRequests::sendShowHand(int pn) {
+bool LiengRequests::sendShowHand(int pn) const {
     if (pn <= 0) return false;
-    sorv::SF::showLog("SEND LAT_TAY pn =" + std::to_string(pn));
+    outbox_.trace("SEND LAT_TAY pn =" + std::to_string(pn));
     return sendForPlayer(C::LAT_TAY, pn);
 }
 
-bool LiengRequests::sendDonTay(double coin, double userId) {
+bool LiengRequests::sendDonTay(double coin, double userId) const {
     return send({{K::COMMAND, C::DON_TAY},
                  {K::USER_ID, fromNumber(userId)},
                  {K::DONTAY_COIN, fromNumber(coin)}});
 }
 
-bool LiengRequests::sendTimeOut(int pn) {
+bool LiengRequests::sendTimeOut(int pn) const {
     return sendForPlayer(C::TIME_OUT, pn);
 }
 
-bool LiengRequests::sendDeal() {
-    sorv::SF::showLog("SEND DEALCARD");
+bool LiengRequests::sendDeal() const {
+    outbox_.trace("SEND DEALCARD");
     return send({{K::COMMAND, C::RAND_CARD}});
 }
 
 bool LiengRequests::sendRequestCuocBien(bool isRequest, double requesterId, double receiverId,
                                         double coin, bool forNextMatch, bool accept,
-                                        bool requesterLeft) {
-    sorv::SF::showLog("SEND Request Cuoc Bien =" + numberText(requesterId) + " " +
-                      numberText(receiverId));
+                                        bool requesterLeft) const {
+    outbox_.trace("SEND Request Cuoc Bien =" + numberText(requesterId) + " " +
+                  numberText(receiverId));
     if (!isRequest && requesterLeft) return false;
     json content = {{K::COMMAND, C::CUOC_BIEN},
                     {K::PLAYER_REQUEST_ID, fromNumber(requesterId)},

@@ -8,8 +8,9 @@ namespace lieng {
 
 ActionToolTip::ActionToolTip() {
     setName("actionToolTip");
-    Action_mc = runtime::ClipLibrary::has("actionPopup") ? runtime::ClipLibrary::create("actionPopup")
-                                                         : std::make_shared<runtime::MovieClip>();
+    Action_mc = runtime::ClipLibrary::has("actionPopup")
+                    ? runtime::ClipLibrary::create("actionPopup")
+                    : std::make_shared<runtime::MovieClip>();
     Action_mc->setName("actionPopup");
     addChild(Action_mc);
     field_ = Action_mc->getChildByName<runtime::TextField>("action");
@@ -26,6 +27,14 @@ ActionToolTip::ActionToolTip() {
 void ActionToolTip::setActionText(const std::string& text) {
     field_->setText(text);
     setVisible(!text.empty());
+}
+
+void ActionToolTip::attachTo(runtime::DisplayObjectContainer& panel) {
+    if (panel.getChildByName("actionToolTip")) return;
+    auto tip = std::make_shared<ActionToolTip>();
+    tip->setX(2.85);
+    tip->setY(100.65);
+    panel.addChildAt(tip, 0);
 }
 
 std::string ActionToolTip::actionText() const {

@@ -6,6 +6,7 @@
 #include "runtime/display/Sprite.h"
 
 namespace runtime {
+class DisplayObjectContainer;
 class MovieClip;
 class TextField;
 }  // namespace runtime
@@ -16,6 +17,8 @@ namespace lieng {
 class ActionToolTip : public runtime::Sprite {
   public:
     ActionToolTip();
+    // The label put under the panel ("actionToolTip"), unless it has one.
+    static void attachTo(runtime::DisplayObjectContainer& panel);
 
     // The empty text clears and hides it; any other text shows it.
     void setActionText(const std::string& text);

@@ -16,7 +16,9 @@ namespace lieng {
 
 
 // A seat's row of cards inside a holder: the local player's own hand, or another player's
-// cards revealed at the showdown. Cards come from the table's pool and go back to it.
+// cards revealed at the showdown. Cards come from the table's pool and go back to it. Unlike the
+// shared row (games::BoxCards) it lays its cards in a container it does not own, sized by the
+// seat, and darkens and uncovers single cards for the showdown's losers and winners.
 class BoxCards {
   public:
     BoxCards(runtime::DisplayObjectContainer& holder, double spacing, games::CardPool& pool);

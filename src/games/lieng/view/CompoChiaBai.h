@@ -17,7 +17,9 @@ namespace lieng {
 // every receiver in the order loaded, then the second, and so on. Every landing raises
 // DealCardEvent FINISH {CurrentNumCard, UserIndex} with the landed clip, the end FINISH_ALL
 // (both bubble). Flying clips are new for each flight and carry the name FLYING, by which the
-// table finds those left behind. Make it with std::make_shared.
+// table finds those left behind. Make it with std::make_shared. Unlike the shared deal
+// (games::CompoChiaBai), which flies a card to every seat at once, round by round, it flies one
+// card at a time, and a new set of receivers cuts off the card in flight.
 class CompoChiaBai : public runtime::Sprite {
   public:
     static constexpr const char* FLYING = "dealtCard_mc";

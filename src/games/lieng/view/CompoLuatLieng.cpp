@@ -2,14 +2,16 @@
 
 namespace lieng {
 
-CompoLuatLieng::CompoLuatLieng(const LuatHost& host)
-    : host_(host), luat_(std::make_shared<Luat_mc>()) {
+CompoLuatLieng::CompoLuatLieng(LuatHost host)
+    : host_(std::move(host)), luat_(std::make_shared<Luat_mc>()) {
     addChild(luat_);
-    luat_->players = [this] { return host_.joinedRoomTotalPlayer(); };
+    luat_->players = [this]() -> std::optional<int> {
+        return host_.joinedRoomTotalPlayer ? host_.joinedRoomTotalPlayer() : std::nullopt;
+    };
 }
 
 void CompoLuatLieng::setRule(const std::string&) {
-    if (host_.isLobbyScreen()) luat_->show();
+    if (host_.isLobbyScreen && host_.isLobbyScreen()) luat_->show();
 }
 
 }  // namespace lieng

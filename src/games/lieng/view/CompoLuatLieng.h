@@ -5,8 +5,8 @@
 #include <string>
 
 #include "games/lieng/view/LuatHost.h"
-#include "host/api/ICompoLuat.h"
 #include "games/lieng/view/Luat_mc.h"
+#include "host/api/ICompoLuat.h"
 #include "runtime/display/Sprite.h"
 
 namespace lieng {
@@ -15,7 +15,7 @@ namespace lieng {
 // options: its only control is the solo option, refused while the board holds more than two.
 class CompoLuatLieng : public runtime::Sprite, public host::ICompoLuat {
   public:
-    explicit CompoLuatLieng(const LuatHost& host);
+    explicit CompoLuatLieng(LuatHost host);
 
     std::string Rule() override { return ""; }
     void setRule(const std::string& rules) override;
@@ -34,7 +34,7 @@ class CompoLuatLieng : public runtime::Sprite, public host::ICompoLuat {
     Luat_mc& luat() { return *luat_; }
 
   private:
-    const LuatHost& host_;
+    LuatHost host_;
     std::shared_ptr<Luat_mc> luat_;
 };
 

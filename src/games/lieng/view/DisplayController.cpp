@@ -6,7 +6,6 @@
 #include "games/lieng/view/ResourceName.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/LabelButton.h"
-#include "host/api/IGameHost.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "kit/widgets/SSButton.h"
 #include "runtime/display/DisplayEvents.h"
@@ -68,7 +67,7 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn()
 
 const std::shared_ptr<kit::VTSpriteSheetMovie>& DisplayController::board_mc() {
     if (!board_) {
-        board_ = LiengMovie::BackGroundBoard();
+        board_ = LiengMovie::BackGroundBoard(table_.pictures());
         board_->setName("BackGroundBoard");
         board_->setMouseEnabled(false);
         board_->setMouseChildren(false);
@@ -158,7 +157,7 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::chuyenTienBtn()
         place(*transfer_, {20, 640});
         transfer_->setVisible(false);
         transfer_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-            if (auto* h = table_.host()) h->playSoundClick();
+            table_.services().sounds.playSoundClick();
             if (onTransfer) onTransfer();
         });
         table_.layerBG()->addChild(transfer_);
@@ -187,7 +186,7 @@ void DisplayController::updateCustomMaxPlayer(int, bool) {
 }
 
 void DisplayController::ShowCompoMatchResultByClick() {
-    if (auto* h = table_.host()) h->showMatchResultAgain();
+    if (onShowResult) onShowResult();
 }
 
 }  // namespace lieng

@@ -62,6 +62,8 @@ class DisplayController {
     std::function<void()> onShowHand;
     std::function<void()> onTransfer;
     std::function<void()> onSoloLayout;
+    // The previous result asked for again.
+    std::function<void()> onShowResult;
 
   private:
     void place(runtime::DisplayObject& object, runtime::Point design) const;

@@ -1,45 +1,37 @@
 #include "games/lieng/view/LiengMovie.h"
 
-#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/ResourceName.h"
 #include "games/shared/betting/Cards.h"
+#include "games/shared/table/CardPool.h"
 #include "host/api/CardsManager.h"
-#include "host/api/IGameHost.h"
 
 namespace lieng {
 
 namespace {
 
-std::shared_ptr<kit::VTSpriteSheetMovie> pictures(std::initializer_list<const char*> names,
+std::shared_ptr<kit::VTSpriteSheetMovie> pictures(const LiengMovie::Pictures& source,
+                                                  std::initializer_list<const char*> names,
                                                   bool shared) {
     auto movie = std::make_shared<kit::VTSpriteSheetMovie>();
-    auto* host = host::IGameHost::getInstance();
     std::vector<kit::VTSpriteSheetMovie::Frame> frames;
-    for (const char* name : names) {
-        std::shared_ptr<runtime::BitmapData> picture;
-        if (host)
-            picture = shared ? host->getBitmapDataTextureOfAtlas(name, 0,
-                                                                 ResourceName::ATLAS_BOARD_SHARED)
-                             : host->getBitmapDataTextureOfAtlas(name, host->gameID(),
-                                                                 ResourceName::ATLAS_LIENG);
-        frames.push_back({picture, {0, 0}});
-    }
+    for (const char* name : names)
+        frames.push_back({source ? source(name, shared) : nullptr, {0, 0}});
     movie->init(frames);
     return movie;
 }
 
 }  // namespace
 
-std::shared_ptr<kit::VTSpriteSheetMovie> LiengMovie::UpBo_effect_mc() {
-    return pictures({ResourceName::UPBAI}, false);
+std::shared_ptr<kit::VTSpriteSheetMovie> LiengMovie::UpBo_effect_mc(const Pictures& source) {
+    return pictures(source, {ResourceName::UPBAI}, false);
 }
 
-std::shared_ptr<kit::VTSpriteSheetMovie> LiengMovie::winEff_mc() {
-    return pictures({ResourceName::THANG}, false);
+std::shared_ptr<kit::VTSpriteSheetMovie> LiengMovie::winEff_mc(const Pictures& source) {
+    return pictures(source, {ResourceName::THANG}, false);
 }
 
-std::shared_ptr<kit::VTSpriteSheetMovie> LiengMovie::BackGroundBoard() {
-    return pictures({ResourceName::BACK_GROUND_1, ResourceName::BACK_GROUND_2}, true);
+std::shared_ptr<kit::VTSpriteSheetMovie> LiengMovie::BackGroundBoard(const Pictures& source) {
+    return pictures(source, {ResourceName::BACK_GROUND_1, ResourceName::BACK_GROUND_2}, true);
 }
 
 FakeCard_mc::FakeCard_mc() {

@@ -14,14 +14,13 @@
 #include "games/shared/bettingview/TopUpOnHost.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/CardsManager.h"
-#include "host/api/IGameHost.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
-#include "kit/events/TransferMoneyEvent.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/entities/User.h"
@@ -41,25 +40,29 @@ LiengTable::LiengTable(const host::GameServices& services)
 LiengTable::~LiengTable() = default;
 
 double LiengTable::getScaleHorizontal(double x) const {
-    auto* h = host();
-    return h ? h->getScaleHorizontal(x) : x;
+    return services().screen.getScaleHorizontal(x);
 }
 
 double LiengTable::getScaleVertical(double y) const {
-    auto* h = host();
-    return h ? h->getScaleVertical(y) : y;
+    return services().screen.getScaleVertical(y);
 }
 
 double LiengTable::appScaleSize() const {
-    auto* h = host();
-    const double s = h ? h->appScaleSize() : 1;
+    const double s = services().screen.appScaleSize();
     return s > 0 ? s : 1;
 }
 
 std::shared_ptr<runtime::BitmapData> LiengTable::getTexture(const std::string& name) const {
-    auto* h = host();
-    return h ? h->getBitmapDataTextureOfAtlas(name, h->gameID(), ResourceName::ATLAS_LIENG)
-             : nullptr;
+    return services().screen.getBitmapDataTextureOfAtlas(name, services().session.gameID(),
+                                                         ResourceName::ATLAS_LIENG);
+}
+
+LiengMovie::Pictures LiengTable::pictures() const {
+    return [this](const std::string& name, bool shared) {
+        return shared ? services().screen.getBitmapDataTextureOfAtlas(
+                            name, 0, ResourceName::ATLAS_BOARD_SHARED)
+                      : getTexture(name);
+    };
 }
 
 runtime::Point LiengTable::placeOf(int index) const {
@@ -69,20 +72,20 @@ runtime::Point LiengTable::placeOf(int index) const {
 }
 
 int LiengTable::maxPlayer() const {
-    auto* s = session();
-    const int n = s ? s->maxPlayer() : maxSeats();
+    const int n = hasSession() ? services().board.maxPlayer() : maxSeats();
     // The seat tables hold six seats.
     return n >= 1 && n <= maxSeats() ? n : maxSeats();
 }
 
 double LiengTable::myId() const {
-    auto* s = session();
-    if (!s) return runtime::wire::NaN;
-    const auto me = s->Me();
-    return me ? me->getId() : s->myUserId();
+    if (!hasSession()) return runtime::wire::NaN;
+    const auto& s = services().session;
+    const auto me = s.Me();
+    return me ? me->getId() : s.myUserId();
 }
 
 void LiengTable::initialiseTable() {
+    if (initialised()) return;
     for (size_t i = 0; i < layers_.size(); ++i) {
         layers_[i] = std::make_shared<runtime::Sprite>();
         addChildAt(layers_[i], static_cast<int>(i));
@@ -95,15 +98,12 @@ void LiengTable::initialiseTable() {
 
     displayController = std::make_unique<DisplayController>(*this);
     displayController->board_mc()->setVisible(true);
-    soundController = std::make_unique<SoundController>();
+    soundController = std::make_unique<SoundController>(services().screen);
 
     huPhinh = std::make_shared<bettingview::HUPhinh>();
     huPhinh->links.pile = [this](int pot) { return &displayController->getGroupPhinh(pot); };
     huPhinh->links.appScale = [this] { return appScaleSize(); };
-    huPhinh->links.currency = [this] {
-        auto* h = host();
-        return h ? h->currency() : std::string();
-    };
+    huPhinh->links.currency = [this] { return services().session.currency(); };
     huPhinh->links.ownChipsStart = [this]() -> runtime::Point {
         // The raise panel's chip column: its x plus half its height (as the table has it).
         if (!boxTo || !boxTo->BackGround_mc) return {};
@@ -135,18 +135,15 @@ void LiengTable::initialiseTable() {
     }
 
     bettingview::BoxTo::Links links;
-    links.matchRunning = [this] {
-        auto* s = session();
-        return s && s->isPlaying();
-    };
+    links.matchRunning = [this] { return hasSession() && services().match.isPlaying(); };
     links.send = [this](const betting::RaisePanel::Move& move) {
-        return sendMove(static_cast<int>(move.button), move.amount);
+        return sendMove && sendMove(static_cast<int>(move.button), move.amount);
     };
-    links.acted = [this] { onActed(); };
+    links.acted = [this] {
+        if (onActed) onActed();
+    };
     links.picture = [this](const std::string& name) { return getTexture(name); };
-    links.clickSound = [this] {
-        if (auto* h = host()) h->playSoundClick();
-    };
+    links.clickSound = [this] { services().sounds.playSoundClick(); };
     // The chip column in two rows between the right-hand seats: where the Part stands it, our
     // wider seat panels lie under it.
     auto layout = bettingview::BoxTo::lieng();
@@ -163,21 +160,19 @@ void LiengTable::initialiseTable() {
     layerPopup()->addChild(boxTo);
 }
 
+std::optional<double> LiengTable::ownStack() const {
+    auto panel = hasSession() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
+    if (!panel) return std::nullopt;
+    return panel->Coin();
+}
+
 bettingview::DonTayScreen& LiengTable::showDonTay() {
     if (!donTay_) {
-        auto l = bettingview::hostTopUpLinks(
-            services(),
-            [this]() -> std::optional<double> {
-                auto panel = session() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
-                if (!panel) return std::nullopt;
-                return panel->Coin();
-            },
-            [] { return false; });
-        donTay_ = std::make_shared<bettingview::DonTayScreen>(std::move(l));
-        donTay_->addEventListener<kit::TransferMoneyEvent>(
-            kit::TransferMoneyEvent::TRANSFER_MONEY_TO_ANOTHER_USER,
-            [this](kit::TransferMoneyEvent& e) { onTransferMoney(e.data()); });
-        if (auto* h = host()) h->addDialog(donTay_);
+        donTay_ = bettingview::makeHostTopUp(
+            services(), [this] { return ownStack(); }, [] { return false; },
+            [this](const nlohmann::json& data) {
+                if (onTransferMoney) onTransferMoney(data);
+            });
     }
     return *donTay_;
 }
@@ -193,6 +188,33 @@ std::shared_ptr<host::SeatPanel> LiengTable::panelAt(int position) const {
 std::shared_ptr<UserSeat_mc> LiengTable::seatAt(int position) const {
     if (!layerUserSeat()) return nullptr;
     return layerUserSeat()->getChildByName<UserSeat_mc>(SEAT + std::to_string(position));
+}
+
+std::shared_ptr<host::SeatPanel> LiengTable::makePanel(int position) {
+    auto panel = services().seats.createSeatPanel();
+    if (!panel) return nullptr;
+    panel->setName(PANEL + std::to_string(position));
+    panel->setScaleX(appScaleSize());
+    panel->setScaleY(compoUserYScale * appScaleSize());
+    if (auto button = positionButton(position)) {
+        panel->setX(button->x());
+        panel->setY(button->y());
+    }
+    panel->PositionSeat = position;
+    auto seat = std::make_shared<UserSeat_mc>(*panel, *cardPool, pictures());
+    seat->setName(SEAT + std::to_string(position));
+    seat->setScaleX(appScaleSize());
+    seat->setScaleY(appScaleSize());
+    seat->setX(panel->x());
+    seat->setY(panel->y());
+    seat->resultShown = [this] {
+        auto& button = *displayController->btnShowHand();
+        if (button.parent())
+            button.parent()->setChildIndex(&button, button.parent()->numChildren() - 1);
+    };
+    layerUserSeat()->addChildAt(seat, 0);
+    layerCompoUserInfoPlay()->addChild(panel);
+    return panel;
 }
 
 std::shared_ptr<runtime::MovieClip> LiengTable::positionButton(int position) const {
@@ -256,8 +278,7 @@ void LiengTable::enableTimer(int playerNo, int seconds) {
     hideAllClock();
     auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
     if (!panel) return;
-    auto* s = session();
-    panel->StartClock(seconds > 0 ? seconds : (s ? s->betTime() : 20));
+    panel->StartClock(seconds > 0 ? seconds : (hasSession() ? services().settings.betTime() : 20));
 }
 
 bettingview::GroupPhinh_mc& LiengTable::getGroupPhinh_mc(int n) {

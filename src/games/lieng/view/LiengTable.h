@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
+#include "games/lieng/view/LiengMovie.h"
 #include "games/shared/table/SeatRing.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
@@ -40,7 +43,8 @@ class UserSeat_mc;
 // widgets, seat panels, effects, popups), the table widgets, the sounds, the raise and call
 // panel, the chip animator, the card pool and the top-up dialog, and the lookups of seat panels
 // and seat widgets by name. The seat panels are the host's, named "compoUserInfoPlay_" and the
-// seat; their widgets "UserSeat_mc_" and the seat.
+// seat; their widgets "UserSeat_mc_" and the seat. What the player does on it goes up through
+// the callbacks the module wires.
 class LiengTable : public kit::VTSprite, public games::SeatRing {
   public:
     static constexpr int SEATS = 6;
@@ -58,17 +62,32 @@ class LiengTable : public kit::VTSprite, public games::SeatRing {
     explicit LiengTable(const host::GameServices& services);
     ~LiengTable() override;
 
-    // --- the host ---
+    // --- the host's screen and session ---
     double getScaleHorizontal(double x) const;
     double getScaleVertical(double y) const;
     double appScaleSize() const;
     // A picture of the Liêng atlas for the current game id; null when missing.
     std::shared_ptr<runtime::BitmapData> getTexture(const std::string& name) const;
+    // Pictures of the Liêng atlas and of the shared board atlas.
+    LiengMovie::Pictures pictures() const;
     // The screen point of a display index's design place.
     runtime::Point placeOf(int index) const;
     int maxPlayer() const;
     // The local user's id: the socket client's own user, else the session's; NaN without one.
     double myId() const;
+    // The host has its session state (before it, its facts read as empty).
+    bool hasSession() const { return services().session.hasSession(); }
+
+    // Layers, widgets, empty-seat buttons and the raise and call panel; once.
+    void initialiseTable();
+
+    // --- what the table reports up (wired by the module) ---
+    // The top-up dialog's confirm ({"Money", "FromUserID", "ToUserID"}).
+    std::function<void(const nlohmann::json&)> onTransferMoney;
+    // A press of the raise and call panel; false when the move did not go out.
+    std::function<bool(int button, double amount)> sendMove;
+    // The local player acted on his turn.
+    std::function<void()> onActed;
 
     // --- layers and parts (null before initialisation) ---
     const std::shared_ptr<runtime::Sprite>& layerBG() const { return layers_[0]; }
@@ -86,11 +105,16 @@ class LiengTable : public kit::VTSprite, public games::SeatRing {
     // The top-up dialog, made on first use on the host.
     bettingview::DonTayScreen& showDonTay();
     bool hasDonTay() const { return donTay_ != nullptr; }
+    // The local user's table stack; none without his seat panel.
+    std::optional<double> ownStack() const;
 
     // --- seats ---
     std::shared_ptr<host::SeatPanel> panelAt(int position) const;
     std::shared_ptr<UserSeat_mc> seatAt(int position) const;
     std::shared_ptr<runtime::MovieClip> positionButton(int position) const;
+    // A new seat panel at the position's button, its seat view on the seat layer under it;
+    // null when the host makes none.
+    std::shared_ptr<host::SeatPanel> makePanel(int position);
     int positionState(int position) const;
     void setPositionState(int position, int state);
     std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByUserId(double userId) const;
@@ -104,15 +128,6 @@ class LiengTable : public kit::VTSprite, public games::SeatRing {
 
     bettingview::GroupPhinh_mc& getGroupPhinh_mc(int n);
     void playSound(int id);
-
-  protected:
-    // Makes the layers, widgets, sound player, chip animator, empty-seat buttons and the raise
-    // and call panel (for the match's senders).
-    void initialiseTable();
-    // What the top-up dialog's confirm asks for ({"Money", "FromUserID", "ToUserID"}).
-    virtual void onTransferMoney(const nlohmann::json& data) = 0;
-    virtual bool sendMove(int button, double amount) = 0;
-    virtual void onActed() = 0;
 
   private:
     std::array<std::shared_ptr<runtime::Sprite>, 5> layers_{};

@@ -1,24 +1,23 @@
 #include "games/lieng/view/SoundController.h"
 
-#include "host/api/IGameHost.h"
+#include "host/api/IScreen.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/media/Sound.h"
 
 namespace lieng {
 
-SoundController::Channels& SoundController::channels() {
-    static Channels c{
-        [](const std::string& name) -> std::shared_ptr<runtime::EventDispatcher> {
-            return runtime::sound::playNamed(name);
-        },
-        [](runtime::EventDispatcher& channel) {
-            if (auto* sound = dynamic_cast<runtime::SoundChannel*>(&channel)) sound->stop();
-        }};
-    return c;
+SoundController::Channels SoundController::soundLayer() {
+    return {[](const std::string& name) -> std::shared_ptr<runtime::EventDispatcher> {
+                return runtime::sound::playNamed(name);
+            },
+            [](runtime::EventDispatcher& channel) {
+                if (auto* sound = dynamic_cast<runtime::SoundChannel*>(&channel)) sound->stop();
+            }};
 }
 
-SoundController::SoundController() {
+SoundController::SoundController(const host::IScreen& screen, Channels channels)
+    : channels(std::move(channels)), screen_(screen) {
     clip = runtime::ClipLibrary::has(CLIP) ? runtime::ClipLibrary::create(CLIP)
                                            : std::make_shared<runtime::MovieClip>();
     clip->setName("soundMC");
@@ -30,8 +29,7 @@ SoundController::~SoundController() {
 }
 
 bool SoundController::checkCanPlaySound() const {
-    auto* host = host::IGameHost::getInstance();
-    return host && !host->isLobby();
+    return !screen_.isLobby();
 }
 
 void SoundController::frame(int n) {
@@ -48,8 +46,7 @@ void SoundController::playSound(int id) {
 void SoundController::playSoundCountDown() {
     if (!checkCanPlaySound()) return;
     stopSoundCountDown();
-    auto& c = channels();
-    channel_ = c.play ? c.play(COUNT_DOWN) : nullptr;
+    channel_ = channels.play ? channels.play(COUNT_DOWN) : nullptr;
     if (!channel_) return;
     end_ = channel_->addEventListener("soundComplete", [this](runtime::Event&) {
         // Taken out first: the time-up frame may start the next count-down.
@@ -63,7 +60,7 @@ void SoundController::stopSoundCountDown() {
     if (!channel_) return;
     auto channel = std::move(channel_);
     channel->removeEventListener(end_);
-    if (channels().stop) channels().stop(*channel);
+    if (channels.stop) channels.stop(*channel);
 }
 
 }  // namespace lieng

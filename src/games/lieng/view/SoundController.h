@@ -10,6 +10,9 @@
 namespace runtime {
 class MovieClip;
 }
+namespace host {
+class IScreen;
+}
 
 namespace lieng {
 
@@ -23,14 +26,15 @@ class SoundController {
     static constexpr int TIME_UP_FRAME = 14;
 
     // The count-down's channel: played by name, stopped; it reports its end as
-    // "soundComplete". The runtime's sound layer by default.
+    // "soundComplete".
     struct Channels {
         std::function<std::shared_ptr<runtime::EventDispatcher>(const std::string&)> play;
         std::function<void(runtime::EventDispatcher&)> stop;
     };
-    static Channels& channels();
+    // The runtime's sound layer.
+    static Channels soundLayer();
 
-    SoundController();
+    explicit SoundController(const host::IScreen& screen, Channels channels = soundLayer());
     ~SoundController();
 
     void playSound(int id);
@@ -42,10 +46,12 @@ class SoundController {
     std::shared_ptr<runtime::MovieClip> clip;
     // The frames shown, in order (the silent frame 1 left out).
     std::vector<int> framesPlayed;
+    Channels channels;
 
   private:
     void frame(int n);
 
+    const host::IScreen& screen_;
     std::shared_ptr<runtime::EventDispatcher> channel_;
     runtime::ListenerHandle end_;
 };

@@ -4,9 +4,10 @@
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/view/ActionToolTip.h"
 #include "games/lieng/view/BoxCards.h"
-#include "games/shared/table/CardPool.h"
 #include "games/lieng/view/LiengMovie.h"
 #include "games/lieng/view/NumberStyleController.h"
+#include "games/shared/bettingview/ChipArt.h"
+#include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "kit/format/Format.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
@@ -18,13 +19,6 @@
 namespace lieng {
 
 namespace {
-
-std::shared_ptr<runtime::MovieClip> art(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
-    clip->gotoAndStop(1);
-    return clip;
-}
 
 struct Place {
     runtime::Point fake, fold, coin, marker;
@@ -44,8 +38,10 @@ Place placeOf(int index, bool ownSeat) {
         case 4:
             // Under the folded panel's strip: right of it they would lie under the star. The
             // bet box stays right of the strip, above the right upper seat's.
-            return {{TOP_CARDS.x + 31, TOP_CARDS.y}, {TOP_CARDS.x + 41, TOP_CARDS.y + 10},
-                    {151 + X, 160}, {4.6, -59.15 + strip}};
+            return {{TOP_CARDS.x + 31, TOP_CARDS.y},
+                    {TOP_CARDS.x + 41, TOP_CARDS.y + 10},
+                    {151 + X, 160},
+                    {4.6, -59.15 + strip}};
         case 5:
         case 6:
             return {{152 + X, 42}, {162 + X, 52}, {230 + X, 103}, {4.6, -59.15 + strip}};
@@ -59,8 +55,9 @@ Place placeOf(int index, bool ownSeat) {
 
 }  // namespace
 
-UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool)
-    : compoUserInfoPlay(&panel), pool_(pool) {
+UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool,
+                         LiengMovie::Pictures pictures)
+    : compoUserInfoPlay(&panel), pool_(pool), pictures_(std::move(pictures)) {
     ownerCards_mc = std::make_shared<runtime::Sprite>();
     ownerCards_mc->setName("OwnerCards_mc");
     ownerCards_mc->setX(169 + PANEL_EXTRA);
@@ -69,7 +66,7 @@ UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool)
     ownerCards_mc->setMouseChildren(false);
     addChild(ownerCards_mc);
 
-    coinBox = art("Coin_mc");
+    coinBox = bettingview::packagedClip("Coin_mc");
     coinBox->setName("coinBox");
     coinBox->setX(100);
     coinBox->setVisible(false);
@@ -84,13 +81,13 @@ UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool)
     coinText->setText("0");
     addChild(coinBox);
 
-    vitriPhinhTo = art("Vitri_mc");
+    vitriPhinhTo = bettingview::packagedClip("Vitri_mc");
     vitriPhinhTo->setName("vitriPhinhTo");
     vitriPhinhTo->setMouseEnabled(false);
     vitriPhinhTo->setVisible(false);
     addChild(vitriPhinhTo);
 
-    groupCoinStatus = art("GroupCoinStatus_mc");
+    groupCoinStatus = bettingview::packagedClip("GroupCoinStatus_mc");
     groupCoinStatus->setName("groupCoinStatus");
     groupCoinStatus->setX(100);
     groupCoinStatus->setMouseChildren(false);
@@ -119,7 +116,7 @@ void UserSeat_mc::putOnTop(runtime::DisplayObject& child) {
 
 const std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::UpBo_mc() {
     if (!upBo_) {
-        upBo_ = LiengMovie::UpBo_effect_mc();
+        upBo_ = LiengMovie::UpBo_effect_mc(pictures_);
         upBo_->setName("upBo_mc");
         upBo_->setVisible(false);
         upBo_->setMouseEnabled(false);
@@ -140,7 +137,7 @@ const std::shared_ptr<FakeCard_mc>& UserSeat_mc::fakeCard() {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
     if (!result_) {
-        result_ = art("ResultEffect");
+        result_ = bettingview::packagedClip("ResultEffect");
         result_->setName("Result_effect");
         result_->setX(5);
         result_->setY(-30);
@@ -154,7 +151,7 @@ const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
 
 const std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::effectWin() {
     if (!win_) {
-        win_ = LiengMovie::winEff_mc();
+        win_ = LiengMovie::winEff_mc(pictures_);
         win_->setName("effectWin");
         win_->setX(0);
         win_->setY(-30);
@@ -206,6 +203,7 @@ void UserSeat_mc::setPositionEffectWin(runtime::DisplayObject& picture, int inde
 }
 
 void UserSeat_mc::alignUI(int index, bool ownSeat) {
+    SeatView::alignUI(index);
     auto& fake = *fakeCard();
     UpBo_mc();
     fake.setRotation(0);
@@ -287,8 +285,9 @@ void UserSeat_mc::showResult(int frame, int points) {
             effect->gotoAndStop(ownSeat() ? 1 : 2);
             auto number = effect->getChildByName<runtime::DisplayObjectContainer>("number_mc");
             NumberStyleController::showNumberOf(
-                number ? number->getChildByName<runtime::DisplayObjectContainer>("numberMovie").get()
-                       : nullptr,
+                number
+                    ? number->getChildByName<runtime::DisplayObjectContainer>("numberMovie").get()
+                    : nullptr,
                 points);
         }
     }
@@ -446,6 +445,25 @@ void UserSeat_mc::release() {
     resetActionStatus();
     if (winFrame_) winFrame_->graphics().clear();
     winFrameBox_ = {};
+}
+
+BoxCards& UserSeat_mc::ownHand() {
+    if (boxCard) {
+        boxCard->RemoveAll();
+        return *boxCard;
+    }
+    boxCard = std::make_unique<BoxCards>(*ownerCards_mc, 46, pool_);
+    boxCard->HCARD = 173;
+    boxCard->WCARD = 131;
+    return *boxCard;
+}
+
+BoxCards& UserSeat_mc::shownHand() {
+    if (!boxCard) boxCard = std::make_unique<BoxCards>(*ownerCards_mc, 34, pool_);
+    boxCard->WCARD = 106;
+    boxCard->HCARD = 141;
+    boxCard->Space = 34;
+    return *boxCard;
 }
 
 }  // namespace lieng

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "games/lieng/view/LiengMovie.h"
+#include "games/shared/table/SeatView.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
@@ -34,7 +36,10 @@ class FakeCard_mc;
 // chips of the betting round and the mark where flying chips land, the pot marker, the fold
 // mark, the hand-result badge with its points, the win mark and frame. Places depend on the
 // seat's display index (1 the bottom, 2 and 3 on the right, 4 at the top, 5 and 6 on the left).
-class UserSeat_mc : public runtime::Sprite {
+// Unlike the other games' seat views it is not inside its panel: it lies on the table's seat
+// layer at the panel's place, named "UserSeat_mc_" and the seat, so that the panels stay above
+// every seat's cards.
+class UserSeat_mc : public games::SeatView {
   public:
     // Our seat panel is wider than the art the places were made for: what stands right of the
     // panel moves over by the difference. Another player's panel is folded to the strip at its
@@ -44,10 +49,12 @@ class UserSeat_mc : public runtime::Sprite {
     static constexpr int OPEN_TICKS = 13;
     static constexpr double OPEN_TICK_MS = 20;
 
-    UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool);
+    UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool, LiengMovie::Pictures pictures);
     ~UserSeat_mc() override;
 
     void alignUI(int index, bool ownSeat);
+    void alignUI(int index) override { alignUI(index, ownSeat()); }
+    void reset() override { release(); }
     void alignCoinBoxForFirstRound(int index) { placeCoinBox(index); }
     void alignCoinBoxForAfterDealCard(int index) { placeCoinBox(index); }
     static runtime::Point getPositionBoxCardByIndex(int index);
@@ -70,6 +77,10 @@ class UserSeat_mc : public runtime::Sprite {
     void resetActionStatus();
     // Back to the empty seat of a new match.
     void release();
+    // The own hand's card box: made on first use, emptied when it is there.
+    BoxCards& ownHand();
+    // Another player's card box for his revealed hand, made on first use, at its showdown size.
+    BoxCards& shownHand();
 
     const std::shared_ptr<kit::VTSpriteSheetMovie>& UpBo_mc();
     const std::shared_ptr<FakeCard_mc>& fakeCard();
@@ -103,6 +114,7 @@ class UserSeat_mc : public runtime::Sprite {
     void putOnTop(runtime::DisplayObject& child);
 
     games::CardPool& pool_;
+    LiengMovie::Pictures pictures_;
     double boxSum_ = 0;
     std::shared_ptr<kit::VTSpriteSheetMovie> upBo_;
     std::shared_ptr<FakeCard_mc> fakeCard_;

@@ -1,6 +1,7 @@
 #include "games/shared/betting/Chips.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace betting {
 
@@ -49,7 +50,8 @@ Chips::Rule Chips::xiToPot() {
 Chips::Counts Chips::decompose(double amount, double bet, const Rule& rule, int countedBefore) {
     Counts out;
     if (!(bet > 0) || std::isnan(amount)) return out;
-    double left = amount;
+    // An amount beyond any stack (an infinite sum of pots) is drawn as the most a pile shows.
+    double left = std::isinf(amount) && amount > 0 ? MAX_AMOUNT : amount;
     if (rule.clampHigh && left > MAX_AMOUNT)
         left = MAX_AMOUNT;
     else if (left < bet / 10)
@@ -59,7 +61,9 @@ Chips::Counts Chips::decompose(double amount, double bet, const Rule& rule, int 
         if (!kind.used) continue;
         const double unit = bet * TENTHS[i] / 10;
         if (kind.strict ? !(left > unit) : !(left >= unit)) continue;
-        int n = static_cast<int>(std::floor(left / unit));
+        // More chips than an int holds are more than any cap draws.
+        const double whole = std::floor(left / unit);
+        int n = whole < INT32_MAX ? static_cast<int>(whole) : INT32_MAX;
         left = std::fmod(left, unit);
         if (kind.cap > 0 && n > kind.cap) n = kind.cap;
         out.count[i] = n;

@@ -9,6 +9,7 @@
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/media/Tween.h"
+#include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 
 namespace bettingview {
@@ -17,8 +18,8 @@ using Button = betting::RaisePanel::Button;
 
 BoxTo::Layout BoxTo::lieng() {
     Layout l;
-    l.chips = {{"Mc1x", "MC1X", 0.1, {-30, 230}},   {"Mc5x", "MC5X", 0.5, {115, 230}},
-               {"Mc10x", "MC10X", 1, {-30, 110}},   {"Mc50x", "MC50X", 5, {115, 110}},
+    l.chips = {{"Mc1x", "MC1X", 0.1, {-30, 230}},    {"Mc5x", "MC5X", 0.5, {115, 230}},
+               {"Mc10x", "MC10X", 1, {-30, 110}},    {"Mc50x", "MC50X", 5, {115, 110}},
                {"Mc100x", "MC100X", 10, {-30, -10}}, {"McMax", ChipArt::MAX, 9999999, {115, -10}}};
     return l;
 }
@@ -164,7 +165,7 @@ void BoxTo::showTo() {
 void BoxTo::showTheo(double toCall, double stack) {
     model.showTheo(toCall, stack);
     showButtons(false);
-    Theo_bt->setCaption("Theo " + kit::Format::Coin(static_cast<int64_t>(model.playedCoin)));
+    Theo_bt->setCaption("Theo " + kit::Format::Coin(runtime::wire::clampedInt64(model.playedCoin)));
     To_bt->setCaption("Tố");
     GroupPhinh->setMouseChildren(false);
     GroupPhinh->setAlpha(0.5);
@@ -210,7 +211,7 @@ void BoxTo::pointAtChip(const Chip& chip, bool over) {
     const double amount = chip.art == ChipArt::MAX
                               ? model.kenCoin
                               : std::floor(model.betCoin * chip.rate / 1000) * 1000;
-    if (txt) txt->setText(kit::Format::Coin(static_cast<int64_t>(amount)));
+    if (txt) txt->setText(kit::Format::Coin(runtime::wire::clampedInt64(amount)));
     if (auto button = chips[chip.name]) {
         tooltip_mc->setX(button->x() - 23);
         tooltip_mc->setY(button->y());
@@ -223,7 +224,7 @@ void BoxTo::pressChip(const std::string& name) {
         if (c.name != name) continue;
         if (!model.pressChip(c.rate)) return;
         if (links.clickSound) links.clickSound();
-        To_bt->setCaption("Tố " + kit::Format::Coin(static_cast<int64_t>(model.playedCoin)));
+        To_bt->setCaption("Tố " + kit::Format::Coin(runtime::wire::clampedInt64(model.playedCoin)));
         return;
     }
 }

@@ -5,10 +5,15 @@
 
 namespace bettingview {
 
-std::shared_ptr<runtime::DisplayObject> ChipArt::clip(const char* name) {
+std::shared_ptr<runtime::MovieClip> packagedClip(const char* name) {
     auto made = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
                                                 : std::make_shared<runtime::MovieClip>();
     made->gotoAndStop(1);
+    return made;
+}
+
+std::shared_ptr<runtime::DisplayObject> ChipArt::clip(const char* name) {
+    auto made = packagedClip(name);
     made->setMouseChildren(false);
     return made;
 }

@@ -5,9 +5,13 @@
 
 namespace runtime {
 class DisplayObject;
-}
+class MovieClip;
+}  // namespace runtime
 
 namespace bettingview {
+
+// A packaged clip by name, stopped on its first frame; an empty clip when none is packaged.
+std::shared_ptr<runtime::MovieClip> packagedClip(const char* name);
 
 // The chip pictures, one drawn clip per kind of betting::Chips (10, 5, 1, 0.5 and 0.1 times
 // the bet), and the Max chip of the raise panel.

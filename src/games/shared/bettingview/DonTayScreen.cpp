@@ -41,12 +41,14 @@ void DonTayScreen::build() {
         backdrop = bitmap;
     } else {
         auto shape = std::make_shared<runtime::Shape>();
-        shape->graphics().beginFill(0x1B2A49, 0.95);
+        shape->graphics().beginFill(0x1B2A49, 1);
         shape->graphics().drawRect(0, 0, 100, 100);
         shape->graphics().endFill();
         backdrop = shape;
     }
     backdrop->setName("bgDonTay");
+    // Dimmed, not hidden: the player still sees the table and his clock running.
+    backdrop->setAlpha(BACKDROP_ALPHA);
     backdrop->setX(-1);
     backdrop->setY(-1);
     backdrop->setWidth(w + 1);
@@ -77,13 +79,18 @@ void DonTayScreen::build() {
         dialog->removeChild(place);
     }
     dialog->addChild(btDonOK);
-    btDonOK->addEventListener(runtime::MouseEvent::MOUSE_DOWN,
-                              [this](runtime::Event&) { confirm(); });
+    // On the click, not the press: hidden at the press, the dialog would let the release fall
+    // on what lies under the button (the own seat panel).
+    // It plays its own click sound: the dialog's chip handler does not hear it.
+    btDonOK->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event& e) {
+        e.stopPropagation();
+        confirm();
+    });
     // A click anywhere on the dialog is a chip press by what it landed on.
     dialog->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event& e) {
         if (links.clickSound) links.clickSound();
-        for (auto* t = dynamic_cast<runtime::DisplayObject*>(e.target());
-             t && t != dialog.get(); t = t->parent()) {
+        for (auto* t = dynamic_cast<runtime::DisplayObject*>(e.target()); t && t != dialog.get();
+             t = t->parent()) {
             for (const char* chip : CHIPS)
                 if (t->name() == chip) {
                     pressChip(chip);
@@ -92,8 +99,9 @@ void DonTayScreen::build() {
         }
     });
 
-    closeButton = runtime::ClipLibrary::has("CloseN_btn") ? runtime::ClipLibrary::create("CloseN_btn")
-                                                          : std::make_shared<runtime::MovieClip>();
+    closeButton = runtime::ClipLibrary::has("CloseN_btn")
+                      ? runtime::ClipLibrary::create("CloseN_btn")
+                      : std::make_shared<runtime::MovieClip>();
     closeButton->setName("CloseN_btn");
     closeButton->setX(links.scaleHorizontal ? links.scaleHorizontal(1170) : 1170);
     closeButton->setY(links.scaleHorizontal ? links.scaleHorizontal(10) : 10);

@@ -21,11 +21,13 @@ class LabelButton;
 
 // The stack top-up dialog (đôn tẩy): the gold outside the table, chip buttons that add one,
 // five or ten bets or the most allowed, a confirm button whose caption shows the amount, and a
-// close button. It covers the whole screen. A confirm raises TransferMoneyEvent (bubbling) with
-// the amount as decimal text; the game sends the request. The amount stays over a hide; only a
-// confirm or a close empties it.
+// close button. Its backdrop over the whole screen dims the table. A confirm raises
+// TransferMoneyEvent (bubbling) with the amount as decimal text; the game sends the request. The
+// amount stays over a hide; only a confirm or a close empties it.
 class DonTayScreen : public runtime::Sprite {
   public:
+    static constexpr double BACKDROP_ALPHA = 0.55;
+
     struct Links {
         // The account gold (it holds the stack) and the own seat panel's coin (none: no panel).
         std::function<double()> gold;

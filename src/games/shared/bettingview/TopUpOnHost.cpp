@@ -1,6 +1,23 @@
 #include "games/shared/bettingview/TopUpOnHost.h"
 
+#include "kit/events/TransferMoneyEvent.h"
+
 namespace bettingview {
+
+std::shared_ptr<DonTayScreen> makeHostTopUp(const host::GameServices& services,
+                                            std::function<std::optional<double>()> stack,
+                                            std::function<bool()> maxStack,
+                                            std::function<void(const nlohmann::json&)> onConfirm) {
+    auto dialog = std::make_shared<DonTayScreen>(
+        hostTopUpLinks(services, std::move(stack), std::move(maxStack)));
+    dialog->addEventListener<kit::TransferMoneyEvent>(
+        kit::TransferMoneyEvent::TRANSFER_MONEY_TO_ANOTHER_USER,
+        [onConfirm = std::move(onConfirm)](kit::TransferMoneyEvent& e) {
+            if (onConfirm) onConfirm(e.data());
+        });
+    services.dialogs.addDialog(dialog);
+    return dialog;
+}
 
 DonTayScreen::Links hostTopUpLinks(const host::GameServices& services,
                                    std::function<std::optional<double>()> stack,

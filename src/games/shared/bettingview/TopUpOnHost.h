@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "games/shared/betting/TopUp.h"
@@ -16,6 +18,13 @@ namespace bettingview {
 DonTayScreen::Links hostTopUpLinks(const host::GameServices& services,
                                    std::function<std::optional<double>()> stack,
                                    std::function<bool()> maxStack);
+
+// The top-up dialog made on those links and put on the host; its confirm goes to onConfirm
+// ({"Money", "FromUserID", "ToUserID"}).
+std::shared_ptr<DonTayScreen> makeHostTopUp(const host::GameServices& services,
+                                            std::function<std::optional<double>()> stack,
+                                            std::function<bool()> maxStack,
+                                            std::function<void(const nlohmann::json&)> onConfirm);
 
 // Whether the dialog may open for this top-up; when not, the host's notice says why.
 bool topUpMayOpen(host::IDialogs& dialogs, const betting::TopUp& topUp);

@@ -1,5 +1,7 @@
 #include "games/xito/match/GUIProcess.h"
 
+#include "games/xito/match/XiToHandlers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +22,6 @@
 #include "games/xito/view/SoundControler.h"
 #include "games/xito/view/UserSeat_mc.h"
 #include "games/xito/view/XiToTable.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/format/Format.h"
@@ -29,7 +30,6 @@
 #include "runtime/core/Timer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
-#include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 
 namespace xito {
@@ -48,76 +48,64 @@ std::vector<int> cardsOf(const nlohmann::json& list, const char* what) {
 }
 }  // namespace
 
-GUIProcess::GUIProcess(XiToTable& table) : table_(table) {}
+GUIProcess::GUIProcess(const host::GameServices& services, XiToTable& table)
+    : MatchSkeleton([this](int32_t command) { return makeHandler(command); }),
+      requests(services.outbox),
+      services_(services),
+      table_(table) {}
 
 GUIProcess::~GUIProcess() {
     *alive_ = false;
-    if (auto* loop = runtime::Loop::currentOrNull()) {
-        for (uint32_t id : pending_)
-            loop->clearTimeout(id);
-        if (countDown_) loop->clearTimeout(countDown_);
-    }
-}
-
-uint32_t GUIProcess::later(double ms, std::function<void()> step) {
-    std::weak_ptr<bool> alive = alive_;
-    auto* loop = runtime::Loop::currentOrNull();
-    if (!loop) return 0;
-    auto id = std::make_shared<uint32_t>(0);
-    *id = loop->setTimeout(
-        [this, alive, id, step = std::move(step)] {
-            if (alive.expired()) return;
-            pending_.erase(std::remove(pending_.begin(), pending_.end(), *id), pending_.end());
-            step();
-        },
-        ms);
-    pending_.push_back(*id);
-    return *id;
-}
-
-size_t GUIProcess::pending() const {
-    return pending_.size() + (countDown_ ? 1 : 0);
 }
 
 double GUIProcess::roomBet() const {
-    auto* s = table_.session();
-    return s ? s->getRoomBetCoin() : 0;
+    return hasSession() ? services_.settings.getRoomBetCoin() : 0;
 }
 
 bool GUIProcess::roomRule(const char* code) const {
-    auto* s = table_.session();
-    return s && s->getRoomRules().find(code) != std::string::npos;
+    return hasSession() && services_.settings.getRoomRules().find(code) != std::string::npos;
 }
 
 // --- dispatch ---
 
-void GUIProcess::playMove(const nlohmann::json& content) {
-    if (!isReceiveData || !content.is_object()) return;
-    using Handler = void (GUIProcess::*)(const nlohmann::json&);
-    static const std::vector<std::pair<int, Handler>> TABLE = {
-        {C::RAND_CARD, &GUIProcess::ReceiveDealCard},
-        {C::THEO, &GUIProcess::ReceiveUserTheo},
-        {C::TO, &GUIProcess::ReceiveUserTo},
-        {C::KHONG_TO, &GUIProcess::ReceiveUserKhongTo},
-        {C::UP_BO, &GUIProcess::ReceiveUserUpBo},
-        {C::LIST_COIN_GROUP, &GUIProcess::ReceiveListCoinGroup},
-        {C::RETURN_COIN, &GUIProcess::ReceiveReturnCoin},
-        {C::DEAL_NEXT_CARD, &GUIProcess::ReceiveNextCard},
-        {C::DON_TAY, &GUIProcess::ReceiveUserDonTay},
-        {C::USER_LEAVE, &GUIProcess::ReceiveUserLeave},
-        {C::ERROR_MESSAGE, &GUIProcess::ReceiveErrorMessage},
-        {C::GET_GAME_DATA, &GUIProcess::receiveGameData},
-    };
-    const int cmd = wire::int32Wrapped(content, K::COMMAND);
+std::unique_ptr<games::MessageHandler> GUIProcess::makeHandler(int32_t command) {
+    switch (command) {
+        case C::RAND_CARD:
+            return std::make_unique<DealCardHandler>(*this);
+        case C::THEO:
+            return std::make_unique<CallHandler>(*this);
+        case C::TO:
+            return std::make_unique<RaiseHandler>(*this);
+        case C::KHONG_TO:
+            return std::make_unique<CheckHandler>(*this);
+        case C::UP_BO:
+            return std::make_unique<FoldHandler>(*this);
+        case C::LIST_COIN_GROUP:
+            return std::make_unique<PotListHandler>(*this);
+        case C::RETURN_COIN:
+            return std::make_unique<ReturnCoinHandler>(*this);
+        case C::DEAL_NEXT_CARD:
+            return std::make_unique<NextCardHandler>(*this);
+        case C::DON_TAY:
+            return std::make_unique<TopUpHandler>(*this);
+        case C::USER_LEAVE:
+            return std::make_unique<UserLeaveHandler>(*this);
+        case C::ERROR_MESSAGE:
+            return std::make_unique<ErrorMessageHandler>(*this);
+        case C::GET_GAME_DATA:
+            return std::make_unique<GameDataHandler>(*this);
+        default:
+            return nullptr;
+    }
+}
+
+bool GUIProcess::playMove(const nlohmann::json& content) {
+    return isReceiveData && MatchSkeleton::playMove(content);
+}
+
+void GUIProcess::unhandled(std::optional<int32_t> cmd, const nlohmann::json& content) {
     if (cmd == C::END_ROUND) return;
-    for (const auto& [id, handler] : TABLE)
-        if (id == cmd) {
-            (this->*handler)(content);
-            return;
-        }
-    const auto raw = content.find(K::COMMAND);
-    runtime::log::debug("There is no command name = " +
-                        (raw == content.end() ? std::string() : wire::textFromAny(*raw)));
+    games::traceUnhandled(cmd, content);
 }
 
 // --- seats ---
@@ -148,8 +136,8 @@ void GUIProcess::hideAllClock() {
 void GUIProcess::enableTimer(int playerNo) {
     hideAllClock();
     auto panel = table_.getCompoUserInfoPlayByPlayerNo(playerNo);
-    auto* s = table_.session();
-    if (panel) panel->StartClock(s ? s->betTime() : 20, true);
+    const bool s = hasSession();
+    if (panel) panel->StartClock(s ? services_.settings.betTime() : 20, true);
 }
 
 // --- the deal ---
@@ -187,22 +175,21 @@ std::string GUIProcess::dealDescription(int firstPlayer, bool availableOnly) con
 
 void GUIProcess::resetForStartMatch() {
     mainBoard.justHaveOneUserHaveCoin = false;
-    auto* s = table_.session();
+    const bool s = hasSession();
     if (s) {
-        s->setIsPlaying(true);
-        s->setStandUpAfterPlaying(false);
-        s->clearUsersWillBeStandUp();
+        services_.match.setIsPlaying(true);
+        services_.match.setStandUpAfterPlaying(false);
+        services_.match.clearUsersWillBeStandUp();
     }
     mainBoard.isDealingCard = true;
-    if (auto* h = table_.host()) h->enableCompoSettings(true);
+    services_.dialogs.enableCompoSettings(true);
     table_.dealCards_btn()->setVisible(false);
     table_.showIconTheo2La();
     if (table_.cardPool) table_.cardPool->reset();
 }
 
 void GUIProcess::ReceiveDealCard(const nlohmann::json& content) {
-    auto* h = table_.host();
-    if (h && h->isLobby()) return;
+    if (services_.screen.isLobby()) return;
     // The last match's result step has not run yet: its work for the host is done now, without
     // its dialog or countdown.
     if (std::any_of(steps_.begin(), steps_.end(), [](const Step& step) { return step.result; }))
@@ -210,8 +197,9 @@ void GUIProcess::ReceiveDealCard(const nlohmann::json& content) {
     isReconectedWhenEndMatch = false;
     table_.cardId = 2;
     // The jackpot counter stands on boards that bet on it.
-    if (auto* s = table_.session())
-        s->showJackpot(s->currentRules().find(XiToLuat::LUAT_JACKPOT) != std::string::npos);
+    if (hasSession())
+        services_.dialogs.showJackpot(
+            services_.settings.currentRules().find(XiToLuat::LUAT_JACKPOT) != std::string::npos);
     table_.totalPlayedMatch += 1;
     table_.isChangeOwner = false;
     resetForStartMatch();
@@ -220,7 +208,7 @@ void GUIProcess::ReceiveDealCard(const nlohmann::json& content) {
     mainBoard.updatePlayerInfo(
         playerListFrom(content.value(K::UPDATE_PLAYER_INFO, nlohmann::json())), this);
     table_.initBoxCards(false);
-    if (auto* s = table_.session()) table_.lockBoard(s->isLocked());
+    if (hasSession()) table_.lockBoard(services_.board.isLocked());
     const double bet = roomBet();
     table_.boxTo->setBetCoin(bet);
     table_.huPhinh->betCoin = bet;
@@ -252,16 +240,15 @@ void GUIProcess::ReceiveDealCard(const nlohmann::json& content) {
     mainBoard.isDealingCard = true;
     deal.DealCards();
     table_.compoChiaBai();
-    if (h) {
+    {
         kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY,
                                    nlohmann::json::object());
-        h->dispatchEvent(started);
+        services_.events.dispatchEvent(started);
     }
 }
 
 void GUIProcess::onFinishDealCards(const kit::DealCardEvent& event) {
-    auto* h = table_.host();
-    if (h && h->isLobby()) return;
+    if (services_.screen.isLobby()) return;
     const auto& card = event.Card_mc();
     if (!card) return;
     auto& deal = *table_.compoChiaBai();
@@ -284,16 +271,15 @@ void GUIProcess::onFinishDealCards(const kit::DealCardEvent& event) {
 }
 
 void GUIProcess::processAfterDealCard() {
-    auto* h = table_.host();
-    if (h && h->isLobby()) return;
+    if (services_.screen.isLobby()) return;
     mainBoard.isDealingCard = false;
     if (mainBoard.totalPlayer == 0 && MPlayerNo == 0) return;
     int inMatch = 0;
     for (int pn = 1; pn <= mainBoard.totalPlayer; ++pn)
         if (const auto* u = mainBoard.getUserByPlayerNo(pn); u && u->isAvailable) ++inMatch;
     if (inMatch == 1) return;
-    auto* s = table_.session();
-    const bool player = s && s->MyInfo().isPlayer();
+    const bool s = hasSession();
+    const bool player = s && services_.session.MyInfo().isPlayer();
     const int round = mainBoard.currentRound;
     if (round == 1 && player && MPlayerNo > 0 && CardOwner && CardOwner->MPlayerNo == MPlayerNo) {
         CardOwner->ChangePos2Cards();
@@ -313,8 +299,7 @@ void GUIProcess::processAfterDealCard() {
     const int opener = mainBoard.playerRaiseFirst;
     if (round == 1) {
         if (opener == MPlayerNo && MPlayerNo > 0)
-            XiToRequests::sendTo(table_.boxTo->model.minCoinTo(), MPlayerNo,
-                                 mainBoard.startMatchTime);
+            requests.sendTo(table_.boxTo->model.minCoinTo(), MPlayerNo, mainBoard.startMatchTime);
     } else {
         auto panel = table_.getCompoUserInfoPlayByPlayerNo(MPlayerNo);
         if (opener == MPlayerNo && MPlayerNo > 0 && panel && panel->Coin() >= 1000 &&
@@ -337,8 +322,6 @@ void GUIProcess::ShowIconFirstRaisePlayer(int playerNo, bool animate) {
     if (mainBoard.playerRaiseFirst == 0) return;
     auto panel = table_.getCompoUserInfoPlayByPlayerNo(playerNo);
     if (!panel) return;
-    auto& icon = *table_.icon_First_Raise();
-    icon.setVisible(true);
     const double sx = panel->x(), sy = panel->y(), ph = panel->height();
     double x = std::trunc(sx + 105), y = std::trunc(sy - 17);
     if (panel->IndexStartFromMe == 4) {
@@ -348,13 +331,7 @@ void GUIProcess::ShowIconFirstRaisePlayer(int playerNo, bool animate) {
         x = std::trunc(sx + 170);
         y = std::trunc(sy + ph / 2 - 15);
     }
-    runtime::Tween::killTweensOf(icon);
-    if (animate) {
-        runtime::Tween::to(icon, 0.5, {{"x", x}, {"y", y}});
-    } else {
-        icon.setX(x);
-        icon.setY(y);
-    }
+    table_.placeFirstRaiseMarker(x, y, animate);
 }
 
 void GUIProcess::ReceiveNextCard(const nlohmann::json& content) {
@@ -395,8 +372,8 @@ void GUIProcess::ReceiveNextCard(const nlohmann::json& content) {
     if (justOne)
         dealNextCard(first, opener);
     else
-        later(NEXT_CARD_DELAY_MS, [this, first, opener] { dealNextCard(first, opener); });
-    later(GATHER_DELAY_MS, [this] { moveCoinInBoard(); });
+        timers.after(NEXT_CARD_DELAY_MS, [this, first, opener] { dealNextCard(first, opener); });
+    timers.after(GATHER_DELAY_MS, [this] { moveCoinInBoard(); });
 }
 
 void GUIProcess::dealNextCard(int firstPlayer, int) {
@@ -440,10 +417,7 @@ void GUIProcess::clearUI() {
     stopSteps();
     transferMoney = false;
     // A next card or a gathering still pending belongs to the match that is gone.
-    if (auto* loop = runtime::Loop::currentOrNull())
-        for (uint32_t id : pending_)
-            loop->clearTimeout(id);
-    pending_.clear();
+    timers.cancelAll();
     mainBoard.playerRaiseFirst = 0;
     table_.newSoundControler();
     if (CardOwner) {
@@ -472,8 +446,7 @@ void GUIProcess::clearUI() {
 // --- betting ---
 
 void GUIProcess::cancelCountDown() {
-    if (countDown_)
-        if (auto* loop = runtime::Loop::currentOrNull()) loop->clearTimeout(countDown_);
+    timers.cancel(countDown_);
     countDown_ = 0;
 }
 
@@ -576,17 +549,12 @@ void GUIProcess::ProcessNextAction(int playerNo, int nextAction, double coin) {
             }
         }
         if (nextAction != C::END_MATCH) playSoundToiLuotForPlayer(playerNo);
-        auto* s = table_.session();
-        const double wait = ((s ? s->betTime() : 20) - 5) * 1000.0;
-        std::weak_ptr<bool> alive = alive_;
-        if (auto* loop = runtime::Loop::currentOrNull())
-            countDown_ = loop->setTimeout(
-                [this, alive] {
-                    if (alive.expired()) return;
-                    countDown_ = 0;
-                    table_.PlaySoundCountDown();
-                },
-                std::max(0.0, wait));
+        const bool s = hasSession();
+        const double wait = ((s ? services_.settings.betTime() : 20) - 5) * 1000.0;
+        countDown_ = timers.after(std::max(0.0, wait), [this] {
+            countDown_ = 0;
+            table_.PlaySoundCountDown();
+        });
     } else {
         table_.panelOut();
     }
@@ -640,8 +608,7 @@ void GUIProcess::doEffectMovePhinh(int playerNo, double amount, int pot, bool, b
                : panel->y() + ps * view->y() + spot.y() * std::max(rx, ry);
     at.width = 40;
     at.height = 20;
-    auto* h = table_.host();
-    const auto up = [h](double v) { return h ? h->getScaleVertical(v) : v; };
+    const auto up = [this](double v) { return services_.screen.getScaleVertical(v); };
     at.y -= view->callRaiseCount < 5 ? up(5.0 * view->callRaiseCount) : up(25);
     const auto local = table_.huPhinh->globalToLocal(table_.localToGlobal({at.x, at.y}));
     at.x = local.x;
@@ -677,7 +644,7 @@ void GUIProcess::ReceiveListCoinGroup(const nlohmann::json& content) {
     const auto gdt = content.value(K::GROUP_COIN_DATA, nlohmann::json::array());
     if (!gdt.is_array()) return;
     applyPots(gdt);
-    later(GATHER_DELAY_MS, [this] { moveCoinInBoard(); });
+    timers.after(GATHER_DELAY_MS, [this] { moveCoinInBoard(); });
 }
 
 void GUIProcess::applyPots(const nlohmann::json& gdt) {
@@ -732,20 +699,20 @@ void GUIProcess::ReceiveUserLeave(const nlohmann::json& content) {
 void GUIProcess::ReceiveErrorMessage(const nlohmann::json& content) {
     const std::string text = wire::textFromAny(content, K::ERROR_MSG);
     if (text.empty()) return;
-    if (auto* s = table_.session()) s->showNotify(text);
+    if (hasSession()) services_.dialogs.showNotify(text);
 }
 
 bool GUIProcess::sendMove(int button, double amount) {
     using B = betting::RaisePanel::Button;
     switch (static_cast<B>(button)) {
         case B::Raise:
-            return XiToRequests::sendTo(amount, MPlayerNo, mainBoard.startMatchTime);
+            return requests.sendTo(amount, MPlayerNo, mainBoard.startMatchTime);
         case B::Check:
-            return XiToRequests::sendKhongTo(MPlayerNo);
+            return requests.sendKhongTo(MPlayerNo);
         case B::Call:
-            return XiToRequests::sendTheo(MPlayerNo);
+            return requests.sendTheo(MPlayerNo);
         case B::Fold:
-            return XiToRequests::sendUpBo(MPlayerNo);
+            return requests.sendUpBo(MPlayerNo);
     }
     return false;
 }

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "games/shared/match/MatchSkeleton.h"
+#include "games/xito/protocol/XiToRequests.h"
 #include "games/xito/rules/XiToBoard.h"
 #include "games/xito/rules/XiToSeatPanels.h"
 #include "games/xito/view/BoxCards.h"
+#include "host/api/GameServices.h"
 
 namespace host {
 class SeatPanel;
@@ -25,11 +28,16 @@ namespace xito {
 
 class XiToTable;
 
-// The match controller: the board of the match, the local player's number and own hand; the
-// game messages by their "cmd": the deal and the next cards, the betting actions and the turn
-// with its panel, clocks and sounds, the notices, the chips and pots, top-ups, leaves and
-// errors; and the table reset between matches.
-class GUIProcess : private XiToSeatPanels {
+// An effect of the end of the match: its picture and sound parts played once, in its step,
+// then dropped with the step (match/GUIProcessEnd.cpp makes the five kinds).
+using IAnimation = std::function<void()>;
+
+// The match controller: the skeleton's board and timers, the local player's number and own
+// hand, and one handler per message kind (match/XiToHandlers.h), each handing its message to
+// its Receive step: the deal and the next cards, the betting actions and the turn with its
+// panel, clocks and sounds, the notices, the chips and pots, top-ups, leaves and errors; and
+// the table reset between matches.
+class GUIProcess : public games::MatchSkeleton<XiToBoard>, private XiToSeatPanels {
   public:
     static constexpr double MSpace = 32;
     static constexpr double OSpace = 32;
@@ -38,16 +46,23 @@ class GUIProcess : private XiToSeatPanels {
     static constexpr double NEXT_CARD_DELAY_MS = 1100;
     static constexpr double GATHER_DELAY_MS = 500;
 
-    explicit GUIProcess(XiToTable& table);
+    GUIProcess(const host::GameServices& services, XiToTable& table);
     ~GUIProcess() override;
 
-    XiToBoard mainBoard;
+    XiToTable& table() const { return table_; }
+    // The local player's moves.
+    XiToRequests requests;
     int MPlayerNo = 1;
     std::unique_ptr<BoxCardsOwner> CardOwner;
     // Game messages are dropped while false; nothing turns it off.
     bool isReceiveData = true;
+    // After a match: the top-up offer, and the deal button by the dealer the host stored (the
+    // main object's).
+    std::function<void()> offerTopUp;
+    std::function<void(double dealerId)> dealerChanged;
 
-    void playMove(const nlohmann::json& content);
+    // One "pm" message; nothing while messages are not received.
+    bool playMove(const nlohmann::json& content);
 
     // --- the deal, the next cards, the table reset ---
     void ReceiveDealCard(const nlohmann::json& content);
@@ -115,9 +130,14 @@ class GUIProcess : private XiToSeatPanels {
     // Whether the room's rules hold that code.
     bool roomRule(const char* code) const;
     // The pending delayed calls (next card, gathering, count-down).
-    size_t pending() const;
+    size_t pending() const { return timers.pending(); }
+
+  protected:
+    // The round's end needs no step of its own; any other message without a handler is traced.
+    void unhandled(std::optional<int32_t> cmd, const nlohmann::json& content) override;
 
   private:
+    std::unique_ptr<games::MessageHandler> makeHandler(int32_t command);
     std::optional<double> panelUserId(int seat) const override;
     void fillPanel(int seat, double userId, int playerNo, double coin) override;
     // The table's deal description from the player who gets the first card.
@@ -127,20 +147,20 @@ class GUIProcess : private XiToSeatPanels {
     bool rebuild(const nlohmann::json& table, bool viewer);
     void applyPots(const nlohmann::json& gdt);
     void cancelCountDown();
-    uint32_t later(double ms, std::function<void()> step);
     double roomBet() const;
+    bool hasSession() const { return services_.session.hasSession(); }
 
     struct Step {
-        std::function<void()> run;
+        IAnimation run;
         bool result = false;  // the result step
     };
     void stopSteps();
 
+    host::GameServices services_;
     XiToTable& table_;
     std::vector<Step> steps_;
     std::unique_ptr<runtime::Timer> stepTimer_;
     uint32_t countDown_ = 0;
-    std::vector<uint32_t> pending_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

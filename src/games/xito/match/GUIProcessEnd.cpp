@@ -13,7 +13,6 @@
 #include "games/xito/view/SoundControler.h"
 #include "games/xito/view/UserSeat_mc.h"
 #include "games/xito/view/XiToTable.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/StringUtils.h"
 #include "kit/events/KickUserEvent.h"
@@ -38,6 +37,52 @@ std::string rowSafe(std::string nick) {
         if (c == ',' || c == ';') c = ' ';
     return nick;
 }
+
+// The five kinds of end-of-match effect.
+
+// A seat panel's coin change.
+IAnimation HUCongTruTien(std::weak_ptr<host::SeatPanel> panel, double coin) {
+    return [panel = std::move(panel), coin] {
+        if (auto p = panel.lock()) p->showEffectCoin(coin);
+    };
+}
+
+// The pots fly to the winner's card row (the target in the table's space), where a pile of
+// their sum stays; the winner's win picture shows.
+IAnimation HUTienBayVeNguoiThang(XiToTable& table, runtime::Point target,
+                                 std::map<int, double> wins, double sum,
+                                 std::weak_ptr<UserSeat_mc> view) {
+    return [table = &table, target, wins = std::move(wins), sum, view = std::move(view)] {
+        const auto local = table->huPhinh->globalToLocal(table->localToGlobal(target));
+        table->huPhinh->moveWinPhinhFromGroupsToUser(local.x, local.y, wins, [table, sum, view] {
+            if (auto v = view.lock())
+                v->showWinPile(sum, table->huPhinh->betCoin, 30 * table->deviceRatioY);
+        });
+        if (auto v = view.lock()) {
+            v->win_mc->setVisible(true);
+            v->win_mc->gotoFrame(0);
+        }
+    };
+}
+
+// The win or loss sound.
+IAnimation HUAmThanhThangThua(XiToTable& table, int sound) {
+    return [table = &table, sound] { table->PLaySound(sound); };
+}
+
+// The result list.
+IAnimation HUHienBangKetQua(std::function<void()> show) {
+    return show;
+}
+
+// The end-of-match list, played at once in list order.
+IAnimation HUPlayAll(std::vector<IAnimation> list) {
+    return [list = std::move(list)] {
+        for (const auto& effect : list)
+            effect();
+    };
+}
+
 }  // namespace
 
 std::string GUIProcess::arrangeReturnStringForOrderWinRank(const std::vector<std::string>& rows,
@@ -64,11 +109,12 @@ void GUIProcess::handleLatTay(const std::string& reveal) {
 
 std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
                                                                       const std::string& rmi) {
-    auto* s = table_.session();
+    const bool s = hasSession();
     if (isReconectedWhenEndMatch) {
         clearUI();
         if (s)
-            if (auto room = s->joinedRoom()) s->updatePosition(room, false);
+            if (auto room = services_.board.joinedRoom())
+                services_.seats.updatePosition(room, false);
         table_.initBoxCards(false);
     }
     isReconectedWhenEndMatch = false;
@@ -94,7 +140,7 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
 
     std::vector<std::string> rows;
     std::vector<double> coins;
-    std::vector<std::function<void()>> effects;
+    std::vector<IAnimation> effects;
     const MoreInfo* winner = nullptr;
     const double me = table_.myId();
     const double bet = roomBet();
@@ -114,10 +160,7 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
             if (record && wire::sameId(record->userId, winnerId)) winner = record;
             auto panel = table_.getCompoUserInfoPlayByUserId(uid);
             if (panel) {
-                std::weak_ptr<host::SeatPanel> weak = panel;
-                effects.push_back([weak, coin] {
-                    if (auto p = weak.lock()) p->showEffectCoin(coin);
-                });
+                effects.push_back(HUCongTruTien(panel, coin));
                 auto view = table_.seatViewOf(*panel);
                 if (view && record) {
                     table_.icon_First_Raise()->setVisible(false);
@@ -144,8 +187,9 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
                         panel->setCoin(record->userCoin);
                     if (record->userCoin < bet && panel->IsMe()) transferMoney = true;
                 }
-                if (s && wire::sameId(panel->UserId, me) && panel->Coin() > s->MyInfo().coin())
-                    panel->setCoin(s->MyInfo().coin());
+                if (s && wire::sameId(panel->UserId, me) &&
+                    panel->Coin() > services_.session.MyInfo().coin())
+                    panel->setCoin(services_.session.MyInfo().coin());
             }
             const std::string name =
                 record && handTypeName ? handTypeName(record->result) : std::string();
@@ -173,46 +217,19 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
                     wins[pot - 1] = total;
                     sum += total;
                 }
-            std::weak_ptr<UserSeat_mc> weakView = view;
-            auto* table = &table_;
-            effects.push_back([table, x, y, wins, sum, weakView] {
-                const auto local = table->huPhinh->globalToLocal(table->localToGlobal({x, y}));
-                table->huPhinh->moveWinPhinhFromGroupsToUser(
-                    local.x, local.y, wins, [table, sum, weakView] {
-                        auto v = weakView.lock();
-                        if (!v) return;
-                        auto pile =
-                            std::make_shared<bettingview::GroupPhinh_mc>(betting::Chips::xiToPot());
-                        pile->setName("groupWinTemp");
-                        pile->updateCoin(sum, table->huPhinh->betCoin, "", false);
-                        pile->setText("");
-                        pile->setScaleX(1.3);
-                        pile->setScaleY(1.3);
-                        pile->setX(v->boxCards_mc->x());
-                        pile->setY(v->boxCards_mc->y() - 30 * table->deviceRatioY);
-                        v->addChild(pile);
-                    });
-                if (auto v = weakView.lock()) {
-                    v->win_mc->setVisible(true);
-                    v->win_mc->gotoFrame(0);
-                }
-            });
+            effects.push_back(HUTienBayVeNguoiThang(table_, {x, y}, std::move(wins), sum, view));
         }
         // The win or loss sound whenever the winner has his record.
         if (wire::sameId(winner->userId, me))
-            effects.push_back([this] { table_.PLaySound(XiToConstants::SOUND_WIN); });
+            effects.push_back(HUAmThanhThangThua(table_, XiToConstants::SOUND_WIN));
         else if (MPlayerNo > 0)
-            effects.push_back([this] { table_.PLaySound(XiToConstants::SOUND_LOSE); });
+            effects.push_back(HUAmThanhThangThua(table_, XiToConstants::SOUND_LOSE));
     }
     const std::string result = arrangeReturnStringForOrderWinRank(rows, coins);
     stopSteps();
-    steps_.push_back({[effects] {
-                          for (const auto& e : effects)
-                              e();
-                      },
-                      false});
-    steps_.push_back({[this] { ShowCompoMatchResult(); }, true});
-    if (s) s->setMatchResult(result);
+    steps_.push_back({HUPlayAll(std::move(effects)), false});
+    steps_.push_back({HUHienBangKetQua([this] { ShowCompoMatchResult(); }), true});
+    if (s) services_.dialogs.setMatchResult(result);
     playAnimation();
     return "";
 }
@@ -252,28 +269,26 @@ void GUIProcess::CountDownForNewMatch() {
 }
 
 void GUIProcess::ShowCompoMatchResult(bool open) {
-    auto* s = table_.session();
+    const bool s = hasSession();
     table_.ketQua_btn()->setVisible(open);
-    if (s && open && !s->matchResultNotShownAgain()) s->showMatchResultAgain();
-    if (transferMoney && open) table_.offerTopUp();
+    if (s && open && !services_.match.matchResultNotShownAgain())
+        services_.dialogs.showMatchResultAgain();
+    if (transferMoney && open && offerTopUp) offerTopUp();
     transferMoney = false;
     if (!s) return;
-    s->setIsPlaying(false);
-    table_.dealerChanged(s->dealerId());
-    s->refreshMyInfo();
-    s->standUpWhoAsked();
-    s->sendExtCommandRequest();
+    services_.match.setIsPlaying(false);
+    if (dealerChanged) dealerChanged(services_.match.dealerId());
+    services_.session.refreshMyInfo();
+    services_.match.standUpWhoAsked();
+    services_.outbox.sendExtCommandRequest();
     // Never cancelled: the host kicks only while no match runs.
     if (auto* loop = runtime::Loop::currentOrNull()) {
-        auto* table = &table_;
         std::weak_ptr<bool> alive = alive_;
         loop->setTimeout(
-            [table, alive] {
-                if (alive.expired()) return;
-                if (auto* h = table->session()) {
-                    kit::KickUserEvent e(kit::KickUserEvent::BLACK_LIST);
-                    h->dispatchEvent(e);
-                }
+            [this, alive] {
+                if (alive.expired() || !hasSession()) return;
+                kit::KickUserEvent e(kit::KickUserEvent::BLACK_LIST);
+                services_.events.dispatchEvent(e);
             },
             BLACK_LIST_MS);
     }

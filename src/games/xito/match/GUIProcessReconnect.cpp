@@ -9,7 +9,6 @@
 #include "games/xito/protocol/XiToWire.h"
 #include "games/xito/view/UserSeat_mc.h"
 #include "games/xito/view/XiToTable.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/entities/Room.h"
@@ -29,10 +28,10 @@ std::vector<int> cardsOf(const nlohmann::json& entry) {
 
 bool GUIProcess::rebuild(const nlohmann::json& table, bool viewer) {
     clearUI();
-    auto* s = table_.session();
+    const bool s = hasSession();
     if (s) {
-        if (auto room = s->joinedRoom()) s->updatePosition(room, false);
-        s->setIsPlaying(true);
+        if (auto room = services_.board.joinedRoom()) services_.seats.updatePosition(room, false);
+        services_.match.setIsPlaying(true);
     }
     const auto mt =
         table.is_object() ? table.value(K::MATCH_DATA, nlohmann::json()) : nlohmann::json();

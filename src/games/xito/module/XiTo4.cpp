@@ -15,7 +15,7 @@
 #include "games/xito/view/CompoLuatXiTo.h"
 #include "games/xito/view/SoundControler.h"
 #include "games/xito/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
+#include "games/xito/view/XiToTable.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
 #include "kit/events/DealCardEvent.h"
@@ -36,17 +36,16 @@ namespace xito {
 namespace wire = runtime::wire;
 
 namespace {
-XiTo4* instance_ = nullptr;
 constexpr const char* STYLE_STORE = "InterfaceStyle";
 constexpr const char* STYLE_KEY = "BoBaiID";
 }  // namespace
 
-XiTo4* XiTo4::getInstance() {
-    return instance_;
-}
-
-XiTo4::XiTo4(const host::GameServices& services) : XiToTable(services) {
+XiTo4::XiTo4(const host::GameServices& services)
+    : services_(services), table_(std::make_shared<XiToTable>(services)) {
     setName("XiTo4");
+    addChild(table_);
+    wireTable();
+    // What the table's seats and deal raise bubbles up to here.
     addEventListener<kit::IconUserFullEvent>(
         kit::IconUserFullEvent::CAST_MONEY,
         [this](kit::IconUserFullEvent& e) { onCastMoney(e.data()); });
@@ -62,7 +61,51 @@ XiTo4::XiTo4(const host::GameServices& services) : XiToTable(services) {
 }
 
 XiTo4::~XiTo4() {
-    if (instance_ == this) instance_ = nullptr;
+    // The controller goes first: what it still runs reaches into the table.
+    guiProcess_.reset();
+}
+
+bool XiTo4::isIpad() {
+    return XiToTable::isTabletLayout();
+}
+
+void XiTo4::wireTable() {
+    auto& links = table_->links;
+    links.localPlayerNo = [this] { return guiProcess_ ? guiProcess_->MPlayerNo : 0; };
+    links.setLocalPlayerNo = [this](int playerNo) {
+        if (guiProcess_) guiProcess_->MPlayerNo = playerNo;
+    };
+    links.cardOwner = [this]() -> BoxCardsOwner* {
+        return guiProcess_ ? guiProcess_->CardOwner.get() : nullptr;
+    };
+    links.setCardOwner = [this](std::unique_ptr<BoxCardsOwner> own) {
+        if (guiProcess_) guiProcess_->CardOwner = std::move(own);
+    };
+    links.takeCardOwner = [this]() -> std::unique_ptr<BoxCardsOwner> {
+        return guiProcess_ ? std::move(guiProcess_->CardOwner) : nullptr;
+    };
+    links.matchCoin = [this](double userId) { return matchCoin(userId); };
+    links.matchPlayerNo = [this](double userId, bool availableOnly) {
+        return matchPlayerNo(userId, availableOnly);
+    };
+    links.localPlayerLeft = [this] { table_->panelOut(); };
+    links.firstRaiseMarkerAgain = [this] {
+        if (guiProcess_)
+            guiProcess_->ShowIconFirstRaisePlayer(guiProcess_->mainBoard.playerRaiseFirst, false);
+    };
+    links.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
+    links.openTopUpFlow = [this] { openTopUpFlow(); };
+    links.latTayClicked = [this] { latTayClicked(); };
+    links.sendMove = [this](int button, double amount) {
+        return guiProcess_ && guiProcess_->sendMove(button, amount);
+    };
+    links.potTotal = [this](int pot) {
+        return guiProcess_ ? guiProcess_->mainBoard.GroupCoin(pot) : 0;
+    };
+    links.currentPot = [this] {
+        return guiProcess_ ? guiProcess_->mainBoard.currentCoinGroup() : 1;
+    };
+    table_->onShowResult = [this] { services_.dialogs.showMatchResultAgain(); };
 }
 
 void XiTo4::stageChanged(bool onStage) {
@@ -71,19 +114,19 @@ void XiTo4::stageChanged(bool onStage) {
 
 void XiTo4::initialise() {
     if (initialised()) return;
-    instance_ = this;
-    guiProcess_ = std::make_unique<GUIProcess>(*this);
+    guiProcess_ = std::make_unique<GUIProcess>(services_, *table_);
+    guiProcess_->offerTopUp = [this] { ShowCompoTransferMoney(); };
+    guiProcess_->dealerChanged = [this](double userId) { setDisplayDealerButton(userId); };
     guiProcess_->handTypeName = [this](int code) {
         const auto it = gameConfig_.find("{result" + std::to_string(code) + "}");
         return it != gameConfig_.end() && it->is_string() ? it->get<std::string>() : std::string();
     };
-    initialiseTable();
-    xemTay_btn()->setVisible(false);
-    latTay_btn()->setVisible(false);
-    icon_First_Raise()->setVisible(false);
-    if (auto* h = host())
-        hostListeners_ +=
-            h->listen(kit::SettingEvent::SETUP, [this](runtime::Event&) { hideAllClock(); });
+    table_->initialiseTable();
+    table_->xemTay_btn()->setVisible(false);
+    table_->latTay_btn()->setVisible(false);
+    table_->icon_First_Raise()->setVisible(false);
+    hostListeners_ += services_.events.listen(kit::SettingEvent::SETUP,
+                                              [this](runtime::Event&) { table_->hideAllClock(); });
 }
 
 // --- the game contract ---
@@ -94,26 +137,24 @@ void XiTo4::playMove(const nlohmann::json& content) {
 }
 
 std::shared_ptr<runtime::DisplayObject> XiTo4::getChildObjectbyName(const std::string& name) {
-    return getChildByName(name);
+    return table_->getChildByName(name);
 }
 
 void XiTo4::updatePosition(const std::vector<sorv::UserPtr>& players, bool) {
     if (!initialised()) initialise();
-    const bool hadOwn = getCompoUserInfoPlayByUserId(myId()) != nullptr;
-    showIconTheo2La();
-    relaySeats(players, false);
-    totalPlayedMatch = 0;
-    if (!hadOwn && localPlayer() && getCompoUserInfoPlayByUserId(myId())) openTopUpFlow();
+    const bool hadOwn = table_->getCompoUserInfoPlayByUserId(table_->myId()) != nullptr;
+    table_->showIconTheo2La();
+    table_->relaySeats(players, false);
+    table_->totalPlayedMatch = 0;
+    if (!hadOwn && table_->localPlayer() && table_->getCompoUserInfoPlayByUserId(table_->myId()))
+        openTopUpFlow();
 }
 
 void XiTo4::setGameConfig(const nlohmann::json& gameConfig) {
     gameConfig_ = gameConfig.is_object() ? gameConfig : nlohmann::json::object();
-    compoLuat_ = std::make_shared<CompoLuatXiTo>(static_cast<const XiToLuatHost&>(*this));
-    if (auto* h = host()) {
-        kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
-                                 compoLuat_);
-        h->dispatchEvent(event);
-    }
+    compoLuat_ = std::make_shared<CompoLuatXiTo>(luatFacts());
+    kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(), compoLuat_);
+    services_.events.dispatchEvent(event);
 }
 
 std::string XiTo4::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
@@ -124,7 +165,7 @@ std::string XiTo4::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann:
 
 void XiTo4::userLeaveGame(double userId, int32_t position) {
     if (!initialised()) return;
-    unseatUser(userId, position);
+    table_->unseatUser(userId, position);
     guiProcess_->mainBoard.userExit(userId);
 }
 
@@ -135,92 +176,91 @@ void XiTo4::processGameDataForViewer(const nlohmann::json& content) {
 
 void XiTo4::addUserSit(double userId) {
     if (!initialised()) initialise();
-    seatUser(userId);
-    setIndexMyCompoUserInfoPlayerHigher();
-    setMyCompoUserInfoPlayerHighest();
+    table_->seatUser(userId);
+    table_->setIndexMyCompoUserInfoPlayerHigher();
+    table_->setMyCompoUserInfoPlayerHighest();
 }
 
 void XiTo4::clearUI() {
-    auto* s = session();
-    if (s && s->MyInfo().isSet()) setLockBoard(s->isLocked());
-    if (cardPool) cardPool->clearUI();
+    const bool s = services_.session.hasSession();
+    if (s && services_.session.MyInfo().isSet()) setLockBoard(services_.board.isLocked());
+    if (table_->cardPool) table_->cardPool->clearUI();
     if (guiProcess_) {
         guiProcess_->clearUI();
         guiProcess_->MPlayerNo = 0;
         guiProcess_->mainBoard.resetBoard();
-        compoChiaBai()->removeAllCards();
+        table_->compoChiaBai()->removeAllCards();
     }
-    for (int p = 1; p <= seatCount(); ++p)
-        if (auto panel = panelAt(p)) removeChild(panel);
-    dealCards_btn()->setVisible(false);
-    if (hasKetQua()) ketQua_btn()->setVisible(false);
-    StopSoundCountDown();
+    for (int p = 1; p <= table_->seatCount(); ++p)
+        if (auto panel = table_->panelAt(p)) table_->removeChild(panel);
+    table_->dealCards_btn()->setVisible(false);
+    if (table_->hasKetQua()) table_->ketQua_btn()->setVisible(false);
+    table_->StopSoundCountDown();
 }
 
 void XiTo4::onDealClick() {
-    if (auto* h = host()) {
-        kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START, nlohmann::json::object());
-        h->dispatchEvent(event);
-    }
+    kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START, nlohmann::json::object());
+    services_.events.dispatchEvent(event);
 }
 
 void XiTo4::setDisplayDealerButton(double userId) {
-    auto* s = session();
+    const bool s = services_.session.hasSession();
     if (!s) return;
-    auto& button = dealCards_btn();
-    if (s->isPlaying()) {
+    auto& button = table_->dealCards_btn();
+    if (services_.match.isPlaying()) {
         button->setVisible(false);
         return;
     }
-    if (wire::sameId(userId, myId())) {
-        auto room = s->joinedRoom();
+    if (wire::sameId(userId, table_->myId())) {
+        auto room = services_.board.joinedRoom();
         const bool alone = room && room->getPlayerList().size() == 1;
-        if (alone || totalPlayedMatch == 0) {
+        if (alone || table_->totalPlayedMatch == 0) {
             dealClick_ = button->addEventListener(runtime::MouseEvent::CLICK,
                                                   [this](runtime::Event&) { onDealClick(); });
             button->setVisible(true);
-            hideAllClock();
+            table_->hideAllClock();
         }
     } else {
         dealClick_.remove();
         button->setVisible(false);
     }
-    if (auto* h = host()) h->enableCompoSettings(false);
+    services_.dialogs.enableCompoSettings(false);
 }
 
 bool XiTo4::isPlaying(double userId) {
-    auto* s = session();
-    return guiProcess_ && s && guiProcess_->mainBoard.isPlaying(userId) && s->isPlaying();
+    const bool s = services_.session.hasSession();
+    return guiProcess_ && s && guiProcess_->mainBoard.isPlaying(userId) &&
+           services_.match.isPlaying();
 }
 
 void XiTo4::setCardStyle(bool) {
-    BoBaiID = XiToConstants::CARD_MODERN;
+    table_->BoBaiID = XiToConstants::CARD_MODERN;
     auto store = runtime::SharedObject::getLocal(STYLE_STORE);
-    store.set(STYLE_KEY, BoBaiID);
+    store.set(STYLE_KEY, table_->BoBaiID);
     store.flush();
     if (guiProcess_) {
-        forEachSeatView([this](int, UserSeat_mc& view) {
-            if (auto* row = view.getBoxCards()) row->BoBaiID = BoBaiID;
+        table_->forEachSeatView([this](int, UserSeat_mc& view) {
+            if (auto* row = view.getBoxCards()) row->BoBaiID = table_->BoBaiID;
         });
-        if (guiProcess_->CardOwner) guiProcess_->CardOwner->BoBaiID = BoBaiID;
-        compoChiaBai()->setBoBaiId(BoBaiID);
+        if (guiProcess_->CardOwner) guiProcess_->CardOwner->BoBaiID = table_->BoBaiID;
+        table_->compoChiaBai()->setBoBaiId(table_->BoBaiID);
     }
 }
 
 bool XiTo4::getCardStyle() {
     auto store = runtime::SharedObject::getLocal(STYLE_STORE);
     if (auto v = store.get(STYLE_KEY)) {
-        BoBaiID = wire::int32Wrapped(*v);
+        table_->BoBaiID = wire::int32Wrapped(*v);
     } else {
-        BoBaiID = XiToConstants::CARD_MODERN;
-        store.set(STYLE_KEY, BoBaiID);
+        table_->BoBaiID = XiToConstants::CARD_MODERN;
+        store.set(STYLE_KEY, table_->BoBaiID);
         store.flush();
     }
-    return BoBaiID == XiToConstants::CARD_MODERN;
+    return table_->BoBaiID == XiToConstants::CARD_MODERN;
 }
 
 void XiTo4::setLockBoard(bool isLocked) {
-    refreshSeatButtons(isLocked);
+    table_->refreshSeatButtons(isLocked);
 }
 
 int32_t XiTo4::getTotalPlayer() {
@@ -228,20 +268,20 @@ int32_t XiTo4::getTotalPlayer() {
 }
 
 void XiTo4::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    changeOwner(previousOwnerId, newOwnerId);
-    auto* s = session();
-    if (s && !s->isPlaying()) {
-        if (!s->checkUserCoinWithBetCoin()) hideAllClock();
-        if (auto panel = getCompoUserInfoPlayByUserId(newOwnerId))
+    table_->changeOwner(previousOwnerId, newOwnerId);
+    const bool s = services_.session.hasSession();
+    if (s && !services_.match.isPlaying()) {
+        if (!services_.settings.checkUserCoinWithBetCoin()) table_->hideAllClock();
+        if (auto panel = table_->getCompoUserInfoPlayByUserId(newOwnerId))
             panel->StartClock(XiToConstants::START_MATCH_COUNTDOWN, true);
     }
-    isChangeOwner = true;
+    table_->isChangeOwner = true;
 }
 
 void XiTo4::updateCompoUserInfoPlay(double userId) {
-    auto* s = session();
-    auto user = s ? s->getUser(userId) : nullptr;
-    auto panel = getCompoUserInfoPlayByUserId(userId);
+    const bool s = services_.session.hasSession();
+    auto user = s ? services_.session.getUser(userId) : nullptr;
+    auto panel = table_->getCompoUserInfoPlayByUserId(userId);
     if (!user || !panel) return;
     // The table stack stays: only its text is drawn again.
     panel->setCoin(panel->Coin());
@@ -249,55 +289,36 @@ void XiTo4::updateCompoUserInfoPlay(double userId) {
 }
 
 void XiTo4::hideStartButton() {
-    dealCards_btn()->setVisible(false);
+    table_->dealCards_btn()->setVisible(false);
 }
 
 void XiTo4::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "UserWinJackpot") {
         const double uid = static_cast<double>(wire::int64FromAny(data, "uid"));
         const double coin = wire::numberFromAny(data, "c");
-        if (!wire::sameId(uid, myId())) return;
-        auto panel = getCompoUserInfoPlayByUserId(uid);
-        auto view = panel ? seatViewOf(*panel) : nullptr;
+        if (!wire::sameId(uid, table_->myId())) return;
+        auto panel = table_->getCompoUserInfoPlayByUserId(uid);
+        auto view = panel ? table_->seatViewOf(*panel) : nullptr;
         if (view) view->showEffectWinJackpot(coin, panel->IndexStartFromMe);
     } else if (cmd == "recodt") {
         if (!initialised()) initialise();
         guiProcess_->receiveGameData(data);
     } else if (cmd == "typeboard") {
         if (!initialised()) initialise();
-        const int frame = static_cast<int>(wire::numberFromAny(data)) - 1;
-        if (frame >= 0 && frame <= 2)
-            Board_mc()->gotoFrame(frame);
+        const int64_t type = wire::clampedInt64(wire::numberFromAny(data));
+        if (type >= 1 && type <= 3)
+            table_->Board_mc()->gotoFrame(static_cast<int>(type - 1));
         else
-            Board_mc();
+            table_->Board_mc();
     } else if (cmd == "isolo") {
         clearUI();
-        if (auto* s = session())
-            if (auto room = s->joinedRoom()) s->updatePosition(room, false);
+        if (services_.session.hasSession())
+            if (auto room = services_.board.joinedRoom())
+                services_.seats.updatePosition(room, false);
     }
 }
 
 // --- the match's side of the table ---
-
-int XiTo4::localPlayerNo() const {
-    return guiProcess_ ? guiProcess_->MPlayerNo : 0;
-}
-
-void XiTo4::setLocalPlayerNo(int playerNo) {
-    if (guiProcess_) guiProcess_->MPlayerNo = playerNo;
-}
-
-BoxCardsOwner* XiTo4::cardOwner() const {
-    return guiProcess_ ? guiProcess_->CardOwner.get() : nullptr;
-}
-
-void XiTo4::setCardOwner(std::unique_ptr<BoxCardsOwner> own) {
-    if (guiProcess_) guiProcess_->CardOwner = std::move(own);
-}
-
-std::unique_ptr<BoxCardsOwner> XiTo4::takeCardOwner() {
-    return guiProcess_ ? std::move(guiProcess_->CardOwner) : nullptr;
-}
 
 std::optional<double> XiTo4::matchCoin(double userId) const {
     if (!guiProcess_) return std::nullopt;
@@ -323,10 +344,10 @@ int XiTo4::matchPlayerNo(double userId, bool availableOnly) const {
 // --- the top-up ---
 
 void XiTo4::openTopUpFlow() {
-    kit::IconUserFullEvent event(kit::IconUserFullEvent::CAST_MONEY,
-                                 {{"UserId", wire::fromNumber(myId())}, {"eventId", EVENT_ID}},
-                                 true);
-    dispatchEvent(event);
+    kit::IconUserFullEvent event(
+        kit::IconUserFullEvent::CAST_MONEY,
+        {{"UserId", wire::fromNumber(table_->myId())}, {"eventId", EVENT_ID}}, true);
+    table_->dispatchEvent(event);
 }
 
 void XiTo4::ShowCompoTransferMoney() {
@@ -337,99 +358,89 @@ void XiTo4::onCastMoney(const nlohmann::json& data) {
     if (data.is_object() && data.contains("eventId") &&
         wire::int32Wrapped(data, "eventId") != EVENT_ID)
         return;
-    auto* s = session();
+    const bool s = services_.session.hasSession();
     if (!s) return;
-    if (!s->MyInfo().isPlayer()) {
-        chuyenTienBtn()->setVisible(false);
+    if (!services_.session.MyInfo().isPlayer()) {
+        table_->chuyenTienBtn()->setVisible(false);
         return;
     }
     betting::TopUp topUp;
-    topUp.gold = s->MyInfo().coin();
-    if (auto panel = getCompoUserInfoPlayByUserId(myId())) topUp.stack = panel->Coin();
-    topUp.bet = s->getRoomBetCoin();
-    topUp.maxStack = s->getRoomRules().find(XiToConstants::RULE_MAX_TAY) != std::string::npos;
-    if (!bettingview::topUpMayOpen(services().dialogs, topUp)) return;
-    auto& dialog = showDonTay();
-    dialog.TransferFromUserID = myId();
-    dialog.TransferToUserID = myId();
-    if (auto* h = host())
-        h->addDialog(std::static_pointer_cast<runtime::DisplayObject>(dialog.shared_from_this()));
+    topUp.gold = services_.session.MyInfo().coin();
+    if (auto panel = table_->getCompoUserInfoPlayByUserId(table_->myId()))
+        topUp.stack = panel->Coin();
+    topUp.bet = services_.settings.getRoomBetCoin();
+    topUp.maxStack =
+        services_.settings.getRoomRules().find(XiToConstants::RULE_MAX_TAY) != std::string::npos;
+    if (!bettingview::topUpMayOpen(services_.dialogs, topUp)) return;
+    auto& dialog = table_->showDonTay();
+    dialog.TransferFromUserID = table_->myId();
+    dialog.TransferToUserID = table_->myId();
+    services_.dialogs.addDialog(
+        std::static_pointer_cast<runtime::DisplayObject>(dialog.shared_from_this()));
     dialog.show();
 }
 
 void XiTo4::onTransferMoney(const nlohmann::json& data) {
-    auto* s = session();
+    const bool s = services_.session.hasSession();
     if (!s) return;
     const double amount = wire::numberFromAny(data, "Money");
-    if (s->isPlaying() && localPlayerNo() > 0)
-        s->showNotify(kit::Format::Coin(static_cast<int64_t>(amount)) +
-                      "G sẽ được chuyển vào tẩy sau khi kết thúc ván");
-    XiToRequests::sendDonTay(amount, wire::numberFromAny(data, "ToUserID"));
-}
-
-void XiTo4::firstRaiseMarkerAgain() {
-    if (guiProcess_)
-        guiProcess_->ShowIconFirstRaisePlayer(guiProcess_->mainBoard.playerRaiseFirst, false);
-}
-
-bool XiTo4::sendMove(int button, double amount) {
-    return guiProcess_ && guiProcess_->sendMove(button, amount);
-}
-
-double XiTo4::potTotal(int pot) const {
-    return guiProcess_ ? guiProcess_->mainBoard.GroupCoin(pot) : 0;
-}
-
-int XiTo4::currentPot() const {
-    return guiProcess_ ? guiProcess_->mainBoard.currentCoinGroup() : 1;
+    if (services_.match.isPlaying() && table_->localPlayerNo() > 0)
+        services_.dialogs.showNotify(kit::Format::Coin(static_cast<int64_t>(amount)) +
+                                     "G sẽ được chuyển vào tẩy sau khi kết thúc ván");
+    guiProcess_->requests.sendDonTay(amount, wire::numberFromAny(data, "ToUserID"));
 }
 
 void XiTo4::latTayClicked() {
-    XiToRequests::sendLatTay();
-    latTay_btn()->setVisible(false);
-    if (soundControler) soundControler->playSoundClick();
+    if (guiProcess_) guiProcess_->requests.sendLatTay();
+    table_->latTay_btn()->setVisible(false);
+    if (table_->soundControler) table_->soundControler->playSoundClick();
 }
 
 // --- the turn's time-out ---
 
 void XiTo4::onTimeOver(const nlohmann::json& data) {
     if (!data.is_object() || !guiProcess_) return;
-    auto* s = session();
-    if (!s || !s->isPlaying()) return;
+    const bool s = services_.session.hasSession();
+    if (!s || !services_.match.isPlaying()) return;
     const int playerNo = wire::int32Wrapped(data, "playerNo");
     const int mine = guiProcess_->MPlayerNo;
     if (playerNo == mine && guiProcess_->mainBoard.currentPlayer == mine)
-        XiToRequests::sendTimeOut();
+        guiProcess_->requests.sendTimeOut();
 }
 
-// --- what the rules panel reads ---
+// --- what the rules panel is told ---
 
-bool XiTo4::isLobbyScreen() const {
-    auto* h = host();
-    return h && h->isLobby();
+XiToLuatHost XiTo4::luatFacts() const {
+    XiToLuatHost facts;
+    facts.isLobbyScreen = [this] { return services_.screen.isLobby(); };
+    facts.isVipRoom = [this] { return isVipRoom(); };
+    facts.isDefaultMaxStackBoard = [this] { return isDefaultMaxStackBoard(); };
+    facts.joinedRoomTotalPlayer = [this] { return joinedRoomTotalPlayer(); };
+    return facts;
 }
 
 bool XiTo4::isVipRoom() const {
-    auto* s = session();
-    return s && s->roomType() == 3;
+    const bool s = services_.session.hasSession();
+    return s && services_.board.roomType() == 3;
 }
 
 bool XiTo4::isDefaultMaxStackBoard() const {
-    auto* s = session();
-    const auto room = s ? s->joinedRoom() : nullptr;
+    const bool s = services_.session.hasSession();
+    const auto room = s ? services_.board.joinedRoom() : nullptr;
     if (!room) return false;
     std::string name = room->getName();
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (name.find("default") == std::string::npos) return false;
-    if (s->getRoomRules().find(XiToLuat::LUAT_TAY_MAX) == std::string::npos) return false;
-    const auto boards = s->defaultMaxStackBoards();
+    if (services_.settings.getRoomRules().find(XiToLuat::LUAT_TAY_MAX) == std::string::npos)
+        return false;
+    const auto boards = services_.board.defaultMaxStackBoards();
     return std::find(boards.begin(), boards.end(), room->getId()) != boards.end();
 }
 
 std::optional<int> XiTo4::joinedRoomTotalPlayer() const {
-    auto* s = session();
-    const auto room = s ? s->joinedRoom() : nullptr;
+    const bool s = services_.session.hasSession();
+    const auto room = s ? services_.board.joinedRoom() : nullptr;
     if (!room) return std::nullopt;
     const auto* ttp = room->getVariable("ttp");
     return ttp ? wire::int32Wrapped(*ttp) : 0;

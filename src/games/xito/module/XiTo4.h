@@ -7,29 +7,31 @@
 #include <vector>
 
 #include "games/xito/view/XiToLuatHost.h"
-#include "games/xito/view/XiToTable.h"
 #include "host/api/GameServices.h"
 #include "host/api/IGame.h"
+#include "kit/disposable/VTSprite.h"
+#include "runtime/core/EventDispatcher.h"
 
 namespace xito {
 
+class BoxCardsOwner;
 class CompoLuatXiTo;
 class GUIProcess;
+class XiToTable;
 
-// The main object of the Xì tố module (game 42): the table, its match controller and the game
-// contract; the top-up of the table stack, the deal button, the turn's time-out and the
-// jackpot win on the local seat.
-class XiTo4 : public XiToTable, public host::IGame, private XiToLuatHost {
+// The main object of the Xì tố module (game 42): it shows the table (its child), runs the match
+// controller on it (its member) and keeps the game contract; the top-up of the table stack,
+// the deal button, the turn's time-out and the jackpot win on the local seat.
+class XiTo4 : public kit::VTSprite, public host::IGame {
   public:
     static constexpr int EVENT_ID = 42;
 
     // Made by the host, with the services of the door.
     explicit XiTo4(const host::GameServices& services);
     ~XiTo4() override;
-    // None before initialisation.
-    static XiTo4* getInstance();
 
-    // Once, on the stage.
+    XiToTable& table() const { return *table_; }
+    // Once, on the stage: the table's pieces and the match controller wired to them.
     void initialise();
     bool initialised() const { return guiProcess_ != nullptr; }
     GUIProcess* guiProcess() const { return guiProcess_.get(); }
@@ -62,38 +64,32 @@ class XiTo4 : public XiToTable, public host::IGame, private XiToLuatHost {
     const nlohmann::json& gameConfig() const { return gameConfig_; }
     const std::shared_ptr<CompoLuatXiTo>& compoLuat() const { return compoLuat_; }
     void ShowCompoTransferMoney();
-    static bool isIpad() { return isTabletLayout(); }
+    static bool isIpad();
 
   protected:
-    int localPlayerNo() const override;
-    void setLocalPlayerNo(int playerNo) override;
-    BoxCardsOwner* cardOwner() const override;
-    void setCardOwner(std::unique_ptr<BoxCardsOwner> own) override;
-    std::unique_ptr<BoxCardsOwner> takeCardOwner() override;
-    std::optional<double> matchCoin(double userId) const override;
-    int matchPlayerNo(double userId, bool availableOnly) const override;
-    void onTransferMoney(const nlohmann::json& data) override;
-    void openTopUpFlow() override;
-    void latTayClicked() override;
-    bool sendMove(int button, double amount) override;
-    double potTotal(int pot) const override;
-    void offerTopUp() override { ShowCompoTransferMoney(); }
-    void dealerChanged(double userId) override { setDisplayDealerButton(userId); }
-    int currentPot() const override;
     void stageChanged(bool onStage) override;
-    void firstRaiseMarkerAgain() override;
-    void localPlayerLeft() override { panelOut(); }
 
   private:
-    bool isLobbyScreen() const override;
-    bool isVipRoom() const override;
-    bool isDefaultMaxStackBoard() const override;
-    std::optional<int> joinedRoomTotalPlayer() const override;
+    // What the table asks of the match and reports to it.
+    void wireTable();
+    std::optional<double> matchCoin(double userId) const;
+    int matchPlayerNo(double userId, bool availableOnly) const;
+    void onTransferMoney(const nlohmann::json& data);
+    void openTopUpFlow();
+    void latTayClicked();
+
+    // What the rules panel is told of the board.
+    XiToLuatHost luatFacts() const;
+    bool isVipRoom() const;
+    bool isDefaultMaxStackBoard() const;
+    std::optional<int> joinedRoomTotalPlayer() const;
     // The top-up event: opens the dialog unless the player cannot top up.
     void onCastMoney(const nlohmann::json& data);
     void onTimeOver(const nlohmann::json& data);
     void onDealClick();
 
+    host::GameServices services_;
+    std::shared_ptr<XiToTable> table_;
     std::unique_ptr<GUIProcess> guiProcess_;
     nlohmann::json gameConfig_ = nlohmann::json::object();
     std::shared_ptr<CompoLuatXiTo> compoLuat_;

@@ -4,9 +4,8 @@
 
 #include "games/xito/protocol/XiToCommand.h"
 #include "games/xito/protocol/XiToJSONKeys.h"
+#include "host/api/IOutbox.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
-#include "sorv/SorvClient.h"
 
 namespace xito {
 
@@ -16,18 +15,17 @@ using nlohmann::json;
 using K = XiToJSONKeys;
 using C = XiToCommand;
 
-bool send(json content) {
-    return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
-                                   sorv::RequestCommand(C::GAME, std::move(content)));
+}  // namespace
+
+bool XiToRequests::send(json content) const {
+    return outbox_.send(C::GAME, std::move(content));
 }
 
-bool sendCommand(int command) {
+bool XiToRequests::sendCommand(int command) const {
     return send({{K::COMMAND, command}});
 }
 
-}  // namespace
-
-bool XiToRequests::sendTo(double coin, int pn, const std::optional<std::string>& startTime) {
+bool XiToRequests::sendTo(double coin, int pn, const std::optional<std::string>& startTime) const {
     if (pn <= 0) return false;
     json st = startTime ? json(*startTime) : json(nullptr);
     return send({{K::COMMAND, C::TO},
@@ -35,33 +33,33 @@ bool XiToRequests::sendTo(double coin, int pn, const std::optional<std::string>&
                  {K::START_TIME, std::move(st)}});
 }
 
-bool XiToRequests::sendKhongTo(int pn) {
+bool XiToRequests::sendKhongTo(int pn) const {
     return pn > 0 && sendCommand(C::KHONG_TO);
 }
 
-bool XiToRequests::sendUpBo(int pn) {
+bool XiToRequests::sendUpBo(int pn) const {
     return pn > 0 && sendCommand(C::UP_BO);
 }
 
-bool XiToRequests::sendTheo(int pn) {
+bool XiToRequests::sendTheo(int pn) const {
     return pn > 0 && sendCommand(C::THEO);
 }
 
-bool XiToRequests::sendDonTay(double coin, double userId) {
+bool XiToRequests::sendDonTay(double coin, double userId) const {
     return send({{K::COMMAND, C::DON_TAY},
                  {K::USER_ID, runtime::wire::fromNumber(userId)},
                  {K::DONTAY_COIN, runtime::wire::fromNumber(coin)}});
 }
 
-bool XiToRequests::sendLatTay() {
+bool XiToRequests::sendLatTay() const {
     return sendCommand(C::LAT_BAI_TAY);
 }
 
-bool XiToRequests::sendTimeOut() {
+bool XiToRequests::sendTimeOut() const {
     return sendCommand(C::TIME_OUT);
 }
 
-bool XiToRequests::sendGetData() {
+bool XiToRequests::sendGetData() const {
     return sendCommand(C::GET_GAME_DATA);
 }
 

@@ -18,7 +18,9 @@ namespace xito {
 // entry in order, then pass 1, and so on. Each landing raises DealCardEvent FINISH
 // {CurrentNumCard, UserIndex} with the landed clip, the end FINISH_ALL; both bubble. Removing
 // the flying cards also stops the one in flight: it lands nowhere and deals nothing more. Make
-// it with std::make_shared.
+// it with std::make_shared. The shared deal (games::CompoChiaBai) flies a card to every seat at
+// once, round by round, from a deck with its own jitter; this one flies one card at a time, in
+// the entries' order, and carries the board's card art.
 class CompoChiaBai : public runtime::Sprite {
   public:
     static constexpr const char* FLYING = "Card_mc";

@@ -4,8 +4,8 @@
 
 namespace xito {
 
-CompoLuatXiTo::CompoLuatXiTo(const XiToLuatHost& host)
-    : host_(host), luat_(std::make_shared<Luat_mc>()) {
+CompoLuatXiTo::CompoLuatXiTo(XiToLuatHost host)
+    : host_(std::move(host)), luat_(std::make_shared<Luat_mc>()) {
     addChild(luat_);
     luat_->chk_Solo->addEventListener(runtime::Event::CHANGE,
                                       [this](runtime::Event&) { onSoloChange(); });
@@ -25,7 +25,7 @@ void CompoLuatXiTo::setRule(const std::string& rules) {
     for (auto* box : {&l.chk_AutoTheo2La, &l.chk_TayLaThu5, &l.chk_TayMax, &l.chk_JackPot})
         (*box)->setSelected(false);
     std::string s = rules;
-    if (host_.isDefaultMaxStackBoard()) {
+    if (fixedMaxStack()) {
         s = XiToLuat::has(s, XiToLuat::LUAT_TAY_LA_THU_5) ? "1,2,3" : "1,3";
         l.chk_AutoTheo2La->setEnabled(false);
         l.chk_TayMax->setEnabled(false);
@@ -35,18 +35,18 @@ void CompoLuatXiTo::setRule(const std::string& rules) {
     l.chk_TayLaThu5->setSelected(t.tayLaThu5);
     l.chk_TayMax->setSelected(t.tayMax);
     l.chk_JackPot->setSelected(t.jackpot);
-    if (host_.isLobbyScreen()) l.chk_Solo->setVisible(true);
-    if (!host_.isVipRoom()) l.chk_JackPot->setSelected(false);
+    if (lobby()) l.chk_Solo->setVisible(true);
+    if (!vip()) l.chk_JackPot->setSelected(false);
 }
 
 void CompoLuatXiTo::showEnable(bool enabled) {
     Luat_mc& l = *luat_;
     l.chk_TayLaThu5->setEnabled(enabled);
     l.chk_JackPot->setEnabled(enabled);
-    const bool fixed = host_.isDefaultMaxStackBoard();
+    const bool fixed = fixedMaxStack();
     l.chk_AutoTheo2La->setEnabled(enabled && !fixed);
     l.chk_TayMax->setEnabled(enabled && !fixed);
-    if (host_.isVipRoom()) {
+    if (vip()) {
         l.jackpotInfo->setVisible(false);
     } else {
         l.jackpotInfo->setVisible(true);
@@ -72,7 +72,7 @@ void CompoLuatXiTo::hideOptionSolo() {
 
 void CompoLuatXiTo::onSoloChange() {
     if (!luat_->chk_Solo->selected()) return;
-    const auto players = host_.joinedRoomTotalPlayer();
+    const auto players = host_.joinedRoomTotalPlayer ? host_.joinedRoomTotalPlayer() : std::nullopt;
     if (!players || *players <= 2) return;
     luat_->chk_Solo->setSelected(false);
     luat_->error_txt->setAlpha(1);

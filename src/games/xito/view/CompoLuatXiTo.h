@@ -17,7 +17,7 @@ class CompoLuatXiTo : public runtime::Sprite {
   public:
     static constexpr double CompoHeight = 140;
 
-    explicit CompoLuatXiTo(const XiToLuatHost& host);
+    explicit CompoLuatXiTo(XiToLuatHost host);
 
     std::string Rule() const;
     void setRule(const std::string& rules);
@@ -38,7 +38,13 @@ class CompoLuatXiTo : public runtime::Sprite {
   private:
     void onSoloChange();
 
-    const XiToLuatHost& host_;
+    bool lobby() const { return host_.isLobbyScreen && host_.isLobbyScreen(); }
+    bool vip() const { return host_.isVipRoom && host_.isVipRoom(); }
+    bool fixedMaxStack() const {
+        return host_.isDefaultMaxStackBoard && host_.isDefaultMaxStackBoard();
+    }
+
+    XiToLuatHost host_;
     std::shared_ptr<Luat_mc> luat_;
 };
 

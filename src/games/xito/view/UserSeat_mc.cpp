@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "games/shared/betting/Chips.h"
+#include "games/shared/bettingview/ChipArt.h"
+#include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/xito/view/BoxCards.h"
 #include "games/xito/view/ResourceName.h"
 #include "kit/format/Format.h"
@@ -16,13 +19,6 @@
 namespace xito {
 
 namespace {
-
-std::shared_ptr<runtime::MovieClip> art(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
-    clip->gotoAndStop(1);
-    return clip;
-}
 
 std::shared_ptr<runtime::TextField> textOf(const runtime::MovieClip& clip, const char* name) {
     return clip.getChildByName<runtime::TextField>(name);
@@ -70,7 +66,11 @@ void place(runtime::DisplayObject& object, runtime::Point at) {
 }  // namespace
 
 UserSeat_mc::UserSeat_mc() {
-    setName(NAME);
+    JackpotLook look;
+    look.scale = 0.6;
+    for (int index = 1; index <= 5; ++index)
+        look.at[static_cast<size_t>(index)] = placeOf(index, 0).jackpot;
+    setJackpotLook(look);
 }
 
 UserSeat_mc::~UserSeat_mc() = default;
@@ -87,7 +87,7 @@ void UserSeat_mc::init(Links links) {
     place(*ownerCards_mc, {90, 6});
     addChild(ownerCards_mc);
 
-    coinBox_mc = art("XiToCoin_mc");
+    coinBox_mc = bettingview::packagedClip("XiToCoin_mc");
     coinBox_mc->setName("coin_mc");
     coinBox_mc->setScaleX(2);
     coinBox_mc->setScaleY(2);
@@ -103,7 +103,7 @@ void UserSeat_mc::init(Links links) {
     coinTxt_->setText("0");
     addChild(coinBox_mc);
 
-    phinh_mc = art("Vitri_mc");
+    phinh_mc = bettingview::packagedClip("Vitri_mc");
     phinh_mc->setName("phinh_mc");
     phinh_mc->setWidth(25);
     phinh_mc->setHeight(25);
@@ -119,7 +119,7 @@ void UserSeat_mc::init(Links links) {
     win_mc->setMouseEnabled(false);
     addChild(win_mc);
 
-    groupCoin_mc = art("GroupCoin_mc");
+    groupCoin_mc = bettingview::packagedClip("GroupCoin_mc");
     groupCoin_mc->setName("groupCoin_mc");
     place(*groupCoin_mc, {17, -40});
     groupCoin_mc->setScaleX(1.7);
@@ -135,7 +135,7 @@ void UserSeat_mc::init(Links links) {
     statusUserTxt->setMouseEnabled(false);
     addChild(statusUserTxt);
 
-    mWinBoder = art("winBoder");
+    mWinBoder = bettingview::packagedClip("winBoder");
     mWinBoder->setVisible(false);
     mWinBoder->setMouseEnabled(false);
     addChild(mWinBoder);
@@ -148,7 +148,7 @@ void UserSeat_mc::putOnTop(runtime::DisplayObject& child) {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
     if (!result_) {
-        result_ = art("XiToResultEffect");
+        result_ = bettingview::packagedClip("XiToResultEffect");
         result_->setName("Result_effect");
         place(*result_, {5, -30});
         result_->setScaleX(1.2);
@@ -176,12 +176,15 @@ void UserSeat_mc::reset() {
     statusUserTxt->setText("");
     mWinBoder->setVisible(false);
     callRaiseCount = 0;
-    removeEffectWinJackpot();
+    SeatView::reset();
 }
 
 void UserSeat_mc::alignUI(int index, int boardType, bool animate) {
     if (!coinBox_mc) return;
-    if (jackpot_) placeJackpot(index);
+    SeatView::alignUI(index);
+    boardType_ = boardType;
+    if (const auto& clip = jackpotClip(); clip && index >= 1 && index <= 5)
+        place(*clip, placeOf(index, 0).jackpot);
     auto& result = Result_effect();
     if (auto left = result->getChildByName("huLeft")) left->setVisible(true);
     if (auto right = result->getChildByName("huRight")) right->setVisible(false);
@@ -262,31 +265,16 @@ void UserSeat_mc::SetStatusText(const std::string& text) {
     if (statusUserTxt) statusUserTxt->setText(text);
 }
 
-void UserSeat_mc::placeJackpot(int index) {
-    if (index >= 1 && index <= 5) place(*jackpot_, placeOf(index, 0).jackpot);
-}
-
-void UserSeat_mc::showEffectWinJackpot(double amount, int index) {
-    if (!jackpot_) {
-        jackpot_ = art("WinJackpot_mc");
-        jackpot_->setName("winJackpot_mc");
-        jackpot_->setScaleX(0.6);
-        jackpot_->setScaleY(0.6);
-        jackpot_->setMouseEnabled(false);
-        addChild(jackpot_);
-    }
-    jackpot_->gotoAndPlay(1);
-    if (auto t = textOf(*jackpot_, "txt"))
-        t->setText(kit::Format::Coin(runtime::wire::clampedInt64(amount)));
-    if (auto t = textOf(*jackpot_, "direct_txt")) t->setText(std::to_string(index));
-    placeJackpot(index);
-}
-
-void UserSeat_mc::removeEffectWinJackpot() {
-    if (!jackpot_) return;
-    jackpot_->stop();
-    if (jackpot_->parent() == this) removeChild(jackpot_);
-    jackpot_.reset();
+void UserSeat_mc::showWinPile(double sum, double bet, double lift) {
+    auto pile = std::make_shared<bettingview::GroupPhinh_mc>(betting::Chips::xiToPot());
+    pile->setName("groupWinTemp");
+    pile->updateCoin(sum, bet, "", false);
+    pile->setText("");
+    pile->setScaleX(1.3);
+    pile->setScaleY(1.3);
+    pile->setX(boxCards_mc->x());
+    pile->setY(boxCards_mc->y() - lift);
+    addChild(pile);
 }
 
 }  // namespace xito

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "games/shared/table/SeatView.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Sprite.h"
 
@@ -27,11 +28,11 @@ class BoxCardsOwner;
 // What the table draws around one Xì tố player, under the host's seat panel: the card row (or
 // the own hand's holder), the bets of the betting round, the anchor the player's chips fly
 // from, the pot marker, the hand-type label, the winner's frame and effect and the jackpot
-// win; laid out by the seat's index (1 the local player at the bottom, 2 and 3 on the right
-// with the cards left of the panel, 4 and 5 on the left).
-class UserSeat_mc : public runtime::Sprite {
+// win (the shared seat view's clip at 0.6, beside the cards); laid out by the seat's index (1
+// the local player at the bottom, 2 and 3 on the right with the cards left of the panel, 4 and
+// 5 on the left).
+class UserSeat_mc : public games::SeatView {
   public:
-    static constexpr const char* NAME = "UserSeat_mc";
     // How much wider our seat panel is than the art the places were made for.
     static constexpr double PANEL_EXTRA = 110;
     // How much higher the bottom seat's cards stand.
@@ -48,8 +49,9 @@ class UserSeat_mc : public runtime::Sprite {
     ~UserSeat_mc() override;
 
     void init(Links links);
-    void reset();
+    void reset() override;
     void alignUI(int index, int boardType, bool animate);
+    void alignUI(int index) override { alignUI(index, boardType_, false); }
     void initBoxCards(double space, int cardStyle, int playerNo);
     BoxCards* getBoxCards() const { return boxCards_.get(); }
     // frame: the hand-type code + 1.
@@ -57,13 +59,12 @@ class UserSeat_mc : public runtime::Sprite {
     void UpdateBoxCoinAndVisible(double amount, bool show);
     void ReplaceBoxCardWithBoxCardOwner(std::unique_ptr<BoxCardsOwner> own);
     void SetStatusText(const std::string& text);
-    void showEffectWinJackpot(double amount, int index);
-    void removeEffectWinJackpot();
     const std::shared_ptr<runtime::MovieClip>& Result_effect();
     bool hasResultEffect() const { return result_ != nullptr; }
-    const std::shared_ptr<runtime::MovieClip>& jackpot() const { return jackpot_; }
     // The bet total's text.
     std::string coinText() const;
+    // The pile of the pots the seat won ("groupWinTemp"), above its cards by lift.
+    void showWinPile(double sum, double bet, double lift);
 
     std::shared_ptr<kit::VTSprite> boxCards_mc;
     std::shared_ptr<kit::VTSprite> ownerCards_mc;
@@ -77,13 +78,12 @@ class UserSeat_mc : public runtime::Sprite {
 
   private:
     void putOnTop(runtime::DisplayObject& child);
-    void placeJackpot(int index);
 
     Links links_;
     std::unique_ptr<BoxCards> boxCards_;
     std::shared_ptr<runtime::TextField> coinTxt_;
     std::shared_ptr<runtime::MovieClip> result_;
-    std::shared_ptr<runtime::MovieClip> jackpot_;
+    int boardType_ = 1;
 };
 
 }  // namespace xito

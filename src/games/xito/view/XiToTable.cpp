@@ -17,11 +17,9 @@
 #include "games/xito/view/SoundControler.h"
 #include "games/xito/view/UserSeat_mc.h"
 #include "host/api/CardsManager.h"
-#include "host/api/IGameHost.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
-#include "kit/events/TransferMoneyEvent.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "kit/widgets/SSButton.h"
 #include "runtime/core/Loop.h"
@@ -31,6 +29,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/media/Sound.h"
+#include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 #include "sorv/entities/Room.h"
@@ -117,29 +116,27 @@ XiToTable::~XiToTable() {
 }
 
 std::shared_ptr<runtime::BitmapData> XiToTable::getTexture(const std::string& name) const {
-    auto* h = host();
-    if (!h) return nullptr;
-    const int id = h->hasSession() && h->gameID() > 0 ? h->gameID() : GAME_ID;
-    return h->getBitmapDataTextureOfAtlas(name, id, ResourceName::ATLAS_XITO);
+    const auto& session = services().session;
+    const int id = session.hasSession() && session.gameID() > 0 ? session.gameID() : GAME_ID;
+    return services().screen.getBitmapDataTextureOfAtlas(name, id, ResourceName::ATLAS_XITO);
 }
 
 double XiToTable::myId() const {
-    auto* s = session();
-    if (!s) return runtime::wire::NaN;
-    const auto me = s->Me();
-    return me ? me->getId() : s->myUserId();
+    if (!hasSession()) return runtime::wire::NaN;
+    const auto& s = services().session;
+    const auto me = s.Me();
+    return me ? me->getId() : s.myUserId();
 }
 
 bool XiToTable::matchRunning() const {
-    auto* s = session();
-    return s && s->isPlaying();
+    return hasSession() && services().match.isPlaying();
 }
 
 void XiToTable::initialiseTable() {
     measure();
-    auto* h = host();
-    deviceRatioX = h ? h->surfaceWidth() / 1280 : 1;
-    deviceRatioY = h ? h->surfaceHeight() / 720 : 1;
+    const auto& screen = services().screen;
+    deviceRatioX = screen.surfaceWidth() / 1280;
+    deviceRatioY = screen.surfaceHeight() / 720;
     if (!(deviceRatioX > 0)) deviceRatioX = 1;
     if (!(deviceRatioY > 0)) deviceRatioY = 1;
     newSoundControler();
@@ -258,7 +255,7 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::latTay_btn() {
         latTay_->setScaleY(deviceRatioX);
         latTay_->setX(200 * deviceRatioX);
         latTay_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-            if (latTay_->visible()) latTayClicked();
+            if (latTay_->visible() && links.latTayClicked) links.latTayClicked();
         });
         addChild(latTay_);
     }
@@ -272,13 +269,25 @@ const std::shared_ptr<runtime::Sprite>& XiToTable::icon_First_Raise() {
         firstRaise_->setScaleX(1.5 * deviceRatioX);
         firstRaise_->setScaleY(1.5 * deviceRatioX);
         firstRaise_->setMouseEnabled(false);
-        auto* h = host();
-        firstRaise_->setX(((h ? h->surfaceWidth() : 1280) - firstRaise_->width()) / 2);
-        firstRaise_->setY(((h ? h->surfaceHeight() : 720) - firstRaise_->height()) / 2);
+        const auto& screen = services().screen;
+        firstRaise_->setX((screen.surfaceWidth() - firstRaise_->width()) / 2);
+        firstRaise_->setY((screen.surfaceHeight() - firstRaise_->height()) / 2);
         addChild(firstRaise_);
         firstRaise_->setVisible(false);
     }
     return firstRaise_;
+}
+
+void XiToTable::placeFirstRaiseMarker(double x, double y, bool animate) {
+    auto& icon = *icon_First_Raise();
+    icon.setVisible(true);
+    runtime::Tween::killTweensOf(icon);
+    if (animate) {
+        runtime::Tween::to(icon, 0.5, {{"x", x}, {"y", y}});
+    } else {
+        icon.setX(x);
+        icon.setY(y);
+    }
 }
 
 const std::shared_ptr<runtime::SimpleButton>& XiToTable::ketQua_btn() {
@@ -289,7 +298,7 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::ketQua_btn() {
         ketQua_->setX(KETQUA.x * deviceRatioX);
         ketQua_->setY(KETQUA.y * deviceRatioY);
         ketQua_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-            if (auto* h = host()) h->showMatchResultAgain();
+            if (onShowResult) onShowResult();
         });
         addChild(ketQua_);
     }
@@ -345,8 +354,8 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::chuyenTienBtn() {
         chuyenTien_->setX(CHUYEN_TIEN.x * deviceRatioX);
         chuyenTien_->setY(CHUYEN_TIEN.y * deviceRatioY);
         chuyenTien_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-            if (auto* h = host()) h->playSoundClick();
-            openTopUpFlow();
+            services().sounds.playSoundClick();
+            if (links.openTopUpFlow) links.openTopUpFlow();
         });
     }
     addChild(chuyenTien_);
@@ -355,23 +364,20 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::chuyenTienBtn() {
 
 bettingview::DonTayScreen& XiToTable::showDonTay() {
     if (!donTay_) {
-        auto l = bettingview::hostTopUpLinks(
+        donTay_ = bettingview::makeHostTopUp(
             services(),
             [this]() -> std::optional<double> {
-                auto panel = session() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
+                auto panel = hasSession() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
                 if (!panel) return std::nullopt;
                 return panel->Coin();
             },
             [this] {
-                auto* s = session();
-                return s &&
-                       s->getRoomRules().find(XiToConstants::RULE_MAX_TAY) != std::string::npos;
+                return hasSession() && services().settings.getRoomRules().find(
+                                           XiToConstants::RULE_MAX_TAY) != std::string::npos;
+            },
+            [this](const nlohmann::json& data) {
+                if (links.onTransferMoney) links.onTransferMoney(data);
             });
-        donTay_ = std::make_shared<bettingview::DonTayScreen>(std::move(l));
-        donTay_->addEventListener<kit::TransferMoneyEvent>(
-            kit::TransferMoneyEvent::TRANSFER_MONEY_TO_ANOTHER_USER,
-            [this](kit::TransferMoneyEvent& e) { onTransferMoney(e.data()); });
-        if (auto* h = host()) h->addDialog(donTay_);
     }
     return *donTay_;
 }
@@ -385,12 +391,9 @@ void XiToTable::makeBettingWidgets() {
     huPhinh = std::make_shared<bettingview::HUPhinh>(settings);
     huPhinh->setName("huPhinh");
     huPhinh->links.pile = [this](int pot) { return &getGroupPhinh_mc(pot); };
-    huPhinh->links.potTotal = [this](int pot) { return potTotal(pot); };
-    huPhinh->links.currentPot = [this] { return currentPot(); };
-    huPhinh->links.currency = [this] {
-        auto* h = host();
-        return h ? h->currency() : std::string();
-    };
+    huPhinh->links.potTotal = [this](int pot) { return links.potTotal ? links.potTotal(pot) : 0; };
+    huPhinh->links.currentPot = [this] { return links.currentPot ? links.currentPot() : 1; };
+    huPhinh->links.currency = [this] { return services().session.currency(); };
     huPhinh->links.appScale = [this] { return deviceRatioX; };
     huPhinh->links.random = random;
     huPhinh->links.ownChipsStart = [this]() -> Point {
@@ -402,7 +405,8 @@ void XiToTable::makeBettingWidgets() {
     bettingview::BoxTo::Links links;
     links.matchRunning = [this] { return matchRunning(); };
     links.send = [this](const betting::RaisePanel::Move& move) {
-        return sendMove(static_cast<int>(move.button), move.amount);
+        return this->links.sendMove &&
+               this->links.sendMove(static_cast<int>(move.button), move.amount);
     };
     links.acted = [this] { StopSoundCountDown(); };
     links.picture = [this](const std::string& name) { return getTexture(name); };
@@ -483,11 +487,9 @@ void XiToTable::resetPots() {
 // --- sounds ---
 
 void XiToTable::newSoundControler() {
-    auto* s = session();
-    const bool male = s && s->MyInfo().gender() == 1;
-    soundControler = std::make_unique<SoundControler>(male, random, [this] {
-        if (auto* h = host()) h->playSoundClick();
-    });
+    const bool male = hasSession() && services().session.MyInfo().gender() == 1;
+    soundControler = std::make_unique<SoundControler>(
+        male, random, [this] { services().sounds.playSoundClick(); });
 }
 
 void XiToTable::PLaySound(int id) {
@@ -498,8 +500,7 @@ void XiToTable::PLaySound(int id) {
 }
 
 void XiToTable::PlaySoundCountDown() {
-    auto* h = host();
-    if (!h || h->isLobby()) return;
+    if (services().screen.isLobby()) return;
     StopSoundCountDown();
     countdownChannel_ = runtime::sound::playNamed("hetgio");
     std::weak_ptr<bool> alive = alive_;
@@ -507,8 +508,7 @@ void XiToTable::PlaySoundCountDown() {
         [this, alive] {
             if (alive.expired()) return;
             timeout_ = 0;
-            auto* h = host();
-            if (!h || h->isLobby()) return;
+            if (services().screen.isLobby()) return;
             PLaySound(XiToConstants::SOUND_HETGIO);
         },
         5000);
@@ -620,8 +620,7 @@ void XiToTable::alignPanel(host::SeatPanel& panel) {
 }
 
 void XiToTable::placeSoloSeats(int state) {
-    auto* s = session();
-    const bool seated = s && s->MyInfo().position() > 0;
+    const bool seated = hasSession() && services().session.MyInfo().position() > 0;
     const int seats = seatCount();
     int counted = 0, notedPosition = 0, notedSlot = 1;
     for (int p = 1; p <= seats; ++p) {
@@ -681,7 +680,7 @@ void XiToTable::ArrangePositionFollowClassic() {
     }
     latTay_btn()->setX(LATTAY.x * deviceRatioX);
     latTay_btn()->setY(LATTAY.y * deviceRatioY);
-    firstRaiseMarkerAgain();
+    if (links.firstRaiseMarkerAgain) links.firstRaiseMarkerAgain();
     setIndexMyCompoUserInfoPlayerHigher();
 }
 
@@ -705,8 +704,7 @@ void XiToTable::showIconTheo2La() {
     auto& icon = iconTheo2La();
     icon->setX(ICON_THEO.x * deviceRatioX);
     icon->setY(ICON_THEO.y * deviceRatioY);
-    auto* s = session();
-    auto room = s ? s->joinedRoom() : nullptr;
+    auto room = hasSession() ? services().board.joinedRoom() : nullptr;
     std::string rules;
     if (room)
         if (const auto* v = room->getVariable("rules")) rules = runtime::wire::textFromAny(*v);
@@ -743,7 +741,7 @@ void XiToTable::initBoxCards(bool viewer) {
             auto hand = std::make_unique<BoxCardsOwner>(view->ownerCards_mc, 32 + 15, own,
                                                         cardPool.get(), BoBaiID, std::move(links));
             hand->CardType = BoBaiID;
-            setCardOwner(std::move(hand));
+            if (this->links.setCardOwner) this->links.setCardOwner(std::move(hand));
         } else {
             view->initBoxCards(32 + 7, BoBaiID, panel->NoPlayer());
         }
@@ -768,12 +766,11 @@ void XiToTable::panelLeaving(host::SeatPanel& panel) {
     auto view = seatViewOf(panel);
     if (!view) return;
     const bool running = matchRunning();
-    auto* s = session();
-    const bool mine = s && runtime::wire::sameId(panel.UserId, myId());
+    const bool mine = hasSession() && runtime::wire::sameId(panel.UserId, myId());
     if (mine && cardOwner()) {
         if (running) cardOwner()->UpBo();
         // The own hand stays at the seat as its row.
-        view->ReplaceBoxCardWithBoxCardOwner(takeCardOwner());
+        view->ReplaceBoxCardWithBoxCardOwner(links.takeCardOwner ? links.takeCardOwner() : nullptr);
     } else if (auto* row = view->getBoxCards(); row && running) {
         row->UpBo();
     }
@@ -786,7 +783,7 @@ void XiToTable::panelLeaving(host::SeatPanel& panel) {
     view->setScaleY(deviceRatioX);
     addChild(view);
     if (panel.NoPlayer() == localPlayerNo() && localPlayerNo() > 0) {
-        localPlayerLeft();
+        if (links.localPlayerLeft) links.localPlayerLeft();
         xemTay_btn()->setVisible(false);
         latTay_btn()->setVisible(false);
     }

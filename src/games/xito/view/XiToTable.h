@@ -43,7 +43,8 @@ class UserSeat_mc;
 // the seat with the seat view at its back; the seats left in a match ("BoxCardUserLeave_" and
 // the seat) until the next table reset; the table's widgets, each made on first use; the voices
 // and game sounds, the start-match countdown, the card pool and the top-up dialog. The main
-// object adds the game contract and the match.
+// object wires it to the match: what the table asks of the match and what the player does on it
+// go through its links.
 class XiToTable : public games::SeatTable {
   public:
     static constexpr int GAME_ID = 42;
@@ -52,8 +53,36 @@ class XiToTable : public games::SeatTable {
     // The own panel's design y after a seat pass.
     static constexpr double OWN_PANEL_Y = 515;
 
+    // What the table asks of the match and reports to it, wired by the main object.
+    struct MatchLinks {
+        std::function<int()> localPlayerNo;
+        std::function<void(int)> setLocalPlayerNo;
+        std::function<BoxCardsOwner*()> cardOwner;
+        std::function<void(std::unique_ptr<BoxCardsOwner>)> setCardOwner;
+        std::function<std::unique_ptr<BoxCardsOwner>()> takeCardOwner;
+        // A player's table stack and number in the match; none, 0, for one outside it.
+        std::function<std::optional<double>(double userId)> matchCoin;
+        std::function<int(double userId, bool availableOnly)> matchPlayerNo;
+        // The local player left his seat: the raise panel goes.
+        std::function<void()> localPlayerLeft;
+        // The first raiser's marker placed again after the seats moved.
+        std::function<void()> firstRaiseMarkerAgain;
+        // The top-up dialog's confirm ({"Money", "FromUserID", "ToUserID"}), and its opening.
+        std::function<void(const nlohmann::json&)> onTransferMoney;
+        std::function<void()> openTopUpFlow;
+        std::function<void()> latTayClicked;
+        // A press of the raise and call panel; false when the move did not go out.
+        std::function<bool(int button, double amount)> sendMove;
+        std::function<double(int pot)> potTotal;
+        std::function<int()> currentPot;
+    };
+
     explicit XiToTable(const host::GameServices& services);
     ~XiToTable() override;
+
+    MatchLinks links;
+    // The last result asked for again (the result button).
+    std::function<void()> onShowResult;
 
     // --- screen ratios and pictures ---
     double deviceRatioX = 1, deviceRatioY = 1;
@@ -88,6 +117,8 @@ class XiToTable : public games::SeatTable {
     const std::shared_ptr<runtime::SimpleButton>& xemTay_btn();
     const std::shared_ptr<runtime::SimpleButton>& latTay_btn();
     const std::shared_ptr<runtime::Sprite>& icon_First_Raise();
+    // The first raiser's marker shown at (x, y), sliding there when animated.
+    void placeFirstRaiseMarker(double x, double y, bool animate);
     const std::shared_ptr<runtime::SimpleButton>& ketQua_btn();
     bool hasKetQua() const { return ketQua_ != nullptr; }
     const std::shared_ptr<runtime::TextField>& TimerCountStartMatchText();
@@ -141,32 +172,32 @@ class XiToTable : public games::SeatTable {
 
     std::unique_ptr<games::CardPool> cardPool;
 
-  protected:
+    // Once, when the main object first shows: the ratios, widgets, seats and board.
     void initialiseTable();
-    friend class GUIProcess;
-    // The match's side, which the main object gives.
-    virtual int localPlayerNo() const = 0;
-    virtual void setLocalPlayerNo(int playerNo) = 0;
-    virtual BoxCardsOwner* cardOwner() const = 0;
-    virtual void setCardOwner(std::unique_ptr<BoxCardsOwner> own) = 0;
-    virtual std::unique_ptr<BoxCardsOwner> takeCardOwner() = 0;
-    // The local player left his seat: the raise panel goes.
-    virtual void localPlayerLeft() {}
-    virtual std::optional<double> matchCoin(double userId) const = 0;
-    virtual int matchPlayerNo(double userId, bool availableOnly) const = 0;
-    // The first raiser's marker placed again after the seats moved.
-    virtual void firstRaiseMarkerAgain() {}
-    virtual void onTransferMoney(const nlohmann::json& data) = 0;
-    virtual void openTopUpFlow() = 0;
-    virtual void latTayClicked() = 0;
-    // A press of the raise and call panel; false when the move did not go out.
-    virtual bool sendMove(int button, double amount) = 0;
-    virtual double potTotal(int pot) const = 0;
-    // After a match: the top-up offer, and the deal button by the dealer the host stored.
-    virtual void offerTopUp() = 0;
-    virtual void dealerChanged(double userId) = 0;
-    virtual int currentPot() const = 0;
-    virtual bool matchRunning() const;
+    // The host has its session state (before it, its facts read as empty).
+    bool hasSession() const { return services().session.hasSession(); }
+    bool matchRunning() const;
+    int localPlayerNo() const { return links.localPlayerNo ? links.localPlayerNo() : 0; }
+    // What the main object does with the seats for the host.
+    using SeatTable::changeOwner;
+    using SeatTable::refreshSeatButtons;
+    using SeatTable::relaySeats;
+    using SeatTable::seatUser;
+    using SeatTable::unseatUser;
+    // Every seat of the match or left behind, by position 1 to 5.
+    void forEachSeatView(const std::function<void(int, UserSeat_mc&)>& step) const;
+
+  protected:
+    void setLocalPlayerNo(int playerNo) {
+        if (links.setLocalPlayerNo) links.setLocalPlayerNo(playerNo);
+    }
+    BoxCardsOwner* cardOwner() const { return links.cardOwner ? links.cardOwner() : nullptr; }
+    std::optional<double> matchCoin(double userId) const {
+        return links.matchCoin ? links.matchCoin(userId) : std::nullopt;
+    }
+    int matchPlayerNo(double userId, bool availableOnly) const {
+        return links.matchPlayerNo ? links.matchPlayerNo(userId, availableOnly) : 0;
+    }
 
     // Seat table parts.
     std::shared_ptr<runtime::DisplayObject> makeSeatView() override;
@@ -179,8 +210,6 @@ class XiToTable : public games::SeatTable {
     void seatsRelaid() override;
     void panelLeaving(host::SeatPanel& panel) override;
     void userLeft(double userId) override;
-    // Every seat of the match or left behind, by position 1 to 5.
-    void forEachSeatView(const std::function<void(int, UserSeat_mc&)>& step) const;
 
     int boardType_ = 1;
 

@@ -25,6 +25,17 @@ void expectTable(const Chips::Rule& rule, double bet, std::initializer_list<Case
 
 }  // namespace
 
+TEST(Chips, AmountsBeyondAnyStackDrawTheMostChips) {
+    // The pot rules draw no more than their caps however large the pot, a sum of pots that
+    // overflowed included.
+    for (double amount : {1e308, HUGE_VAL}) {
+        EXPECT_EQ(Chips::decompose(amount, 1000, Chips::xiToPot()).count[0], 16) << amount;
+        EXPECT_EQ(Chips::decompose(amount, 1000, Chips::liengPot()).count[0], 3) << amount;
+        EXPECT_EQ(Chips::decompose(amount, 1000, Chips::xiToBet()).count[0], 16) << amount;
+    }
+    EXPECT_EQ(Chips::decompose(-HUGE_VAL, 1000, Chips::xiToPot()).count, (Counts{0, 0, 0, 0, 1}));
+}
+
 TEST(Chips, LiengBetAtASeat) {
     expectTable(Chips::liengBet(), 1000,
                 {
