@@ -420,10 +420,10 @@ TEST_F(NapGold, APageThatComesAfterItsTabWasLeftIsNotShown) {
     click(tab("btnTygia"));
     click(tab("btnNapSMS"));
     ASSERT_TRUE(until([&] { return count("getlinkbytype") == 1; }));
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_FALSE(preloader->webViewController->isShowing());
     click(tab("btnLichsu"));
     click(screen->closeButton());
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_FALSE(preloader->webViewController->isShowing());
 }

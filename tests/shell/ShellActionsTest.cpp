@@ -21,7 +21,8 @@ struct Actions : shelltest::ShellFlow {
 
     Actions() {
         EXPECT_TRUE(signIn());
-        advance(1100);  // the login's own asks are past
+        advance(1100);  // the login's own asks are sent...
+        EXPECT_TRUE(answered());  // ...and their answers are in
         shell::OutsideOpener::setLauncher([this](const std::vector<std::string>& argv) {
             launched.push_back(argv);
             return launcherWorks;
@@ -174,7 +175,7 @@ TEST_F(Actions, TheGoldRefreshIgnoresStatusZeroAndTakesAnyOtherStatusWithARecord
     const size_t asked = count("chuyengold_getmaxgold");
     ASSERT_TRUE(until([&] { return count("chuyengold_getmaxgold") == asked; }));
     advance(10);
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, before);
     server->queueReply("chuyengold_getmaxgold", reply(-1, {{{"currentgold", 4321}}}));
     preloader->refeshGoldInLobby();
@@ -326,7 +327,7 @@ TEST_F(Actions, ALostUnreadCountLeavesTheBadgesAsTheyWere) {
     const size_t asked = count("notreadmess");
     breakTheLine();
     menu->requestMessageUnread();
-    until([] { return false; }, 1500);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(count("notreadmess"), asked);
     EXPECT_EQ(menu->compoThongBao()->notification(), 3);
     EXPECT_EQ(notice(), "");

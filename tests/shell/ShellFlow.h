@@ -20,6 +20,7 @@
 #include "runtime/media/Sound.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
+#include "shell/WebServiceControler.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/model/LoginInfo.h"
@@ -70,7 +71,7 @@ struct ShellFlow : ShellEnv {
     ~ShellFlow() override {
         // The channel file's read (it keeps itself) is let end; then requests still in flight
         // are dropped, so nothing holds a connection to the stand-in.
-        loop.runUntil([] { return !shell::ChannelHelper::isLoading(); }, 5000);
+        loop.runUntil([] { return !shell::ChannelHelper::isLoading(); });
         shell::WebServiceControler::destroyAll();
         if (preloader) {
             stage->removeChild(preloader);
@@ -102,6 +103,11 @@ struct ShellFlow : ShellEnv {
         return until([this] { return preloader->currentScreen || preloader->startUpAlert(); });
     }
     void advance(double ms) { loop.advance(ms); }
+    // Runs the loop until every web-service command sent so far has had its answer (or its
+    // failure) handled: what a test that looks for what did not happen waits for.
+    bool answered(double ms = 20000) {
+        return until([] { return shell::WebServiceControler::pendingCount() == 0; }, ms);
+    }
 
     // A player whose login data the device holds, as a password login leaves it.
     static void storeLogin(const std::string& nick = "tester", const std::string& pass = "123456",

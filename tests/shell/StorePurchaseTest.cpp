@@ -227,7 +227,7 @@ TEST_F(Store, AGoldNotCreditedIsKeptAndItsDepositSentAgainAtTheNextStart) {
     }));
     // Each is sent once a run: a renewed token sends nothing more.
     preloader->setLoginToken(preloader->loginToken());
-    until([] { return false; }, 200);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(count("depositinappandroid"), sent + 2);
 }
 
@@ -254,7 +254,7 @@ TEST_F(Store, FailureReportsAreFinishedAndUnreadableSuccessesAreHandledSafely) {
     // Other reports are only for the log.
     report(InAppPurchaseManager::PRODUCT_INFO_RECEIVED, "{}");
     EXPECT_EQ(FakeStore::calls.size(), calls);
-    until([] { return false; }, 200);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(count("depositinappandroid"), 0u);
     EXPECT_TRUE(InAppPurchaseManager::pending().empty());
 }
@@ -273,7 +273,7 @@ TEST_F(Store, TheReservedTestProductIsFinishedAtOnceAndNeverCredited) {
     const auto data = nlohmann::json::parse(receipt["signedData"].get<std::string>());
     EXPECT_EQ(data["purchaseToken"], "inapp:vn.pelnix.game:android.test.purchased");
     EXPECT_EQ(data["orderId"], "transactionId.android.test.purchased");
-    until([] { return false; }, 200);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(count("depositinappandroid"), 0u);
 }
 
