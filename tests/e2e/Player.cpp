@@ -54,7 +54,10 @@ constexpr Area SETTINGS_AGREE{540, 400, 200, 60};
 constexpr Area WHOLE{0, 0, 1280, 720};
 // The top-up dialog ("Đôn tẩy"): its row of chips and its confirm button.
 constexpr Area TOPUP_CHIPS{320, 320, 620, 130};
-constexpr Area TOPUP_CONFIRM{430, 520, 420, 80};
+constexpr Area TOPUP_CONFIRM{430, 520, 420, 80};  // it names the amount the chips built
+// The confirm's right end: at Liêng the own seat panel lies under its middle, where a press
+// that comes after the dialog went (a deal closes it) opens the player's panel instead.
+constexpr std::pair<int, int> TOPUP_CONFIRM_END{800, 530};
 // The dice board: the popup's background, the own mark (yellow) round "Tài", the dealer's bowl,
 // the white result dice at the foot of the table and the full-screen panels' paper.
 constexpr uint32_t DICE_FELT = 0x0B5D3B;
@@ -659,7 +662,7 @@ bool Player::topUpStack() {
     if (!waitScreen(topUpAsked, ANSWER, "topup")) return false;
     const Screen before = look();
     click(705, 385);  // ten bets
-    changes(before, WHOLE);
+    changes(before, TOPUP_CONFIRM);
     save("topup-ten-bets");
     click(640, 558);
     return waitScreen([&](const Screen& s) { return !topUpAsked(s) && atTable(s); }, ANSWER,
@@ -967,12 +970,11 @@ bool Player::joinLiengBoard() {
 }
 
 bool Player::confirmLiengTopUp(const std::string& shot) {
-    // All the gold it may bring into the table stack ("Max"), confirmed at the button's right
-    // end: the own seat panel lies under its middle, and the press's release would open it.
+    // All the gold it may bring into the table stack ("Max"), confirmed.
     const Screen before = look();
     click(865, 385);
-    changes(before, WHOLE);
-    click(800, 530);
+    changes(before, TOPUP_CONFIRM);
+    click(TOPUP_CONFIRM_END.first, TOPUP_CONFIRM_END.second);
     const auto closed = [](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) < 5000; };
     if (waitScreen(closed, ANSWER, shot)) return true;
     // Refused (a notice says why): the dialog's close button at the top right.
@@ -1142,10 +1144,11 @@ bool Player::sitAndTopUpLieng() {
                 sat = true;
                 save("topup");
                 click(TOPUP_TEN_BETS.first, TOPUP_TEN_BETS.second);
-                changes(s, WHOLE);
+                changes(s, TOPUP_CONFIRM);
+                // The deal closes the dialog: it is opened again from the table's button.
+                if (!liengTopUp(look())) return false;
                 save("topup-ten-bets");
-                const auto [x, y] = middle(TOPUP_CONFIRM);
-                click(x, y);
+                click(TOPUP_CONFIRM_END.first, TOPUP_CONFIRM_END.second);
                 confirmed = gone(liengTopUp);
                 return confirmed;
             }
