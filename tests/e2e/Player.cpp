@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 namespace e2e {
@@ -419,18 +420,19 @@ bool Player::tapChanCardsUntil(const Screen& s, const Area& button, uint32_t col
         if (s.count({x - 2, y - 2, 5, 5}, CHAN_FACE) < 10) continue;
         const Screen before = look();
         click(x, y);
-        // The card rises (or goes down again): the table took the tap, and its buttons follow
-        // it in the same pass. Once the turn has gone a tap moves nothing.
-        bool over = false;
+        // The card rises (or goes down again): the table took the tap, and its buttons come or
+        // go in the same frame. Once the turn has gone a tap moves nothing.
+        std::optional<Screen> answer;
         waitFor(
             [&] {
-                const Screen t = look();
-                return t.differing(before, {x - 40, y - 40, 80, 80}) > 0 || (over = turnGoes(t));
+                Screen t = look();
+                if (t.differing(before, {x - 40, y - 40, 80, 80}) == 0) return turnGoes(t);
+                answer = std::move(t);
+                return true;
             },
             ANSWER);
-        if (over) return false;
-        still(button);
-        if (look().centreOf(button, colour, 3000)) return true;
+        if (!answer) return false;
+        if (answer->centreOf(button, colour, 3000)) return true;
     }
     return false;
 }
@@ -1401,8 +1403,9 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
 }
 
 LoggedInProgram::LoggedInProgram(const std::string& logPrefix, const std::string& nick,
-                                 const std::string& password, const GameScreens& game)
-    : install(display, logPrefix) {
+                                 const std::string& password, const GameScreens& game,
+                                 const std::function<void(nlohmann::json&)>& settings)
+    : install(display, logPrefix, settings) {
     if (!display.ready()) {
         failure = "Xvfb did not start";
         return;

@@ -238,8 +238,10 @@ class Player {
 // A display, the stand-ins and the program in its window, logged in as `nick`: what a test that
 // plays through the window starts from. `failure` says what did not start (empty when all did).
 struct LoggedInProgram {
+    // `settings` changes the user's settings file before anything starts (a stand-in's times).
     LoggedInProgram(const std::string& logPrefix, const std::string& nick, const std::string& password,
-                    const GameScreens& game = GameScreens::tienLen());
+                    const GameScreens& game = GameScreens::tienLen(),
+                    const std::function<void(nlohmann::json&)>& settings = {});
     VirtualDisplay display;
     Installation install;
     Process* client = nullptr;
