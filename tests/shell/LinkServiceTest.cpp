@@ -87,7 +87,7 @@ TEST_F(Links, ARefusalOrAnUnknownTypeEndsTheOverlayAndOnlyTheRefusalSpeaks) {
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     preloader->startLoad(0, 0, 1280, 720);
     links.callWSGetLink("GiaiDau");
-    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 

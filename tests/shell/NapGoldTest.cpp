@@ -300,7 +300,7 @@ TEST_F(NapGold, TheCardFormSendsEachCardTypeAndShowsEveryRepliesMessage) {
     typeCard("SER9", "PIN9");
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     submit();
-    ASSERT_TRUE(until([&] { return !screen->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !screen->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
     EXPECT_EQ(input("txtSeria")->text(), "SER9");
     EXPECT_FALSE(log.contains("SECRET77") || log.contains("PIN88") || log.contains("SER9"));
@@ -409,7 +409,7 @@ TEST_F(NapGold, RateAndHistoryPagesLoadInTheViewAndEveryEndOfTheirLinkStopsTheSi
     click(tab("btnTygia"));
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     click(tab("btnLichsu"));
-    ASSERT_TRUE(until([&] { return !screen->loadingInside()->visible(); }, 5000));
+    ASSERT_TRUE(until([&] { return !screen->loadingInside()->visible(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 

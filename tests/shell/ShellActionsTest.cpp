@@ -119,7 +119,7 @@ TEST_F(Actions, ACardWithoutRecordStaysEmptyAndALostRequestEndsItsOverlayWithANo
 
     breakTheLine();
     preloader->showPopupUserInfo(77);
-    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 
@@ -235,7 +235,7 @@ TEST_F(Actions, AvatarUploadsChangeEveryAvatarOrShowTheRefusal) {
 
     breakTheLine();
     preloader->uploadUserAvatar("1,", "A_3.jpg");
-    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 

@@ -138,7 +138,7 @@ TEST_F(Store, SevenProductsFillAPageAndStartASecondAndTheDesktopCannotBuy) {
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     click(screen().tab("btnPlayStore"));
     EXPECT_TRUE(screen().loadingInside()->visible());
-    ASSERT_TRUE(until([&] { return !screen().loadingInside()->visible(); }, 5000));
+    ASSERT_TRUE(until([&] { return !screen().loadingInside()->visible(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 
@@ -207,7 +207,7 @@ TEST_F(Store, AGoldNotCreditedIsKeptAndItsDepositSentAgainAtTheNextStart) {
     preloader->compoNotify()->Hide();
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     report(InAppPurchaseManager::PURCHASE_SUCCEEDED, bought("vn.pelnix.game.gold50k", "tok-3"));
-    ASSERT_TRUE(until([&] { return notice() == InAppPurchaseManager::NOT_CREDITED; }, 5000));
+    ASSERT_TRUE(until([&] { return notice() == InAppPurchaseManager::NOT_CREDITED; }));
     EXPECT_FALSE(FakeStore::called("finishPurchase"));
     EXPECT_EQ(InAppPurchaseManager::pending().size(), 3u);
     const size_t sent = count("depositinappandroid");
