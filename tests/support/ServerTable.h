@@ -49,8 +49,7 @@ class ServerTable : public ModuleFixture {
         sorv::SF::socket = &client;
         client.connectSocket(server.socketKey(), 3000, 5, 20000);
         ASSERT_TRUE(this->loop.runUntil(
-            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
-            5000));
+            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; }));
         // The host routes the server's game messages only after a login, which these tests
         // leave out: until then the test does as its handler table would.
         bridge += client.addEventListener<sorv::SorvServerEvent>(
