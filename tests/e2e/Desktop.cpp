@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -144,7 +145,7 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
             return d != nullptr;
         };
         ready_ = waitFor([&] { return (fs::exists(socket) && ours() && answers()) || !server_->running(); },
-                         15000ms) &&
+                         ANSWER) &&
                  server_->running();
         if (!ready_) server_.reset();
     }
@@ -166,7 +167,7 @@ std::string VirtualDisplay::xdotool(const std::vector<std::string>& args) const 
     argv.insert(argv.end(), args.begin(), args.end());
     const fs::path out = dir_ / "xdotool.out";
     Process p(argv, {"DISPLAY=" + name_}, out);
-    p.waitExit(15000ms);
+    p.waitExit(ANSWER);
     std::ifstream in(out);
     std::stringstream s;
     s << in.rdbuf();
@@ -174,8 +175,9 @@ std::string VirtualDisplay::xdotool(const std::vector<std::string>& args) const 
 }
 
 void VirtualDisplay::click(const std::string& window, int x, int y) const {
-    xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-    xdotool({"click", "--window", window, "1"});
+    // One xdotool for both: each program started costs the person its reaction on a busy machine.
+    xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click",
+             "--window", window, "1"});
 }
 
 void VirtualDisplay::drag(const std::string& window, int x, int y, int toX, int toY) const {
@@ -220,9 +222,21 @@ std::shared_ptr<runtime::BitmapData> VirtualDisplay::screenshot() const {
     if (img) {
         pic = std::make_shared<runtime::BitmapData>(attr.width, attr.height, false);
         uint32_t* px = pic->pixels();
-        for (int y = 0; y < attr.height; ++y)
-            for (int x = 0; x < attr.width; ++x)
-                px[y * attr.width + x] = 0xFF000000u | (XGetPixel(img, x, y) & 0xFFFFFFu);
+        // Xvfb's 24-bit screen comes as 32-bit pixels in this machine's order: read as rows (a
+        // pixel at a time would make each look cost the player its reaction on a busy machine).
+        const bool rows = img->bits_per_pixel == 32 && img->red_mask == 0xFF0000 &&
+                          img->green_mask == 0xFF00 && img->blue_mask == 0xFF &&
+                          img->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
+        for (int y = 0; y < attr.height; ++y) {
+            if (rows) {
+                const auto* row = reinterpret_cast<const uint32_t*>(img->data + y * img->bytes_per_line);
+                for (int x = 0; x < attr.width; ++x)
+                    px[y * attr.width + x] = 0xFF000000u | (row[x] & 0xFFFFFFu);
+            } else {
+                for (int x = 0; x < attr.width; ++x)
+                    px[y * attr.width + x] = 0xFF000000u | (XGetPixel(img, x, y) & 0xFFFFFFu);
+            }
+        }
         pic->markChanged();
         XDestroyImage(img);
     }
@@ -420,7 +434,7 @@ bool Installation::startEachStandin() {
                 t << l.rdbuf();
                 return t.str().find("serving") != std::string::npos || !p.running();
             },
-            10000ms);
+            ANSWER);
         if (!serving || !p.running()) return false;
     }
     return true;
@@ -436,7 +450,7 @@ Process& Installation::startClient(const std::vector<std::string>& args) {
         client_ = std::make_unique<Process>(argv, environment(), clientLog_);
         Process& p = *client_;
         waitFor([&] { return !p.running() || clientLog().find("drawing with") != std::string::npos; },
-                30000ms);
+                ANSWER);
         if (p.running() || clientLog().find("no display was found") == std::string::npos) break;
     }
     return *client_;

@@ -28,6 +28,10 @@ using namespace std::chrono_literals;
 // Waits in real time until the condition holds or the time is up; true when it held.
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 
+// How long a program may take to answer (to start, to draw what an input asked for) on a loaded
+// machine: only the bound of a failure, since every wait ends as soon as the answer shows.
+constexpr std::chrono::milliseconds ANSWER = 60s;
+
 // A child process; ended (SIGTERM, then SIGKILL) when the object goes.
 class Process {
   public:

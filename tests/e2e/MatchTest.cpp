@@ -100,9 +100,11 @@ TEST(Playing, AMatchOfLiengFromTheLoginScreenToItsShowdownAndTheNextMatches) {
 // Chắn, its tile on the menu's second page: sit at a board of computer players, and on the own
 // turns let the card pass or draw, or eat it once the table lets a hand card pair with it,
 // through the window, to the end of the match with the winner's declaration and the result
-// popup, and into the next deal, with a turn there too.
+// popup, and into the next deal, with a turn there too. The person looks for its eat card by
+// card, a look at the screen each: its turns last a minute, which a busy machine needs.
 TEST(Playing, AMatchOfChanFromTheLoginScreenToTheNextDeal) {
-    LoggedInProgram program("chan-", "tester", "123456", GameScreens::chan());
+    LoggedInProgram program("chan-", "tester", "123456", GameScreens::chan(),
+                            [](nlohmann::json& settings) { settings["standins"]["turnSeconds"] = 60; });
     ASSERT_EQ(program.failure, "");
     Player& person = *program.person;
     auto& install = program.install;
@@ -112,7 +114,7 @@ TEST(Playing, AMatchOfChanFromTheLoginScreenToTheNextDeal) {
     ASSERT_TRUE(person.playChanTurns(180s, &moves, 1)) << install.clientLog();
     EXPECT_EQ(moves, 1);
     ChanSeen seen;
-    ASSERT_TRUE(person.playChanTurns(300s, &moves, 0, &seen)) << install.clientLog();
+    ASSERT_TRUE(person.playChanTurns(600s, &moves, 0, &seen)) << install.clientLog();
     std::cout << "Chắn: eats " << seen.eats << ", discards " << seen.discards << "\n";
     EXPECT_GT(seen.eats, 0) << "the person never ate";
     EXPECT_TRUE(seen.declaration) << "no declaration seen";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 namespace e2e {
@@ -54,7 +55,10 @@ constexpr Area SETTINGS_AGREE{540, 400, 200, 60};
 constexpr Area WHOLE{0, 0, 1280, 720};
 // The top-up dialog ("Đôn tẩy"): its row of chips and its confirm button.
 constexpr Area TOPUP_CHIPS{320, 320, 620, 130};
-constexpr Area TOPUP_CONFIRM{430, 520, 420, 80};
+constexpr Area TOPUP_CONFIRM{430, 520, 420, 80};  // it names the amount the chips built
+// The confirm's right end: at Liêng the own seat panel lies under its middle, where a press
+// that comes after the dialog went (a deal closes it) opens the player's panel instead.
+constexpr std::pair<int, int> TOPUP_CONFIRM_END{800, 530};
 // The dice board: the popup's background, the own mark (yellow) round "Tài", the dealer's bowl,
 // the white result dice at the foot of the table and the full-screen panels' paper.
 constexpr uint32_t DICE_FELT = 0x0B5D3B;
@@ -78,11 +82,47 @@ std::pair<int, int> middle(const Area& a) {
     return {a.x + a.width / 2, a.y + a.height / 2};
 }
 
-void pause(std::chrono::milliseconds t) {
-    std::this_thread::sleep_for(t);
+// The board's settings or the match's start, asked with "Đồng Ý".
+bool startAsked(const Screen& s) {
+    return s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000;
 }
 
 }  // namespace
+
+bool Player::changes(const Screen& before, const Area& area) const {
+    return waitFor([&] { return look().differing(before, area) > 0; }, ANSWER);
+}
+
+bool Player::settles(const Screen& before, const Area& area) const {
+    return changes(before, area) && still(area);
+}
+
+bool Player::still(const Area& area) const {
+    Screen last = look();
+    return waitFor(
+        [&] {
+            Screen now = look();
+            const bool same = now.differing(last, area) == 0;
+            last = std::move(now);
+            return same;
+        },
+        ANSWER);
+}
+
+bool Player::gone(const std::function<bool(const Screen&)>& check) const {
+    return waitFor([&] { return !check(look()); }, ANSWER);
+}
+
+void Player::sitAnswered(std::pair<int, int> seat) const {
+    const Area button{seat.first - 50, seat.second - 30, 100, 60};
+    waitFor(
+        [&] {
+            const Screen t = look();
+            return startAsked(t) || topUpAsked(t) || liengTopUp(t) || noticeShown(t) ||
+                   t.count(button, SIT_TEAL) < 1000;
+        },
+        ANSWER);
+}
 
 const GameScreens& GameScreens::tienLen() {
     static const GameScreens screens = [] {
@@ -287,9 +327,9 @@ bool Player::waitScreen(const std::function<bool(const Screen&)>& check,
 }
 
 bool Player::openLoginForm() {
-    if (!waitScreen(loginScreen, 60s, "login")) return false;
+    if (!waitScreen(loginScreen, 2 * ANSWER, "login")) return false;
     click(1020, 390);
-    return waitScreen(loginForm, 10s, "login-form");
+    return waitScreen(loginForm, ANSWER, "login-form");
 }
 
 void Player::fillLogin(const std::string& nick, const std::string& password) {
@@ -303,7 +343,7 @@ void Player::fillLogin(const std::string& nick, const std::string& password) {
 bool Player::logIn(const std::string& nick, const std::string& password) {
     if (!openLoginForm()) return false;
     fillLogin(nick, password);
-    return waitScreen([](const Screen& s) { return menu(s) || noticeShown(s); }, 30s);
+    return waitScreen([](const Screen& s) { return menu(s) || noticeShown(s); }, ANSWER);
 }
 
 bool Player::openGame() {
@@ -319,20 +359,23 @@ bool Player::openGame() {
             if (noticeShown(s)) {
                 save("menu-notice");
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
-                pause(800ms);
+                settles(s, NOTICE);  // closed, or the next one came
                 quietSince = std::chrono::steady_clock::now();
                 opened = false;
                 return false;
             }
             // A press the menu missed (a notice arriving with it) is made again, as a person would.
-            if (opened && menu(s) && std::chrono::steady_clock::now() - pressedAt > 15s) opened = false;
-            // A tile of a later page: the pages are swiped sideways, right to left, to it.
+            if (opened && menu(s) && std::chrono::steady_clock::now() - pressedAt > ANSWER) opened = false;
+            // A tile of a later page: the pages are swiped sideways, right to left, to it, each
+            // swipe seen to move the page and the page seen to come to rest.
             if (!opened && game_.tilePage > 0 && menu(s) &&
                 std::chrono::steady_clock::now() - quietSince > 2s) {
                 save("menu");
                 for (int page = 0; page < game_.tilePage; ++page) {
+                    const Screen before = look();
                     display_.drag(window_, 1000, 270, 300, 270);
-                    pause(1000ms);
+                    changes(before, game_.tile);
+                    still(game_.tile);
                 }
                 save("menu-turned");
                 return false;
@@ -348,7 +391,7 @@ bool Player::openGame() {
             }
             return false;
         },
-        60s);
+        2 * ANSWER);
     save(inLobby ? "lobby" : "lobby-missed");
     return inLobby;
 }
@@ -361,17 +404,35 @@ bool Player::chanResultShown(const Screen& s) {
            s.count(CHAN_RESULT_ROWS, CHAN_RESULT_BODY, 3) >= 30000;
 }
 
-bool Player::tapChanCardsUntil(const Screen& s, const Area& button, uint32_t colour) {
+bool Player::tapChanCardsUntil(const Screen& s, const Area& button, uint32_t colour,
+                               const std::function<bool(const Screen&)>& turnGoes, int* from) {
     // Along an arc through the fanned cards' tips, two taps a card (a second tap of one card
-    // lets it down again); a card that lets the button show stays raised.
-    for (double a = -135; a <= 122; a += 7) {
-        const double r = a * std::numbers::pi / 180;
+    // lets it down again); a card that lets the button show stays raised. A turn that goes
+    // before the arc's end leaves the next turn to go on from where it stopped.
+    constexpr int FIRST = -135, LAST = 122, STEP = 7, TAPS = (LAST - FIRST) / STEP + 1;
+    const int start = from ? *from % TAPS : 0;
+    for (int i = 0; i < TAPS; ++i) {
+        const int tap = (start + i) % TAPS;
+        if (from) *from = tap;
+        const double r = (FIRST + STEP * tap) * std::numbers::pi / 180;
         const int x = static_cast<int>(615 + 220 * std::sin(r));
         const int y = static_cast<int>(505 - 220 * std::cos(r));
         if (s.count({x - 2, y - 2, 5, 5}, CHAN_FACE) < 10) continue;
+        const Screen before = look();
         click(x, y);
-        pause(250ms);
-        if (look().centreOf(button, colour, 3000)) return true;
+        // The card rises (or goes down again): the table took the tap, and its buttons come or
+        // go in the same frame. Once the turn has gone a tap moves nothing.
+        std::optional<Screen> answer;
+        waitFor(
+            [&] {
+                Screen t = look();
+                if (t.differing(before, {x - 40, y - 40, 80, 80}) == 0) return turnGoes(t);
+                answer = std::move(t);
+                return true;
+            },
+            ANSWER);
+        if (!answer) return false;
+        if (answer->centreOf(button, colour, 3000)) return true;
     }
     return false;
 }
@@ -379,6 +440,7 @@ bool Player::tapChanCardsUntil(const Screen& s, const Area& button, uint32_t col
 bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stopAfter,
                            ChanSeen* seen) {
     int made = 0;
+    int nextTap = 0;  // where the eat's taps go on at the next turn
     bool dealt = false, redealing = false;
     const std::string nth = stopAfter == 0 ? "-to-next" : "";
     const bool done = waitFor(
@@ -410,9 +472,9 @@ bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stop
                 seen->result = true;
                 save("result");
             }
-            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+            if (startAsked(s)) {
                 click(638, 430);
-                pause(1000ms);
+                gone(startAsked);
                 return false;
             }
             const bool pass = s.centreOf(CHAN_PASS, PASS_BLUE, 3000).has_value();
@@ -421,21 +483,29 @@ bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stop
             const int least = pass ? 3000 : 1500;
             // The card in play eaten with a hand card that pairs with it, once, and a card
             // discarded after it.
+            const auto turnGoes = [&](const Screen& t) { return !t.centreOf(button, colour, least); };
             if (seen && seen->eats == 0 && s.centreOf(button, colour, least) &&
-                tapChanCardsUntil(s, CHAN_EAT, LOGIN_GREEN)) {
+                tapChanCardsUntil(s, CHAN_EAT, LOGIN_GREEN, turnGoes, &nextTap)) {
                 save("eat-offered");
+                const auto shows = [](const Area& a, uint32_t c) {
+                    return [a, c](const Screen& t) { return t.centreOf(a, c, 3000).has_value(); };
+                };
                 const auto at = look().centreOf(CHAN_EAT, LOGIN_GREEN, 3000);
                 if (at) click(at->first, at->second);
-                pause(1500ms);  // the pair flies into the eaten row
-                if (!look().centreOf(CHAN_EAT, LOGIN_GREEN, 3000)) {
+                // The server takes the eat: "Ăn" goes, the pair flies into the eaten row.
+                if (at && gone(shows(CHAN_EAT, LOGIN_GREEN))) {
                     ++seen->eats;
                     ++made;
+                    still(CHAN_HAND);
                     save("ate");
-                    if (tapChanCardsUntil(look(), CHAN_EAT, PLAY_ORANGE))
+                    // The discard that follows the eat: the turn stays while "Đánh" may come.
+                    const auto discardGoes = [](const Screen& t) {
+                        return !t.centreOf(CHAN_HAND, CHAN_FACE, 30000).has_value();
+                    };
+                    if (tapChanCardsUntil(look(), CHAN_EAT, PLAY_ORANGE, discardGoes, nullptr))
                         if (const auto danh = look().centreOf(CHAN_EAT, PLAY_ORANGE, 3000)) {
                             click(danh->first, danh->second);
-                            pause(1500ms);
-                            if (!look().centreOf(CHAN_EAT, PLAY_ORANGE, 3000)) ++seen->discards;
+                            if (gone(shows(CHAN_EAT, PLAY_ORANGE))) ++seen->discards;
                         }
                 }
                 return stopAfter > 0 && made >= stopAfter;
@@ -443,9 +513,9 @@ bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stop
             if (auto at = s.centreOf(button, colour, least)) {
                 if (made == 0) save("turn" + nth);
                 click(at->first, at->second);
-                pause(1500ms);  // the card flies, the next player's clock starts
                 // A move the server took leaves the button off.
-                if (!look().centreOf(button, colour, least)) ++made;
+                if (gone([&](const Screen& t) { return t.centreOf(button, colour, least).has_value(); }))
+                    ++made;
                 if (made == 1) save("moved" + nth);
             }
             return stopAfter > 0 && made >= stopAfter;
@@ -461,10 +531,10 @@ bool Player::waitNextDeal(std::chrono::milliseconds limit) {
         [&] {
             const Screen s = look();
             if (fullHand(s)) return true;
-            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+            if (startAsked(s)) {
                 save("next-settings");
                 click(638, 430);
-                pause(1000ms);
+                gone(startAsked);
             }
             return false;
         },
@@ -480,24 +550,24 @@ bool Player::closeNotices() {
             const Screen s = look();
             if (noticeShown(s)) {
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
-                pause(800ms);
+                settles(s, NOTICE);  // closed, or the next one came
                 quietSince = std::chrono::steady_clock::now();
                 return false;
             }
             return menu(s) && std::chrono::steady_clock::now() - quietSince > 3s;
         },
-        60s);
+        2 * ANSWER);
     save(quiet ? "menu-quiet" : "menu-quiet-missed");
     return quiet;
 }
 
 bool Player::joinAndSit(int row) {
     click(400, 172 + 75 * row);  // the first board row, or a later one
-    if (!waitScreen([&](const Screen& s) { return atTable(s); }, 20s, "board")) return false;
+    if (!waitScreen([&](const Screen& s) { return atTable(s); }, ANSWER, "board")) return false;
     const bool asked = waitFor(
         [&] {
             const Screen s = look();
-            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) return true;
+            if (startAsked(s)) return true;
             std::optional<std::pair<int, int>> seat;
             if (game_.freeSeat.width > 0) seat = s.centreOf(game_.freeSeat, SIT_TEAL, 2000);
             if (!seat) seat = s.centreOf({400, 0, 400, 160}, SIT_TEAL, 2000);
@@ -505,11 +575,11 @@ bool Player::joinAndSit(int row) {
             if (!seat) seat = s.centreOf({1000, 150, 280, 220}, SIT_TEAL, 2000);
             if (seat) {
                 click(seat->first, seat->second);
-                pause(1000ms);
+                sitAnswered(*seat);
             }
             return false;
         },
-        20s);
+        ANSWER);
     if (!asked) return false;
     save("board-settings");
     click(638, 430);
@@ -517,7 +587,7 @@ bool Player::joinAndSit(int row) {
     return waitScreen([&](const Screen& s) {
         return (atTable(s) && s.count(WHOLE, SIT_TEAL) < 500) || topUpAsked(s);
     },
-                      10s, "seated");
+                      ANSWER, "seated");
 }
 
 bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfter) {
@@ -540,20 +610,20 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
                 save("sam-question" + nth);
                 const auto [x, y] = middle(game_.samQuestion);
                 click(x, y);
-                waitFor([&] { return !samAsked(look()); }, 3000ms);
+                gone([&](const Screen& t) { return samAsked(t); });
                 return false;
             }
             if (noticeShown(s)) {
                 save("match-notice" + nth);
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                settles(s, NOTICE);
                 return false;
             }
             if (!dealt) return false;
             if (auto pass = s.centreOf(game_.passButton, PASS_BLUE, 2000)) {
                 click(pass->first, pass->second);
                 ++made;
-                waitFor([&] { return look().count(game_.passButton, PASS_BLUE) < 2000; },
-                        3000ms);
+                gone([&](const Screen& t) { return t.count(game_.passButton, PASS_BLUE) >= 2000; });
                 return false;
             }
             if (!myTurn(s)) return false;
@@ -561,23 +631,27 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
             if (game_.unselectButton.width > 0)
                 if (auto unselect = s.centreOf(game_.unselectButton, UNSELECT_GREY, 1500)) {
                     click(unselect->first, unselect->second);
-                    pause(300ms);
+                    gone([&](const Screen& t) {
+                        return t.centreOf(game_.unselectButton, UNSELECT_GREY, 1500).has_value();
+                    });
                     return false;
                 }
             const int right = s.lastX(game_.handY, 1279, WHITE);
             if (right < 40) return false;
             click(right - 20, game_.handY);
+            // The raised card brings the play button, unless the turn ended meanwhile.
             std::optional<std::pair<int, int>> play;
             waitFor(
                 [&] {
-                    return (play = look().centreOf(game_.playButton, PLAY_ORANGE, 1500))
-                        .has_value();
+                    const Screen t = look();
+                    return (play = t.centreOf(game_.playButton, PLAY_ORANGE, 1500)).has_value() ||
+                           !myTurn(t);
                 },
-                2000ms);
+                ANSWER);
             if (!play) return false;
             click(play->first, play->second);
             ++made;
-            waitFor([&] { return !myTurn(look()); }, 3000ms);
+            gone([&](const Screen& t) { return myTurn(t); });
             return false;
         },
         limit);
@@ -587,25 +661,26 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
 }
 
 bool Player::topUpStack() {
-    if (!waitScreen(topUpAsked, 20s, "topup")) return false;
+    if (!waitScreen(topUpAsked, ANSWER, "topup")) return false;
+    const Screen before = look();
     click(705, 385);  // ten bets
-    pause(500ms);
+    changes(before, TOPUP_CONFIRM);
     save("topup-ten-bets");
     click(640, 558);
-    return waitScreen([&](const Screen& s) { return !topUpAsked(s) && atTable(s); }, 10s,
+    return waitScreen([&](const Screen& s) { return !topUpAsked(s) && atTable(s); }, ANSWER,
                       "topped-up");
 }
 
 bool Player::openResult() {
     const auto [x, y] = middle(game_.resultButton);
     click(x, y);
-    return waitScreen(resultShown, 10s, "result");
+    return waitScreen(resultShown, ANSWER, "result");
 }
 
 bool Player::closeResult() {
     click(985, 77);
-    return waitScreen([](const Screen& s) { return !resultShown(s) && !liengResultShown(s); }, 10s,
-                      "result-closed");
+    return waitScreen([](const Screen& s) { return !resultShown(s) && !liengResultShown(s); },
+                      ANSWER, "result-closed");
 }
 
 // --- Mậu binh ----------------------------------------------------------------------------
@@ -616,11 +691,18 @@ namespace {
 // right: the chi swap above, the submit and the sort below.
 constexpr uint32_t DOI_CHI_TEAL = 0x00838F;
 constexpr Area BINH_HAND{160, 0, 880, 710};
+constexpr Area BINH_CARDS{160, 0, 880, 690};  // the hand without the own clock's ring below it
 constexpr Area BINH_XONG{1100, 445, 180, 90};
 constexpr Area BINH_SAP_XEP{1100, 550, 105, 80};  // above the host's menu button
 constexpr Area BINH_DOI_CHI{770, 110, 170, 80};
 // The result button stands left under the back button, or beside the arranging mode's choice.
 constexpr Area BINH_KET_QUA[] = {{0, 80, 150, 60}, {860, 630, 170, 70}};
+// "Binh lủng": the warning over the chi swap when a hand out of order is refused.
+constexpr uint32_t BINH_LUNG_RED = 0xB71C1C;
+
+bool binhLung(const Screen& s) {
+    return s.count(WHOLE, BINH_LUNG_RED) >= 8000;
+}
 
 std::optional<std::pair<int, int>> mauBinhResultButton(const Screen& s) {
     for (const Area& a : BINH_KET_QUA)
@@ -641,57 +723,65 @@ bool Player::arrangeMauBinh(std::chrono::milliseconds limit) {
         [&] {
             const Screen s = look();
             if (mauBinhArranging(s)) return true;
-            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+            if (startAsked(s)) {
                 save("binh-start" + nth);
                 click(638, 430);
-                pause(1000ms);
+                gone(startAsked);
             } else if (noticeShown(s)) {
                 save("binh-notice" + nth);
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
-                pause(800ms);
+                settles(s, NOTICE);
             }
             return false;
         },
         limit);
     save(dealt ? "binh-dealt" + nth : "binh-dealt-missed" + nth);
     if (!dealt) return false;
-    // Each action changes the hand on the screen; its picture is kept.
-    const auto changes = [&](const std::string& name, const std::function<void()>& act) {
+    // Each action changes the hand on the screen; its picture is kept once the cards are still.
+    const auto rearranged = [&](const std::string& name, const std::function<void()>& act) {
         const Screen before = look();
         act();
-        const bool changed = waitFor([&] { return look().differing(before, BINH_HAND) > 3000; }, 3000ms);
-        pause(300ms);  // the cards' moves end
+        const bool changed =
+            waitFor([&] { return look().differing(before, BINH_HAND) > 3000; }, ANSWER);
+        still(BINH_CARDS);
         save(changed ? name + nth : name + "-missed" + nth);
         return changed;
     };
+    const auto swapChi = [&] {
+        if (auto at = look().centreOf(BINH_DOI_CHI, DOI_CHI_TEAL, 2000)) click(at->first, at->second);
+    };
     // The first card of the middle chi onto the first of the back chi: the two change places.
-    if (!changes("binh-dragged", [&] { display_.drag(window_, 250, 355, 250, 590); })) return false;
-    if (!changes("binh-sorted", [&] {
+    if (!rearranged("binh-dragged", [&] { display_.drag(window_, 250, 355, 250, 590); })) return false;
+    if (!rearranged("binh-sorted", [&] {
             if (auto at = look().centreOf(BINH_SAP_XEP, PASS_BLUE, 2000)) click(at->first, at->second);
         }))
         return false;
-    if (!changes("binh-chi-swapped", [&] {
-            if (auto at = look().centreOf(BINH_DOI_CHI, DOI_CHI_TEAL, 2000)) click(at->first, at->second);
-        }))
-        return false;
-    // A hand whose chi are out of order (binh lủng) is not sent: the chi swapped or the other
-    // sort, one after the other, until the submit goes; else the clock's end submits it.
+    if (!rearranged("binh-chi-swapped", swapChi)) return false;
+    // Sent, the hand leaves; a hand whose chi are out of order (binh lủng) is refused with the
+    // warning, which then stays: a second refusal shows nothing new, and the clock's end sends
+    // the hand as it is.
     const auto submitted = [&] {
+        const bool warned = binhLung(look());
         if (auto at = look().centreOf(BINH_XONG, LOGIN_GREEN, 3000)) click(at->first, at->second);
-        return waitFor([&] { return !mauBinhArranging(look()); }, 1500ms);
+        waitFor(
+            [&] {
+                const Screen t = look();
+                return !mauBinhArranging(t) || (!warned && binhLung(t));
+            },
+            ANSWER);
+        return !mauBinhArranging(look());
     };
-    const Area tries[] = {BINH_DOI_CHI, BINH_SAP_XEP, BINH_DOI_CHI, BINH_SAP_XEP, BINH_DOI_CHI};
     bool sent = submitted();
-    for (const Area& a : tries) {
-        if (sent) break;
-        const Screen s = look();
-        const uint32_t colour = a.y == BINH_DOI_CHI.y ? DOI_CHI_TEAL : PASS_BLUE;
-        if (auto at = s.centreOf(a, colour, 2000)) click(at->first, at->second);
-        pause(400ms);
+    if (!sent) {
+        // The chi swapped back. The buttons take no press for the program's half second after
+        // the refused one, which began before its warning was drawn.
+        std::this_thread::sleep_for(1s);
+        rearranged("binh-chi-swapped-back", swapChi);
         sent = submitted();
     }
     save(sent ? "binh-submitted" + nth : "binh-lung" + nth);
-    return waitScreen([](const Screen& s) { return !mauBinhArranging(s); }, 30s, "binh-arranged" + nth);
+    return waitScreen([](const Screen& s) { return !mauBinhArranging(s); }, ANSWER,
+                      "binh-arranged" + nth);
 }
 
 bool Player::watchMauBinhReveal(std::chrono::milliseconds limit) {
@@ -713,10 +803,18 @@ bool Player::watchMauBinhReveal(std::chrono::milliseconds limit) {
 }
 
 bool Player::openMauBinhResult() {
-    const auto at = mauBinhResultButton(look());
-    if (!at) return resultShown(look());
+    std::optional<std::pair<int, int>> at;
+    bool shown = false;
+    waitFor(
+        [&] {
+            const Screen s = look();
+            return (shown = resultShown(s)) || (at = mauBinhResultButton(s)).has_value();
+        },
+        ANSWER);
+    if (shown) return true;
+    if (!at) return waitScreen(resultShown, 1ms, "binh-result");
     click(at->first, at->second);
-    return waitScreen(resultShown, 10s, "binh-result");
+    return waitScreen(resultShown, ANSWER, "binh-result");
 }
 // --- Phỏm ---------------------------------------------------------------------------------
 
@@ -750,9 +848,11 @@ bool Player::playPhomMatch(std::chrono::milliseconds limit, PhomMoves* moves, bo
         if (!at) return false;
         save(name + nth);
         click(at->first, at->second);
-        waitFor([&] { return look().count(a, colour) < 3000; }, 3000ms);
+        gone([&](const Screen& t) { return t.count(a, colour) >= 3000; });
         return true;
     };
+    // Where the hand lies and a drawn card flies to, right of the own clock.
+    constexpr Area HAND{420, 560, 860, 160};
     const bool ended = waitFor(
         [&] {
             const Screen s = look();
@@ -765,6 +865,7 @@ bool Player::playPhomMatch(std::chrono::milliseconds limit, PhomMoves* moves, bo
             if (noticeShown(s)) {
                 save("notice" + nth);
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                settles(s, NOTICE);
                 return false;
             }
             if (!dealt) {
@@ -774,6 +875,7 @@ bool Player::playPhomMatch(std::chrono::milliseconds limit, PhomMoves* moves, bo
             if (auto choice = s.centreOf(PHOM_CHOICES, CHOICE_GREEN, 3000)) {
                 save("set-or-run" + nth);
                 click(choice->first, choice->second);
+                gone([](const Screen& t) { return t.count(PHOM_CHOICES, CHOICE_GREEN) >= 3000; });
                 return false;
             }
             if (press(s, PHOM_U, U_RED, "u")) return ++made.declaredU, false;
@@ -787,30 +889,34 @@ bool Player::playPhomMatch(std::chrono::milliseconds limit, PhomMoves* moves, bo
                 click(x, y);
                 ++made.draws;
                 tried = 0;
-                waitFor([&] { return look().count(PHOM_PILE, PILE_GLOW, 2) < 500; }, 3000ms);
-                pause(800ms);  // the drawn card flies into the hand
+                gone([](const Screen& t) { return t.count(PHOM_PILE, PILE_GLOW, 2) >= 500; });
+                still(HAND);  // the drawn card has flown into the hand
                 return false;
             }
             // A discard: a card from the hand's right end raised, then "Đánh"; a card the play
-            // button does not come for (an eaten one) is let down and the next one tried.
+            // button does not come for (an eaten one) is let down and the next one tried. The
+            // button follows the card's rise in the same pass.
             const int right = s.lastX(game_.handY, 1279, WHITE);
             if (right < 500) return false;
             const int x = right - 25 - 64 * (tried % 9);
+            const Area card{x - 30, game_.handY - 60, 60, 120};
+            Screen before = look();
             click(x, game_.handY);
-            std::optional<std::pair<int, int>> play;
-            waitFor([&] { return (play = look().centreOf(PHOM_PLAY, PLAY_ORANGE, 3000)).has_value(); },
-                    1500ms);
+            if (!changes(before, card)) return false;
+            still(PHOM_PLAY);
+            const auto play = look().centreOf(PHOM_PLAY, PLAY_ORANGE, 3000);
             if (!play) {
+                before = look();
                 click(x, game_.handY - 30);
+                changes(before, card);
                 ++tried;
-                pause(300ms);
                 return false;
             }
             save("discard" + nth);
             click(play->first, play->second);
             ++made.discards;
             tried = 0;
-            waitFor([&] { return !myTurn(look()); }, 3000ms);
+            gone([&](const Screen& t) { return myTurn(t); });
             return false;
         },
         limit);
@@ -839,15 +945,15 @@ constexpr Area LIENG_SEATS[] = {{400, 0, 300, 110}, {0, 100, 200, 120}, {1000, 1
 
 bool Player::joinLiengBoard() {
     click(400, 172);  // the first board row
-    if (!waitScreen(table, 20s, "lieng-board")) return false;
+    if (!waitScreen(table, ANSWER, "lieng-board")) return false;
     // Sitting opens the top-up dialog, under the board's settings to agree to first.
     const bool asked = waitFor(
         [&] {
             const Screen s = look();
-            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+            if (startAsked(s)) {
                 save("lieng-settings");
                 click(638, 430);
-                pause(1000ms);
+                gone(startAsked);
                 return false;
             }
             if (s.count(DON_TAY_OK, DON_TAY_ORANGE) >= 5000) return true;
@@ -855,27 +961,27 @@ bool Player::joinLiengBoard() {
             for (const Area& a : LIENG_SEATS)
                 if (auto seat = s.centreOf(a, SIT_TEAL, 2000)) {
                     click(seat->first, seat->second);
-                    pause(1000ms);
+                    sitAnswered(*seat);
                     break;
                 }
             return false;
         },
-        30s);
+        2 * ANSWER);
     save(asked ? "lieng-top-up" : "lieng-top-up-missed");
     return asked && confirmLiengTopUp("lieng-seated");
 }
 
 bool Player::confirmLiengTopUp(const std::string& shot) {
-    // All the gold it may bring into the table stack ("Max"), confirmed at the button's right
-    // end: the own seat panel lies under its middle, and the press's release would open it.
+    // All the gold it may bring into the table stack ("Max"), confirmed.
+    const Screen before = look();
     click(865, 385);
-    pause(300ms);
-    click(800, 530);
+    changes(before, TOPUP_CONFIRM);
+    click(TOPUP_CONFIRM_END.first, TOPUP_CONFIRM_END.second);
     const auto closed = [](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) < 5000; };
-    if (waitScreen(closed, 10s, shot)) return true;
+    if (waitScreen(closed, ANSWER, shot)) return true;
     // Refused (a notice says why): the dialog's close button at the top right.
     click(1202, 42);
-    waitScreen(closed, 5s);
+    waitScreen(closed, ANSWER);
     return false;
 }
 
@@ -885,7 +991,7 @@ bool Player::callThroughLiengMatch(std::chrono::milliseconds limit) {
     // person keeps the ante however the matches went.
     if (matches_ % 5 == 0) {
         click(80, 665);
-        if (waitScreen([](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) >= 5000; }, 5s,
+        if (waitScreen([](const Screen& s) { return s.count(DON_TAY_OK, DON_TAY_ORANGE) >= 5000; }, ANSWER,
                        "lieng-top-up" + nth))
             confirmLiengTopUp("lieng-topped-up" + nth);
     }
@@ -901,17 +1007,21 @@ bool Player::callThroughLiengMatch(std::chrono::milliseconds limit) {
             if (noticeShown(s)) {
                 save("lieng-notice" + nth);
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                settles(s, NOTICE);
                 return false;
             }
             if (!dealt) return false;
             // The showdown turns every hand still in over; the backs go.
             if (remainingCardsShown(s)) return true;
+            const auto offered = [](const Screen& t) {
+                return t.centreOf(THEO_BUTTON, THEO_GREEN, 3000) || t.centreOf(KHONG_TO_BUTTON, KHONG_TO_BLUE, 3000);
+            };
             auto button = s.centreOf(THEO_BUTTON, THEO_GREEN, 3000);
             if (!button) button = s.centreOf(KHONG_TO_BUTTON, KHONG_TO_BLUE, 3000);
             if (!button) return false;
             if (acted++ < 2) save("lieng-turn-" + std::to_string(acted) + nth);
             click(button->first, button->second);
-            pause(1000ms);
+            gone(offered);
             return false;
         },
         limit);
@@ -940,7 +1050,7 @@ bool Player::fullPanel(const Screen& s) {
 
 bool Player::joinDiceBoard() {
     click(400, 172);  // the first board row
-    return waitScreen(diceTable, 30s, "dice-board");
+    return waitScreen(diceTable, ANSWER, "dice-board");
 }
 
 bool Player::betOnTai() {
@@ -951,33 +1061,40 @@ bool Player::betOnTai() {
         [&] {
             if (look().count(COUNTDOWN, WHITE, 8) < 300) return false;
             click(1154, 240);
-            return waitFor([&] { return betPopup(look()); }, 2s);
+            waitFor(
+                [&] {
+                    const Screen t = look();
+                    return betPopup(t) || t.count(COUNTDOWN, WHITE, 8) < 300;
+                },
+                ANSWER);
+            return betPopup(look());
         },
-        60s);
+        2 * ANSWER);
     if (!opened) return waitScreen(betPopup, 1ms, "dice-popup");
     save("dice-popup");
+    const Screen before = look();
     click(390, 369);   // the thousand unit
     click(382, 574);   // "+100"
-    pause(300ms);
+    changes(before, {300, 300, 400, 400});  // the popup shows the amount
     save("dice-amount");
     click(436, 652);   // "Đặt cược"
-    return waitScreen(taiMarked, 10s, "dice-own-bet");
+    return waitScreen(taiMarked, ANSWER, "dice-own-bet");
 }
 
 bool Player::watchShakeAndResult() {
-    if (!waitScreen(diceBowl, 40s, "dice-shake")) return false;
-    return waitScreen(resultStrip, 15s, "dice-result");
+    if (!waitScreen(diceBowl, ANSWER, "dice-shake")) return false;
+    return waitScreen(resultStrip, ANSWER, "dice-result");
 }
 
 bool Player::openAndCloseHistoryAndUsers() {
     click(1139, 677);  // "Lịch sử"
-    if (!waitScreen(fullPanel, 10s, "dice-history")) return false;
+    if (!waitScreen(fullPanel, ANSWER, "dice-history")) return false;
     click(1205, 40);
-    if (!waitScreen([](const Screen& s) { return !fullPanel(s); }, 10s, "dice-history-closed")) return false;
+    if (!waitScreen([](const Screen& s) { return !fullPanel(s); }, ANSWER, "dice-history-closed")) return false;
     click(918, 699);  // the online count
-    if (!waitScreen(fullPanel, 10s, "dice-users")) return false;
+    if (!waitScreen(fullPanel, ANSWER, "dice-users")) return false;
     click(1197, 40);
-    return waitScreen([](const Screen& s) { return !fullPanel(s); }, 10s, "dice-users-closed");
+    return waitScreen([](const Screen& s) { return !fullPanel(s); }, ANSWER, "dice-users-closed");
 }
 
 // --- Liêng ---------------------------------------------------------------------------------
@@ -1014,32 +1131,33 @@ bool Player::liengDealt(const Screen& s) {
 
 bool Player::sitAndTopUpLieng() {
     click(400, 172);  // the first board row
-    if (!waitScreen(table, 20s, "board")) return false;
+    if (!waitScreen(table, ANSWER, "board")) return false;
     bool sat = false, confirmed = false;
     const bool done = waitFor(
         [&] {
             const Screen s = look();
-            if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+            if (startAsked(s)) {
                 save("start-question");
                 click(638, 430);
-                pause(800ms);
+                gone(startAsked);
                 return false;
             }
             if (liengTopUp(s)) {
                 sat = true;
                 save("topup");
                 click(TOPUP_TEN_BETS.first, TOPUP_TEN_BETS.second);
-                pause(300ms);
+                changes(s, TOPUP_CONFIRM);
+                // The deal closes the dialog: it is opened again from the table's button.
+                if (!liengTopUp(look())) return false;
                 save("topup-ten-bets");
-                const auto [x, y] = middle(TOPUP_CONFIRM);
-                click(x, y);
-                confirmed = waitFor([&] { return !liengTopUp(look()); }, 3000ms);
+                click(TOPUP_CONFIRM_END.first, TOPUP_CONFIRM_END.second);
+                confirmed = gone(liengTopUp);
                 return confirmed;
             }
             if (noticeShown(s)) {
                 save("notice");
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
-                pause(800ms);
+                settles(s, NOTICE);
                 return false;
             }
             if (!sat) {
@@ -1048,7 +1166,7 @@ bool Player::sitAndTopUpLieng() {
                 if (!seat) seat = s.centreOf({1000, 100, 280, 400}, SIT_TEAL, 2000);
                 if (seat) {
                     click(seat->first, seat->second);
-                    pause(1000ms);
+                    sitAnswered(*seat);
                     return false;
                 }
             }
@@ -1056,11 +1174,11 @@ bool Player::sitAndTopUpLieng() {
             if (s.count(TOPUP_BUTTON, TOPUP_TEAL, 8) >= 1500 && s.count(WHOLE, SIT_TEAL) < 500) {
                 sat = true;
                 if (auto at = s.centreOf(TOPUP_BUTTON, TOPUP_TEAL, 1500, 8)) click(at->first, at->second);
-                pause(1000ms);
+                waitFor([&] { return liengTopUp(look()); }, ANSWER);
             }
             return false;
         },
-        60s);
+        2 * ANSWER);
     save(done ? "topped-up" : "topped-up-missed");
     return done;
 }
@@ -1083,27 +1201,25 @@ bool Player::playLiengMatch(std::chrono::milliseconds limit, char plan, std::str
     const auto act = [&](std::pair<int, int> at, char what, const std::string& name) {
         click(at.first, at.second);
         made += what;
-        // A call leaves the panel in place until the next turn; the others move it out.
-        waitFor(
-            [&] {
-                const Screen t = look();
-                return t.count(LIENG_RAISE_CALL, RAISE_RED) < 2000 &&
-                       t.count(LIENG_RAISE_CALL, LOGIN_GREEN) < 2000;
-            },
-            5000ms);
+        // A call or a fold leaves the panel in place, its buttons faded, until the next turn;
+        // the others move it out.
+        gone([](const Screen& t) {
+            return t.count(LIENG_RAISE_CALL, RAISE_RED) >= 2000 ||
+                   t.count(LIENG_RAISE_CALL, LOGIN_GREEN) >= 2000;
+        });
         save(name + nth);
     };
     const auto answer = [&](const Screen& s) {
-        if (s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000) {
+        if (startAsked(s)) {
             save("start-question" + nth);
             click(638, 430);
-            pause(800ms);
+            gone(startAsked);
             return true;
         }
         if (noticeShown(s)) {
             save("notice" + nth);
             if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
-            pause(800ms);
+            settles(s, NOTICE);
             return true;
         }
         return false;
@@ -1128,7 +1244,7 @@ bool Player::playLiengMatch(std::chrono::milliseconds limit, char plan, std::str
                 save("may-open-" + std::to_string(made.size() + 1) + nth);
                 if (!raised && plan == 't') {
                     click(LIENG_ONE_BET_CHIP.first, LIENG_ONE_BET_CHIP.second);
-                    pause(300ms);
+                    changes(s, LIENG_RAISE_CALL);  // the raise names the chip's amount
                     save("raise-built" + nth);
                     raised = true;
                     if (auto at = look().centreOf(LIENG_RAISE_CALL, RAISE_RED, 3000)) act(*at, 't', "raised");
@@ -1154,7 +1270,8 @@ bool Player::playLiengMatch(std::chrono::milliseconds limit, char plan, std::str
         return false;
     }
     save("match-end" + nth);
-    pause(4000ms);  // the other hands, a second apart
+    // A picture of the whole reveal, the other hands turned a second apart; it decides nothing.
+    std::this_thread::sleep_for(4s);
     save("showdown" + nth);
     return true;
 }
@@ -1167,7 +1284,7 @@ bool Player::liengResultShown(const Screen& s) {
 bool Player::openLiengResult() {
     const auto [x, y] = middle(LIENG_RESULT);
     click(x, y);
-    return waitScreen(liengResultShown, 10s, "result");
+    return waitScreen(liengResultShown, ANSWER, "result");
 }
 
 // --- Xì tố ------------------------------------------------------------------------------
@@ -1186,6 +1303,7 @@ constexpr uint32_t XITO_BADGE = 0x471B87;
 constexpr int XITO_BADGE_TOLERANCE = 4;
 constexpr Area XITO_LEFT_BUTTON{770, 495, 180, 70};
 constexpr Area XITO_RIGHT_BUTTON{970, 495, 200, 70};
+constexpr Area XITO_PANEL{770, 495, 400, 70};
 constexpr Area XITO_OWN_HAND{300, 460, 420, 190};
 constexpr std::pair<int, int> XITO_ONE_BET{823, 603};
 
@@ -1213,6 +1331,7 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
             if (noticeShown(s)) {
                 shot("notice");
                 if (auto at = s.centreOf(NOTICE, CLOSE_RED, 500)) click(at->first, at->second);
+                settles(s, NOTICE);
                 return false;
             }
             if (!dealt && topUpAsked(s)) {
@@ -1231,7 +1350,7 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
                     shot("hole-card-button");
                     click(at->first, at->second);
                     turns.holeShown = true;
-                    pause(500ms);
+                    gone([](const Screen& t) { return t.centreOf(WHOLE, XITO_LAT_TAY, 3000).has_value(); });
                     return false;
                 }
             if (!myTurn(s)) return false;
@@ -1241,7 +1360,7 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
             // Owing, the call is green; free, the raise is red and names the chips' amount.
             if (!(free || (owing && s.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) >= 6000))) {
                 if (!turnSeen) {
-                    pause(1500ms);
+                    still(XITO_PANEL);
                     shot("turn-" + std::to_string(turns.turns() + 1));
                 }
                 turnSeen = true;
@@ -1251,7 +1370,7 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
             const int turn = turns.turns() + 1;
             if (free && freeTurns++ % 2 == 0) {
                 click(XITO_ONE_BET.first, XITO_ONE_BET.second);
-                pause(400ms);
+                changes(s, XITO_RIGHT_BUTTON);  // the raise names the chip's amount
                 shot("raise-" + std::to_string(turn));
                 const auto [x, y] = middle(XITO_RIGHT_BUTTON);
                 click(x, y);
@@ -1272,13 +1391,12 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
                 click(x, y);
                 ++turns.calls;
             }
-            waitFor(
-                [&] {
-                    const Screen after = look();
-                    return after.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) < 6000 &&
-                           after.count(XITO_LEFT_BUTTON, XITO_CHECK) < 4000;
-                },
-                3000ms);
+            // A raise or a check moves the panel out; a call or a fold leaves it, its buttons
+            // faded, once the server took it.
+            gone([](const Screen& after) {
+                return after.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) >= 6000 ||
+                       after.count(XITO_LEFT_BUTTON, XITO_CHECK) >= 4000;
+            });
             return false;
         },
         limit);
@@ -1287,8 +1405,9 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
 }
 
 LoggedInProgram::LoggedInProgram(const std::string& logPrefix, const std::string& nick,
-                                 const std::string& password, const GameScreens& game)
-    : install(display, logPrefix) {
+                                 const std::string& password, const GameScreens& game,
+                                 const std::function<void(nlohmann::json&)>& settings)
+    : install(display, logPrefix, settings) {
     if (!display.ready()) {
         failure = "Xvfb did not start";
         return;

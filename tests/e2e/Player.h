@@ -204,11 +204,29 @@ class Player {
   private:
     void click(int x, int y) const { display_.click(window_, x, y); }
     void save(const std::string& name) const;
+    // The waits that follow the program: each ends as soon as the screen shows what it waits
+    // for, and gives up only after ANSWER.
+    // The area shows something else than it did in `before`: the program drew its answer.
+    bool changes(const Screen& before, const Area& area) const;
+    // Two looks in a row show the area alike: what moved there (a flying card, a sliding page, a
+    // fading panel) has come to rest.
+    bool still(const Area& area) const;
+    // Both: the answer came and has come to rest (a notice closed fades out first; a press made
+    // on it meanwhile would reach what lies under it).
+    bool settles(const Screen& before, const Area& area) const;
+    // The screen no longer satisfies the check (a button, a question or a notice went).
+    bool gone(const std::function<bool(const Screen&)>& check) const;
+    // After a press on a seat's "Ngồi": the board's question or the top-up dialog comes, a
+    // notice says why not, or the seat's button goes.
+    void sitAnswered(std::pair<int, int> seat) const;
     bool myTurn(const Screen& s) const;
     // In the open top-up dialog: the most it may bring, confirmed; true once the dialog closed.
     bool confirmLiengTopUp(const std::string& shot);
-    // Taps the own Chắn fan's cards in turn until the button shows in its colour.
-    bool tapChanCardsUntil(const Screen& s, const Area& button, uint32_t colour);
+    // Taps the own Chắn fan's cards in turn until the button shows in its colour; false once
+    // the turn goes (a tap then moves nothing). `from`, when given, is the tap to begin with and
+    // the one it stopped at.
+    bool tapChanCardsUntil(const Screen& s, const Area& button, uint32_t colour,
+                           const std::function<bool(const Screen&)>& turnGoes, int* from);
 
     const VirtualDisplay& display_;
     std::string window_;
@@ -220,8 +238,10 @@ class Player {
 // A display, the stand-ins and the program in its window, logged in as `nick`: what a test that
 // plays through the window starts from. `failure` says what did not start (empty when all did).
 struct LoggedInProgram {
+    // `settings` changes the user's settings file before anything starts (a stand-in's times).
     LoggedInProgram(const std::string& logPrefix, const std::string& nick, const std::string& password,
-                    const GameScreens& game = GameScreens::tienLen());
+                    const GameScreens& game = GameScreens::tienLen(),
+                    const std::function<void(nlohmann::json&)>& settings = {});
     VirtualDisplay display;
     Installation install;
     Process* client = nullptr;

@@ -21,7 +21,7 @@ class Desktop : public ::testing::Test {
 
 TEST_F(Desktop, TheWindowOpensOnTheDesignGridAndTheProgramEndsCleanlyWhenAskedTo) {
     Process& client = install.startClient();
-    const std::string window = display.findWindow("VTola", 30000ms);
+    const std::string window = display.findWindow("VTola", ANSWER);
     ASSERT_FALSE(window.empty()) << "the program " << (client.running() ? "runs" : "ended")
                                  << "; its log:\n"
                                  << install.clientLog();
@@ -32,7 +32,7 @@ TEST_F(Desktop, TheWindowOpensOnTheDesignGridAndTheProgramEndsCleanlyWhenAskedTo
     EXPECT_EQ(shot->width(), 1280);
 
     client.terminate();  // as the desktop asks a program to end
-    EXPECT_EQ(client.waitExit(10000ms), 0) << install.clientLog();
+    EXPECT_EQ(client.waitExit(ANSWER), 0) << install.clientLog();
 }
 
 // A person clicks a field and types at once, while the program is still busy (loading the game
@@ -40,7 +40,7 @@ TEST_F(Desktop, TheWindowOpensOnTheDesignGridAndTheProgramEndsCleanlyWhenAskedTo
 // the field the focus, and none of them may be lost.
 TEST_F(Desktop, KeysTypedRightAfterAClickReachTheFieldThoughTheProgramReadsThemTogether) {
     Process& client = install.startClient();
-    const std::string window = display.findWindow("VTola", 30000ms);
+    const std::string window = display.findWindow("VTola", ANSWER);
     ASSERT_FALSE(window.empty()) << install.clientLog() << display.state();
     Player person(display, window, "window-");
     ASSERT_TRUE(person.openLoginForm()) << install.clientLog();
@@ -55,7 +55,7 @@ TEST_F(Desktop, KeysTypedRightAfterAClickReachTheFieldThoughTheProgramReadsThemT
 
 TEST_F(Desktop, AResizedWindowShowsTheWholeStageScaledWithBarsAndTakesClicksWhereItShows) {
     install.startClient();
-    const std::string window = display.findWindow("VTola", 30000ms);
+    const std::string window = display.findWindow("VTola", ANSWER);
     ASSERT_FALSE(window.empty()) << install.clientLog() << display.state();
     Player person(display, window, "window-");
     ASSERT_TRUE(person.waitScreen(Player::loginScreen, 60s, "login"));
@@ -76,7 +76,7 @@ TEST_F(Desktop, AResizedWindowShowsTheWholeStageScaledWithBarsAndTakesClicksWher
                    s.count({0, 0, 960, 88}, BLACK) == 960 * 88 &&
                    s.count({0, 632, 960, 88}, BLACK) == 960 * 88;
         },
-        10s);
+        ANSWER);
     display.saveScreenshot("window-resized.png");
     ASSERT_TRUE(scaled) << "the whole login screen, three quarters of its size, between bars";
 
@@ -84,7 +84,7 @@ TEST_F(Desktop, AResizedWindowShowsTheWholeStageScaledWithBarsAndTakesClicksWher
     display.click(window, int(1020 * scale), int(390 * scale + top));
     const Area fields = mapped({400, 250, 480, 40});
     EXPECT_TRUE(waitFor(
-        [&] { return person.look().count(fields, 0xFFFFFF) >= 15000 * scale * scale * 0.9; }, 10s));
+        [&] { return person.look().count(fields, 0xFFFFFF) >= 15000 * scale * scale * 0.9; }, ANSWER));
     display.saveScreenshot("window-resized-form.png");
 }
 

@@ -48,7 +48,7 @@ TEST(Playing, XiToMatchesFromTheLoginScreenToTheResultAndTheNextDeal) {
     // for when the stack fell below the bet (made as the next match begins). (Its dialog opens from it, but the next match is
     // dealt some six seconds after the end, too soon to be sure of a press on this machine.)
     EXPECT_TRUE(person.waitScreen(
-        [&](const Screen& s) { return person.resultButton(s) || Player::topUpAsked(s); }, 10s,
+        [&](const Screen& s) { return person.resultButton(s) || Player::topUpAsked(s); }, ANSWER,
         "xito-result-button"));
 
     XiToTurns next;

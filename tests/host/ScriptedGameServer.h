@@ -33,8 +33,7 @@ class ScriptedGameServer {
         sorv::SF::socket = &client;
         client.connectSocket(server.socketKey(), 3000, 5, 20000);
         ASSERT_TRUE(loop_.runUntil(
-            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
-            5000));
+            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; }));
         bridge_ += client.addEventListener<sorv::SorvServerEvent>(
             sorv::SorvServerEvent::RECEIVE_EXTENSION_DATA, [this](sorv::SorvServerEvent& e) {
                 ++received_;
@@ -47,13 +46,13 @@ class ScriptedGameServer {
     void pm(const nlohmann::json& content) {
         const int want = received_ + 1;
         server.sendExtension(0, "pm", content);
-        ASSERT_TRUE(loop_.runUntil([&] { return received_ >= want; }, 5000)) << content.dump();
+        ASSERT_TRUE(loop_.runUntil([&] { return received_ >= want; })) << content.dump();
     }
     // The game's requests that reached the server so far ("p" of each "g").
     std::vector<nlohmann::json> moves() { return server.gameMoves(0); }
     std::vector<nlohmann::json> waitMoves(size_t n) {
         std::vector<nlohmann::json> out;
-        EXPECT_TRUE(loop_.runUntil([&] { return (out = moves()).size() >= n; }, 5000));
+        EXPECT_TRUE(loop_.runUntil([&] { return (out = moves()).size() >= n; }));
         return out;
     }
 

@@ -20,7 +20,7 @@ class SessionFixture : public HostFixture {
   protected:
     SessionFixture() { game = install(); }
 
-    bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000); }
+    bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred); }
     bool waitFrames(size_t conn, size_t n) {
         return waitFor([&] { return server.frameCount(conn) >= n; });
     }

@@ -28,7 +28,7 @@ class StandinFixture : public HostFixture {
     }
     ~StandinFixture() override { server.reset(); }
 
-    bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000); }
+    bool waitFor(const std::function<bool()>& pred) { return loop.runUntil(pred); }
     nlohmann::json webConfig() const {
         return {{"userId", standintest::kTester},
                 {"email", "tester@example.com"},

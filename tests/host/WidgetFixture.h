@@ -34,7 +34,7 @@ class WidgetFixture : public HostFixture {
     std::vector<nlohmann::json> sent(const std::string& command) {
         const auto pings = count("ping");
         host->controller->sendPing();
-        EXPECT_TRUE(loop.runUntil([&] { return count("ping") > pings; }, 5000));
+        EXPECT_TRUE(loop.runUntil([&] { return count("ping") > pings; }));
         std::vector<nlohmann::json> out;
         for (const auto& f : server.frames(0))
             if (f.content.value("c", "") == command)

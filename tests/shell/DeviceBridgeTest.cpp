@@ -26,6 +26,9 @@ namespace {
 
 struct DeviceBridge : shelltest::ShellEnv {
     PreLoader preloader;
+    // The phone-provider object of the run is made from the native side installed then.
+    DeviceBridge() { VTolaPhoneProviderName::release(); }
+    ~DeviceBridge() override { VTolaPhoneProviderName::release(); }
 };
 
 // A phone's native side for the tests of the phone paths.
@@ -195,7 +198,8 @@ TEST_F(DeviceBridge, GoogleAccountAnswerReachesTheCallbackOnce) {
     auto first = shell::GoogleAccountLogin::getInstance();
     first->GooglePlusLogin([&](const std::string& level) { answers.push_back(level); });
     EXPECT_EQ(answers, (std::vector<std::string>{"OK|a@b.vn|tok"}));
-    EXPECT_NE(shell::GoogleAccountLogin::getInstance(), first)
-        << "a status report drops the shared object";
+    // Without its native side a new one cannot be made: none is shared any more.
     runtime::ExtensionContext::installNative(shell::GoogleAccountLogin::EXTENSION_ID, {});
+    EXPECT_THROW(shell::GoogleAccountLogin::getInstance(), std::runtime_error)
+        << "a status report drops the shared object";
 }

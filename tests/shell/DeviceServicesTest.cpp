@@ -152,7 +152,7 @@ TEST_F(DeviceServices, TheConversionCampaignIsStoredReportedAndKeptAcrossARestar
     server->queueReply("addAdword", R"({"status":1,"message":"","data":[]})");
     ga.onConversionData(R"({"campaign":"fb_tet","media":"x"})");
     EXPECT_EQ(ga.campaignID(), "utm_source=fb_tet");
-    ASSERT_TRUE(loop.runUntil([&] { return reported; }, 5000));
+    ASSERT_TRUE(loop.runUntil([&] { return reported; }));
     EXPECT_EQ(server->requests().back().field("utm"),
               shell::StringUtils::encodeToByteString("utm_source=fb_tet"));
     EXPECT_EQ(server->requests().back().field("ip"), "");
@@ -170,7 +170,7 @@ TEST_F(DeviceServices, TheConversionCampaignIsStoredReportedAndKeptAcrossARestar
     restarted.setCampaignID("y");
     restarted.onConversionData("không phải JSON");
     EXPECT_EQ(restarted.campaignID(), "");
-    ASSERT_TRUE(loop.runUntil([&] { return server->requestCount() == before + 3; }, 5000));
+    ASSERT_TRUE(loop.runUntil([&] { return server->requestCount() == before + 3; }));
 }
 
 TEST_F(DeviceServices, OffAPhoneNoViewNorAttributionNorPushIsReported) {

@@ -219,6 +219,6 @@ TEST_F(Transfers, ALostTransferEndsThePanelsOverlayWithANotice) {
     click(panel->mc.btnOK);
     agree();
     EXPECT_TRUE(panel->isLoading());
-    ASSERT_TRUE(until([&] { return !panel->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !panel->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }

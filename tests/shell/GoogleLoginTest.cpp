@@ -68,7 +68,7 @@ struct GoogleLogin : shelltest::WebPageEnv {
 TEST_F(GoogleLogin, FromTheAuthorisationPageToTheMenu) {
     openAuthorisation();
     std::filesystem::create_directories(VTOLA_TEST_OUTPUT_DIR);
-    ASSERT_TRUE(waitFor([&] { return google->webView()->frameCount() > 1; }));
+    ASSERT_TRUE(drawn(*google->webView(), 10, 10, 0x4263EB));  // the blue header
     ASSERT_TRUE(stage->saveSnapshot(std::string(VTOLA_TEST_OUTPUT_DIR) + "/google-login.png"));
     EXPECT_EQ(google->webView()->viewPort().y, 91);
 

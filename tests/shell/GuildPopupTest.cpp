@@ -384,7 +384,7 @@ TEST_F(Guilds, OnlyTheGuildLastAskedForFillsTheCardAndARowlessSuccessIsAFailure)
     EXPECT_EQ(otherCard()->value("lbName"), "Sáu");
     server->queueReplyFor("association", "assid", "5", card("Năm", "x", ""));
     server->releaseHeld("association");
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(otherCard()->value("lbName"), "Sáu") << "a stale reply is dropped";
 
     // A success without the guild's row: cleared, with the plain notice.
@@ -526,7 +526,7 @@ TEST_F(Guilds, TheMonthlyTopAndTheMemberSearchOfAGuild) {
     server->queueReply("topcontributeonmonth", guilds(1, 2));
     other->setAssID(4);
     server->releaseHeld("topcontributeonmonth");
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_TRUE(other->rows().empty());
 }
 
@@ -650,7 +650,7 @@ TEST_F(Guilds, TheOwnerAndDiscussionPagesLoadTheirAddressOnlyWhileShown) {
     click(popup().header().tab(PopupBangHoi::TOP_BANG_MANH));
     server->releaseHeld("getlinkbytype");
     ASSERT_TRUE(settled());
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_FALSE(discuss->showsPage());
     // Back on "Bang tôi": the discussion page asks again and shows.
     click(popup().header().tab(PopupBangHoi::TOP_BANG_TOI));

@@ -200,7 +200,8 @@ TEST_F(LeaderBoard, AFailedOrLostFetchOpensTheTabsAgainEmptiesTheRowsAndIsAskedA
     preloader->compoNotify()->Hide();
     tap(CompoLeaderBoard::TAB_DAIGIA);
     server->releaseHeld("topuserbygame");
-    ASSERT_FALSE(until([&] { return board().data(CompoLeaderBoard::TAB_USER).has_value(); }, 500));
+    ASSERT_TRUE(answered());
+    EXPECT_FALSE(board().data(CompoLeaderBoard::TAB_USER).has_value());
     EXPECT_EQ(board().shownRows(), 25u);
     EXPECT_FALSE(board().menuContainer()->visible());
 
@@ -253,7 +254,8 @@ TEST_F(LeaderBoard, ATapOnARowOpensItsCardAndADragReleasedOnARowOpensNothing) {
     stage->pointerRelease(x, y - 100);
     advance(16);
     EXPECT_NE(board().rowList()->y(), board().scrollArea()->zero().y);
-    ASSERT_FALSE(until([&] { return count("userinfo") > cards; }, 300));
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(count("userinfo"), cards);
 
     // A guild's row opens the guild popup on that guild; closing it leaves the board open.
     tap(CompoLeaderBoard::TAB_BANGHOI);

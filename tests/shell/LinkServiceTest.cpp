@@ -51,7 +51,7 @@ TEST_F(Links, AMenuPageGetsItsAddressAndOnlyTheLastAskedPageArrives) {
     EXPECT_EQ(m->title_txt->text(), "GOLD FREE");
     auto& view = *preloader->webViewController;
     ASSERT_TRUE(until([&] { return view.location() == free; }));
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(view.location(), free) << "the tournament's reply was dropped";
     const auto requests = asked("getlinkbytype");
     ASSERT_GE(requests.size(), 1u);
@@ -65,7 +65,7 @@ TEST_F(Links, APageClosedBeforeItsAddressArrivesIsNotLoaded) {
     m->onBackToLoginScreen();
     EXPECT_FALSE(m->compoChangeGift->visible());
     ASSERT_TRUE(until([&] { return !asked("getlinkbytype").empty(); }));
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_FALSE(preloader->webViewController->isShowing());
 }
 
@@ -87,7 +87,7 @@ TEST_F(Links, ARefusalOrAnUnknownTypeEndsTheOverlayAndOnlyTheRefusalSpeaks) {
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     preloader->startLoad(0, 0, 1280, 720);
     links.callWSGetLink("GiaiDau");
-    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 

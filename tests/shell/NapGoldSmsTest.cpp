@@ -38,10 +38,13 @@ struct Sms : shelltest::ShellFlow {
             return true;
         });
         FakeProvider::sent.clear();
+        // The carrier is read from this test's phone, not from one an earlier test left.
+        shell::VTolaPhoneProviderName::release();
     }
     ~Sms() override {
         shell::OutsideOpener::setLauncher({});
         runtime::ExtensionContext::installNative(shell::VTolaPhoneProviderName::EXTENSION_ID, {});
+        shell::VTolaPhoneProviderName::release();
     }
     // Signed in with this public number, on that device, the SMS tab open with its tiles.
     void openSmsTab(int32_t pub, const runtime::DeviceInfo& on) {

@@ -303,7 +303,7 @@ TEST_F(NapGold, TheCardFormSendsEachCardTypeAndShowsEveryRepliesMessage) {
     typeCard("SER9", "PIN9");
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     submit();
-    ASSERT_TRUE(until([&] { return !screen->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !screen->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
     EXPECT_EQ(input("txtSeria")->text(), "SER9");
     EXPECT_FALSE(log.contains("SECRET77") || log.contains("PIN88888") || log.contains("SER9"));
@@ -412,7 +412,7 @@ TEST_F(NapGold, RateAndHistoryPagesLoadInTheViewAndEveryEndOfTheirLinkStopsTheSi
     click(tab("btnTygia"));
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     click(tab("btnLichsu"));
-    ASSERT_TRUE(until([&] { return !screen->loadingInside()->visible(); }, 5000));
+    ASSERT_TRUE(until([&] { return !screen->loadingInside()->visible(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 
@@ -423,11 +423,11 @@ TEST_F(NapGold, APageThatComesAfterItsTabWasLeftIsNotShown) {
     click(tab("btnTygia"));
     click(tab("btnNapSMS"));
     ASSERT_TRUE(until([&] { return count("getlinkbytype") == 1; }));
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_FALSE(preloader->webViewController->isShowing());
     click(tab("btnLichsu"));
     click(screen->closeButton());
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_FALSE(preloader->webViewController->isShowing());
 }
 

@@ -20,7 +20,8 @@ struct Actions : shelltest::ShellFlow {
 
     Actions() {
         EXPECT_TRUE(signIn());
-        advance(1100);  // the login's own asks are past
+        advance(1100);  // the login's own asks are sent...
+        EXPECT_TRUE(answered());  // ...and their answers are in
         shell::OutsideOpener::setLauncher([this](const std::vector<std::string>& argv) {
             launched.push_back(argv);
             return launcherWorks;
@@ -117,7 +118,7 @@ TEST_F(Actions, ACardWithoutRecordStaysEmptyAndALostRequestEndsItsOverlayWithANo
 
     breakTheLine();
     preloader->showPopupUserInfo(77);
-    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 
@@ -173,7 +174,7 @@ TEST_F(Actions, TheGoldRefreshIgnoresStatusZeroAndTakesAnyOtherStatusWithARecord
     const size_t asked = count("chuyengold_getmaxgold");
     ASSERT_TRUE(until([&] { return count("chuyengold_getmaxgold") == asked; }));
     advance(10);
-    until([] { return false; }, 300);
+    ASSERT_TRUE(answered());
     EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, before);
     server->queueReply("chuyengold_getmaxgold", reply(-1, {{{"currentgold", 4321}}}));
     preloader->refeshGoldInLobby();
@@ -233,7 +234,7 @@ TEST_F(Actions, AvatarUploadsChangeEveryAvatarOrShowTheRefusal) {
 
     breakTheLine();
     preloader->uploadUserAvatar("1,", "A_3.jpg");
-    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 
@@ -325,7 +326,7 @@ TEST_F(Actions, ALostUnreadCountLeavesTheBadgesAsTheyWere) {
     const size_t asked = count("notreadmess");
     breakTheLine();
     menu->requestMessageUnread();
-    until([] { return false; }, 1500);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(count("notreadmess"), asked);
     EXPECT_EQ(menu->compoThongBao()->notification(), 3);
     EXPECT_EQ(notice(), "");

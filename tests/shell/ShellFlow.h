@@ -20,6 +20,7 @@
 #include "runtime/media/Sound.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
+#include "shell/WebServiceControler.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/model/LoginInfo.h"
@@ -70,7 +71,7 @@ struct ShellFlow : ShellEnv {
     ~ShellFlow() override {
         // The channel file's read (it keeps itself) is let end; then requests still in flight
         // are dropped, so nothing holds a connection to the stand-in.
-        loop.runUntil([] { return !shell::ChannelHelper::isLoading(); }, 5000);
+        loop.runUntil([] { return !shell::ChannelHelper::isLoading(); });
         shell::WebServiceControler::destroyAll();
         if (preloader) {
             stage->removeChild(preloader);
@@ -93,8 +94,9 @@ struct ShellFlow : ShellEnv {
     // Runs before the start-up (a test points a download elsewhere).
     std::function<void()> adjust = [] {};
 
-    // Runs the loop (real I/O, manual time standing) until pred holds.
-    bool until(const std::function<bool()>& pred, double ms = 20000) {
+    // Runs the loop (real I/O, manual time standing) until pred holds. The bound is only that
+    // of a failure: a busy machine may take its time.
+    bool until(const std::function<bool()>& pred, double ms = 60000) {
         return loop.runUntil(pred, ms);
     }
     bool startUp() {
@@ -102,6 +104,11 @@ struct ShellFlow : ShellEnv {
         return until([this] { return preloader->currentScreen || preloader->startUpAlert(); });
     }
     void advance(double ms) { loop.advance(ms); }
+    // Runs the loop until every web-service command sent so far has had its answer (or its
+    // failure) handled: what a test that looks for what did not happen waits for.
+    bool answered(double ms = 60000) {
+        return until([] { return shell::WebServiceControler::pendingCount() == 0; }, ms);
+    }
 
     // A player whose login data the device holds, as a password login leaves it.
     static void storeLogin(const std::string& nick = "tester", const std::string& pass = "123456",
@@ -118,11 +125,13 @@ struct ShellFlow : ShellEnv {
         shell::InfoStoredOnClientManager::saveNickNameAndPass(nick, pass);
     }
     // Start-up with stored login data, through the automatic re-login to an unmasked menu.
-    // The login popups it queues are read and closed.
+    // The login popups it queues are read and closed once the commands the login sent have
+    // their answers (a late one would bring its notice after the test began).
     bool signIn() {
         storeLogin();
         if (!startUp()) return false;
         if (!until([this] { return !preloader->loginToken().empty(); })) return false;
+        if (!answered()) return false;
         closeNotices();
         return !preloader->isMaskShown();
     }

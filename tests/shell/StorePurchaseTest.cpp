@@ -155,7 +155,7 @@ TEST_F(Store, SevenProductsFillAPageAndStartASecondAndTheDesktopCannotBuy) {
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     click(screen().tab("btnPlayStore"));
     EXPECT_TRUE(screen().loadingInside()->visible());
-    ASSERT_TRUE(until([&] { return !screen().loadingInside()->visible(); }, 5000));
+    ASSERT_TRUE(until([&] { return !screen().loadingInside()->visible(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
 }
 
@@ -224,7 +224,7 @@ TEST_F(Store, AGoldNotCreditedIsKeptAndItsDepositSentAgainAtTheNextStart) {
     preloader->compoNotify()->Hide();
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     report(InAppPurchaseManager::PURCHASE_SUCCEEDED, bought("vn.pelnix.game.gold50k", "tok-3"));
-    ASSERT_TRUE(until([&] { return notice() == InAppPurchaseManager::NOT_CREDITED; }, 5000));
+    ASSERT_TRUE(until([&] { return notice() == InAppPurchaseManager::NOT_CREDITED; }));
     EXPECT_FALSE(FakeStore::called("finishPurchase"));
     EXPECT_EQ(InAppPurchaseManager::pending().size(), 3u);
     const size_t sent = count("depositinappandroid");
@@ -244,7 +244,7 @@ TEST_F(Store, AGoldNotCreditedIsKeptAndItsDepositSentAgainAtTheNextStart) {
     }));
     // Each is sent once a run: a renewed token sends nothing more.
     preloader->setLoginToken(preloader->loginToken());
-    until([] { return false; }, 200);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(count("depositinappandroid"), sent + 2);
 }
 
@@ -271,7 +271,7 @@ TEST_F(Store, FailureReportsAreFinishedAndUnreadableSuccessesAreHandledSafely) {
     // Other reports are only for the log.
     report(InAppPurchaseManager::PRODUCT_INFO_RECEIVED, "{}");
     EXPECT_EQ(FakeStore::calls.size(), calls);
-    until([] { return false; }, 200);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(count("depositinappandroid"), 0u);
     EXPECT_TRUE(InAppPurchaseManager::pending().empty());
 }
@@ -290,7 +290,7 @@ TEST_F(Store, TheReservedTestProductIsFinishedAtOnceAndNeverCredited) {
     const auto data = nlohmann::json::parse(receipt["signedData"].get<std::string>());
     EXPECT_EQ(data["purchaseToken"], "inapp:vn.pelnix.game:android.test.purchased");
     EXPECT_EQ(data["orderId"], "transactionId.android.test.purchased");
-    until([] { return false; }, 200);
+    ASSERT_TRUE(answered());
     EXPECT_EQ(count("depositinappandroid"), 0u);
 }
 

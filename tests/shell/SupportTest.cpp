@@ -196,7 +196,7 @@ TEST_F(Support, FeedbackIsCheckedSentOnceAndThanksComeOnlyWithTheServersYes) {
     const auto path = preloader->webserviceInfo.wsPath();
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     click(form().panel()->getChildByName("btnSend"));
-    ASSERT_TRUE(until([&] { return !form().isSending(); }, 5000));
+    ASSERT_TRUE(until([&] { return !form().isSending(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
     EXPECT_TRUE(form().visible());
     preloader->webserviceInfo.setWsPath(path);
@@ -295,7 +295,7 @@ TEST_F(Support, ALostGuideListEndsItsOverlayAtOnceAndTheBackKeyLeavesPageThenScr
     usePortalPages();
     preloader->webserviceInfo.setWsPath("http://127.0.0.1:1/mobile/api");
     preloader->showGuideScreen();
-    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }, 5000));
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
     EXPECT_TRUE(guides().rowItems().empty());
     preloader->compoNotify()->Hide();

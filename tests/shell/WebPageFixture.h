@@ -106,6 +106,15 @@ struct WebPageEnv : ShellEnv {
         });
     }
 
+    // Waits until the page's picture shows the colour (0xRRGGBB) at (x, y) of the view port:
+    // the page has been drawn, in as many frames as the machine's pace makes of it.
+    bool drawn(runtime::WebView& view, int x, int y, uint32_t rgb) {
+        return waitFor([&] {
+            const auto picture = view.getBitmap();
+            return picture && (picture->getPixel32(x, y) & 0xFFFFFF) == rgb;
+        });
+    }
+
     bool called(const std::string& call) const {
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }

@@ -168,7 +168,7 @@ TEST_F(WebPages, GiftPopupUploadsAPictureAndAnswersThePage) {
     gift->show();
     gift->loadURL(page("doiqua"));
     ASSERT_TRUE(pageLoaded(page("doiqua")));
-    ASSERT_TRUE(waitFor([&] { return webView->webView()->frameCount() > 1; }));
+    ASSERT_TRUE(drawn(*webView->webView(), 10, 10, 0x7048E8));  // the purple header
 
     click("upload");
     ASSERT_TRUE(waitFor([&] { return gift->isUploadChoiceShown(); }));

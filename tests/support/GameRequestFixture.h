@@ -21,12 +21,12 @@ class GameRequestFixture : public sorvtest::SorvFixture {
 
     void connect() {
         client->connectSocket(key, 3000, 5, 20000);
-        ASSERT_TRUE(loop.runUntil([&] { return server.frameCount(0) >= 1; }, 5000));
+        ASSERT_TRUE(loop.runUntil([&] { return server.frameCount(0) >= 1; }));
         seen = 1;
     }
     GameFrame next() {
         const size_t want = ++seen;
-        EXPECT_TRUE(loop.runUntil([&] { return server.frameCount(0) >= want; }, 5000));
+        EXPECT_TRUE(loop.runUntil([&] { return server.frameCount(0) >= want; }));
         const auto frames = server.frames(0);
         return frames.size() >= want ? frames[want - 1] : GameFrame{};
     }

@@ -83,6 +83,7 @@ HttpServer::HttpServer() : impl_(std::make_unique<Impl>()) {
     };
     impl->server.Get(".*", handler);
     impl->server.Post(".*", handler);
+    impl->running.prepare(impl->server);
     impl->port = impl->server.bind_to_any_port("127.0.0.1");
     if (impl->port <= 0) throw std::runtime_error("HttpServer: cannot bind 127.0.0.1");
     impl->running.start(impl->server);

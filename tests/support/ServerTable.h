@@ -49,8 +49,7 @@ class ServerTable : public ModuleFixture {
         sorv::SF::socket = &client;
         client.connectSocket(server.socketKey(), 3000, 5, 20000);
         ASSERT_TRUE(this->loop.runUntil(
-            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; },
-            5000));
+            [&] { return client.isConnected(server.socketKey()) && server.connectionCount() >= 1; }));
         // The host routes the server's game messages only after a login, which these tests
         // leave out: until then the test does as its handler table would.
         bridge += client.addEventListener<sorv::SorvServerEvent>(
@@ -70,18 +69,18 @@ class ServerTable : public ModuleFixture {
     void pm(const nlohmann::json& content, const std::string& command = "pm") {
         const int want = received + 1;
         server.sendExtension(0, command, content);
-        ASSERT_TRUE(this->loop.runUntil([&] { return received >= want; }, 5000)) << content.dump();
+        ASSERT_TRUE(this->loop.runUntil([&] { return received >= want; })) << content.dump();
     }
     // The game's moves that reached the server so far ("p" of each "g").
     std::vector<nlohmann::json> moves() { return server.gameMoves(0); }
     std::vector<nlohmann::json> waitMoves(size_t n) {
         std::vector<nlohmann::json> out;
-        EXPECT_TRUE(this->loop.runUntil([&] { return (out = moves()).size() >= n; }, 5000));
+        EXPECT_TRUE(this->loop.runUntil([&] { return (out = moves()).size() >= n; }));
         return out;
     }
-    // The moves with that command id, after letting the socket deliver them.
+    // The moves with that command id, once the server has read all the client wrote.
     std::vector<nlohmann::json> movesOf(int cmd) {
-        this->loop.runUntil([] { return false; }, 50);
+        EXPECT_TRUE(this->loop.runUntil([&] { return server.tcp().drained(); }));
         std::vector<nlohmann::json> out;
         for (auto& m : moves())
             if (m.value("cmd", -1) == cmd) out.push_back(m);

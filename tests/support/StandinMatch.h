@@ -108,7 +108,7 @@ class StandinMatch : public ModuleFixture {
     // Everything the server sent has arrived.
     void sync() {
         const auto sent = [&] { return server->framesSentTo(standintest::kTester); };
-        ASSERT_TRUE(this->loop.runUntil([&] { return frames >= sent(); }, 5000))
+        ASSERT_TRUE(this->loop.runUntil([&] { return frames >= sent(); }))
             << frames << " of " << sent();
     }
 

@@ -154,6 +154,20 @@ bool TcpServer::peerClosed(size_t conn) const {
     return conn < impl_->conns.size() && impl_->conns[conn]->peerClosed;
 }
 
+bool TcpServer::drained() const {
+    bool unread = false;
+    impl_->runThere([impl = impl_.get(), &unread] {
+        std::lock_guard lock(impl->mutex);
+        for (const auto& c : impl->conns) {
+            std::error_code ec;
+            if (c->sock.is_open() && c->sock.available(ec) > 0 && !ec) unread = true;
+        }
+    });
+    // Bytes read before that look are handed on by handlers queued ahead of this one.
+    impl_->runThere([] {});
+    return !unread;
+}
+
 void TcpServer::send(size_t conn, std::string bytes, std::vector<size_t> splitAt) {
     asio::post(impl_->io, [impl = impl_.get(), conn, bytes = std::move(bytes),
                            splitAt = std::move(splitAt)]() mutable {

@@ -25,6 +25,10 @@ class TcpServer {
     size_t connectionCount() const;           // accepted so far
     std::string received(size_t conn) const;  // every byte that connection sent so far
     bool peerClosed(size_t conn) const;       // the client closed its side (or reset)
+    // Every byte the clients have written so far has been read and handed to the handlers (on
+    // loopback what a write returned for is in the server's socket already). Not from the
+    // server's own thread.
+    bool drained() const;
 
     // Sends the bytes, as one write or as several cut at the given byte positions.
     void send(size_t conn, std::string bytes, std::vector<size_t> splitAt = {});

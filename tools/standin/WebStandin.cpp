@@ -297,6 +297,7 @@ WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
     impl->server.Post(
         impl->options.apiPath,
         [impl](const httplib::Request& req, httplib::Response& res) { impl->answer(req, res); });
+    impl->running.prepare(impl->server);
     if (impl->options.port == 0) {
         impl->port = impl->server.bind_to_any_port(impl->options.host);
     } else if (impl->server.bind_to_port(impl->options.host, impl->options.port)) {

@@ -73,6 +73,11 @@ int main(int argc, char** argv) {
                     b.computerPlayers = 3;
                     b.timeOut = static_cast<int>(settings.integer("standins.diceBetSeconds", 25));
                 }
+            // The other boards' time for a turn: a player that reads the screen slowly (a test's
+            // person on a busy machine) may lengthen it.
+            else if (settings.has("standins.turnSeconds"))
+                for (auto& b : options.boards)
+                    b.timeOut = static_cast<int>(settings.integer("standins.turnSeconds"));
             options.sharedCoinsFile = settings.path("standins.coinsFile", "standin-coins.json");
             // A computer player's thinking time: long runs (the soak) may shorten it.
             const auto delay = static_cast<int64_t>(options.computerDelayMs);

@@ -112,8 +112,13 @@ GlibPump& pump() {
 }  // namespace
 
 std::shared_ptr<WpeEngine> WpeEngine::acquire() {
-    if (auto engine = running().lock()) return engine;
     Loop& loop = Loop::current();
+    if (auto engine = running().lock()) {
+        // Held past the loop it started on (what a gone loop's tween keeps): its work is run
+        // from this loop from now on, or nothing of it would move again.
+        pump().attach(loop);
+        return engine;
+    }
     static const bool backendReady =
         wpe_loader_init("libWPEBackend-fdo-1.0.so.1") && wpe_fdo_initialize_shm();
     if (!backendReady) {

@@ -14,6 +14,7 @@ namespace runtime {
 class WpeEngine {
   public:
     // The running engine, or a new one on the current loop; nullptr when it cannot start.
+    // Either way the current loop runs the engine's work from then on.
     static std::shared_ptr<WpeEngine> acquire();
 
     WpeEngine(const WpeEngine&) = delete;

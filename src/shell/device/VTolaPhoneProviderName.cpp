@@ -28,6 +28,10 @@ std::shared_ptr<VTolaPhoneProviderName> VTolaPhoneProviderName::getInstance() {
     return shared();
 }
 
+void VTolaPhoneProviderName::release() {
+    shared().reset();
+}
+
 bool VTolaPhoneProviderName::isSupported() {
     return PreLoader::isIOS() || PreLoader::isAndroid();
 }

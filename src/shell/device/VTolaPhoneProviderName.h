@@ -21,6 +21,9 @@ class VTolaPhoneProviderName {
     // object exists.
     VTolaPhoneProviderName();
     static std::shared_ptr<VTolaPhoneProviderName> getInstance();
+    // Lets the shared object go: the next getInstance makes it anew from the extension as it
+    // is installed then.
+    static void release();
     static bool isSupported();
 
     // Android: the operator code mapped to a carrier name; iOS: the native text; else "NULL".
