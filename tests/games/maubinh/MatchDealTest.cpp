@@ -148,7 +148,7 @@ TEST_F(WatcherDealTest, AWatcherSeesBacksAndNoCountdown) {
 TEST_F(MatchDealTest, AResetInMidDealLeavesNothingOfIt) {
     pm(deal(handOf(0)));
     loop.advance(600);
-    game->clearUI();
+    module->clearUI();
     seatBoard(2);
     loop.advance(3000);
     EXPECT_TRUE(movesOf(5).empty());
@@ -179,7 +179,7 @@ TEST_F(AutoStartTest, ASystemBoardStartsTheNextMatchForItsOwner) {
     host->addEventListener<kit::DealCardEvent>(kit::DealCardEvent::REQUEST_START,
                                                [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
     seatBoard(1, {2}, {{"ttp", 2}});
-    game->addUserSit(1002);
+    module->addUserSit(1002);
     loop.advance(5000);
     EXPECT_TRUE(starts.empty()) << "not a system board";
     auto sys = board(8, "ban default 8", {{"ttp", 2}}, ME);
@@ -187,14 +187,14 @@ TEST_F(AutoStartTest, ASystemBoardStartsTheNextMatchForItsOwner) {
     enter(sys, 1002, 2, {{"nn", "u2"}});
     room = sys;
     host->gameScreen->updatePosition(sys, false);
-    game->addUserSit(1002);
+    module->addUserSit(1002);
     loop.advance(2000);
-    game->addUserSit(1002);
+    module->addUserSit(1002);
     loop.advance(1100);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].at("lc"), json::array());
     // A deal stops a running timer.
-    game->addUserSit(1002);
+    module->addUserSit(1002);
     pm(deal(handOf(0), 0, 2));
     loop.advance(4000);
     EXPECT_EQ(starts.size(), 1u);

@@ -18,7 +18,7 @@ class MatchModernTest : public MatchFixture {
     void toChi(const binh::Cards& ids, int chi) {
         row().resetSelectedCards();
         row().selectCardsForMove(ids);
-        game->setStatusChiButtons();
+        gui().setStatusChiButtons();
         ASSERT_TRUE(game->chiBtn(chi)->visible()) << chi;
         pointer.tap(*game->chiBtn(chi));
         loop.advance(300);
@@ -50,7 +50,7 @@ TEST_F(MatchModernTest, ChiButtonsMoveTheRaisedCardsAndTheLastChiFillsItself) {
     EXPECT_EQ(row().Cards.size(), 8u);
     // Chi 3 full: five selected cards still fit chi 2 only.
     row().selectCardsForMove({ids[3], ids[4], ids[5], ids[6], ids[7]});
-    game->setStatusChiButtons();
+    gui().setStatusChiButtons();
     EXPECT_FALSE(game->chiBtn(3)->visible());
     EXPECT_FALSE(game->chiBtn(1)->visible());
     toChi({ids[3], ids[4], ids[5], ids[6], ids[7]}, 2);

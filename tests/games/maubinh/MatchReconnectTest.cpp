@@ -82,7 +82,7 @@ TEST_F(MatchReconnectTest, AnEndedMatchRevealsAtOnceWithoutADealsEnd) {
     EXPECT_FALSE(host->global->isPlaying());
     EXPECT_TRUE(game->ketQua_btn()->visible());
     EXPECT_EQ(host->global->dealerId, 1002);
-    EXPECT_FALSE(gui().timerDisplayChi.running());
+    EXPECT_FALSE(gui().revealClockRunning());
     loop.advance(5000);
     EXPECT_TRUE(movesOf(5).empty());
 }

@@ -22,7 +22,7 @@ class MatchRevealTest : public MatchFixture {
     }
     // The end of the match as the host hands it over.
     void endOfMatch(const json& rd, const std::string& rmi) {
-        EXPECT_EQ(game->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi), "");
+        EXPECT_EQ(module->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi), "");
     }
     static std::string rmi(const std::vector<std::tuple<double, int, std::string>>& records) {
         std::string out = "x";
@@ -78,7 +78,7 @@ TEST_F(MatchRevealTest, ThreeChiStepsFourSecondsApartThenTheEnd) {
     // The end: the match flag off, the results button back, the dealer's button, "gecr".
     EXPECT_FALSE(host->global->isPlaying());
     EXPECT_TRUE(game->ketQua_btn()->visible());
-    EXPECT_FALSE(gui().timerDisplayChi.running());
+    EXPECT_FALSE(gui().revealClockRunning());
     EXPECT_EQ(soundCount(R::THANG), 1);
     // Sent on the socket: it reaches the server a moment later.
     EXPECT_TRUE(loop.runUntil([&] {
@@ -228,7 +228,7 @@ TEST_F(MatchRevealTest, AFailedEndOnTheHostEndsTheRevealWithoutCoins) {
     pm(viewAll({{handOf(0)}, {handOf(1)}, {handOf(2)}}));
     host->global->setIsPlaying(false);
     loop.advance(15100);
-    EXPECT_FALSE(gui().timerDisplayChi.running());
+    EXPECT_FALSE(gui().revealClockRunning());
     EXPECT_TRUE(game->ketQua_btn()->visible());
     EXPECT_EQ(soundCount(R::THANG) + soundCount(R::THUA), 0);
 }

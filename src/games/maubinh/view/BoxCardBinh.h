@@ -49,8 +49,10 @@ struct BoardHooks {
     std::function<void(int frame)> playSound;
     // The time-out with incomplete boxes: the hand falls back to the classic box.
     std::function<void()> fallBackToClassic;
-    // The point of the main object's coordinates for a point of the hand layer.
+    // The point of the table's coordinates for a point of the hand layer.
     std::function<runtime::Point(runtime::Point)> toTable;
+    // A line for the developer's log.
+    std::function<void(const std::string&)> trace;
 };
 
 // The modern arranging board: three boxes above the one-row hand (chi 1 takes 3 cards, chi 2

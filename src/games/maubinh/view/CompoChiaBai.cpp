@@ -1,7 +1,7 @@
 #include "games/maubinh/view/CompoChiaBai.h"
 
 #include "games/maubinh/view/BinhClips.h"
-#include "host/api/IGameHost.h"
+#include "host/api/IScreen.h"
 #include "host/api/StringUtils.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/Stage.h"
@@ -48,13 +48,13 @@ void CompoChiaBai::configUI() {
 }
 
 double CompoChiaBai::stageWidth() const {
-    if (auto* h = host::IGameHost::getInstance()) return h->surfaceWidth();
+    if (screen) return screen->surfaceWidth();
     if (auto* s = stage()) return s->stageWidth();
     return appRealWidth;
 }
 
 double CompoChiaBai::stageHeight() const {
-    if (auto* h = host::IGameHost::getInstance()) return h->surfaceHeight();
+    if (screen) return screen->surfaceHeight();
     if (auto* s = stage()) return s->stageHeight();
     return appRealHeight;
 }
