@@ -206,6 +206,11 @@ void BoxCardBinh::giveHandlers(const std::shared_ptr<Card_mc>& card) {
         runtime::MouseEvent::MOUSE_DOWN, [this, weak](runtime::MouseEvent& e) {
             if (auto c = weak.lock()) lift(c, e);
         });
+    // A move so fast that the pointer left the dragged card: it is released where it is.
+    *group += card->addEventListener<runtime::MouseEvent>(
+        runtime::MouseEvent::ROLL_OUT, [this, weak](runtime::MouseEvent&) {
+            if (auto c = weak.lock(); c && c == dragged_) onUpCard(c);
+        });
     handlers_[card.get()] = group;
 }
 
