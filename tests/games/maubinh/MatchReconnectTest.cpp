@@ -128,6 +128,35 @@ TEST_F(MatchReconnectTest, AnOrdinaryDealForgetsTheReconnectsSeconds) {
     EXPECT_EQ(label(), "29");
 }
 
+// A time, a kind or a room no integer holds: held or refused by the checked conversion, never
+// cast. A time beyond any clock leaves the countdown off, as an infinite one does.
+TEST_F(MatchReconnectTest, NumbersBeyondAnyIntegerInASnapshot) {
+    struct Case {
+        const char* key;
+        json value;
+    };
+    const Case cases[] = {{"RemainTime", 1e308}, {"RemainTime", -1e308}, {"RemainTime", "1e308"},
+                          {"MauBinhType", 1e300}, {"RoomID", 1e308}, {"RoomID", -1e308}};
+    for (const Case& c : cases) {
+        auto s = snapshot("WAITTING_BINH", 0, 20000);
+        s[c.key] = c.value;
+        pm(s, "recodt");
+        ASSERT_NE(gui().CardOwner, nullptr) << c.key;
+        EXPECT_EQ(gui().CardOwner->Cards.size(), 13u) << c.key;
+        for (int p = 1; p <= 4; ++p) EXPECT_NE(panel(p), nullptr) << c.key;
+        loop.advance(1500);
+        if (std::string(c.key) == "RemainTime") {
+            EXPECT_EQ(label(), "") << c.value.dump();
+        }
+    }
+    // Not ready at all: only the seats.
+    auto notReady = snapshot("WAITTING_BINH", 0, 20000);
+    notReady["IsReady"] = -1e300;
+    module->clearUI();
+    pm(notReady, "recodt");
+    EXPECT_EQ(gui().CardOwner, nullptr);
+}
+
 class ViewerReconnectTest : public MatchFixture {
   protected:
     ViewerReconnectTest() : MatchFixture(-1) { myPosition_ = -1; }
