@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "games/maubinh/rules/ArrangementSearch.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -37,10 +38,10 @@ class MatchReconnectTest : public MatchFixture {
 
 TEST_F(MatchReconnectTest, WhileArrangingTheHandComesBackWithTheTimeLeft) {
     pm(snapshot("WAITTING_BINH", 0, 25999), "recodt");
-    auto desc = handOf(0);
-    R::XepGiam(desc);
-    EXPECT_EQ(gui().CardOwner->Cards, desc);
-    for (int id : desc) EXPECT_TRUE(gui().CardOwner->cardMc(id)->visible());
+    // Laid out as a deal lays it out: chi that are in order.
+    const auto dealt = binh::dealtOrder(handOf(0));
+    EXPECT_EQ(gui().CardOwner->Cards, dealt);
+    for (int id : dealt) EXPECT_TRUE(gui().CardOwner->cardMc(id)->visible());
     for (int p : {2, 3, 4}) EXPECT_EQ(seat(p)->getBoxCards()->TotalCard, 13);
     EXPECT_EQ(movesOf(5).size(), 1u);
     EXPECT_TRUE(movesOf(8).empty());

@@ -171,6 +171,9 @@ class GUIProcess : public games::MatchSkeleton<Board> {
     void trace(const std::string& line) const;
     // Deal.
     void newMatchOnHost();
+    // The own hand as it is first laid out: the server's order for an instant-win kind; else
+    // in the classic box chi that are in order, in the modern row high to low.
+    Cards dealtHand(Cards hand);
     void setUpHand(const Cards& hand);
     void startDeal(bool animate);
     void layClassicHand(Cards ids, double spaceX, double spaceY, runtime::Point at, bool shown);

@@ -5,6 +5,7 @@
 #include "games/maubinh/protocol/BXXJSONKeys.h"
 #include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/protocol/XapXamRequests.h"
+#include "games/maubinh/rules/ArrangementSearch.h"
 #include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/BoxCardBinh.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
@@ -102,6 +103,14 @@ void GUIProcess::newMatchOnHost() {
     cancelEndWait();
 }
 
+Cards GUIProcess::dealtHand(Cards hand) {
+    if (MPlayerNo <= 0 || kindMauBinh != 0) return hand;
+    IsSorted = false;
+    if (gameMovie.BinhType) return dealtOrder(hand);
+    XapXamRule::XepGiam(hand);
+    return hand;
+}
+
 void GUIProcess::setUpHand(const Cards& hand) {
     for (int pn = 1; pn <= std::min(mainBoard.totalPlayer, Board::MAX_RECORDS); ++pn) {
         auto panel = getCompoUserInfoPlayByPlayerNo(pn);
@@ -160,11 +169,7 @@ void GUIProcess::ReceiveDealCard(const DealMessage& deal) {
     mainBoard.updatePlayerInfo(deal.players, gameMovie);
     kindMauBinh = deal.kind;
     initBoxCards(false);
-    Cards hand = deal.hand;
-    if (MPlayerNo > 0 && kindMauBinh == 0) {
-        XapXamRule::XepGiam(hand);
-        IsSorted = false;
-    }
+    const Cards hand = dealtHand(deal.hand);
     if (MPlayerNo > 0) reportArrangement(arrangementText(hand));
     setUpHand(hand);
     startDeal(true);

@@ -65,12 +65,7 @@ void GUIProcess::receiveDealCardReconnect(const ResumeSnapshot& snapshot, bool f
     mainBoard.updatePlayerInfo(snapshot.players, gameMovie);
     kindMauBinh = snapshot.kind;
     initBoxCards(false);
-    Cards hand = snapshot.myCards.value_or(Cards{});
-    if (MPlayerNo > 0 && kindMauBinh == 0) {
-        XapXamRule::XepGiam(hand);
-        IsSorted = false;
-    }
-    setUpHand(hand);
+    setUpHand(dealtHand(snapshot.myCards.value_or(Cards{})));
     finishedRedeal_ = finished;
     startDeal(false);
     finishedRedeal_ = false;
