@@ -117,6 +117,15 @@ TEST_F(MatchPictureTest, ArrangingTheClassicHand) {
     expectReadable(*game, *host->gameScreen, 1280, 720);
 }
 
+TEST_F(MatchPictureTest, ASubmittedHandTold) {
+    gui().CardOwner->Cards = handOf(0);
+    pointer.tap(*game->binhXong_btn());
+    pm({{"cmd", 1}, {"pn", 1}});
+    frames(20);
+    snapshot("binh-match-submitted");
+    expectReadable(*game, *host->gameScreen, 1280, 720);
+}
+
 TEST_F(MatchPictureTest, TheRevealOfTheSecondChi) {
     pm(viewAll({{handOf(0), true, 0, 0, 0, 0, 3, -1, -2},
                 {handOf(1), true, 0, 0, 0, 0, -1, 2, 1},

@@ -181,6 +181,8 @@ class GUIProcess : public games::MatchSkeleton<Board> {
     void dealStarted();
     // Arranging.
     void lockSubmitButtons();
+    // The own seat's line that the server took the arrangement, or none.
+    void tellSubmitted(bool taken);
     XapXamUser* ownRecord();
     std::shared_ptr<host::SeatPanel> ownPanel() const;
     runtime::Point board0(int chi) const;

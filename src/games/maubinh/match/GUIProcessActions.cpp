@@ -8,12 +8,14 @@
 #include "games/maubinh/view/UserSeat_mc.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/net/WireValue.h"
+#include "runtime/text/TextField.h"
 
 namespace binh {
 
 namespace {
 constexpr const char* NOT_STARTED = "Ván chơi chưa bắt đầu!";
 constexpr const char* ALREADY_SUBMITTED = "Người chơi đã binh rồi";
+constexpr const char* SUBMITTED = "Đã binh xong";
 }  // namespace
 
 void GUIProcess::onControl(int control) {
@@ -199,6 +201,7 @@ void GUIProcess::ProcessBinhXong(Cards ids, bool resetPosition) {
 
 void GUIProcess::onDoiBai(bool pressed) {
     lockSubmitButtons();
+    tellSubmitted(false);
     if (comparingCardUser) {
         gameMovie.doiBai_btn()->setVisible(false);
         return;
@@ -417,8 +420,20 @@ std::shared_ptr<UserSeat_mc> GUIProcess::getUserSeatLoseByNoPlayer(int playerNo)
 
 // --- the server's answers ---
 
+void GUIProcess::tellSubmitted(bool taken) {
+    auto seat = MPlayerNo > 0 ? seatOfPlayer(MPlayerNo) : nullptr;
+    if (!seat) return;
+    if (auto field = seat->noticeText(); field && taken) field->setText(SUBMITTED);
+    seat->playingNotice_mc->setVisible(taken);
+}
+
 void GUIProcess::ReceiveBinhXong(const MoveAnswer& answer) {
-    if (!answer.refused) return;
+    if (!answer.refused) {
+        // The server took the own hand (an answer to the own submit may name no player): the
+        // player is told so until he takes it back or the comparison begins.
+        if ((!answer.hasPlayerNo || answer.playerNo == MPlayerNo) && !comparingCardUser) tellSubmitted(true);
+        return;
+    }
     if (answer.message == NOT_STARTED || answer.message == ALREADY_SUBMITTED) return;
     services_.dialogs.showNotify(answer.message);
     if (CardOwner) CardOwner->Box->setVisible(true);

@@ -101,6 +101,7 @@ void GUIProcess::applyViewAll(const std::vector<PlayerComparison>& comparison, b
         label->setText("");
     gameMovie.hideMaskOnArrange();
     processEnableChonKieuBinh(false);
+    tellSubmitted(false);
     comparingCardUser = true;
     const int n = total();
     for (int pn = 1; pn <= n; ++pn) {

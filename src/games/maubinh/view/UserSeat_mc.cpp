@@ -203,7 +203,7 @@ void UserSeat_mc::alignUI(int slot) {
     static constexpr Layout L[5] = {
         {},
         {-90, -85, 0, {12, 38, 190, 50}, 70, 50, 155, 80, 65, {50, 85}, {10, 85},
-         {400, 100}},
+         {460, 100}},
         {-160, -40, 50, {0, 45, 133.3, 47.8}, 210, 55, 170, 75, 65, {-48, 120},
          {-48, 120}, {-95, -75}},
         {-85, 0, KEEP, {11, 65, 133.3, 47.8}, 70, 50, 155, 80, 60, {25, 125},
@@ -211,6 +211,8 @@ void UserSeat_mc::alignUI(int slot) {
         {-60.5, -10, KEEP, {10, 44, 133.3, 47.8}, 70, 50, 160, 80, 60, {54, 120},
          {25, 155}, {-55, -50}},
     };
+    // The bottom seat's notice stands right of the submitted hand's last card, which it would
+    // touch 60 further left.
     const auto& l = L[slot];
     // The fan beside the host's seat panel (260 x 191), which would hide it where the design
     // puts it: above the bottom seat, left of the right one, below the top one, right of the
