@@ -3,6 +3,7 @@
 #include "TableBench.h"
 #include "games/maubinh/match/GUIProcess.h"
 #include "games/maubinh/module/BinhXapXam.h"
+#include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/CompoChiaBai.h"
 
 namespace {
@@ -25,7 +26,7 @@ void tableFrame(benchmark::State& state,
 
 void BM_DealFrameAllCardsOut(benchmark::State& state) {
     tableFrame(state, [](binh::BinhXapXam& game, runtime::Loop& loop) {
-        auto& deal = game.compoChiaBai();
+        auto& deal = game.table()->compoChiaBai();
         deal->LoadData(
             "306,0,0,0,1,1,153,172|150,370,-90,3,1,1,0,10|515,105,0,2,1,1,10,0|937,370,-90,1,1,1,0,"
             "10");

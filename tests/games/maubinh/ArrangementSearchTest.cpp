@@ -103,6 +103,38 @@ TEST(BinhArrangementSearch, CanSplitTriesEveryWay) {
     EXPECT_FALSE(binh::canSplit(mixed("A 2 3"), anything, anything));
 }
 
+// The hand as dealt: thirteen cards of the deck in chi that are in order, each high to low,
+// though high to low the whole hand is binh lủng; anything else high to low.
+TEST(BinhArrangementSearch, TheDealtOrderIsInOrder) {
+    std::mt19937_64 rng(76);
+    const Cards hands[] = {binhtest::randomHand(rng), binhtest::randomHand(rng),
+                           mixed("A A 2 3 4 5 6 7 8 9 10 J Q"), mixed("A K Q 2 2 3 3 4 5 6 7 8 9")};
+    binh::XapXamUser user;
+    for (const Cards& hand : hands) {
+        Cards desc = hand;
+        XapXamRule::XepGiam(desc);
+        ASSERT_NE(user.CheckCHI(desc), 0) << show(hand) << " is in order high to low";
+        const Cards dealt = binh::dealtOrder(hand);
+        EXPECT_EQ(user.CheckCHI(dealt), 0) << show(dealt);
+        Cards same = dealt;
+        std::sort(same.begin(), same.end());
+        std::sort(desc.begin(), desc.end());
+        EXPECT_EQ(same, desc) << show(dealt);
+        for (auto [from, to] : {std::pair{0, 3}, {3, 8}, {8, 13}}) {
+            Cards chi(dealt.begin() + from, dealt.begin() + to), sorted = chi;
+            XapXamRule::XepGiam(sorted);
+            EXPECT_EQ(chi, sorted) << show(dealt);
+        }
+    }
+    const Cards notAHand[] = {mixed("A 2 3 4 5 6 7 8 9 10 J Q"), {0, 0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44},
+                              {53, 0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44}, {}};
+    for (const Cards& hand : notAHand) {
+        Cards desc = hand;
+        XapXamRule::XepGiam(desc);
+        EXPECT_EQ(binh::dealtOrder(hand), desc) << hand.size();
+    }
+}
+
 TEST(BinhArrangementSearch, OnlyThirteenCards) {
     EXPECT_THROW(ArrangementSearch(mixed("A 2 3")), std::invalid_argument);
 }

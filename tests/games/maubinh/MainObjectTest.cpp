@@ -23,8 +23,8 @@ TEST_F(MainObjectTest, EveryInstallMakesANewRulesPanelAndAnnouncesIt) {
         kit::LuatGameEvent::CHANGE_RULE,
         [&](kit::LuatGameEvent& e) { panels.push_back(e.luatgame); });
     const auto first = game->compoLuat;
-    game->setGameConfig(gameConfig());
-    game->setGameConfig(gameConfig());
+    module->setGameConfig(gameConfig());
+    module->setGameConfig(gameConfig());
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_NE(panels[0], panels[1]);
     EXPECT_NE(panels[0], first);
@@ -40,13 +40,13 @@ TEST_F(MainObjectTest, FirstStartStoresTheDefaultPreferences) {
     EXPECT_EQ(store.get("BinhType"), json(true));
     EXPECT_EQ(game->BoBaiID, 1);
     EXPECT_TRUE(game->BinhType);
-    EXPECT_FALSE(game->getCardStyle());
-    game->setCardStyle(true);
+    EXPECT_FALSE(module->getCardStyle());
+    module->setCardStyle(true);
     EXPECT_EQ(store.get("BoBaiID"), json(2));
-    EXPECT_TRUE(game->getCardStyle());
+    EXPECT_TRUE(module->getCardStyle());
     store.set("BoardType", false);
-    EXPECT_FALSE(game->getInterfaceBoard());
-    game->setInterfaceBoard(true);
+    EXPECT_FALSE(module->getInterfaceBoard());
+    module->setInterfaceBoard(true);
     EXPECT_TRUE(game->modernBoard);
     EXPECT_EQ(store.get("BoardType"), json(true));
 }
@@ -55,12 +55,13 @@ using MainObjectStore = hosttest::HostFixture;
 
 TEST_F(MainObjectStore, AFailingStoreKeepsTheDefaults) {
     runtime::LocalStorage::openCurrent("/proc/no-such-dir/store.db");
-    auto game = std::make_shared<binh::BinhXapXam>(host->gameServices());
+    auto module = std::make_shared<binh::BinhXapXam>(host->gameServices());
+    auto game = module->table();
     game->readPreferences();
     EXPECT_EQ(game->BoBaiID, 1);
     EXPECT_TRUE(game->modernBoard);
     EXPECT_TRUE(game->BinhType);
-    EXPECT_TRUE(game->getInterfaceBoard());
+    EXPECT_TRUE(module->getInterfaceBoard());
 }
 
 TEST_F(MainObjectTest, ControlsAreMadeOnFirstUseInTheirStates) {
@@ -99,15 +100,15 @@ TEST_F(MainObjectTest, FourSeatButtonsWhateverTheHostsSeatCount) {
     auto fresh = std::make_shared<binh::BinhXapXam>(host->gameServices());
     fresh->initialise();
     for (int p = 1; p <= 4; ++p)
-        EXPECT_NE(fresh->positionButton(p), nullptr) << p;
-    EXPECT_EQ(fresh->getChildByName("position_5"), nullptr);
-    EXPECT_EQ(fresh->seatCount(), 4);
+        EXPECT_NE(fresh->table()->positionButton(p), nullptr) << p;
+    EXPECT_EQ(fresh->getChildObjectbyName("position_5"), nullptr);
+    EXPECT_EQ(fresh->table()->seatCount(), 4);
 }
 
 TEST_F(MainObjectTest, UnknownMoveIdsWriteOneDebugLine) {
     for (int cmd : {5, 8, 9, 42}) {
         support::LogCapture log;
-        game->playMove({{"cmd", cmd}});
+        module->playMove({{"cmd", cmd}});
         std::vector<std::string> lines;
         for (const auto& l : log.lines())
             if (l.find("There is no command name") != std::string::npos) lines.push_back(l);
@@ -122,9 +123,9 @@ TEST_F(MainObjectTest, TheDealersButtonBetweenMatches) {
     host->addEventListener<kit::DealCardEvent>(
         kit::DealCardEvent::REQUEST_START,
         [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
-    game->setDisplayDealerButton(1002);
+    module->setDisplayDealerButton(1002);
     EXPECT_FALSE(game->dealCards_btn()->visible());
-    game->setDisplayDealerButton(ME);
+    module->setDisplayDealerButton(ME);
     ASSERT_TRUE(game->dealCards_btn()->visible());
     // Centred on the stage, on top.
     const auto b = game->dealCards_btn()->getBounds(nullptr);
@@ -136,9 +137,9 @@ TEST_F(MainObjectTest, TheDealersButtonBetweenMatches) {
     EXPECT_FALSE(game->dealCards_btn()->visible());
     // While a match is on the button hides, whoever the dealer is.
     host->global->setIsPlaying(true);
-    game->setDisplayDealerButton(ME);
+    module->setDisplayDealerButton(ME);
     EXPECT_FALSE(game->dealCards_btn()->visible());
-    EXPECT_FALSE(game->isPlaying(ME));
+    EXPECT_FALSE(module->isPlaying(ME));
 }
 
 TEST_F(MainObjectTest, IsPlayingNeedsTheHostsMatchFlag) {
@@ -147,23 +148,23 @@ TEST_F(MainObjectTest, IsPlayingNeedsTheHostsMatchFlag) {
         {"lc", json::array()},
         {"mbt", 0}});
     host->global->setIsPlaying(false);
-    EXPECT_FALSE(game->isPlaying(ME));
-    EXPECT_FALSE(game->isPlaying(1002));
+    EXPECT_FALSE(module->isPlaying(ME));
+    EXPECT_FALSE(module->isPlaying(1002));
 }
 
 TEST_F(MainObjectTest, AJackpotForAnotherUserChangesNothing) {
-    game->handleUnknownObject("UserWinJackpot", {{"uid", 1002}, {"c", 5000}});
-    EXPECT_EQ(seat(2)->winJackpot_mc, nullptr);
-    game->handleUnknownObject("UserWinJackpot", {{"uid", "1001"}, {"c", "5000"}});
-    ASSERT_NE(seat(1)->winJackpot_mc, nullptr);
-    game->handleUnknownObject("", {{"uid", 1001}});
-    game->handleUnknownObject("typeboard", 2);
+    module->handleUnknownObject("UserWinJackpot", {{"uid", 1002}, {"c", 5000}});
+    EXPECT_EQ(seat(2)->jackpotClip(), nullptr);
+    module->handleUnknownObject("UserWinJackpot", {{"uid", "1001"}, {"c", "5000"}});
+    ASSERT_NE(seat(1)->jackpotClip(), nullptr);
+    module->handleUnknownObject("", {{"uid", 1001}});
+    module->handleUnknownObject("typeboard", 2);
 }
 
 TEST_F(MainObjectTest, ClearingEmptiesTheTable) {
-    game->setDisplayDealerButton(ME);
+    module->setDisplayDealerButton(ME);
     game->mcTimerCountDown();
-    game->clearUI();
+    module->clearUI();
     for (int p = 1; p <= 4; ++p)
         EXPECT_EQ(panel(p), nullptr);
     EXPECT_FALSE(game->dealCards_btn()->visible());
@@ -175,7 +176,7 @@ TEST_F(MainObjectTest, ClearingEmptiesTheTable) {
 
 TEST_F(MainObjectTest, TheSoloNoticeLaysTheSeatsOutAgain) {
     room->setVariables(vars({{"isolo", true}}));
-    game->handleUnknownObject("isolo", json::object());
+    module->handleUnknownObject("isolo", json::object());
     for (int p = 1; p <= 4; ++p)
         EXPECT_NE(panel(p), nullptr) << p;
 }

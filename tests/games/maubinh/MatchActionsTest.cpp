@@ -99,6 +99,33 @@ TEST_F(MatchActionsTest, ASubmissionThenATakeBack) {
     EXPECT_FALSE(game->doiBai_btn()->visible());
 }
 
+// The server's taking of the own hand is told on the own seat, with the take-back offered,
+// until the player takes it back, a refusal reopens it or the comparison begins.
+TEST_F(MatchActionsTest, ATakenHandIsToldUntilTakenBackOrCompared) {
+    const auto told = [&] { return seat(1)->playingNotice_mc->visible() ? seat(1)->noticeText()->text() : ""; };
+    dealt(handOf(0));
+    arrange(handOf(0));
+    press(game->binhXong_btn());
+    EXPECT_EQ(told(), "");  // not before the server took it
+    pm({{"cmd", 1}, {"pn", 3}});
+    EXPECT_EQ(told(), "");
+    pm({{"cmd", 1}, {"pn", 1}});
+    EXPECT_EQ(told(), "Đã binh xong");
+    EXPECT_TRUE(game->doiBai_btn()->visible());
+    press(game->doiBai_btn());
+    EXPECT_EQ(told(), "");
+    // An answer that names no player answers the own submit; a refusal reopens the hand.
+    press(game->binhXong_btn());
+    pm({{"cmd", 1}});
+    EXPECT_EQ(told(), "Đã binh xong");
+    pm({{"cmd", 1}, {"ec", 1}, {"em", "Bài không hợp lệ"}});
+    EXPECT_EQ(told(), "");
+    press(game->binhXong_btn());
+    pm({{"cmd", 1}, {"pn", 1}});
+    pm(viewAll({{handOf(0)}, {handOf(1)}, {handOf(2)}, {handOf(3)}}));
+    EXPECT_EQ(told(), "");
+}
+
 TEST_F(MatchActionsTest, RefusalTexts) {
     dealt(handOf(0));
     arrange(handOf(0));

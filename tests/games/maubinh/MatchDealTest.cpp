@@ -25,18 +25,30 @@ TEST_F(MatchDealTest, TheLayoutTextGoesBottomLeftTopRight) {
     EXPECT_EQ(gui().MPlayerNo, 2);
 }
 
-TEST_F(MatchDealTest, TheFirstArrangementIsTheHandSortedHighToLow) {
-    binh::Cards hand;
-    for (int id = 51; id >= 3; id -= 4) hand.push_back(id);
-    std::reverse(hand.begin(), hand.end());
+// The classic box is dealt chi that are in order, though high to low the hand is binh lủng;
+// that arrangement is the first one reported.
+TEST_F(MatchDealTest, TheFirstArrangementIsInOrder) {
+    const auto hand = mixed("A A 2 3 4 5 6 7 8 9 10 J Q");
     pm(deal(hand));
+    const auto& dealt = gui().CardOwner->Cards;
+    binh::XapXamUser check;
+    EXPECT_EQ(check.CheckCHI(dealt), 0);
+    auto desc = hand;
+    R::XepGiam(desc);
+    EXPECT_NE(check.CheckCHI(desc), 0);
+    auto same = dealt;
+    std::sort(same.begin(), same.end());
+    std::sort(desc.begin(), desc.end());
+    EXPECT_EQ(same, desc);
     const auto sent = movesOf(8);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].at("c"), "51,47,43-39,35,31,27,23-19,15,11,7,3");
+    EXPECT_EQ(sent[0].at("c"), binh::GUIProcess::arrangementText(dealt));
     EXPECT_EQ(sent[0].at("pn"), 2);
     EXPECT_FALSE(gui().IsSorted);
     // A hand dealt with an instant-win kind keeps the server's order.
-    pm(deal(hand, 13));
+    binh::Cards ordered;
+    for (int id = 3; id <= 51; id += 4) ordered.push_back(id);
+    pm(deal(ordered, 13));
     const auto second = movesOf(8);
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[1].at("c"), "3,7,11-15,19,23,27,31-35,39,43,47,51");
@@ -83,12 +95,17 @@ TEST_F(MatchDealTest, TheCountdownCountsWarnsAndEndsOnTheOwnClock) {
     EXPECT_EQ(label(), "5");
     EXPECT_EQ(soundCount(R::HET_GIO), 2);
     EXPECT_TRUE(timeOuts.empty());
+    // Left high to low (front strongest): binh lủng.
+    auto desc = handOf(0);
+    R::XepGiam(desc);
+    gui().CardOwner->Cards = desc;
+    gui().CardOwner->Defragment();
     at(29.2);
     EXPECT_EQ(label(), "0");
     EXPECT_EQ(soundCount(R::SO_CHI), 1);
     ASSERT_EQ(timeOuts.size(), 1u);
     EXPECT_EQ(timeOuts[0].at("playerNo"), 2);
-    // The time-out closes the arranging: the dealt order (front strongest) is binh lủng.
+    // The time-out closes the arranging and refuses the hand as it stands.
     EXPECT_TRUE(game->isTimeOut);
     EXPECT_TRUE(gui().comparingCardUser);
     EXPECT_FALSE(game->binhXong_btn()->visible());
@@ -148,7 +165,7 @@ TEST_F(WatcherDealTest, AWatcherSeesBacksAndNoCountdown) {
 TEST_F(MatchDealTest, AResetInMidDealLeavesNothingOfIt) {
     pm(deal(handOf(0)));
     loop.advance(600);
-    game->clearUI();
+    module->clearUI();
     seatBoard(2);
     loop.advance(3000);
     EXPECT_TRUE(movesOf(5).empty());
@@ -179,7 +196,7 @@ TEST_F(AutoStartTest, ASystemBoardStartsTheNextMatchForItsOwner) {
     host->addEventListener<kit::DealCardEvent>(kit::DealCardEvent::REQUEST_START,
                                                [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
     seatBoard(1, {2}, {{"ttp", 2}});
-    game->addUserSit(1002);
+    module->addUserSit(1002);
     loop.advance(5000);
     EXPECT_TRUE(starts.empty()) << "not a system board";
     auto sys = board(8, "ban default 8", {{"ttp", 2}}, ME);
@@ -187,14 +204,14 @@ TEST_F(AutoStartTest, ASystemBoardStartsTheNextMatchForItsOwner) {
     enter(sys, 1002, 2, {{"nn", "u2"}});
     room = sys;
     host->gameScreen->updatePosition(sys, false);
-    game->addUserSit(1002);
+    module->addUserSit(1002);
     loop.advance(2000);
-    game->addUserSit(1002);
+    module->addUserSit(1002);
     loop.advance(1100);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].at("lc"), json::array());
     // A deal stops a running timer.
-    game->addUserSit(1002);
+    module->addUserSit(1002);
     pm(deal(handOf(0), 0, 2));
     loop.advance(4000);
     EXPECT_EQ(starts.size(), 1u);

@@ -38,6 +38,15 @@ class MatchFixture : public TableFixture {
         pm(deal(hand, kind, n));
         loop.advance(2000);
     }
+    // Cards of the modern row sent to a chi box by its button, their flight played out.
+    void toChi(const binh::Cards& ids, int chi) {
+        gui().HorizontalCardOwner->resetSelectedCards();
+        gui().HorizontalCardOwner->selectCardsForMove(ids);
+        gui().setStatusChiButtons();
+        ASSERT_TRUE(game->chiBtn(chi)->visible()) << chi;
+        pointer.tap(*game->chiBtn(chi));
+        loop.advance(300);
+    }
     std::string label() {
         auto t = game->mcTimerCountDown()->getChildByName<runtime::TextField>("lbTimer");
         return t ? t->text() : "?";

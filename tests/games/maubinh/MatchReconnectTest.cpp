@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "games/maubinh/rules/ArrangementSearch.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -37,10 +38,10 @@ class MatchReconnectTest : public MatchFixture {
 
 TEST_F(MatchReconnectTest, WhileArrangingTheHandComesBackWithTheTimeLeft) {
     pm(snapshot("WAITTING_BINH", 0, 25999), "recodt");
-    auto desc = handOf(0);
-    R::XepGiam(desc);
-    EXPECT_EQ(gui().CardOwner->Cards, desc);
-    for (int id : desc) EXPECT_TRUE(gui().CardOwner->cardMc(id)->visible());
+    // Laid out as a deal lays it out: chi that are in order.
+    const auto dealt = binh::dealtOrder(handOf(0));
+    EXPECT_EQ(gui().CardOwner->Cards, dealt);
+    for (int id : dealt) EXPECT_TRUE(gui().CardOwner->cardMc(id)->visible());
     for (int p : {2, 3, 4}) EXPECT_EQ(seat(p)->getBoxCards()->TotalCard, 13);
     EXPECT_EQ(movesOf(5).size(), 1u);
     EXPECT_TRUE(movesOf(8).empty());
@@ -82,7 +83,7 @@ TEST_F(MatchReconnectTest, AnEndedMatchRevealsAtOnceWithoutADealsEnd) {
     EXPECT_FALSE(host->global->isPlaying());
     EXPECT_TRUE(game->ketQua_btn()->visible());
     EXPECT_EQ(host->global->dealerId, 1002);
-    EXPECT_FALSE(gui().timerDisplayChi.running());
+    EXPECT_FALSE(gui().revealClockRunning());
     loop.advance(5000);
     EXPECT_TRUE(movesOf(5).empty());
 }
@@ -126,6 +127,35 @@ TEST_F(MatchReconnectTest, AnOrdinaryDealForgetsTheReconnectsSeconds) {
     dealt(handOf(1));
     // The first second of a whole countdown of the turn.
     EXPECT_EQ(label(), "29");
+}
+
+// A time, a kind or a room no integer holds: held or refused by the checked conversion, never
+// cast. A time beyond any clock leaves the countdown off, as an infinite one does.
+TEST_F(MatchReconnectTest, NumbersBeyondAnyIntegerInASnapshot) {
+    struct Case {
+        const char* key;
+        json value;
+    };
+    const Case cases[] = {{"RemainTime", 1e308}, {"RemainTime", -1e308}, {"RemainTime", "1e308"},
+                          {"MauBinhType", 1e300}, {"RoomID", 1e308}, {"RoomID", -1e308}};
+    for (const Case& c : cases) {
+        auto s = snapshot("WAITTING_BINH", 0, 20000);
+        s[c.key] = c.value;
+        pm(s, "recodt");
+        ASSERT_NE(gui().CardOwner, nullptr) << c.key;
+        EXPECT_EQ(gui().CardOwner->Cards.size(), 13u) << c.key;
+        for (int p = 1; p <= 4; ++p) EXPECT_NE(panel(p), nullptr) << c.key;
+        loop.advance(1500);
+        if (std::string(c.key) == "RemainTime") {
+            EXPECT_EQ(label(), "") << c.value.dump();
+        }
+    }
+    // Not ready at all: only the seats.
+    auto notReady = snapshot("WAITTING_BINH", 0, 20000);
+    notReady["IsReady"] = -1e300;
+    module->clearUI();
+    pm(notReady, "recodt");
+    EXPECT_EQ(gui().CardOwner, nullptr);
 }
 
 class ViewerReconnectTest : public MatchFixture {

@@ -22,7 +22,7 @@ class MatchRevealTest : public MatchFixture {
     }
     // The end of the match as the host hands it over.
     void endOfMatch(const json& rd, const std::string& rmi) {
-        EXPECT_EQ(game->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi), "");
+        EXPECT_EQ(module->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi), "");
     }
     static std::string rmi(const std::vector<std::tuple<double, int, std::string>>& records) {
         std::string out = "x";
@@ -78,7 +78,7 @@ TEST_F(MatchRevealTest, ThreeChiStepsFourSecondsApartThenTheEnd) {
     // The end: the match flag off, the results button back, the dealer's button, "gecr".
     EXPECT_FALSE(host->global->isPlaying());
     EXPECT_TRUE(game->ketQua_btn()->visible());
-    EXPECT_FALSE(gui().timerDisplayChi.running());
+    EXPECT_FALSE(gui().revealClockRunning());
     EXPECT_EQ(soundCount(R::THANG), 1);
     // Sent on the socket: it reaches the server a moment later.
     EXPECT_TRUE(loop.runUntil([&] {
@@ -228,7 +228,7 @@ TEST_F(MatchRevealTest, AFailedEndOnTheHostEndsTheRevealWithoutCoins) {
     pm(viewAll({{handOf(0)}, {handOf(1)}, {handOf(2)}}));
     host->global->setIsPlaying(false);
     loop.advance(15100);
-    EXPECT_FALSE(gui().timerDisplayChi.running());
+    EXPECT_FALSE(gui().revealClockRunning());
     EXPECT_TRUE(game->ketQua_btn()->visible());
     EXPECT_EQ(soundCount(R::THANG) + soundCount(R::THUA), 0);
 }
@@ -245,6 +245,28 @@ TEST_F(MatchRevealTest, ShortArraysAndMissingRecordsAreSkipped) {
     pm(viewAll({{handOf(0), true, 0, 0, 1, 0, 1, 1, 1}}));
     loop.advance(30000);
     EXPECT_EQ(ownRow(1), "Ăn 1 chi");
+}
+
+// Chi counts and coins no integer holds: each count is held within a million chi and the coins
+// at the largest whole number, so the reveal's sums and signs stay whole, never overflow.
+TEST_F(MatchRevealTest, CountsAndCoinsBeyondAnyIntegerAreHeld) {
+    const json rs = {{0, 0, 0, 0, 0, 0, -2147483648.0, 1e300, 0},
+                     {0, 0, 0, 0, 0, 0, 2147483647, -1e300, 0},
+                     {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    pm({{"cmd", 4}, {"lc", {handOf(0), handOf(1), handOf(2)}}, {"rul", {true, true, true}}, {"rs", rs}});
+    loop.advance(3100);
+    EXPECT_EQ(ownRow(1), "Thua 1000000 chi");
+    EXPECT_EQ(notice(2), "Ăn 1000000 chi");
+    loop.advance(4000);
+    EXPECT_EQ(ownRow(2), "Ăn 1000000 chi");
+    EXPECT_EQ(ownTotal(), "Ăn 0 chi");
+    endOfMatch({{ME, 1e308, 0, 0, 0, "an"}, {1002, -1e308, 0, 0, 0, "u2"}, {1003, 0, 0, 0, 0, "u3"}},
+               "x1001_1,2,3_99999999999_0_0_0_0_0_0_0_B@1002_1,2,3_-99999999999_0_0_0_0_0_0_0_B");
+    EXPECT_EQ(gui().resultText,
+              "an,9223372036854775807,Ăn 1000000 chi;u3,0,;u2,-9223372036854775808,Thua 1000000 chi");
+    EXPECT_EQ(ownTotal(), "Ăn 1000000 chi");
+    loop.advance(9000);
+    EXPECT_FALSE(host->global->isPlaying());
 }
 
 class ViewerRevealTest : public MatchFixture {

@@ -7,8 +7,7 @@
 #include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/protocol/MoreInfo.h"
 #include "games/maubinh/rules/Board.h"
-#include "sorv/SorvFixture.h"
-#include "support/GameServer.h"
+#include "TableFixture.h"
 
 namespace {
 
@@ -16,57 +15,35 @@ using binh::Cards;
 using binh::XapXamRequests;
 using nlohmann::json;
 
-class BinhRequestsTest : public sorvtest::SorvFixture {
-  protected:
-    BinhRequestsTest() {
-        client->defaultSocket = server.socketKey();
-        client->connectSocket(server.socketKey(), 3000);
-        EXPECT_TRUE(loop.runUntil([&] { return client->isConnected(server.socketKey()); }, 5000));
-    }
-
-    // The game commands the server read, in order.
-    std::vector<json> commands(size_t expected) {
-        std::vector<json> out;
-        loop.runUntil(
-            [&] {
-                out.clear();
-                for (const auto& f : server.frames(0))
-                    if (f.controllerId == 1 && f.requestId == 0) out.push_back(f.content);
-                return out.size() >= expected;
-            },
-            5000);
-        return out;
-    }
-
-    support::GameServer server;
-};
+// The requests leave through the host's outbox, on the socket to a loopback game server.
+class BinhRequestsTest : public binhtest::TableFixture {};
 
 TEST_F(BinhRequestsTest, EachSenderPutsItsContentOnTheWire) {
     const Cards ids = {48, 20, 9, 51, 47, 43, 39, 35, 34, 26, 22, 18, 14};
     binh::Board board;  // its start time is what every request echoes
-    XapXamRequests::sendListCardBinh(2, binh::ArrangementText::fromHand(ids));
-    XapXamRequests::sendBinhXong(2, ids, board.StartMatchTime);
-    XapXamRequests::sendAutoMauBinh(ids, 3, board.StartMatchTime);
-    XapXamRequests::sendDoiBai(1, board.StartMatchTime);
-    XapXamRequests::sendDealCardComplete();
-    XapXamRequests::sendViewAll(board.StartMatchTime);
+    XapXamRequests requests(host->gameServices().outbox);
+    requests.sendListCardBinh(2, binh::ArrangementText::fromHand(ids));
+    requests.sendBinhXong(2, ids, board.StartMatchTime);
+    requests.sendAutoMauBinh(ids, 3, board.StartMatchTime);
+    requests.sendDoiBai(1, board.StartMatchTime);
+    requests.sendDealCardComplete();
+    requests.sendViewAll(board.StartMatchTime);
 
-    const auto sent = commands(6);
+    const auto sent = waitMoves(6);
     const json cards = json::array({48, 20, 9, 51, 47, 43, 39, 35, 34, 26, 22, 18, 14});
     const json expected[] = {
-        {{"c", "g"},
-         {"p", {{"cmd", 8}, {"pn", 2}, {"c", "48,20,9-51,47,43,39,35-34,26,22,18,14"}}}},
-        {{"c", "g"}, {"p", {{"cmd", 1}, {"pn", 2}, {"c", cards}, {"st", ""}}}},
-        {{"c", "g"}, {"p", {{"cmd", 3}, {"pn", 3}, {"c", cards}, {"st", ""}}}},
-        {{"c", "g"}, {"p", {{"cmd", 2}, {"pn", 1}, {"st", ""}}}},
-        {{"c", "g"}, {"p", {{"cmd", 5}}}},
-        {{"c", "g"}, {"p", {{"cmd", 4}, {"st", ""}}}},
+        {{"cmd", 8}, {"pn", 2}, {"c", "48,20,9-51,47,43,39,35-34,26,22,18,14"}},
+        {{"cmd", 1}, {"pn", 2}, {"c", cards}, {"st", ""}},
+        {{"cmd", 3}, {"pn", 3}, {"c", cards}, {"st", ""}},
+        {{"cmd", 2}, {"pn", 1}, {"st", ""}},
+        {{"cmd", 5}},
+        {{"cmd", 4}, {"st", ""}},
     };
     ASSERT_EQ(sent.size(), 6u);
     for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(sent[i], expected[i]) << i;
     // Whole numbers go out as integers: the server reads {"cmd":8}, not 8.0.
-    EXPECT_TRUE(sent[0]["p"]["cmd"].is_number_integer());
+    EXPECT_TRUE(sent[0]["cmd"].is_number_integer());
 }
 
 TEST(BinhProtocol, ArrangementText) {
@@ -85,7 +62,7 @@ TEST(BinhProtocol, EndOfMatchRecords) {
         "7123_48,\"20\",9_-5_x_x_x_x_x_x_x_B@456_1,2_12_x_x_x_x_x_x_x_T@@789@1000_3_");
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].userId, 123);
-    EXPECT_EQ(records[0].listCards, (Cards{48, 0, 9}));  // a quoted id is no decimal text
+    EXPECT_EQ(records[0].listCards, (Cards{48, 9}));  // a quoted id is no decimal text: dropped
     EXPECT_EQ(records[0].numChi, -5);
     EXPECT_EQ(records[0].binhStatus, "B");
     EXPECT_TRUE(records[0].isAlreadyBinh);
@@ -125,9 +102,11 @@ TEST(BinhProtocol, ComparisonResultsIntoThePlayerRecord) {
     EXPECT_EQ(notAnArray.mauBinhType, 0);
 }
 
-TEST(BinhProtocol, CardIdsAsNumbersOrDecimalTexts) {
-    EXPECT_EQ(binh::readCardIds(json::array({48, "20", " 9 ", 53, 99, -1, "x", nullptr, 7.0})),
-              (Cards{48, 20, 9, 53, -1, -1, 0, 0, 7}));
+TEST(BinhProtocol, CardIdsOfTheDeckOnly) {
+    // Whole numbers of the deck (53: a card face down); a text, a fraction or an id outside it
+    // never reaches the rules or the table.
+    EXPECT_EQ(binh::readCardIds(json::array({48, "20", " 9 ", 53, 99, -1, "x", nullptr, 7.0, 7.5})),
+              (Cards{48, 53, 7}));
     EXPECT_TRUE(binh::readCardIds(json("48,20")).empty());
     // No hand holds more than thirteen: a list of thousands is read as its first thirteen, in
     // the end-of-match records too.

@@ -15,10 +15,11 @@ class SeatWidgetTest : public ModuleFixture {
     SeatWidgetTest() {
         shell::DynamicAssetsManager::loadResourceByGameID("34");
         loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); });
-        widget = std::make_shared<UserSeat_mc>();
+        widget = std::make_shared<UserSeat_mc>(art());
         widget->init();
         stage->addChild(widget);
     }
+    binh::BinhArt art() { return {host->gameServices().screen, host->gameServices().session}; }
     std::shared_ptr<UserSeat_mc> widget;
     binh::CardPool pool;
 };
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {-35, 45, 110},
                    {50, 85},
                    {10, 85},
-                   {400, 100}},
+                   {460, 100}},
         SlotLayout{2,
                    -5,
                    0,
@@ -113,7 +114,7 @@ TEST_F(SeatWidgetTest, TheFaceDownChiRowsAndTheirAlignment) {
     EXPECT_EQ(widget->boBaiSapXep->chi3->y(), 210);
     EXPECT_EQ(widget->boBaiSapXep->chi1->x(), 0);
     EXPECT_EQ(widget->boBaiSapXep->chi2->getChildAt(4)->x(), 400);
-    auto right = std::make_shared<UserSeat_mc>();
+    auto right = std::make_shared<UserSeat_mc>(art());
     right->init();
     right->initBoxCardsForChi(30, 1, 2, 1, 2, &pool);
     const auto& h = *right->boBaiSapXep;
@@ -140,7 +141,7 @@ TEST_F(SeatWidgetTest, ResetEmptiesEveryRowAndMark) {
     EXPECT_FALSE(widget->mauBinh_mc->visible());
     EXPECT_EQ(widget->sapHam_mc->curFrame, 0);
     EXPECT_FALSE(widget->TypeCard2_mc->visible());
-    EXPECT_EQ(widget->winJackpot_mc, nullptr);
+    EXPECT_EQ(widget->jackpotClip(), nullptr);
 }
 
 TEST_F(SeatWidgetTest, AChiRowTakesOneMask) {
@@ -157,24 +158,24 @@ TEST_F(SeatWidgetTest, AChiRowTakesOneMask) {
 
 TEST_F(SeatWidgetTest, TheJackpotEffectReplaysWithTheNewCoin) {
     widget->showEffectWinJackpot(1234567, 2);
-    auto clip = widget->winJackpot_mc;
+    auto clip = widget->jackpotClip();
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->getChildByName<runtime::TextField>("txt")->text(), "1.234.567");
     EXPECT_EQ(clip->getChildByName<runtime::TextField>("direct_txt")->text(), "2");
     EXPECT_EQ(clip->x(), 25);
     widget->showEffectWinJackpot(5000, 3);
-    EXPECT_EQ(widget->winJackpot_mc, clip);
+    EXPECT_EQ(widget->jackpotClip(), clip);
     EXPECT_EQ(clip->getChildByName<runtime::TextField>("txt")->text(), "5.000");
     // Past any coin: shown at the largest, never cast out of range.
     widget->showEffectWinJackpot(1e308, 3);
     EXPECT_EQ(clip->getChildByName<runtime::TextField>("txt")->text(), "9.223.372.036.854.775.807");
     widget->reset();
     widget->showEffectWinJackpot(10, 1);
-    EXPECT_NE(widget->winJackpot_mc, clip);
+    EXPECT_NE(widget->jackpotClip(), clip);
 }
 
 TEST_F(SeatWidgetTest, ClipFramesFromTheAtlas) {
-    binh::TypeCard_mc label;
+    binh::TypeCard_mc label(art());
     EXPECT_EQ(label.numFrames(), 9);
     label.gotoFrame(3);
     label.gotoFrame(9);
@@ -182,7 +183,7 @@ TEST_F(SeatWidgetTest, ClipFramesFromTheAtlas) {
     EXPECT_EQ(label.curFrame, 3);
     // The background stays beneath every frame.
     EXPECT_NE(label.getChildByName("bgTypeCard"), nullptr);
-    binh::MauBinhType_mc kind;
+    binh::MauBinhType_mc kind(art());
     EXPECT_EQ(kind.numFrames(), 10);
     kind.showKind(1);
     kind.showKind(2);
@@ -191,7 +192,7 @@ TEST_F(SeatWidgetTest, ClipFramesFromTheAtlas) {
     EXPECT_EQ(kind.curFrame, 4);
     kind.showKind(2);
     EXPECT_EQ(kind.curFrame, 4);
-    binh::SapHam_mc badge;
+    binh::SapHam_mc badge(art());
     EXPECT_EQ(badge.numFrames(), 3);
     badge.gotoFrame(1);
     const auto won = badge.getBounds(&badge);

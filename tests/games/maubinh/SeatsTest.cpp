@@ -169,8 +169,8 @@ TEST_F(SeatsTest, AMoveEffectSlidesTheSeatsInHalfASecond) {
 TEST_F(SeatsTest, TwoPlayersLeavingOneMatchLeaveTwoWidgetsUntilTheNextPass) {
     gui().mainBoard.updatePlayerInfo(
         std::vector<binh::PlayerInfo>{{ME, 1, 2}, {1002, 2, 1}, {1003, 3, 3}, {1004, 4, 4}}, *game);
-    game->userLeaveGame(1003, 3);
-    game->userLeaveGame(1004, 4);
+    module->userLeaveGame(1003, 3);
+    module->userLeaveGame(1004, 4);
     auto left3 = game->getChildByName<binh::UserSeat_mc>("userSeatOut_3");
     auto left4 = game->getChildByName<binh::UserSeat_mc>("userSeatOut_4");
     ASSERT_NE(left3, nullptr);
@@ -191,7 +191,7 @@ TEST_F(SeatsTest, TwoPlayersLeavingOneMatchLeaveTwoWidgetsUntilTheNextPass) {
 TEST_F(SeatsTest, AViewerLeavingIsTracedAndFreesTheSeat) {
     support::LogCapture log;
     sorv::SF::isShowLog = true;
-    game->userLeaveGame(1003, 3);
+    module->userLeaveGame(1003, 3);
     sorv::SF::isShowLog = false;
     EXPECT_TRUE(log.contains("Extra Error userLeaveGame"));
     EXPECT_EQ(panel(3), nullptr);
@@ -206,14 +206,14 @@ TEST_F(SeatsTest, APositionBeyondFourIsNotShownAndTheLastStepsStillRun) {
     EXPECT_TRUE(log.contains("no seat for position 6"));
     EXPECT_EQ(game->getChildByName("compoUserInfoPlay_6"), nullptr);
     for (int p = 1; p <= 4; ++p) EXPECT_NE(panel(p), nullptr);
-    game->addUserSit(1009);
+    module->addUserSit(1009);
     EXPECT_EQ(game->getChildByName("compoUserInfoPlay_6"), nullptr);
 }
 
 TEST_F(SeatsTest, ASeatTakenLaterGetsItsSlot) {
     seatBoard(2, {1});
     enter(room, 1007, 4, {{"nn", "late"}});
-    game->addUserSit(1007);
+    module->addUserSit(1007);
     ASSERT_NE(panel(4), nullptr);
     EXPECT_EQ(panel(4)->IndexStartFromMe, 3);
     EXPECT_FALSE(game->positionButton(4)->visible());

@@ -11,6 +11,7 @@
 #include "games/maubinh/module/BinhXapXam.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/CompoChiaBai.h"
+#include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/UserSeat_mc.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
@@ -57,18 +58,21 @@ class ModuleFixture : public hosttest::HostFixture {
         host->global->gameID = 34;
         shell::DynamicAssetsManager::loadResourceByGameID("34");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
-        game = std::make_shared<binh::BinhXapXam>(host->gameServices());
-        host->createResources(game, hosttest::hostSettings(), gameConfig());
+        module = std::make_shared<binh::BinhXapXam>(host->gameServices());
+        game = module->table();
+        host->createResources(module, hosttest::hostSettings(), gameConfig());
     }
 
-    binh::GUIProcess& gui() { return *game->guiProcess(); }
+    binh::GUIProcess& gui() { return *module->guiProcess(); }
     std::shared_ptr<host::SeatPanel> panel(int position) { return game->panelAt(position); }
     std::shared_ptr<binh::UserSeat_mc> seat(int position) {
         auto p = panel(position);
         return p ? binh::BinhTable::seatOf(*p) : nullptr;
     }
 
-    std::shared_ptr<binh::BinhXapXam> game;
+    // The main object, and the table it shows.
+    std::shared_ptr<binh::BinhXapXam> module;
+    std::shared_ptr<binh::BinhTable> game;
     hosttest::Pointer pointer{*stage};
 };
 
@@ -85,7 +89,7 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         host->global->betTime = 30;
         host->global->betCoin = 1000;
         host->goToGameScreen();
-        if (!game->initialised()) game->initialise();
+        if (!module->initialised()) module->initialise();
         seatBoard(myPosition);
         connectServer("binh-session");
         host->global->socketKey = server.socketKey();

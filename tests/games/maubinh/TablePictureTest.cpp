@@ -42,7 +42,7 @@ runtime::Rectangle visibleBounds(const runtime::DisplayObject& object) {
     return r;
 }
 
-std::vector<Piece> visiblePieces(binh::BinhXapXam& game) {
+std::vector<Piece> visiblePieces(binh::BinhTable& game) {
     std::vector<Piece> out;
     for (int i = 0; i < game.numChildren(); ++i) {
         auto child = game.getChildAt(i);
@@ -61,7 +61,7 @@ std::vector<Piece> visiblePieces(binh::BinhXapXam& game) {
 
 // Every piece inside the stage, the host's around the table among them, and no two pressable
 // ones over each other.
-void expectReadable(binh::BinhXapXam& game, host::GameScreen& screen, double w, double h) {
+void expectReadable(binh::BinhTable& game, host::GameScreen& screen, double w, double h) {
     auto pieces = visiblePieces(game);
     hosttest::addGameScreen(pieces, screen);
     support::expectInsideAndApart(pieces, w, h);
@@ -70,7 +70,7 @@ void expectReadable(binh::BinhXapXam& game, host::GameScreen& screen, double w, 
 class TablePictureTest : public TableFixture {};
 
 TEST_F(TablePictureTest, AFourSeatTable) {
-    game->setDisplayDealerButton(ME);
+    module->setDisplayDealerButton(ME);
     frames(40);
     snapshot("binh-table-four-seats");
     expectReadable(*game, *host->gameScreen, 1280, 720);
@@ -114,6 +114,15 @@ class MatchPictureTest : public MatchFixture {
 TEST_F(MatchPictureTest, ArrangingTheClassicHand) {
     frames(20);
     snapshot("binh-match-arranging-classic");
+    expectReadable(*game, *host->gameScreen, 1280, 720);
+}
+
+TEST_F(MatchPictureTest, ASubmittedHandTold) {
+    gui().CardOwner->Cards = handOf(0);
+    pointer.tap(*game->binhXong_btn());
+    pm({{"cmd", 1}, {"pn", 1}});
+    frames(20);
+    snapshot("binh-match-submitted");
     expectReadable(*game, *host->gameScreen, 1280, 720);
 }
 

@@ -1,24 +1,20 @@
 #include "games/maubinh/match/GUIProcess.h"
 
-#include "games/maubinh/protocol/BXXCommand.h"
+#include "games/maubinh/match/MoveHandlers.h"
 #include "games/maubinh/protocol/BXXJSONKeys.h"
-#include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/view/BinhClips.h"
 #include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/BoxCardBinh.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
-#include "games/maubinh/view/CompoReviewMatch.h"
 #include "games/maubinh/view/ChonKieuBinh_mc.h"
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "runtime/core/Log.h"
-#include "runtime/core/Loop.h"
+#include "kit/events/DealCardEvent.h"
+#include "runtime/display/Stage.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 #include "runtime/text/TextField.h"
-#include "sorv/SF.h"
 
 namespace binh {
 
@@ -29,58 +25,39 @@ double startDelay(const BinhTable& table) {
     const double ms = v ? runtime::wire::numberFromAny(*v) : 0;
     return ms > 0 ? ms : 1;
 }
-
-void trace(const std::string& line) {
-    sorv::SF::showLog(line);
-    runtime::log::debug(line);
-}
 }  // namespace
 
-GUIProcess::GUIProcess(BinhTable& table)
-    : gameMovie(table), timerStartNewMatch(startDelay(table), 1) {
-    auto* s = table.session();
-    remainTimeoutGame = s ? s->betTime() : 0;
+GUIProcess::GUIProcess(BinhTable& table, const host::GameServices& services)
+    : MatchSkeleton([this](int32_t command) { return makeMoveHandler(*this, command); }),
+      gameMovie(table),
+      services_(services),
+      requests_(services.outbox) {
+    remainTimeoutGame = services.session.hasSession() ? services.settings.betTime() : 0;
 }
 
-GUIProcess::~GUIProcess() = default;
+GUIProcess::~GUIProcess() {
+    *alive_ = false;
+}
 
-// --- dispatch ---
+void GUIProcess::trace(const std::string& line) const {
+    binh::trace(services_.outbox, line);
+}
 
-void GUIProcess::playMove(const nlohmann::json& content) {
-    const int cmd = runtime::wire::int32Wrapped(content, BXXJSONKeys::COMMAND);
-    switch (cmd) {
-        case BXXCommand::RAND_CARD:
-            ReceiveDealCard(content);
-            break;
-        case BXXCommand::BINH_XONG:
-            ReceiveBinhXong(content);
-            break;
-        case BXXCommand::DOI_BAI:
-            ReceiveDoiBai(content);
-            break;
-        case BXXCommand::MAU_BINH:
-            ReceiveMauBinh(content);
-            break;
-        case BXXCommand::VIEW_ALL:
-            ReceiveViewAll(content);
-            break;
-        default:
-            trace("There is no command name = " + std::to_string(cmd));
-    }
+void GUIProcess::unhandled(std::optional<int32_t> cmd, const nlohmann::json& content) {
+    MatchSkeleton::unhandled(cmd, content);
+    if (cmd) services_.outbox.trace("There is no command name = " + std::to_string(*cmd));
 }
 
 // --- a viewer's table ---
 
 void GUIProcess::processGameDataForViewer(const nlohmann::json& content) {
-    auto* s = gameMovie.session();
-    if (s) s->setIsPlaying(true);
-    const auto* md = runtime::wire::at(content, BXXJSONKeys::MATCH_DATA);
-    const auto list = md ? readPlayerList(*md) : std::nullopt;
-    mainBoard.updatePlayerInfo(list, gameMovie);
-    gameMovie.initBoxCards(true);
+    services_.match.setIsPlaying(true);
+    const auto snapshot = readViewerSnapshot(content);
+    mainBoard.updatePlayerInfo(snapshot.players, gameMovie);
+    initBoxCards(true);
     const int total = std::min(mainBoard.totalPlayer, Board::MAX_RECORDS);
     for (int pn = 1; pn <= total; ++pn) {
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        auto panel = getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel) continue;
         auto seat = BinhTable::seatOf(*panel);
         if (!seat) continue;
@@ -94,48 +71,169 @@ void GUIProcess::processGameDataForViewer(const nlohmann::json& content) {
         }
         if (auto* user = mainBoard.getUserByPlayerNo(pn)) user->cardList = listCardUp;
     }
-    if (!list) return;
+    if (!snapshot.players) return;
     for (int pn = 1; pn <= total; ++pn) {
         auto* user = mainBoard.getUserByPlayerNo(pn);
         if (!user) continue;
         user->cardList = listCardUp;
-        const nlohmann::json* entry = nullptr;
-        for (const auto& e : *md)
-            if (runtime::wire::numberOrNaN(e, BXXJSONKeys::USER_ID) == user->userId) entry = &e;
+        const ViewerEntry* entry = nullptr;
+        for (const auto& e : snapshot.entries)
+            if (e.userId == user->userId) entry = &e;
         if (!entry) continue;
-        const int status = runtime::wire::int32Wrapped(*entry, BXXJSONKeys::PLAYER_STATUS);
         auto* fan = getBaiXoe(pn);
-        if (status == 0 || status == 1) {
+        if (entry->status == 0 || entry->status == 1) {
             if (!fan) continue;
             fan->AddCards(listCardUp, false);
-            if (status == 0) fan->Box->setVisible(true);
+            if (entry->status == 0) fan->Box->setVisible(true);
             fan->Box->setScaleX(0.7);
             fan->Box->setScaleY(0.7);
-        } else if (status == 2) {
+        } else if (entry->status == 2) {
             user->isAvailable = false;
         }
     }
 }
 
+// --- the seats ---
+
+void GUIProcess::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
+    gameMovie.updatePosition(players, hasEffect, [this](double userId) {
+        const auto* record = mainBoard.getUserById(userId);
+        return record ? record->playerNo : 0;
+    });
+    const bool session = services_.session.hasSession();
+    if (!gameMovie.localIsPlayer()) MPlayerNo = 0;
+    if (session && !gameMovie.localIsPlayer() && !services_.session.MyInfo().isPlaying())
+        anHetCacButtons();
+    clearUIWhenUserStandUp();
+    gameMovie.setLockBoard(session && services_.board.isLocked());
+    if (session) {
+        services_.dialogs.enableCompoSettings(services_.session.MyInfo().isPlaying());
+        if (static_cast<int>(players.size()) < services_.board.minPlayer())
+            stopTimerForNewMatchDefaultBoard();
+    }
+    gameMovie.clearUserSeat();
+}
+
+void GUIProcess::addUserSit(double userId) {
+    gameMovie.addUserSit(userId, [this](double id) {
+        const auto* record = mainBoard.getUserById(id);
+        return record ? record->playerNo : 0;
+    });
+    if (!services_.session.hasSession()) return;
+    startTimerForNewMatchDefaultBoard();
+    gameMovie.setLockBoard(services_.board.isLocked());
+}
+
+void GUIProcess::userLeaveGame(double userId, int32_t position) {
+    const auto* record = mainBoard.getUserById(userId);
+    if (!record) trace("Extra Error userLeaveGame");
+    gameMovie.userLeaveGame(userId, position, !record || record->isAvailable);
+    if (services_.session.hasSession()) gameMovie.setLockBoard(services_.board.isLocked());
+    mainBoard.userExit(userId);
+}
+
+std::shared_ptr<host::SeatPanel> GUIProcess::getCompoUserInfoPlayByPlayerNo(int playerNo) const {
+    const int position = mainBoard.getPositionByPlayerNo(playerNo);
+    return position > 0 ? gameMovie.panelAt(position) : nullptr;
+}
+
+bool GUIProcess::isPlaying(double userId) const {
+    return mainBoard.isPlaying(userId) && services_.session.hasSession() &&
+           services_.match.isPlaying();
+}
+
+void GUIProcess::setDisplayDealerButton(double userId) {
+    if (!services_.session.hasSession()) return;
+    if (services_.match.isPlaying()) {
+        gameMovie.dealCards_btn()->setVisible(false);
+        return;
+    }
+    gameMovie.showDealButton(userId == gameMovie.myId());
+    services_.dialogs.enableCompoSettings(true);
+}
+
+void GUIProcess::onClickDealCards() {
+    gameMovie.playSoundButtonClick();
+    gameMovie.dealCards_btn()->setVisible(false);
+    nlohmann::json data{{"lc", gameMovie.chiaBaiTest->getText()}};
+    kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START, std::move(data));
+    services_.events.dispatchEvent(event);
+}
+
+void GUIProcess::handleUserWinJackpot(double userId, double coin) {
+    if (!services_.session.hasSession() || gameMovie.myId() != userId) return;
+    auto panel = gameMovie.getCompoUserInfoPlayByUserId(userId);
+    if (!panel) return;
+    auto seat = BinhTable::seatOf(*panel);
+    if (!seat) return;
+    seat->showEffectWinJackpot(coin, panel->IndexStartFromMe);
+    panel->showEffectCoin(coin);
+}
+
+// --- the own hands ---
+
+void GUIProcess::initBoxCards(bool viewerOnly) {
+    const auto* me = services_.session.hasSession() ? mainBoard.getUserById(gameMovie.myId()) : nullptr;
+    MPlayerNo = me && !viewerOnly ? me->playerNo : 0;
+    const int seats = gameMovie.seatCount();
+    for (int p = 1; p <= seats; ++p) {
+        auto panel = gameMovie.panelAt(p);
+        if (!panel || panel->NoPlayer() == 0) continue;
+        auto seat = BinhTable::seatOf(*panel);
+        if (!seat) continue;
+        seat->initBoxCards(OSpace + 5, gameMovie.BoBaiID, panel->NoPlayer(), &gameMovie.cardPool);
+        if (panel->NoPlayer() != MPlayerNo) continue;
+        gameMovie.setChildIndex(panel.get(), gameMovie.numChildren() - 1);
+        OwnerHooks hooks;
+        hooks.playerNo = [this] { return MPlayerNo; };
+        hooks.isSorted = [this] { return IsSorted; };
+        hooks.sendArrangement = [this](const std::string& text) { reportArrangement(text); };
+        hooks.playSound = [this](int frame) { playSound(frame); };
+        hooks.setStatusChiButtons = [this] { setStatusChiButtons(); };
+        hooks.autoSelectNextCardToChi = [this] { autoSelectNextCardToChi(); };
+        hooks.pointerArea = [this]() -> runtime::EventDispatcher* {
+            if (auto* st = gameMovie.stage()) return st;
+            return &gameMovie;
+        };
+        if (CardOwner) CardOwner->RemoveAll();
+        if (HorizontalCardOwner) HorizontalCardOwner->RemoveAll();
+        auto hands = gameMovie.makeOwnHands(*seat, MSpace + 28, hooks, boardHooks());
+        CardOwner = std::move(hands.classic);
+        HorizontalCardOwner = std::move(hands.row);
+    }
+}
+
 // --- the table reset ---
+
+void GUIProcess::clearTable() {
+    gameMovie.hideMaskOnArrange();
+    if (gameMovie.hasControl("dealCards_btn")) gameMovie.dealCards_btn()->setVisible(false);
+    const bool session = services_.session.hasSession();
+    if (session && services_.session.Me()) gameMovie.setLockBoard(services_.board.isLocked());
+    services_.dialogs.enableCompoSettings(true);
+    clearUI();
+    MPlayerNo = 0;
+    CardOwner.reset();
+    HorizontalCardOwner.reset();
+    gameMovie.hideCountDown();
+    gameMovie.removePanels();
+}
 
 void GUIProcess::clearUI() {
     gameMovie.isTimeOut = false;
     stopTimerForNewMatchDefaultBoard();
     processEnableChonKieuBinh(false);
-    gameMovie.processChonKieuBinh();
+    processChonKieuBinh();
     gameMovie.clearUserSeat();
     if (gameMovie.hasControl("dealCards_btn")) gameMovie.dealCards_btn()->setVisible(false);
-    if (auto* s = gameMovie.session()) s->setIsPlaying(false);
+    services_.match.setIsPlaying(false);
 
     anHetCacButtons();
     hideAllClock();
-    for (auto& card : listCardMustRemoved)
-        if (card && card->parent()) card->parent()->removeChild(card);
-    listCardMustRemoved.clear();
+    gameMovie.clearAllListCardMustRemoved();
 
     comparingCardUser = false;
-    timerDisplayChi.reset();
+    stopRevealClock();
     kindMauBinh = 0;
     current = 0;
     tmpSec = -1;
@@ -154,7 +252,7 @@ void GUIProcess::clearUI() {
     if (CardOwner) CardOwner->RemoveAll();
     if (HorizontalCardOwner) HorizontalCardOwner->RemoveAll();
     if (auto* board = arrangeBoard()) board->ResetAllCard();
-    flight_.reset();
+    gameMovie.stopFlights();
 
     if (gameMovie.hasControl("ketQua3Chi_mc")) gameMovie.ketQua3Chi_mc()->setVisible(false);
     auto& deal = gameMovie.compoChiaBai();
@@ -196,9 +294,9 @@ void GUIProcess::playSound(int frame) {
 }
 
 void GUIProcess::processEnableChonKieuBinh(bool show) {
-    if (show && timeoutChonKieuBInh) {
-        runtime::Loop::current().clearTimeout(timeoutChonKieuBInh);
-        timeoutChonKieuBInh = 0;
+    if (show) {
+        timers.cancel(chooserTimeout_);
+        chooserTimeout_ = 0;
     }
     gameMovie.chonKieuBinh_mc()->setVisible(show);
 }
@@ -206,33 +304,32 @@ void GUIProcess::processEnableChonKieuBinh(bool show) {
 // --- automatic start on a system board ---
 
 void GUIProcess::startTimerForNewMatchDefaultBoard() {
-    auto* s = gameMovie.session();
-    if (!s || timerStartNewMatch.running()) return;
-    if (s->isPlaying() || s->MyInfo().position() <= 0 || !s->isRoomDefault()) return;
-    if (!s->getUser(gameMovie.myId())) {
+    if (!services_.session.hasSession() || startTimerRunning()) return;
+    if (services_.match.isPlaying() || services_.session.MyInfo().position() <= 0 ||
+        !services_.board.isRoomDefault())
+        return;
+    if (!services_.session.getUser(gameMovie.myId())) {
         trace("automatic start: the local user is not in the room");
         return;
     }
-    if (s->numPlayers() < s->minPlayer()) return;
-    trace("automatic start in " + std::to_string(timerStartNewMatch.delay()) + " ms");
-    startNewMatchListener_.remove();
-    startNewMatchListener_ = timerStartNewMatch.addEventListener(
-        runtime::TimerEvent::TIMER_COMPLETE, [this](runtime::Event&) { onStartNewMatchTimer(); });
-    timerStartNewMatch.reset();
-    timerStartNewMatch.start();
+    if (services_.board.numPlayers() < services_.board.minPlayer()) return;
+    const double delay = startDelay(gameMovie);
+    trace("automatic start in " + std::to_string(delay) + " ms");
+    startNewMatch_ = timers.after(delay, [this] { onStartNewMatchTimer(); });
 }
 
 void GUIProcess::stopTimerForNewMatchDefaultBoard() {
-    timerStartNewMatch.reset();
-    startNewMatchListener_.remove();
+    timers.cancel(startNewMatch_);
+    startNewMatch_ = 0;
 }
 
 void GUIProcess::onStartNewMatchTimer() {
     stopTimerForNewMatchDefaultBoard();
-    auto* s = gameMovie.session();
-    if (!s || !s->MyInfo().isRoomOwner() || s->isPlaying()) return;
+    if (!services_.session.hasSession() || !services_.session.MyInfo().isRoomOwner() ||
+        services_.match.isPlaying())
+        return;
     trace("automatic start: the owner starts the match");
-    gameMovie.onClickDealCards();
+    onClickDealCards();
 }
 
 // --- arranging buttons ---
@@ -247,21 +344,31 @@ void GUIProcess::anHetCacButtons() {
 }
 
 BoxCards* GUIProcess::getBaiXoe(int playerNo) const {
-    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo);
+    auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
     if (!panel) return nullptr;
     auto seat = BinhTable::seatOf(*panel);
     return seat ? seat->getBoxCards() : nullptr;
 }
 
+// --- the arranging way ---
+
+void GUIProcess::processChonKieuBinh() {
+    const bool chosen = gameMovie.chonKieuBinh_mc()->GetSelectedValue();
+    auto store = runtime::SharedObject::getLocal(BinhTable::STORE);
+    store.set(BinhTable::BINH_TYPE_KEY, chosen);
+    if (chosen != gameMovie.BinhType) switchArrangingMode(gameMovie.BinhType);
+    gameMovie.BinhType = chosen;
+    gameMovie.processUIChonKieuBinh();
+}
+
 // --- stand-up and card style ---
 
 void GUIProcess::clearUIWhenUserStandUp() {
-    auto* s = gameMovie.session();
-    if (!s || s->MyInfo().isPlayer()) return;
+    if (!services_.session.hasSession() || services_.session.MyInfo().isPlayer()) return;
     anHetCacButtons();
     if (gameMovie.hasControl("notice3Chi_mc")) gameMovie.notice3Chi_mc()->setVisible(false);
     if (gameMovie.hasControl("binhLung")) gameMovie.binhLung()->setVisible(false);
-    s->enableCompoSettings(true);
+    services_.dialogs.enableCompoSettings(true);
     mainBoard.userExit(gameMovie.myId());
 }
 
@@ -274,6 +381,7 @@ void GUIProcess::setCardStyle(bool modern) {
     for (int pn = 1; pn <= 4; ++pn)
         if (auto* fan = getBaiXoe(pn)) fan->BoBaiID = gameMovie.BoBaiID;
     gameMovie.compoChiaBai()->CardType = gameMovie.BoBaiID;
+    if (auto* board = arrangeBoard()) board->changeCardStype();
 }
 
 bool GUIProcess::getCardStyle() const {

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "games/maubinh/protocol/ArrangementText.h"
+#include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/protocol/UserResult.h"
+#include "games/maubinh/protocol/XapXamRequests.h"
 #include "games/maubinh/rules/Board.h"
-#include "runtime/core/Timer.h"
+#include "games/shared/match/MatchSkeleton.h"
+#include "host/api/GameServices.h"
 #include "runtime/display/Geometry.h"
-#include "runtime/media/Tween.h"
+#include "sorv/entities/User.h"
 
 namespace kit {
 class DealCardEvent;
@@ -25,12 +29,14 @@ class BoxCardBinh;
 class BoxCards;
 class BoxCardsOwner;
 class Card_mc;
-class IArrangeBoard;
 class UserSeat_mc;
+struct BoardHooks;
 
-// The match controller: the match state, the local player's number and hands, the timers and
-// flags of a match, and every match message carried out on the table.
-class GUIProcess {
+// The match controller: the shared match skeleton (the board state, the timers, one handler
+// per message kind) with the local player's number and hands and the flags of a match; it
+// carries every match message out on the table it is given, and sends the player's moves
+// through the host's outbox.
+class GUIProcess : public games::MatchSkeleton<Board> {
   public:
     // The own hand's places in the seat widget: arranging, and submitted.
     static constexpr double ARRANGE_SPACE_X = 175, ARRANGE_SPACE_Y = 235;
@@ -41,13 +47,10 @@ class GUIProcess {
     // What one run of the reveal's step selection did.
     enum class Step { End, AutoWin, Chi, SapHam, Ach };
 
-    explicit GUIProcess(BinhTable& table);
-    ~GUIProcess();
-    GUIProcess(const GUIProcess&) = delete;
-    GUIProcess& operator=(const GUIProcess&) = delete;
+    GUIProcess(BinhTable& table, const host::GameServices& services);
+    ~GUIProcess() override;
 
     BinhTable& gameMovie;
-    Board mainBoard;
     int MPlayerNo = -1;
     std::unique_ptr<BoxCardsOwner> CardOwner;
     std::unique_ptr<BoxCardsOwner> HorizontalCardOwner;
@@ -61,14 +64,10 @@ class GUIProcess {
     int current = 0;
     int tmpSec = -1;
     bool isBinhChi1 = false;
-    runtime::Timer timerStartNewMatch;
-    uint32_t timeoutChonKieuBInh = 0;
     bool isPlaySoundHetgio = false;
     bool isPlaySoundCountDown = false;
     int remainTimeoutGame = 0;
     bool isReconnectAgain = false;
-    std::vector<std::shared_ptr<Card_mc>> listCardMustRemoved;
-    runtime::Timer timerDisplayChi{1000};
     const Cards listCardUp = Cards(13, 53);
     std::vector<UserResult> arrWin, arrLose;
     std::vector<int> listUserBinhXong;
@@ -76,9 +75,27 @@ class GUIProcess {
     std::vector<ReviewRow> reviewRows;
     std::string resultText;
 
-    // --- dispatch and viewers ---
-    void playMove(const nlohmann::json& content);
+    // --- the server's messages (their handlers call these) ---
+    void ReceiveDealCard(const DealMessage& deal);
+    void ReceiveBinhXong(const MoveAnswer& answer);
+    void ReceiveDoiBai(const MoveAnswer& answer);
+    void ReceiveMauBinh(const MoveAnswer& answer);
+    void ReceiveViewAll(const std::vector<PlayerComparison>& comparison);
+
+    // --- the host's calls (through the main object) ---
     void processGameDataForViewer(const nlohmann::json& content);
+    void processGameDataForReconnect(const nlohmann::json& data);
+    // The seats laid out again for the room's players, and what the match does after.
+    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect);
+    void addUserSit(double userId);
+    void userLeaveGame(double userId, int32_t position);
+    // The board view emptied, on the way to the lobby.
+    void clearTable();
+    void setDisplayDealerButton(double userId);
+    bool isPlaying(double userId) const;
+    void handleUserWinJackpot(double userId, double coin);
+    // The start asked of the host (the start button, or the automatic start).
+    void onClickDealCards();
 
     // --- the deal, the countdown and the table reset ---
     void onFinishDealACard(kit::DealCardEvent& event);
@@ -89,14 +106,18 @@ class GUIProcess {
     std::string dealLayout() const;
     void startTimerForNewMatchDefaultBoard();
     void stopTimerForNewMatchDefaultBoard();
+    bool startTimerRunning() const { return timers.isPending(startNewMatch_); }
     void clearUI();
     void hideAllClock();
     void playSound(int frame);
     void processEnableChonKieuBinh(bool show = false);
-    static std::string arrangementText(const Cards& ids);
+    static std::string arrangementText(const Cards& ids) { return ArrangementText::fromHand(ids); }
+    // The own hands made for the deal (viewerOnly: the local user only watches).
+    void initBoxCards(bool viewerOnly);
+    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int playerNo) const;
 
     // --- arranging ---
-    // A press on one of the table's controls (BinhTable::Control).
+    // A press on one of the table's controls.
     void onControl(int control);
     void onSapXep();
     void sortForCardOwner();
@@ -109,23 +130,25 @@ class GUIProcess {
     void selectChi(int chi);
     void autoSelectNextCardToChi();
     void ReturnCardFromBoxCardBinh(const Cards& ids, std::vector<std::shared_ptr<Card_mc>> copies);
-    void clearAllListCardMustRemoved();
     void resetPositionCardOwner();
     void anHetCacButtons();
+    // The chi buttons for the raised cards of the one-row hand.
+    void setStatusChiButtons();
     // The face-down fan of the seat of a player number; null without one.
     BoxCards* getBaiXoe(int playerNo) const;
     std::shared_ptr<UserSeat_mc> getUserSeatLoseByNoPlayer(int playerNo) const;
     bool getKindMauBinh() const { return isSendedMauBinh; }
+    // The way of arranging the chooser holds now: stored, and the hand moved to it mid-match.
+    void processChonKieuBinh();
     // The own hand moves to the holders of the other arranging mode (from the one given).
     void switchArrangingMode(bool fromClassic);
     // The own arranging clock ran out (the time-out event's data).
     void onOwnTimeOut(const nlohmann::json& data);
-    // The modern arranging board of the one-row hand.
-    std::shared_ptr<IArrangeBoard> makeArrangeBoard();
     BoxCardBinh* arrangeBoard() const;
 
     // --- the reveal ---
     Step runStep();
+    bool revealClockRunning() const { return timers.isPending(revealClock_); }
     std::string chiText(int count) const;
     std::string layLoaiBaiMauBinh(int kind) const;
     void tatHieuUngSapHam();
@@ -139,34 +162,39 @@ class GUIProcess {
     void setCardStyle(bool modern);
     bool getCardStyle() const;
 
-    // --- reconnect ---
-    void processGameDataForReconnect(const nlohmann::json& data);
+  protected:
+    void unhandled(std::optional<int32_t> cmd, const nlohmann::json& content) override;
 
   private:
-    void ReceiveDealCard(const nlohmann::json& content);
-    void ReceiveBinhXong(const nlohmann::json& content);
-    void ReceiveDoiBai(const nlohmann::json& content);
-    void ReceiveMauBinh(const nlohmann::json& content);
-    void ReceiveViewAll(const nlohmann::json& content);
     void resetNotice3Chi();
     void onStartNewMatchTimer();
+    void trace(const std::string& line) const;
     // Deal.
     void newMatchOnHost();
+    // The own hand as it is first laid out: the server's order for an instant-win kind; else
+    // in the classic box chi that are in order, in the modern row high to low.
+    Cards dealtHand(Cards hand);
     void setUpHand(const Cards& hand);
     void startDeal(bool animate);
     void layClassicHand(Cards ids, double spaceX, double spaceY, runtime::Point at, bool shown);
     void reportArrangement(const std::string& text);
+    void dealStarted();
     // Arranging.
     void lockSubmitButtons();
+    // The own seat's line that the server took the arrangement, or none.
+    void tellSubmitted(bool taken);
     XapXamUser* ownRecord();
     std::shared_ptr<host::SeatPanel> ownPanel() const;
     runtime::Point board0(int chi) const;
+    BoardHooks boardHooks();
+    void fallBackToClassic();
     // Reveal.
-    void applyViewAll(const nlohmann::json& content, bool reconnect);
+    void applyViewAll(const std::vector<PlayerComparison>& comparison, bool reconnect);
     void tidyOwnSeatAfterViewAll();
     void chuanBiUIDeChayHieuUng(int playerNo, const Cards& cards);
     void thucHienHieuUngHienTungChi();
     void onTimerHienThiTungChi();
+    void stopRevealClock();
     void thucHienHieuUngSoSanhChi();
     void hieuUngSoSanhChi(int playerNo);
     void hienThiTextSoLuongChiAnThuaCuaMoiChi(int count, int index, int playerNo);
@@ -191,17 +219,19 @@ class GUIProcess {
     void ChangeStatusItemBar();
     void refreshCoinAndLevelForAllUsers();
     // Reconnect.
-    void reconnectBeforeEndGame(const nlohmann::json& snapshot, bool finished);
-    void reconnectAfterEndGame(const nlohmann::json& snapshot);
-    void receiveDealCardReconnect(const nlohmann::json& snapshot, int kind, bool finished);
+    void reconnectBeforeEndGame(const ResumeSnapshot& snapshot, bool finished);
+    void reconnectAfterEndGame(const ResumeSnapshot& snapshot);
+    void receiveDealCardReconnect(const ResumeSnapshot& snapshot, bool finished);
     void processDataEndMatchReconnect(const nlohmann::json& result);
     void receiveViewAllReconnect(const nlohmann::json& comparison);
     void processGuiReconnectEndGame();
 
-    runtime::ListenerGroup timerListeners_;
-    runtime::ListenerHandle startNewMatchListener_;
-    runtime::ListenerHandle revealTick_;
-    std::unique_ptr<runtime::Timeline> flight_;
+    host::GameServices services_;
+    XapXamRequests requests_;
+    uint32_t startNewMatch_ = 0;
+    uint32_t revealClock_ = 0;
+    uint32_t chooserTimeout_ = 0;
+    uint32_t endWait_ = 0;
     int countdownSeconds_ = 0;
     // A finished match's hands laid out again: no deal's end.
     bool finishedRedeal_ = false;
@@ -209,7 +239,6 @@ class GUIProcess {
     bool endMessageCome_ = false;
     bool endStepCome_ = false;
     bool endSequenceDone_ = false;
-    uint32_t endWait_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

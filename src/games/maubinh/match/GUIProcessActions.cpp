@@ -6,17 +6,16 @@
 #include "games/maubinh/view/BoxCardBinh.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "runtime/core/Loop.h"
-#include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
+#include "runtime/text/TextField.h"
 
 namespace binh {
 
 namespace {
 constexpr const char* NOT_STARTED = "Ván chơi chưa bắt đầu!";
 constexpr const char* ALREADY_SUBMITTED = "Người chơi đã binh rồi";
+constexpr const char* SUBMITTED = "Đã binh xong";
 }  // namespace
 
 void GUIProcess::onControl(int control) {
@@ -52,8 +51,7 @@ void GUIProcess::onControl(int control) {
     }
 }
 
-std::shared_ptr<IArrangeBoard> GUIProcess::makeArrangeBoard() {
-    if (!HorizontalCardOwner) return nullptr;
+BoardHooks GUIProcess::boardHooks() {
     BoardHooks hooks;
     hooks.checkArrangement = [this](const Cards& ids) {
         auto* user = ownRecord();
@@ -65,29 +63,32 @@ std::shared_ptr<IArrangeBoard> GUIProcess::makeArrangeBoard() {
     };
     hooks.report = [this](const std::string& text) { reportArrangement(text); };
     hooks.showSubmit = [this](bool shown) { gameMovie.binhXong_btn()->setVisible(shown); };
-    hooks.setStatusChiButtons = [this] { gameMovie.setStatusChiButtons(); };
+    hooks.setStatusChiButtons = [this] { setStatusChiButtons(); };
     hooks.pressChiButton = [this](int chi) { selectChi(chi); };
     hooks.playSound = [this](int frame) { playSound(frame); };
-    hooks.fallBackToClassic = [this] {
-        auto* user = ownRecord();
-        if (!user || !CardOwner) return;
-        CardOwner->RemoveAll();
-        XapXamRule::XepTang(user->cardList);
-        CardOwner->BMSpace = 48;
-        CardOwner->PosX = CardOwner->PosY = 0;
-        CardOwner->AddCards(user->cardList, true);
-        CardOwner->Defragment();
-        CardOwner->Box->setVisible(true);
-        if (HorizontalCardOwner) HorizontalCardOwner->RemoveAll();
-        gameMovie.showControlButtons(false);
-        if (auto* board = arrangeBoard()) board->Box->setVisible(false);
-        CardOwner->ShowAll();
-        resetPositionCardOwner();
-    };
-    hooks.toTable = [this](runtime::Point p) {
-        return gameMovie.globalToLocal(HorizontalCardOwner->Box->localToGlobal(p));
-    };
-    return std::make_shared<BoxCardBinh>(*HorizontalCardOwner, gameMovie.cardPool, std::move(hooks));
+    hooks.fallBackToClassic = [this] { fallBackToClassic(); };
+    return hooks;
+}
+
+void GUIProcess::fallBackToClassic() {
+    auto* user = ownRecord();
+    if (!user || !CardOwner) return;
+    CardOwner->RemoveAll();
+    XapXamRule::XepTang(user->cardList);
+    CardOwner->BMSpace = 48;
+    CardOwner->PosX = CardOwner->PosY = 0;
+    CardOwner->AddCards(user->cardList, true);
+    CardOwner->Defragment();
+    CardOwner->Box->setVisible(true);
+    if (HorizontalCardOwner) HorizontalCardOwner->RemoveAll();
+    gameMovie.showControlButtons(false);
+    if (auto* board = arrangeBoard()) board->Box->setVisible(false);
+    CardOwner->ShowAll();
+    resetPositionCardOwner();
+}
+
+void GUIProcess::setStatusChiButtons() {
+    gameMovie.setStatusChiButtons(HorizontalCardOwner.get(), arrangeBoard());
 }
 
 BoxCardBinh* GUIProcess::arrangeBoard() const {
@@ -100,7 +101,7 @@ XapXamUser* GUIProcess::ownRecord() {
 }
 
 std::shared_ptr<host::SeatPanel> GUIProcess::ownPanel() const {
-    return MPlayerNo > 0 ? gameMovie.getCompoUserInfoPlayByPlayerNo(MPlayerNo) : nullptr;
+    return MPlayerNo > 0 ? getCompoUserInfoPlayByPlayerNo(MPlayerNo) : nullptr;
 }
 
 // --- sort and swap ---
@@ -152,16 +153,12 @@ void GUIProcess::lockSubmitButtons() {
         b->setMouseEnabled(false);
         b->setMouseChildren(false);
     }
-    std::weak_ptr<bool> alive = alive_;
-    runtime::Loop::current().setTimeout(
-        [this, alive] {
-            if (alive.expired()) return;
-            for (auto* b : {gameMovie.binhXong_btn().get(), gameMovie.doiBai_btn().get()}) {
-                b->setMouseEnabled(true);
-                b->setMouseChildren(true);
-            }
-        },
-        500);
+    timers.after(500, [this] {
+        for (auto* b : {gameMovie.binhXong_btn().get(), gameMovie.doiBai_btn().get()}) {
+            b->setMouseEnabled(true);
+            b->setMouseChildren(true);
+        }
+    });
 }
 
 void GUIProcess::onBinhXong(bool fromTimeOut) {
@@ -180,13 +177,7 @@ void GUIProcess::ProcessBinhXong(Cards ids, bool resetPosition) {
         if (!gameMovie.BinhType) {
             if (auto* board = arrangeBoard()) board->ShowEffectBinhLung();
         } else {
-            auto& clip = gameMovie.binhLung();
-            gameMovie.setChildIndex(clip.get(), gameMovie.numChildren() - 1);
-            clip->setVisible(true);
-            clip->gotoAndStop(1);
-            clip->setX(gameMovie.doiChi_btn()->x());
-            clip->setY(gameMovie.doiChi_btn()->y() - clip->height() - 5);
-            clip->gotoAndPlay(2);
+            gameMovie.showBinhLung();
         }
         playSound(XapXamRule::BINH_LUNG_SOUND);
         return;
@@ -205,11 +196,12 @@ void GUIProcess::ProcessBinhXong(Cards ids, bool resetPosition) {
     }
     if (CardOwner) CardOwner->enableArrangeCards(false);
     reportArrangement(arrangementText(ids));
-    XapXamRequests::sendBinhXong(MPlayerNo, ids, mainBoard.StartMatchTime);
+    requests_.sendBinhXong(MPlayerNo, ids, mainBoard.StartMatchTime);
 }
 
 void GUIProcess::onDoiBai(bool pressed) {
     lockSubmitButtons();
+    tellSubmitted(false);
     if (comparingCardUser) {
         gameMovie.doiBai_btn()->setVisible(false);
         return;
@@ -233,26 +225,22 @@ void GUIProcess::onDoiBai(bool pressed) {
             gameMovie.showControlButtons(true);
             if (CardOwner) {
                 std::weak_ptr<bool> alive = alive_;
-                runtime::TweenOptions options;
-                options.onComplete = [this, alive] {
+                gameMovie.slideHandToBoard(*CardOwner->Box, [this, alive] {
                     if (alive.expired()) return;
                     if (CardOwner) CardOwner->RemoveAll();
                     if (auto* board = arrangeBoard()) board->Box->setVisible(true);
-                };
-                runtime::Tween::to(*CardOwner->Box, 0.2,
-                                   {{"x", 50}, {"y", -315}, {"scaleX", 0.9}, {"scaleY", 0.9}},
-                                   options);
+                });
             }
             if (HorizontalCardOwner) {
                 HorizontalCardOwner->Box->setVisible(true);
                 HorizontalCardOwner->ShowAll();
             }
-            gameMovie.setStatusChiButtons();
+            setStatusChiButtons();
         } else {
             gameMovie.doiChi_btn()->setVisible(true);
         }
     }
-    if (pressed) XapXamRequests::sendDoiBai(MPlayerNo, mainBoard.StartMatchTime);
+    if (pressed) requests_.sendDoiBai(MPlayerNo, mainBoard.StartMatchTime);
 }
 
 // --- declaring the instant win ---
@@ -271,7 +259,7 @@ void GUIProcess::onMauBinh() {
             board->ResetAllCard();
             board->Box->setVisible(false);
         }
-        XapXamRequests::sendAutoMauBinh(all, MPlayerNo, mainBoard.StartMatchTime);
+        requests_.sendAutoMauBinh(all, MPlayerNo, mainBoard.StartMatchTime);
         if (HorizontalCardOwner) HorizontalCardOwner->RemoveAll();
         CardOwner->RemoveAll();
         CardOwner->BMSpace = 48;
@@ -282,7 +270,7 @@ void GUIProcess::onMauBinh() {
         resetPositionCardOwner();
     } else {
         layClassicHand(CardOwner->cardsData, SUBMITTED_SPACE_X, 100, {-240, -275}, true);
-        XapXamRequests::sendAutoMauBinh(CardOwner->Cards, MPlayerNo, mainBoard.StartMatchTime);
+        requests_.sendAutoMauBinh(CardOwner->Cards, MPlayerNo, mainBoard.StartMatchTime);
     }
     IsSorted = true;
     sortForCardOwner();
@@ -297,7 +285,7 @@ void GUIProcess::onMauBinh() {
 }
 
 void GUIProcess::visibleMB(int playerNo, int kind) {
-    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo);
+    auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
     if (!panel) return;
     auto seat = BinhTable::seatOf(*panel);
     if (!seat) return;
@@ -306,7 +294,7 @@ void GUIProcess::visibleMB(int playerNo, int kind) {
     seat->setChildIndex(&mark, seat->numChildren() - 1);
     if (kind >= 10 && kind <= 18) mark.showKind(kind);
     if (playerNo == MPlayerNo) {
-        if (seat->winJackpot_mc) {
+        if (seat->jackpotClip()) {
             mark.setVisible(false);
         } else {
             mark.setScaleX(1);
@@ -325,14 +313,16 @@ void GUIProcess::selectChi(int c) {
     const auto raised = row.getListSelectedCard();
     if (raised.empty()) return;
     auto panel = ownPanel();
-    std::vector<std::shared_ptr<Card_mc>> copies;
+    const auto target = board0(c);
+    std::vector<BinhTable::CardFlight> flights;
     for (int id : raised) {
         auto copy = row.createCardById(id);
         auto card = row.cardMc(id);
         copy->setX((panel ? panel->x() : 0) + 50 + (card ? card->x() : 0));
         copy->setY((panel ? panel->y() : 0) - 50);
         copy->setVisible(true);
-        copies.push_back(copy);
+        const double i = static_cast<double>(flights.size());
+        flights.push_back({copy, {target.x + 45.0 * i, target.y}});
     }
     row.removeCards(raised);
     row.defragmentHorizontal();
@@ -341,30 +331,21 @@ void GUIProcess::selectChi(int c) {
         row.Box->setVisible(true);
         row.ShowAll();
     }
-    gameMovie.setStatusChiButtons();
-    flight_ = std::make_unique<runtime::Timeline>(runtime::Timeline::Options{
-        0, [this, c] {
-            clearAllListCardMustRemoved();
-            auto* board = arrangeBoard();
-            if (!board || !HorizontalCardOwner) return;
-            board->showAllCardsOfChi(c);
-            auto& r = *HorizontalCardOwner;
-            if (r.Cards.size() <= 3 && board->controllerChi2.getLen() == 5 &&
-                board->controllerChi3.getLen() == 5 && !r.Cards.empty()) {
-                r.selectAll();
-                selectChi(1);
-            } else {
-                autoSelectNextCardToChi();
-            }
-        }});
-    const auto target = board0(c);
-    for (size_t i = 0; i < copies.size(); ++i) {
-        gameMovie.addChild(copies[i]);
-        listCardMustRemoved.push_back(copies[i]);
-        flight_->add(*copies[i], 0.2,
-                     {{"x", target.x + 45.0 * static_cast<double>(i)}, {"y", target.y}});
-    }
-    flight_->play();
+    setStatusChiButtons();
+    gameMovie.flyCards(std::move(flights), [this, c] {
+        gameMovie.clearAllListCardMustRemoved();
+        auto* board = arrangeBoard();
+        if (!board || !HorizontalCardOwner) return;
+        board->showAllCardsOfChi(c);
+        auto& r = *HorizontalCardOwner;
+        if (r.Cards.size() <= 3 && board->controllerChi2.getLen() == 5 &&
+            board->controllerChi3.getLen() == 5 && !r.Cards.empty()) {
+            r.selectAll();
+            selectChi(1);
+        } else {
+            autoSelectNextCardToChi();
+        }
+    });
 }
 
 runtime::Point GUIProcess::board0(int c) const {
@@ -397,7 +378,12 @@ void GUIProcess::ReturnCardFromBoxCardBinh(const Cards& ids,
     if (!HorizontalCardOwner || ids.empty()) return;
     auto panel = ownPanel();
     const double half = HorizontalCardOwner->Box->width() / 2;
-    flight_ = std::make_unique<runtime::Timeline>(runtime::Timeline::Options{0, [this, ids] {
+    std::vector<BinhTable::CardFlight> flights;
+    for (size_t i = 0; i < copies.size(); ++i)
+        flights.push_back({copies[i],
+                           {(panel ? panel->x() : 0) + half + 45.0 * static_cast<double>(i),
+                            (panel ? panel->y() : 0) - 56}});
+    gameMovie.flyCards(std::move(flights), [this, ids] {
         if (!HorizontalCardOwner) return;
         auto& row = *HorizontalCardOwner;
         binh::Cards all = row.Cards;
@@ -409,23 +395,9 @@ void GUIProcess::ReturnCardFromBoxCardBinh(const Cards& ids,
         row.defragmentHorizontal();
         row.Box->setVisible(true);
         row.ShowAll();
-        clearAllListCardMustRemoved();
-        gameMovie.setStatusChiButtons();
-    }});
-    for (size_t i = 0; i < copies.size(); ++i) {
-        gameMovie.addChild(copies[i]);
-        listCardMustRemoved.push_back(copies[i]);
-        flight_->add(*copies[i], 0.2,
-                     {{"x", (panel ? panel->x() : 0) + half + 45.0 * static_cast<double>(i)},
-                      {"y", (panel ? panel->y() : 0) - 56}});
-    }
-    flight_->play();
-}
-
-void GUIProcess::clearAllListCardMustRemoved() {
-    for (auto& card : listCardMustRemoved)
-        if (card && card->parent()) card->parent()->removeChild(card);
-    listCardMustRemoved.clear();
+        gameMovie.clearAllListCardMustRemoved();
+        setStatusChiButtons();
+    });
 }
 
 void GUIProcess::resetPositionCardOwner() {
@@ -448,22 +420,32 @@ std::shared_ptr<UserSeat_mc> GUIProcess::getUserSeatLoseByNoPlayer(int playerNo)
 
 // --- the server's answers ---
 
-void GUIProcess::ReceiveBinhXong(const nlohmann::json& content) {
-    const auto answer = readMoveAnswer(content);
-    if (!answer.refused) return;
+void GUIProcess::tellSubmitted(bool taken) {
+    auto seat = MPlayerNo > 0 ? seatOfPlayer(MPlayerNo) : nullptr;
+    if (!seat) return;
+    if (auto field = seat->noticeText(); field && taken) field->setText(SUBMITTED);
+    seat->playingNotice_mc->setVisible(taken);
+}
+
+void GUIProcess::ReceiveBinhXong(const MoveAnswer& answer) {
+    if (!answer.refused) {
+        // The server took the own hand (an answer to the own submit may name no player): the
+        // player is told so until he takes it back or the comparison begins.
+        if ((!answer.hasPlayerNo || answer.playerNo == MPlayerNo) && !comparingCardUser) tellSubmitted(true);
+        return;
+    }
     if (answer.message == NOT_STARTED || answer.message == ALREADY_SUBMITTED) return;
-    if (auto* s = gameMovie.session()) s->showNotify(answer.message);
+    services_.dialogs.showNotify(answer.message);
     if (CardOwner) CardOwner->Box->setVisible(true);
     gameMovie.sapXep_btn()->setVisible(true);
     gameMovie.binhXong_btn()->setVisible(true);
     onDoiBai(false);
 }
 
-void GUIProcess::ReceiveDoiBai(const nlohmann::json& content) {
-    const auto answer = readMoveAnswer(content);
+void GUIProcess::ReceiveDoiBai(const MoveAnswer& answer) {
     if (answer.refused) {
         if (answer.message == NOT_STARTED) return;
-        if (auto* s = gameMovie.session()) s->showNotify(answer.message);
+        services_.dialogs.showNotify(answer.message);
         if (CardOwner) CardOwner->Box->setVisible(true);
         gameMovie.sapXep_btn()->setVisible(true);
         gameMovie.binhXong_btn()->setVisible(true);
@@ -477,10 +459,9 @@ void GUIProcess::ReceiveDoiBai(const nlohmann::json& content) {
     }
 }
 
-void GUIProcess::ReceiveMauBinh(const nlohmann::json& content) {
-    const auto answer = readMoveAnswer(content);
+void GUIProcess::ReceiveMauBinh(const MoveAnswer& answer) {
     if (answer.refused) {
-        if (auto* s = gameMovie.session()) s->showNotify(answer.message);
+        services_.dialogs.showNotify(answer.message);
         resetPositionCardOwner();
         if (CardOwner) CardOwner->Box->setVisible(true);
         gameMovie.binhXong_btn()->setVisible(true);
@@ -489,14 +470,13 @@ void GUIProcess::ReceiveMauBinh(const nlohmann::json& content) {
         return;
     }
     // Another player's accepted declaration is not ours.
-    if (!content.contains("pn") || answer.playerNo == MPlayerNo) isSendedMauBinh = true;
+    if (!answer.hasPlayerNo || answer.playerNo == MPlayerNo) isSendedMauBinh = true;
 }
 
 // --- the own clock ran out ---
 
 void GUIProcess::onOwnTimeOut(const nlohmann::json& data) {
-    auto* s = gameMovie.session();
-    if (!data.is_object() || !s || !s->isPlaying()) return;
+    if (!data.is_object() || !services_.session.hasSession() || !services_.match.isPlaying()) return;
     const int playerNo = runtime::wire::int32Wrapped(data, "playerNo");
     if (playerNo != MPlayerNo || playerNo <= 0) return;
     gameMovie.isTimeOut = true;
@@ -520,8 +500,8 @@ void GUIProcess::onOwnTimeOut(const nlohmann::json& data) {
 // --- switching the arranging mode during a match ---
 
 void GUIProcess::switchArrangingMode(bool fromClassic) {
-    auto* s = gameMovie.session();
-    if (!s || !s->isPlaying() || MPlayerNo <= 0 || comparingCardUser || isSendedMauBinh || !CardOwner)
+    if (!services_.session.hasSession() || !services_.match.isPlaying() || MPlayerNo <= 0 ||
+        comparingCardUser || isSendedMauBinh || !CardOwner)
         return;
     IsSorted = false;
     const bool submitted = gameMovie.doiBai_btn()->visible();

@@ -5,15 +5,14 @@
 #include "games/maubinh/protocol/BXXJSONKeys.h"
 #include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/protocol/XapXamRequests.h"
+#include "games/maubinh/rules/ArrangementSearch.h"
 #include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/BoxCardBinh.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
-#include "runtime/core/Loop.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 
@@ -39,21 +38,9 @@ void setLabel(BinhTable& table, const std::string& text, uint32_t colour = 0) {
 }
 }  // namespace
 
-std::string GUIProcess::arrangementText(const Cards& ids) {
-    const auto part = [&ids](size_t from, size_t to) {
-        std::string out;
-        for (size_t i = from; i < to && i < ids.size(); ++i) {
-            if (!out.empty()) out += ",";
-            out += std::to_string(ids[i]);
-        }
-        return out;
-    };
-    return part(0, 3) + "-" + part(3, 8) + "-" + part(8, 13);
-}
-
 void GUIProcess::reportArrangement(const std::string& text) {
     if (gameMovie.isTimeOut || MPlayerNo <= 0) return;
-    XapXamRequests::sendListCardBinh(MPlayerNo, text);
+    requests_.sendListCardBinh(MPlayerNo, text);
 }
 
 std::string GUIProcess::dealLayout() const {
@@ -64,7 +51,7 @@ std::string GUIProcess::dealLayout() const {
     const int total = std::min(mainBoard.totalPlayer, Board::MAX_RECORDS);
     for (int pn = 1; pn <= total; ++pn) {
         if (!mainBoard.getUserByPlayerNo(pn)) continue;
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        auto panel = getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel) continue;
         const int slot = panel->IndexStartFromMe;
         if (slot < 1 || slot > 4) continue;
@@ -96,10 +83,10 @@ std::string GUIProcess::dealLayout() const {
 }
 
 void GUIProcess::newMatchOnHost() {
-    if (auto* s = gameMovie.session()) {
-        s->setStandUpAfterPlaying(false);
-        s->clearUsersWillBeStandUp();
-        s->enableCompoSettings(true);
+    if (services_.session.hasSession()) {
+        services_.match.setStandUpAfterPlaying(false);
+        services_.match.clearUsersWillBeStandUp();
+        services_.dialogs.enableCompoSettings(true);
     }
     if (gameMovie.hasControl("dealCards_btn")) gameMovie.dealCards_btn()->setVisible(false);
     comparingCardUser = false;
@@ -116,9 +103,17 @@ void GUIProcess::newMatchOnHost() {
     cancelEndWait();
 }
 
+Cards GUIProcess::dealtHand(Cards hand) {
+    if (MPlayerNo <= 0 || kindMauBinh != 0) return hand;
+    IsSorted = false;
+    if (gameMovie.BinhType) return dealtOrder(hand);
+    XapXamRule::XepGiam(hand);
+    return hand;
+}
+
 void GUIProcess::setUpHand(const Cards& hand) {
     for (int pn = 1; pn <= std::min(mainBoard.totalPlayer, Board::MAX_RECORDS); ++pn) {
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        auto panel = getCompoUserInfoPlayByPlayerNo(pn);
         auto* user = mainBoard.getUserByPlayerNo(pn);
         if (!panel) continue;
         if (auto seat = BinhTable::seatOf(*panel)) {
@@ -166,29 +161,25 @@ void GUIProcess::layClassicHand(Cards ids, double spaceX, double spaceY, runtime
     if (shown) CardOwner->ShowAll();
 }
 
-void GUIProcess::ReceiveDealCard(const nlohmann::json& content) {
+void GUIProcess::ReceiveDealCard(const DealMessage& deal) {
     newMatchOnHost();
     isReconnectAgain = false;
     clearUI();
-    auto* s = gameMovie.session();
-    if (s) s->setIsPlaying(true);
-    mainBoard.updatePlayerInfo(readPlayerList(runtime::wire::member(content, BXXJSONKeys::UPDATE_PLAYER_INFO)),
-                               gameMovie);
-    kindMauBinh = runtime::wire::int32Wrapped(content, BXXJSONKeys::MAUBINH_TYPE);
-    gameMovie.initBoxCards(false);
-    Cards hand = readCardIds(runtime::wire::member(content, BXXJSONKeys::LIST_CARD));
-    if (MPlayerNo > 0 && kindMauBinh == 0) {
-        XapXamRule::XepGiam(hand);
-        IsSorted = false;
-    }
+    services_.match.setIsPlaying(true);
+    mainBoard.updatePlayerInfo(deal.players, gameMovie);
+    kindMauBinh = deal.kind;
+    initBoxCards(false);
+    const Cards hand = dealtHand(deal.hand);
     if (MPlayerNo > 0) reportArrangement(arrangementText(hand));
     setUpHand(hand);
     startDeal(true);
-    if (s) {
-        kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY,
-                                   nlohmann::json());
-        s->dispatchEvent(started);
-    }
+    dealStarted();
+}
+
+void GUIProcess::dealStarted() {
+    if (!services_.session.hasSession()) return;
+    kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, nlohmann::json());
+    services_.events.dispatchEvent(started);
 }
 
 void GUIProcess::startDeal(bool animate) {
@@ -220,8 +211,7 @@ void GUIProcess::onFinishDealACard(kit::DealCardEvent& event) {
     const int n = runtime::wire::int32Wrapped(data, "CurrentNumCard");
     const int pn = runtime::wire::int32Wrapped(data, "UserIndex") + 1;
     if (!mainBoard.getUserByPlayerNo(pn)) return;
-    auto* s = gameMovie.session();
-    if (pn == MPlayerNo && s && s->MyInfo().isPlayer()) {
+    if (pn == MPlayerNo && services_.session.hasSession() && services_.session.MyInfo().isPlayer()) {
         if (CardOwner) CardOwner->ShowCard(static_cast<size_t>(n));
         if (HorizontalCardOwner) HorizontalCardOwner->ShowCard(static_cast<size_t>(n));
     } else if (auto* fan = getBaiXoe(pn); fan && fan->TotalCard < 13) {
@@ -234,7 +224,7 @@ void GUIProcess::onFinishDealACard(kit::DealCardEvent& event) {
 
 void GUIProcess::ProcessAfterDealCard() {
     // The hands of a finished match are laid out without a deal's end.
-    if (!finishedRedeal_) XapXamRequests::sendDealCardComplete();
+    if (!finishedRedeal_) requests_.sendDealCardComplete();
     gameMovie.compoChiaBai()->setVisible(false);
     gameMovie.changeBoardStyle(gameMovie.modernBoard);
     if (finishedRedeal_) return;
@@ -245,13 +235,12 @@ void GUIProcess::ProcessAfterDealCard() {
         isReconnectAgain = false;
         return;
     }
-    auto* s = gameMovie.session();
-    if (s && s->MyInfo().isPlaying()) {
+    if (services_.session.hasSession() && services_.session.MyInfo().isPlaying()) {
         gameMovie.sapXep_btn()->setVisible(true);
         if (!gameMovie.BinhType) {
             gameMovie.showControlButtons(true);
             if (auto board = arrangeBoard()) board->Box->setVisible(true);
-            gameMovie.setStatusChiButtons();
+            setStatusChiButtons();
         } else {
             gameMovie.binhXong_btn()->setVisible(true);
             gameMovie.doiChi_btn()->setVisible(true);
@@ -295,8 +284,7 @@ void GUIProcess::batDauDemThoiGian(int playerNo) {
         isReconnectAgain = false;
         seconds = remainTimeoutGame;
     } else {
-        auto* s = gameMovie.session();
-        remainTimeoutGame = s ? s->betTime() : 0;
+        remainTimeoutGame = services_.session.hasSession() ? services_.settings.betTime() : 0;
         seconds = remainTimeoutGame;
     }
     countdownSeconds_ = seconds;
@@ -307,7 +295,7 @@ void GUIProcess::batDauDemThoiGian(int playerNo) {
         setLabel(gameMovie, "");
         return;
     }
-    if (auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo)) {
+    if (auto panel = getCompoUserInfoPlayByPlayerNo(playerNo)) {
         if (own) {
             auto& clip = gameMovie.mcTimerCountDown();
             clip->setVisible(true);
@@ -320,18 +308,15 @@ void GUIProcess::batDauDemThoiGian(int playerNo) {
         }
         panel->StartClock(seconds - 1);
     }
-    if (timeoutChonKieuBInh) runtime::Loop::current().clearTimeout(timeoutChonKieuBInh);
-    timeoutChonKieuBInh = runtime::Loop::current().setTimeout(
-        [this] {
-            timeoutChonKieuBInh = 0;
-            processEnableChonKieuBinh(false);
-        },
-        seconds * 1000.0);
+    timers.cancel(chooserTimeout_);
+    chooserTimeout_ = timers.after(seconds * 1000.0, [this] {
+        chooserTimeout_ = 0;
+        processEnableChonKieuBinh(false);
+    });
 }
 
 void GUIProcess::updateTimeCountDown(double elapsed) {
-    auto* s = gameMovie.session();
-    if (!s || !s->isGameConnected()) return;
+    if (!services_.session.hasSession() || !services_.session.isGameConnected()) return;
     // The clock's last tick stands for its whole running time, which the sum of its periods
     // reaches only to within a rounding.
     const int whole = static_cast<int>(std::floor(elapsed + 1e-6));

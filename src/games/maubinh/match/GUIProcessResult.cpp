@@ -7,16 +7,12 @@
 #include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/CompoReviewMatch.h"
 #include "games/maubinh/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/StringUtils.h"
 #include "kit/events/AssociationEvent.h"
 #include "kit/events/KickUserEvent.h"
-#include "runtime/core/Log.h"
-#include "runtime/core/Loop.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
-#include "sorv/SF.h"
 
 namespace binh {
 
@@ -43,7 +39,7 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
     anHetCacButtons();
     gameMovie.binhLung()->setVisible(false);
     const auto records = MoreInfo::parse(moreInfo);
-    sorv::SF::showLog("moreInfoArr: " + moreInfo);
+    services_.outbox.trace("moreInfoArr: " + moreInfo);
     arrWin.clear();
     arrLose.clear();
     reviewRows.clear();
@@ -64,8 +60,8 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
         reviewRows.push_back(review);
         if (auto* user = mainBoard.getUserById(userId); user && record) user->numChi = record->numChi;
         const std::string chi = record ? rowChiText(record->numChi) : "";
-        UserResult result{userId, review.coin,
-                          ";" + host::StringUtils::resultRow({nick, std::to_string(static_cast<int64_t>(review.coin)), chi})};
+        const std::string coins = std::to_string(runtime::wire::clampedInt64(review.coin));
+        UserResult result{userId, review.coin, ";" + host::StringUtils::resultRow({nick, coins, chi})};
         (result.Coin > 0 ? arrWin : arrLose).push_back(result);
     }
     std::vector<UserResult> rows = arrWin;
@@ -78,7 +74,7 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
     resultText.clear();
     for (const auto& r : rows) resultText += r.Data;
     if (!resultText.empty()) resultText.erase(0, 1);
-    if (auto* s = gameMovie.session()) s->setMatchResult(resultText);
+    services_.dialogs.setMatchResult(resultText);
     auto& review = gameMovie.compoReviewMatch();
     review->ResultData = reviewRows;
     const auto* own = mainBoard.getUserById(gameMovie.myId());
@@ -97,30 +93,26 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
 }
 
 void GUIProcess::endStep() {
-    timerDisplayChi.stop();
-    timerDisplayChi.reset();
+    stopRevealClock();
     tatHieuUngSapHam();
     if (endSequenceDone_) return;
     endStepCome_ = true;
-    auto* s = gameMovie.session();
     if (endMessageCome_) {
         thucHienHieuUngKhiKetThucVan(true);
-    } else if (!s || !s->isPlaying()) {
+    } else if (!services_.session.hasSession() || !services_.match.isPlaying()) {
         // The host ended the match without us (a failed end): no coins to show.
         thucHienHieuUngKhiKetThucVan(false);
     } else {
         cancelEndWait();
-        endWait_ = runtime::Loop::current().setTimeout(
-            [this] {
-                endWait_ = 0;
-                if (!endSequenceDone_) thucHienHieuUngKhiKetThucVan(false);
-            },
-            END_MESSAGE_WAIT_MS);
+        endWait_ = timers.after(END_MESSAGE_WAIT_MS, [this] {
+            endWait_ = 0;
+            if (!endSequenceDone_) thucHienHieuUngKhiKetThucVan(false);
+        });
     }
 }
 
 void GUIProcess::cancelEndWait() {
-    if (endWait_) runtime::Loop::current().clearTimeout(endWait_);
+    timers.cancel(endWait_);
     endWait_ = 0;
 }
 
@@ -128,31 +120,30 @@ void GUIProcess::thucHienHieuUngKhiKetThucVan(bool withResult) {
     if (endSequenceDone_) return;
     endSequenceDone_ = true;
     cancelEndWait();
-    timerDisplayChi.stop();
-    timerDisplayChi.reset();
+    stopRevealClock();
     tatHieuUngSapHam();
-    auto* s = gameMovie.session();
+    const bool session = services_.session.hasSession();
     if (withResult) {
         ChangeStatusItemBar();
-        const bool hidden = s ? s->matchResultNotShownAgain() : true;
+        const bool hidden = session ? services_.match.matchResultNotShownAgain() : true;
         gameMovie.compoReviewMatch()->setSelectCheckBox(hidden);
-        if (s && !hidden) s->showMatchResult(resultText);
+        if (session && !hidden) services_.dialogs.showMatchResult(resultText);
     }
     refreshCoinAndLevelForAllUsers();
     gameMovie.ketQua_btn()->setVisible(true);
-    if (s) {
-        s->setIsPlaying(false);
-        gameMovie.setDisplayDealerButton(s->dealerId());
-        s->enableCompoSettings(true);
-        s->showSettingsAskedDuringMatch();
-        s->standUpWhoAsked();
-        if (s->MyInfo().associationID() > 0) {
+    if (session) {
+        services_.match.setIsPlaying(false);
+        setDisplayDealerButton(services_.match.dealerId());
+        services_.dialogs.enableCompoSettings(true);
+        services_.dialogs.showSettingsAskedDuringMatch();
+        services_.match.standUpWhoAsked();
+        if (services_.session.MyInfo().associationID() > 0) {
             kit::AssociationEvent e(kit::AssociationEvent::SEND_GET_EXP_OR_COIN, nlohmann::json());
-            s->dispatchEvent(e);
+            services_.events.dispatchEvent(e);
         }
         kit::KickUserEvent black(kit::KickUserEvent::BLACK_LIST);
-        s->dispatchEvent(black);
-        s->sendExtCommandRequest();
+        services_.events.dispatchEvent(black);
+        services_.outbox.sendExtCommandRequest();
     }
     anHetCacButtons();
     gameMovie.binhLung()->setVisible(false);
@@ -194,7 +185,7 @@ void GUIProcess::ChangeStatusItemBar() {
 void GUIProcess::refreshCoinAndLevelForAllUsers() {
     for (int pn = 1; pn <= total(); ++pn)
         if (auto* user = mainBoard.getUserByPlayerNo(pn)) gameMovie.updateCompoUserInfoPlay(user->userId);
-    if (auto* s = gameMovie.session()) s->refreshMyInfo();
+    if (services_.session.hasSession()) services_.session.refreshMyInfo();
 }
 
 }  // namespace binh

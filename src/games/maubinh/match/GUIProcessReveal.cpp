@@ -6,13 +6,10 @@
 #include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
-#include "sorv/SF.h"
 
 namespace binh {
 
@@ -66,7 +63,7 @@ std::string GUIProcess::layLoaiBaiMauBinh(int kind) const {
 }
 
 std::shared_ptr<UserSeat_mc> GUIProcess::seatOfPlayer(int playerNo) const {
-    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo);
+    auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
     return panel ? BinhTable::seatOf(*panel) : nullptr;
 }
 
@@ -92,21 +89,19 @@ int GUIProcess::totalOf() {
     return own ? own->totalChi : 0;
 }
 
-void GUIProcess::ReceiveViewAll(const nlohmann::json& content) {
-    applyViewAll(content, false);
+void GUIProcess::ReceiveViewAll(const std::vector<PlayerComparison>& comparison) {
+    applyViewAll(comparison, false);
 }
 
-void GUIProcess::applyViewAll(const nlohmann::json& content, bool reconnect) {
+void GUIProcess::applyViewAll(const std::vector<PlayerComparison>& comparison, bool reconnect) {
     gameMovie.sound_mc()->gotoAndStop(1);
     if (!isPlaySoundHetgio) playSound(XapXamRule::SO_CHI);
-    if (!reconnect) {
-        sorv::SF::showLog("ReceiveViewAll");
-        runtime::log::debug("ReceiveViewAll");
-    }
+    if (!reconnect) trace("ReceiveViewAll");
     if (auto label = gameMovie.mcTimerCountDown()->getChildByName<runtime::TextField>("lbTimer"))
         label->setText("");
     gameMovie.hideMaskOnArrange();
     processEnableChonKieuBinh(false);
+    tellSubmitted(false);
     comparingCardUser = true;
     const int n = total();
     for (int pn = 1; pn <= n; ++pn) {
@@ -117,7 +112,7 @@ void GUIProcess::applyViewAll(const nlohmann::json& content, bool reconnect) {
     }
     if (MPlayerNo == 0)
         for (int pn = 1; pn <= n; ++pn) {
-            auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+            auto panel = getCompoUserInfoPlayByPlayerNo(pn);
             if (!panel || panel->UserId == gameMovie.myId()) continue;
             if (auto seat = BinhTable::seatOf(*panel))
                 for (auto* r : {seat->boBaiSapXep->chi1.get(), seat->boBaiSapXep->chi2.get(),
@@ -128,9 +123,6 @@ void GUIProcess::applyViewAll(const nlohmann::json& content, bool reconnect) {
     anHetCacButtons();
     gameMovie.ketQua_btn()->setVisible(false);
 
-    const auto& lc = runtime::wire::arrayOrEmpty(content, BXXJSONKeys::LIST_CARD);
-    const auto& rul = runtime::wire::arrayOrEmpty(content, BXXJSONKeys::READY_LIST);
-    const auto& rs = runtime::wire::arrayOrEmpty(content, BXXJSONKeys::RESULT_DATA);
     int available = 0, notSubmitted = 0, availableNotSubmitted = 0;
     compared_.assign(static_cast<size_t>(n) + 1, false);
     for (int pn = 1; pn <= n; ++pn) {
@@ -140,16 +132,16 @@ void GUIProcess::applyViewAll(const nlohmann::json& content, bool reconnect) {
         // the steps leave him out, as one without a record.
         if (user->isAvailable) ++available;
         const size_t i = static_cast<size_t>(pn - 1);
-        if (i >= lc.size() || i >= rul.size() || i >= rs.size()) continue;
+        if (i >= comparison.size()) continue;
         compared_[static_cast<size_t>(pn)] = true;
-        user->cardList = readCardIds(lc[i]);
-        user->isAlreadyBinh = runtime::wire::truthy(rul[i]);
-        readResultData(rs[i], *user);
+        user->cardList = comparison[i].cards;
+        user->isAlreadyBinh = comparison[i].submitted;
+        readResultData(comparison[i].result, *user);
         if (user->mauBinhType > 0) mainBoard.hasUserMauBinh = true;
         if (user->demChiAch > 0) mainBoard.hasUserAch = true;
         if (user->demChiSapHam > 0) mainBoard.hasSapHam = true;
         if (pn == MPlayerNo && CardOwner) CardOwner->Box->setVisible(false);
-        auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(pn);
+        auto panel = getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel) continue;
         auto seat = BinhTable::seatOf(*panel);
         if (!seat) continue;
@@ -203,7 +195,7 @@ void GUIProcess::tidyOwnSeatAfterViewAll() {
 }
 
 void GUIProcess::chuanBiUIDeChayHieuUng(int playerNo, const Cards& cards) {
-    auto panel = gameMovie.getCompoUserInfoPlayByPlayerNo(playerNo);
+    auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
     if (!panel) return;
     auto seat = BinhTable::seatOf(*panel);
     if (!seat) return;
@@ -216,40 +208,26 @@ void GUIProcess::chuanBiUIDeChayHieuUng(int playerNo, const Cards& cards) {
     seat->boBaiSapXep->setVisible(true);
     seat->boBaiSapXep->setScaleX(0.7);
     seat->boBaiSapXep->setScaleY(0.7);
-    auto& up = *seat->boBaiXoChi;
-    const double ys[3] = {0, 110, 210};
-    const std::shared_ptr<runtime::Sprite> rows[3] = {up.chi1, up.chi2, up.chi3};
-    auto* user = comparedUser(playerNo);
-    const size_t bounds[4] = {0, 3, 8, 13};
-    Chi* chis[3] = {user ? &user->chiDau : nullptr, user ? &user->chiGiua : nullptr,
-                    user ? &user->chiCuoi : nullptr};
-    for (int r = 0; r < 3; ++r) {
-        while (rows[r]->numChildren() > 0) rows[r]->removeChildAt(rows[r]->numChildren() - 1);
-        rows[r]->setY(ys[r]);
-        Cards part;
-        for (size_t k = bounds[r]; k < bounds[r + 1] && k < cards.size(); ++k) part.push_back(cards[k]);
-        XapXamRule::XepGiam(part);
-        if (chis[r]) chis[r]->cardList = part;
-        BoxCards row(rows[r], 100, &gameMovie.cardPool, gameMovie.BoBaiID);
-        for (int id : part) row.AddCard(id, false);
-        rows[r]->setVisible(false);
+    const auto parts = seat->showChiFaceUp(cards, gameMovie.cardPool, gameMovie.BoBaiID);
+    if (auto* user = comparedUser(playerNo)) {
+        user->chiDau.cardList = parts[0];
+        user->chiGiua.cardList = parts[1];
+        user->chiCuoi.cardList = parts[2];
     }
-    up.setVisible(true);
-    up.setScaleX(0.7);
-    up.setScaleY(0.7);
     panel->setChildIndex(seat.get(), panel->numChildren() - 1);
-    up.chi1->setX(seat->boBaiSapXep->chi1->x());
 }
 
 // --- the clock ---
 
 void GUIProcess::thucHienHieuUngHienTungChi() {
-    if (timerDisplayChi.running()) return;
+    if (revealClockRunning()) return;
     onTimerHienThiTungChi();
-    if (!revealTick_.active())
-        revealTick_ = timerDisplayChi.addEventListener(runtime::TimerEvent::TIMER,
-                                                       [this](runtime::Event&) { onTimerHienThiTungChi(); });
-    timerDisplayChi.start();
+    revealClock_ = timers.every(1000, 0, [this] { onTimerHienThiTungChi(); });
+}
+
+void GUIProcess::stopRevealClock() {
+    timers.cancel(revealClock_);
+    revealClock_ = 0;
 }
 
 void GUIProcess::onTimerHienThiTungChi() {

@@ -5,24 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "games/maubinh/view/BinhTable.h"
 #include "host/api/GameServices.h"
 #include "host/api/IGame.h"
+#include "kit/disposable/VTSprite.h"
+#include "runtime/core/EventDispatcher.h"
 
 namespace binh {
 
+class BinhTable;
 class GUIProcess;
 
-// The root of the Mậu binh module and its side of the game contract: the table with its seats,
-// controls and preferences, and the controller that runs the match.
-class BinhXapXam : public BinhTable, public host::IGame {
+// The root of the Mậu binh module and its side of the game contract: it holds the table (its
+// child, the display the host shows) and the controller that runs the match on it, wires the
+// table's presses to the controller, and hands each of the host's calls to the one of the two
+// it is for.
+class BinhXapXam : public kit::VTSprite, public host::IGame {
   public:
     // Made by the host, with the services of the door.
     explicit BinhXapXam(const host::GameServices& services);
     ~BinhXapXam() override;
-
-    // The instance once it is initialised; null before.
-    static BinhXapXam* getInstance();
 
     // --- the game contract ---
     void playMove(const nlohmann::json& content) override;
@@ -48,42 +49,25 @@ class BinhXapXam : public BinhTable, public host::IGame {
     void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
-    // --- the table's steps ---
+    // --- its parts ---
+    const std::shared_ptr<BinhTable>& table() const { return table_; }
     GUIProcess* guiProcess() const { return guiProcess_.get(); }
     bool initialised() const { return initialised_; }
+    // The table laid out and the controller's listeners on it; once, when first shown or used.
     void initialise();
-    void initBoxCards(bool viewerOnly) override;
-    void processChonKieuBinh() override;
-    void processUIChonKieuBinh();
-    void onClickDealCards() override;
-    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int playerNo) const override;
-    void handleUserWinJackpot(double userId, double coin);
-    void onTimeOut(const nlohmann::json& data);
-    void setStatusChiButtons() override;
-    void updatePositionChiBtn();
-    void layoutSeats(const std::vector<sorv::UserPtr>& players) override {
-        updatePosition(players, false);
-    }
-    // The last layout pass's objects, in slot order.
-    std::vector<std::shared_ptr<runtime::DisplayObject>> listDisplayObjects;
-    bool dealActionAttached() const { return dealAction_; }
 
   protected:
     void stageChanged(bool onStage) override;
-    void controlClicked(Control control) override;
-    void onPositionClick(int position) override;
-    void onArrangingModeChosen() override { processChonKieuBinh(); }
 
   private:
-    std::shared_ptr<host::SeatPanel> makePanel(int position);
-    void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user);
-    void setOwnerIcons(host::SeatPanel& panel);
-    void ArrangePositionElements(host::SeatPanel& panel, int slot);
-    int stateForFreeSeat() const;
+    void onPositionClick(int position);
 
-    bool initialised_ = false;
-    bool dealAction_ = false;
+    host::GameServices services_;
+    std::shared_ptr<BinhTable> table_;
     std::unique_ptr<GUIProcess> guiProcess_;
+    bool initialised_ = false;
+    // The controller's listeners on the table; they go before the controller.
+    runtime::ListenerGroup listeners_;
 };
 
 }  // namespace binh

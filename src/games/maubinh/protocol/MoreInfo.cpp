@@ -30,12 +30,17 @@ std::vector<MoreInfo> MoreInfo::parse(const std::string& text) {
         const auto field = [&](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
         MoreInfo info;
         info.userId = field(0).empty() ? wire::NaN : wire::numberFromAny(wire::Json(field(0)));
+        // The ids are decimal texts: read as numbers, then as every card list is.
+        nlohmann::json ids = nlohmann::json::array();
         if (!field(1).empty())
             for (const std::string& id : split(field(1), ',')) {
-                if (info.listCards.size() == HAND_CARDS) break;
-                info.listCards.push_back(readCardId(wire::Json(id)));
+                if (ids.size() > HAND_CARDS) break;
+                const wire::Json text(id);
+                if (!id.empty()) ids.push_back(wire::looseNumber(&text));
             }
-        info.numChi = static_cast<int>(wire::int64FromAny(wire::Json(field(2))));
+        info.listCards = readCardIds(ids);
+        const wire::Json chi(field(2));
+        info.numChi = readChiCount(wire::looseNumber(&chi));
         info.binhStatus = field(10);
         info.isAlreadyBinh = info.binhStatus == "B";
         records.push_back(std::move(info));

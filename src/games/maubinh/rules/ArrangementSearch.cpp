@@ -94,6 +94,27 @@ Arrangement ArrangementSearch::best() const {
     return arrange(chosen);
 }
 
+Cards dealtOrder(const Cards& hand) {
+    Cards out = hand;
+    Cards distinct = hand;
+    std::sort(distinct.begin(), distinct.end());
+    const bool deck = hand.size() == 13 && distinct.front() >= 0 && distinct.back() <= 51 &&
+                      std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
+    if (!deck) {
+        XapXamRule::XepGiam(out);
+        return out;
+    }
+    const Arrangement best = ArrangementSearch(hand).best();
+    size_t from = 0;
+    for (size_t size : {3, 5, 5}) {
+        Cards chi(best.begin() + static_cast<long>(from), best.begin() + static_cast<long>(from + size));
+        XapXamRule::XepGiam(chi);
+        std::copy(chi.begin(), chi.end(), out.begin() + static_cast<long>(from));
+        from += size;
+    }
+    return out;
+}
+
 bool canSplit(const Cards& hand, const std::function<bool(Cards&)>& front,
               const std::function<bool(Cards&)>& five) {
     if (hand.size() != 13) return false;

@@ -46,6 +46,11 @@ class ArrangementSearch {
     std::vector<uint32_t> strength_;  // by position mask, for the three- and five-card masks
 };
 
+// The order a dealt hand is laid out in, front (3), middle (5), back (5): the arrangement
+// `best` gives, each chi high to low, so that the hand as dealt is not binh lủng. A hand that is
+// not thirteen different cards of the deck comes back high to low.
+Cards dealtOrder(const Cards& hand);
+
 // Whether the thirteen cards can be split into a front that passes `front` and a middle and
 // a back that pass `five`, trying every split. Each test sees the chi in descending order.
 bool canSplit(const Cards& hand, const std::function<bool(Cards&)>& front,

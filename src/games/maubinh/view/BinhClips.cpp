@@ -1,7 +1,6 @@
 #include "games/maubinh/view/BinhClips.h"
 
 #include "games/maubinh/view/ResourceName.h"
-#include "host/api/IGameHost.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ClipLibrary.h"
@@ -17,8 +16,8 @@ std::shared_ptr<runtime::BitmapData> empty() {
     return std::make_shared<runtime::BitmapData>(1, 1, true, 0x00000000);
 }
 
-Frame at(const char* name, double x, double y) {
-    return {binhPicture(name), {x, y}};
+Frame at(const BinhArt& art, const char* name, double x, double y) {
+    return {art.picture(name), {x, y}};
 }
 }  // namespace
 
@@ -32,20 +31,18 @@ std::shared_ptr<runtime::MovieClip> drawnClip(const std::string& name) {
     return clip;
 }
 
-std::shared_ptr<runtime::BitmapData> binhPicture(const std::string& name) {
-    auto* host = host::IGameHost::getInstance();
-    if (!host) return nullptr;
-    return host->getBitmapDataTextureOfAtlas(name, host->hasSession() ? host->gameID() : GAME_ID,
-                                             ResourceName::ATLAS_BINH);
+std::shared_ptr<runtime::BitmapData> BinhArt::picture(const std::string& name) const {
+    return screen_->getBitmapDataTextureOfAtlas(
+        name, session_->hasSession() ? session_->gameID() : GAME_ID, ResourceName::ATLAS_BINH);
 }
 
-SapHam_mc::SapHam_mc() {
-    init({{empty(), {0, 0}}, at(ResourceName::THANGSAPHAM, 0, 0),
-          at(ResourceName::THUASAPHAM, 4, 8)});
+SapHam_mc::SapHam_mc(const BinhArt& art) {
+    init({{empty(), {0, 0}}, at(art, ResourceName::THANGSAPHAM, 0, 0),
+          at(art, ResourceName::THUASAPHAM, 4, 8)});
 }
 
-TypeCard_mc::TypeCard_mc() {
-    if (auto bg = binhPicture(ResourceName::BG_TYPE_CARD2)) {
+TypeCard_mc::TypeCard_mc(const BinhArt& art) {
+    if (auto bg = art.picture(ResourceName::BG_TYPE_CARD2)) {
         auto picture = std::make_shared<runtime::Bitmap>(bg);
         picture->setName("bgTypeCard");
         picture->setX(-55.05);
@@ -56,19 +53,19 @@ TypeCard_mc::TypeCard_mc() {
     for (const char* name : {ResourceName::MAUTHAU, ResourceName::DZACH, ResourceName::THU,
                              ResourceName::XAM, ResourceName::SANH, ResourceName::THUNG,
                              ResourceName::CULU})
-        frames.push_back(at(name, -46.25, 5.35));
-    frames.push_back(at(ResourceName::TUQUI, -37.75, 5.35));
-    frames.push_back(at(ResourceName::THUNGPHASANH, -65.4, 5.35));
+        frames.push_back(at(art, name, -46.25, 5.35));
+    frames.push_back(at(art, ResourceName::TUQUI, -37.75, 5.35));
+    frames.push_back(at(art, ResourceName::THUNGPHASANH, -65.4, 5.35));
     init(frames);
 }
 
-MauBinhType_mc::MauBinhType_mc() {
+MauBinhType_mc::MauBinhType_mc(const BinhArt& art) {
     std::vector<Frame> frames{{empty(), {0, 0}}};
     for (const char* name :
          {ResourceName::BA_CHISANHBM, ResourceName::BA_CHITHUNGBM, ResourceName::LUCPHEBM,
           ResourceName::SANH13LABM, ResourceName::SANHRONGBM, ResourceName::MUOI_HAI_DODENBM,
           ResourceName::MUOI_HAI_DEN1DOBM, ResourceName::MUOI_BA_DOBM, ResourceName::MUOI_BA_DENBM})
-        frames.push_back(at(name, 0, 0));
+        frames.push_back(at(art, name, 0, 0));
     init(frames);
 }
 

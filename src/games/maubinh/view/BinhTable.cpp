@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/maubinh/protocol/XapXamRequests.h"
 #include "games/maubinh/view/BinhClips.h"
+#include "games/maubinh/view/BoxCardBinh.h"
+#include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/ChonKieuBinh_mc.h"
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/CompoLuatBinh.h"
 #include "games/maubinh/view/CompoReviewMatch.h"
 #include "games/maubinh/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
+#include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/Device.h"
 #include "runtime/storage/LocalStorage.h"
@@ -47,51 +50,64 @@ class BinhTable::PanelSeat : public ISeatPanel {
     std::weak_ptr<host::SeatPanel> panel_;
 };
 
-BinhTable::BinhTable(const host::GameServices& services) : services_(services) {
+BinhTable::BinhTable(const host::GameServices& services)
+    : services_(services), art_(services.screen, services.session) {
+    setName("BinhTable");
     chiaBaiTest = std::make_shared<ChiaBaiTest>();
 }
 
 BinhTable::~BinhTable() {
     *alive_ = false;
+    stopFlights();
 }
 
-// --- the host ---
-
-host::IGameHost* BinhTable::host() const {
-    return host::IGameHost::getInstance();
+void BinhTable::initialise() {
+    if (initialised_) return;
+    initialised_ = true;
+    measureSlots();
+    makePositionButtons();
+    readPreferences();
+    changeBoardStyle(modernBoard);
+    chonKieuBinh_mc()->SetSelectedValue(BinhType);
+    processUIChonKieuBinh();
+    chiaBaiTest->setX(5);
+    chiaBaiTest->setY(70);
+    addChild(chiaBaiTest);
 }
 
-host::IGameHost* BinhTable::session() const {
-    auto* h = host();
-    return h && h->hasSession() ? h : nullptr;
+void BinhTable::report(Control control) {
+    if (hooks_.control) hooks_.control(control);
+}
+
+// --- the screen ---
+
+bool BinhTable::hasSession() const {
+    return services_.session.hasSession();
 }
 
 double BinhTable::appScaleSize() const {
-    auto* h = host();
-    const double s = h ? h->appScaleSize() : 1;
+    const double s = services_.screen.appScaleSize();
     return s > 0 ? s : 1;
 }
 
 double BinhTable::scaleX(double designX) const {
-    auto* h = host();
-    return h ? h->getScaleHorizontal(designX) : designX;
+    return services_.screen.getScaleHorizontal(designX);
 }
 
 double BinhTable::scaleY(double designY) const {
-    auto* h = host();
-    return h ? h->getScaleVertical(designY) : designY;
+    return services_.screen.getScaleVertical(designY);
 }
 
 double BinhTable::stageWidth() const {
-    if (auto* h = host()) return h->surfaceWidth();
-    if (auto* s = stage()) return s->stageWidth();
-    return 1280;
+    return services_.screen.surfaceWidth();
 }
 
 double BinhTable::stageHeight() const {
-    if (auto* h = host()) return h->surfaceHeight();
-    if (auto* s = stage()) return s->stageHeight();
-    return 720;
+    return services_.screen.surfaceHeight();
+}
+
+void BinhTable::trace(const std::string& line) const {
+    binh::trace(services_.outbox, line);
 }
 
 // --- preferences ---
@@ -114,6 +130,30 @@ void BinhTable::readPreferences() {
         store.set(BINH_TYPE_KEY, true);
 }
 
+void BinhTable::setInterfaceBoard(bool value) {
+    auto store = runtime::SharedObject::getLocal(STORE);
+    store.set(BOARD_TYPE_KEY, value);
+    modernBoard = value;
+    changeBoardStyle(modernBoard);
+}
+
+bool BinhTable::getInterfaceBoard() {
+    auto store = runtime::SharedObject::getLocal(STORE);
+    if (auto v = store.get(BOARD_TYPE_KEY)) return runtime::wire::truthy(*v);
+    store.set(BOARD_TYPE_KEY, true);
+    return true;
+}
+
+void BinhTable::setGameConfig(const nlohmann::json& config) {
+    gameConfig_ = config.is_object() ? config : nlohmann::json::object();
+}
+
+const std::shared_ptr<CompoLuatBinh>& BinhTable::makeRulesPanel() {
+    compoLuat = std::make_shared<CompoLuatBinh>(services_.screen);
+    compoLuat->luat_mc->solo.countPlayersOn(services_.board);
+    return compoLuat;
+}
+
 std::string BinhTable::configText(const std::string& key) const {
     if (auto it = gameConfig_.find(key); it != gameConfig_.end() && it->is_string())
         return it->get<std::string>();
@@ -123,8 +163,7 @@ std::string BinhTable::configText(const std::string& key) const {
 // --- seats ---
 
 int BinhTable::seatCount() const {
-    auto* s = session();
-    const int n = s ? s->maxPlayer() : SLOTS;
+    const int n = hasSession() ? services_.board.maxPlayer() : SLOTS;
     return std::clamp(n, 0, SLOTS);
 }
 
@@ -202,31 +241,29 @@ void BinhTable::makePositionButtons() {
         positionButtons_[p] = button;
         setPositionState(p, host::PositionState::SIT);
         button->addEventListener(runtime::MouseEvent::CLICK,
-                                 [this, p](runtime::Event&) { onPositionClick(p); });
+                                 [this, p](runtime::Event&) {
+                                     if (hooks_.seatPressed) hooks_.seatPressed(p);
+                                 });
         addChild(button);
     }
 }
 
 bool BinhTable::localIsPlayer() const {
-    auto* s = session();
-    return s && s->MyInfo().isPlayer();
+    return hasSession() && services_.session.MyInfo().isPlayer();
 }
 
 bool BinhTable::localIsOwner() const {
-    auto* s = session();
-    return s && s->MyInfo().isRoomOwner();
+    return hasSession() && services_.session.MyInfo().isRoomOwner();
 }
 
 double BinhTable::myId() const {
-    auto* s = session();
-    if (!s) return runtime::wire::NaN;
-    const auto me = s->Me();
-    return me ? me->getId() : s->myUserId();
+    if (!hasSession()) return runtime::wire::NaN;
+    const auto me = services_.session.Me();
+    return me ? me->getId() : services_.session.myUserId();
 }
 
 int BinhTable::localPosition() const {
-    auto* s = session();
-    return s ? s->MyInfo().position() : -1;
+    return hasSession() ? services_.session.MyInfo().position() : -1;
 }
 
 void BinhTable::clearUserSeat() {
@@ -261,7 +298,9 @@ void onClick(runtime::DisplayObject& object, std::function<void()> fn) {
 const std::shared_ptr<runtime::MovieClip>& BinhTable::dealCards_btn() {
     if (!dealCards_) {
         makeControl(dealCards_, "BinhDealCards_btn", "dealCards_btn", true, false);
-        onClick(*dealCards_, [this] { controlClicked(Control::Deal); });
+        onClick(*dealCards_, [this] {
+            if (dealAction_) report(Control::Deal);
+        });
     }
     return dealCards_;
 }
@@ -274,6 +313,7 @@ const std::shared_ptr<CompoChiaBai>& BinhTable::compoChiaBai() {
         compoChiaBai_->Speed = 0.1;
         compoChiaBai_->setMouseEnabled(false);
         compoChiaBai_->setMouseChildren(false);
+        compoChiaBai_->screen = &services_.screen;
         addChild(compoChiaBai_);
     }
     return compoChiaBai_;
@@ -288,7 +328,7 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::mauBinh_btn() {
         makeControl(mauBinh_, "BinhMauBinh_btn", "mauBinh_btn", true, false);
         mauBinh_->setX(853);
         mauBinh_->setY(350);
-        onClick(*mauBinh_, [this] { controlClicked(Control::MauBinh); });
+        onClick(*mauBinh_, [this] { report(Control::MauBinh); });
     } else if (mauBinh_->parent() == this) {
         setChildIndex(mauBinh_.get(), numChildren() - 1);
     }
@@ -310,7 +350,7 @@ void BinhTable::setMauBinhText(const std::string& text) {
 const std::shared_ptr<runtime::MovieClip>& BinhTable::sapXep_btn() {
     if (!sapXep_) {
         makeControl(sapXep_, "BinhSapXep_btn", "sapXep_btn", true, false);
-        onClick(*sapXep_, [this] { controlClicked(Control::SapXep); });
+        onClick(*sapXep_, [this] { report(Control::SapXep); });
     }
     return sapXep_;
 }
@@ -351,7 +391,7 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::chiBtn(int n) {
         holder->setX(chiBtnCoordX + (3 - n) * khoangCachGiuaHaiNut);
         holder->setY(chiBtnCoordY);
         const Control c = n == 1 ? Control::Chi1 : n == 2 ? Control::Chi2 : Control::Chi3;
-        onClick(*holder, [this, c] { controlClicked(c); });
+        onClick(*holder, [this, c] { report(c); });
     }
     return holder;
 }
@@ -361,7 +401,7 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::doiBai_btn() {
         makeControl(doiBai_, "BinhDoiBai_btn", "doiBai_btn", true, false);
         doiBai_->setX(scaleX(885));
         doiBai_->setY(scaleY(550));
-        onClick(*doiBai_, [this] { controlClicked(Control::DoiBai); });
+        onClick(*doiBai_, [this] { report(Control::DoiBai); });
     }
     return doiBai_;
 }
@@ -369,7 +409,7 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::doiBai_btn() {
 const std::shared_ptr<runtime::MovieClip>& BinhTable::binhXong_btn() {
     if (!binhXong_) {
         makeControl(binhXong_, "BinhXong_btn", "binhXong_btn", true, false);
-        onClick(*binhXong_, [this] { controlClicked(Control::BinhXong); });
+        onClick(*binhXong_, [this] { report(Control::BinhXong); });
     }
     return binhXong_;
 }
@@ -390,7 +430,7 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::ketQua_btn() {
         makeControl(ketQua_, "BinhKetQua_btn", "ketQua_btn", true, true);
         ketQua_->setX(scaleX(0));
         ketQua_->setY(scaleY(80));
-        onClick(*ketQua_, [this] { controlClicked(Control::KetQua); });
+        onClick(*ketQua_, [this] { report(Control::KetQua); });
     }
     return ketQua_;
 }
@@ -423,7 +463,9 @@ const std::shared_ptr<BoardBG_mc>& BinhTable::boardBG_mc() {
 
 const std::shared_ptr<ChonKieuBinh_mc>& BinhTable::chonKieuBinh_mc() {
     if (!chonKieuBinh_) {
-        chonKieuBinh_ = std::make_shared<ChonKieuBinh_mc>([this] { onArrangingModeChosen(); });
+        chonKieuBinh_ = std::make_shared<ChonKieuBinh_mc>([this] {
+            if (hooks_.arrangingModeChosen) hooks_.arrangingModeChosen();
+        });
         chonKieuBinh_->setX(193);
         chonKieuBinh_->setY(200);
         chonKieuBinh_->setVisible(false);
@@ -441,7 +483,7 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::doiChi_btn() {
             doiChi_->setScaleX(1.2);
             doiChi_->setScaleY(1.2);
         }
-        onClick(*doiChi_, [this] { controlClicked(Control::DoiChi); });
+        onClick(*doiChi_, [this] { report(Control::DoiChi); });
     }
     return doiChi_;
 }
@@ -462,7 +504,8 @@ const std::shared_ptr<CompoReviewMatch>& BinhTable::compoReviewMatch() {
         review_ = runtime::UIComponent::create<CompoReviewMatch>();
         review_->setName("compoReviewMatch");
         review_->setVisible(false);
-        auto* screen = parent() ? parent() : static_cast<runtime::DisplayObjectContainer*>(this);
+        auto* screen = hooks_.dialogLayer ? hooks_.dialogLayer() : nullptr;
+        if (!screen) screen = parent() ? parent() : static_cast<runtime::DisplayObjectContainer*>(this);
         screen->addChild(review_);
         setToCenterPoint(*review_);
     }
@@ -541,13 +584,168 @@ bool BinhTable::isIpad() {
 
 void BinhTable::playSoundButtonClick() {
     if (!isMobile()) return;
-    if (auto* h = host()) h->playSoundClick();
+    services_.sounds.playSoundClick();
 }
 
 void BinhTable::playSound(int frame) {
     sound_mc()->gotoAndStop(1);
     sound_mc()->gotoAndStop(frame);
     soundsPlayed.push_back(frame);
+}
+
+// --- controls the match drives ---
+
+void BinhTable::showDealButton(bool offered) {
+    auto& button = dealCards_btn();
+    dealAction_ = offered;
+    if (!offered) {
+        button->setVisible(false);
+        return;
+    }
+    addChild(button);
+    button->setVisible(true);
+    button->setScaleX(appScaleSize());
+    button->setScaleY(appScaleSize());
+    button->setX(static_cast<int>((stageWidth() - button->width()) / 2));
+    button->setY(static_cast<int>((stageHeight() - button->height()) / 2));
+}
+
+void BinhTable::hideCountDown() {
+    if (!hasCountDown()) return;
+    mcTimerCountDown()->setVisible(false);
+    if (auto text = mcTimerCountDown()->getChildByName<runtime::TextField>("lbTimer")) text->setText("");
+}
+
+void BinhTable::processUIChonKieuBinh() {
+    if (!BinhType) {
+        doiBai_btn()->setX(892);
+        doiBai_btn()->setY(400);
+        binhXong_btn()->setX(892);
+        binhXong_btn()->setY(400);
+        chonKieuBinh_mc()->setX(935.3);
+        chonKieuBinh_mc()->setY(605);
+        ketQua_btn()->setX(871.75);
+        ketQua_btn()->setY(639.25);
+        mauBinh_btn()->setX(853);
+        mauBinh_btn()->setY(345);
+        sapXep_btn()->setX(893);
+        sapXep_btn()->setY(460);
+        return;
+    }
+    if (!stage()) return;
+    auto& sort = sapXep_btn();
+    auto& submit = binhXong_btn();
+    // The host's menu button holds the stage's bottom-right corner, and the right seat's panel
+    // ends a little above the submit: the column stands between the two.
+    constexpr double HOST_CORNER = 65, GAP = 20;
+    const double x = stageWidth() - sort->width();
+    const double y = stageHeight() - sort->height() - 15 - HOST_CORNER;
+    for (auto* b : {doiBai_btn().get(), sort.get()}) {
+        b->setX(x);
+        b->setY(y);
+    }
+    submit->setX(x);
+    submit->setY(y - GAP - submit->height());
+    mauBinh_btn()->setX(x);
+    mauBinh_btn()->setY(submit->y() - GAP - submit->height());
+}
+
+void BinhTable::setStatusChiButtons(const BoxCardsOwner* row, const BoxCardBinh* board) {
+    if (!row || !board) return;
+    const bool cardsLeft = !row->Cards.empty();
+    sapXep_btn()->setVisible(cardsLeft);
+    if (auto upAll = board->Box->getChildByName("upAll_btn")) upAll->setVisible(cardsLeft);
+    const auto selected = row->getListSelectedCard().size();
+    if (selected == 0) {
+        for (int n = 1; n <= 3; ++n)
+            chiBtn(n)->setVisible(false);
+    } else {
+        const int room[4] = {0, 4, 6, 6};
+        for (int n = 1; n <= 3; ++n)
+            chiBtn(n)->setVisible(board->chi(n).getLen() + static_cast<int>(selected) < room[n]);
+    }
+    updatePositionChiBtn(row);
+}
+
+void BinhTable::updatePositionChiBtn(const BoxCardsOwner* row) {
+    double smallest = -1;
+    if (row)
+        for (const auto& card : row->getListSelectedCardMc())
+            if (smallest < 0 || card->x() < smallest) smallest = card->x();
+    double base = chiBtnCoordX + 50;
+    if (smallest > khoangCachGiuaHaiNut * 2 - 60)
+        base = chiBtnCoordX + 240 - 75;
+    else if (smallest >= 0)
+        base = chiBtnCoordX + smallest;
+    for (int n = 3; n >= 1; --n) {
+        chiBtn(n)->setX(base + (3 - n) * khoangCachGiuaHaiNut);
+        chiBtn(n)->setY(chiBtnCoordY);
+    }
+}
+
+void BinhTable::showBinhLung() {
+    auto& clip = binhLung();
+    setChildIndex(clip.get(), numChildren() - 1);
+    clip->setVisible(true);
+    clip->gotoAndStop(1);
+    clip->setX(doiChi_btn()->x());
+    clip->setY(doiChi_btn()->y() - clip->height() - 5);
+    clip->gotoAndPlay(2);
+}
+
+// --- the own hand ---
+
+BinhTable::OwnHands BinhTable::makeOwnHands(UserSeat_mc& seat, double space,
+                                            const OwnerHooks& hooks, BoardHooks boardHooks) {
+    OwnHands hands;
+    while (seat.OwnerCards_mc->numChildren() > 0) seat.OwnerCards_mc->removeChildAt(0);
+    hands.classic = std::make_unique<BoxCardsOwner>(seat.OwnerCards_mc, space, &cardPool, BoBaiID, hooks);
+    hands.classic->WCARD = 175;
+    hands.classic->HCARD = 230;
+    while (seat.HorizontalOwnerCards_mc->numChildren() > 0) seat.HorizontalOwnerCards_mc->removeChildAt(0);
+    hands.row = std::make_unique<BoxCardsOwner>(seat.HorizontalOwnerCards_mc, space, &cardPool, BoBaiID, hooks);
+    hands.row->WCARD = 105;
+    hands.row->HCARD = 140;
+    auto* row = hands.row.get();
+    if (!boardHooks.toTable)
+        boardHooks.toTable = [this, row](runtime::Point p) { return globalToLocal(row->Box->localToGlobal(p)); };
+    if (!boardHooks.trace) boardHooks.trace = [this](const std::string& line) { trace(line); };
+    hands.row->boxCardBinh = std::make_shared<BoxCardBinh>(*hands.row, cardPool, std::move(boardHooks));
+    hands.row->CreateBoxCardBinh();
+    seat.HorizontalOwnerCards_mc->setButtonMode(true);
+    return hands;
+}
+
+void BinhTable::slideHandToBoard(runtime::DisplayObject& box, std::function<void()> done) {
+    std::weak_ptr<bool> alive = alive_;
+    runtime::TweenOptions options;
+    options.onComplete = [alive, done = std::move(done)] {
+        if (!alive.expired() && done) done();
+    };
+    runtime::Tween::to(box, 0.2, {{"x", 50}, {"y", -315}, {"scaleX", 0.9}, {"scaleY", 0.9}}, options);
+}
+
+// --- cards in flight ---
+
+void BinhTable::flyCards(std::vector<CardFlight> flights, std::function<void()> landed) {
+    flight_ = std::make_unique<runtime::Timeline>(runtime::Timeline::Options{0, std::move(landed)});
+    for (auto& f : flights) {
+        addChild(f.card);
+        listCardMustRemoved.push_back(f.card);
+        flight_->add(*f.card, 0.2, {{"x", f.to.x}, {"y", f.to.y}});
+    }
+    flight_->play();
+}
+
+void BinhTable::clearAllListCardMustRemoved() {
+    for (auto& card : listCardMustRemoved)
+        if (card && card->parent()) card->parent()->removeChild(card);
+    listCardMustRemoved.clear();
+}
+
+void BinhTable::stopFlights() {
+    flight_.reset();
+    clearAllListCardMustRemoved();
 }
 
 }  // namespace binh

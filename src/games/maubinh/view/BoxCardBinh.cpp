@@ -4,11 +4,9 @@
 
 #include "games/maubinh/rules/XapXamRule.h"
 #include "games/maubinh/view/BinhClips.h"
-#include "runtime/core/Log.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
-#include "sorv/SF.h"
 
 namespace binh {
 
@@ -44,11 +42,6 @@ std::shared_ptr<runtime::Sprite> button(const char* name, const std::string& lab
     holder->addChild(b);
     holder->setButtonMode(true);
     return holder;
-}
-
-void trace(const std::string& line) {
-    sorv::SF::showLog(line);
-    runtime::log::debug(line);
 }
 }  // namespace
 
@@ -212,6 +205,11 @@ void BoxCardBinh::giveHandlers(const std::shared_ptr<Card_mc>& card) {
     *group += card->addEventListener<runtime::MouseEvent>(
         runtime::MouseEvent::MOUSE_DOWN, [this, weak](runtime::MouseEvent& e) {
             if (auto c = weak.lock()) lift(c, e);
+        });
+    // A move so fast that the pointer left the dragged card: it is released where it is.
+    *group += card->addEventListener<runtime::MouseEvent>(
+        runtime::MouseEvent::ROLL_OUT, [this, weak](runtime::MouseEvent&) {
+            if (auto c = weak.lock(); c && c == dragged_) onUpCard(c);
         });
     handlers_[card.get()] = group;
 }
@@ -424,7 +422,7 @@ void BoxCardBinh::onUpCard(const std::shared_ptr<Card_mc>& card) {
     drag_.removeAll();
     dragged_.reset();
     handlers_.erase(card.get());
-    trace("úp " + std::to_string(card->x()));
+    if (hooks_.trace) hooks_.trace("úp " + std::to_string(card->x()));
     if (AddCard(card)) {
         card->oldParent.reset();
         ResetSelection();
@@ -436,7 +434,8 @@ void BoxCardBinh::onUpCard(const std::shared_ptr<Card_mc>& card) {
         report();
         return;
     }
-    trace("ko add dc " + card->name() + " " + (card->parent() ? card->parent()->name() : ""));
+    if (hooks_.trace)
+        hooks_.trace("ko add dc " + card->name() + " " + (card->parent() ? card->parent()->name() : ""));
     if (card->parent()) card->parent()->removeChild(card);
     card->reset();
     if (hooks_.returnToRow) hooks_.returnToRow({card->cardId}, {});

@@ -49,14 +49,17 @@ struct BoardHooks {
     std::function<void(int frame)> playSound;
     // The time-out with incomplete boxes: the hand falls back to the classic box.
     std::function<void()> fallBackToClassic;
-    // The point of the main object's coordinates for a point of the hand layer.
+    // The point of the table's coordinates for a point of the hand layer.
     std::function<runtime::Point(runtime::Point)> toTable;
+    // A line for the developer's log.
+    std::function<void(const std::string&)> trace;
 };
 
 // The modern arranging board: three boxes above the one-row hand (chi 1 takes 3 cards, chi 2
 // and chi 3 take 5), filled by the chi buttons, by dropping a row card on a box or by putting
 // all up; a box card can be dragged to a box with room, swapped with a card of a full box, or
-// dragged off back to the row.
+// dragged off back to the row. A dragged box card is let go where it is when the pointer
+// leaves it, as when it is released.
 class BoxCardBinh : public IArrangeBoard {
   public:
     static constexpr double AREA_WIDTH = 320;

@@ -40,7 +40,10 @@ struct OwnerHooks {
 
 // The player's own hand in its two forms: the classic hand (rows of 3, 5 and 5; a card dragged
 // onto another swaps the two) and the one-row hand of the modern mode (tap to select, with an
-// automatic selection of a likely chi; drag onto the arranging board).
+// automatic selection of a likely chi; drag onto the arranging board). Not the shared hand
+// (shared/table), which plays cards on a turn: nobody has a turn while arranging, a drag
+// swaps two places of the three chi or carries a card into the board, and a tap raises the
+// likely chi with it.
 class BoxCardsOwner : public BoxCards {
   public:
     static constexpr double DELTA = 6;

@@ -49,7 +49,10 @@ class CardPool : public games::CardPool {
     std::shared_ptr<Card_mc> createCardById(int id);
 };
 
-// A row of cards inside a container of the table, found by their names "card_<id>".
+// A row of cards inside a container of the table, found by their names "card_<id>". Not the
+// shared row (shared/table): a hand here also lies boxed, in the three chi rows of 3, 5 and 5
+// at its own steps across and down, or as one row of hidden cards the deal turns up one by
+// one; its cards are this game's, sized by scale, with their homes in either form.
 class BoxCards {
   public:
     BoxCards(std::shared_ptr<runtime::Sprite> box, double space, CardPool* pool, int boBaiId = 1);

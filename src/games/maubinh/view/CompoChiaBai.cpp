@@ -1,25 +1,14 @@
 #include "games/maubinh/view/CompoChiaBai.h"
 
 #include "games/maubinh/view/BinhClips.h"
-#include "host/api/IGameHost.h"
+#include "host/api/IScreen.h"
 #include "host/api/StringUtils.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Tween.h"
+#include "runtime/net/WireValue.h"
 
 namespace binh {
-
-namespace {
-double number(const std::string& text) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(text, &used);
-        return used ? v : 0;
-    } catch (...) {
-        return 0;
-    }
-}
-}  // namespace
 
 CompoChiaBai::~CompoChiaBai() {
     *alive_ = false;
@@ -48,13 +37,13 @@ void CompoChiaBai::configUI() {
 }
 
 double CompoChiaBai::stageWidth() const {
-    if (auto* h = host::IGameHost::getInstance()) return h->surfaceWidth();
+    if (screen) return screen->surfaceWidth();
     if (auto* s = stage()) return s->stageWidth();
     return appRealWidth;
 }
 
 double CompoChiaBai::stageHeight() const {
-    if (auto* h = host::IGameHost::getInstance()) return h->surfaceHeight();
+    if (screen) return screen->surfaceHeight();
     if (auto* s = stage()) return s->stageHeight();
     return appRealHeight;
 }
@@ -101,7 +90,7 @@ void CompoChiaBai::DealCards(bool animate) {
             double f[8] = {0, 0, 0, 0, 1, 1, 0, 0};
             const auto fields = host::StringUtils::split(userPositions[u], ',');
             for (size_t i = 0; i < 8 && i < fields.size(); ++i)
-                f[i] = number(fields[i]);
+                f[i] = runtime::wire::numberFromAny(nlohmann::json(fields[i]));
             const double X = f[0], Y = f[1], R = f[2], SX = f[6], SY = f[7];
             const int playerIndex = static_cast<int>(f[3]);
             auto card = drawnClip("BinhLaBai_mc");

@@ -7,6 +7,10 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/ui/UIComponent.h"
 
+namespace host {
+class IScreen;
+}
+
 namespace binh {
 
 // The deal: card backs fly from the deck in the middle of the table to every seat, card number
@@ -14,6 +18,10 @@ namespace binh {
 // DealCardEvent FINISH {CurrentNumCard, UserIndex} with the flying card, the last one
 // FINISH_ALL (both bubble). The instant form places every card at once inside DealCards.
 // Its coordinates are the stage's: it is not scaled itself, its cards and deck are.
+// Not the shared deal (shared/table): the own seat's cards land in the three chi rows of a
+// hand (Style 1), a watched deal starts every card at the deck, another seat's card starts at
+// that seat, the instant form lays a resumed match's cards out within the call, and a stopped
+// deal deals nothing until its next layout.
 // Make it with UIComponent::create<CompoChiaBai>().
 class CompoChiaBai : public runtime::UIComponent {
   public:
@@ -37,6 +45,8 @@ class CompoChiaBai : public runtime::UIComponent {
     double appRealWidth = 1280, appRealHeight = 720;
     double appScaleSize = 1;
     bool isViewer = false;
+    // The host's screen, whose surface the design coordinates scale to (none: the stage's).
+    const host::IScreen* screen = nullptr;
 
     void NumCards(int n) { numCards_ = n; }
     int numCards() const { return numCards_; }

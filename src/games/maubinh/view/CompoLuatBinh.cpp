@@ -1,6 +1,6 @@
 #include "games/maubinh/view/CompoLuatBinh.h"
 
-#include "host/api/IGameHost.h"
+#include "host/api/IScreen.h"
 
 namespace binh {
 
@@ -13,15 +13,14 @@ Luat_mc::Luat_mc() {
     addChild(error_txt);
 }
 
-CompoLuatBinh::CompoLuatBinh() : luat_mc(std::make_shared<Luat_mc>()) {
+CompoLuatBinh::CompoLuatBinh(const host::IScreen& screen)
+    : luat_mc(std::make_shared<Luat_mc>()), screen_(screen) {
     setName("compoLuatGame");
     addChild(luat_mc);
 }
 
 void CompoLuatBinh::setRule(const std::string&) {
-    auto* host = host::IGameHost::getInstance();
-    if (host && host->isLobby()) showOptionSolo();
+    if (screen_.isLobby()) showOptionSolo();
 }
-
 
 }  // namespace binh

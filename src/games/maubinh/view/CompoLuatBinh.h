@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/api/ICompoLuat.h"
+#include "host/api/IScreen.h"
 #include "games/shared/table/SoloOption.h"
 #include "runtime/display/Sprite.h"
 
@@ -23,7 +24,8 @@ class Luat_mc : public runtime::Sprite {
 // while the room holds more than two players.
 class CompoLuatBinh : public runtime::Sprite, public host::ICompoLuat {
   public:
-    CompoLuatBinh();
+    // The screen tells whether the lobby shows (where the solo option is offered).
+    explicit CompoLuatBinh(const host::IScreen& screen);
 
     std::string Rule() override { return ""; }
     void setRule(const std::string& rules) override;
@@ -40,6 +42,9 @@ class CompoLuatBinh : public runtime::Sprite, public host::ICompoLuat {
     void setEnableOptionSolo(bool enabled) override { luat_mc->chk_Solo->setEnabled(enabled); }
 
     std::shared_ptr<Luat_mc> luat_mc;
+
+  private:
+    const host::IScreen& screen_;
 };
 
 }  // namespace binh

@@ -1,9 +1,14 @@
 #include "games/maubinh/view/CompoReviewMatch.h"
 
-#include "games/maubinh/view/Cards.h"
+#include "games/maubinh/protocol/BinhWire.h"
+#include "games/maubinh/view/BinhClips.h"
+#include "games/shared/table/CardPool.h"
+#include "host/api/CardsManager.h"
 #include "kit/format/Format.h"
 #include "kit/widgets/CheckBox.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 
 namespace binh {
@@ -39,6 +44,15 @@ std::shared_ptr<runtime::Sprite> closeButton(const char* name, double x, double 
 }
 }  // namespace
 
+std::shared_ptr<runtime::MovieClip> reviewCard(int id) {
+    if (id < 0 || id > LAST_CARD_ID || !runtime::ClipLibrary::has("BinhReviewCard_mc")) return nullptr;
+    auto clip = std::make_shared<runtime::MovieClip>(runtime::ClipLibrary::layout("BinhReviewCard_mc"));
+    clip->stop();
+    // The face's look lies beneath the card's picture, whatever frame shows.
+    clip->addChild(host::CardsManager::getSSCardById(XapXamRule::getSSCardId(id)));
+    return clip;
+}
+
 void CompoReviewMatch::configUI() {
     setName("compoReviewMatch");
     graphics().beginFill(0x14233A, 0.97);
@@ -64,13 +78,10 @@ void CompoReviewMatch::configUI() {
         box->setScaleX(0.5);
         box->setScaleY(0.5);
         r->addChild(box);
-        auto status = std::make_shared<runtime::Sprite>();
+        auto status = drawnClip("BinhReviewStatus_mc");
         status->setName("status_mc");
         status->setX(560);
         status->setY(30);
-        status->graphics().beginFill(0x616161);
-        status->graphics().drawCircle(10, 10, 10);
-        status->graphics().endFill();
         r->addChild(status);
         r->setVisible(false);
         rows_[i] = r;
@@ -112,17 +123,19 @@ void CompoReviewMatch::LoadData() {
         r->setVisible(true);
         r->getChildByName<runtime::TextField>("Nickname_txt")->setText(data.nick);
         r->getChildByName<runtime::TextField>("Coin_txt")
-            ->setText(kit::Format::Coin(static_cast<int64_t>(data.coin)));
+            ->setText(kit::Format::Coin(runtime::wire::clampedInt64(data.coin)));
         r->getChildByName<runtime::TextField>("SoChi_txt")->setText(std::to_string(data.chi));
         BoBaiID = data.boBaiId;
         auto box = r->getChildByName<runtime::Sprite>("BoxCard_mc");
         while (box->numChildren() > 0) box->removeChildAt(0);
         int line = 0, place = 0;
-        for (size_t k = 0; k < data.cards.size(); ++k) {
-            auto card = std::make_shared<Card_mc>();
-            card->createCard(data.cards[k]);
-            card->setName("card_" + std::to_string(data.cards[k]));
-            card->setSize(47, 60);
+        for (int id : data.cards) {
+            auto card = reviewCard(id);
+            if (!card) continue;
+            card->setName("card_" + std::to_string(id));
+            card->gotoAndStop(BoBaiID);
+            card->setScaleX(CARD_WIDTH / games::Card_mc::NATURAL_WIDTH);
+            card->setScaleY(CARD_HEIGHT / games::Card_mc::NATURAL_HEIGHT);
             card->setX(15.0 * place);
             card->setY(25.0 * line);
             box->addChild(card);
@@ -132,9 +145,9 @@ void CompoReviewMatch::LoadData() {
                 place = 0;
             }
         }
-        auto status = r->getChildByName("status_mc");
+        auto status = r->getChildByName<runtime::MovieClip>("status_mc");
         status->setVisible(data.status != "B");
-        status->setAlpha(data.status == "T" ? 1 : 0.5);
+        status->gotoAndStop(data.status == "T" ? 1 : 2);
     }
 }
 

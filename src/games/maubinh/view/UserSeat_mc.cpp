@@ -1,8 +1,6 @@
 #include "games/maubinh/view/UserSeat_mc.h"
 
-#include "kit/format/Format.h"
 #include "runtime/media/Tween.h"
-#include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 
 namespace binh {
@@ -62,6 +60,13 @@ void BoBaiXoChi::addMask(const std::shared_ptr<runtime::Sprite>& r) {
     r->addChild(mask);
 }
 
+UserSeat_mc::UserSeat_mc(BinhArt art) : art_(art) {
+    static constexpr double AT[5][2] = {{0, 0}, {90, 105}, {25, 150}, {100, 180}, {130, 180}};
+    JackpotLook look;
+    for (int k = 1; k <= 4; ++k) look.at[static_cast<size_t>(k)] = {AT[k][0], AT[k][1]};
+    setJackpotLook(look);
+}
+
 void UserSeat_mc::init() {
     if (isInitialized) return;
     isInitialized = true;
@@ -88,18 +93,18 @@ void UserSeat_mc::init() {
     std::shared_ptr<TypeCard_mc>* labels[3] = {&TypeCard1_mc, &TypeCard2_mc, &TypeCard3_mc};
     for (int i = 0; i < 3; ++i) {
         auto& label = *labels[i];
-        label = std::make_shared<TypeCard_mc>();
+        label = std::make_shared<TypeCard_mc>(art_);
         label->setName("TypeCard" + std::to_string(i + 1) + "_mc");
         place(*label, 260, ys[i]);
         label->setVisible(false);
         addChild(label);
     }
-    sapHam_mc = std::make_shared<SapHam_mc>();
+    sapHam_mc = std::make_shared<SapHam_mc>(art_);
     sapHam_mc->setName("sapHam_mc");
     place(*sapHam_mc, 229.3, -6.9);
     sapHam_mc->setVisible(false);
     addChild(sapHam_mc);
-    mauBinh_mc = std::make_shared<MauBinhType_mc>();
+    mauBinh_mc = std::make_shared<MauBinhType_mc>(art_);
     mauBinh_mc->setName("mauBinh_mc");
     place(*mauBinh_mc, 234.05, 6.75);
     mauBinh_mc->setVisible(false);
@@ -132,6 +137,7 @@ std::shared_ptr<runtime::TextField> UserSeat_mc::noticeText() const {
 }
 
 void UserSeat_mc::reset() {
+    SeatView::reset();
     if (!isInitialized) return;
     boBaiSapXep->setVisible(false);
     for (auto* r : {boBaiSapXep->chi1.get(), boBaiSapXep->chi2.get(), boBaiSapXep->chi3.get()})
@@ -144,7 +150,6 @@ void UserSeat_mc::reset() {
                          static_cast<BoBaiSapXep*>(boBaiXoChi.get())})
         for (auto* r : {holder->chi1.get(), holder->chi2.get(), holder->chi3.get()})
             emptyRow(*r);
-    removeEffectWinJackpot();
 }
 
 void UserSeat_mc::initBoxCards(double space, int cardStyle, int, CardPool* pool) {
@@ -186,6 +191,7 @@ void UserSeat_mc::refreshBoxCardsForChi(int slot) {
 
 void UserSeat_mc::alignUI(int slot) {
     if (!isInitialized || slot < 1 || slot > 4) return;
+    SeatView::alignUI(slot);
     struct Layout {
         double hx, hy;
         double frontX;  // < -999: unchanged
@@ -197,7 +203,7 @@ void UserSeat_mc::alignUI(int slot) {
     static constexpr Layout L[5] = {
         {},
         {-90, -85, 0, {12, 38, 190, 50}, 70, 50, 155, 80, 65, {50, 85}, {10, 85},
-         {400, 100}},
+         {460, 100}},
         {-160, -40, 50, {0, 45, 133.3, 47.8}, 210, 55, 170, 75, 65, {-48, 120},
          {-48, 120}, {-95, -75}},
         {-85, 0, KEEP, {11, 65, 133.3, 47.8}, 70, 50, 155, 80, 60, {25, 125},
@@ -205,6 +211,8 @@ void UserSeat_mc::alignUI(int slot) {
         {-60.5, -10, KEEP, {10, 44, 133.3, 47.8}, 70, 50, 160, 80, 60, {54, 120},
          {25, 155}, {-55, -50}},
     };
+    // The bottom seat's notice stands right of the submitted hand's last card, which it would
+    // touch 60 further left.
     const auto& l = L[slot];
     // The fan beside the host's seat panel (260 x 191), which would hide it where the design
     // puts it: above the bottom seat, left of the right one, below the top one, right of the
@@ -239,30 +247,34 @@ void UserSeat_mc::alignUI(int slot) {
     }
 }
 
-void UserSeat_mc::showEffectWinJackpot(double coin, int slot) {
-    if (!isInitialized) init();
+void UserSeat_mc::jackpotStarted(runtime::MovieClip&) {
+    if (!isInitialized) return;
     mauBinh_mc->gotoFrame(0);
     hideMarks();
-    if (!winJackpot_mc) {
-        winJackpot_mc = drawnClip("WinJackpot_mc");
-        winJackpot_mc->setName("winJackpot_mc");
-        winJackpot_mc->setScaleX(0.7);
-        winJackpot_mc->setScaleY(0.7);
-        addChild(winJackpot_mc);
-    }
-    winJackpot_mc->gotoAndPlay(1);
-    if (auto t = textOf(winJackpot_mc, "txt"))
-        t->setText(kit::Format::Coin(runtime::wire::clampedInt64(coin)));
-    if (auto t = textOf(winJackpot_mc, "direct_txt")) t->setText(std::to_string(slot));
-    static constexpr double AT[5][2] = {{0, 0}, {90, 105}, {25, 150}, {100, 180}, {130, 180}};
-    if (slot >= 1 && slot <= 4) place(*winJackpot_mc, AT[slot][0], AT[slot][1]);
 }
 
-void UserSeat_mc::removeEffectWinJackpot() {
-    if (!winJackpot_mc) return;
-    winJackpot_mc->stop();
-    if (winJackpot_mc->parent() == this) removeChild(winJackpot_mc);
-    winJackpot_mc.reset();
+std::array<Cards, 3> UserSeat_mc::showChiFaceUp(const Cards& cards, CardPool& pool,
+                                                int cardStyle) {
+    auto& up = *boBaiXoChi;
+    const double ys[3] = {0, 110, 210};
+    const std::shared_ptr<runtime::Sprite> rows[3] = {up.chi1, up.chi2, up.chi3};
+    const size_t bounds[4] = {0, 3, 8, 13};
+    std::array<Cards, 3> parts;
+    for (size_t r = 0; r < 3; ++r) {
+        emptyRow(*rows[r]);
+        rows[r]->setY(ys[r]);
+        for (size_t k = bounds[r]; k < bounds[r + 1] && k < cards.size(); ++k)
+            parts[r].push_back(cards[k]);
+        XapXamRule::XepGiam(parts[r]);
+        BoxCards row(rows[r], CHI_SPACE, &pool, cardStyle);
+        for (int id : parts[r]) row.AddCard(id, false);
+        rows[r]->setVisible(false);
+    }
+    up.setVisible(true);
+    up.setScaleX(0.7);
+    up.setScaleY(0.7);
+    up.chi1->setX(boBaiSapXep->chi1->x());
+    return parts;
 }
 
 }  // namespace binh

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "games/maubinh/view/BinhClips.h"
 #include "games/maubinh/view/Cards.h"
+#include "games/shared/table/SeatView.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 
@@ -36,10 +38,11 @@ class BoBaiXoChi : public BoBaiSapXep {
 
 // The module's part of a seat panel, behind the panel's body: the face-down fan of another
 // player's hand, the own hand's containers, the arranged hand face down and face up in three
-// chi rows, the chi labels and the marks of the match.
-class UserSeat_mc : public runtime::Sprite {
+// chi rows, the chi labels and the marks of the match. The jackpot win is the shared seat
+// view's, which hides the marks of the match when it shows.
+class UserSeat_mc : public games::SeatView {
   public:
-    UserSeat_mc() { setName("UserSeat_mc"); }
+    explicit UserSeat_mc(BinhArt art);
 
     std::shared_ptr<BoBaiSapXep> boBaiSapXep;
     std::shared_ptr<BoBaiXoChi> boBaiXoChi;
@@ -51,7 +54,6 @@ class UserSeat_mc : public runtime::Sprite {
     std::shared_ptr<MauBinhType_mc> mauBinh_mc;
     std::shared_ptr<runtime::MovieClip> thoat_mc;
     std::shared_ptr<runtime::MovieClip> playingNotice_mc;
-    std::shared_ptr<runtime::MovieClip> winJackpot_mc;
 
     bool isInitialized = false;
     int NoPlayer = 0;
@@ -61,7 +63,7 @@ class UserSeat_mc : public runtime::Sprite {
     const Cards chi2Up{53, 53, 53, 53, 53};
 
     void init();
-    void reset();
+    void reset() override;
     void initBoxCards(double space, int cardStyle, int playerNo, CardPool* pool);
     BoxCards* getBoxCards() const { return boxCards.get(); }
     void initBoxCardsForChi(double space, int cardStyle, int playerNo, int localPlayerNo, int slot,
@@ -69,13 +71,20 @@ class UserSeat_mc : public runtime::Sprite {
     void initBoxCardsViewerForChi(double space, int cardStyle, int playerNo, int slot,
                                   CardPool* pool);
     void refreshBoxCardsForChi(int slot);
-    void alignUI(int slot);
-    void showEffectWinJackpot(double coin, int slot);
-    void removeEffectWinJackpot();
+    void alignUI(int slot) override;
+    // The three chi face up for the reveal: the first 3, the next 5 and the last 5 cards, each
+    // row sorted high to low and hidden until its step; the sorted rows.
+    std::array<Cards, 3> showChiFaceUp(const Cards& cards, CardPool& pool, int cardStyle);
     // The sập hầm mark empty; the status mark, the notice and the chi labels hidden.
     void hideMarks();
     // The notice's text field.
     std::shared_ptr<runtime::TextField> noticeText() const;
+
+  protected:
+    void jackpotStarted(runtime::MovieClip&) override;
+
+  private:
+    BinhArt art_;
 };
 
 }  // namespace binh
