@@ -37,10 +37,10 @@ class LayoutTest : public TableFixture {
     // What the table shows now: each seat with its panel, its row and count, its marks and
     // effects as a group of its own; the hand, the buttons, the played cards and the sâm
     // question. A chat balloon, there for a moment, may lie over the table.
-    support::LayoutCheck table() {
+    support::LayoutCheck shown() {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
-        if (auto* h = game->getBoxCardOwner())
+        if (auto* h = table().getBoxCardOwner())
             for (int id : h->cards()) check.piece("hand", h->getCardMC(id), "card_" + std::to_string(id));
         for (int p = 1; p <= 4; ++p) {
             auto panel = this->panel(p);
@@ -49,7 +49,7 @@ class LayoutTest : public TableFixture {
             check.piece(name, panel->main_movie, "panel");
             auto seat = this->seat(p);
             if (!seat) continue;
-            const bool own = panel->IndexStartFromMe == 1 && game->MPlayerNo > 0;
+            const bool own = panel->IndexStartFromMe == 1 && table().MPlayerNo > 0;
             if (!own && shows(seat->boxCards_mc)) check.piece(name, seat->boxCards_mc, "row");
             for (int i = 0; i < seat->numChildren(); ++i) {
                 auto child = seat->getChildAt(i);
@@ -58,14 +58,14 @@ class LayoutTest : public TableFixture {
                 check.piece(name, child);
             }
         }
-        for (const auto& b : {game->play_btn(), game->pass_btn(), game->ketQua_btn(),
-                              game->dealCards_btn()})
+        for (const auto& b : {controls().play_btn(), controls().pass_btn(), controls().ketQua_btn(),
+                              controls().dealCards_btn()})
             if (shows(b)) check.piece(b->name(), b);
-        for (int i = 0; i < game->numChildren(); ++i)
-            if (auto c = game->getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
+        for (int i = 0; i < table().numChildren(); ++i)
+            if (auto c = table().getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
                 check.piece("table cards", c);
         // The sâm question lies over the table, as a dialog does.
-        if (auto dialog = game->compoBaoSam(); shows(dialog)) {
+        if (auto dialog = controls().compoBaoSam(); shows(dialog)) {
             check.control(dialog->sam_btn(), "sâm").control(dialog->boQua_btn(), "no sâm");
             check.control(dialog->close_btn(), "close");
         }
@@ -79,13 +79,13 @@ class LayoutTest : public TableFixture {
 
 TEST_F(LayoutTest, AtTheDealWithTheSamQuestion) {
     dealt(HAND, 2);
-    ASSERT_TRUE(game->compoBaoSam()->visible());
-    table().expectSound("samloc-layout-deal");
+    ASSERT_TRUE(controls().compoBaoSam()->visible());
+    shown().expectSound("samloc-layout-deal");
 }
 
 TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     dealt(HAND, 2);
-    game->compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
     turn(2);
     play(2, cards("4s"));
     turn(3);
@@ -94,18 +94,18 @@ TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     loop.advance(1000);
     const int left = hand().cards().front(), right = hand().cards().back();
     pointer.tap(on(left));
-    EXPECT_TRUE(game->play_btn()->visible());
-    table().expectSound("samloc-layout-play-left");
+    EXPECT_TRUE(controls().play_btn()->visible());
+    shown().expectSound("samloc-layout-play-left");
     pointer.tap(on(left));
     pointer.tap(on(right));
-    table().expectSound("samloc-layout-play-right");
+    shown().expectSound("samloc-layout-play-right");
 }
 
 // The heap of each seat's beaten play, whichever way its cards turn, and the local player's
 // own play.
 TEST_F(LayoutTest, TheHeapOfEachSeat) {
     dealt(HAND, 2);
-    game->compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
     const struct {
         int pn;
         const char* play;
@@ -114,7 +114,7 @@ TEST_F(LayoutTest, TheHeapOfEachSeat) {
     for (const auto& p : plays) {
         play(p.pn, cards(p.play));
         loop.advance(400);
-        table().expectSound(std::string("samloc-layout-heap-") + p.play);
+        shown().expectSound(std::string("samloc-layout-heap-") + p.play);
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(LayoutTest, AtAChopWithTheMarks) {
     pm({{"cmd", 2}, {"pn", 3}, {"lc", cards("9s 9c 9d 9h")}, {"ib", true}});
     pm({{"cmd", 8}, {"cuter", 3}, {"cutee", 2}, {"cwi", 2000}, {"clo", -2000}});
     loop.advance(400);
-    table().expectSound("samloc-layout-chop");
+    shown().expectSound("samloc-layout-chop");
 }
 
 TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
@@ -150,10 +150,10 @@ TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
          {"rmi", rmi + "@@@" + std::to_string(card("Qs")) + ":" + std::to_string(card("Kh"))},
          {"du", 0}});
     loop.advance(1500);
-    table().expectSound("samloc-layout-end");
-    click(*game->ketQua_btn());
+    shown().expectSound("samloc-layout-end");
+    click(*controls().ketQua_btn());
     ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
-    auto check = table();
+    auto check = shown();
     hosttest::addMatchResult(check, *host);
     check.expectSound("samloc-layout-end-result");
 }

@@ -45,7 +45,7 @@ TEST_F(SeatViewTest, Counters) {
 
 TEST_F(SeatViewTest, TheRowsCountIsShownWhereItDrops) {
     inMatch({}, 1);
-    mainBoard().showNumCardOnBoxOfAllUser();
+    tableCards().showNumCardOnBoxOfAllUser();
     ASSERT_TRUE(seat(2)->numCardOnBox()->visible());
     EXPECT_EQ(seat(2)->getBoxCards()->totalCard, 10);
     // A face-down row shows three backs whatever it holds.
@@ -64,7 +64,7 @@ TEST_F(SeatViewTest, TheRowsCountIsShownWhereItDrops) {
     for (int type : {3, 2}) {
         room->setVariable("rti", type);
         inMatch({}, 1);
-        mainBoard().showNumCardOnBoxOfAllUser();
+        tableCards().showNumCardOnBoxOfAllUser();
         EXPECT_FALSE(seat(3)->numCardOnBox()->visible()) << type;
     }
 }
@@ -79,7 +79,7 @@ TEST_F(SeatViewTest, EffectsAndTheirPictures) {
     EXPECT_EQ(own->effectFrame("HieuUngThang_mc"), 0);
     EXPECT_EQ(other->effectFrame("HieuUngThang_mc"), 1);
     // The winner's seat lies above the others.
-    EXPECT_EQ(game->getChildIndex(panel(3).get()), game->numChildren() - 1);
+    EXPECT_EQ(table().getChildIndex(panel(3).get()), table().numChildren() - 1);
     struct Case {
         int kind, colour, rich;
         std::vector<int> frames;  // down the nesting
@@ -113,16 +113,16 @@ TEST_F(SeatViewTest, EffectsAndTheirPictures) {
 }
 
 TEST_F(SeatViewTest, TheDealLandsFortyCardsThenEndsOnce) {
-    auto& deal = *game->compoChiaBai();
+    auto& deal = *controls().compoChiaBai();
     int landed = 0, ended = 0;
     std::vector<int> rounds(5, 0);
     runtime::ListenerGroup on;
-    on += game->addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH,
+    on += table().addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH,
                                                      [&](kit::DealCardEvent& e) {
                                                          ++landed;
                                                          ++rounds[e.data()["UserIndex"].get<int>()];
                                                      });
-    on += game->addEventListener(kit::DealCardEvent::FINISH_ALL, [&](runtime::Event&) { ++ended; });
+    on += table().addEventListener(kit::DealCardEvent::FINISH_ALL, [&](runtime::Event&) { ++ended; });
     const std::string seats = "100,600,0,1,2,2.1,30,0,1|40,300,-90,4,1.05,1.05,0,-15,4|"
                               "600,100,-180,3,1.05,1.05,15,0,3|1200,300,-90,2,1.05,1.05,0,15,2";
     deal.NumCards(10);

@@ -2,16 +2,16 @@
 
 namespace samloc {
 
-class SamLocTable;
+class SamLocController;
 
 // What the table's play, pass, deselect, sort and result actions do, and which buttons the
 // player whose turn begins gets. It keeps nothing between calls: each action reads the local
-// player, the board and the own hand afresh from the table.
+// player, the board and the own hand afresh from the match and its table.
 class ButtonActionHandler {
   public:
     static constexpr const char* NOT_SENT = "Mất kết nối, nước đi chưa được gửi.";
 
-    explicit ButtonActionHandler(SamLocTable& table) : table_(table) {}
+    explicit ButtonActionHandler(SamLocController& match) : match_(match) {}
 
     // The turn begins for that player: the pass button only for the local player answering a
     // play in a round that goes on; the play button while cards are selected on the own turn.
@@ -23,7 +23,7 @@ class ButtonActionHandler {
     void KetQua_btn_Click();
 
   private:
-    SamLocTable& table_;
+    SamLocController& match_;
 };
 
 }  // namespace samloc

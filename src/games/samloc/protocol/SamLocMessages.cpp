@@ -1,10 +1,11 @@
 #include "games/samloc/protocol/SamLocMessages.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "games/samloc/protocol/SamLocJSONKeys.h"
+#include "games/shared/protocol/CardIds.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 namespace samloc {
 
@@ -21,23 +22,8 @@ const Json& at(const Json& c, const char* key) {
 
 }  // namespace
 
-int readCommand(const Json& content) {
-    const Json* cmd = wire::at(content, K::COMMAND);
-    if (!cmd || !cmd->is_number()) return -1;
-    return wire::int32Wrapped(*cmd);
-}
-
 CardList readCards(const Json& list) {
-    CardList out;
-    for (const Json& v : wire::arrayOrEmpty(list)) {
-        const double id = wire::numberOrNaN(v);
-        if (id >= 0 && id <= SamLocCards::FACE_DOWN && id == std::trunc(id)) {
-            out.push_back(static_cast<int>(id));
-        } else {
-            sorv::SF::showLog("samloc: a card id the game has not, dropped: " + v.dump());
-        }
-    }
-    return out;
+    return games::readCardIds(list, SamLocCards::FACE_DOWN, SIZE_MAX, "samloc");
 }
 
 std::optional<std::vector<PlayerEntry>> readPlayers(const Json* list) {

@@ -14,9 +14,6 @@ namespace samloc {
 // value of another type reads as 0, false or empty. Card ids outside 0-53 are dropped with a
 // trace; player records that are no object or hold no player number 1-4 are left out.
 
-// The command id of a "pm" content; -1 without one.
-int readCommand(const nlohmann::json& content);
-
 struct DealMessage {
     CardList cards;  // "lc": the local player's ten cards, in the order dealt
     int playerGoFirst = 0;
