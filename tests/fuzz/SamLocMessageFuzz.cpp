@@ -20,6 +20,7 @@ namespace {
 using namespace samloc;
 
 void cardsSafe(const CardList& cards) {
+    if (cards.size() > MAX_CARDS) std::abort();
     for (int c : cards)
         if (c < 0 || c > SamLocCards::FACE_DOWN) std::abort();
 }
@@ -69,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)readEndRound(c);
     (void)readSam(c);
     const auto remain = readRemainCard(c);
+    if (remain.lists.size() > SamLocBoardState::MAX_PLAYER) std::abort();
     for (const auto& list : remain.lists)
         cardsSafe(list);
     const auto snap = readReconnect(c);

@@ -721,7 +721,7 @@ void SamLocController::handleDataForReconnect(const Json& snapshot) {
             break;
         }
     }
-    table_.enableTimer(r.currentPlayerNo, static_cast<int>(r.timeOutMs / 1000));
+    table_.enableTimer(r.currentPlayerNo, wire::clampedInt32(r.timeOutMs / 1000));
     table_.StopTimerSamOutside();
     if (auto* hand = table_.getBoxCardOwner()) {
         hand->RemoveAll();

@@ -1,7 +1,6 @@
 #include "games/samloc/protocol/SamLocMessages.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "games/samloc/protocol/SamLocJSONKeys.h"
 #include "games/shared/protocol/CardIds.h"
@@ -23,7 +22,7 @@ const Json& at(const Json& c, const char* key) {
 }  // namespace
 
 CardList readCards(const Json& list) {
-    return games::readCardIds(list, SamLocCards::FACE_DOWN, SIZE_MAX, "samloc");
+    return games::readCardIds(list, SamLocCards::FACE_DOWN, MAX_CARDS, "samloc");
 }
 
 std::optional<std::vector<PlayerEntry>> readPlayers(const Json* list) {
@@ -82,7 +81,11 @@ UserLeaveMessage readUserLeave(const Json& c) {
 
 RemainCardMessage readRemainCard(const Json& c) {
     RemainCardMessage m;
-    for (const Json& list : wire::arrayOrEmpty(c, K::LIST_CARDS)) m.lists.push_back(readCards(list));
+    for (const Json& list : wire::arrayOrEmpty(c, K::LIST_CARDS)) {
+        // One hand per player number; no match has more.
+        if (m.lists.size() == SamLocBoardState::MAX_PLAYER) break;
+        m.lists.push_back(readCards(list));
+    }
     return m;
 }
 
