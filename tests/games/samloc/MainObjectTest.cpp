@@ -4,6 +4,7 @@
 
 #include "TableFixture.h"
 #include "games/samloc/protocol/SamLocConstants.h"
+#include "games/samloc/view/ChiaBaiTest.h"
 #include "games/samloc/view/CompoBaoSam.h"
 #include "games/samloc/view/CompoLuatSam.h"
 #include "games/samloc/view/SoundController.h"
@@ -14,6 +15,7 @@
 #include "runtime/media/Sound.h"
 #include "runtime/storage/LocalStorage.h"
 #include "runtime/text/TextField.h"
+#include "runtime/ui/TextInput.h"
 
 namespace {
 
@@ -141,6 +143,41 @@ TEST_F(MainObjectTest, TheStartButtonGoesToTheDealerBetweenMatches) {
     host->global->setIsPlaying(true);
     game->setDisplayDealerButton(ME);
     EXPECT_FALSE(controls().dealCards_btn()->visible());
+}
+
+// The testers' deal panel: thirteen or more numbers, "#" or "," between them, ride with the
+// start request; fewer ride as none.
+TEST_F(MainObjectTest, TheTestDealPanelGivesItsNumbersFromThirteenOn) {
+    std::vector<json> starts;
+    host->addEventListener<kit::DealCardEvent>(
+        kit::DealCardEvent::REQUEST_START, [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
+    auto panel = table().getChildByName<samloc::ChiaBaiTest>("chiaBaiTest");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(game->getChildObjectbyName("chiaBaiTest"), panel);
+    const json upTo12 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    struct Case {
+        const char* text;
+        json ids;
+    } cases[] = {
+        {"0#1#2#3#4#5#6#7#8#9#10#11#12", upTo12},
+        {"0,1,2,3,4,5,6,7,8,9,10,11,12", upTo12},
+        {"0#1,2#3,4#5,6#7,8#9,10#11,12", upTo12},
+        {"0#1#2#3#4#5#6#7#8#9#10#11", json::array()},
+        {"", json::array()},
+        // A part that is no number as a whole is 0; spaces around a number do not count.
+        {"5x#x##1.5# 7 #1#2#3#4#5#6#7#8", {0, 0, 0, 1, 7, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"0#1#2#3#4#5#6#7#8#9#10#11#12#13#14", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        panel->input().setText(c.text);
+        EXPECT_EQ(json(panel->getText()), c.ids);
+        starts.clear();
+        game->setDisplayDealerButton(ME);
+        click(*controls().dealCards_btn());
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts[0]["lc"], c.ids);
+    }
 }
 
 TEST_F(MainObjectTest, SideNoticesAndTheJackpot) {
