@@ -80,23 +80,49 @@ TEST_F(SeatViewTest, EffectsAndTheirPictures) {
     EXPECT_EQ(other->effectFrame("HieuUngThang_mc"), 1);
     // The winner's seat lies above the others.
     EXPECT_EQ(table().getChildIndex(panel(3).get()), table().numChildren() - 1);
-    struct Case {
-        int kind, colour, rich;
-        std::vector<int> frames;  // down the nesting
-    } cases[] = {{C::ALL_CARD_SAME_COLOR, 2, 1, {3, 1, 1}},
-                 {C::ALL_CARD_SAME_COLOR, 1, 1, {3, 0, 1}},
-                 {C::SAM_NGHEO_SAM_GIAU, 1, 2, {0, 1, 1}},
-                 {C::SAM_NGHEO_SAM_GIAU, 1, 1, {0, 0, 1}},
-                 {C::SANH_RONG, 1, 1, {5, 1}}};
-    for (const auto& c : cases) {
-        other->playEffectAutoWin(c.kind, 3, false, c.colour, c.rich);
-        auto movie = other->getChildByName<kit::VTSpriteSheetMovie>("HieuUngAutoWin");
-        std::vector<int> frames;
+    // The frames shown down the nesting of an effect, and the names of the effects shown.
+    auto shown = [&](const char* effect, std::vector<int>& frames, std::vector<std::string>& names) {
+        auto movie = other->getChildByName<kit::VTSpriteSheetMovie>(effect);
         for (auto* m = movie.get(); m;
              m = m->numChildren() ? dynamic_cast<kit::VTSpriteSheetMovie*>(m->getChildAt(0).get())
-                                  : nullptr)
+                                  : nullptr) {
             frames.push_back(m->curFrame);
+            names.push_back(m->name());
+        }
+    };
+    struct Case {
+        int kind, colour, rich;
+        std::vector<int> frames;
+        std::vector<std::string> names;
+    } cases[] = {
+        {C::ALL_CARD_SAME_COLOR, 2, 1, {3, 1, 1}, {"HieuUngAutoWin", "HU_CungMau", "HU_10do"}},
+        {C::ALL_CARD_SAME_COLOR, 1, 1, {3, 0, 1}, {"HieuUngAutoWin", "HU_CungMau", "HU_10den"}},
+        {C::SAM_NGHEO_SAM_GIAU, 1, 2, {0, 1, 1},
+         {"HieuUngAutoWin", "HU_SamGiauSamNgheo", "HU_samgiau"}},
+        {C::SAM_NGHEO_SAM_GIAU, 1, 1, {0, 0, 1},
+         {"HieuUngAutoWin", "HU_SamGiauSamNgheo", "HU_samngheo"}},
+        {C::NAM_DOI, 1, 1, {1, 1}, {"HieuUngAutoWin", "HU_5doi"}},
+        {C::BA_XAM_CO, 1, 1, {2, 1}, {"HieuUngAutoWin", "HU_3xamco"}},
+        {C::TU_QUY_2, 1, 1, {4, 1}, {"HieuUngAutoWin", "HU_tuquy2"}},
+        {C::SANH_RONG, 1, 1, {5, 1}, {"HieuUngAutoWin", "HU_sanhrong"}}};
+    for (const auto& c : cases) {
+        other->playEffectAutoWin(c.kind, 3, false, c.colour, c.rich);
+        std::vector<int> frames;
+        std::vector<std::string> names;
+        shown("HieuUngAutoWin", frames, names);
         EXPECT_EQ(frames, c.frames) << c.kind << " " << c.colour << " " << c.rich;
+        EXPECT_EQ(names, c.names) << c.kind << " " << c.colour << " " << c.rich;
+    }
+    for (int result : {C::SAM_THANH_CONG, C::SAM_THAT_BAI}) {
+        other->playEffectResultSam(result, 3, false);
+        std::vector<int> frames;
+        std::vector<std::string> names;
+        shown("HieuUngResultSam", frames, names);
+        EXPECT_EQ(frames, (std::vector<int>{result - 1, 1})) << result;
+        EXPECT_EQ(names, (std::vector<std::string>{
+                             "HieuUngResultSam",
+                             result == C::SAM_THANH_CONG ? "HU_thangsam" : "HU_thuasam"}))
+            << result;
     }
     // The marks: báo never at the own seat; a reset keeps them, the result's clearing does not.
     own->playEffectSam_Bao_Cong(C::BAO, 1, true);
