@@ -61,11 +61,17 @@ double SamLocTable::randomUnit() {
     return std::uniform_real_distribution<double>(0, 1)(random_);
 }
 
+Pictures SamLocTable::pictures() const {
+    // The host's services outlive the table and what it hands out.
+    return [&screen = services().screen, &session = services().session](const std::string& name) {
+        // Until the host knows its game, the game is this one.
+        const int id = session.hasSession() && session.gameID() > 0 ? session.gameID() : GAME_ID;
+        return screen.getBitmapDataTextureOfAtlas(name, id, ResourceName::ATLAS);
+    };
+}
+
 std::shared_ptr<runtime::BitmapData> SamLocTable::picture(const std::string& name) const {
-    const auto& session = services().session;
-    // Until the host knows its game, the game is this one.
-    const int id = session.hasSession() && session.gameID() > 0 ? session.gameID() : GAME_ID;
-    return services().screen.getBitmapDataTextureOfAtlas(name, id, ResourceName::ATLAS);
+    return pictures()(name);
 }
 
 int SamLocTable::roomType() const {
@@ -95,7 +101,7 @@ void SamLocTable::initialiseTable() {
 // --- the seats ---
 
 std::shared_ptr<runtime::DisplayObject> SamLocTable::makeSeatView() {
-    return std::make_shared<UserSeat_mc>([this](const std::string& name) { return picture(name); });
+    return std::make_shared<UserSeat_mc>(pictures());
 }
 
 int SamLocTable::playerNoOf(double userId, bool availableOnly) const {

@@ -9,6 +9,7 @@
 #include "games/samloc/rules/SamLocBoardState.h"
 #include "games/samloc/rules/SamLocCards.h"
 #include "games/samloc/view/DisplayController.h"
+#include "games/samloc/view/SeatEffects.h"
 #include "games/shared/table/SeatTable.h"
 #include "games/shared/table/TableJackpot.h"
 
@@ -67,7 +68,8 @@ class SamLocTable : public games::SeatTable {
     std::mt19937& random() { return random_; }
     // Uniform in [0, 1).
     double randomUnit();
-    // A picture of the game's atlas (the hosted game's, this one before the host knows it).
+    // Pictures of the game's atlas (the hosted game's, this one before the host knows it).
+    Pictures pictures() const;
     std::shared_ptr<runtime::BitmapData> picture(const std::string& name) const;
     // The joined room's type; 0 before the host has its session.
     int roomType() const;
