@@ -73,7 +73,7 @@ class SamLocDropResume : public support::StandinMatch<ModuleFixture>,
         } else {
             pointer.tap(on(best));
             ASSERT_EQ(this->hand().selectedCards, CardList{best});
-            ASSERT_TRUE(controls().play_btn()->visible());
+            ASSERT_TRUE(playOffered());
             click(*controls().play_btn());
         }
         loop.runUntil([&] {

@@ -33,14 +33,14 @@ TEST_F(HandTest, APressOnTheOwnTurnTogglesAtOnceAndASwipeWhileDown) {
     EXPECT_DOUBLE_EQ(y(card("9d")), -20);
     pointer.release(on(card("9d")));
     EXPECT_DOUBLE_EQ(y(card("9d")), -20);  // the release toggles nothing
-    EXPECT_TRUE(controls().play_btn()->visible());
+    EXPECT_TRUE(playOffered());
     // A swipe: each card the finger leaves toggles, the pressed one too.
     pointer.press(on(card("Kd")));
     pointer.move(on(card("Qc")));
     pointer.move(on(card("Js")));
     pointer.release(on(card("Js")));
     EXPECT_EQ(hand().selectedCards, cards("9d Qc"));
-    EXPECT_FALSE(controls().play_btn()->visible());  // 9 and Q are no play
+    EXPECT_FALSE(playOffered());  // 9 and Q are no play
     // A mouse passing over the hand with no button down selects nothing.
     for (int id : cards("10h 8c 7s 6h")) pointer.move(on(id));
     pointer.move({640, 100});
@@ -106,13 +106,13 @@ TEST_F(HandTest, ThePlayButtonFollowsTheSelection) {
     dealt(1);
     mainBoard().currentCards = cards("5s 6c 7d");
     pointer.tap(on(card("8c")));
-    EXPECT_FALSE(controls().play_btn()->visible());
+    EXPECT_FALSE(playOffered());
     pointer.tap(on(card("9d")));
     // Two picked cards of a straight complete it once, with the lowest that beats 5-6-7.
     CardList picked = hand().selectedCards;
     std::sort(picked.begin(), picked.end());
     EXPECT_EQ(picked, cards("7s 8c 9d"));
-    EXPECT_TRUE(controls().play_btn()->visible());
+    EXPECT_TRUE(playOffered());
     EXPECT_TRUE(hand().isAlreadySelectedAutomatically);
     for (int id : hand().selectedCards) EXPECT_DOUBLE_EQ(y(id), -20);
     // Deselected, and picked again: no second completion while the lock holds.
@@ -135,7 +135,7 @@ TEST_F(HandTest, PlayAndPassGoToTheServer) {
     // Nothing selected, then a card that does not beat, then one that does.
     controls().play_btn()->setVisible(true);
     match().buttonActionHandler.Play_btn_Click();
-    EXPECT_FALSE(controls().play_btn()->visible());
+    EXPECT_FALSE(playOffered());
     pointer.tap(on(card("Js")));
     pointer.tap(on(card("10h")));
     match().buttonActionHandler.Play_btn_Click();

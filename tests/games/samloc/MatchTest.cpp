@@ -178,6 +178,39 @@ TEST_F(MatchTest, PassesTurnsAndTheEndOfARound) {
     EXPECT_FALSE(controls().pass_btn()->visible());
 }
 
+TEST_F(MatchTest, TheOwnTurnShowsThePlayButtonBeforeACardIsPicked) {
+    dealt(HAND, 1);
+    const auto& button = controls().play_btn();
+    const auto notices = host->globalComponents->compoChat()->entries().size();
+    // The free lead: the button shows at once, dimmed, and a press does nothing.
+    turn(1);
+    EXPECT_TRUE(button->visible());
+    EXPECT_FALSE(playOffered());
+    EXPECT_DOUBLE_EQ(button->alpha(), samloc::DisplayController::UNPLAYABLE_ALPHA);
+    click(*button);
+    EXPECT_EQ(host->globalComponents->compoChat()->entries().size(), notices);
+    pointer.tap(on(card("3s")));
+    EXPECT_TRUE(playOffered());
+    EXPECT_DOUBLE_EQ(button->alpha(), 1);
+    pointer.tap(on(card("3s")));
+    EXPECT_TRUE(button->visible() && !playOffered());
+    pointer.tap(on(card("3s")));
+    click(*button);
+    const auto sent = waitMoves(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["c"], json(cards("3s")));
+    EXPECT_FALSE(button->visible());
+    play(1, cards("3s"));
+    turn(2);
+    EXPECT_FALSE(button->visible());
+    // A single picked against a pair, then the round ends with the own lead: it is judged
+    // against the free table.
+    play(2, cards("5s 5h"));
+    pointer.tap(on(card("Js")));
+    turn(1, true);
+    EXPECT_TRUE(playOffered());
+}
+
 TEST_F(MatchTest, ALeaverOnTurnMovesTheClock) {
     dealt(HAND, 2);
     turn(2);
@@ -220,7 +253,7 @@ TEST_F(MatchTest, BaoAndCongHeo) {
     pm({{"cmd", 13}});
     EXPECT_TRUE(mainBoard().getUserByPlayerNo(1)->isChetUng);
     pointer.tap(on(card("Js")));
-    EXPECT_FALSE(controls().play_btn()->visible());
+    EXPECT_FALSE(playOffered());
 }
 
 TEST_F(MatchTest, ARefusedPlayIsToldAndOfferedAgain) {
@@ -238,7 +271,7 @@ TEST_F(MatchTest, ARefusedPlayIsToldAndOfferedAgain) {
     const auto& lines = host->globalComponents->compoChat()->entries();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().text, "Chưa tới lượt &lt;i&gt;bạn&lt;/i&gt;");
-    EXPECT_TRUE(controls().play_btn()->visible());
+    EXPECT_TRUE(playOffered());
     // Only a code: the configured text.
     play(1, cards("Js"), {{"ec", "2"}});
     EXPECT_EQ(host->globalComponents->compoChat()->entries().back().text, "Bài không hợp lệ");

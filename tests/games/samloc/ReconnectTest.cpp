@@ -65,11 +65,11 @@ TEST_F(ReconnectTest, MidRoundThePlayOnTheTableIsThePlayInForce) {
     EXPECT_TRUE(controls().pass_btn()->visible());
     // The play check judges against the pair: a single is refused, a higher pair goes.
     pointer.tap(on(card("9h")));
-    EXPECT_FALSE(controls().play_btn()->visible());
+    EXPECT_FALSE(playOffered());
     pointer.tap(on(card("9h")));
     pointer.tap(on(card("Js")));
     pointer.tap(on(card("Jc")));
-    ASSERT_TRUE(controls().play_btn()->visible());
+    ASSERT_TRUE(playOffered());
     click(*controls().play_btn());
     const auto sent = waitMoves(1);
     EXPECT_EQ(sent.back()["cmd"], 2);
@@ -84,7 +84,7 @@ TEST_F(ReconnectTest, AnEmptyPlayIsAFreeRound) {
     EXPECT_TRUE(mainBoard().currentCards.empty());
     EXPECT_FALSE(controls().pass_btn()->visible());  // leading: nothing to pass
     pointer.tap(on(card("3s")));
-    EXPECT_TRUE(controls().play_btn()->visible());
+    EXPECT_TRUE(playOffered());
 }
 
 TEST_F(ReconnectTest, AnEndedMatchOnlyShowsTheResultAgain) {

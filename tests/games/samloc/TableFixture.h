@@ -83,6 +83,11 @@ class ModuleFixture : public hosttest::HostFixture {
     samloc::SamLocTable& table() { return game->table(); }
     samloc::SamLocController& match() { return game->match(); }
     samloc::DisplayController& controls() { return table().displayController; }
+    // The play button shows and takes a press.
+    bool playOffered() {
+        const auto& play = controls().play_btn();
+        return play->visible() && play->enabled();
+    }
     std::shared_ptr<host::CompoUserInfoPlay> panel(int position) {
         return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(table().panelAt(position));
     }

@@ -14,8 +14,7 @@ void ButtonActionHandler::enableButtonForNextPlayer(int nextPlayer, bool isEndRo
     auto& board = match_.mainBoard;
     const int me = table.MPlayerNo;
     if (isEndRound && hand) hand->isPassPlay = false;
-    if (me > 0 && board.currentPlayer == me && hand && !hand->selectedCards.empty())
-        controls.play_btn()->setVisible(true);
+    if (me > 0 && board.currentPlayer == me && hand) hand->callBackSelectedCard();
     if (me > 0 && nextPlayer == me) {
         controls.pass_btn()->setVisible(!isEndRound && !board.previousCardsDown.empty());
     } else {
@@ -32,15 +31,19 @@ void ButtonActionHandler::Play_btn_Click() {
     if (me <= 0 || board.currentPlayer != me || !hand) return;
     auto& dialogs = match_.services().dialogs;
     table.displayController.play_btn()->setVisible(false);
+    auto& controls = table.displayController;
+    // Refused here: the button stays, taking no press until the selection changes.
     if (hand->selectedCards.empty()) {
         hand->isAlreadySelectedAutomatically = false;
         dialogs.setNotice(match_.gameConfig().NoSelected);
+        controls.offerPlay(false);
         return;
     }
     auto user = board.getUserByPlayerNo(me);
     CardList selection = hand->selectedCards;
     if (!board.checkCardsToDown(selection, user.get())) {
         dialogs.setNotice(match_.gameConfig().InvalidSelected);
+        controls.offerPlay(false);
         return;
     }
     // The cards leave the hand when the server's play comes back.
@@ -59,11 +62,12 @@ void ButtonActionHandler::Pass_btn_Click() {
     auto user = board.getUserByPlayerNo(me);
     const bool wasInRound = user ? user->isInRound : true;
     if (user) user->isInRound = false;
-    table.displayController.pass_btn()->setVisible(false);
+    table.displayController.hideAllButtons();
     if (match_.requests.sendPassPlay(me, match_.startMatchTime) == RequestResult::NOT_CONNECTED) {
         // Still the local player's turn.
         if (user) user->isInRound = wasInRound;
         table.displayController.pass_btn()->setVisible(true);
+        if (auto* hand = table.getBoxCardOwner()) hand->callBackSelectedCard();
         match_.services().dialogs.setNotice(NOT_SENT);
     }
 }
@@ -76,7 +80,7 @@ void ButtonActionHandler::BoChon_btn_Click() {
     hand->defragment2(hand->spread());
     hand->resetCardYToZero();
     hand->isAlreadySelectedAutomatically = false;
-    match_.table().displayController.play_btn()->setVisible(false);
+    hand->callBackSelectedCard();
 }
 
 void ButtonActionHandler::Sort_btn_Click() {

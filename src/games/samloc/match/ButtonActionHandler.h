@@ -14,7 +14,8 @@ class ButtonActionHandler {
     explicit ButtonActionHandler(SamLocController& match) : match_(match) {}
 
     // The turn begins for that player: the pass button only for the local player answering a
-    // play in a round that goes on; the play button while cards are selected on the own turn.
+    // play in a round that goes on; on the own turn the play button, taking a press while the
+    // selection may be played (the hand's rule).
     void enableButtonForNextPlayer(int nextPlayer, bool isEndRound);
     void Play_btn_Click();
     void Pass_btn_Click();

@@ -398,8 +398,9 @@ void SamLocController::ReceiveNextPlayer(const NextPlayerMessage& m) {
             hand->stopDrag();
             hand->showAllCardNotDefrag();
         }
-    buttonActionHandler.enableButtonForNextPlayer(m.playerNo, m.isEndRound);
+    // A round that ended leaves a free table: the own selection is judged against nothing.
     if (m.isEndRound) board.currentCards.clear();
+    buttonActionHandler.enableButtonForNextPlayer(m.playerNo, m.isEndRound);
 }
 
 void SamLocController::ReceiveUserLeave(const UserLeaveMessage& m) {
@@ -408,15 +409,12 @@ void SamLocController::ReceiveUserLeave(const UserLeaveMessage& m) {
     if (board.currentPlayer == m.playerNo) table_.enableTimer(m.nextPlayer);
     board.previousPlayer = m.playerNo;
     board.currentPlayer = m.nextPlayer;
-    buttonActionHandler.enableButtonForNextPlayer(m.nextPlayer, m.isEndRound);
-    if (m.nextPlayer == table_.MPlayerNo && table_.MPlayerNo > 0)
-        if (auto* hand = table_.getBoxCardOwner(); hand && !hand->selectedCards.empty())
-            table_.displayController.play_btn()->setVisible(true);
     if (m.isEndRound) {
         table_.tableCards().removeCardsThrew();
         table_.tableCards().removeCurrentCards();
         board.currentCards.clear();
     }
+    buttonActionHandler.enableButtonForNextPlayer(m.nextPlayer, m.isEndRound);
 }
 
 bool SamLocController::checkSam(const SamMessage& m) {

@@ -47,8 +47,10 @@ void SamLoc::initialise() {
     table_->initialiseTable();
     auto& controls = table_->displayController;
     auto& buttons = match_->buttonActionHandler;
-    controls.play_btn()->addEventListener(runtime::MouseEvent::CLICK,
-                                          [&buttons](runtime::Event&) { buttons.Play_btn_Click(); });
+    controls.play_btn()->addEventListener(
+        runtime::MouseEvent::CLICK, [&buttons, play = controls.play_btn().get()](runtime::Event&) {
+            if (play->enabled()) buttons.Play_btn_Click();
+        });
     controls.pass_btn()->addEventListener(runtime::MouseEvent::CLICK,
                                           [&buttons](runtime::Event&) { buttons.Pass_btn_Click(); });
     controls.ketQua_btn()->addEventListener(

@@ -183,6 +183,13 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::TimerSam() {
     return timerSam_;
 }
 
+void DisplayController::offerPlay(bool playable) {
+    auto& play = play_btn();
+    play->setVisible(true);
+    play->setEnabled(playable);
+    play->setAlpha(playable ? 1 : UNPLAYABLE_ALPHA);
+}
+
 void DisplayController::hideAllButtons() {
     pass_btn()->setVisible(false);
     play_btn()->setVisible(false);

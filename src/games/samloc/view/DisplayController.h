@@ -46,6 +46,10 @@ class DisplayController {
     CompoBaoSam* compoBaoSamIfMade() const { return compoBaoSam_.get(); }
     runtime::MovieClip* TimerSamIfMade() const { return timerSam_.get(); }
     void hideAllButtons();
+    // On the own turn the play button shows whatever is selected, so the player sees what the
+    // turn asks; it takes a press only while the selection may be played, dimmed otherwise.
+    void offerPlay(bool playable);
+    static constexpr double UNPLAYABLE_ALPHA = 0.45;
     // The play and pass buttons sit 17 units higher on a phone that needs it; never here.
     static bool raisedButtons() { return false; }
 

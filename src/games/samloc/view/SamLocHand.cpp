@@ -50,25 +50,20 @@ bool SamLocHand::takesTouches() const {
 void SamLocHand::callBackSelectedCard() {
     auto& board = table_.boardState();
     auto me = board.getUserByPlayerNo(MPlayerNo);
-    auto& play = table_.displayController.play_btn();
-    if (!isMyTurn() || selectedCards.empty()) {
-        play->setVisible(false);
+    auto& controls = table_.displayController;
+    if (!isMyTurn()) {
+        controls.play_btn()->setVisible(false);
         return;
     }
     if (me && me->isChetUng) return;
-    bool shown;
-    if (board.currentCards.empty()) {
-        shown = SamLocRule::getType(selectedCards) > 0;
-    } else {
-        CardList inForce = board.currentCards;
-        shown = SamLocRule::checkToDown(inForce, selectedCards);
-    }
-    play->setVisible(shown);
-    if (!shown) return;
-    table_.addChild(play);
+    CardList inForce = board.currentCards;
+    const bool playable = !selectedCards.empty() &&
+                          (inForce.empty() ? SamLocRule::getType(selectedCards) > 0
+                                           : SamLocRule::checkToDown(inForce, selectedCards));
+    controls.offerPlay(playable);
+    if (!playable) return;
     if (auto panel = table_.getCompoUserInfoPlayByPlayerNo(MPlayerNo)) table_.addChild(panel);
-    play->setAlpha(1);
-    table_.displayController.pass_btn()->setAlpha(1);
+    controls.pass_btn()->setAlpha(1);
 }
 
 void SamLocHand::selectCard(int id) {
