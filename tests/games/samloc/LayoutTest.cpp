@@ -2,8 +2,12 @@
 // stage and clear of the others (pictures: test-output/samloc-layout-*.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "TableFixture.h"
 #include "games/samloc/view/CompoBaoSam.h"
+#include "games/samloc/view/SeatEffects.h"
 #include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
 #include "host/messages/MatchFlowHandlers.h"
@@ -68,12 +72,47 @@ class LayoutTest : public TableFixture {
         if (auto dialog = controls().compoBaoSam(); shows(dialog)) {
             check.control(dialog->sam_btn(), "sâm").control(dialog->boQua_btn(), "no sâm");
             check.control(dialog->close_btn(), "close");
+            // The question and its countdown read apart.
+            check.piece("sâm question", dialog->mainMovie->getChildByName("title"));
+            check.piece("sâm countdown", dialog->countDown_txt());
         }
         return check;
     }
-    void play(int pn, const CardList& c) {
-        pm({{"cmd", 2}, {"pn", pn}, {"lc", c}});
+    void play(int pn, const CardList& c, bool bao = false) {
+        pm({{"cmd", 2}, {"pn", pn}, {"lc", c}, {"ib", bao}});
         loop.advance(400);
+    }
+    // The gap between two boxes; 0 where they touch or overlap.
+    static double gap(const runtime::Rectangle& a, const runtime::Rectangle& b) {
+        const double dx = std::max({0.0, a.x - (b.x + b.width), b.x - (a.x + a.width)});
+        const double dy = std::max({0.0, a.y - (b.y + b.height), b.y - (a.y + a.height)});
+        return std::hypot(dx, dy);
+    }
+    // Every mark and effect a seat shows, and another player's row or opened hand, lies nearer
+    // its own panel than any other seat's, so that whose it is can be told.
+    void expectMarksAtTheirSeats() {
+        using E = samloc::SeatEffects;
+        const auto box = [](const runtime::DisplayObject& o) {
+            return support::LayoutCheck::shownBox(o);
+        };
+        for (int p = 1; p <= 4; ++p) {
+            auto s = seat(p);
+            if (!s) continue;
+            std::vector<std::pair<std::string, runtime::Rectangle>> marks;
+            for (const char* name : {E::HieuUngSam_mc, E::Bao_mc, E::Cong_mc, E::HieuUng_Den,
+                                     E::HieuUngThang_mc, E::HieuUngResultSam, E::HieuUngAutoWin})
+                if (s->effectShown(name)) marks.emplace_back(name, box(*s->getChildByName(name)));
+            if (p != table().MPlayerNo && shows(s->boxCards_mc))
+                marks.emplace_back("cards", box(*s->boxCards_mc));
+            for (const auto& [name, at] : marks) {
+                const double own = gap(at, box(*panel(p)->main_movie));
+                for (int q = 1; q <= 4; ++q) {
+                    if (q == p || !panel(q)) continue;
+                    EXPECT_LT(own, gap(at, box(*panel(q)->main_movie)))
+                        << name << " of seat " << p << " against seat " << q;
+                }
+            }
+        }
     }
 };
 
@@ -128,6 +167,19 @@ TEST_F(LayoutTest, AtAChopWithTheMarks) {
     pm({{"cmd", 8}, {"cuter", 3}, {"cutee", 2}, {"cwi", 2000}, {"clo", -2000}});
     loop.advance(400);
     shown().expectSound("samloc-layout-chop");
+    expectMarksAtTheirSeats();
+}
+
+// Every other seat down to its last card, with no sâm declared.
+TEST_F(LayoutTest, TheBaoOfEachSeat) {
+    dealt(HAND, 2);
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    play(2, cards("3h"), true);
+    play(3, cards("4d"), true);
+    play(4, cards("5h"), true);
+    for (int p : {2, 3, 4}) ASSERT_TRUE(seat(p)->effectShown(samloc::SeatEffects::Bao_mc)) << p;
+    shown().expectSound("samloc-layout-bao");
+    expectMarksAtTheirSeats();
 }
 
 TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
@@ -151,6 +203,7 @@ TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
          {"du", 0}});
     loop.advance(1500);
     shown().expectSound("samloc-layout-end");
+    expectMarksAtTheirSeats();
     click(*controls().ketQua_btn());
     ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
     auto check = shown();

@@ -467,12 +467,7 @@ void SamLocController::openCardAndShowResultEffect() {
         box->RemoveAll();
         // The count of the row goes with it: what is left shows face up.
         if (auto* count = seat->numCardOnBox()) count->setVisible(false);
-        if (!isMe) {
-            box->Space = UserSeat_mc::OPEN_SPACE;
-            box->WCARD = UserSeat_mc::OPEN_CARD_W;
-            box->HCARD = UserSeat_mc::OPEN_CARD_H;
-            box->maxShownBacks = 0;
-        }
+        if (!isMe) seat->openRow();
         const CardList list =
             pn - 1 < static_cast<int>(remain_.lists.size()) ? remain_.lists[pn - 1] : CardList{};
         if (!list.empty()) {

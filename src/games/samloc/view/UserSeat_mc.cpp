@@ -30,18 +30,18 @@ constexpr Point ROW_AT[5] = {{}, {270, 40}, {-10, 20}, {-130, 30}, {358, 20}};
 constexpr double ROW_TURN[5] = {0, 0, 90, 0, 90};
 constexpr Point COUNT_AT[5] = {{}, {302, 84}, {-54, 80}, {-98, 74}, {324, 80}};
 constexpr Point PLAY_AT[5] = {{}, {130, -62}, {-241, 40}, {0, 202}, {370, 34}};
-// The opened hands at the end: 10 cards of 83 at a step of 36 are 407 wide. The top seat's
-// lies right of the star under the header bar, the left seat's under the top panel, the right
-// seat's in the middle below it.
-constexpr Point OPEN_AT[5] = {{}, {270, 40}, {-417, 130}, {365, 73}, {270, 15}};
-// The result pictures lie clear of the opened hands: the left seat's under its panel, the top
-// seat's under the left seat's hand, the right seat's between the top and right hands.
-constexpr Point EFFECT_AT[5] = {{}, {400, 85}, {-210, 70}, {60, 342}, {105, 222}};
-// The local player's big pictures, right of the panel between the right seat's opened hand and
-// the own hand.
-constexpr Point OWN_EFFECT_AT = {460, 184};
-// Outside the panel's picture, which covers the seat view.
-constexpr Point MARK_AT[5] = {{}, {300, 160}, {-54, 172}, {300, 110}, {315, 172}};
+// The opened hands at the end, each nearer its own panel than any other: the side seats' (10
+// cards of 76 at a step of 30 are 346 wide) side by side beside their panels, clear of the top
+// panel; the top seat's, smaller, left of its panel where its face-down row lay.
+constexpr Point OPEN_AT[5] = {{}, {270, 40}, {-356, 25}, {-294, 76}, {270, 25}};
+// Each result picture at its own seat, clear of the opened hands: the side seats' under their
+// panels, the top seat's right of its panel under the star.
+constexpr Point EFFECT_AT[5] = {{}, {400, 85}, {130, 232}, {370, 148}, {130, 232}};
+// The local player's big pictures, right of the panel, under the side seats' opened hands.
+constexpr Point OWN_EFFECT_AT = {423, 154};
+// Outside the panel's picture, which covers the seat view; the top seat's under the star's
+// counter.
+constexpr Point MARK_AT[5] = {{}, {300, 160}, {-54, 172}, {317, 155}, {315, 172}};
 constexpr Point OWN_MARK_AT = {310, 158};
 constexpr Point REMAIN_AT[5] = {{}, {330, 130}, {-150, 150}, {-110, 130}, {290, 150}};
 constexpr Point OWN_REMAIN_AT = {-280, 118};
@@ -304,8 +304,20 @@ void UserSeat_mc::alignUIShowCard(int seatIndex) {
     const int i = index(seatIndex);
     if (i == 1) return;
     boxCards_mc->setRotation(0);
-    boxCards_mc->setX(OPEN_AT[i].x);
+    // The right seat's hand ends at its panel however many cards it holds.
+    const int n = boxCards_ ? static_cast<int>(boxCards_->cards().size()) : 0;
+    const double shorter = i == 2 && n > 0 ? (SamLocTable::HAND_CARDS - n) * OPEN_SPACE : 0;
+    boxCards_mc->setX(OPEN_AT[i].x + shorter);
     boxCards_mc->setY(OPEN_AT[i].y);
+}
+
+void UserSeat_mc::openRow() {
+    if (!boxCards_) return;
+    const bool top = indexStartFromMe == 3;
+    boxCards_->Space = top ? TOP_OPEN_SPACE : OPEN_SPACE;
+    boxCards_->WCARD = top ? TOP_OPEN_CARD_W : OPEN_CARD_W;
+    boxCards_->HCARD = top ? TOP_OPEN_CARD_H : OPEN_CARD_H;
+    boxCards_->maxShownBacks = 0;
 }
 
 void UserSeat_mc::forget(std::shared_ptr<kit::VTSpriteSheetMovie>& e) {

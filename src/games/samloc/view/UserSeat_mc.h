@@ -42,9 +42,13 @@ class UserSeat_mc : public games::SeatView {
     static constexpr double ROW_CARD_H = 88;
     static constexpr double HAND_SPACE = 113;
     // The opened hands at the end of a match.
-    static constexpr double OPEN_SPACE = 36;
-    static constexpr double OPEN_CARD_W = 83;
-    static constexpr double OPEN_CARD_H = 108;
+    static constexpr double OPEN_SPACE = 30;
+    static constexpr double OPEN_CARD_W = 76;
+    static constexpr double OPEN_CARD_H = 99;
+    // The top seat's, left of its panel, as small as the face-down row it replaces.
+    static constexpr double TOP_OPEN_SPACE = 24;
+    static constexpr double TOP_OPEN_CARD_W = 66;
+    static constexpr double TOP_OPEN_CARD_H = 86;
     static constexpr double JACKPOT_SHOW_MS = 5000;
 
     explicit UserSeat_mc(Pictures pictures);
@@ -84,6 +88,8 @@ class UserSeat_mc : public games::SeatView {
     void alignUI(int seatIndex) override;
     // The row turned back to horizontal and placed for reading the opened cards.
     void alignUIShowCard(int seatIndex);
+    // The row made ready for the opened cards: face up, at the size and step of its seat.
+    void openRow();
     // Effects, counts and the jackpot win gone and rows emptied; the sâm and báo marks stay.
     void reset() override;
     void removeEffectNotUseInShowResult();
