@@ -140,6 +140,28 @@ TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     shown().expectSound("samloc-layout-play-right");
 }
 
+// A watcher: the player in the watcher's bottom place plays like the others, his row and play
+// clear of his panel.
+TEST_F(LayoutTest, AWatchersTable) {
+    seatBoard(-1, 4);
+    pm(deal({}, 1));
+    loop.advance(2000);
+    ASSERT_EQ(table().MPlayerNo, 0);
+    turn(1);
+    play(1, cards("4s"));
+    turn(2);
+    play(2, cards("8s"));
+    turn(3);
+    pm({{"cmd", 3}, {"pn", 3}, {"ier", false}});
+    turn(1);
+    play(1, cards("Qs"));
+    turn(2);
+    pm({{"cmd", 3}, {"pn", 2}, {"ier", false}});
+    loop.advance(400);
+    shown().expectSound("samloc-layout-watcher");
+    expectMarksAtTheirSeats();
+}
+
 // The heap of each seat's beaten play, whichever way its cards turn, and the local player's
 // own play.
 TEST_F(LayoutTest, TheHeapOfEachSeat) {

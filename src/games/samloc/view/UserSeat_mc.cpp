@@ -30,6 +30,11 @@ constexpr Point ROW_AT[5] = {{}, {270, 40}, {-10, 20}, {-130, 30}, {358, 20}};
 constexpr double ROW_TURN[5] = {0, 0, 90, 0, 90};
 constexpr Point COUNT_AT[5] = {{}, {302, 84}, {-54, 80}, {-98, 74}, {324, 80}};
 constexpr Point PLAY_AT[5] = {{}, {130, -62}, {-241, 40}, {0, 202}, {370, 34}};
+// A watcher's bottom player has a panel of the others' size in the watcher's place: his row
+// and its count lie under the panel, where no own hand is, and his plays land right of it.
+constexpr Point WATCHED_ROW_AT = {10, 203};
+constexpr Point WATCHED_COUNT_AT = {42, 247};
+constexpr Point WATCHED_PLAY_AT = {275, 20};
 // The opened hands at the end, each nearer its own panel than any other: the side seats' (10
 // cards of 76 at a step of 30 are 346 wide) side by side beside their panels, clear of the top
 // panel; the top seat's, smaller, left of its panel where its face-down row lay.
@@ -162,8 +167,9 @@ void UserSeat_mc::showNumCardOnBox(int count, int seatIndex, bool isOwnSeat) {
     addChild(numCardOnBox_);
     const int i = index(seatIndex);
     if (i != 1 || !isOwnSeat) {
-        clip->setX(COUNT_AT[i].x);
-        clip->setY(COUNT_AT[i].y);
+        const Point at = watched(i) ? WATCHED_COUNT_AT : COUNT_AT[i];
+        clip->setX(at.x);
+        clip->setY(at.y);
     }
 }
 
@@ -273,16 +279,18 @@ void UserSeat_mc::alignUI(int seatIndex) {
     const int i = index(seatIndex);
     indexStartFromMe = i;
     boxCards_mc->setRotation(ROW_TURN[i]);
-    boxCards_mc->setX(ROW_AT[i].x);
-    boxCards_mc->setY(ROW_AT[i].y);
+    const Point row = watched(i) ? WATCHED_ROW_AT : ROW_AT[i];
+    boxCards_mc->setX(row.x);
+    boxCards_mc->setY(row.y);
     if (i == 1) {
         ownerCards_mc->setY(OWN_HAND_AT.y);
         if (!boxCardsOwner_ || boxCardsOwner_->cards().empty()) ownerCards_mc->setX(OWN_HAND_AT.x);
     }
-    cardDownPoint = PLAY_AT[i];
+    cardDownPoint = watched(i) ? WATCHED_PLAY_AT : PLAY_AT[i];
     if (numCardOnBox_) {
-        numCardOnBox_->setX(COUNT_AT[i].x);
-        numCardOnBox_->setY(COUNT_AT[i].y);
+        const Point count = watched(i) ? WATCHED_COUNT_AT : COUNT_AT[i];
+        numCardOnBox_->setX(count.x);
+        numCardOnBox_->setY(count.y);
     }
     if (numCardRemain_) {
         numCardRemain_->setX(REMAIN_AT[i].x);
@@ -309,6 +317,10 @@ void UserSeat_mc::alignUIShowCard(int seatIndex) {
     const double shorter = i == 2 && n > 0 ? (SamLocTable::HAND_CARDS - n) * OPEN_SPACE : 0;
     boxCards_mc->setX(OPEN_AT[i].x + shorter);
     boxCards_mc->setY(OPEN_AT[i].y);
+}
+
+bool UserSeat_mc::watched(int index) const {
+    return index == 1 && boxCards_ && !boxCardsOwner_;
 }
 
 void UserSeat_mc::openRow() {

@@ -105,6 +105,8 @@ class UserSeat_mc : public games::SeatView {
     void showEffect(const std::shared_ptr<kit::VTSpriteSheetMovie>& e, runtime::Point at);
     void forget(std::shared_ptr<kit::VTSpriteSheetMovie>& e);
     runtime::Point effectPlace(int seatIndex, bool isOwnSeat, bool onCards) const;
+    // At that seat index, a watcher's bottom player: a row and no own hand.
+    bool watched(int index) const;
 
     std::unique_ptr<games::BoxCards> boxCards_;
     std::unique_ptr<SamLocHand> boxCardsOwner_;
