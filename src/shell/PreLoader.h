@@ -65,7 +65,8 @@ class PopupWebView;
 class PopUpHotLineFeedBack;
 class ProgressBarControl;
 class ScrollingMessage;
-class StandInPanel;
+class SupportScreen;
+class ViNganHangScreen;
 struct WebPageHost;
 
 // The shell's entry object, one for the whole run and the root of the shell's display tree:
@@ -374,9 +375,9 @@ class PreLoader : public kit::CompoWithLoading,
     std::shared_ptr<HotLineScreen> hotLineScreen;
     std::shared_ptr<FeedBackScreen> feedBackScreen;
     std::shared_ptr<GuideScreen> guideScreen;
-    std::shared_ptr<StandInPanel> supportScreen;
+    std::shared_ptr<SupportScreen> supportScreen;
     std::shared_ptr<NapGoldScreen> napGoldScreen;
-    std::shared_ptr<StandInPanel> viNganHangScreen;
+    std::shared_ptr<ViNganHangScreen> viNganHangScreen;
     std::shared_ptr<PasswordRecoveryScreen> quenMatKhauScreen;
     std::shared_ptr<CompoTransferGold> popUpTransferGold;
     std::shared_ptr<CompoTransferGoldFlexible> compoFlexibleTransferGold;
@@ -540,9 +541,6 @@ class PreLoader : public kit::CompoWithLoading,
     void playSlideSound();
     void raiseToTop(const std::shared_ptr<runtime::DisplayObject>& object);
     void showAlert(const std::shared_ptr<NativeAlert>& alert);
-    // The screen of that field, made on first use (scaled, hidden, added on top).
-    StandInPanel& onDemand(std::shared_ptr<StandInPanel>& field,
-                           std::shared_ptr<StandInPanel> (*make)(), double sx, double sy);
 
     static inline PreLoader* instance_ = nullptr;
     bool started_ = false;

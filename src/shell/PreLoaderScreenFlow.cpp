@@ -13,7 +13,6 @@
 #include "shell/PreLoader.h"
 #include "shell/components/PopupWebView.h"
 #include "shell/components/ScrollingMessage.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/popup/PopupUserInfo.h"
 #include "shell/screens/login/LoginScreen.h"
@@ -24,6 +23,7 @@
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/screens/napgold/NapGoldScreen.h"
 #include "shell/screens/support/GuideScreen.h"
+#include "shell/screens/support/SupportPageScreen.h"
 
 namespace shell {
 

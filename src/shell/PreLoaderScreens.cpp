@@ -2,12 +2,11 @@
 #include "kit/popups/CompoNotify.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/net/URLLoader.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
 #include "shell/components/NativeAlert.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/components/TextLine.h"
-#include "shell/screens/OnDemandScreens.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/CompoSendMessageByWebService.h"
 #include "shell/screens/menu/CompoTransferGold.h"
@@ -18,6 +17,7 @@
 #include "shell/screens/support/GuideScreen.h"
 #include "shell/screens/support/HotLineScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
+#include "shell/screens/support/SupportPageScreen.h"
 #include "shell/utils/StringUtils.h"
 
 namespace shell {
@@ -122,18 +122,6 @@ void PreLoader::removeLoading() {
         removeChild(menuGame_);
 }
 
-StandInPanel& PreLoader::onDemand(std::shared_ptr<StandInPanel>& field,
-                                  std::shared_ptr<StandInPanel> (*make)(), double sx, double sy) {
-    if (!field) {
-        field = make();
-        field->centreOn(sx, sy, fullScreenWidth(), fullScreenHeight());
-        field->playSoundClick = [this] { playSoundClick(); };
-        field->setVisible(false);
-        addChild(field);
-    }
-    return *field;
-}
-
 void PreLoader::showPopUpHotLineAndFeedBack() {
     if (!popUpHotLineFeedBack) {
         popUpHotLineFeedBack = std::make_shared<PopUpHotLineFeedBack>(*this);
@@ -206,9 +194,12 @@ void PreLoader::showGuideScreen() {
 }
 
 void PreLoader::showSupport() {
+    // The nick goes into the address's query: encoded, so that a space, "&" or "#" in it stays
+    // part of the name.
     const std::string who = loginInfo ? loginInfo->nickName : "visitor";
-    onDemand(supportScreen, OnDemandScreens::SupportScreen, appScaleSize, appScaleSize)
-        .show(StringUtils::formatString(urlGamePath.supportLink, {who}));
+    madeOnce(*this, supportScreen, appScaleSize, appScaleSize)
+        .load(
+            StringUtils::formatString(urlGamePath.supportLink, {runtime::urlEncodeComponent(who)}));
     raiseToTop(supportScreen);
 }
 
@@ -222,14 +213,12 @@ void PreLoader::napGoldLoadURL(const std::string& address) {
 }
 
 void PreLoader::showViNganHang() {
-    onDemand(viNganHangScreen, OnDemandScreens::ViNganHangScreen, appScaleSize, appScaleSize)
-        .show();
+    madeOnce(*this, viNganHangScreen, appScaleSize, appScaleSize).show();
     raiseToTop(viNganHangScreen);
 }
 
 void PreLoader::showPopupAssInfo(int guildId) {
-    menuGame()->initPopupBangHoi();
-    menuGame_->popUpBangHoi()->showBangKhac(guildId);
+    menuGame()->showGuildCard(guildId);
 }
 
 void PreLoader::showPoupTransfer(const std::string& key) {

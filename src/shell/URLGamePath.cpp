@@ -47,6 +47,7 @@ URLGamePath::URLGamePath() {
     supportLink = settings.text("support.liveChatUrl") + "?name={0}";
     imagePath = settings.text("imageServer.baseUrl");
     napgoldLink = join(settings.text("portal.webUrl"), "nap-tien");
+    viNganHangLink = join(settings.text("portal.webUrl"), "vi-ngan-hang");
     inviteTextForGame =
         "Một sân chơi đầy vui nhộn và lý thú với các giải thưởng có giá trị, hấp dẫn. Hãy đến và "
         "trải nghiệm chơi tại Pelnix" +

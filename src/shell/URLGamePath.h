@@ -62,6 +62,7 @@ class URLGamePath {
     std::string supportLink;  // "{0}": the signed-in nick or "visitor"
     std::string imagePath;    // replaced after the "config" call
     std::string napgoldLink;
+    std::string viNganHangLink;     // the portal's bank-wallet page
     std::string MessagePopupBanBe;  // from the "config" reply
     std::string supportText;        // from the "config" reply
     std::string inviteTextForGame;

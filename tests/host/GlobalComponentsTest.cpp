@@ -90,6 +90,10 @@ TEST_F(HostFixture, ResultStyleFollowsTheGameOnEveryRead) {
     g.gameID = 200;
     auto result = host->globalComponents->compoMatchResult();
     EXPECT_EQ(result->resultStyle(), 3);
+    // Unticked when made, and the player's choice outlives a cleared game screen.
+    EXPECT_FALSE(result->isNotDisplayAgain());
+    result->setIsNotDisplayAgain(true);
+    host->gameScreen->clearUI();
     EXPECT_TRUE(result->isNotDisplayAgain());
     EXPECT_EQ(result->Currency, "Gold");
     g.gameID = 42;

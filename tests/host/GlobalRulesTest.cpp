@@ -29,8 +29,8 @@ TEST_F(GlobalRules, TurnTimeLabelsComeFromTheGamesList) {
     struct Case {
         int game, seconds;
         const char* label;
-    } cases[] = {{40, 20, "20 giây"}, {40, 25, ""},         {34, 90, "1.5 phút"},
-                 {34, 20, ""},        {202, 15, "15 giây"}, {202, 10, ""}};
+    } cases[] = {{40, 20, "20 giây"}, {40, 25, "25 giây"}, {34, 90, "1.5 phút"},
+                 {34, 20, "20 giây"}, {202, 15, "15 giây"}, {202, 0, ""}};
     for (const auto& c : cases) {
         host->global->gameID = c.game;
         EXPECT_EQ(host->global->timeOutToText(c.seconds), c.label) << c.game << " " << c.seconds;

@@ -48,11 +48,11 @@ TEST(GlobalTable, GameNames) {
     struct Case {
         int id;
         const char* name;
-    } cases[] = {{34, "Binh"},    {42, "Xì tố"},  {40, "TLMN"},      {251, "TLMN"},
-                 {41, "Ù 9 Lá"},  {43, "Poker"},  {44, "Đánh Chắn"}, {250, "Đánh Chắn"},
-                 {45, "Tài Xỉu"}, {200, "Liêng"}, {201, "Sâm Lốc"},  {202, "Cờ Cá Ngựa"},
-                 {203, "Bar"},    {204, "Keno"},  {205, "Quay Số"},  {206, "Cờ Tướng"},
-                 {207, "Cờ Úp"},  {999, "999"}};
+    } cases[] = {{34, "Mậu binh"}, {42, "Xì tố"},  {40, "TLMN"},      {251, "TLMN"},
+                 {41, "Phỏm"},     {43, "Poker"},  {44, "Đánh Chắn"}, {250, "Đánh Chắn"},
+                 {45, "Tài xỉu"},  {200, "Liêng"}, {201, "Sâm lốc"},  {202, "Cờ Cá Ngựa"},
+                 {203, "Bar"},     {204, "Keno"},  {205, "Quay Số"},  {206, "Cờ Tướng"},
+                 {207, "Cờ Úp"},   {999, "999"}};
     for (const auto& c : cases)
         EXPECT_EQ(Global::GetGameName(c.id, true), c.name) << c.id;
 }

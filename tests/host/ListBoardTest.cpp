@@ -279,15 +279,16 @@ TEST_F(ListBoard, EveryGatedUpdateIsDroppedWhileLoading) {
     EXPECT_FALSE(row(0).isLocked());
 }
 
+// The dice game has no seats: its rows count the viewers alone, never "of" a seat count.
 TEST_F(ListBoard, TheDiceGameShowsViewersAndTheFixedBet) {
     host->global->gameID = 45;
     load({bet(1, 5000, 2, {{"numView", 31}}), bet(2, 9000, 2, {{"numView", 4}})});
     EXPECT_EQ(shown(), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(text(0, BET), "2.000.000.000");
-    EXPECT_EQ(text(0, USERS), "31/9");
+    EXPECT_EQ(text(0, USERS), "31");
     list().addBoard(bet(3, 7000, 1, {{"numView", 50}}));
     EXPECT_EQ(text(2, BET), "7.000");  // its own bet until its next "urd"
-    EXPECT_EQ(text(2, USERS), "1/9");
+    EXPECT_EQ(text(2, USERS), "1");
 }
 
 TEST_F(ListBoard, TappingARowAsksToWatchTheBoard) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
+#include "host/api/IMatchState.h"
 #include "host/board/CompoMatchResult.h"
 #include "host/board/MatchResult.h"
 #include "runtime/display/Sprite.h"
@@ -78,6 +79,23 @@ TEST_F(MatchFlow, AnEndOfMatchFillsTheResultAndRunsTheDeferredStepsInOrder) {
     EXPECT_EQ(result->NickName, "an");
     EXPECT_FALSE(result->visible());  // the game opens it
     EXPECT_EQ(result->mainMovie->listContent()->numChildren(), 5);  // two rows, three fillers
+}
+
+// A match that starts closes the last result, the host's and the game's: the game hears it
+// through the door's events, once a start.
+TEST_F(MatchFlow, AStartingMatchClosesEveryResultDialog) {
+    sitAtBoard();
+    auto result = host->globalComponents->compoMatchResult();
+    result->Show();
+    int heard = 0;
+    const auto services = host->gameServices();
+    auto handle = services.events.listen(host::IMatchState::MATCH_STARTS,
+                                         [&](runtime::Event&) { ++heard; });
+    services.match.setIsPlaying(true);
+    EXPECT_FALSE(result->visible());
+    EXPECT_EQ(heard, 1);
+    services.match.setIsPlaying(false);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(MatchFlow, AnEndOfMatchThatFailsOrThatTheGameShowsItselfStopsEarly) {

@@ -39,10 +39,10 @@ TEST_F(ResultDialog, KeepsItsTextAcrossHideAndShowAndShowsNothingWithoutOne) {
     d->Show();
     EXPECT_EQ(rows().numChildren(), 5);
     EXPECT_EQ(name(1), "2. Bob ");
-    // The "do not show again" box, ticked when the dialog is made.
-    EXPECT_TRUE(d->isNotDisplayAgain());
-    d->setIsNotDisplayAgain(false);
+    // The "do not show again" box, unticked when the dialog is made.
     EXPECT_FALSE(d->isNotDisplayAgain());
+    d->setIsNotDisplayAgain(true);
+    EXPECT_TRUE(d->isNotDisplayAgain());
 }
 
 TEST_F(ResultDialog, TheStyleFollowsTheGameWithItsFillersAndCards) {

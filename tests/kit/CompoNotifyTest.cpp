@@ -113,6 +113,8 @@ TEST_F(Notify, AgreeAndNotAgreeRunTheirActionBeforeHiding) {
     EXPECT_EQ(agree->y(), notAgree->y());
     EXPECT_EQ(agree->y(), text().y() + text().height() + 50);
     EXPECT_EQ(child("background")->height(), agree->y() + 170);
+    // Drawn at that height, not stretched: its corners and border line keep their size.
+    EXPECT_DOUBLE_EQ(child("background")->scaleY(), 1);
     EXPECT_FALSE(child("btnClose"));
     tap("btnAgree");
     EXPECT_EQ(events, (std::vector<std::string>{"click", "agree", "next"}));

@@ -10,9 +10,10 @@
 #include "runtime/display/Bitmap.h"
 #include "shell/URLGamePath.h"
 #include "shell/components/AvatarPicture.h"
-#include "shell/popup/PopupUserInfo.h"
 #include "shell/defaultcomponents/CompoMFriends.h"
 #include "shell/defaultcomponents/UserInfo.h"
+#include "shell/popup/PopupUserInfo.h"
+#include "shell/screens/menu/CompoSendMessageByWebService.h"
 #include "shell/utils/OutsideOpener.h"
 
 using shell::CompoMFriends;
@@ -46,7 +47,8 @@ struct Friends : shelltest::ShellFlow {
         panel()->registerShowTransferFunction = [this](const std::string& k) {
             transfers.push_back(k);
         };
-        ASSERT_TRUE(until([&] { return count("getListFriend") > before && !panel()->isLoading(); }));
+        ASSERT_TRUE(
+            until([&] { return count("getListFriend") > before && !panel()->isLoading(); }));
     }
     std::string text(const std::shared_ptr<runtime::MovieClip>& clip, const char* name) {
         auto field = clip->getChildByName<runtime::TextField>(name);
@@ -76,9 +78,7 @@ struct Friends : shelltest::ShellFlow {
         }
         stage->pointerRelease(x, y + dy);
     }
-    void clickTab(const char* name) {
-        click(panel()->headerTab()->getChildByName(name));
-    }
+    void clickTab(const char* name) { click(panel()->headerTab()->getChildByName(name)); }
     // The actions tab with one Facebook friend found, "an" (uid 5, no guild).
     void findFacebookFriend() {
         clickTab("listActionTab");
@@ -113,16 +113,18 @@ const char* const FRIENDS = R"({"status":1,"message":"","data":[
 
 TEST(FriendOrder, OnlineFirstEachByNicknameInCharacterOrder) {
     std::vector<nlohmann::json> rows;
-    for (auto [nick, status] : {std::pair{"bob", "Online"}, std::pair{"Zed", "offline"},
-                                std::pair{"alice", ""}, std::pair{"Alice", "Bận"},
-                                std::pair{"alice", "offline"}, std::pair{"Zed", "Online"}})
+    for (auto [nick, status] :
+         {std::pair{"bob", "Online"}, std::pair{"Zed", "offline"}, std::pair{"alice", ""},
+          std::pair{"Alice", "Bận"}, std::pair{"alice", "offline"}, std::pair{"Zed", "Online"}})
         rows.push_back({{"nickname", nick}, {"status", status}});
     rows.push_back({{"nickname", "Ân"}});  // no status: online
     CompoMFriends::sortDanhSachBanBe(rows);
     std::vector<std::string> order;
     for (const auto& r : rows)
-        order.push_back(r["nickname"].get<std::string>() + (r.value("status", "") == "offline" ? "-" : ""));
-    EXPECT_EQ(order, (std::vector<std::string>{"Alice", "Zed", "alice", "bob", "Ân", "Zed-", "alice-"}));
+        order.push_back(r["nickname"].get<std::string>() +
+                        (r.value("status", "") == "offline" ? "-" : ""));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Alice", "Zed", "alice", "bob", "Ân", "Zed-", "alice-"}));
     EXPECT_EQ(CompoMFriends::goldHtml(1500.5), "<B>G </B>1.501");
     EXPECT_EQ(CompoMFriends::goldHtml("2500000"), "<B>G </B>2.500.000");
     EXPECT_EQ(CompoMFriends::goldHtml(1e308), "<B>G </B>" + kit::Format::Coin(INT64_MAX));
@@ -130,10 +132,11 @@ TEST(FriendOrder, OnlineFirstEachByNicknameInCharacterOrder) {
 
 TEST(FriendAvatar, TheAddressRunsFromTheLastHttpAndIsLeftWholeWithoutOne) {
     for (auto [field, address] :
-         {std::pair{"http://img.example/images/Avatar/a.png", "http://img.example/images/Avatar/a.png"},
-          std::pair{"http://img.example/images/http://cdn.example/a.png", "http://cdn.example/a.png"},
-          std::pair{"images/Avatar/a.png", "images/Avatar/a.png"},
-          std::pair{"", ""}})
+         {std::pair{"http://img.example/images/Avatar/a.png",
+                    "http://img.example/images/Avatar/a.png"},
+          std::pair{"http://img.example/images/http://cdn.example/a.png",
+                    "http://cdn.example/a.png"},
+          std::pair{"images/Avatar/a.png", "images/Avatar/a.png"}, std::pair{"", ""}})
         EXPECT_EQ(shell::AvatarPicture::addressOf(field), address) << field;
 }
 
@@ -161,10 +164,12 @@ TEST_F(Friends, TheListShowsFriendsInOrderWithGoldGameAndAvatarsAndRowsOpenCards
     EXPECT_DOUBLE_EQ(rows[1]->y(), 5 + rows[0]->height() + 1);
 
     // Avatars: found, failed with the guest picture in its place.
-    ASSERT_TRUE(until([&] { return hasPicture(rows[2], "avatarMC") && hasPicture(rows[3], "avatarMC"); }));
+    ASSERT_TRUE(
+        until([&] { return hasPicture(rows[2], "avatarMC") && hasPicture(rows[3], "avatarMC"); }));
     EXPECT_TRUE(hasPicture(rows[0], "avatarMC"));
     const std::string base = preloader->urlGamePath.imagePath;
-    EXPECT_FALSE(kit::ImageLoader::getInstance().entry(kit::ImageLoader::hashKey(base + "Avatar/missing.png")))
+    EXPECT_FALSE(kit::ImageLoader::getInstance().entry(
+        kit::ImageLoader::hashKey(base + "Avatar/missing.png")))
         << "a failed picture leaves the cache";
     // A whole "http://" address in the field is loaded alone.
     EXPECT_TRUE(kit::ImageLoader::getInstance().entry(
@@ -176,7 +181,8 @@ TEST_F(Friends, TheListShowsFriendsInOrderWithGoldGameAndAvatarsAndRowsOpenCards
     }
     for (const char* tab : {"friendTab", "listActionTab", "findFriendTab"})
         expectReachable(panel()->headerTab()->getChildByName(tab), tab);
-    EXPECT_EQ(panel()->headerTab()->getChildByName<runtime::MovieClip>("friendTab")->currentFrame(), 2);
+    EXPECT_EQ(panel()->headerTab()->getChildByName<runtime::MovieClip>("friendTab")->currentFrame(),
+              2);
     stage->render();
     snapshot("friends-list");
 
@@ -235,8 +241,11 @@ TEST_F(Friends, RefusalsEmptyTheListMalformedRepliesKeepItAndTabsDropReplies) {
     server->releaseHeld("getListFriend");
     ASSERT_TRUE(until([] { return shell::WebServiceControler::pendingCount() == 0; }));
     EXPECT_TRUE(panel()->friendRows().empty());
-    EXPECT_EQ(panel()->headerTab()->getChildByName<runtime::MovieClip>("findFriendTab")->currentFrame(), 2);
-    EXPECT_EQ(panel()->headerTab()->getChildByName<runtime::MovieClip>("friendTab")->currentFrame(), 1);
+    EXPECT_EQ(
+        panel()->headerTab()->getChildByName<runtime::MovieClip>("findFriendTab")->currentFrame(),
+        2);
+    EXPECT_EQ(panel()->headerTab()->getChildByName<runtime::MovieClip>("friendTab")->currentFrame(),
+              1);
 }
 
 const char* const REQUESTS = R"({"status":1,"message":"","data":[
@@ -255,7 +264,11 @@ TEST_F(Friends, ARequestIsOpenedAnsweredOnceAndTheListReloadedAndBackStepsLeadOu
     expectReachable(panel()->requestRows()[1], "request row");
 
     click(panel()->requestRows()[0]);
-    EXPECT_EQ(panel()->requestRows()[0]->getChildByName<runtime::MovieClip>("iconStatus_mc")->currentFrame(), 2);
+    EXPECT_EQ(panel()
+                  ->requestRows()[0]
+                  ->getChildByName<runtime::MovieClip>("iconStatus_mc")
+                  ->currentFrame(),
+              2);
     ASSERT_TRUE(panel()->requestDetailShown());
     auto detail = panel()->requestDetail();
     EXPECT_EQ(text(detail, "lbUserName"), "hoa");
@@ -319,15 +332,16 @@ TEST_F(Friends, ARequestWhosePictureFailsShowsTheGuestPictureOrNothingWhenNoneIs
     open(FRIENDS);
     auto& cache = kit::ImageLoader::getInstance();
     const std::string guestKey = preloader->loginInfo->hashKeySubAvatar;
-    const std::string missing = kit::ImageLoader::hashKey(panel()->webPathImage + "Avatar/none.png");
+    const std::string missing =
+        kit::ImageLoader::hashKey(panel()->webPathImage + "Avatar/none.png");
     for (const bool guestCached : {true, false}) {
         SCOPED_TRACE(guestCached ? "guest cached" : "no guest cached");
         if (!guestCached) cache.removeCache(guestKey);
         openRequests(REQUESTS);
         click(panel()->requestRows()[1]);
         ASSERT_TRUE(panel()->requestDetailShown());
-        auto holder =
-            panel()->requestDetail()->getChildByName<runtime::DisplayObjectContainer>("avatarLoader");
+        auto holder = panel()->requestDetail()->getChildByName<runtime::DisplayObjectContainer>(
+            "avatarLoader");
         ASSERT_TRUE(holder);
         // The image server's address with the field as it stands, asked and then given up.
         ASSERT_TRUE(cache.entry(missing));
@@ -387,9 +401,9 @@ TEST(FriendCard, TheVipBadgeFollowsTheCategoryAndAKingOrQueenTheGender) {
         int64_t category;
         int male, female;
     };
-    for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 1}, Case{3, 2, 2}, Case{5, 3, 3},
-                          Case{8, 4, 4}, Case{9, 5, 5}, Case{40, 5, 5}, Case{41, 6, 6},
-                          Case{80, 6, 6}, Case{81, 7, 8}, Case{500, 7, 8}}) {
+    for (const Case& c :
+         {Case{0, 1, 1}, Case{1, 1, 1}, Case{3, 2, 2}, Case{5, 3, 3}, Case{8, 4, 4}, Case{9, 5, 5},
+          Case{40, 5, 5}, Case{41, 6, 6}, Case{80, 6, 6}, Case{81, 7, 8}, Case{500, 7, 8}}) {
         EXPECT_EQ(shell::UserInfo::vipFrame(c.category, true), c.male) << c.category;
         EXPECT_EQ(shell::UserInfo::vipFrame(c.category, false), c.female) << c.category;
     }
@@ -426,7 +440,8 @@ TEST_F(Friends, TheActionsTabFindsFacebookFriendsAndTheCardShowsTheChosenOne) {
     server->queueReply("getuserfromfacebook", R"({"status":1,"data":[
       {"uid":5,"nickname":"an","gold":10,"status":"offline","gamename":"G","roomname":"R"},
       {"uid":6,"nickname":"binh","gold":2.5,"status":"Online","gamename":"Phỏm","roomname":"P"}]})");
-    preloader->menuGame()->setFacebookFriendList(nlohmann::json::parse(R"([{"id":"f1"},{"id":"f2"}])"));
+    preloader->menuGame()->setFacebookFriendList(
+        nlohmann::json::parse(R"([{"id":"f1"},{"id":"f2"}])"));
     ASSERT_TRUE(until([&] { return panel()->facebookRows().size() == 2; }));
     EXPECT_EQ(lastRequest("getuserfromfacebook").field("listfb"), "f1,f2");
     auto binh = panel()->facebookRows()[0];
@@ -478,7 +493,8 @@ TEST_F(Friends, TheActionsTabFindsFacebookFriendsAndTheCardShowsTheChosenOne) {
     // Another player chosen while the first one's profile is on its way: only his fills it.
     // Each reply goes to its own request, whichever reaches the stand-in first.
     server->holdReplies("userinfo");
-    server->queueReplyFor("userinfo", "uidget", "5", R"({"status":1,"data":[{"nick":"an","gold":"2500","gender":1,
+    server->queueReplyFor("userinfo", "uidget", "5",
+                          R"({"status":1,"data":[{"nick":"an","gold":"2500","gender":1,
       "assid":3,"assname":"Bang Y"}]})");
     const size_t profiles = count("userinfo");
     click(panel()->facebookRows()[1]);
@@ -486,7 +502,8 @@ TEST_F(Friends, TheActionsTabFindsFacebookFriendsAndTheCardShowsTheChosenOne) {
     EXPECT_EQ(text(c, "nickNameTxt"), "") << "a new choice empties the card";
     EXPECT_FALSE(invite->visible());
     ASSERT_TRUE(until([&] { return count("userinfo") == profiles + 1; }));
-    server->queueReplyFor("userinfo", "uidget", "6", R"({"status":1,"data":[{"nick":"binh2","gold":"2500","gender":1,
+    server->queueReplyFor("userinfo", "uidget", "6",
+                          R"({"status":1,"data":[{"nick":"binh2","gold":"2500","gender":1,
       "assid":3,"assname":"Bang Y","cat_user":81}]})");
     click(panel()->facebookRows()[0]);
     server->releaseHeld("userinfo");
@@ -538,14 +555,16 @@ TEST_F(Friends, AFailedProfileLeavesTheCardEmptyWithTheServersWordOrThePlainNoti
         const char* reply;  // null: the line is down
         std::string notice;
     };
-    for (const Case& k : {Case{"refused", R"({"status":0,"message":"Không có"})", "Không có"},
-                          Case{"refused in silence", R"({"status":"0"})", shell::PreLoader::CANNOT_LOAD_WS},
-                          Case{"no row", R"({"status":1,"data":[]})", shell::PreLoader::CANNOT_LOAD_WS},
-                          Case{"no status", R"({"data":[{"nick":"an"}]})", shell::PreLoader::CANNOT_LOAD_WS},
-                          Case{"lost", nullptr, shell::PreLoader::CANNOT_LOAD_WS}}) {
+    for (const Case& k :
+         {Case{"refused", R"({"status":0,"message":"Không có"})", "Không có"},
+          Case{"refused in silence", R"({"status":"0"})", shell::PreLoader::CANNOT_LOAD_WS},
+          Case{"no row", R"({"status":1,"data":[]})", shell::PreLoader::CANNOT_LOAD_WS},
+          Case{"no status", R"({"data":[{"nick":"an"}]})", shell::PreLoader::CANNOT_LOAD_WS},
+          Case{"lost", nullptr, shell::PreLoader::CANNOT_LOAD_WS}}) {
         SCOPED_TRACE(k.what);
         // First a profile on the card, so that what stays of it shows.
-        server->queueReply("userinfo", R"({"status":1,"data":[{"nick":"an","puid":505,"assid":0}]})");
+        server->queueReply("userinfo",
+                           R"({"status":1,"data":[{"nick":"an","puid":505,"assid":0}]})");
         click(panel()->facebookRows()[0]);
         ASSERT_TRUE(until([&] { return card->filled(); }));
         click(panel()->actionButton());
@@ -602,9 +621,10 @@ TEST_F(Friends, OnlyAnOwnerFoundAtThisOpeningOffersTheGuildInvitation) {
         const char* what;
         const char* lookup;
     };
-    for (const Case& c : {Case{"the ownership passed", R"({"status":1,"data":[{"OwnerNickName":"khac"}]})"},
-                          Case{"refused", R"({"status":0,"message":""})"},
-                          Case{"no row", R"({"status":1,"data":[]})"}, Case{"lost", nullptr}}) {
+    for (const Case& c :
+         {Case{"the ownership passed", R"({"status":1,"data":[{"OwnerNickName":"khac"}]})"},
+          Case{"refused", R"({"status":0,"message":""})"},
+          Case{"no row", R"({"status":1,"data":[]})"}, Case{"lost", nullptr}}) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(invitationAfter(OWNER));
         EXPECT_FALSE(invitationAfter(c.lookup));
@@ -658,11 +678,12 @@ TEST_F(Friends, AFailedFacebookLookupLeavesTheActionButtonAloneOrKeepsTheRowsItH
         std::string notice;
         bool rowsStay;
     };
-    for (const Case& c : {Case{"refused in silence", R"({"status":"0","message":""})", "", false},
-                          Case{"refused", R"({"status":0,"message":"Lỗi"})", "Lỗi", false},
-                          Case{"no status", R"({"data":[]})", shell::PreLoader::CANNOT_LOAD_WS, true},
-                          Case{"no object", R"([1])", shell::PreLoader::CANNOT_LOAD_WS, true},
-                          Case{"lost", nullptr, shell::PreLoader::CANNOT_LOAD_WS, true}}) {
+    for (const Case& c :
+         {Case{"refused in silence", R"({"status":"0","message":""})", "", false},
+          Case{"refused", R"({"status":0,"message":"Lỗi"})", "Lỗi", false},
+          Case{"no status", R"({"data":[]})", shell::PreLoader::CANNOT_LOAD_WS, true},
+          Case{"no object", R"([1])", shell::PreLoader::CANNOT_LOAD_WS, true},
+          Case{"lost", nullptr, shell::PreLoader::CANNOT_LOAD_WS, true}}) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(lookUp(FOUND));
         ASSERT_EQ(panel()->facebookRows().size(), 1u);
@@ -717,7 +738,8 @@ TEST_F(Friends, TheSearchFindsByLetterOrTextAndSendsFriendRequests) {
     EXPECT_TRUE(panel()->resultRows().empty());
     EXPECT_FALSE(panel()->isLoading());
     expectReachable(panel()->searchButton(), "search button");
-    auto cells = panel()->findTool()->getChildByName<runtime::DisplayObjectContainer>("choiceCompo");
+    auto cells =
+        panel()->findTool()->getChildByName<runtime::DisplayObjectContainer>("choiceCompo");
     expectReachable(cells->getChildByName("A"), "letter A");
     expectReachable(cells->getChildByName("Z"), "letter Z");
 
@@ -762,7 +784,8 @@ TEST_F(Friends, TheSearchFindsByLetterOrTextAndSendsFriendRequests) {
     closeNotices();
 
     // A friend request: once while on its way; the server's word whatever the status.
-    server->queueReply("searchFriend", R"({"status":1,"data":[{"uid":52,"nickname":"Anh","gold":"7"}]})");
+    server->queueReply("searchFriend",
+                       R"({"status":1,"data":[{"uid":52,"nickname":"Anh","gold":"7"}]})");
     click(cells->getChildByName("B"));
     ASSERT_TRUE(until([&] { return panel()->resultRows().size() == 1; }));
     server->holdReplies("sendaddfriend");
@@ -785,4 +808,102 @@ TEST_F(Friends, TheSearchFindsByLetterOrTextAndSendsFriendRequests) {
     EXPECT_EQ(panel()->letter('B')->textColor(), 0u);
     EXPECT_EQ(field->text(), CompoMFriends::DEFAULT_TEXT);
     EXPECT_TRUE(panel()->resultRows().empty());
+}
+
+// A command the web service does not know is a failure the panel shows and leaves cleanly: the
+// tabs and the close button stay, and every tab still works.
+TEST_F(Friends, AnUnknownCommandLeavesTheTabsAndTheCloseButtonInPlace) {
+    ASSERT_TRUE(signIn());
+    open(R"({"status":0,"message":"Lệnh không được hỗ trợ.","data":[]})");
+    EXPECT_EQ(notice(), "Lệnh không được hỗ trợ.");
+    stage->render();
+    snapshot("friends-refused-notice");
+    closeNotices();
+    for (const char* tab : {"friendTab", "listActionTab", "findFriendTab"})
+        expectReachable(panel()->headerTab()->getChildByName(tab), tab);
+    expectReachable(preloader->menuGame()->btnClose, "close button");
+    stage->render();
+    snapshot("friends-refused");
+    server->queueReply("getlistaddfriendmessage",
+                       R"({"status":0,"message":"Lệnh không được hỗ trợ."})");
+    clickTab("listActionTab");
+    ASSERT_TRUE(until([&] { return !panel()->isLoading(); }));
+    click(panel()->inviteColumn()->getChildByName("messageInvite_btn"));
+    server->queueReply("getlistaddfriendmessage",
+                       R"({"status":0,"message":"Lệnh không được hỗ trợ."})");
+    ASSERT_TRUE(until([&] { return !notice().empty(); }));
+    closeNotices();
+    stage->render();
+    snapshot("friends-requests-refused");
+    // The request view has no tabs: it says what came back and has its own way back.
+    EXPECT_EQ(panel()->listStatus(), "Lệnh không được hỗ trợ.");
+    expectReachable(panel()->backButton(), "back button of the requests");
+    click(panel()->backButton());
+    EXPECT_EQ(panel()->currentTab(), CompoMFriends::LIST_ACTION_TAB);
+    EXPECT_FALSE(panel()->backButton()->visible());
+    expectReachable(preloader->menuGame()->btnClose, "close button");
+    preloader->menuGame()->onBackToLoginScreen();
+    EXPECT_FALSE(panel()->parent() && panel()->visible());
+    // An empty list says so too.
+    open(R"({"status":1,"message":"","data":[]})");
+    EXPECT_EQ(panel()->listStatus(), CompoMFriends::NO_FRIENDS);
+    open(FRIENDS);
+    EXPECT_EQ(panel()->listStatus(), "");
+}
+
+// The panel as `make run` serves it: the account's friends, its requests answered into the
+// list, a player found and befriended, a message sent from a friend's card.
+TEST_F(Friends, TheStandinKeepsTheFriendsRequestsAndMessagesOfTheAccount) {
+    ASSERT_TRUE(signIn());
+    preloader->menuGame()->showMenuFunction(URLGamePath::BAN_BE);
+    ASSERT_TRUE(until([&] { return !panel()->isLoading() && panel()->friendRows().size() == 3; }));
+    EXPECT_EQ(nicks(), (std::vector<std::string>{"ChiChi", "an", "PhuOng"}));
+    stage->render();
+    snapshot("friends-standin");
+
+    panel()->showInviteMessTab();
+    ASSERT_TRUE(until([&] { return !panel()->isLoading() && panel()->requestRows().size() == 2; }));
+    panel()->showDetailMessage(0);
+    click(panel()->requestDetail()->getChildByName("dongY_btn"));
+    ASSERT_TRUE(until([&] { return notice() == "Bạn và VuaBai đã là bạn bè."; }));
+    closeNotices();
+    ASSERT_TRUE(until([&] { return !panel()->isLoading() && panel()->requestRows().size() == 1; }));
+
+    EXPECT_TRUE(panel()->handleBack());
+    clickTab("friendTab");
+    ASSERT_TRUE(until([&] { return !panel()->isLoading() && panel()->friendRows().size() == 4; }))
+        << testing::PrintToString(nicks()) << panel()->currentTab();
+    EXPECT_EQ(nicks()[1], "VuaBai") << "online, by nick";
+
+    clickTab("findFriendTab");
+    auto cells =
+        panel()->findTool()->getChildByName<runtime::DisplayObjectContainer>("choiceCompo");
+    click(cells->getChildByName("K"));
+    ASSERT_TRUE(until([&] { return !panel()->isLoading() && !panel()->resultRows().empty(); }));
+    EXPECT_EQ(text(panel()->resultRows()[0], "nickNameTxt"), "KimCuong");
+    click(panel()->addFriendButtons()[0]);
+    ASSERT_TRUE(until([&] { return notice() == "KimCuong đã đồng ý kết bạn với bạn."; }));
+    closeNotices();
+    clickTab("friendTab");
+    ASSERT_TRUE(until([&] { return !panel()->isLoading() && panel()->friendRows().size() == 5; }));
+
+    // A message from the card of a friend: the stand-in takes it.
+    preloader->showPopUpSendMessageByWS(51, "an");
+    auto popup = preloader->popUpSendMessageByWS;
+    typeInto(popup->lblMessage, "Tối nay tám giờ chơi Tiến lên nhé");
+    click(popup->sendBtn);
+    ASSERT_TRUE(until([&] { return notice() == "Đã gửi tin nhắn tới an."; })) << notice();
+}
+
+TEST_F(Friends, WithoutAMailProgramTheInvitationAddressShowsDecoded) {
+    ASSERT_TRUE(signIn());
+    shell::OutsideOpener::setLauncher([](const std::vector<std::string>&) { return false; });
+    preloader->urlGamePath.inviteTextForGame = "Chơi tại http://vtola.example/?a=1";
+    open(FRIENDS);
+    clickTab("listActionTab");
+    ASSERT_TRUE(until([&] { return !panel()->isLoading(); }));
+    click(panel()->inviteColumn()->getChildByName("emailInvite_btn"));
+    EXPECT_EQ(notice(), std::string(shell::OutsideOpener::OPEN_YOURSELF) +
+                            "mailto:?subject=Mời Bạn Bè&body=Chơi tại http://vtola.example/?a=1");
+    EXPECT_EQ(shell::OutsideOpener::decodeComponent("%E1%BB%9D%zz%C3"), "ờ%zz\xEF\xBF\xBD");
 }

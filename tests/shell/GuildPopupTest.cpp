@@ -157,8 +157,8 @@ TEST_F(Guilds, TheTabsFollowTheRecordMemberOwnerOwnerNoMoreAndNoGuild) {
     EXPECT_EQ(top.currentActiveIndex, PopupBangHoi::TOP_BANG_TOI);
     EXPECT_EQ(own.currentActiveIndex, 0);
     EXPECT_EQ(lastRequest("association").field("assid"), "7");
-    EXPECT_EQ(shownTitles(own),
-              (std::vector<std::string>{"Thông tin", "Top tháng 3", "Thảo luận", "Tìm user"}));
+    EXPECT_EQ(shownTitles(own), (std::vector<std::string>{"Thông tin", "Top tháng 3", "Thảo luận",
+                                                          "Tìm thành viên"}));
     EXPECT_EQ(popup().subMenu("subMenuBangManh")->header().tab(0)->title(),
               "Top bang mạnh tháng 3");
     EXPECT_TRUE(preloader->menuGame()->btnClose->visible());
@@ -421,8 +421,8 @@ TEST_F(Guilds, RankingsPageOnWithRunningNumbersAndTheViewMoreRow) {
     EXPECT_EQ(numbers(*great), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_TRUE(great->viewMore()->visible());
     EXPECT_DOUBLE_EQ(great->viewMore()->y(), 5 + 3 * 135.0);
-    EXPECT_EQ(great->rows()[0]->text("lbLevel"), "Cấp Bậc:3");
-    EXPECT_EQ(great->rows()[0]->text("lbGold"), "| Gold Tích Lũy:1.000");
+    EXPECT_EQ(great->rows()[0]->text("lbLevel"), "Cấp Bậc: 3");
+    EXPECT_EQ(great->rows()[0]->text("lbGold"), "| Gold Tích Lũy: 1.000");
     stage->render();
     snapshot("guild-popup-great");
     // The second page: appended, numbered on, the view jumps to its first row.
@@ -481,7 +481,7 @@ TEST_F(Guilds, TheMonthlyTopAndTheMemberSearchOfAGuild) {
     EXPECT_EQ(lastRequest("topcontributeonmonth").field("assid"), "7");
     EXPECT_EQ(lastRequest("topcontributeonmonth").field("top"), "1");
     EXPECT_FALSE(month->viewMore()->visible());
-    EXPECT_EQ(month->rows()[0]->text("lbGold"), "Gold :900");
+    EXPECT_EQ(month->rows()[0]->text("lbGold"), "Gold: 900");
 
     // The member search: its hint shows and is never sent; A is "65" with type 1.
     click(own.tab(3));
@@ -664,4 +664,31 @@ TEST_F(Guilds, TheOwnerAndDiscussionPagesLoadTheirAddressOnlyWhileShown) {
     ASSERT_TRUE(settled());
     EXPECT_FALSE(owner->showsPage());
     EXPECT_EQ(notice(), shell::TextContentConstants::CANNOT_LOAD_WS);
+}
+
+// The popup as `make run` serves it: "Bang mạnh" lists the stand-in's guilds readably, and a
+// guild tapped there opens that guild's own card.
+TEST_F(Guilds, TheStrongGuildsOfTheStandinReadAndOpenTheirOwnCards) {
+    ASSERT_TRUE(signIn());
+    open();
+    auto strong = list("subMenuBangManh", 0);
+    ASSERT_TRUE(until([&] { return !preloader->isLoading() && !strong->rows().empty(); }));
+    const auto row = strong->rows()[1];
+    EXPECT_EQ(row->text("lbName"), "Hổ Xám");
+    stage->render();
+    snapshot("guild-popup-strong");
+    // Black text on white, whatever lies behind the list: the row brings its own white.
+    strong->graphics().clear();
+    const auto name = row->getChildByName<runtime::TextField>("lbName");
+    const auto at = name->localToGlobal({name->width() - 4, name->height() / 2});
+    EXPECT_EQ(
+        stage->snapshot()->getPixel32(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xFFFFFF,
+        0xFFFFFFu);
+    click(row);
+    ASSERT_TRUE(until([&] { return !preloader->isLoading() && count("association") >= 1; }));
+    EXPECT_EQ(lastRequest("association").field("assid"), "71");
+    ASSERT_TRUE(until([&] { return otherCard()->visible() && !preloader->isLoading(); }));
+    expectReachable(preloader->menuGame()->btnClose, "the way back to the list");
+    stage->render();
+    snapshot("guild-popup-strong-card");
 }

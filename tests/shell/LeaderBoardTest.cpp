@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
+#include "kit/format/Format.h"
 #include "kit/scrolling/IOSScrollArea.h"
 #include "shell/URLGamePath.h"
-#include "shell/popup/PopupUserInfo.h"
 #include "shell/defaultcomponents/CompoLeaderBoard.h"
 #include "shell/defaultcomponents/header/MenuItem.h"
 #include "shell/defaultcomponents/loaderBoard/DataParser.h"
 #include "shell/defaultcomponents/loaderBoard/ItemLoaderBoard.h"
-#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
+#include "shell/popup/PopupUserInfo.h"
 #include "shell/screens/menu/SocialPanels.h"
+#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
 
 using shell::CompoLeaderBoard;
 using shell::PreLoader;
@@ -80,18 +81,18 @@ TEST_F(LeaderBoard, EachTabIsFetchedOnceAndItsRowsAreReusedFromOneFillingToTheNe
     EXPECT_TRUE(board().rows()[0]->isExpanded());
     stage->render();
     snapshot("leaderboard-richest");
-    for (int t : {CompoLeaderBoard::TAB_BANGHOI, CompoLeaderBoard::TAB_USER,
-                  CompoLeaderBoard::TAB_DAIGIA})
+    for (int t :
+         {CompoLeaderBoard::TAB_BANGHOI, CompoLeaderBoard::TAB_USER, CompoLeaderBoard::TAB_DAIGIA})
         expectReachable(board().tab(t));
     expectReachable(board().rows()[0]);
     expectReachable(preloader->menuGame()->btnClose);
 
-    // The guilds: three rows shown, the rest hidden and kept.
+    // The guilds: five rows shown, the rest hidden and kept.
     tap(CompoLeaderBoard::TAB_BANGHOI);
     EXPECT_EQ(count("getTopAssociation"), 1u);
     EXPECT_EQ(board().rows().size(), 25u);
-    EXPECT_EQ(board().shownRows(), 3u);
-    EXPECT_EQ(line(0), (std::vector<std::string>{"1.", "Rồng Vàng", "12 thành viên", "Cấp bậc 3"}));
+    EXPECT_EQ(board().shownRows(), 5u);
+    EXPECT_EQ(line(0), (std::vector<std::string>{"1.", "Rồng Vàng", "40 thành viên", "Cấp bậc 5"}));
     // A tap on the selected tab does nothing.
     tap(CompoLeaderBoard::TAB_BANGHOI);
     EXPECT_EQ(count("getTopAssociation"), 1u);
@@ -109,7 +110,7 @@ TEST_F(LeaderBoard, EachTabIsFetchedOnceAndItsRowsAreReusedFromOneFillingToTheNe
     EXPECT_EQ(count("getTopDaiGia"), 1u);
     tap(CompoLeaderBoard::TAB_BANGHOI);
     EXPECT_EQ(count("getTopAssociation"), 1u);
-    EXPECT_EQ(board().shownRows(), 3u);
+    EXPECT_EQ(board().shownRows(), 5u);
 }
 
 TEST_F(LeaderBoard, ThePlayersTabShowsEachGamesPlayersBesideItsMenuOfGames) {
@@ -117,10 +118,12 @@ TEST_F(LeaderBoard, ThePlayersTabShowsEachGamesPlayersBesideItsMenuOfGames) {
     open();
     tap(CompoLeaderBoard::TAB_USER);
     auto& menu = board().menu();
-    ASSERT_EQ(menu.items().size(), 3u);
+    // Every game played at a table has its top players.
+    ASSERT_EQ(menu.items().size(), 7u);
     EXPECT_TRUE(board().menuContainer()->visible());
-    EXPECT_EQ(menu.items()[1]->gamename(), "Phỏm");
-    EXPECT_EQ(menu.items()[1]->gameid, "5");
+    EXPECT_EQ(menu.items()[6]->gamename(), "Phỏm");
+    EXPECT_EQ(menu.items()[6]->gameid, "41");
+    EXPECT_EQ(menu.items()[5]->gamename(), "Chắn");
     // The first game of the reply, selected, with its players in the narrow form.
     EXPECT_EQ(menu.currentselected(), menu.items()[0]);
     EXPECT_EQ(menu.items()[0]->itemMenu()->currentFrame(), 2);
@@ -131,18 +134,19 @@ TEST_F(LeaderBoard, ThePlayersTabShowsEachGamesPlayersBesideItsMenuOfGames) {
     EXPECT_DOUBLE_EQ(board().scrollArea()->x(), 300);
     stage->render();
     snapshot("leaderboard-players");
-    expectReachable(menu.items()[2]);
+    for (const auto& item : menu.items())
+        expectReachable(item);
     expectReachable(board().rows()[0]);
 
-    click(menu.items()[1]);
-    EXPECT_EQ(menu.currentselected(), menu.items()[1]);
+    click(menu.items()[6]);
+    EXPECT_EQ(menu.currentselected(), menu.items()[6]);
     EXPECT_EQ(menu.items()[0]->itemMenu()->currentFrame(), 1);
     EXPECT_EQ(board().shownRows(), 2u);
     EXPECT_EQ(cell(0, 1), "UPhom");
-    // A game without players shows none.
-    click(menu.items()[2]);
-    EXPECT_EQ(board().shownRows(), 0u);
-    click(menu.items()[1]);
+    click(menu.items()[5]);
+    EXPECT_EQ(board().shownRows(), 3u);
+    EXPECT_EQ(cell(0, 1), "ChiChi");
+    click(menu.items()[6]);
     EXPECT_EQ(board().shownRows(), 2u);
     EXPECT_EQ(count("topuserbygame"), 1u);
 
@@ -152,9 +156,9 @@ TEST_F(LeaderBoard, ThePlayersTabShowsEachGamesPlayersBesideItsMenuOfGames) {
     EXPECT_DOUBLE_EQ(board().scrollArea()->x(), 0);
     EXPECT_TRUE(board().rows()[0]->isExpanded());
     tap(CompoLeaderBoard::TAB_USER);
-    EXPECT_EQ(menu.currentselected(), menu.items()[1]);
+    EXPECT_EQ(menu.currentselected(), menu.items()[6]);
     EXPECT_EQ(cell(0, 1), "UPhom");
-    EXPECT_EQ(menu.items().size(), 3u);
+    EXPECT_EQ(menu.items().size(), 7u);
 }
 
 TEST_F(LeaderBoard, AFailedOrLostFetchOpensTheTabsAgainEmptiesTheRowsAndIsAskedAgainLater) {
@@ -172,7 +176,7 @@ TEST_F(LeaderBoard, AFailedOrLostFetchOpensTheTabsAgainEmptiesTheRowsAndIsAskedA
     tap(CompoLeaderBoard::TAB_DAIGIA);
     tap(CompoLeaderBoard::TAB_BANGHOI);
     EXPECT_EQ(count("getTopAssociation"), 2u);
-    EXPECT_EQ(board().shownRows(), 3u);
+    EXPECT_EQ(board().shownRows(), 5u);
 
     // No reply: at the overlay's time-out the plain notice, the tabs take taps again, and the
     // reply that comes late is not taken. (The request itself outlasts the overlay here.)
@@ -218,7 +222,7 @@ TEST_F(LeaderBoard, ALostConnectionEndsTheOverlayAtOnceWithThePlainNotice) {
     preloader->compoNotify()->Hide();
     preloader->webserviceInfo.setWsPath(server->baseUrl() + "/mobile/api");
     tap(CompoLeaderBoard::TAB_BANGHOI);
-    EXPECT_EQ(board().shownRows(), 3u);
+    EXPECT_EQ(board().shownRows(), 5u);
 }
 
 TEST_F(LeaderBoard, ATapOnARowOpensItsCardAndADragReleasedOnARowOpensNothing) {
@@ -228,6 +232,12 @@ TEST_F(LeaderBoard, ATapOnARowOpensItsCardAndADragReleasedOnARowOpensNothing) {
     ASSERT_TRUE(until([&] { return count("userinfo") >= 1 && !preloader->isLoading(); }));
     EXPECT_EQ(lastRequest("userinfo").field("uidget"), "1001");
     ASSERT_TRUE(preloader->popupUserInfo);
+    // The card is the player of the row, with the row's gold.
+    EXPECT_EQ(preloader->popupUserInfo->lblNickName->text(), "BachThu");
+    EXPECT_EQ(preloader->popupUserInfo->lblID->text(), "1001");
+    EXPECT_EQ(preloader->popupUserInfo->lblGold->text(), kit::Format::MobileCoinFormat(869000000));
+    stage->render();
+    snapshot("leaderboard-player-card");
     preloader->popupUserInfo->setVisible(false);
     const size_t cards = count("userinfo");
 
@@ -245,11 +255,28 @@ TEST_F(LeaderBoard, ATapOnARowOpensItsCardAndADragReleasedOnARowOpensNothing) {
     EXPECT_NE(board().rowList()->y(), board().scrollArea()->zero().y);
     ASSERT_FALSE(until([&] { return count("userinfo") > cards; }, 300));
 
-    // A guild's row opens the guild popup on that guild.
+    // A guild's row opens the guild popup on that guild; closing it leaves the board open.
     tap(CompoLeaderBoard::TAB_BANGHOI);
-    click(board().rows()[0]);
+    click(board().rows()[1]);
     auto popup = preloader->menuGame()->popUpBangHoi();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->visible());
-    EXPECT_EQ(popup->page<shell::AssInfo>("subMenuBangKhac", "assInfo")->assID(), 77);
+    auto card = popup->page<shell::AssInfo>("subMenuBangKhac", "assInfo");
+    EXPECT_EQ(card->assID(), 71);
+    ASSERT_TRUE(until([&] {
+        return !preloader->isLoading() && lastRequest("association").field("assid") == "71";
+    }));
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
+    stage->render();
+    snapshot("leaderboard-guild-card");
+    EXPECT_NE(popup->getChildByName("subMenuBangKhac"), nullptr);
+    click(preloader->menuGame()->btnClose);
+    EXPECT_FALSE(popup->visible() && popup->parent());
+    EXPECT_TRUE(board().parent() && board().visible()) << "the leaderboard stays open";
+    EXPECT_EQ(preloader->menuGame()->title_txt->text(), "XẾP HẠNG");
+    expectReachable(board().rows()[0]);
+    expectReachable(preloader->menuGame()->btnClose);
+    // Closed again: the board goes too.
+    click(preloader->menuGame()->btnClose);
+    EXPECT_FALSE(board().parent());
 }

@@ -6,7 +6,6 @@
 #include "ShellFlow.h"
 #include "runtime/display/MovieClip.h"
 #include "shell/components/NativeAlert.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/login/Register_mc.h"
@@ -161,7 +160,8 @@ TEST_F(LoginPanel, PlaceholdersAndBadFieldsStopTheLoginBeforeAnyCall) {
 }
 
 // A protected account: the refusal shows the code field; the code goes as typed; the new code
-// the reply brings is shown and stored; a later login without a new code keeps the typed one.
+// the reply brings is told in the notice popup and stored; a later login without a new code
+// stores the code it was let in with, and one with no code typed stores none.
 TEST_F(LoginPanel, AProtectedAccountLogsInWithItsCodeAndKeepsTheNewOne) {
     shelltest::LogLines log;
     open();
@@ -179,41 +179,75 @@ TEST_F(LoginPanel, AProtectedAccountLogsInWithItsCodeAndKeepsTheNewOne) {
     pressLogin();
     ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
     EXPECT_EQ(logins().back().field("code"), "8899");
-    ASSERT_TRUE(preloader->nativeAlert);
-    EXPECT_EQ(preloader->nativeAlert->message(), "Mã bảo vệ tài khoản mới là: 7755");
+    const std::string told = "Mã bảo vệ tài khoản mới là: 7755";
+    EXPECT_EQ(notice(), told);
+    EXPECT_FALSE(preloader->nativeAlert) << "the desktop has no native alert";
     EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "7755");
     EXPECT_EQ(field("secret_txt")->text(), Login_mc::CODE_PLACEHOLDER);
-    // The gift notice 600 ms later does not cover the code: the alert stays on top.
-    advance(700);
-    EXPECT_FALSE(notice().empty());
-    EXPECT_EQ(stage->getChildIndex(preloader->nativeAlert.get()), stage->numChildren() - 1);
+    // Neither the gift notice 600 ms later nor the notices' own 5 s take the code away.
+    advance(6000);
+    EXPECT_EQ(screenName(), "menuGame");
+    EXPECT_EQ(notice(), told);
+    expectReachable(preloader->compoNotify()->mainMovie->getChildByName("btnClose"));
     stage->render();
     snapshot("login-new-code");
-    click(preloader->nativeAlert->getChildByName<runtime::DisplayObjectContainer>("dialog")
-              ->getChildByName("OK"));
+    clickNoticeButton("btnClose");
+    EXPECT_EQ(notice().find("- Bạn được tặng vào tài khoản 2.000 Gold"), 0u) << notice();
+    closeNotices();
 
-    // Without a new code in the reply the code typed now stays the account's.
-    preloader->logOut();
-    advance(600);
-    server->queueReply("login_v3", nlohmann::json{{"status", 1},
-                                                  {"message", ""},
-                                                  {"data",
-                                                   {{{"uid", 43},
-                                                     {"nick", "baove"},
-                                                     {"email", "b@example.com"},
-                                                     {"pass", "p"},
-                                                     {"token", "tk-x"}}}}}
-                                       .dump());
-    panel->show();
-    type("password_txt", "123456");  // a sign-out leaves no password in the form
-    type("secret_txt", "4242");
-    pressLogin();
-    ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+    const auto loginWith = [&](const std::string& nick, const std::string& code, int64_t uid) {
+        preloader->logOut();
+        advance(600);
+        server->queueReply("login_v3", nlohmann::json{{"status", 1},
+                                                      {"message", ""},
+                                                      {"data",
+                                                       {{{"uid", uid},
+                                                         {"nick", nick},
+                                                         {"email", "b@example.com"},
+                                                         {"pass", "p"},
+                                                         {"token", "tk-x"}}}}}
+                                           .dump());
+        panel->show();
+        EXPECT_TRUE(field("secret_txt")->visible()) << "the code field stays for the run";
+        type("nickName_txt", nick);
+        type("password_txt", "123456");  // a sign-out leaves no password in the form
+        if (!code.empty()) type("secret_txt", code);
+        pressLogin();
+        ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+        advance(1200);
+        closeNotices();
+    };
+    // Without a new code the code typed now is the account's: the next start's automatic
+    // login needs it.
+    loginWith("baove", "4242", 43);
     EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "4242");
+    // Another account, no code typed: the last account's code is not kept for it.
+    loginWith("tester", "", 42);
+    EXPECT_EQ(logins().back().field("code"), "");
+    EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "");
     // Nothing of the codes, the password or the token in a log line.
     for (const std::string& secret : {std::string("8899"), std::string("7755"), std::string("4242"),
                                       std::string("49,50,51,52,53,54"), preloader->loginToken()})
         EXPECT_FALSE(log.mention(secret)) << secret;
+}
+
+// Phones and tablets tell the new code in the device's own alert.
+TEST_F(LoginPanel, OnAPhoneTheNewCodeIsTheNativeAlert) {
+    open();
+    runtime::DeviceInfo::setCurrent(device("Android", "Android 13"));
+    panel->showSecretCode();
+    type("nickName_txt", "baove");
+    type("password_txt", "123456");
+    type("secret_txt", "8899");
+    pressLogin();
+    ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+    ASSERT_TRUE(preloader->nativeAlert);
+    EXPECT_EQ(preloader->nativeAlert->message(), "Mã bảo vệ tài khoản mới là: 7755");
+    EXPECT_EQ(notice(), "");
+    // The gift notice 600 ms later does not cover it: the alert stays on top.
+    advance(700);
+    EXPECT_FALSE(notice().empty());
+    EXPECT_EQ(stage->getChildIndex(preloader->nativeAlert.get()), stage->numChildren() - 1);
 }
 
 TEST_F(LoginPanel, TheStoredNickAndPasswordFillTheFormAsTyped) {
@@ -254,9 +288,8 @@ TEST_F(LoginPanel, TabWalksTheFieldsAndEnterInAnyOfThemLogsIn) {
     advance(600);
 }
 
-// After a sign-out the form offers the nick, selected so that typing replaces it, and no
-// password: none is left on the device.
-TEST_F(LoginPanel, AfterASignOutTheNickIsOfferedSelectedAndThePasswordIsGone) {
+// After a sign-out the form offers the nick and no password: none is left on the device.
+TEST_F(LoginPanel, AfterASignOutTheNickIsOfferedAndThePasswordIsGone) {
     open();
     type("nickName_txt", "tester");
     type("password_txt", "123456");
@@ -275,16 +308,98 @@ TEST_F(LoginPanel, AfterASignOutTheNickIsOfferedSelectedAndThePasswordIsGone) {
     EXPECT_FALSE(field("password_txt")->displayAsPassword());
     stage->render();
     snapshot("login-panel-after-sign-out");
-    // A press on the offered nick selects it: what is typed replaces it.
-    type("nickName_txt", "baove");
-    EXPECT_EQ(field("nickName_txt")->text(), "baove");
-    // Once changed it is the player's text: a press puts the caret, typing adds.
-    click(field("password_txt"));
-    type("nickName_txt", "x");
-    EXPECT_NE(field("nickName_txt")->text(), "x");
     type("password_txt", "123456");
     stage->render();
     snapshot("login-panel-typed");
+}
+
+// A field reached by a press or by Tab has its caret at the end of its text, so typing adds to
+// what is there; a press in the field that has the focus puts the caret where it is pressed.
+TEST_F(LoginPanel, AFieldReachedByAPressOrTabHasItsCaretAtTheEnd) {
+    InfoStoredOnClientManager::saveNickNameAndPass("tester", "1234");
+    open();
+    panel->showSecretCode();
+    const auto caretAtEnd = [&](const char* name) {
+        auto f = field(name);
+        EXPECT_EQ(stage->focus(), f) << name;
+        EXPECT_EQ(f->selectionBeginIndex(), int(f->length())) << name << ": nothing selected";
+        EXPECT_EQ(f->caretIndex(), int(f->length())) << name;
+    };
+    const auto tab = [&](uint32_t modifiers = 0) {
+        stage->keyDown(runtime::Keyboard::TAB, 9, modifiers);
+        stage->keyUp(runtime::Keyboard::TAB, 9, modifiers);
+    };
+    // A press on the middle of the stored nick.
+    click(field("nickName_txt"));
+    caretAtEnd("nickName_txt");
+    stage->textInput("x");
+    EXPECT_EQ(field("nickName_txt")->text(), "testerx");
+    // Pressed again at its left edge while it has the focus: the caret goes there.
+    const auto r = field("nickName_txt")->getBounds(nullptr);
+    stage->pointerPress(r.x + 6, r.y + r.height / 2);
+    stage->pointerRelease(r.x + 6, r.y + r.height / 2);
+    EXPECT_EQ(field("nickName_txt")->caretIndex(), 0);
+    stage->textInput("y");
+    EXPECT_EQ(field("nickName_txt")->text(), "ytesterx");
+    // Tab on to the stored password, to the code, and Shift+Tab back.
+    tab();
+    caretAtEnd("password_txt");
+    stage->textInput("5");
+    EXPECT_EQ(field("password_txt")->text(), "12345");
+    tab();
+    caretAtEnd("secret_txt");
+    stage->textInput("88");
+    tab(runtime::Keyboard::MOD_SHIFT);
+    caretAtEnd("password_txt");
+    tab(runtime::Keyboard::MOD_SHIFT);
+    caretAtEnd("nickName_txt");
+    click(field("secret_txt"));
+    caretAtEnd("secret_txt");
+    stage->textInput("99");
+    EXPECT_EQ(field("secret_txt")->text(), "8899");
+}
+
+// Enter released in the nick field while the password is empty goes on to the password, in
+// both account panels, and sends nothing; with a password it logs in.
+TEST_F(LoginPanel, EnterInTheNickGoesOnToAnEmptyPassword) {
+    ASSERT_TRUE(startUp());
+    const auto enter = [&] {
+        stage->keyDown(runtime::Keyboard::ENTER);
+        stage->keyUp(runtime::Keyboard::ENTER);
+    };
+    auto screen = preloader->loginScreen();
+    click(screen->getChildByName("register_btn"));
+    auto registration = screen->registerPanel();
+    ASSERT_TRUE(registration);
+    ASSERT_TRUE(until([&] { return count("FncGetCapcha") == 1; }));
+    typeInto(registration->field("nickName_txt"), "moi");
+    enter();
+    EXPECT_EQ(stage->focus(), registration->field("password_txt"));
+    EXPECT_EQ(registration->field("password_txt")->text(), "") << "its placeholder went";
+    click(registration->panel()->getChildByName("close_btn"));
+
+    click(screen->getChildByName("login_btn"));
+    panel = screen->loginPanel();
+    type("nickName_txt", "tester");
+    enter();
+    EXPECT_EQ(stage->focus(), field("password_txt"));
+    EXPECT_EQ(field("password_txt")->text(), "");
+    EXPECT_TRUE(field("password_txt")->displayAsPassword());
+    // Emptied by the player, the password counts as empty too.
+    stage->textInput("1");
+    field("password_txt")->setText("");
+    click(field("nickName_txt"));
+    enter();
+    EXPECT_EQ(stage->focus(), field("password_txt"));
+    EXPECT_FALSE(preloader->isLoading());
+    EXPECT_EQ(count("register_v3") + logins().size(), 0u) << "nothing is sent";
+    stage->textInput("123456");
+    click(field("nickName_txt"));
+    enter();
+    ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
+    ASSERT_EQ(logins().size(), 1u);
+    EXPECT_EQ(logins()[0].field("pass"), "49,50,51,52,53,54");
+    advance(600);
 }
 
 }  // namespace

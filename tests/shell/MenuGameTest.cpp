@@ -9,12 +9,12 @@
 #include "kit/scrolling/IconPage.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/menu/ItemFunction.h"
 #include "shell/screens/menu/ItemGame.h"
+#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
 #include "shell/screens/napgold/NapGoldScreen.h"
 
 using shell::CompoListGame;
@@ -222,7 +222,7 @@ TEST_F(Menu, TheFunctionColumnOpensPanelsThatTheBackKeyStepsOutOf) {
     EXPECT_EQ(notice(), shell::TextContentConstants::EXIT_APP);
 }
 
-TEST_F(Menu, TwoPanelsOpenTheBackStepLetsTheFirstStepBackAndDetachesBoth) {
+TEST_F(Menu, AGuildCardOverAPanelStepsBackToItAndTheNextStepDetachesIt) {
     auto m = menu();
     click(row(URLGamePath::BAN_BE));
     preloader->showPopupAssInfo(7);
@@ -234,9 +234,12 @@ TEST_F(Menu, TwoPanelsOpenTheBackStepLetsTheFirstStepBackAndDetachesBoth) {
     preloader->showPopupAssInfo(7);
     ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     m->onBackToLoginScreen();
-    EXPECT_FALSE(m->compoMFriend()->parent());
     EXPECT_FALSE(m->popUpBangHoi()->parent());
-    EXPECT_TRUE(m->popUpBangHoi()->visible());
+    EXPECT_TRUE(m->compoMFriend()->parent() && m->compoMFriend()->visible());
+    EXPECT_EQ(m->title_txt->text(), shell::TextContentConstants::BAN_BE);
+    m->onBackToLoginScreen();
+    EXPECT_FALSE(m->compoMFriend()->parent());
+    EXPECT_TRUE(m->header_mc->visible());
 }
 
 TEST_F(Menu, TheUnreadCountBadgesTheNoticesRowWhichKeepsItWhenTapped) {
@@ -334,6 +337,39 @@ TEST_F(Menu, TheWheelAndTheArrowsBringTheLowerRowsOfTheColumnIn) {
     EXPECT_EQ(column->content()->y(), under);
 }
 
+// The arrow below brings a page of rows at a click, so the last row is two clicks away, and
+// neither arrow lies over a row's label.
+TEST_F(Menu, TheArrowsBringAPageAtAClickAndCoverNoLabel) {
+    auto column = menu()->compoFuntionInMenu();
+    advance(20);
+    const auto clearOfLabels = [&] {
+        for (const auto& arrow : {column->moreAbove(), column->moreBelow()}) {
+            if (!arrow->visible()) continue;
+            const auto a = arrow->getBounds(nullptr);
+            for (const auto& r : column->rows()) {
+                auto label = r->getChildByName<runtime::TextField>("label");
+                const auto box = label->getBounds(nullptr);
+                // The text itself, centred in its box.
+                const double left = box.x + (box.width - label->textWidth()) / 2;
+                const bool apart = a.x >= left + label->textWidth() || a.x + a.width <= left ||
+                                   a.y >= box.y + box.height || a.y + a.height <= box.y;
+                EXPECT_TRUE(apart) << arrow->name() << " over " << label->text();
+            }
+        }
+    };
+    clearOfLabels();
+    click(column->moreBelow());
+    advance(20);
+    clearOfLabels();
+    click(column->moreBelow());
+    advance(20);
+    EXPECT_FALSE(column->moreBelow()->visible());
+    expectReachable(row(URLGamePath::DANG_XUAT));
+    clearOfLabels();
+    stage->render();
+    snapshot("menu-function-column-paged");
+}
+
 // The badge's gold is the account's own: after a sign-out and a login as another account, the
 // gold refresh on the way to the menu brings that account's balance, not the last one's.
 TEST_F(Menu, TheBadgeShowsTheGoldOfTheAccountSignedInNow) {
@@ -351,6 +387,7 @@ TEST_F(Menu, TheBadgeShowsTheGoldOfTheAccountSignedInNow) {
     advance(600);
     click(preloader->loginScreen()->getChildByName("login_btn"));
     auto panel = preloader->loginScreen()->loginPanel();
+    panel->field("nickName_txt")->setText("");  // the form offers the last nick
     typeInto(panel->field("nickName_txt"), "baove");
     typeInto(panel->field("password_txt"), "123456");
     click(panel->panel()->getChildByName("login_btn"));

@@ -5,10 +5,13 @@
 
 #include "ShellFlow.h"
 #include "kit/events/CustomEvent.h"
+#include "kit/format/Format.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/platform/WebView.h"
 #include "shell/screens/napgold/NapGoldSMS.h"
 #include "shell/screens/napgold/NapGoldScreen.h"
+#include "shell/screens/thongtin/CompoThongTin.h"
+#include "shell/screens/thongtin/ThongTinScreen.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 
@@ -289,7 +292,7 @@ TEST_F(NapGold, TheCardFormSendsEachCardTypeAndShowsEveryRepliesMessage) {
     submit();
     ASSERT_TRUE(until([&] { return !screen->isLoading(); }));
     EXPECT_EQ(notice(), "");
-    typeCard("SECRET77", "PIN88");
+    typeCard("SECRET77", "PIN88888");
     submit();
     ASSERT_TRUE(until([&] { return !screen->isLoading(); }));
     EXPECT_EQ(notice(), "Nạp thẻ thành công. Tài khoản của bạn được cộng 100.000 Gold.");
@@ -303,7 +306,7 @@ TEST_F(NapGold, TheCardFormSendsEachCardTypeAndShowsEveryRepliesMessage) {
     ASSERT_TRUE(until([&] { return !screen->isLoading(); }, 5000));
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
     EXPECT_EQ(input("txtSeria")->text(), "SER9");
-    EXPECT_FALSE(log.contains("SECRET77") || log.contains("PIN88") || log.contains("SER9"));
+    EXPECT_FALSE(log.contains("SECRET77") || log.contains("PIN88888") || log.contains("SER9"));
 }
 
 TEST_F(NapGold, TheCardIsClearedAtSignOutAndNothingIsSentWithoutAPlayer) {
@@ -426,4 +429,60 @@ TEST_F(NapGold, APageThatComesAfterItsTabWasLeftIsNotShown) {
     click(screen->closeButton());
     until([] { return false; }, 300);
     EXPECT_FALSE(preloader->webViewController->isShowing());
+}
+
+// A card the stand-in takes is gold the player sees at once: the menu and the personal info
+// show it, and Enter in the form sends the card as the button does.
+TEST_F(NapGold, ACardTakenIsTheGoldOfTheMenuAndThePersonalInfo) {
+    ASSERT_TRUE(signIn());
+    const auto menuGold = [&] { return preloader->menuGame()->myInfoMC()->txtCoin->text(); };
+    ASSERT_TRUE(until([&] { return menuGold() == "G " + kit::Format::MobileCoinFormat(2500000); }));
+    open();
+    typeCard("100000000001", "555566667777");
+    stage->render();
+    snapshot("napgold-card-typed");
+    stage->keyDown(runtime::Keyboard::ENTER);
+    stage->keyUp(runtime::Keyboard::ENTER);
+    ASSERT_TRUE(
+        until([&] { return count("useCard") == 1 && !preloader->napGoldScreen->isLoading(); }));
+    EXPECT_EQ(notice(), "Nạp thẻ thành công. Tài khoản của bạn được cộng 100.000 Gold.");
+    ASSERT_TRUE(until([&] { return menuGold() == "G " + kit::Format::MobileCoinFormat(2600000); }))
+        << menuGold();
+    EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, 2600000);
+    // The same card again: refused, nothing more.
+    typeCard("100000000001", "555566667777");
+    submit();
+    ASSERT_TRUE(until([&] { return notice() == "Thẻ này đã được sử dụng."; }));
+    click(preloader->napGoldScreen->closeButton());
+    ASSERT_TRUE(until([] { return shell::WebServiceControler::pendingCount() == 0; }));
+    EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, 2600000);
+
+    preloader->menuGame()->gotoToMenuCapNhatTaiKhoan();
+    ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
+    EXPECT_EQ(preloader->menuGame()->thongTinScreen()->compoThongTin()->txtGold->text(),
+              "2.600.000");
+}
+
+// Gold won or spent in a game is asked for again when the game is left.
+TEST_F(NapGold, LeavingAGameShowsTheGoldTheServerHoldsNow) {
+    ASSERT_TRUE(signIn());
+    enterGame();
+    // Bought at the table (the game's own top-up), while the menu is out of sight.
+    kit::CustomEvent topUp(kit::CustomEvent::OPEN_POPUP_NAP_GOLD, {}, true);
+    preloader->gameLoaderView->dispatchEvent(topUp);
+    typeCard("200000000001", "555566667777");
+    submit();
+    ASSERT_TRUE(
+        until([&] { return count("useCard") == 1 && !preloader->napGoldScreen->isLoading(); }));
+    click(preloader->napGoldScreen->closeButton());
+    const size_t asked = count("chuyengold_getmaxgold");
+    kit::CustomEvent leave(kit::CustomEvent::REMOVE_GAME, {{"message", ""}}, true);
+    preloader->gameLoaderView->dispatchEvent(leave);
+    advance(600);
+    ASSERT_EQ(preloader->currentScreen, preloader->menuGame());
+    ASSERT_TRUE(until([&] { return count("chuyengold_getmaxgold") > asked; }));
+    ASSERT_TRUE(until([&] {
+        return preloader->menuGame()->myInfoMC()->txtCoin->text() ==
+               "G " + kit::Format::MobileCoinFormat(2600000);
+    }));
 }

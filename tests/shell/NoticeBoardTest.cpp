@@ -93,14 +93,13 @@ TEST(NoticeAges, TheAgeOfADateInMinutesHoursOrInFull) {
         const char* text;
     };
     const int64_t s = 1000, m = 60 * s, h = 60 * m;
-    for (const Case& c : {Case{0, "cách đây 0 phút"}, Case{35 * m, "cách đây 35 phút"},
-                          Case{29 * m + 40 * s, "cách đây 30 phút"},
-                          Case{59 * m + 40 * s, "cách đây 1 giờ 0 phút"},
-                          Case{h + 40 * m + 10 * s, "cách đây 1 giờ 40 phút"},
-                          Case{11 * h + 59 * m + 29 * s, "cách đây 11 giờ 59 phút"},
-                          Case{11 * h + 59 * m + 40 * s, "cách đây 12 giờ 0 phút"},
-                          Case{12 * h, "05/03/2026 08:30:00"},
-                          Case{-3 * h, "cách đây 3 giờ 0 phút"}})
+    for (const Case& c :
+         {Case{0, "cách đây 0 phút"}, Case{35 * m, "cách đây 35 phút"},
+          Case{29 * m + 40 * s, "cách đây 30 phút"}, Case{59 * m + 40 * s, "cách đây 1 giờ 0 phút"},
+          Case{h + 40 * m + 10 * s, "cách đây 1 giờ 40 phút"},
+          Case{11 * h + 59 * m + 29 * s, "cách đây 11 giờ 59 phút"},
+          Case{11 * h + 59 * m + 40 * s, "cách đây 12 giờ 0 phút"},
+          Case{12 * h, "05/03/2026 08:30:00"}, Case{-3 * h, "cách đây 3 giờ 0 phút"}})
         EXPECT_EQ(CompoThongBao::parseDate("05032026083000", ARTICLE_AT + c.offsetMs), c.text)
             << c.offsetMs;
     EXPECT_EQ(CompoThongBao::parseDate("", ARTICLE_AT), "");
@@ -182,11 +181,12 @@ TEST_F(Board, EventsShowOnceNewsAndArticlePagesOpenAndBackStepsReturn) {
     EXPECT_EQ(notice(), shell::PreLoader::CANNOT_LOAD_WS);
     EXPECT_TRUE(board()->articleListShown());
     closeNotices();
-    // A refusal: the server's word, the rows stay; a success without rows empties the list.
+    // A refusal: the server's word, and none of the other tab's rows under this one; a success
+    // without rows leaves the list empty.
     server->queueReply("listevent", R"({"status":0,"message":"Bảo trì"})");
     tapTab(1);
     ASSERT_TRUE(until([&] { return notice() == "Bảo trì"; }));
-    EXPECT_EQ(board()->articleRows().size(), 1u);
+    EXPECT_TRUE(board()->articleRows().empty());
     closeNotices();
     server->queueReply("listnews", R"({"status":2,"data":[]})");
     tapTab(2);
@@ -194,7 +194,7 @@ TEST_F(Board, EventsShowOnceNewsAndArticlePagesOpenAndBackStepsReturn) {
     EXPECT_TRUE(board()->articleRows().empty());
 }
 
-TEST_F(Board, MessagesShowReadStatesOpenWithTheirTitleAndBothBadgesGo) {
+TEST_F(Board, MessagesShowReadStatesOpenWithTheirTitleAndAReadOneLowersBothBadges) {
     ASSERT_TRUE(signIn());
     openBoard();
     // Picture paths of these replies lie under the server's root.
@@ -208,8 +208,8 @@ TEST_F(Board, MessagesShowReadStatesOpenWithTheirTitleAndBothBadgesGo) {
     server->holdReplies("messages");
     server->queueReply("messages", MESSAGES);
     tapTab(3);
-    EXPECT_EQ(board()->badgeText(), "") << "both badges go before the reply";
-    EXPECT_EQ(noticesRow()->notification(), 0);
+    EXPECT_EQ(board()->badgeText(), "3") << "nothing read yet";
+    EXPECT_EQ(noticesRow()->notification(), 3);
     ASSERT_TRUE(until([&] { return count("messages") == 1; }));
     EXPECT_EQ(lastRequest("messages").field("uid"), "42");
     EXPECT_EQ(lastRequest("messages").field("date"), "05032026");
@@ -222,7 +222,11 @@ TEST_F(Board, MessagesShowReadStatesOpenWithTheirTitleAndBothBadgesGo) {
     EXPECT_EQ(text(unread, "lbTitle"), "Chào mừng");
     EXPECT_EQ(text(unread, "lbTime"), "cách đây 35 phút");
     EXPECT_EQ(unread->getChildByName<runtime::MovieClip>("iconStatus_mc")->currentFrame(), 1);
-    EXPECT_EQ(board()->messageRows()[1]->getChildByName<runtime::MovieClip>("iconStatus_mc")->currentFrame(), 2);
+    EXPECT_EQ(board()
+                  ->messageRows()[1]
+                  ->getChildByName<runtime::MovieClip>("iconStatus_mc")
+                  ->currentFrame(),
+              2);
     expectReachable(unread, "message row");
 
     // Opened: read at once, the body from the detail, the title from the list.
@@ -230,6 +234,8 @@ TEST_F(Board, MessagesShowReadStatesOpenWithTheirTitleAndBothBadgesGo) {
       "cdate":"05032026083000","avatar":"images/Avatar/none.png"}]})");
     click(unread);
     EXPECT_EQ(unread->getChildByName<runtime::MovieClip>("iconStatus_mc")->currentFrame(), 2);
+    EXPECT_EQ(board()->badgeText(), "2");
+    EXPECT_EQ(noticesRow()->notification(), 2);
     ASSERT_TRUE(until([&] { return board()->messageDetail() != nullptr; }));
     EXPECT_EQ(lastRequest("message").field("messid"), "7");
     auto detail = board()->messageDetail();
@@ -248,11 +254,19 @@ TEST_F(Board, MessagesShowReadStatesOpenWithTheirTitleAndBothBadgesGo) {
     EXPECT_TRUE(board()->messageListShown());
     EXPECT_FALSE(board()->isBackInfoShown());
 
-    // A detail whose id is not among the rows has no title.
+    // A detail whose id is not among the rows has no title. A message read before, and one
+    // opened again, lower no badge.
     server->queueReply("message", R"({"status":1,"data":[{"id":99,"n":"X","t":"Y"}]})");
     click(board()->messageRows()[1]);
     ASSERT_TRUE(until([&] { return !board()->messageListShown(); }));
     EXPECT_EQ(text(board()->messageDetail(), "lbTitle"), "");
+    EXPECT_EQ(board()->badgeText(), "2");
+    board()->handleBack();
+    server->queueReply("message",
+                       R"({"status":1,"data":[{"id":7,"n":"Hệ thống","t":"Nội dung"}]})");
+    click(board()->messageRows()[0]);
+    EXPECT_EQ(board()->badgeText(), "2");
+    ASSERT_TRUE(until([&] { return !board()->messageListShown(); }));
     EXPECT_TRUE(board()->handleBack());
     EXPECT_FALSE(board()->handleBack()) << "the list shows: no step left";
 
@@ -292,4 +306,84 @@ TEST_F(Board, ASignOutLeavesNothingOfThePlayersMessages) {
     EXPECT_FALSE(board()->messageDetail());
     EXPECT_EQ(board()->itemSelected(), CompoThongBao::NONE);
     EXPECT_FALSE(board()->isBackInfoShown());
+}
+
+// The board as `make run` serves it: each tab its own rows, an article's page loads, the unread
+// count of the stand-in falls with each message read, and a refusal reads whole.
+TEST_F(Board, EveryTabWorksAgainstTheStandinAndTheBadgeFallsOnlyWithAMessageRead) {
+    ASSERT_TRUE(signIn());
+    auto settings = runtime::Settings::current();
+    settings.set("portal.webUrl", server->baseUrl());
+    runtime::Settings::setCurrent(settings);
+    ASSERT_TRUE(until([&] { return noticesRow()->notification() == 2; }))
+        << "the stand-in's unread count";
+    openBoard();
+    const auto titles = [&] {
+        std::vector<std::string> out;
+        for (const auto& row : board()->articleRows())
+            out.push_back(text(row, "lbTitle"));
+        return out;
+    };
+    const auto events = titles();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], "Nhân đôi gold nạp thẻ");
+    click(board()->articleRows()[0]);
+    auto* view = preloader->webViewController->webView();
+    ASSERT_TRUE(
+        until([&] { return view->location() == server->baseUrl() + "/pages/sukien.html"; }));
+    EXPECT_EQ(notice(), "") << "the article loads";
+    click(board()->backButton());
+
+    // The news tab: its own rows, never the events' while its reply is on its way.
+    server->holdReplies("listnews");
+    tapTab(2);
+    EXPECT_TRUE(board()->articleRows().empty());
+    ASSERT_TRUE(until([&] { return count("listnews") == 1; }));
+    server->releaseHeld("listnews");
+    ASSERT_TRUE(until([&] { return !board()->isLoading() && !board()->articleRows().empty(); }));
+    const auto news = titles();
+    EXPECT_EQ(news.size(), 2u);
+    EXPECT_NE(news, events);
+    stage->render();
+    snapshot("notices-news");
+
+    tapTab(3);
+    ASSERT_TRUE(until([&] { return board()->messageRows().size() == 3; }));
+    EXPECT_EQ(board()->badgeText(), "2");
+    EXPECT_EQ(text(board()->messageRows()[1], "lbUserName"), "an");
+    click(board()->messageRows()[2]);  // read already
+    ASSERT_TRUE(until([&] { return board()->messageDetail() != nullptr; }));
+    EXPECT_EQ(noticesRow()->notification(), 2);
+    board()->handleBack();
+    click(board()->messageRows()[1]);
+    ASSERT_TRUE(until([&] {
+        return board()->messageDetail() && text(board()->messageDetail(), "lbContent") ==
+                                               "Tối nay 8 giờ vào Phòng B1 chơi Tiến lên nhé.";
+    }));
+    EXPECT_EQ(noticesRow()->notification(), 1);
+    EXPECT_EQ(board()->badgeText(), "1");
+    stage->render();
+    snapshot("notices-standin-message");
+    // The stand-in counts it read: the menu's next count agrees.
+    preloader->menuGame()->onBackToLoginScreen();
+    const size_t asked = count("notreadmess");
+    preloader->menuGame()->requestMessageUnread();
+    ASSERT_TRUE(until([&] {
+        return count("notreadmess") > asked && !shell::WebServiceControler::pendingCount();
+    }));
+    EXPECT_EQ(noticesRow()->notification(), 1);
+
+    // A refusal of the messages: the whole sentence in sight.
+    openBoard();
+    server->queueReply(
+        "messages",
+        R"({"status":0,"message":"Lệnh không được hỗ trợ. Mời bạn quay lại sau ít phút nữa."})");
+    tapTab(3);
+    ASSERT_TRUE(until([&] { return !board()->statusText().empty(); }));
+    auto status = board()->getChildByName<runtime::TextField>("message_txt");
+    ASSERT_TRUE(status);
+    EXPECT_LE(status->textWidth(), status->width());
+    EXPECT_LE(status->textHeight(), status->height() - 4) << "no line cut off";
+    stage->render();
+    snapshot("notices-refused");
 }

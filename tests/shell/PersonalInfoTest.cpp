@@ -7,6 +7,7 @@
 #include "shell/WebViewController.h"
 #include "shell/components/ShellButton.h"
 #include "shell/screens/login/AccountPanel.h"
+#include "shell/screens/support/SupportPageScreen.h"
 #include "shell/screens/thongtin/CompoThongTin.h"
 #include "shell/screens/thongtin/ThongTinScreen.h"
 #include "shell/utils/StringUtils.h"
@@ -116,6 +117,24 @@ TEST_F(PersonalInfo, ThePlayersOwnProfileAndAchievementsFromTheStandIn) {
     EXPECT_FALSE(p->txtWin->text().empty());
     stage->render();
     snapshot("personal-info-achievements");
+}
+
+// The panel keeps its transfer and wallet buttons hidden; the wallet's is the bank-wallet
+// screen's way in all the same.
+TEST_F(PersonalInfo, TheHiddenWalletButtonOpensTheBankWallet) {
+    open(profile());
+    auto p = panel();
+    EXPECT_FALSE(p->btn_TransferGold->visible());
+    EXPECT_FALSE(p->btn_ViNganHang->visible());
+    EXPECT_FALSE(preloader->viNganHangScreen);
+    p->btn_ViNganHang->setVisible(true);
+    sounds.clear();
+    click(p->btn_ViNganHang);
+    EXPECT_EQ(sounds, std::vector<std::string>{"click"});
+    ASSERT_TRUE(preloader->viNganHangScreen);
+    EXPECT_TRUE(preloader->viNganHangScreen->visible());
+    EXPECT_EQ(preloader->getChildIndex(preloader->viNganHangScreen.get()),
+              preloader->numChildren() - 1);
 }
 
 TEST_F(PersonalInfo, AReadOnlyProfileShowsTheBirthdayWithoutLeadingZeros) {

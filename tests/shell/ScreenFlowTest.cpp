@@ -3,7 +3,6 @@
 
 #include "ShellFlow.h"
 #include "kit/events/CustomEvent.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/popup/PopupController.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"

@@ -5,7 +5,6 @@
 
 #include "ShellFlow.h"
 #include "shell/components/PopupWebView.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/popup/PopupController.h"
 #include "shell/popup/PopupUserInfo.h"
 #include "shell/screens/menu/CompoTransferGold.h"

@@ -4,7 +4,6 @@
 #include "ShellFlow.h"
 #include "runtime/text/TextField.h"
 #include "shell/components/ShellButton.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/screens/menu/CompoSendMessageByWebService.h"
 #include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/screens/menu/CompoTransferGoldFlexible.h"

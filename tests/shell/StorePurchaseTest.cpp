@@ -124,6 +124,23 @@ TEST_F(Store, SevenProductsFillAPageAndStartASecondAndTheDesktopCannotBuy) {
     snapshot("napgold-store");
     click(tiles[1]);
     EXPECT_EQ(notice(), PreLoader::NOT_ON_DEVICE);
+    // A swipe that starts on a product turns the page and buys nothing.
+    preloader->compoNotify()->Hide();
+    const auto r = tiles[2]->getBounds(nullptr);
+    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    stage->pointerMove(x, y);
+    stage->pointerPress(x, y);
+    for (int i = 1; i <= 10; ++i) {
+        stage->pointerMove(x - 50 * i, y);
+        advance(16);
+    }
+    stage->pointerRelease(x - 500, y);
+    advance(16);
+    EXPECT_EQ(notice(), "") << "no purchase was started";
+    advance(2000);
+    EXPECT_NE(tiles[0]->parent()->localToGlobal({0, 0}).x,
+              grid.container()->localToGlobal({0, 0}).x)
+        << "the first page moved away";
 
     // Left and opened again: built anew; a refusal shows its message and ends the sign.
     click(screen().tab("btnNapGold"));

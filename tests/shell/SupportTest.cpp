@@ -1,6 +1,6 @@
 // The support corner against the stand-in: the support popup and its release rule, the hotline
 // list and its dialling, the feedback form and its checks, and the game guides with their
-// pages in the web view.
+// pages in the web view, the live chat and the bank wallet.
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
@@ -12,6 +12,7 @@
 #include "shell/screens/support/GuideScreen.h"
 #include "shell/screens/support/HotLineScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
+#include "shell/screens/support/SupportPageScreen.h"
 
 using shell::FeedBackScreen;
 using shell::HotLineScreen;
@@ -229,8 +230,8 @@ TEST_F(Support, GuidesAreListedAndOpenTheirPagesAndCloseGoesBackToTheList) {
     const auto sent = lastRequest("guidegame");
     EXPECT_FALSE(sent.has("uid")) << "asked without the user";
     EXPECT_EQ(sent.field("gid"), "");
-    // A status "1" given as a text is a success.
-    ASSERT_EQ(guides().rowItems().size(), 3u);
+    // A status "1" given as a text is a success; a guide for each of the eight games.
+    ASSERT_EQ(guides().rowItems().size(), 8u);
     EXPECT_EQ(rowTitle(0), "Hướng dẫn chơi Tiến lên miền Nam");
     for (size_t i = 0; i < 3; ++i) {
         auto row = guides().rowItems()[i];
@@ -301,7 +302,7 @@ TEST_F(Support, ALostGuideListEndsItsOverlayAtOnceAndTheBackKeyLeavesPageThenScr
 
     preloader->webserviceInfo.setWsPath(server->baseUrl() + "/mobile/api");
     preloader->showGuideScreen();
-    ASSERT_TRUE(until([&] { return guides().rowItems().size() == 3; }));
+    ASSERT_TRUE(until([&] { return guides().rowItems().size() == 8; }));
     click(guides().rowItems()[0]);
     ASSERT_TRUE(preloader->webViewController->isShowing());
     backKey();
@@ -309,4 +310,82 @@ TEST_F(Support, ALostGuideListEndsItsOverlayAtOnceAndTheBackKeyLeavesPageThenScr
     EXPECT_TRUE(guides().visible());
     backKey();
     EXPECT_FALSE(guides().visible());
+}
+
+// The live chat and the bank wallet: each a page of the portal in the shared web view below
+// its title, at the design scale of a smaller window; closing takes the page with the screen.
+TEST_F(Support, TheLiveChatAndTheWalletShowTheirPortalPages) {
+    stage->resize(1000, 600);
+    auto settings = runtime::Settings::current();
+    settings.set("portal.webUrl", server->baseUrl());
+    settings.set("support.liveChatUrl", server->baseUrl() + "/livechat");
+    runtime::Settings::setCurrent(settings);
+    ASSERT_TRUE(signIn());
+    auto& view = *preloader->webViewController;
+    const auto pageShown = [&](const std::string& address, uint32_t header) {
+        return until([&] {
+            return view.location() == address && view.webView() &&
+                   view.webView()->getBitmap()->getPixel32(10, 10) == header;
+        });
+    };
+    const auto pageText = [&](const std::string& script) {
+        std::string value;
+        bool done = false;
+        view.webView()->runScript(script, [&](bool, const std::string& v) {
+            value = v;
+            done = true;
+        });
+        EXPECT_TRUE(until([&] { return done; }));
+        return value;
+    };
+
+    // The nick reaches the page whole, whatever it holds.
+    preloader->loginInfo->nickName = "Tiến & Lên#1";
+    preloader->showSupport();
+    auto chat = preloader->supportScreen;
+    ASSERT_TRUE(chat && chat->visible());
+    EXPECT_EQ(preloader->getChildIndex(chat.get()), preloader->numChildren() - 1);
+    EXPECT_EQ(chat->getChildByName<runtime::TextField>("title")->text(), "HỖ TRỢ");
+    ASSERT_TRUE(pageShown(server->baseUrl() + "/livechat?name=Ti%E1%BA%BFn%20%26%20L%C3%AAn%231",
+                          0xFF2B8A3E));
+    EXPECT_EQ(pageText("document.getElementById('who').textContent"), "Tiến & Lên#1");
+    // The page area of the design grid, scaled as the window is.
+    EXPECT_DOUBLE_EQ(view.viewPort().x, 7.8125);
+    EXPECT_DOUBLE_EQ(view.viewPort().y, 117 * 0.78125);
+    EXPECT_DOUBLE_EQ(view.viewPort().width, 1260 * 0.78125);
+    EXPECT_DOUBLE_EQ(view.viewPort().height, 593 * 0.78125);
+    expectReachable(chat->closeButton(), "close");
+    stage->render();
+    snapshot("support-livechat");
+    // The back key closes it, page and all.
+    backKey();
+    EXPECT_FALSE(chat->visible());
+    EXPECT_FALSE(view.isShowing());
+
+    // Nobody logged in: the visitor.
+    preloader->logOut();
+    advance(600);
+    preloader->showSupport();
+    EXPECT_EQ(preloader->supportScreen, chat) << "made once";
+    ASSERT_TRUE(pageShown(server->baseUrl() + "/livechat?name=visitor", 0xFF2B8A3E));
+    EXPECT_EQ(pageText("document.getElementById('who').textContent"), "visitor");
+    click(chat->closeButton());
+    EXPECT_FALSE(chat->visible());
+    EXPECT_FALSE(view.isShowing());
+
+    preloader->showViNganHang();
+    auto wallet = preloader->viNganHangScreen;
+    ASSERT_TRUE(wallet && wallet->visible());
+    EXPECT_EQ(preloader->getChildIndex(wallet.get()), preloader->numChildren() - 1);
+    EXPECT_EQ(wallet->getChildByName<runtime::TextField>("title")->text(), "VÍ NGÂN HÀNG");
+    ASSERT_TRUE(pageShown(server->baseUrl() + "/vi-ngan-hang", 0xFF5F3DC4));
+    EXPECT_EQ(view.viewPort().y, 117 * 0.78125);
+    expectReachable(wallet->closeButton(), "close");
+    stage->render();
+    snapshot("support-wallet");
+    sounds.clear();
+    click(wallet->closeButton());
+    EXPECT_EQ(sounds, std::vector<std::string>{"click"});
+    EXPECT_FALSE(wallet->visible());
+    EXPECT_FALSE(view.isShowing());
 }

@@ -223,9 +223,10 @@ TEST_F(WebService, RefusedTokenIsRenewedOnceAndTheRequestRepeated) {
     login();
     const std::string first = preloader.loginToken();
     server->expireTokens();  // the next request is answered 1002
-    auto out = call({"message&messid={0}", {"9"}});
+    auto out = call({"achievement&uid={0}", {"42"}});
     EXPECT_EQ(out.status(), 1);
-    EXPECT_EQ(apiNames(), (std::vector<std::string>{"login_v2", "message", "login_v2", "message"}));
+    EXPECT_EQ(apiNames(),
+              (std::vector<std::string>{"login_v2", "achievement", "login_v2", "achievement"}));
     const auto renewal = server->requests()[2];
     EXPECT_FALSE(renewal.has("uid"));
     EXPECT_TRUE(renewal.token.empty()) << "no token signs a renewal";

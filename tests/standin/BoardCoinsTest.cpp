@@ -3,8 +3,8 @@
 // creates, and the turn times of the game's boards.
 #include <set>
 
-#include "GameStandinFixture.h"
 #include "GameServerState.h"
+#include "GameStandinFixture.h"
 #include "SharedCoins.h"
 #include "sorv/entities/Room.h"
 #include "support/TempDir.h"
@@ -58,7 +58,8 @@ TEST_F(BoardCoinsTest, AnItemIsNotBoughtWithTheGoldARunningMatchHolds) {
     EXPECT_EQ(moves(28)[0]["crt"], 2500000);
     ASSERT_NO_FATAL_FAILURE(startOwnMatch(board));
     sendExt("ib", {{"ki", "bi"}, {"iid", 501}});
-    ASSERT_TRUE(loop.runUntil([&] { return !received("err").empty() || !received("uua").empty(); }));
+    ASSERT_TRUE(
+        loop.runUntil([&] { return !received("err").empty() || !received("uua").empty(); }));
     ASSERT_FALSE(received("err").empty());
     EXPECT_EQ(received("err").back()["msg"], "Bạn không đủ tiền để mua vật phẩm này.");
     EXPECT_EQ(server->coin(kTester), 2500000);
@@ -76,7 +77,7 @@ TEST_F(BoardCoinsTest, TheAccountsCoinIsKeptAsItChangesNotOnlyWhenTheSessionEnds
     const int64_t board = server->boards().at(0).roomId;
     sendExt("jr", {{"rid", board}});
     ASSERT_TRUE(loop.runUntil([&] { return !moves(2).empty(); }));  // betting opens
-    sendExt("g", {{"cmd", 0}, {"cid", 48}, {"bco", 100000}});         // Xỉu: 1 + 2 + 4
+    sendExt("g", {{"cmd", 0}, {"cid", 48}, {"bco", 100000}});       // Xỉu: 1 + 2 + 4
     ASSERT_TRUE(loop.runUntil([&] {
         for (const auto& m : moves(0))
             if (m["uid"] == kTester) return true;
@@ -90,11 +91,33 @@ TEST_F(BoardCoinsTest, TheAccountsCoinIsKeptAsItChangesNotOnlyWhenTheSessionEnds
     EXPECT_TRUE(server->online(kTester));
 }
 
+// A card topped up on the web service while the player sits at the dice: the stake after it
+// adds to the topped-up coin (the store is not put back to the session's), and the player's
+// "088" tells the room the coin the store holds.
+TEST_F(BoardCoinsTest, ATopUpWhileSeatedIsKeptAndTheRefreshTellsIt) {
+    auto o = optionsFor(45);
+    o.decks = {{1, 2, 4}};
+    start(o);
+    connectAndLogin();
+    enterGroup();
+    sendExt("jr", {{"rid", server->boards().at(0).roomId}});
+    ASSERT_TRUE(loop.runUntil([&] { return !moves(2).empty(); }));
+    standin::mergeSharedCoins(dir / "coins.json", {{kTester, 2500000 + 100000}});
+    sendExt("g", {{"cmd", 0}, {"cid", 48}, {"bco", 100000}});
+    ASSERT_TRUE(loop.runUntil([&] { return keptCoin(kTester) != 2600000; }));
+    EXPECT_EQ(keptCoin(kTester), 2500000);
+    sendExt("088", Json::object());
+    ASSERT_TRUE(waitFor("088"));
+    EXPECT_EQ(received("088").back()["uid"], kTester);
+    EXPECT_EQ(server->coin(kTester), 2500000);
+}
+
 // Mậu binh's boards give a person the game's own times to arrange thirteen cards.
 TEST_F(BoardCoinsTest, MauBinhBoardsHaveTheGamesTurnTimes) {
     start(optionsFor(34));
     std::set<int> times;
-    for (const auto& b : server->boards()) times.insert(b.timeOut);
+    for (const auto& b : server->boards())
+        times.insert(b.timeOut);
     EXPECT_EQ(times, (std::set<int>{60, 90, 120}));
 }
 
@@ -127,7 +150,8 @@ TEST_P(CreatedBoards, HaveAComputerPlayerAndStartWhenTheOwnerAsks) {
     ASSERT_NO_FATAL_FAILURE(startOwnMatch(board));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, CreatedBoards, ::testing::Values(40, 201, 34, 200, 42, 250, 41, 45));
+INSTANTIATE_TEST_SUITE_P(EveryGame, CreatedBoards,
+                         ::testing::Values(40, 201, 34, 200, 42, 250, 41, 45));
 
 }  // namespace
 }  // namespace standintest

@@ -28,8 +28,9 @@ void appendUtf8(std::string& out, uint32_t c) {
     }
 }
 
-// unescape() of ECMAScript, for the fields the client escapes (surrogates left as they are).
-std::string unescape(const std::string& text) {
+}  // namespace
+
+std::string AccountStandin::unescape(const std::string& text) {
     std::string out;
     const auto hex = [&](size_t at, size_t n, uint32_t& value) {
         if (at + n > text.size()) return false;
@@ -59,6 +60,8 @@ std::string unescape(const std::string& text) {
     }
     return out;
 }
+
+namespace {
 
 std::string failure(const std::string& message) {
     return json{{"status", 0}, {"message", message}, {"data", json::array()}}.dump();
@@ -244,6 +247,13 @@ void AccountStandin::share() const {
         list.push_back(std::move(entry));
     }
     writeSharedFile(sharedFile_, list.dump(2));  // passwords: readable by the user alone
+}
+
+std::vector<json> AccountStandin::records() const {
+    std::vector<json> all;
+    for (const auto& [nick, a] : accounts())
+        if (a.data.is_object()) all.push_back(a.data);
+    return all;
 }
 
 std::optional<json> AccountStandin::record(int64_t userId) const {

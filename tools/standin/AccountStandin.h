@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "WebStandin.h"
 
@@ -41,9 +42,13 @@ class AccountStandin {
     const std::string& captchaAnswer() const { return lastCaptcha_; }
     // The login reply's record of the account with that user id, as it stands.
     std::optional<nlohmann::json> record(int64_t userId) const;
+    // Every account's record, as they stand.
+    std::vector<nlohmann::json> records() const;
 
     // "116,101,115,116" -> "test"; anything else stays as it came.
     static std::string fromByteString(const std::string& text);
+    // unescape() of ECMAScript, for the fields the client escapes (surrogates left as they are).
+    static std::string unescape(const std::string& text);
     // The PNG of a code of digits.
     static std::string captchaPng(const std::string& digits);
 
@@ -59,7 +64,7 @@ class AccountStandin {
 
     std::filesystem::path file_;
     std::filesystem::path sharedFile_;
-    std::map<std::string, Account> changed_;  // registered, or with a new password
+    std::map<std::string, Account> changed_;       // registered, or with a new password
     std::map<std::string, std::string> captchas_;  // by device: the code its captcha shows
     std::string lastCaptcha_;
     int serial_ = 0;

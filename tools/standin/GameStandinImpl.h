@@ -103,7 +103,7 @@ struct ServerConn : std::enable_shared_from_this<ServerConn> {
     int64_t userId = 0;
     std::string token;
     std::unique_ptr<sorv::MessageFilter> filter;
-    double lastHeard = 0;   // when bytes last came
+    double lastHeard = 0;  // when bytes last came
     uint32_t idleTimer = 0;
 };
 
@@ -322,14 +322,27 @@ struct GameStandin::Impl : MatchHost {
 
     // The account's coin survives its sessions, and the web stand-in answers balances with it;
     // it is kept whenever it changes, so that a balance asked for right after a game is left is
-    // the game's. Only a change is written: a session that played elsewhere since (at the
-    // server of another game) never puts back the coin it had.
-    void keepCoin(const ServerUser& u) {
-        for (auto& a : accounts)
-            if (a.userId == u.id && a.coin != u.coin) {
-                a.coin = u.coin;
-                mergeSharedCoins(options.sharedCoinsFile, {{a.userId, a.coin}});
-            }
+    // the game's. What the session changed since it last kept the coin is added to the coin as
+    // the store holds it now, and the session takes that: a card topped up on the web service,
+    // or a match at the server of another game, while the player sits here is never lost.
+    void keepCoin(ServerUser& u) {
+        for (auto& a : accounts) {
+            if (a.userId != u.id) continue;
+            const double changed = u.coin - a.coin;
+            const double stored = sharedCoin(options.sharedCoinsFile, a.userId).value_or(a.coin);
+            if (changed == 0 && stored == a.coin) return;
+            a.coin = stored + changed;
+            u.coin = a.coin;
+            if (changed != 0) mergeSharedCoins(options.sharedCoinsFile, {{a.userId, a.coin}});
+        }
+    }
+    // The player asked for his coin again (after a top-up): the store's coin, told to the room
+    // he is in, and the answer naming him.
+    void refreshCoin(ServerUser& u) {
+        if (!u.computer) keepCoin(u);
+        if (ServerRoom* here = room(u.room))
+            toRoom(*here, SET_USER_VARIABLES, coinVariable(*here, u));
+        sendExt(u.id, "088", {{"uid", u.id}});
     }
 
     // Every account's coin: `afresh` at the start, as a run starts afresh (the web stand-in

@@ -113,7 +113,8 @@ void GameStandin::Impl::watchIdle(const std::shared_ptr<ServerConn>& conn) {
     const double limit = conn->userId ? options.idleTimeoutMs : options.loginTimeoutMs;
     const double left = conn->lastHeard + limit - now();
     if (left <= 0) {
-        log(conn->userId ? "an idle connection is closed" : "a connection without a login is closed");
+        log(conn->userId ? "an idle connection is closed"
+                         : "a connection without a login is closed");
         closeConn(conn);
         return;
     }
@@ -254,7 +255,8 @@ void GameStandin::Impl::handshake(const std::shared_ptr<ServerConn>& conn, const
     }
     if (!found->missedEnd.is_null()) {
         const auto* r = room(found->room);
-        const Json ended = r && r->match && !r->match->running() ? r->match->endedSnapshot(found->id) : Json();
+        const Json ended =
+            r && r->match && !r->match->running() ? r->match->endedSnapshot(found->id) : Json();
         if (ended.is_null())
             sendExt(found->id, "em", found->missedEnd);
         else
@@ -423,6 +425,7 @@ void GameStandin::Impl::extension(ServerUser& u, const std::string& command, con
     ServerRoom* r = room(u.room);
     ServerRoom* board = r && r->game ? r : nullptr;
     if (command == "cr") return createBoard(u, p);
+    if (command == "088") return refreshCoin(u);
     if (command == "jr") return joinBoard(u, p);
     if (command == "qp") return quickPlay(u);
     if (command == "pwb") return passwordBoard(u, p);

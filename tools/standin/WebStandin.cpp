@@ -3,7 +3,8 @@
 #include "AccountStandin.h"
 #include "FileText.h"
 #include "ServerThread.h"
-#include "SharedCoins.h"
+#include "WebStandinPortal.h"
+#include "runtime/core/Json.h"
 
 #include <openssl/evp.h>
 
@@ -91,6 +92,7 @@ struct WebStandin::Impl {
     ServerThread running;
     std::unique_ptr<OAuthStandin> oauth;
     std::unique_ptr<AccountStandin> account;
+    std::unique_ptr<WebStandinPortal> portal;
 
     mutable std::mutex mutex;
     std::vector<Request> requests;
@@ -101,12 +103,13 @@ struct WebStandin::Impl {
         std::string value;
     };
     std::map<std::string, std::deque<Queued>> queued;
-    std::map<std::string, int> held;  // commands left without an answer until the stop
+    std::map<std::string, int> held;      // commands left without an answer until the stop
     std::map<std::string, int> releases;  // or until their name's release
     std::condition_variable wake;
     bool stopping = false;
     std::set<std::string> issued;
     std::set<std::string> valid;
+    std::map<std::string, int64_t> owners;  // the account each login token was issued to
     uint64_t tokenSerial = 0;
 
     std::string base() const { return "http://" + options.host + ":" + std::to_string(port); }
@@ -144,11 +147,13 @@ struct WebStandin::Impl {
     std::filesystem::path accountsFile() const { return options.dataDir / "accounts.json"; }
 
     std::string pageLink(const std::string& type) const;
-    std::string ownRecordReply(const Request& r) const;
+    // The user id a reply that issues a token logs in (0: none): its record's, or that of the
+    // token a renewal renews.
+    int64_t loggedIn(const std::string& body, const Request& r) const;
 
-    // A page of the portal for the client's web view.
-    void servePage(const httplib::Request& req, httplib::Response& res) {
-        std::string page = readFile(options.dataDir / "pages" / std::string(req.matches[1]));
+    // A page of the portal for the client's web view: data/pages/<file>.
+    void servePage(const std::string& file, httplib::Response& res) {
+        std::string page = readFile(options.dataDir / "pages" / file);
         if (page.empty()) {
             res.status = 404;
             res.set_content("not found", "text/plain");
@@ -208,9 +213,13 @@ struct WebStandin::Impl {
             res.body = statusReply(1002, "Phiên đăng nhập đã hết hạn.");
             return;
         }
-        std::string body = account->handles(r.apiName)    ? account->answer(r)
-                           : r.apiName == "getlinkbytype" ? pageLink(r.field("type"))
-                                                          : ownRecordReply(r);
+        const auto owner = owners.find(r.token);
+        std::string body =
+            account->handles(r.apiName)    ? account->answer(r)
+            : r.apiName == "getlinkbytype" ? pageLink(r.field("type"))
+            : portal->handles(r.apiName)
+                ? portal->answer(r, owner == owners.end() ? 0 : owner->second, base())
+                : "";
         if (body.empty()) body = readFile(options.dataDir / "replies" / (r.apiName + ".json"));
         if (body.empty() || r.apiName.find_first_of("/\\.") != std::string::npos) {
             res.body = statusReply(0, "Lệnh không được hỗ trợ.");
@@ -226,47 +235,22 @@ struct WebStandin::Impl {
             issued.insert(token);
             valid.insert(token);
             replaceAll(body, "${TOKEN}", token);
+            if (const int64_t uid = loggedIn(body, r)) owners[token] = uid;
         }
         res.body = body;
     }
 };
 
-// The gold and the profile of an account asking about itself; "" for anything else.
-std::string WebStandin::Impl::ownRecordReply(const Request& r) const {
-    const bool balance = r.apiName == "chuyengold_getmaxgold";
-    if (!balance && r.apiName != "userinfo") return "";
-    const std::string id = r.field(balance ? "uidsend" : "uidget");
-    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos || id.size() > 18)
-        return "";
-    const int64_t userId = std::stoll(id);
-    const auto record = account->record(userId);
-    if (!record) return "";
-    // The record's value, whatever its type, or the fallback.
-    const auto at = [&](const char* key, nlohmann::json fallback = nullptr) {
-        return record->contains(key) ? record->at(key) : fallback;
-    };
-    const auto text = [&](const char* key, const char* fallback = "") {
-        const auto v = at(key);
-        return v.is_string() ? v.get<std::string>() : v.is_number() ? v.dump() : fallback;
-    };
-    const double coin = sharedCoin(options.sharedCoinsFile, userId).value_or(coinOf(at("coin")));
-    nlohmann::json row = balance ? nlohmann::json{{"currentgold", coin}, {"maxgold", 1000000}}
-                                 : nlohmann::json{{"puid", userId},
-                                                  {"nick", text("nick")},
-                                                  {"gold", coin},
-                                                  {"cat_user", at("cat_user", 2)},
-                                                  {"assid", at("assid", 0)},
-                                                  {"assname", text("assname")},
-                                                  {"birth", text("birth")},
-                                                  {"pemail", text("email")},
-                                                  {"phone", text("phone")},
-                                                  {"isInfoUpdated", "1"},
-                                                  {"gender", at("gender", 1)},
-                                                  {"avatar", text("avatar")},
-                                                  {"fullname", text("fullname")},
-                                                  {"time", text("time", "0 giờ")},
-                                                  {"vippoint", "0"}};
-    return nlohmann::json{{"status", 1}, {"message", ""}, {"data", {row}}}.dump();
+int64_t WebStandin::Impl::loggedIn(const std::string& body, const Request& r) const {
+    const auto reply = runtime::tryParseJson(body).value_or(nlohmann::json());
+    const auto& data = reply.is_object() ? reply.value("data", nlohmann::json()) : nlohmann::json();
+    const auto& first = data.is_array() && !data.empty() ? data[0] : nlohmann::json();
+    const auto uid = first.is_object() ? first.value("uid", nlohmann::json()) : nlohmann::json();
+    if (uid.is_number_integer()) return uid.get<int64_t>();
+    // A renewal names its account: the one the token it renews was issued to, or nobody.
+    const auto renewed = owners.find(r.field("token"));
+    if (renewed == owners.end() || std::to_string(renewed->second) != r.field("uid")) return 0;
+    return renewed->second;
 }
 
 // A link type names one of the portal's pages: pages/<type in lower case>.html.
@@ -278,9 +262,10 @@ std::string WebStandin::Impl::pageLink(const std::string& type) const {
     }
     if (name.empty() || !std::filesystem::exists(options.dataDir / "pages" / (name + ".html")))
         return statusReply(0, "Không có trang.");
-    return nlohmann::json{{"status", 1},
-                          {"message", ""},
-                          {"data", {{{"type", type}, {"url", base() + "/pages/" + name + ".html"}}}}}
+    return nlohmann::json{
+        {"status", 1},
+        {"message", ""},
+        {"data", {{{"type", type}, {"url", base() + "/pages/" + name + ".html"}}}}}
         .dump();
 }
 
@@ -291,15 +276,24 @@ WebStandin::WebStandin(Options options) : impl_(std::make_unique<Impl>()) {
                      [impl](const httplib::Request& req, httplib::Response& res) {
                          impl->serveImage(req, res);
                      });
+    // The live-chat and bank-wallet pages stand at addresses of their own, not under /pages;
+    // before the configuration texts' route, which would take their names.
+    impl->server.Get(R"(/(livechat|vi-ngan-hang))", [impl](const httplib::Request& req,
+                                                           httplib::Response& res) {
+        impl->servePage(req.matches[1] == "livechat" ? "livechat.html" : "vinganhang.html", res);
+    });
     impl->server.Get(
         R"(/([A-Za-z0-9_-][A-Za-z0-9_.-]*))",
         [impl](const httplib::Request& req, httplib::Response& res) { impl->serveFile(req, res); });
     impl->oauth = std::make_unique<OAuthStandin>(impl->server, impl->options.oauth);
     impl->account =
         std::make_unique<AccountStandin>(impl->accountsFile(), impl->options.sharedAccountsFile);
-    impl->server.Get(
-        R"(/pages/([A-Za-z0-9_-]+\.html))",
-        [impl](const httplib::Request& req, httplib::Response& res) { impl->servePage(req, res); });
+    impl->portal = std::make_unique<WebStandinPortal>(
+        impl->options.dataDir / "portal.json", *impl->account, impl->options.sharedCoinsFile);
+    impl->server.Get(R"(/pages/([A-Za-z0-9_-]+\.html))",
+                     [impl](const httplib::Request& req, httplib::Response& res) {
+                         impl->servePage(req.matches[1], res);
+                     });
     impl->server.Post(
         impl->options.apiPath,
         [impl](const httplib::Request& req, httplib::Response& res) { impl->answer(req, res); });

@@ -31,9 +31,8 @@ namespace standin {
 // registered or changed since the start.
 // The page link (getlinkbytype) of a type answers with that type and the address of
 // pages/<type in lower case>.html, or status 0 when there is no such page.
-// An account's own gold (chuyengold_getmaxgold with its user id as uidsend) and its own profile
-// (userinfo with its user id as uidget) come from its record, with the coin the game-server
-// stand-in keeps for it (Options::sharedCoinsFile); for other ids the reply files answer.
+// The portal's players, guilds, friends, messages, articles and gold are WebStandinPortal's
+// (portal.json of the data folder), for the account whose login token signed the command.
 // GET /pages/<name>.html serves pages/<name>.html of the data folder, the portal's web pages
 // for the client's web view, with "${BASE_URL}" replaced as above. The sign-in service of
 // the Google login answers beside them (OAuthStandin.h).

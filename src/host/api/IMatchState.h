@@ -8,6 +8,11 @@ namespace host {
 // stands up after it, the next dealer and how its end is shown.
 class IMatchState {
   public:
+    // Raised through the host's events when a match starts (setIsPlaying(true)): the host's
+    // result dialog gives way then, and so does every result dialog of the game, so that the
+    // own turn never runs under a dialog the player did not open.
+    static constexpr const char* MATCH_STARTS = "matchStarts";
+
     virtual ~IMatchState();
 
     virtual bool isPlaying() const = 0;

@@ -255,7 +255,7 @@ void GameScreen::clearUI() {
     txtMatchInfo()->setText("");
     gameLoader_.global->resetBoardInfo();
     if (game_) game_->clearUI();
-    gameLoader_.globalComponents->compoMatchResult()->setIsNotDisplayAgain(true);
+    // The result dialog's "do not show again" keeps what the player chose.
     compoHeaderBarInGame()->ClearAll();
     auto bottom = compoBottomBarInGame();
     bottom->reset();

@@ -1,5 +1,7 @@
 #include "host/lobby/BoardData.h"
 
+#include "host/api/GlobalConstants.h"
+
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "host/session/RoomInfo.h"
@@ -64,7 +66,8 @@ void BoardData::refeshView() {
     if (!view) return;
     auto* loader = GameLoader::getInstance();
     const int32_t maxPlayer = loader && loader->global ? loader->global->maxPlayer : 9;
-    view->setMaxPlayer(isSolo ? 2 : static_cast<uint32_t>(std::max(maxPlayer, 0)));
+    const bool seats = !(loader && loader->global && loader->global->gameID == GlobalConstants::TaiXiuId);
+    view->setMaxPlayer(!seats ? 0 : isSolo ? 2 : static_cast<uint32_t>(std::max(maxPlayer, 0)));
     view->setBetCoin(betCoin);
     view->roomId = roomId;
     view->setBoardName(boardName);

@@ -77,7 +77,8 @@ void ListBoardNewItem::setNumUser(uint32_t value) {
         text.setColor(FULL_COLOUR);
         showLook(3);
     } else {
-        text.setText(std::to_string(value) + "/" + std::to_string(maxPlayer_));
+        text.setText(maxPlayer_ > 0 ? std::to_string(value) + "/" + std::to_string(maxPlayer_)
+                                    : std::to_string(value));
         text.setColor(0xFFFFFF);
     }
 }

@@ -44,7 +44,9 @@ class ListBoardNewItem : public kit::VTSprite {
     uint32_t numUser() const { return numUser_; }
     // "Full" in yellow and the full look when it reaches maxPlayer; else "n/max" in white.
     void setNumUser(uint32_t value);
-    bool isBoardFull() const { return numUser_ == maxPlayer_; }
+    // A board without seats (maxPlayer 0: the dice game) is never full and shows its player
+    // count alone.
+    bool isBoardFull() const { return maxPlayer_ > 0 && numUser_ == maxPlayer_; }
     bool isLocked() const { return isLocked_; }
     // Unlocking drops the password flag too.
     void setIsLocked(bool value);

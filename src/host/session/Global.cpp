@@ -10,6 +10,7 @@
 #include "host/board/CompoCountDown.h"
 #include "host/board/CompoMatchResult.h"
 #include "host/board/CompoSettingM.h"
+#include "host/api/IMatchState.h"
 #include "host/board/GameScreen.h"
 #include "host/connection/GameLoaderController.h"
 #include "host/jackpot/Jackpot.h"
@@ -68,6 +69,8 @@ void Global::setIsPlaying(bool value) {
     // under it; the result button shows it again.
     const auto& result = l->globalComponents->_compoMatchResult();
     if (result && result->visible()) result->Hide();
+    runtime::Event starts(IMatchState::MATCH_STARTS);
+    l->dispatchEvent(starts);
 }
 
 // --- views over the socket client ---

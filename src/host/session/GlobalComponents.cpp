@@ -101,7 +101,8 @@ std::shared_ptr<CompoMatchResult> GlobalComponents::compoMatchResult() {
         compoMatchResult_->setName("CompoMatchResult");
         compoMatchResult_->setVisible(false);
         scale(*compoMatchResult_);
-        compoMatchResult_->setIsNotDisplayAgain(true);
+        // Unticked: a game that opens its result by itself does so until the player asks not.
+        compoMatchResult_->setIsNotDisplayAgain(false);
         attach(compoMatchResult_);
     }
     compoMatchResult_->setResultStyle(matchResultStyle());

@@ -65,28 +65,29 @@ std::string Global::huongDanChoiGameURL() const {
     return textFromAny(member(member(settings_, "HuongDanChoiGameURL"), std::to_string(gameID)));
 }
 
+// The portal's games go by the names of the menu's tiles: the lobby's title is the tile tapped.
 std::string Global::GetGameName(int32_t gameId, bool) {
     switch (gameId) {
         case 34:
-            return "Binh";
+            return "Mậu binh";
         case 42:
             return "Xì tố";
         case 40:
         case 251:
             return "TLMN";
         case 41:
-            return "Ù 9 Lá";
+            return "Phỏm";
         case 43:
             return "Poker";
         case 44:
         case 250:
             return "Đánh Chắn";
         case 45:
-            return "Tài Xỉu";
+            return "Tài xỉu";
         case 200:
             return "Liêng";
         case 201:
-            return "Sâm Lốc";
+            return "Sâm lốc";
         case 202:
             return "Cờ Cá Ngựa";
         case 203:

@@ -69,7 +69,8 @@ std::string Global::timeOutToText(int32_t value) const {
         if (parts.size() > 1 && runtime::wire::looseInt32(&seconds) == value && !parts[0].empty())
             return parts[1];
     }
-    return "";
+    // A time the game's list does not name (a board made elsewhere) still says how long.
+    return value > 0 ? std::to_string(value) + " giây" : "";
 }
 
 bool Global::isDifferenceSetting(double betCoin, int32_t timeOut,

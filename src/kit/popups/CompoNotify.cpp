@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "runtime/core/Timer.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Shape.h"
 #include "runtime/media/Sound.h"
 #include "runtime/text/TextField.h"
 
@@ -199,13 +201,39 @@ void CompoNotify::arrangeSize(int frame) {
     const double textHeight = txt_Notify->textHeight();
     txt_Notify->setHeight(textHeight + 5);
     if (!background) return;
-    background->setHeight(textHeight + 150);
+    setBackgroundHeight(*background, textHeight + 150);
     txt_Notify->setY(std::trunc((background->height() - txt_Notify->height()) / 2));
     if (frame == Notify_NoButton) return;
     const double buttonsY = txt_Notify->y() + txt_Notify->height() + 50;
     for (const char* name : {"btnAgree", "btnNotAgree"})
         if (auto button = mainMovie->getChildByName(name)) button->setY(buttonsY);
-    background->setHeight(buttonsY + 170);
+    setBackgroundHeight(*background, buttonsY + 170);
+}
+
+// Stretched to its text, the drawn frame would squeeze its rounded corners and its border line
+// apart: its rectangle is drawn again at that height instead.
+void CompoNotify::setBackgroundHeight(runtime::DisplayObject& background, double height) {
+    auto* shape = dynamic_cast<runtime::Shape*>(&background);
+    const auto layout = runtime::ClipLibrary::layout("Notify_mc");
+    const int frame = mainMovie->currentFrame();
+    const nlohmann::json* entry = nullptr;
+    if (shape && frame >= 1 && frame <= static_cast<int>(layout->frames.size()))
+        for (const auto& child : *layout->frames[static_cast<size_t>(frame - 1)].children)
+            if (child.key == "background") entry = child.entry.get();
+    if (!entry) return background.setHeight(height);
+    using namespace runtime::clipfield;
+    const double line = number(*entry, "lineWidth").value_or(0);
+    const double width = number(*entry, "width").value_or(background.width());
+    auto& g = shape->graphics();
+    g.clear();
+    if (line > 0) g.lineStyle(line, colour(*entry, "lineColor").value_or(0));
+    g.beginFill(colour(*entry, "color").value_or(0), number(*entry, "fillAlpha").value_or(1));
+    // As the layout draws it, the line half outside; with it the frame is the height asked for.
+    g.drawRoundRect(0, 0, width, std::max(0.0, height - line),
+                    number(*entry, "corner").value_or(0));
+    g.endFill();
+    shape->setScaleX(1);
+    shape->setScaleY(1);
 }
 
 void CompoNotify::startAutoHide(int delay) {

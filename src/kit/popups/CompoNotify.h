@@ -10,6 +10,7 @@
 #include "runtime/core/NamedOperations.h"
 
 namespace runtime {
+class DisplayObject;
 class MovieClip;
 class TextField;
 class Timer;
@@ -71,6 +72,7 @@ class CompoNotify : public PopupItemSprite, public runtime::NamedOperations {
   private:
     void RefreshWindow(int frame, std::string_view text);
     void arrangeSize(int frame);
+    void setBackgroundHeight(runtime::DisplayObject& background, double height);
     void startAutoHide(int delay);
     void onClose();
     void onAgree();

@@ -234,8 +234,10 @@ void TextField::setTextColor(uint32_t rgb) {
 // ---- properties ----
 
 void TextField::setType(TextFieldType type) {
+    if (type == type_) return;
     type_ = type;
     overlayDirty_ = true;
+    changed();  // an input line stands midway
 }
 
 void TextField::setAutoSize(TextFieldAutoSize autoSize) {
@@ -473,7 +475,9 @@ void TextField::layout() const {
 
 void TextField::placeLines() const {
     double y = GUTTER + (multiline_ ? padding_ : 0);
-    if (padding_ > 0 && !multiline_ && lines_.size() == 1)
+    // The line of an entry box stands midway, where the player looks for what he types.
+    const bool entry = padding_ > 0 || type_ == TextFieldType::Input;
+    if (entry && !multiline_ && lines_.size() == 1)
         y = std::max(GUTTER, (height_ - lines_.front().height()) / 2);
     for (Line& line : lines_) {
         const TextFormat& pf = formatAt(line.begin);

@@ -108,7 +108,8 @@ class TextField : public InteractiveObject {
     // Room between the box and the text of an entry box: the text stands that many pixels
     // further in from the left and right edges (and, in a multiline field, from the top and
     // bottom), and the line of a single-line field stands midway between top and bottom. 0 by
-    // default: the gutter alone, the text at the top.
+    // default: the gutter alone, the text at the top (the line of a single-line input field
+    // stands midway all the same).
     double padding() const { return padding_; }
     void setPadding(double px);
 

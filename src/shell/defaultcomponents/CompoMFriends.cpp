@@ -25,12 +25,19 @@
 #include "shell/defaultcomponents/FriendAvatar.h"
 #include "shell/defaultcomponents/UserInfo.h"
 #include "shell/model/LoginInfo.h"
+#include "shell/screens/menu/MenuGame.h"
 
 namespace shell {
 
 namespace {
 
 using namespace runtime::wire;
+
+// The reply's own words, or these.
+std::string orElse(const nlohmann::json& reply, const char* fallback) {
+    const std::string message = textFromAny(member(reply, "message"));
+    return message.empty() ? fallback : message;
+}
 
 // Where a player is: his game over his room, nothing while he is offline.
 std::string whereHtml(const nlohmann::json& player, const std::string& status) {
@@ -133,17 +140,16 @@ void CompoMFriends::setUp() {
         if (!tab) continue;
         tab->setMouseChildren(false);
         tab->setButtonMode(true);
-        tab->addEventListener(runtime::MouseEvent::CLICK,
-                              [this, tabName = std::string(name)](runtime::Event&) {
-                                  onTabTap(tabName);
-                              });
+        tab->addEventListener(
+            runtime::MouseEvent::CLICK,
+            [this, tabName = std::string(name)](runtime::Event&) { onTabTap(tabName); });
     }
     const double listTop = MENU_HEADER + TAB_HEADER;
     friendList_ = makeList("friendList", LIST_X, listTop, w - 2 * LIST_X, h - listTop - 10);
     facebookList_ = makeList("facebookList", LIST_X, listTop, 445 - LIST_X, h - listTop - 10);
     findList_ = makeList("findList", LIST_X, listTop + 170, w - 2 * LIST_X, h - listTop - 180);
-    requestList_ = makeList("requestList", LIST_X, MENU_HEADER + 5, w - 2 * LIST_X,
-                            h - MENU_HEADER - 15);
+    requestList_ =
+        makeList("requestList", LIST_X, MENU_HEADER + 5, w - 2 * LIST_X, h - MENU_HEADER - 15);
     buildActionTab();
     buildFindTool();
     detailArea_ = std::make_shared<runtime::Sprite>();
@@ -151,7 +157,46 @@ void CompoMFriends::setUp() {
     detailArea_->setX(LIST_X);
     detailArea_->setY(MENU_HEADER + 10);
     addChild(detailArea_);
+    // What a list that came back empty or refused says, in place of its rows.
+    listStatus_ = WebPageFrame::label("", 30, STATUS_WIDTH, 100);
+    listStatus_->setName("listStatus");
+    listStatus_->setMultiline(true);
+    listStatus_->setWordWrap(true);
+    listStatus_->setX((w - STATUS_WIDTH) / 2);
+    listStatus_->setY(MENU_HEADER + TAB_HEADER + 150);
+    listStatus_->setVisible(false);
+    addChild(listStatus_);
+    // The request views have no tabs: their own way back, where the menu's close button was.
+    backButton_ = runtime::ClipLibrary::create("Back_btn");
+    backButton_->setName("backInfo_btn");
+    backButton_->setX(20);
+    backButton_->setY(20);
+    backButton_->setMouseChildren(false);
+    backButton_->setButtonMode(true);
+    backButton_->setVisible(false);
+    backButton_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+        if (playSoundClick) playSoundClick();
+        handleBack();
+    });
+    addChild(backButton_);
     setCurrentTab(FRIEND_TAB);
+}
+
+void CompoMFriends::setListStatus(const std::string& text) {
+    listStatus_->setText(text);
+    listStatus_->setVisible(!text.empty());
+    setChildIndex(listStatus_.get(), numChildren() - 1);
+}
+
+std::string CompoMFriends::listStatus() const {
+    return listStatus_ && listStatus_->visible() ? listStatus_->text() : "";
+}
+
+void CompoMFriends::showBack(bool on) {
+    backButton_->setVisible(on);
+    if (on) setChildIndex(backButton_.get(), numChildren() - 1);
+    if (!preloader_.hasMenuGame()) return;
+    if (auto& close = preloader_.menuGame()->btnClose) close->setVisible(!on && parent());
 }
 
 void CompoMFriends::startLoadScene() {
@@ -163,9 +208,9 @@ void CompoMFriends::showMessage(const std::string& text) {
 }
 
 void CompoMFriends::setCurrentTab(int tab) {
-    for (auto [name, id] : {std::pair{"friendTab", FRIEND_TAB},
-                            std::pair{"listActionTab", LIST_ACTION_TAB},
-                            std::pair{"findFriendTab", FIND_TAB}})
+    for (auto [name, id] :
+         {std::pair{"friendTab", FRIEND_TAB}, std::pair{"listActionTab", LIST_ACTION_TAB},
+          std::pair{"findFriendTab", FIND_TAB}})
         if (auto clip = child(headerTab_, name)) clip->gotoAndStop(id == tab ? CHOICE : NOT_CHOICE);
     // A list that is no longer shown takes no reply.
     if (tab != FRIEND_TAB) friendRequest_->drop();
@@ -188,6 +233,8 @@ void CompoMFriends::setCurrentTab(int tab) {
         detailArea_->removeChildren();
         detail_.reset();
     }
+    setListStatus("");
+    showBack(tab == INVITE_MESSAGE_TAB);
 }
 
 void CompoMFriends::onTabTap(const std::string& name) {
@@ -216,12 +263,14 @@ void CompoMFriends::loadFriendList() {
         if (currentTab_ != FRIEND_TAB) return;
         friendArr_.assign(WsList::rows(reply).begin(), WsList::rows(reply).end());
         bindingData(WsList::rows(reply));
+        if (friendArr_.empty()) setListStatus(orElse(reply, NO_FRIENDS));
     };
     h.onRefused = [this](const nlohmann::json& reply) {
         if (currentTab_ != FRIEND_TAB) return;
         showMessage(textFromAny(member(reply, "message")));
         friendArr_.clear();
         bindingData(nlohmann::json::array());
+        setListStatus(orElse(reply, NO_FRIENDS));
     };
     friendRequest_->send("FRIEND", {std::to_string(userId)}, std::move(h));
 }
@@ -332,10 +381,9 @@ void CompoMFriends::buildActionTab() {
         // The label is the setting's text of the moment the panel is built.
         if (std::string(name) != "messageInvite_btn")
             setChildText(button, "label", preloader_.urlGamePath.MessagePopupBanBe);
-        button->addEventListener(runtime::MouseEvent::CLICK,
-                                 [this, n = std::string(name)](runtime::Event&) {
-                                     onInviteButton(n);
-                                 });
+        button->addEventListener(
+            runtime::MouseEvent::CLICK,
+            [this, n = std::string(name)](runtime::Event&) { onInviteButton(n); });
         inviteColumn_->addChild(button);
         y += COLUMN_STEP;
     }
@@ -355,7 +403,8 @@ void CompoMFriends::buildActionTab() {
     const auto done = [this] { endLoad(); };
     countRequest_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero);
     ownerRequest_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero);
-    facebookRequest_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero, overlay, done);
+    facebookRequest_ =
+        std::make_unique<WsList>(preloader_, WsList::Success::NotZero, overlay, done);
 }
 
 void CompoMFriends::onInviteButton(const std::string& name) {
@@ -384,8 +433,8 @@ void CompoMFriends::showNotification(int count) {
         label->setName("count");
         badge_->addChild(label);
         badge_->setMouseEnabled(false);
-        if (auto button = inviteColumn_ ? inviteColumn_->getChildByName("messageInvite_btn")
-                                        : nullptr) {
+        if (auto button =
+                inviteColumn_ ? inviteColumn_->getChildByName("messageInvite_btn") : nullptr) {
             badge_->setX(button->x() + 100);
             badge_->setY(button->y() + 10);
         }
@@ -426,9 +475,9 @@ void CompoMFriends::showListActionTab() {
     WsList::Handlers owner;
     // A refusal, a reply without a row and a lost lookup all mean "not the owner".
     owner.onSuccess = [this](const nlohmann::json& reply) {
-        isBangChu_ = preloader_.loginInfo &&
-                     textFromAny(member(firstData(reply), "OwnerNickName")) ==
-                         preloader_.loginInfo->nickName;
+        isBangChu_ =
+            preloader_.loginInfo && textFromAny(member(firstData(reply), "OwnerNickName")) ==
+                                        preloader_.loginInfo->nickName;
         afterOwnerLookup();
     };
     owner.onRefused = owner.onSuccess;
@@ -506,12 +555,14 @@ void CompoMFriends::bindingDataForNickFacebook() {
             setChildText(row, "nickNameTxt", textFromAny(member(player, "nickname")));
             setChildHtml(row, "goldTxt", goldHtml(member(player, "gold")));
             setChildHtml(row, "serverTxt", whereHtml(player, status));
-            if (auto light = child(row, "onOff_mc")) light->gotoAndStop(status == "offline" ? 1 : 2);
+            if (auto light = child(row, "onOff_mc"))
+                light->gotoAndStop(status == "offline" ? 1 : 2);
             const double uid = numberFromAny(member(player, "uid"));
             std::weak_ptr<runtime::MovieClip> weakRow = row;
-            row->addEventListener(runtime::MouseEvent::CLICK, [this, weakRow, uid](runtime::Event&) {
-                if (auto r = weakRow.lock()) chooseFacebookRow(r, uid);
-            });
+            row->addEventListener(runtime::MouseEvent::CLICK,
+                                  [this, weakRow, uid](runtime::Event&) {
+                                      if (auto r = weakRow.lock()) chooseFacebookRow(r, uid);
+                                  });
             content->addChild(row);
             facebookRows_.push_back(row);
             y += row->height() + 1;
@@ -590,7 +641,9 @@ void CompoMFriends::showFindFriendTab() {
 void CompoMFriends::search(const std::string& key, int type) {
     if (!preloader_.loginInfo) return;
     WsList::Handlers h;
-    h.onSuccess = [this](const nlohmann::json& reply) { bindingDataForFindTab(WsList::rows(reply)); };
+    h.onSuccess = [this](const nlohmann::json& reply) {
+        bindingDataForFindTab(WsList::rows(reply));
+    };
     h.onRefused = [this](const nlohmann::json& reply) {
         showMessage(textFromAny(member(reply, "message")));
         bindingDataForFindTab(nlohmann::json::array());
@@ -654,10 +707,10 @@ void CompoMFriends::addFriend(int64_t uid) {
         showMessage(textFromAny(member(reply, "message")));
     };
     h.onRefused = h.onSuccess;
-    addFriendRequest_->send("ADD_FRIEND",
-                            {std::to_string(preloader_.loginInfo->userId), std::to_string(uid),
-                             ADD_FRIEND_TEXT},
-                            std::move(h));
+    addFriendRequest_->send(
+        "ADD_FRIEND",
+        {std::to_string(preloader_.loginInfo->userId), std::to_string(uid), ADD_FRIEND_TEXT},
+        std::move(h));
 }
 
 // ---- Add-friend requests ----
@@ -679,11 +732,13 @@ void CompoMFriends::showInviteMessTab() {
     h.onSuccess = [this](const nlohmann::json& reply) {
         if (currentTab_ != INVITE_MESSAGE_TAB) return;
         bindingDataMessage(WsList::rows(reply));
+        if (messages_.empty()) setListStatus(orElse(reply, NO_REQUESTS));
     };
     h.onRefused = [this](const nlohmann::json& reply) {
         if (currentTab_ != INVITE_MESSAGE_TAB) return;
         showMessage(textFromAny(member(reply, "message")));
         bindingDataMessage(nlohmann::json::array());
+        setListStatus(orElse(reply, NO_REQUESTS));
     };
     requestListRequest_->send("GET_LIST_MESS_ADD_FRIEND", {std::to_string(uid)}, std::move(h));
 }
@@ -713,6 +768,7 @@ void CompoMFriends::showDetailMessage(size_t index) {
     if (index >= messages_.size()) return;
     const auto& message = messages_[index];
     requestList_.show(false);
+    setListStatus("");
     detailArea_->removeChildren();
     detailArea_->setVisible(true);
     const std::string text = textFromAny(member(message, "messagecontent"));

@@ -48,6 +48,9 @@ class CompoMFriends : public kit::CompoWithLoading {
     static constexpr double DETAIL_AVATAR_SIZE = 115;
     static constexpr double TRANSFER_AT_X = 950;
     static constexpr double TRANSFER_AT_Y = 9;
+    static constexpr double STATUS_WIDTH = 1100;
+    static constexpr const char* NO_FRIENDS = "Bạn chưa có bạn bè nào.";
+    static constexpr const char* NO_REQUESTS = "Bạn chưa có lời mời kết bạn nào.";
 
     explicit CompoMFriends(PreLoader& preloader);
     ~CompoMFriends() override;
@@ -141,6 +144,9 @@ class CompoMFriends : public kit::CompoWithLoading {
         return addButtons_;
     }
     bool requestDetailShown() const;
+    // The request views' back button, and what an empty or refused list says ("" for none).
+    const std::shared_ptr<runtime::MovieClip>& backButton() const { return backButton_; }
+    std::string listStatus() const;
 
   private:
     struct List {
@@ -153,6 +159,8 @@ class CompoMFriends : public kit::CompoWithLoading {
     void setUp();
     List makeList(const char* name, double x, double y, double width, double height);
     void setCurrentTab(int tab);
+    void setListStatus(const std::string& text);
+    void showBack(bool on);
     void onTabTap(const std::string& name);
     void bindingData(const nlohmann::json& rows);
     void bindingDataMessage(const nlohmann::json& rows);
@@ -180,7 +188,8 @@ class CompoMFriends : public kit::CompoWithLoading {
     std::shared_ptr<runtime::MovieClip> headerTab_;
     List friendList_, facebookList_, findList_, requestList_;
     std::shared_ptr<runtime::Sprite> detailArea_;
-    std::shared_ptr<runtime::MovieClip> detail_;
+    std::shared_ptr<runtime::MovieClip> detail_, backButton_;
+    std::shared_ptr<runtime::TextField> listStatus_;
     int64_t detailId_ = 0;
     std::vector<std::shared_ptr<runtime::MovieClip>> friendRows_, transferButtons_, requestRows_;
     std::vector<nlohmann::json> friendArr_, messages_;

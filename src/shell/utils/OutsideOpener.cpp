@@ -12,6 +12,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/text/TextFormat.h"
+#include "runtime/text/TextUnits.h"
 
 extern char** environ;
 
@@ -83,6 +84,30 @@ std::string OutsideOpener::encodeComponent(const std::string& text) {
     return out;
 }
 
+std::string OutsideOpener::decodeComponent(const std::string& text) {
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                      : -1;
+    };
+    std::string bytes;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && digit(text[i + 1]) >= 0 &&
+            digit(text[i + 2]) >= 0) {
+            bytes += static_cast<char>(digit(text[i + 1]) * 16 + digit(text[i + 2]));
+            i += 2;
+        } else {
+            bytes += text[i];
+        }
+    }
+    // Bytes that make no character read as U+FFFD, never as half a letter.
+    std::string out;
+    for (size_t at = 0; at < bytes.size();)
+        runtime::utf16::append(out, runtime::utf16::next(bytes, at));
+    return out;
+}
+
 bool OutsideOpener::canOpenURL(const std::string& address) {
     const std::string l = lower(address);
     return (l.rfind("http://", 0) == 0 && l.size() > 7) ||
@@ -97,7 +122,7 @@ void OutsideOpener::open(const std::string& address,
         return;
     }
     if (launcher() && launcher()({"xdg-open", address})) return;
-    if (showNotify) showNotify(OPEN_YOURSELF + runtime::escapeHtmlText(address));
+    if (showNotify) showNotify(OPEN_YOURSELF + runtime::escapeHtmlText(decodeComponent(address)));
 }
 
 bool OutsideOpener::spawnDesktopOpener(const std::vector<std::string>& argv) {

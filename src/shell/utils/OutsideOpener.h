@@ -17,7 +17,7 @@ class OutsideOpener {
     // http(s), a store's own scheme, "mailto:" or "sms:".
     static bool isAllowed(const std::string& address);
     // Hands the address to the opener. Where the desktop has none (or it cannot be started) the
-    // address is shown to the player through showNotify instead. A refused address opens
+    // address is shown to the player, decoded, through showNotify instead. A refused address opens
     // nothing and is only logged by its scheme.
     static void open(const std::string& address,
                      const std::function<void(const std::string&)>& showNotify);
@@ -25,6 +25,9 @@ class OutsideOpener {
     // A text as one component of an address: UTF-8 bytes percent-encoded, only the unreserved
     // characters (letters, digits, "-", ".", "_", "~") kept.
     static std::string encodeComponent(const std::string& text);
+    // Percent escapes back to their UTF-8 bytes, for the player to read (a byte that makes no
+    // character shows as U+FFFD).
+    static std::string decodeComponent(const std::string& text);
     // Whether the device has an application for the address (the desktop: web pages only).
     static bool canOpenURL(const std::string& address);
 

@@ -270,6 +270,18 @@ TEST(TextFieldLayout, PaddingInsetsTheTextAndCentresASingleLine) {
     }
 }
 
+// What the player types stands midway in its box, padding or not; a label stays at the top.
+TEST(TextFieldLayout, TheLineOfASingleLineInputStandsMidway) {
+    auto f = field("Hxy", 26);
+    f->setWidth(300);
+    f->setHeight(60);
+    const Rectangle label = support::inkBox(*picture(*f), WHITE);
+    f->setType(TextFieldType::Input);
+    const Rectangle typed = support::inkBox(*picture(*f), WHITE);
+    EXPECT_NEAR(typed.y - label.y + 2, (60 - f->textHeight()) / 2, 2);
+    EXPECT_NEAR(typed.x, label.x, 1);
+}
+
 TEST(TextFieldLayout, ScrollsByLines) {
     std::string text;
     for (int i = 0; i < 10; ++i)

@@ -1,7 +1,9 @@
 #include "shell/screens/login/AccountPanel.h"
 
 #include "runtime/display/ClipLibrary.h"
+#include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
 #include "shell/components/ShellForm.h"
@@ -26,6 +28,17 @@ AccountPanel::AccountPanel(PreLoader& preloader, const char* clipName, double he
 
     wireField("nickName_txt", NICK_PLACEHOLDER);
     wireField("password_txt", PASS_PLACEHOLDER);
+    // Runs at the nick field itself, before the panel's submit hears the key.
+    field("nickName_txt")
+        ->addEventListener<runtime::KeyboardEvent>(
+            runtime::KeyboardEvent::KEY_UP, [this](runtime::KeyboardEvent& e) {
+                if (e.keyCode != runtime::Keyboard::ENTER || !visible()) return;
+                if (!typed("password_txt", PASS_PLACEHOLDER).empty()) return;
+                auto* s = stage();
+                if (!s) return;
+                e.stopPropagation();
+                s->setFocus(field("password_txt"));
+            });
     ShellForm::submitOnEnter(*panel_, std::move(onEnter));
     panel_->getChildByName("close_btn")
         ->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
@@ -49,16 +62,22 @@ void AccountPanel::wireField(const char* name, const char* placeholder) {
                                if (f->text() == placeholder) f->setText("");
                                // A placeholder reads as text; what the player types is masked.
                                if (secret) f->setDisplayAsPassword(true);
-                               if (prefilled_.count(f.get())) f->setSelection(0, int(f->length()));
+                               // A press has put its caret by now; this comes after it.
+                               if (caretToEnd_) f->setSelection(int(f->length()), int(f->length()));
                            });
-    text->addEventListener(runtime::Event::CHANGE,
-                           [this, raw = text.get()](runtime::Event&) { prefilled_.erase(raw); });
 }
 
-void AccountPanel::prefill(const char* name, const std::string& text) {
-    auto f = field(name);
-    f->setText(text);
-    prefilled_.insert(f.get());
+void AccountPanel::caretToEndWhenReached() {
+    caretToEnd_ = true;
+    // The stage's Tab selects the whole text of the field it reaches, after the focus event;
+    // the key's release comes after that.
+    panel_->addEventListener<runtime::KeyboardEvent>(
+        runtime::KeyboardEvent::KEY_UP, [](runtime::KeyboardEvent& e) {
+            if (e.keyCode != runtime::Keyboard::TAB) return;
+            auto* f = dynamic_cast<runtime::TextField*>(e.target());
+            if (!f || f->type() != runtime::TextFieldType::Input) return;
+            f->setSelection(int(f->length()), int(f->length()));
+        });
 }
 
 std::string AccountPanel::typed(const char* name, const char* placeholder) const {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "runtime/display/Sprite.h"
@@ -19,6 +18,9 @@ class PreLoader;
 // What the login screen's two account panels share: a dark layer over the screen, the drawn
 // panel scaled by the design scale and centred, and fields that hold their placeholder as text.
 // A field that shows its own placeholder is emptied when it gets the focus, and reads as empty.
+// Enter released in the nick field while the password is still empty goes on to the password
+// (the desktop's moment for what a phone does when the nick's keyboard closes); in any other
+// field it submits.
 class AccountPanel : public runtime::Sprite {
   public:
     static constexpr double PANEL_WIDTH = 656;
@@ -37,13 +39,15 @@ class AccountPanel : public runtime::Sprite {
                  std::function<void()> onEnter);
 
     void wireField(const char* name, const char* placeholder);
-    // Puts stored text into a field. Until the player changes it, the field selects all of it
-    // when it gets the focus, so what is typed replaces it.
-    void prefill(const char* name, const std::string& text);
+    // From now on a field reached by a press or by Tab has its caret at the end of its text
+    // (on a phone the caret goes there when the keyboard opens).
+    void caretToEndWhenReached();
     // The field's text, "" while it shows its placeholder.
     std::string typed(const char* name, const char* placeholder) const;
     // The nick and password typed, checked as every account form checks them: both empty stops
     // without a word, one empty or an accented password with a notice. False when stopped.
+    // One empty field is stopped here, not sent: the call could only be refused, and it would
+    // go out with a credential the player never typed.
     bool readCredentials(std::string& nick, std::string& pass) const;
     // The shell's overlay over the whole screen, on top.
     void startLoad() const;
@@ -54,7 +58,7 @@ class AccountPanel : public runtime::Sprite {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   private:
-    std::set<const runtime::TextField*> prefilled_;
+    bool caretToEnd_ = false;
 };
 
 }  // namespace shell

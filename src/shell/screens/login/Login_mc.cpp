@@ -1,5 +1,6 @@
 #include "shell/screens/login/Login_mc.h"
 
+#include "kit/popups/CompoNotify.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -8,6 +9,7 @@
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
+#include "shell/popup/PopupController.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/utils/StringUtils.h"
@@ -25,6 +27,7 @@ Login_mc::Login_mc(PreLoader& preloader, bool showSecret)
       isShowSecret(showSecret) {
     setName("login_mc");
     wireField("secret_txt", CODE_PLACEHOLDER);
+    caretToEndWhenReached();
     panel_->getChildByName("login_btn")
         ->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { onLogin(); });
     setDefaultValue();
@@ -46,17 +49,11 @@ void Login_mc::hide() {
 void Login_mc::setDefaultValue() {
     const std::string nick = InfoStoredOnClientManager::getNick();
     const std::string pass = InfoStoredOnClientManager::getPass();
-    if (nick.empty())
-        field("nickName_txt")->setText(NICK_PLACEHOLDER);
-    else
-        prefill("nickName_txt", nick);
+    field("nickName_txt")->setText(nick.empty() ? NICK_PLACEHOLDER : nick);
     auto password = field("password_txt");
     // A placeholder reads as text; what the player typed is masked.
     password->setDisplayAsPassword(!pass.empty());
-    if (pass.empty())
-        password->setText(PASS_PLACEHOLDER);
-    else
-        prefill("password_txt", pass);
+    password->setText(pass.empty() ? PASS_PLACEHOLDER : pass);
 }
 
 void Login_mc::showSecretCode() {
@@ -113,18 +110,26 @@ void Login_mc::onReply(const std::string& text, const std::string& rawPass,
     std::string newCode;
     if (isShowSecret && reply->at("data").size() > 1 && reply->at("data")[1].is_object())
         newCode = textFromAny(reply->at("data")[1], "NewSecurityCode");
-    // Without a new code the one typed now, or else the stored one, stays the account's.
-    const std::string secret = !newCode.empty() ? newCode
-                               : !code.empty()  ? code
-                                                : InfoStoredOnClientManager::getSecretCode();
+    // Without a new code, the code this login was let in with stays the account's: the next
+    // start's automatic login sends the stored one. Nothing typed stores none, so the code of
+    // an account logged in before is not kept for this one.
+    const std::string secret = newCode.empty() ? code : newCode;
     LoginScreen::loginSuccess(preloader_, first, "0", "", [&](LoginInfo& info) {
         info.rawPass = rawPass;
         info.secretCode = secret;
     });
-    // Drawn apart from the notice popup, so the login's own notices cannot replace the code.
-    if (!newCode.empty()) preloader_.showNativeAlert(NEW_CODE + newCode);
+    if (!newCode.empty()) tellNewCode(NEW_CODE + newCode);
     hide();
     field("secret_txt")->setText(CODE_PLACEHOLDER);
+}
+
+void Login_mc::tellNewCode(const std::string& text) {
+    if (PreLoader::isMobile()) return preloader_.showNativeAlert(text);
+    // Queued ahead of the login's own notices, which come 600 ms later into the same popup,
+    // and kept until it is closed: the player has to note the code before it goes.
+    if (!preloader_.popUpController) return preloader_.showNotify(text);
+    preloader_.popUpController->pushPopupItem(preloader_.compoNotify(), "ShowWithNoAutoOFF",
+                                              {runtime::escapeHtmlText(text)});
 }
 
 }  // namespace shell

@@ -28,6 +28,9 @@ class Login_mc : public AccountPanel {
 
   private:
     void onReply(const std::string& text, const std::string& rawPass, const std::string& code);
+    // The new protection code: a native alert on phones and tablets, the notice popup on the
+    // desktop.
+    void tellNewCode(const std::string& text);
 };
 
 }  // namespace shell

@@ -1,5 +1,8 @@
 #include "shell/screens/menu/CompoFunctionInMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/DisplayEvents.h"
 #include "shell/screens/menu/ItemFunction.h"
@@ -68,12 +71,15 @@ void CompoFunctionInMenu::Load(const std::vector<Entry>& list, std::function<voi
 
     moreAbove_ = arrow("moreAbove", false);
     moreBelow_ = arrow("moreBelow", true);
-    moreAbove_->setX(width_ - kArrow - 2);
+    // At the column's edge, beside the labels: an arrow covers none of them.
+    const double arrowX = width_ - kArrow / 2 + 2;
+    moreAbove_->setX(arrowX);
     moreAbove_->setY(4);
-    moreBelow_->setX(width_ - kArrow - 2);
+    moreBelow_->setX(arrowX);
     moreBelow_->setY(height_ - kArrow - 4);
-    for (const auto& [a, step] :
-         {std::pair{moreAbove_, kRowStep}, std::pair{moreBelow_, -kRowStep}}) {
+    // A click brings in the rows of a whole page, not one row.
+    const double page = std::max(1.0, std::floor((height_ - kFirstRow) / kRowStep)) * kRowStep;
+    for (const auto& [a, step] : {std::pair{moreAbove_, page}, std::pair{moreBelow_, -page}}) {
         addChild(a);
         a->addEventListener(runtime::MouseEvent::CLICK, [this, step = step](runtime::Event&) {
             if (scrollActive_) scroll_->scrollBy(step);

@@ -20,7 +20,7 @@ class ItemFunction;
 
 // The main menu's function column: one row per menu action, scrolled by touch or the mouse
 // wheel; its notices row carries the unread-message badge. While rows lie beyond the top or the
-// bottom, an arrow at that end says so, and a click on it brings the next row in.
+// bottom, an arrow at that end says so, and a click on it brings the next page of rows in.
 class CompoFunctionInMenu : public runtime::Sprite {
   public:
     static constexpr int NOTIFY_MESSAGE = 6;

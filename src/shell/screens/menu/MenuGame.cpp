@@ -10,15 +10,14 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/Device.h"
 #include "runtime/text/TextFormat.h"
+#include "shell/CompoCauHinh.h"
 #include "shell/PreLoader.h"
 #include "shell/assets/PackagedPictures.h"
 #include "shell/components/DesignGrid.h"
 #include "shell/components/ShellButton.h"
-#include "shell/components/StandInPanel.h"
 #include "shell/components/TextLine.h"
 #include "shell/keys/ResourceName.h"
 #include "shell/keys/TextContentConstants.h"
-#include "shell/CompoCauHinh.h"
 #include "shell/screens/menu/CompoChangeGift.h"
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/thongtin/ThongTinScreen.h"
@@ -406,21 +405,21 @@ void MenuGame::requestMessageUnread() {
     if (!preloader_.checkValidCallWS("requestMessageUnread") || !preloader_.loginInfo) return;
     std::weak_ptr<bool> alive = alive_;
     WebServiceControler::create(preloader_.webserviceInfo.wsPath())
-        ->callWebService({NOTREADMESS, {std::to_string(preloader_.loginInfo->userId)}},
-                         [this, alive](const std::string& text) {
-                             if (!alive.lock() || text.empty()) return;
-                             using namespace runtime::wire;
-                             const auto reply = parse(text);
-                             if (!reply) return;
-                             const std::string message = textFromAny(*reply, "message");
-                             if (message.empty()) return;
-                             const auto count = static_cast<int>(int64FromAny(message));
-                             compoFuntionInMenu_->showNotification(
-                                 CompoFunctionInMenu::NOTIFY_MESSAGE, count);
-                             compoThongBao()->showNotification(count);
-                         },
-                         // A request lost on its way is no count: the badges stay.
-                         [](const std::string&, const std::string&) {});
+        ->callWebService(
+            {NOTREADMESS, {std::to_string(preloader_.loginInfo->userId)}},
+            [this, alive](const std::string& text) {
+                if (!alive.lock() || text.empty()) return;
+                using namespace runtime::wire;
+                const auto reply = parse(text);
+                if (!reply) return;
+                const std::string message = textFromAny(*reply, "message");
+                if (message.empty()) return;
+                const auto count = static_cast<int>(int64FromAny(message));
+                compoFuntionInMenu_->showNotification(CompoFunctionInMenu::NOTIFY_MESSAGE, count);
+                compoThongBao()->showNotification(count);
+            },
+            // A request lost on its way is no count: the badges stay.
+            [](const std::string&, const std::string&) {});
 }
 
 void MenuGame::updateAvatar(const std::string& url) {
@@ -451,7 +450,28 @@ void MenuGame::initPopupBangHoi() {
     }
 }
 
+void MenuGame::showGuildCard(int assid) {
+    initPopupBangHoi();
+    underGuildCard_.reset();
+    if (!popUpBangHoi_->visible()) {
+        for (auto [panel, action] :
+             std::initializer_list<std::pair<std::shared_ptr<runtime::DisplayObject>, int>>{
+                 {compoLeaderBoard_, URLGamePath::XEP_HANG},
+                 {compoMFriend_, URLGamePath::BAN_BE},
+                 {compoThongBao_, URLGamePath::THONG_BAO}})
+            if (isOpen(panel) &&
+                (!underGuildCard_.lock() ||
+                 getChildIndex(panel.get()) > getChildIndex(underGuildCard_.lock().get()))) {
+                underGuildCard_ = panel;
+                underGuildCardAction_ = action;
+            }
+    }
+    // A popup that opens raises itself under the close button it shows.
+    popUpBangHoi_->showBangKhac(assid);
+}
+
 void MenuGame::onShowBangHoi() {
+    underGuildCard_.reset();
     initPopupBangHoi();
     setChildIndex(popUpBangHoi_.get(), numChildren() - 1);
     popUpBangHoi_->show();
@@ -520,6 +540,15 @@ bool MenuGame::getBackFromAndroidButton() {
 
 void MenuGame::onBackToLoginScreen() {
     preloader_.playSoundClick();
+    // A guild card closed goes back to the panel it was opened over.
+    if (auto under = underGuildCard_.lock(); under && isOpen(popUpBangHoi_) && isOpen(under)) {
+        if (popUpBangHoi_->handleBack()) return;
+        underGuildCard_.reset();
+        removeChild(popUpBangHoi_);
+        changeTitle(underGuildCardAction_);
+        return;
+    }
+    underGuildCard_.reset();
     // The first open panel of this order, and only that one, steps back.
     if (isOpen(compoChangeGift)) {
         compoChangeGift->hide();

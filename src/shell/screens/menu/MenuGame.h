@@ -17,7 +17,6 @@ class CompoCauHinh;
 class CompoChangeGift;
 class CompoListGame;
 class PreLoader;
-class StandInPanel;
 class ThongTinScreen;
 
 // The main menu: the screen between the login and the games. It builds its header, game tiles,
@@ -38,6 +37,9 @@ class MenuGame : public runtime::Sprite {
     void updateAvatarAss(const std::string& url);
     void initPopupBangHoi();
     void onShowBangHoi();
+    // A guild's card over what the menu shows (the leaderboard, say): closing the card leaves
+    // that panel open under it.
+    void showGuildCard(int assid);
     void openPopupGame();
     void gotoToMenuCapNhatTaiKhoan();
     // Detaches every panel built so far; how many were attached.
@@ -105,6 +107,9 @@ class MenuGame : public runtime::Sprite {
     std::shared_ptr<CompoFunctionInMenu> compoFuntionInMenu_;
     std::shared_ptr<CompoListGame> compoListGame_;
     std::shared_ptr<PopupBangHoi> popUpBangHoi_;
+    // The panel a guild card was opened over, with the action that titles it.
+    std::weak_ptr<runtime::DisplayObject> underGuildCard_;
+    int underGuildCardAction_ = 0;
     std::shared_ptr<CompoMFriends> compoMFriend_;
     std::shared_ptr<CompoLeaderBoard> compoLeaderBoard_;
     std::shared_ptr<CompoThongBao> compoThongBao_;

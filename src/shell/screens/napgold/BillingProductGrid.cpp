@@ -8,6 +8,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/WireValue.h"
+#include "shell/components/WsList.h"
 
 namespace shell {
 
@@ -99,9 +100,17 @@ void BillingProductGrid::build(const nlohmann::json& list, double pageWidth, dou
                                [light](runtime::Event&) { light(false); });
         tile->addEventListener(runtime::MouseEvent::MOUSE_UP,
                                [light](runtime::Event&) { light(false); });
-        tile->addEventListener(runtime::MouseEvent::CLICK, [this, id](runtime::Event&) {
-            if (buy_) buy_(id);
-        });
+        // A swipe that starts on a tile moves the pages and buys nothing.
+        std::weak_ptr<runtime::Sprite> pages = content;
+        ListTap::positionRule(
+            *tile,
+            [pages] {
+                auto c = pages.lock();
+                return c ? c->x() : 0.0;
+            },
+            [this, id] {
+                if (buy_) buy_(id);
+            });
         tile->setMouseChildren(false);
         tile->setButtonMode(true);
         page->addChild(tile);

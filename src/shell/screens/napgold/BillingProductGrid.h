@@ -20,7 +20,8 @@ class DisplayObjectContainer;
 namespace shell {
 
 // The store's product grid of the top-up panel ("ProductList" at (10, 68)): pages of six
-// tiles, two lines of three, swiped sideways; a tap on a tile buys its product.
+// tiles, two lines of three, swiped sideways; a tap on a tile buys its product (a swipe that
+// starts on one does not).
 class BillingProductGrid {
   public:
     static constexpr double TILE_WIDTH = 358;

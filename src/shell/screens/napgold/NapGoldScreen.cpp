@@ -11,6 +11,7 @@
 #include "shell/GetLinkControler.h"
 #include "shell/PreLoader.h"
 #include "shell/WebViewController.h"
+#include "shell/components/ShellForm.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/napgold/BillingProductGrid.h"
 #include "shell/screens/napgold/InAppPurchaseManager.h"
@@ -113,6 +114,10 @@ NapGoldScreen::NapGoldScreen(PreLoader& preloader)
     armRadios();
     panel_->getChildByName("btnNapGold")
         ->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { onSubmit(); });
+    // Enter in the serial or the code sends the card, as the button does.
+    ShellForm::submitOnEnter(*panel_, [this] {
+        if (currentTab == TYPE_NAP_GOLD && !preloader_.isOpenNapGoldInWeb) onSubmit();
+    });
     // 5. The tabs, labelled on every layout, listened to on the first.
     auto header = tabHeader();
     for (int layout : {2, 1}) {
@@ -335,8 +340,11 @@ void NapGoldScreen::submitCard() {
 void NapGoldScreen::onCardReply(const nlohmann::json& reply) {
     if (!at(reply, "status")) return;
     preloader_.showNotify(runtime::escapeHtmlText(textFromAny(reply, "message")));
-    // A used card is not typed in again by mistake.
-    if (int64FromAny(reply, "status") == 1) clearCard();
+    // A used card is not typed in again by mistake; the gold it brought shows at once.
+    if (int64FromAny(reply, "status") == 1) {
+        clearCard();
+        preloader_.checkRefeshGoldInfo();
+    }
 }
 
 void NapGoldScreen::clearCard() {

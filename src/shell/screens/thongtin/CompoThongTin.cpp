@@ -177,6 +177,12 @@ void CompoThongTin::build() {
         preLoader->playSoundClick();
         preLoader->showNapGold();
     });
+    // The wallet's one way in; the panel keeps the button hidden.
+    btn_ViNganHang->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+        if (!preLoader) return;
+        preLoader->playSoundClick();
+        preLoader->showViNganHang();
+    });
     btn_ChangeAvatar->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
         if (preLoader) preLoader->playSoundClick();
         btnCaptureImage->setVisible(true);

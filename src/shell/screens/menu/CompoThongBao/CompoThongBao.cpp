@@ -163,7 +163,8 @@ void CompoThongBao::build() {
     articles_->setX(ARTICLE_X);
     articles_->setY(LIST_TOP);
     addChild(articles_);
-    articleScroll_ = std::make_shared<kit::IOSScrollArea>(w - 2 * ARTICLE_X, h - LIST_TOP - 8, false);
+    articleScroll_ =
+        std::make_shared<kit::IOSScrollArea>(w - 2 * ARTICLE_X, h - LIST_TOP - 8, false);
     articleScroll_->setX(ARTICLE_X);
     articleScroll_->setY(LIST_TOP);
     addChild(articleScroll_);
@@ -173,7 +174,8 @@ void CompoThongBao::build() {
     messagesList_->setX(MESSAGE_X);
     messagesList_->setY(LIST_TOP);
     addChild(messagesList_);
-    messageScroll_ = std::make_shared<kit::IOSScrollArea>(w - 2 * MESSAGE_X, h - LIST_TOP - 8, false);
+    messageScroll_ =
+        std::make_shared<kit::IOSScrollArea>(w - 2 * MESSAGE_X, h - LIST_TOP - 8, false);
     messageScroll_->setX(MESSAGE_X);
     messageScroll_->setY(LIST_TOP);
     addChild(messageScroll_);
@@ -191,7 +193,8 @@ void CompoThongBao::build() {
     backInfo_btn->setMouseChildren(false);
     backInfo_btn->setButtonMode(true);
     backInfo_btn->setVisible(false);
-    backInfo_btn->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { onBackTo(); });
+    backInfo_btn->addEventListener(runtime::MouseEvent::CLICK,
+                                   [this](runtime::Event&) { onBackTo(); });
     addChild(backInfo_btn);
     if (badge_) setChildIndex(badge_.get(), numChildren() - 1);
     for (auto* list : {articleScroll_.get(), messageScroll_.get()})
@@ -234,12 +237,12 @@ void CompoThongBao::selectTab(int tab) {
     messageScroll_->setVisible(!articles);
     messageScroll_->isActive = !articles;
     if (message_txt) message_txt->setVisible(!articles && !message_txt->text().empty());
+    // The two article tabs share one list: the rows of the other tab never stand under this one.
+    if (articles) bindingData(nlohmann::json::array());
     if (tab == EVENTS) requestArticles("LIST_EVENT");
     if (tab == NEWS) requestArticles("LIST_NEWS");
-    if (tab == MESSAGES) {
-        showMessage();
-        hideNotification();
-    }
+    // The unread badges stay until a message is read.
+    if (tab == MESSAGES) showMessage();
     showBack(false);
 }
 
@@ -305,7 +308,8 @@ void CompoThongBao::bindingData(const nlohmann::json& rows) {
         const std::string picture = textFromAny(member(article, "avatarurl"));
         if (picture.empty() || picture == NO_PICTURE) {
             noPicture();
-        } else if (auto box = row->getChildByName<runtime::DisplayObjectContainer>("avatarContainer")) {
+        } else if (auto box =
+                       row->getChildByName<runtime::DisplayObjectContainer>("avatarContainer")) {
             AvatarPicture::loadOr(box, webPathImage + picture, ARTICLE_PICTURE, ARTICLE_PICTURE,
                                   [noPicture](const AvatarPicture::Holder&) { noPicture(); });
         }
@@ -346,9 +350,12 @@ void CompoThongBao::openArticle(size_t index) {
 
 void CompoThongBao::setStatusText(const std::string& text) {
     if (!message_txt) {
-        message_txt = WebPageFrame::label("", 40, 500, 100);
+        // Wide enough for a server's sentence, on two lines at most: nothing of it is cut.
+        message_txt = WebPageFrame::label("", 40, STATUS_WIDTH, 120);
+        message_txt->setMultiline(true);
+        message_txt->setWordWrap(true);
         message_txt->setName("message_txt");
-        message_txt->setX((boardWidth() - 500) / 2);
+        message_txt->setX((boardWidth() - STATUS_WIDTH) / 2);
         message_txt->setY(boardHeight() * 0.3);
         addChild(message_txt);
     }
@@ -409,6 +416,12 @@ void CompoThongBao::openMessage(size_t index) {
     if (index >= messages_.size()) return;
     if (auto icon = messageRows_[index]->getChildByName<runtime::MovieClip>("iconStatus_mc"))
         icon->gotoAndStop(2);
+    // An unread message opened is one fewer on the badges.
+    auto& message = messages_[index];
+    if (message.is_object() && int64FromAny(member(message, "isread")) == 0) {
+        message["isread"] = 1;
+        setUnread(notification_ - 1);
+    }
     WsList::Handlers h;
     h.withOverlay = false;
     h.onSuccess = [this](const nlohmann::json& reply) {
@@ -472,11 +485,23 @@ std::string CompoThongBao::badgeText() const {
     return field ? field->text() : "";
 }
 
+void CompoThongBao::setUnread(int count) {
+    if (count > 0) {
+        showNotification(count);
+        if (preloader_.hasMenuGame())
+            if (auto& column = preloader_.menuGame()->compoFuntionInMenu())
+                column->showNotification(CompoFunctionInMenu::NOTIFY_MESSAGE, count);
+    } else {
+        hideNotification();
+    }
+}
+
 void CompoThongBao::hideNotification() {
     notification_ = 0;
     if (badge_) badge_->setVisible(false);
     if (preloader_.hasMenuGame())
-        if (auto& column = preloader_.menuGame()->compoFuntionInMenu()) column->hideNotificationMessage();
+        if (auto& column = preloader_.menuGame()->compoFuntionInMenu())
+            column->hideNotificationMessage();
 }
 
 bool CompoThongBao::handleBack() {

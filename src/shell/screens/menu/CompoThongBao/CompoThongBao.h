@@ -42,6 +42,7 @@ class CompoThongBao : public kit::CompoWithLoading {
     static constexpr double ARTICLE_PICTURE = 85;
     static constexpr double SENDER_PICTURE = 115;
     static constexpr double GUEST_PICTURE = 121;
+    static constexpr double STATUS_WIDTH = 1100;
     static constexpr const char* NO_PICTURE = "images/Article/avatar.jpg";
     static constexpr const char* GUEST_AVATAR = "images/Avatar/guestavatar.gif";
 
@@ -58,6 +59,8 @@ class CompoThongBao : public kit::CompoWithLoading {
     void showNotification(int count = 0);
     int notification() const { return notification_; }
     void hideNotification();
+    // The unread count on the board's badge and the menu's: both hidden at 0.
+    void setUnread(int count);
     // One step back inside the board (true); false when a list shows.
     bool handleBack();
     // The board's back button.

@@ -106,7 +106,7 @@ void PopupBangHoi::build() {
     bangToi_->addHeaderItem("Thảo luận",
                             std::make_shared<AssDiscuss>(preloader_, w, pageH, start, end));
     ownFindUser_ = list("TIM_BAN");
-    bangToi_->addHeaderItem("Tìm user", ownFindUser_);
+    bangToi_->addHeaderItem(FIND_MEMBER, ownFindUser_);
     bangToi_->addHeaderItem("Bang chủ",
                             std::make_shared<AssOwner>(preloader_, w, pageH, start, end));
     header_->addHeaderItem("Bang tôi", bangToi_);
@@ -137,7 +137,7 @@ void PopupBangHoi::build() {
     bangKhac_->addHeaderItem(monthTitle("Top tháng ", month), list("TOP_THANG_BANG", "topbang"));
     bangKhac_->addHeaderItem("Thảo luận",
                              std::make_shared<AssDiscuss>(preloader_, w, pageH, start, end));
-    bangKhac_->addHeaderItem("Tìm user", list("TIM_BAN", "FindFreind"));
+    bangKhac_->addHeaderItem(FIND_MEMBER, list("TIM_BAN", "FindFreind"));
     header_->addHeaderItem("", bangKhac_, -1, false);
     // The tab bar stays above the pages.
     setChildIndex(header_.get(), numChildren() - 1);

@@ -35,6 +35,8 @@ class PopupBangHoi : public runtime::Sprite {
     static constexpr int TOP_TIM_BANG = 3;
     static constexpr int TOP_BANG_KHAC = 4;
     static constexpr int LOADING_TIME_OUT = 15000;
+    // The sub-tab that finds a member of a guild.
+    static constexpr const char* FIND_MEMBER = "Tìm thành viên";
 
     explicit PopupBangHoi(PreLoader& preloader);
     ~PopupBangHoi() override;

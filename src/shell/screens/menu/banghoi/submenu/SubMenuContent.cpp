@@ -26,8 +26,9 @@ using namespace runtime::wire;
 constexpr const char* BLUE = "#4c91cc";
 constexpr const char* RED = "#eb2c0c";
 
+// "Label: value", the label black and the value in colour, a space between them.
 std::string pair(const std::string& label, const std::string& value, const char* colour = BLUE) {
-    return "<font color='#000000'>" + runtime::escapeHtmlText(label) + "</font><font color='" +
+    return "<font color='#000000'>" + runtime::escapeHtmlText(label) + " </font><font color='" +
            colour + "'>" + runtime::escapeHtmlText(value) + "</font>";
 }
 
@@ -71,7 +72,8 @@ void SubMenuContentSample::show(bool) {
 // ---- A row ----
 
 SubMenuContentDetail::SubMenuContentDetail(int content) : content_(content) {
-    graphics().beginFill(0xFFFFFF, 0);
+    // A row brings its own white: its black texts read whatever lies behind the list.
+    graphics().beginFill(0xFFFFFF, 1);
     graphics().drawRect(0, 0, WIDTH, HEIGHT);
     graphics().endFill();
     addChild(separator(HEIGHT - 2));
@@ -107,7 +109,7 @@ void SubMenuContentDetail::fill(const nlohmann::json& item, int number,
                       "</b>");
     if (content_ == TOP_THANG_BANG) {
         ID = value("uid");
-        label("lbGold", 246, 60, 800)->setHtmlText(pair("Gold :", value("gold")));
+        label("lbGold", 246, 60, 800)->setHtmlText(pair("Gold:", value("gold")));
     } else if (content_ == TIM_BAN) {
         ID = value("uid");
         label("lbGold", 246, 60, 380)
