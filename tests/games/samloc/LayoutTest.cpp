@@ -65,6 +65,7 @@ class LayoutTest : public TableFixture {
         for (const auto& b : {controls().play_btn(), controls().pass_btn(), controls().ketQua_btn(),
                               controls().dealCards_btn()})
             if (shows(b)) check.piece(b->name(), b);
+        if (shows(controls().turnPrompt())) check.piece("turn prompt", controls().turnPrompt());
         for (int i = 0; i < table().numChildren(); ++i)
             if (auto c = table().getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
                 check.piece("table cards", c);
@@ -131,6 +132,7 @@ TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     play(3, cards("8s"));
     turn(1);
     loop.advance(1000);
+    EXPECT_TRUE(shows(controls().turnPrompt()));
     const int left = hand().cards().front(), right = hand().cards().back();
     pointer.tap(on(left));
     EXPECT_TRUE(controls().play_btn()->visible());

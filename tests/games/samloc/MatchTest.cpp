@@ -20,6 +20,7 @@ namespace {
 using namespace samloctest;
 using samloc::CardList;
 using C = samloc::SamLocConstants;
+using samloc::ButtonActionHandler;
 
 const CardList HAND = cards("3s 5c 7d 9h Js Kc 2d 4h 6s 8c");
 
@@ -182,8 +183,10 @@ TEST_F(MatchTest, TheOwnTurnShowsThePlayButtonBeforeACardIsPicked) {
     dealt(HAND, 1);
     const auto& button = controls().play_btn();
     const auto notices = host->globalComponents->compoChat()->entries().size();
-    // The free lead: the button shows at once, dimmed, and a press does nothing.
+    // The free lead: the line says so, the button shows at once, dimmed, and a press does
+    // nothing.
     turn(1);
+    EXPECT_EQ(prompt().shown(), ButtonActionHandler::LEAD_PROMPT);
     EXPECT_TRUE(button->visible());
     EXPECT_FALSE(playOffered());
     EXPECT_DOUBLE_EQ(button->alpha(), samloc::DisplayController::UNPLAYABLE_ALPHA);
@@ -203,12 +206,46 @@ TEST_F(MatchTest, TheOwnTurnShowsThePlayButtonBeforeACardIsPicked) {
     play(1, cards("3s"));
     turn(2);
     EXPECT_FALSE(button->visible());
-    // A single picked against a pair, then the round ends with the own lead: it is judged
-    // against the free table.
+    EXPECT_EQ(prompt().shown(), "");
+    // A single picked against a pair: the turn asks for more, or a pass.
     play(2, cards("5s 5h"));
     pointer.tap(on(card("Js")));
+    turn(1);
+    EXPECT_EQ(prompt().shown(), ButtonActionHandler::ANSWER_PROMPT);
+    EXPECT_FALSE(playOffered());
+    // The round ends with the own lead: the single is judged against the free table.
     turn(1, true);
+    EXPECT_EQ(prompt().shown(), ButtonActionHandler::LEAD_PROMPT);
     EXPECT_TRUE(playOffered());
+}
+
+// The server plays or passes for a player whose clock ran out: the line says so for a while,
+// also into the next player's turn; a player who moved in time is told nothing.
+TEST_F(MatchTest, ATurnThatRunsOutSaysSo) {
+    dealt(HAND, 1);
+    const double turnMs = host->global->betTime * 1000.0;
+    struct Case {
+        const char* what;
+        bool ranOut;
+        bool pass;
+    } cases[] = {{"a lead played for him", true, false},
+                 {"an answer passed for him", true, true},
+                 {"a play in time", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.pass) play(2, cards("2s"));
+        turn(1, !c.pass);
+        loop.advance(c.ranOut ? turnMs + 10 : turnMs - 1000);
+        const int lowest = hand().cards().back();
+        if (c.pass)
+            pm({{"cmd", 3}, {"pn", 1}, {"ier", false}});
+        else
+            play(1, {lowest});
+        turn(2);
+        EXPECT_EQ(prompt().shown(), c.ranOut ? games::TurnPrompt::TIME_RAN_OUT : "");
+        loop.advance(games::TurnPrompt::TELL_MS + 10);
+        EXPECT_EQ(prompt().shown(), "");
+    }
 }
 
 TEST_F(MatchTest, ALeaverOnTurnMovesTheClock) {

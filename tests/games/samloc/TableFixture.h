@@ -19,6 +19,7 @@
 #include "games/shared/table/BoxCards.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/CompoChiaBai.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
 #include "host/connection/GameLoaderController.h"
@@ -83,6 +84,7 @@ class ModuleFixture : public hosttest::HostFixture {
     samloc::SamLocTable& table() { return game->table(); }
     samloc::SamLocController& match() { return game->match(); }
     samloc::DisplayController& controls() { return table().displayController; }
+    games::TurnPrompt& prompt() { return *controls().turnPrompt(); }
     // The play button shows and takes a press.
     bool playOffered() {
         const auto& play = controls().play_btn();

@@ -3,6 +3,7 @@
 #include "games/samloc/match/SamLocController.h"
 #include "games/samloc/view/SamLocHand.h"
 #include "games/samloc/view/SamLocTable.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "runtime/display/SimpleButton.h"
 
 namespace samloc {
@@ -15,11 +16,16 @@ void ButtonActionHandler::enableButtonForNextPlayer(int nextPlayer, bool isEndRo
     const int me = table.MPlayerNo;
     if (isEndRound && hand) hand->isPassPlay = false;
     if (me > 0 && board.currentPlayer == me && hand) hand->callBackSelectedCard();
+    auto& prompt = *controls.turnPrompt();
     if (me > 0 && nextPlayer == me) {
-        controls.pass_btn()->setVisible(!isEndRound && !board.previousCardsDown.empty());
+        const bool leads = isEndRound || board.previousCardsDown.empty();
+        controls.pass_btn()->setVisible(!leads);
+        prompt.ask(leads ? LEAD_PROMPT : ANSWER_PROMPT);
     } else {
         controls.play_btn()->setVisible(false);
         controls.pass_btn()->setVisible(false);
+        // A notice showing (the time ran out) stays its while.
+        prompt.ask("");
     }
 }
 

@@ -16,6 +16,7 @@
 #include "games/shared/table/BoxCards.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/CompoChiaBai.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/SimpleButton.h"
@@ -315,6 +316,12 @@ void SamLocController::takePlay(int playerNo, const CardList& cards) {
     onTable.showNumCardOnBoxOfAllUser();
 }
 
+void SamLocController::tellIfTimeRanOut(int playerNo) {
+    if (playerNo != table_.MPlayerNo || playerNo <= 0 || !table_.ownTimeRanOut()) return;
+    table_.forgetTimeRanOut();
+    table_.displayController.turnPrompt()->tell(games::TurnPrompt::TIME_RAN_OUT);
+}
+
 void SamLocController::ReceiveDownCard(const DownCardMessage& m) {
     auto& board = mainBoard;
     auto& onTable = table_.tableCards();
@@ -332,6 +339,7 @@ void SamLocController::ReceiveDownCard(const DownCardMessage& m) {
         return;
     }
     table_.stopCountdown();
+    tellIfTimeRanOut(m.playerNo);
     const double sx = table_.appScalePositionX;
     const CardList sorted = ascending(m.cards);
     const CardList before = board.currentCards;
@@ -378,6 +386,7 @@ void SamLocController::ReceivePassPlay(const PassPlayMessage& m) {
     if (m.playerNo == table_.MPlayerNo && table_.MPlayerNo > 0)
         if (auto* hand = table_.getBoxCardOwner()) hand->isAlreadySelectedAutomatically = false;
     board.previousPlayer = m.playerNo;
+    tellIfTimeRanOut(m.playerNo);
     table_.playSound(C::SOUND_BO_QUA);
     if (m.isEndRound) {
         table_.tableCards().removeCardsThrew();
@@ -582,6 +591,7 @@ std::string SamLocController::updateInterfaceWhenEndMatchAndGetResultString(
     auto& board = mainBoard;
     table_.tableCards().removeAllForShowResultAndOpenCard();
     controls.hideAllButtons();
+    controls.turnPrompt()->ask("");
     if (session) services_.dialogs.enableCompoSettings(true);
 
     const auto extra = SamLocExtraText::split(moreInfo);

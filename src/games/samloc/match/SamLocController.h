@@ -122,6 +122,8 @@ class SamLocController : public games::MatchSkeleton<SamLocBoardState> {
     // The point of a seat's row or hand, in the table's coordinates.
     runtime::Point boxPoint(const host::SeatPanel& panel, bool ownHand) const;
     void playSoundOfPlay(size_t cards);
+    // The server played or passed for the local player whose clock ran out: he is told.
+    void tellIfTimeRanOut(int playerNo);
     // The play lands on the table; the previous one goes to the heap.
     void takePlay(int playerNo, const CardList& cards);
     void showResultEffect(int playerNo);

@@ -9,6 +9,7 @@
 #include "games/shared/table/BoardMC.h"
 #include "games/shared/table/CompoChiaBai.h"
 #include "games/shared/table/DrawnButton.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "kit/widgets/SSButton.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
@@ -32,6 +33,8 @@ constexpr Point DECK = {631, 289};
 constexpr Point BAO_SAM = {390, 200};
 constexpr Point TIMER_SAM = {616, 250};
 constexpr const char* NUMBER_CLIP = "NumberSam_mc";
+constexpr Point TURN_PROMPT = {560, 464};
+constexpr double TURN_PROMPT_W = 384, TURN_PROMPT_H = 38;
 
 }  // namespace
 
@@ -181,6 +184,18 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::TimerSam() {
         table_.addChild(timerSam_);
     }
     return timerSam_;
+}
+
+const std::shared_ptr<games::TurnPrompt>& DisplayController::turnPrompt() {
+    if (!turnPrompt_) {
+        turnPrompt_ = std::make_shared<games::TurnPrompt>(TURN_PROMPT_W, TURN_PROMPT_H);
+        turnPrompt_->setX(TURN_PROMPT.x * table_.appScalePositionX);
+        turnPrompt_->setY(TURN_PROMPT.y * table_.appScalePositionY);
+        turnPrompt_->setScaleX(table_.appScale);
+        turnPrompt_->setScaleY(table_.appScale);
+    }
+    table_.addChild(turnPrompt_);
+    return turnPrompt_;
 }
 
 void DisplayController::offerPlay(bool playable) {

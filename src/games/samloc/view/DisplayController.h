@@ -11,6 +11,7 @@ class SimpleButton;
 namespace games {
 class BoardMC;
 class CompoChiaBai;
+class TurnPrompt;
 }  // namespace games
 
 namespace samloc {
@@ -20,7 +21,8 @@ class SamLocTable;
 
 // The table's controls: each made on first use as a child of the table and kept while the
 // table lives; only hiding and showing changes afterwards. The play, pass, deal and sâm
-// controls lie above everything else on every access, so the one last used stays on top.
+// controls and the turn's line lie above everything else on every access, so the one last used
+// stays on top.
 class DisplayController {
   public:
     explicit DisplayController(SamLocTable& table);
@@ -40,6 +42,9 @@ class DisplayController {
     const std::shared_ptr<CompoBaoSam>& compoBaoSam();
     // The sâm countdown on the table.
     const std::shared_ptr<runtime::MovieClip>& TimerSam();
+    // The line that tells the player what the own turn asks and that its time ran out, above
+    // the own hand between the own panel and the pass button.
+    const std::shared_ptr<games::TurnPrompt>& turnPrompt();
     // The deal animation is on the table (without making it).
     bool dealShowing() const;
     // The sâm question, when it was made.
@@ -64,6 +69,7 @@ class DisplayController {
     std::shared_ptr<games::CompoChiaBai> compoChiaBai_;
     std::shared_ptr<CompoBaoSam> compoBaoSam_;
     std::shared_ptr<runtime::MovieClip> timerSam_;
+    std::shared_ptr<games::TurnPrompt> turnPrompt_;
 };
 
 }  // namespace samloc

@@ -14,6 +14,7 @@
 #include "games/shared/table/BoxCards.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/OwnedTimeout.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/BitmapData.h"
@@ -187,6 +188,7 @@ void SamLocTable::clearUIForNewMatch() {
             if (auto seat = seatOf(*panel)) seat->reset();
     displayController.compoBaoSam()->reset();
     displayController.hideAllButtons();
+    displayController.turnPrompt()->clear();
     tableCards_->reset();
     for (auto& object : listObjectRemovedWhenStartGame)
         if (object && object->parent()) object->parent()->removeChild(object);
@@ -214,6 +216,7 @@ void SamLocTable::ArrangePositionFollowClassic() {
 
 void SamLocTable::cancelCountdown() {
     games::clearOwnedTimeout(*this, countdownTimeout_);
+    games::clearOwnedTimeout(*this, ownTurnTimeout_);
 }
 
 void SamLocTable::stopCountdown() {
@@ -226,8 +229,15 @@ void SamLocTable::enableTimer(int playerNo, int seconds) {
     // A countdown already sounding ends with the turn: no time-up sound follows it.
     stopCountdown();
     if (seconds < 0) seconds = turnSeconds();
+    ownTimeRanOut_ = false;
     if (playerNo > 0 && playerNo == MPlayerNo) {
         playSound(C::SOUND_TOI_LUOT);
+        std::weak_ptr<bool> alive = alive_;
+        games::setOwnedTimeout(*this, ownTurnTimeout_, seconds * 1000.0, [this, alive, playerNo] {
+            if (alive.expired()) return;
+            ownTurnTimeout_ = 0;
+            ownTimeRanOut_ = boardState().currentPlayer == playerNo;
+        });
         if (seconds > 5) {
             std::weak_ptr<bool> alive = alive_;
             games::setOwnedTimeout(*this, countdownTimeout_, (seconds - 5) * 1000.0, [this, alive] {

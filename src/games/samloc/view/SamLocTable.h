@@ -114,6 +114,10 @@ class SamLocTable : public games::SeatTable {
     // The turn's countdown sound off, pending or playing, with no time-up sound after it.
     void stopCountdown();
     bool countdownPending() const { return countdownTimeout_ != 0; }
+    // The own turn's clock ran out (its full time went by with the turn still the player's);
+    // forgotten when the next turn's clock starts.
+    bool ownTimeRanOut() const { return ownTimeRanOut_; }
+    void forgetTimeRanOut() { ownTimeRanOut_ = false; }
 
     // --- the sâm declaration ---
     // The sâm question answered with that many seconds left: reported, and counted down on the
@@ -156,6 +160,8 @@ class SamLocTable : public games::SeatTable {
     std::unique_ptr<runtime::Timer> timerSam_;
     int counterTimerSam_ = 0;
     uint32_t countdownTimeout_ = 0;
+    uint32_t ownTurnTimeout_ = 0;
+    bool ownTimeRanOut_ = false;
     games::TableJackpot jackpot_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
