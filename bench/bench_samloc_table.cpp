@@ -8,6 +8,7 @@
 #include "games/samloc/SamLocTestCards.h"
 #include "games/samloc/module/SamLoc.h"
 #include "games/samloc/view/CompoBaoSam.h"
+#include "games/samloc/view/SamLocTable.h"
 #include "host/messages/MatchFlowHandlers.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/SimpleButton.h"
@@ -40,7 +41,7 @@ void toOwnTurn(samloc::SamLoc& game, runtime::Loop& loop) {
                    {"st", "1700000000123"},
                    {"dto", 20}});
     loop.advance(2000);
-    click(*game.compoBaoSam()->boQua_btn());
+    click(*game.table().displayController.compoBaoSam()->boQua_btn());
     game.playMove({{"cmd", 11}, {"pn", 4}});
     game.playMove({{"cmd", 10}, {"pn", 2}, {"ier", false}, {"iir", true}});
     game.playMove({{"cmd", 2}, {"pn", 2}, {"lc", cards("3h 4s 5d")}});
@@ -51,7 +52,7 @@ void toOwnTurn(samloc::SamLoc& game, runtime::Loop& loop) {
 }
 
 void start(samloc::SamLoc& game) {
-    game.random().seed(7);
+    game.table().random().seed(7);
     if (!game.initialised()) game.initialise();
 }
 
@@ -99,7 +100,7 @@ void BM_TableFrameAtTheEnd(benchmark::State& state) {
                              record(4, 3, 7, true)},
                  {"du", 0}});
             loop.advance(1500);
-            click(*game.ketQua_btn());
+            click(*game.table().displayController.ketQua_btn());
             loop.advance(1000);
         },
         state.range(0) == 1);

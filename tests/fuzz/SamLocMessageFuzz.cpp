@@ -12,17 +12,15 @@
 #include "games/samloc/rules/SamLocCombinationUtils.h"
 #include "games/samloc/rules/SamLocResult.h"
 #include "games/samloc/rules/SamLocRule.h"
+#include "runtime/core/Log.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
-
-// The readers trace dropped ids to the debug log; here the trace goes nowhere.
-void sorv::SF::showLog(const std::string&, bool) {}
 
 namespace {
 
 using namespace samloc;
 
 void cardsSafe(const CardList& cards) {
+    if (cards.size() > MAX_CARDS) std::abort();
     for (int c : cards)
         if (c < 0 || c > SamLocCards::FACE_DOWN) std::abort();
 }
@@ -46,6 +44,8 @@ void judge(const CardList& table, const CardList& play, const CardList& hand) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The readers trace dropped ids; here the trace goes nowhere.
+    runtime::log::setLevel(runtime::log::Level::Off);
     const std::string text(reinterpret_cast<const char*>(data), size);
     // The extra text of the end of a match is a plain text.
     const auto extra = SamLocExtraText::split(text);
@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto parsed = runtime::wire::parse(std::string_view(text));
     if (!parsed) return 0;
     const nlohmann::json& c = *parsed;
-    (void)readCommand(c);
     const auto deal = readDeal(c);
     cardsSafe(deal.cards);
     playersSafe(deal.players);
@@ -71,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)readEndRound(c);
     (void)readSam(c);
     const auto remain = readRemainCard(c);
+    if (remain.lists.size() > SamLocBoardState::MAX_PLAYER) std::abort();
     for (const auto& list : remain.lists)
         cardsSafe(list);
     const auto snap = readReconnect(c);

@@ -16,27 +16,27 @@ class BoardTest : public TableFixture {
     CardList row(const CardList& ids) {
         std::vector<std::pair<double, int>> at;
         for (int id : ids)
-            if (auto c = game->getChildByName("card_" + std::to_string(id))) at.push_back({c->x(), id});
+            if (auto c = table().getChildByName("card_" + std::to_string(id))) at.push_back({c->x(), id});
         std::sort(at.begin(), at.end());
         CardList out;
         for (auto& [x, id] : at) out.push_back(id);
         return out;
     }
     std::shared_ptr<games::Card_mc> tableCard(int id) {
-        return game->getChildByName<games::Card_mc>("card_" + std::to_string(id));
+        return table().getChildByName<games::Card_mc>("card_" + std::to_string(id));
     }
     // A play as the move protocol lays it: the cards, then the previous play into the heap.
     void play(int pn, const CardList& cards) {
         auto& b = mainBoard();
-        auto p = game->getCompoUserInfoPlayByPlayerNo(pn);
+        auto p = table().getCompoUserInfoPlayByPlayerNo(pn);
         const runtime::Point at{p->x(), p->y()};
-        b.addDownCards(cards, at, at, p->IndexStartFromMe);
+        tableCards().addDownCards(cards, at, at, p->IndexStartFromMe);
         const int before = b.prePlayerNoDownCard;
         b.currentCards = cards;
         b.previousPlayer = pn;
         if (!b.currentCards.empty() && !b.previousCardsDown.empty())
-            b.addThrowCards(b.previousCardsDown, before, pn);
-        if (before == pn) b.removeCardsThrew();
+            tableCards().addThrowCards(b.previousCardsDown, before, pn);
+        if (before == pn) tableCards().removeCardsThrew();
         b.previousCardsDown = b.currentCards;
         b.prePlayerNoDownCard = pn;
         loop.advance(400);
@@ -51,18 +51,18 @@ TEST_F(BoardTest, AStraightHoldingATwoShowsItsAceAndTwoLow) {
     } cases[] = {{"3s 4c Ad 2h", "Ad 2h 3s 4c"}, {"3s 4c 2h", "2h 3s 4c"}, {"5s 6c 7d", "5s 6c 7d"},
                  {"9s 9c", "9s 9c"}};
     for (const auto& c : cases) {
-        mainBoard().addDownCards(cards(c.play), {0, 0}, {300, 200});
+        tableCards().addDownCards(cards(c.play), {0, 0}, {300, 200});
         loop.advance(400);
         EXPECT_EQ(row(cards(c.play)), cards(c.shown)) << c.play;
-        for (int id : cards(c.play)) game->removeChild(tableCard(id));
+        for (int id : cards(c.play)) table().removeChild(tableCard(id));
     }
     // The right-hand seat's row ends at the landing point; each card lies over its left one.
-    mainBoard().addDownCards(cards("5s 6c 7d"), {0, 0}, {600, 200}, 2);
+    tableCards().addDownCards(cards("5s 6c 7d"), {0, 0}, {600, 200}, 2);
     loop.advance(400);
     EXPECT_DOUBLE_EQ(tableCard(cards("5s")[0])->x(), 600 - 106);
     EXPECT_DOUBLE_EQ(tableCard(cards("7d")[0])->x(), 600);
-    EXPECT_LT(game->getChildIndex(tableCard(cards("5s")[0]).get()),
-              game->getChildIndex(tableCard(cards("6c")[0]).get()));
+    EXPECT_LT(table().getChildIndex(tableCard(cards("5s")[0]).get()),
+              table().getChildIndex(tableCard(cards("6c")[0]).get()));
 }
 
 TEST_F(BoardTest, ThreePlaysInARowLeaveTheSecondInTheHeap) {
@@ -71,13 +71,13 @@ TEST_F(BoardTest, ThreePlaysInARowLeaveTheSecondInTheHeap) {
     play(3, cards("8s"));
     play(4, cards("Ks"));
     EXPECT_FALSE(onTable(cards("4s")[0]));
-    EXPECT_EQ(mainBoard().listCardsThrew, cards("8s"));
+    EXPECT_EQ(tableCards().listCardsThrew, cards("8s"));
     EXPECT_TRUE(tableCard(cards("8s")[0])->coverShown());
     EXPECT_FALSE(tableCard(cards("Ks")[0])->coverShown());
     // The same player again, after everybody passed: no heap stays.
     mainBoard().currentCards.clear();
     play(4, cards("3h"));
-    EXPECT_TRUE(mainBoard().listCardsThrew.empty());
+    EXPECT_TRUE(tableCards().listCardsThrew.empty());
     EXPECT_FALSE(onTable(cards("8s")[0]));
     EXPECT_TRUE(onTable(cards("3h")[0]));
 }
@@ -111,7 +111,7 @@ TEST_F(BoardTest, TheHeapLiesOnItsPlayersSide) {
 TEST_F(BoardTest, TheViewersHeapsAllGoLeft) {
     seatBoard(-1);
     inMatch({}, 1, {{1002, 1, 1, 0}, {1003, 2, 2, 0}, {1004, 3, 3, 0}});
-    EXPECT_EQ(game->MPlayerNo, 0);
+    EXPECT_EQ(table().MPlayerNo, 0);
     play(1, cards("3s"));
     play(3, cards("5s"));
     EXPECT_LT(tableCard(cards("3s")[0])->x(), 660 - 140);
@@ -138,7 +138,7 @@ TEST_F(BoardTest, PlayersAndThePlayCheck) {
     EXPECT_FALSE(b.haveUserSam());
     b.samUserNo = 3;
     EXPECT_TRUE(b.haveUserSam());
-    b.reset();
+    match().clearUIForNewMatch();
     EXPECT_FALSE(b.haveUserSam());
 }
 
@@ -146,12 +146,12 @@ TEST_F(BoardTest, ANewPlayerListLeavesNoPanelWithAnEarlierNumber) {
     inMatch({}, 1);
     EXPECT_EQ(panel(4)->NoPlayer(), 4);
     // The next match is played by three: seat 4 sits it out.
-    mainBoard().updatePlayerInfo(players(3));
+    match().updatePlayerInfo(players(3));
     EXPECT_EQ(panel(4)->NoPlayer(), 0);
-    EXPECT_EQ(game->getCompoUserInfoPlayByPlayerNo(4), nullptr);
+    EXPECT_EQ(table().getCompoUserInfoPlayByPlayerNo(4), nullptr);
     EXPECT_EQ(mainBoard().totalPlayer, 3);
     // An absent list changes nothing.
-    mainBoard().updatePlayerInfo(std::nullopt);
+    match().updatePlayerInfo(std::nullopt);
     EXPECT_EQ(mainBoard().totalPlayer, 3);
 }
 
@@ -159,7 +159,7 @@ TEST_F(BoardTest, ShowingTheResultKeepsThePlayInForce) {
     inMatch(cards("3s 4c 5d 6h 7s 8c 9d 10h Js Qc"), 2);
     play(2, cards("4s"));
     play(3, cards("8s"));
-    mainBoard().removeAllForShowResultAndOpenCard();
+    tableCards().removeAllForShowResultAndOpenCard();
     EXPECT_TRUE(onTable(cards("8s")[0]));
     EXPECT_FALSE(onTable(cards("4s")[0]));
     EXPECT_TRUE(hand().cards().empty());

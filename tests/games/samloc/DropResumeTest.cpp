@@ -38,9 +38,9 @@ class SamLocDropResume : public support::StandinMatch<ModuleFixture>,
 
     bool myTurn() override {
         const json s = state();
-        return game->MPlayerNo > 0 && game->getBoxCardOwner() &&
-               mainBoard().currentPlayer == game->MPlayerNo && !game->dealShowing() &&
-               s["samOpen"] == false && s["turn"] == game->MPlayerNo;
+        return table().MPlayerNo > 0 && table().getBoxCardOwner() &&
+               mainBoard().currentPlayer == table().MPlayerNo && !controls().dealShowing() &&
+               s["samOpen"] == false && s["turn"] == table().MPlayerNo;
     }
 
     // The notice over the table agreed to, the sâm question declined.
@@ -50,7 +50,7 @@ class SamLocDropResume : public support::StandinMatch<ModuleFixture>,
             if (auto agree = notice->mainMovie->getChildByName("btnAgree");
                 agree && agree->visible())
                 click(*agree);
-        auto& sam = *game->compoBaoSam();
+        auto& sam = *controls().compoBaoSam();
         if (sam.visible() && sam.boQua_btn() && sam.boQua_btn()->visible()) click(*sam.boQua_btn());
     }
 
@@ -68,13 +68,13 @@ class SamLocDropResume : public support::StandinMatch<ModuleFixture>,
         }
         const size_t sent = server->commandsFrom(kTester).size();
         if (best < 0) {
-            ASSERT_TRUE(game->pass_btn()->visible());
-            click(*game->pass_btn());
+            ASSERT_TRUE(controls().pass_btn()->visible());
+            click(*controls().pass_btn());
         } else {
             pointer.tap(on(best));
             ASSERT_EQ(this->hand().selectedCards, CardList{best});
-            ASSERT_TRUE(game->play_btn()->visible());
-            click(*game->play_btn());
+            ASSERT_TRUE(playOffered());
+            click(*controls().play_btn());
         }
         loop.runUntil([&] {
             return server->commandsFrom(kTester).size() > sent || !server->online(kTester);
@@ -101,7 +101,7 @@ class SamLocDropResume : public support::StandinMatch<ModuleFixture>,
             EXPECT_EQ(seatPanel->UserId.get(), uid);
             EXPECT_EQ(seatPanel->Coin(), server->coin(static_cast<int64_t>(uid))) << uid;
             if (uid == kTester) {
-                EXPECT_EQ(game->MPlayerNo, p["pn"]);
+                EXPECT_EQ(table().MPlayerNo, p["pn"]);
                 EXPECT_EQ(sorted(hand().cards()), sorted(p["hand"].get<CardList>()));
             } else if (auto s2 = seat(pos)) {
                 EXPECT_FALSE(s2->numCardOnBox()->visible()) << uid;

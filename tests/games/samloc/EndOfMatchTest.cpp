@@ -106,8 +106,8 @@ TEST_F(EndOfMatchTest, EveryBranchOfTheNotesAndTheEffects) {
         EXPECT_EQ(end(rows(), c.rmi), c.text) << c.what;
         for (int p = 1; p <= 4; ++p)
             EXPECT_EQ(effects(p), c.effects[p - 1]) << c.what << " seat " << p;
-        EXPECT_TRUE(game->ketQua_btn()->visible()) << c.what;
-        EXPECT_FALSE(game->play_btn()->visible() || game->pass_btn()->visible()) << c.what;
+        EXPECT_TRUE(controls().ketQua_btn()->visible()) << c.what;
+        EXPECT_FALSE(controls().play_btn()->visible() || controls().pass_btn()->visible()) << c.what;
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(EndOfMatchTest, PictureOfTheEndWithTheResultOpen) {
     snapshot("samloc-end");
     support::LayoutCheck check(*stage);
     for (int id : hand().cards()) check.piece("hand", hand().getCardMC(id));
-    check.piece("result button", game->ketQua_btn());
+    check.piece("result button", controls().ketQua_btn());
     for (int p = 2; p <= 4; ++p)
         check.piece("seat " + std::to_string(p), seat(p)->getBoxCards()->Box, "row");
     hosttest::addMatchResult(check, *host);

@@ -33,14 +33,14 @@ TEST_F(HandTest, APressOnTheOwnTurnTogglesAtOnceAndASwipeWhileDown) {
     EXPECT_DOUBLE_EQ(y(card("9d")), -20);
     pointer.release(on(card("9d")));
     EXPECT_DOUBLE_EQ(y(card("9d")), -20);  // the release toggles nothing
-    EXPECT_TRUE(game->play_btn()->visible());
+    EXPECT_TRUE(playOffered());
     // A swipe: each card the finger leaves toggles, the pressed one too.
     pointer.press(on(card("Kd")));
     pointer.move(on(card("Qc")));
     pointer.move(on(card("Js")));
     pointer.release(on(card("Js")));
     EXPECT_EQ(hand().selectedCards, cards("9d Qc"));
-    EXPECT_FALSE(game->play_btn()->visible());  // 9 and Q are no play
+    EXPECT_FALSE(playOffered());  // 9 and Q are no play
     // A mouse passing over the hand with no button down selects nothing.
     for (int id : cards("10h 8c 7s 6h")) pointer.move(on(id));
     pointer.move({640, 100});
@@ -51,7 +51,7 @@ TEST_F(HandTest, OutsideTheOwnTurnATapTogglesAndADragReorders) {
     dealt(2);
     pointer.tap(on(card("2h")));
     EXPECT_DOUBLE_EQ(y(card("2h")), -20);
-    EXPECT_FALSE(game->play_btn()->visible());
+    EXPECT_FALSE(controls().play_btn()->visible());
     // A card dragged onto another goes right after it and toggles; the tapped one stays up.
     const int a = card("Qc"), b = card("8c");
     pointer.press(on(a));
@@ -106,17 +106,17 @@ TEST_F(HandTest, ThePlayButtonFollowsTheSelection) {
     dealt(1);
     mainBoard().currentCards = cards("5s 6c 7d");
     pointer.tap(on(card("8c")));
-    EXPECT_FALSE(game->play_btn()->visible());
+    EXPECT_FALSE(playOffered());
     pointer.tap(on(card("9d")));
     // Two picked cards of a straight complete it once, with the lowest that beats 5-6-7.
     CardList picked = hand().selectedCards;
     std::sort(picked.begin(), picked.end());
     EXPECT_EQ(picked, cards("7s 8c 9d"));
-    EXPECT_TRUE(game->play_btn()->visible());
+    EXPECT_TRUE(playOffered());
     EXPECT_TRUE(hand().isAlreadySelectedAutomatically);
     for (int id : hand().selectedCards) EXPECT_DOUBLE_EQ(y(id), -20);
     // Deselected, and picked again: no second completion while the lock holds.
-    game->buttonActionHandler().BoChon_btn_Click();
+    match().buttonActionHandler.BoChon_btn_Click();
     EXPECT_TRUE(hand().selectedCards.empty());
     hand().isAlreadySelectedAutomatically = true;
     pointer.tap(on(card("Js")));
@@ -124,25 +124,25 @@ TEST_F(HandTest, ThePlayButtonFollowsTheSelection) {
     EXPECT_EQ(hand().selectedCards.size(), 2u);
     // After cóng heo the selection no longer moves the button.
     mainBoard().getUserByPlayerNo(1)->isChetUng = true;
-    game->play_btn()->setVisible(true);
+    controls().play_btn()->setVisible(true);
     pointer.tap(on(card("Js")));
-    EXPECT_TRUE(game->play_btn()->visible());
+    EXPECT_TRUE(controls().play_btn()->visible());
 }
 
 TEST_F(HandTest, PlayAndPassGoToTheServer) {
     dealt(1);
     mainBoard().currentCards = cards("5s");
     // Nothing selected, then a card that does not beat, then one that does.
-    game->play_btn()->setVisible(true);
-    game->buttonActionHandler().Play_btn_Click();
-    EXPECT_FALSE(game->play_btn()->visible());
+    controls().play_btn()->setVisible(true);
+    match().buttonActionHandler.Play_btn_Click();
+    EXPECT_FALSE(playOffered());
     pointer.tap(on(card("Js")));
     pointer.tap(on(card("10h")));
-    game->buttonActionHandler().Play_btn_Click();
+    match().buttonActionHandler.Play_btn_Click();
     EXPECT_TRUE(moves().empty());
-    game->buttonActionHandler().BoChon_btn_Click();
+    match().buttonActionHandler.BoChon_btn_Click();
     pointer.tap(on(card("Js")));
-    click(*game->play_btn());
+    click(*controls().play_btn());
     auto sent = waitMoves(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], json({{"cmd", 2}, {"c", cards("Js")}, {"pn", 1}, {"st", "1700000000123"}}));
@@ -150,18 +150,18 @@ TEST_F(HandTest, PlayAndPassGoToTheServer) {
     EXPECT_EQ(hand().cards().size(), 10u);
     // The pass deselects everything and goes out with the deal's start time.
     pointer.tap(on(card("9d")));
-    game->buttonActionHandler().enableButtonForNextPlayer(1, false);
+    match().buttonActionHandler.enableButtonForNextPlayer(1, false);
     mainBoard().previousCardsDown = cards("5s");
-    game->buttonActionHandler().enableButtonForNextPlayer(1, false);
-    ASSERT_TRUE(game->pass_btn()->visible());
-    click(*game->pass_btn());
+    match().buttonActionHandler.enableButtonForNextPlayer(1, false);
+    ASSERT_TRUE(controls().pass_btn()->visible());
+    click(*controls().pass_btn());
     sent = waitMoves(2);
     EXPECT_EQ(sent[1], json({{"cmd", 3}, {"pn", 1}, {"st", "1700000000123"}}));
     EXPECT_TRUE(hand().selectedCards.empty());
     EXPECT_FALSE(mainBoard().getUserByPlayerNo(1)->isInRound);
     // The player who opens a round gets no pass button.
-    game->buttonActionHandler().enableButtonForNextPlayer(1, true);
-    EXPECT_FALSE(game->pass_btn()->visible());
+    match().buttonActionHandler.enableButtonForNextPlayer(1, true);
+    EXPECT_FALSE(controls().pass_btn()->visible());
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // stage and clear of the others (pictures: test-output/samloc-layout-*.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "TableFixture.h"
 #include "games/samloc/view/CompoBaoSam.h"
+#include "games/samloc/view/SeatEffects.h"
 #include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
 #include "host/messages/MatchFlowHandlers.h"
@@ -37,10 +41,10 @@ class LayoutTest : public TableFixture {
     // What the table shows now: each seat with its panel, its row and count, its marks and
     // effects as a group of its own; the hand, the buttons, the played cards and the sâm
     // question. A chat balloon, there for a moment, may lie over the table.
-    support::LayoutCheck table() {
+    support::LayoutCheck shown() {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
-        if (auto* h = game->getBoxCardOwner())
+        if (auto* h = table().getBoxCardOwner())
             for (int id : h->cards()) check.piece("hand", h->getCardMC(id), "card_" + std::to_string(id));
         for (int p = 1; p <= 4; ++p) {
             auto panel = this->panel(p);
@@ -49,7 +53,7 @@ class LayoutTest : public TableFixture {
             check.piece(name, panel->main_movie, "panel");
             auto seat = this->seat(p);
             if (!seat) continue;
-            const bool own = panel->IndexStartFromMe == 1 && game->MPlayerNo > 0;
+            const bool own = panel->IndexStartFromMe == 1 && table().MPlayerNo > 0;
             if (!own && shows(seat->boxCards_mc)) check.piece(name, seat->boxCards_mc, "row");
             for (int i = 0; i < seat->numChildren(); ++i) {
                 auto child = seat->getChildAt(i);
@@ -58,54 +62,113 @@ class LayoutTest : public TableFixture {
                 check.piece(name, child);
             }
         }
-        for (const auto& b : {game->play_btn(), game->pass_btn(), game->ketQua_btn(),
-                              game->dealCards_btn()})
+        for (const auto& b : {controls().play_btn(), controls().pass_btn(), controls().ketQua_btn(),
+                              controls().dealCards_btn()})
             if (shows(b)) check.piece(b->name(), b);
-        for (int i = 0; i < game->numChildren(); ++i)
-            if (auto c = game->getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
+        if (shows(controls().turnPrompt())) check.piece("turn prompt", controls().turnPrompt());
+        for (int i = 0; i < table().numChildren(); ++i)
+            if (auto c = table().getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
                 check.piece("table cards", c);
         // The sâm question lies over the table, as a dialog does.
-        if (auto dialog = game->compoBaoSam(); shows(dialog)) {
+        if (auto dialog = controls().compoBaoSam(); shows(dialog)) {
             check.control(dialog->sam_btn(), "sâm").control(dialog->boQua_btn(), "no sâm");
             check.control(dialog->close_btn(), "close");
+            // The question and its countdown read apart.
+            check.piece("sâm question", dialog->mainMovie->getChildByName("title"));
+            check.piece("sâm countdown", dialog->countDown_txt());
         }
         return check;
     }
-    void play(int pn, const CardList& c) {
-        pm({{"cmd", 2}, {"pn", pn}, {"lc", c}});
+    void play(int pn, const CardList& c, bool bao = false) {
+        pm({{"cmd", 2}, {"pn", pn}, {"lc", c}, {"ib", bao}});
         loop.advance(400);
+    }
+    // The gap between two boxes; 0 where they touch or overlap.
+    static double gap(const runtime::Rectangle& a, const runtime::Rectangle& b) {
+        const double dx = std::max({0.0, a.x - (b.x + b.width), b.x - (a.x + a.width)});
+        const double dy = std::max({0.0, a.y - (b.y + b.height), b.y - (a.y + a.height)});
+        return std::hypot(dx, dy);
+    }
+    // Every mark and effect a seat shows, and another player's row or opened hand, lies nearer
+    // its own panel than any other seat's, so that whose it is can be told.
+    void expectMarksAtTheirSeats() {
+        using E = samloc::SeatEffects;
+        const auto box = [](const runtime::DisplayObject& o) {
+            return support::LayoutCheck::shownBox(o);
+        };
+        for (int p = 1; p <= 4; ++p) {
+            auto s = seat(p);
+            if (!s) continue;
+            std::vector<std::pair<std::string, runtime::Rectangle>> marks;
+            for (const char* name : {E::HieuUngSam_mc, E::Bao_mc, E::Cong_mc, E::HieuUng_Den,
+                                     E::HieuUngThang_mc, E::HieuUngResultSam, E::HieuUngAutoWin})
+                if (s->effectShown(name)) marks.emplace_back(name, box(*s->getChildByName(name)));
+            if (p != table().MPlayerNo && shows(s->boxCards_mc))
+                marks.emplace_back("cards", box(*s->boxCards_mc));
+            for (const auto& [name, at] : marks) {
+                const double own = gap(at, box(*panel(p)->main_movie));
+                for (int q = 1; q <= 4; ++q) {
+                    if (q == p || !panel(q)) continue;
+                    EXPECT_LT(own, gap(at, box(*panel(q)->main_movie)))
+                        << name << " of seat " << p << " against seat " << q;
+                }
+            }
+        }
     }
 };
 
 TEST_F(LayoutTest, AtTheDealWithTheSamQuestion) {
     dealt(HAND, 2);
-    ASSERT_TRUE(game->compoBaoSam()->visible());
-    table().expectSound("samloc-layout-deal");
+    ASSERT_TRUE(controls().compoBaoSam()->visible());
+    shown().expectSound("samloc-layout-deal");
 }
 
 TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     dealt(HAND, 2);
-    game->compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
     turn(2);
     play(2, cards("4s"));
     turn(3);
     play(3, cards("8s"));
     turn(1);
     loop.advance(1000);
+    EXPECT_TRUE(shows(controls().turnPrompt()));
     const int left = hand().cards().front(), right = hand().cards().back();
     pointer.tap(on(left));
-    EXPECT_TRUE(game->play_btn()->visible());
-    table().expectSound("samloc-layout-play-left");
+    EXPECT_TRUE(controls().play_btn()->visible());
+    shown().expectSound("samloc-layout-play-left");
     pointer.tap(on(left));
     pointer.tap(on(right));
-    table().expectSound("samloc-layout-play-right");
+    shown().expectSound("samloc-layout-play-right");
+}
+
+// A watcher: the player in the watcher's bottom place plays like the others, his row and play
+// clear of his panel.
+TEST_F(LayoutTest, AWatchersTable) {
+    seatBoard(-1, 4);
+    pm(deal({}, 1));
+    loop.advance(2000);
+    ASSERT_EQ(table().MPlayerNo, 0);
+    turn(1);
+    play(1, cards("4s"));
+    turn(2);
+    play(2, cards("8s"));
+    turn(3);
+    pm({{"cmd", 3}, {"pn", 3}, {"ier", false}});
+    turn(1);
+    play(1, cards("Qs"));
+    turn(2);
+    pm({{"cmd", 3}, {"pn", 2}, {"ier", false}});
+    loop.advance(400);
+    shown().expectSound("samloc-layout-watcher");
+    expectMarksAtTheirSeats();
 }
 
 // The heap of each seat's beaten play, whichever way its cards turn, and the local player's
 // own play.
 TEST_F(LayoutTest, TheHeapOfEachSeat) {
     dealt(HAND, 2);
-    game->compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
     const struct {
         int pn;
         const char* play;
@@ -114,7 +177,7 @@ TEST_F(LayoutTest, TheHeapOfEachSeat) {
     for (const auto& p : plays) {
         play(p.pn, cards(p.play));
         loop.advance(400);
-        table().expectSound(std::string("samloc-layout-heap-") + p.play);
+        shown().expectSound(std::string("samloc-layout-heap-") + p.play);
     }
 }
 
@@ -127,7 +190,20 @@ TEST_F(LayoutTest, AtAChopWithTheMarks) {
     pm({{"cmd", 2}, {"pn", 3}, {"lc", cards("9s 9c 9d 9h")}, {"ib", true}});
     pm({{"cmd", 8}, {"cuter", 3}, {"cutee", 2}, {"cwi", 2000}, {"clo", -2000}});
     loop.advance(400);
-    table().expectSound("samloc-layout-chop");
+    shown().expectSound("samloc-layout-chop");
+    expectMarksAtTheirSeats();
+}
+
+// Every other seat down to its last card, with no sâm declared.
+TEST_F(LayoutTest, TheBaoOfEachSeat) {
+    dealt(HAND, 2);
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    play(2, cards("3h"), true);
+    play(3, cards("4d"), true);
+    play(4, cards("5h"), true);
+    for (int p : {2, 3, 4}) ASSERT_TRUE(seat(p)->effectShown(samloc::SeatEffects::Bao_mc)) << p;
+    shown().expectSound("samloc-layout-bao");
+    expectMarksAtTheirSeats();
 }
 
 TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
@@ -150,10 +226,11 @@ TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
          {"rmi", rmi + "@@@" + std::to_string(card("Qs")) + ":" + std::to_string(card("Kh"))},
          {"du", 0}});
     loop.advance(1500);
-    table().expectSound("samloc-layout-end");
-    click(*game->ketQua_btn());
+    shown().expectSound("samloc-layout-end");
+    expectMarksAtTheirSeats();
+    click(*controls().ketQua_btn());
     ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
-    auto check = table();
+    auto check = shown();
     hosttest::addMatchResult(check, *host);
     check.expectSound("samloc-layout-end-result");
 }

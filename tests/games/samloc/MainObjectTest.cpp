@@ -4,6 +4,7 @@
 
 #include "TableFixture.h"
 #include "games/samloc/protocol/SamLocConstants.h"
+#include "games/samloc/view/ChiaBaiTest.h"
 #include "games/samloc/view/CompoBaoSam.h"
 #include "games/samloc/view/CompoLuatSam.h"
 #include "games/samloc/view/SoundController.h"
@@ -14,6 +15,7 @@
 #include "runtime/media/Sound.h"
 #include "runtime/storage/LocalStorage.h"
 #include "runtime/text/TextField.h"
+#include "runtime/ui/TextInput.h"
 
 namespace {
 
@@ -34,9 +36,9 @@ class MainObjectTest : public TableFixture {
             return n.first == samloc::SoundController::COUNTDOWN;
         }));
     }
-    const std::vector<int>& played() { return game->soundController().played(); }
+    const std::vector<int>& played() { return table().soundController().played(); }
     std::string timerShown() {
-        auto clip = game->TimerSam();
+        auto clip = controls().TimerSam();
         if (!clip->visible()) return "";
         auto tens = clip->getChildByName<runtime::MovieClip>("hangchuc");
         auto units = clip->getChildByName<runtime::MovieClip>("hangdonvi");
@@ -50,7 +52,7 @@ class MainObjectTest : public TableFixture {
 TEST_F(MainObjectTest, TheCountdownSoundComesFiveSecondsBeforeTheTurnEnds) {
     inMatch({}, 2);
     const double start = loop.now();
-    game->enableTimer(1, 20);
+    table().enableTimer(1, 20);
     EXPECT_EQ(played(), std::vector<int>{C::SOUND_TOI_LUOT});
     EXPECT_TRUE(panel(1)->clockRunning());
     loop.advance(14900);
@@ -59,11 +61,11 @@ TEST_F(MainObjectTest, TheCountdownSoundComesFiveSecondsBeforeTheTurnEnds) {
     ASSERT_EQ(countdowns(), 1);
     EXPECT_NEAR(named.back().second - start, 15000, 20);
     // Five seconds or fewer: at once.
-    game->enableTimer(1, 5);
+    table().enableTimer(1, 5);
     EXPECT_EQ(countdowns(), 2);
     // Another player's turn: no sound, the clock runs there, and the pending sound is gone.
-    game->enableTimer(1, 20);
-    game->enableTimer(2);
+    table().enableTimer(1, 20);
+    table().enableTimer(2);
     EXPECT_TRUE(panel(2)->clockRunning());
     EXPECT_FALSE(panel(1)->clockRunning());
     loop.advance(30000);
@@ -71,37 +73,37 @@ TEST_F(MainObjectTest, TheCountdownSoundComesFiveSecondsBeforeTheTurnEnds) {
     // On the lobby nothing sounds.
     host->goToLobbyScreen();
     const size_t before = played().size();
-    game->enableTimer(1, 3);
+    table().enableTimer(1, 3);
     EXPECT_EQ(played().size(), before);
     EXPECT_EQ(countdowns(), 2);
 }
 
 TEST_F(MainObjectTest, ATurnThatEndsStopsItsCountdownAndItsTimeUpSound) {
     inMatch({}, 1);
-    game->enableTimer(1, 4);
-    auto channel = game->soundController().countdownChannel();
+    table().enableTimer(1, 4);
+    auto channel = table().soundController().countdownChannel();
     ASSERT_TRUE(channel);
     // The turn moves on while the countdown sounds: when it would have ended, no time-up.
-    game->enableTimer(2);
+    table().enableTimer(2);
     runtime::Event done(runtime::SoundChannel::SOUND_COMPLETE);
     channel->dispatchEvent(done);
     EXPECT_EQ(std::count(played().begin(), played().end(), C::SOUND_HET_GIO), 0);
     // Left to end, the countdown is followed by the time-up sound.
-    game->enableTimer(1, 4);
-    game->soundController().countdownChannel()->dispatchEvent(done);
+    table().enableTimer(1, 4);
+    table().soundController().countdownChannel()->dispatchEvent(done);
     EXPECT_EQ(played().back(), C::SOUND_HET_GIO);
 }
 
 TEST_F(MainObjectTest, TheSamQuestion) {
     inMatch({}, 1);
-    auto& dialog = *game->compoBaoSam();
+    auto& dialog = *controls().compoBaoSam();
     // Left alone it counts down ten seconds, goes, and sends nothing.
     dialog.startCountDown();
     loop.advance(9900);
     EXPECT_TRUE(dialog.visible());
     loop.advance(200);
     EXPECT_FALSE(dialog.visible());
-    EXPECT_FALSE(game->TimerSam()->visible());
+    EXPECT_FALSE(controls().TimerSam()->visible());
     EXPECT_TRUE(moves().empty());
     // Answered after three seconds: the answer goes, and the table counts 6 down to 1.
     dialog.reset();
@@ -119,8 +121,8 @@ TEST_F(MainObjectTest, TheSamQuestion) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"6", "5", "4", "3", "2", "1", "", ""}));
     // A viewer answers nothing.
-    game->MPlayerNo = 0;
-    game->sendBaoSam(false);
+    table().MPlayerNo = 0;
+    match().sendBaoSam(false);
     loop.advance(100);
     EXPECT_EQ(moves().size(), 1u);
 }
@@ -130,36 +132,71 @@ TEST_F(MainObjectTest, TheStartButtonGoesToTheDealerBetweenMatches) {
     host->addEventListener<kit::DealCardEvent>(
         kit::DealCardEvent::REQUEST_START, [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
     game->setDisplayDealerButton(1002);
-    EXPECT_FALSE(game->dealCards_btn()->visible());
+    EXPECT_FALSE(controls().dealCards_btn()->visible());
     game->setDisplayDealerButton(ME);
-    ASSERT_TRUE(game->dealCards_btn()->visible());
-    click(*game->dealCards_btn());
+    ASSERT_TRUE(controls().dealCards_btn()->visible());
+    click(*controls().dealCards_btn());
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0]["lc"], json::array());
     game->hideStartButton();
-    EXPECT_FALSE(game->dealCards_btn()->visible());
+    EXPECT_FALSE(controls().dealCards_btn()->visible());
     host->global->setIsPlaying(true);
     game->setDisplayDealerButton(ME);
-    EXPECT_FALSE(game->dealCards_btn()->visible());
+    EXPECT_FALSE(controls().dealCards_btn()->visible());
+}
+
+// The testers' deal panel: thirteen or more numbers, "#" or "," between them, ride with the
+// start request; fewer ride as none.
+TEST_F(MainObjectTest, TheTestDealPanelGivesItsNumbersFromThirteenOn) {
+    std::vector<json> starts;
+    host->addEventListener<kit::DealCardEvent>(
+        kit::DealCardEvent::REQUEST_START, [&](kit::DealCardEvent& e) { starts.push_back(e.data()); });
+    auto panel = table().getChildByName<samloc::ChiaBaiTest>("chiaBaiTest");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(game->getChildObjectbyName("chiaBaiTest"), panel);
+    const json upTo12 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    struct Case {
+        const char* text;
+        json ids;
+    } cases[] = {
+        {"0#1#2#3#4#5#6#7#8#9#10#11#12", upTo12},
+        {"0,1,2,3,4,5,6,7,8,9,10,11,12", upTo12},
+        {"0#1,2#3,4#5,6#7,8#9,10#11,12", upTo12},
+        {"0#1#2#3#4#5#6#7#8#9#10#11", json::array()},
+        {"", json::array()},
+        // A part that is no number as a whole is 0; spaces around a number do not count.
+        {"5x#x##1.5# 7 #1#2#3#4#5#6#7#8", {0, 0, 0, 1, 7, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"0#1#2#3#4#5#6#7#8#9#10#11#12#13#14", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        panel->input().setText(c.text);
+        EXPECT_EQ(json(panel->getText()), c.ids);
+        starts.clear();
+        game->setDisplayDealerButton(ME);
+        click(*controls().dealCards_btn());
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts[0]["lc"], c.ids);
+    }
 }
 
 TEST_F(MainObjectTest, SideNoticesAndTheJackpot) {
     game->handleUnknownObject("typeboard", "2");
-    EXPECT_EQ(game->Board_mc()->curFrame, 1);
+    EXPECT_EQ(controls().Board_mc()->curFrame, 1);
     for (const char* other : {"3", "x"}) {
         game->handleUnknownObject("typeboard", other);
-        EXPECT_EQ(game->Board_mc()->curFrame, 1) << other;
+        EXPECT_EQ(controls().Board_mc()->curFrame, 1) << other;
     }
     game->handleUnknownObject("ruib", json::object());
     EXPECT_EQ(game->getTotalPlayer(), 0);
     // A win announced during the deal waits for its end; a second one replaces the first.
     inMatch({}, 1);
-    game->compoChiaBai()->setVisible(true);
+    controls().compoChiaBai()->setVisible(true);
     game->handleUnknownObject("UserWinJackpot", {{"uid", ME}, {"c", 100000}});
     game->handleUnknownObject("UserWinJackpot", {{"uid", ME}, {"c", 250000}});
     EXPECT_EQ(seat(1)->jackpotClip(), nullptr);
-    game->compoChiaBai()->setVisible(false);
-    game->checkAndShowEffectJackpot();
+    controls().compoChiaBai()->setVisible(false);
+    table().checkAndShowEffectJackpot();
     ASSERT_NE(seat(1)->jackpotClip(), nullptr);
     EXPECT_EQ(seat(1)->jackpotClip()->getChildByName<runtime::TextField>("txt")->text(), "250.000");
     // Another win restarts the 5 s it shows; it goes after them.
@@ -184,7 +221,7 @@ TEST_F(MainObjectTest, PreferencesAndTheRulesPanel) {
     EXPECT_EQ(store.get("BoBaiID"), json(1));
     EXPECT_TRUE(game->getCardStyle());
     game->setInterfaceBoard(false);
-    EXPECT_FALSE(game->ModernBoard);
+    EXPECT_FALSE(table().ModernBoard);
     EXPECT_EQ(store.get("BoardType"), json(false));
     // The rules panel goes to the host with the default rule, the host's rules with it.
     std::shared_ptr<runtime::DisplayObject> handed;

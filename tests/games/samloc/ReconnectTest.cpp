@@ -47,7 +47,7 @@ TEST_F(ReconnectTest, MidRoundThePlayOnTheTableIsThePlayInForce) {
     dealt(HAND, 2);
     recodt(snapshot());
     auto& b = mainBoard();
-    EXPECT_EQ(b.startMatchTime, "1700000000999");
+    EXPECT_EQ(match().startMatchTime, "1700000000999");
     EXPECT_EQ(b.currentPlayer, 1);
     EXPECT_EQ(b.currentCards, cards("5s 5h"));
     EXPECT_EQ(b.previousCardsDown, cards("5s 5h"));
@@ -62,15 +62,15 @@ TEST_F(ReconnectTest, MidRoundThePlayOnTheTableIsThePlayInForce) {
         EXPECT_FALSE(seat(p)->numCardOnBox()->visible()) << p;
     }
     EXPECT_TRUE(panel(1)->clockRunning());
-    EXPECT_TRUE(game->pass_btn()->visible());
+    EXPECT_TRUE(controls().pass_btn()->visible());
     // The play check judges against the pair: a single is refused, a higher pair goes.
     pointer.tap(on(card("9h")));
-    EXPECT_FALSE(game->play_btn()->visible());
+    EXPECT_FALSE(playOffered());
     pointer.tap(on(card("9h")));
     pointer.tap(on(card("Js")));
     pointer.tap(on(card("Jc")));
-    ASSERT_TRUE(game->play_btn()->visible());
-    click(*game->play_btn());
+    ASSERT_TRUE(playOffered());
+    click(*controls().play_btn());
     const auto sent = waitMoves(1);
     EXPECT_EQ(sent.back()["cmd"], 2);
     EXPECT_EQ(sent.back()["st"], "1700000000999");
@@ -82,9 +82,9 @@ TEST_F(ReconnectTest, AnEmptyPlayIsAFreeRound) {
     s["ldc"] = json::array();
     recodt(s);
     EXPECT_TRUE(mainBoard().currentCards.empty());
-    EXPECT_FALSE(game->pass_btn()->visible());  // leading: nothing to pass
+    EXPECT_FALSE(controls().pass_btn()->visible());  // leading: nothing to pass
     pointer.tap(on(card("3s")));
-    EXPECT_TRUE(game->play_btn()->visible());
+    EXPECT_TRUE(playOffered());
 }
 
 TEST_F(ReconnectTest, AnEndedMatchOnlyShowsTheResultAgain) {
@@ -99,7 +99,7 @@ TEST_F(ReconnectTest, AnEndedMatchOnlyShowsTheResultAgain) {
 
 TEST_F(ReconnectTest, WithoutPlayersOnlyThePlayAndTheTurnComeBack) {
     dealt(HAND, 2);
-    game->hideAllClock();
+    table().hideAllClock();
     auto s = snapshot();
     s.erase("mt");
     recodt(s);
@@ -126,14 +126,14 @@ TEST_F(ReconnectTest, ARemainingTimeOfSevenAndAHalfSeconds) {
 
 TEST_F(ReconnectTest, ARunningSamCountdownStops) {
     dealt(HAND, 2);
-    game->StartTimerSamOutside(6);
+    table().StartTimerSamOutside(6);
     loop.advance(1000);
-    ASSERT_TRUE(game->TimerSam()->visible());
+    ASSERT_TRUE(controls().TimerSam()->visible());
     recodt(snapshot());
-    EXPECT_FALSE(game->TimerSam()->visible());
-    const int counter = game->samCounter();
+    EXPECT_FALSE(controls().TimerSam()->visible());
+    const int counter = table().samCounter();
     loop.advance(3000);
-    EXPECT_EQ(game->samCounter(), counter);
+    EXPECT_EQ(table().samCounter(), counter);
 }
 
 TEST_F(ReconnectTest, OnlyAPlayerHoldingCardsShowsARow) {
@@ -150,14 +150,14 @@ TEST_F(ReconnectTest, OnlyAPlayerHoldingCardsShowsARow) {
 
 TEST_F(ReconnectTest, AViewerSeesThreeRowsAndNoButtons) {
     host->global->setIsPlaying(false);
-    game->MPlayerNo = 0;
+    table().MPlayerNo = 0;
     json list = json::array();
     for (const auto& e : players(3))
         list.push_back({{"uid", e.uid}, {"pn", e.pn}, {"pos", e.pos}, {"pst", 0}});
     pm({{"mt", list}, {"st", "1700000000555"}}, "gd");
-    EXPECT_EQ(game->MPlayerNo, 0);
+    EXPECT_EQ(table().MPlayerNo, 0);
     EXPECT_TRUE(host->global->isPlaying());
-    EXPECT_EQ(mainBoard().startMatchTime, "1700000000555");
+    EXPECT_EQ(match().startMatchTime, "1700000000555");
     int rows = 0;
     for (int p = 1; p <= 4; ++p) {
         auto s = seat(p);
@@ -167,8 +167,8 @@ TEST_F(ReconnectTest, AViewerSeesThreeRowsAndNoButtons) {
         EXPECT_FALSE(s->numCardOnBox()->visible()) << p;
     }
     EXPECT_EQ(rows, 3);
-    EXPECT_FALSE(game->play_btn()->visible());
-    EXPECT_FALSE(game->pass_btn()->visible());
+    EXPECT_FALSE(controls().play_btn()->visible());
+    EXPECT_FALSE(controls().pass_btn()->visible());
 }
 
 }  // namespace

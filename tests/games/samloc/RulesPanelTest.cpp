@@ -12,7 +12,7 @@ using samloc::CompoLuatSam;
 class RulesPanelTest : public TableFixture {};
 
 TEST_F(RulesPanelTest, RuleCodesAndInvitations) {
-    CompoLuatSam panel;
+    CompoLuatSam panel(host->gameServices().screen);
     struct Case {
         const char* set;
         const char* rule;
@@ -38,7 +38,7 @@ TEST_F(RulesPanelTest, RuleCodesAndInvitations) {
 }
 
 TEST_F(RulesPanelTest, SoloIsRefusedOnAFullerBoardAndTheTextFades) {
-    auto shown = std::make_shared<CompoLuatSam>();
+    auto shown = std::make_shared<CompoLuatSam>(host->gameServices().screen);
     stage->addChild(shown);
     auto& panel = *shown;
     panel.countPlayersOn(host->gameServices().board);

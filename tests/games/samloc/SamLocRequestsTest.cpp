@@ -2,42 +2,37 @@
 
 #include <functional>
 
+#include "TableFixture.h"
 #include "games/samloc/protocol/SamLocRequests.h"
 #include "sorv/SF.h"
-#include "sorv/SorvFixture.h"
-#include "support/GameServer.h"
-#include "support/LogCapture.h"
+#include "sorv/DebugLogArea.h"
 
 namespace {
 
 using nlohmann::json;
 using samloc::RequestResult;
-using samloc::SamLocRequests;
+using samloctest::ModuleFixture;
 
-class SamLocRequestsTest : public sorvtest::SorvFixture {
+// The requests through the host's outbox, to a loopback game server the test connects to.
+class SamLocRequestsTest : public support::ServerTable<ModuleFixture> {
   protected:
-    SamLocRequestsTest() : key(server.socketKey()) {
-        client->defaultSocket = key;
-        sorv::SF::socket = client;
+    void connect() { connectServer("samloc-session"); }
+    // The game commands ("g") the server got, in order.
+    std::vector<support::GameFrame> gameFrames() {
+        std::vector<support::GameFrame> out;
+        for (auto& f : server.frames(0))
+            if (f.content.is_object() && f.content.value("c", "") == "g") out.push_back(f);
+        return out;
     }
-    ~SamLocRequestsTest() override { sorv::SF::socket = nullptr; }
-
-    // Connected once the client's handshake has arrived.
-    void connect() {
-        client->connectSocket(key, 3000, 5, 20000);
-        ASSERT_TRUE(loop.runUntil([&] { return server.frameCount(0) >= 1; }, 5000));
-        seen = 1;
-    }
-    // The next frame the server got after those already looked at.
+    // The next game command after those already looked at.
     support::GameFrame next() {
         const size_t want = ++seen;
-        EXPECT_TRUE(loop.runUntil([&] { return server.frameCount(0) >= want; }, 5000));
-        const auto frames = server.frames(0);
+        std::vector<support::GameFrame> frames;
+        EXPECT_TRUE(loop.runUntil([&] { return (frames = gameFrames()).size() >= want; }, 5000));
         return frames.size() >= want ? frames[want - 1] : support::GameFrame{};
     }
 
-    support::GameServer server;
-    std::string key;
+    samloc::SamLocRequests requests{host->gameServices().outbox};
     size_t seen = 0;
 };
 
@@ -52,20 +47,20 @@ TEST_F(SamLocRequestsTest, RequestsGoOutAsGameCommandsWithTheirExactContent) {
     const Case cases[] = {
         {"play",
          [&] {
-             return SamLocRequests::sendDownCard({51, 30, 2}, 3, st);
+             return requests.sendDownCard({51, 30, 2}, 3, st);
          },
          {{"cmd", 2}, {"c", {51, 30, 2}}, {"pn", 3}, {"st", st}}},
         {"single",
-         [&] { return SamLocRequests::sendDownCard({0}, 1, st); },
+         [&] { return requests.sendDownCard({0}, 1, st); },
          {{"cmd", 2}, {"c", {0}}, {"pn", 1}, {"st", st}}},
         {"pass",
-         [&] { return SamLocRequests::sendPassPlay(2, st); },
+         [&] { return requests.sendPassPlay(2, st); },
          {{"cmd", 3}, {"pn", 2}, {"st", st}}},
         {"sâm",
-         [&] { return SamLocRequests::sendSamRequest(true, 4); },
+         [&] { return requests.sendSamRequest(true, 4); },
          {{"cmd", 11}, {"is", true}}},
         {"no sâm",
-         [&] { return SamLocRequests::sendSamRequest(false, 1); },
+         [&] { return requests.sendSamRequest(false, 1); },
          {{"cmd", 11}, {"is", false}}},
     };
     for (const auto& c : cases) {
@@ -90,9 +85,9 @@ TEST_F(SamLocRequestsTest, TheStartTimeComesBackAsTheDealSentIt) {
     for (const json& st :
          {json("1700000000123"), json(1700000000123LL), json(1.7e12), json("x 1"), json("")}) {
         SCOPED_TRACE(st.dump());
-        ASSERT_EQ(SamLocRequests::sendDownCard({7}, 1, st), RequestResult::SENT);
+        ASSERT_EQ(requests.sendDownCard({7}, 1, st), RequestResult::SENT);
         const json down = next().content["p"]["st"];
-        ASSERT_EQ(SamLocRequests::sendPassPlay(1, st), RequestResult::SENT);
+        ASSERT_EQ(requests.sendPassPlay(1, st), RequestResult::SENT);
         const json pass = next().content["p"]["st"];
         // The same text on the wire: a text stays a text, a number the same number.
         for (const json& echoed : {down, pass}) {
@@ -105,48 +100,48 @@ TEST_F(SamLocRequestsTest, TheStartTimeComesBackAsTheDealSentIt) {
 
 TEST_F(SamLocRequestsTest, NothingIsSentWithoutAPlayerNumber) {
     connect();
-    EXPECT_EQ(SamLocRequests::sendDownCard({7}, 0, "1"), RequestResult::NOT_A_PLAYER);
-    EXPECT_EQ(SamLocRequests::sendDownCard({7}, -1, "1"), RequestResult::NOT_A_PLAYER);
-    EXPECT_EQ(SamLocRequests::sendPassPlay(0, "1"), RequestResult::NOT_A_PLAYER);
-    EXPECT_EQ(SamLocRequests::sendSamRequest(true, 0), RequestResult::NOT_A_PLAYER);
-    EXPECT_EQ(SamLocRequests::sendSamRequest(false, -2), RequestResult::NOT_A_PLAYER);
+    EXPECT_EQ(requests.sendDownCard({7}, 0, "1"), RequestResult::NOT_A_PLAYER);
+    EXPECT_EQ(requests.sendDownCard({7}, -1, "1"), RequestResult::NOT_A_PLAYER);
+    EXPECT_EQ(requests.sendPassPlay(0, "1"), RequestResult::NOT_A_PLAYER);
+    EXPECT_EQ(requests.sendSamRequest(true, 0), RequestResult::NOT_A_PLAYER);
+    EXPECT_EQ(requests.sendSamRequest(false, -2), RequestResult::NOT_A_PLAYER);
     // The next request is the next frame: nothing went out before it.
-    ASSERT_EQ(SamLocRequests::sendPassPlay(1, "1"), RequestResult::SENT);
+    ASSERT_EQ(requests.sendPassPlay(1, "1"), RequestResult::SENT);
     EXPECT_EQ(next().content["p"]["cmd"], 3);
 }
 
 TEST_F(SamLocRequestsTest, ARequestWhileTheConnectionIsDownReportsIt) {
     // Not connected yet.
-    EXPECT_EQ(SamLocRequests::sendDownCard({7}, 1, "1"), RequestResult::NOT_CONNECTED);
-    EXPECT_EQ(SamLocRequests::sendPassPlay(1, "1"), RequestResult::NOT_CONNECTED);
-    EXPECT_EQ(SamLocRequests::sendSamRequest(true, 1), RequestResult::NOT_CONNECTED);
-    // No default connection, or no socket client at all.
-    client->defaultSocket = "";
-    EXPECT_EQ(SamLocRequests::sendPassPlay(1, "1"), RequestResult::NOT_CONNECTED);
-    client->defaultSocket = key;
-    sorv::SF::socket = nullptr;
-    EXPECT_EQ(SamLocRequests::sendPassPlay(1, "1"), RequestResult::NOT_CONNECTED);
-    sorv::SF::socket = client;
+    EXPECT_EQ(requests.sendDownCard({7}, 1, "1"), RequestResult::NOT_CONNECTED);
+    EXPECT_EQ(requests.sendPassPlay(1, "1"), RequestResult::NOT_CONNECTED);
+    EXPECT_EQ(requests.sendSamRequest(true, 1), RequestResult::NOT_CONNECTED);
+    // No default connection.
+    auto& client = sorv::SorvClient::getInstance();
+    const std::string key = client.defaultSocket;
+    client.defaultSocket = "";
+    EXPECT_EQ(requests.sendPassPlay(1, "1"), RequestResult::NOT_CONNECTED);
+    client.defaultSocket = key;
 
     connect();
     server.close(0);
-    ASSERT_TRUE(loop.runUntil([&] { return !client->isConnected(key); }, 5000));
-    EXPECT_EQ(SamLocRequests::sendDownCard({7}, 1, "1"), RequestResult::NOT_CONNECTED);
-    EXPECT_EQ(SamLocRequests::sendSamRequest(false, 1), RequestResult::NOT_CONNECTED);
+    ASSERT_TRUE(loop.runUntil([&] { return !client.isConnected(server.socketKey()); }, 5000));
+    EXPECT_EQ(requests.sendDownCard({7}, 1, "1"), RequestResult::NOT_CONNECTED);
+    EXPECT_EQ(requests.sendSamRequest(false, 1), RequestResult::NOT_CONNECTED);
 }
 
 TEST_F(SamLocRequestsTest, EveryRequestWritesADebugLine) {
     connect();
-    support::LogCapture log;
     sorv::SF::isShowLog = true;
-    SamLocRequests::sendDownCard({51, 30}, 2, "99");
-    SamLocRequests::sendPassPlay(2, "99");
-    SamLocRequests::sendSamRequest(true, 2);
+    requests.sendDownCard({51, 30}, 2, "99");
+    requests.sendPassPlay(2, "99");
+    requests.sendSamRequest(true, 2);
     sorv::SF::isShowLog = false;
-    EXPECT_TRUE(log.contains(R"(sendDownCard: {"c":[51,30],"cmd":2,"pn":2,"st":"99"})"))
-        << log.text();
-    EXPECT_TRUE(log.contains(R"(sendPassPlay: {"cmd":3,"pn":2,"st":"99"})")) << log.text();
-    EXPECT_TRUE(log.contains(R"(sendSamRequest: {"cmd":11,"is":true})")) << log.text();
+    // The host's debug log on the stage.
+    const std::string log = sorv::DebugLogArea::of(*stage)->text();
+    for (const char* line : {R"(sendDownCard: {"c":[51,30],"cmd":2,"pn":2,"st":"99"})",
+                             R"(sendPassPlay: {"cmd":3,"pn":2,"st":"99"})",
+                             R"(sendSamRequest: {"cmd":11,"is":true})"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(SeatViewTest, Counters) {
 
 TEST_F(SeatViewTest, TheRowsCountIsShownWhereItDrops) {
     inMatch({}, 1);
-    mainBoard().showNumCardOnBoxOfAllUser();
+    tableCards().showNumCardOnBoxOfAllUser();
     ASSERT_TRUE(seat(2)->numCardOnBox()->visible());
     EXPECT_EQ(seat(2)->getBoxCards()->totalCard, 10);
     // A face-down row shows three backs whatever it holds.
@@ -64,7 +64,7 @@ TEST_F(SeatViewTest, TheRowsCountIsShownWhereItDrops) {
     for (int type : {3, 2}) {
         room->setVariable("rti", type);
         inMatch({}, 1);
-        mainBoard().showNumCardOnBoxOfAllUser();
+        tableCards().showNumCardOnBoxOfAllUser();
         EXPECT_FALSE(seat(3)->numCardOnBox()->visible()) << type;
     }
 }
@@ -79,24 +79,50 @@ TEST_F(SeatViewTest, EffectsAndTheirPictures) {
     EXPECT_EQ(own->effectFrame("HieuUngThang_mc"), 0);
     EXPECT_EQ(other->effectFrame("HieuUngThang_mc"), 1);
     // The winner's seat lies above the others.
-    EXPECT_EQ(game->getChildIndex(panel(3).get()), game->numChildren() - 1);
-    struct Case {
-        int kind, colour, rich;
-        std::vector<int> frames;  // down the nesting
-    } cases[] = {{C::ALL_CARD_SAME_COLOR, 2, 1, {3, 1, 1}},
-                 {C::ALL_CARD_SAME_COLOR, 1, 1, {3, 0, 1}},
-                 {C::SAM_NGHEO_SAM_GIAU, 1, 2, {0, 1, 1}},
-                 {C::SAM_NGHEO_SAM_GIAU, 1, 1, {0, 0, 1}},
-                 {C::SANH_RONG, 1, 1, {5, 1}}};
-    for (const auto& c : cases) {
-        other->playEffectAutoWin(c.kind, 3, false, c.colour, c.rich);
-        auto movie = other->getChildByName<kit::VTSpriteSheetMovie>("HieuUngAutoWin");
-        std::vector<int> frames;
+    EXPECT_EQ(table().getChildIndex(panel(3).get()), table().numChildren() - 1);
+    // The frames shown down the nesting of an effect, and the names of the effects shown.
+    auto shown = [&](const char* effect, std::vector<int>& frames, std::vector<std::string>& names) {
+        auto movie = other->getChildByName<kit::VTSpriteSheetMovie>(effect);
         for (auto* m = movie.get(); m;
              m = m->numChildren() ? dynamic_cast<kit::VTSpriteSheetMovie*>(m->getChildAt(0).get())
-                                  : nullptr)
+                                  : nullptr) {
             frames.push_back(m->curFrame);
+            names.push_back(m->name());
+        }
+    };
+    struct Case {
+        int kind, colour, rich;
+        std::vector<int> frames;
+        std::vector<std::string> names;
+    } cases[] = {
+        {C::ALL_CARD_SAME_COLOR, 2, 1, {3, 1, 1}, {"HieuUngAutoWin", "HU_CungMau", "HU_10do"}},
+        {C::ALL_CARD_SAME_COLOR, 1, 1, {3, 0, 1}, {"HieuUngAutoWin", "HU_CungMau", "HU_10den"}},
+        {C::SAM_NGHEO_SAM_GIAU, 1, 2, {0, 1, 1},
+         {"HieuUngAutoWin", "HU_SamGiauSamNgheo", "HU_samgiau"}},
+        {C::SAM_NGHEO_SAM_GIAU, 1, 1, {0, 0, 1},
+         {"HieuUngAutoWin", "HU_SamGiauSamNgheo", "HU_samngheo"}},
+        {C::NAM_DOI, 1, 1, {1, 1}, {"HieuUngAutoWin", "HU_5doi"}},
+        {C::BA_XAM_CO, 1, 1, {2, 1}, {"HieuUngAutoWin", "HU_3xamco"}},
+        {C::TU_QUY_2, 1, 1, {4, 1}, {"HieuUngAutoWin", "HU_tuquy2"}},
+        {C::SANH_RONG, 1, 1, {5, 1}, {"HieuUngAutoWin", "HU_sanhrong"}}};
+    for (const auto& c : cases) {
+        other->playEffectAutoWin(c.kind, 3, false, c.colour, c.rich);
+        std::vector<int> frames;
+        std::vector<std::string> names;
+        shown("HieuUngAutoWin", frames, names);
         EXPECT_EQ(frames, c.frames) << c.kind << " " << c.colour << " " << c.rich;
+        EXPECT_EQ(names, c.names) << c.kind << " " << c.colour << " " << c.rich;
+    }
+    for (int result : {C::SAM_THANH_CONG, C::SAM_THAT_BAI}) {
+        other->playEffectResultSam(result, 3, false);
+        std::vector<int> frames;
+        std::vector<std::string> names;
+        shown("HieuUngResultSam", frames, names);
+        EXPECT_EQ(frames, (std::vector<int>{result - 1, 1})) << result;
+        EXPECT_EQ(names, (std::vector<std::string>{
+                             "HieuUngResultSam",
+                             result == C::SAM_THANH_CONG ? "HU_thangsam" : "HU_thuasam"}))
+            << result;
     }
     // The marks: báo never at the own seat; a reset keeps them, the result's clearing does not.
     own->playEffectSam_Bao_Cong(C::BAO, 1, true);
@@ -113,16 +139,16 @@ TEST_F(SeatViewTest, EffectsAndTheirPictures) {
 }
 
 TEST_F(SeatViewTest, TheDealLandsFortyCardsThenEndsOnce) {
-    auto& deal = *game->compoChiaBai();
+    auto& deal = *controls().compoChiaBai();
     int landed = 0, ended = 0;
     std::vector<int> rounds(5, 0);
     runtime::ListenerGroup on;
-    on += game->addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH,
+    on += table().addEventListener<kit::DealCardEvent>(kit::DealCardEvent::FINISH,
                                                      [&](kit::DealCardEvent& e) {
                                                          ++landed;
                                                          ++rounds[e.data()["UserIndex"].get<int>()];
                                                      });
-    on += game->addEventListener(kit::DealCardEvent::FINISH_ALL, [&](runtime::Event&) { ++ended; });
+    on += table().addEventListener(kit::DealCardEvent::FINISH_ALL, [&](runtime::Event&) { ++ended; });
     const std::string seats = "100,600,0,1,2,2.1,30,0,1|40,300,-90,4,1.05,1.05,0,-15,4|"
                               "600,100,-180,3,1.05,1.05,15,0,3|1200,300,-90,2,1.05,1.05,0,15,2";
     deal.NumCards(10);

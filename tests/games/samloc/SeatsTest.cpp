@@ -18,7 +18,7 @@ class SeatsTest : public TableFixture {
     // The seat index of the layout point an object stands at.
     int slotOf(const runtime::DisplayObject& o) {
         for (int i = 1; i <= 4; ++i)
-            if (o.x() == game->layoutPoint(i).x && o.y() == game->layoutPoint(i).y) return i;
+            if (o.x() == table().layoutPoint(i).x && o.y() == table().layoutPoint(i).y) return i;
         return 0;
     }
 };
@@ -45,11 +45,11 @@ TEST_F(SeatsTest, TheLocalSeatIsAtTheBottom) {
     EXPECT_EQ(panel(4)->IndexStartFromMe, 4);
     EXPECT_EQ(panel(3), nullptr);
     for (int p : {1, 3}) {
-        EXPECT_TRUE(game->positionButton(p)->visible()) << p;
-        EXPECT_EQ(game->positionState(p), PositionState::SIT) << p;
+        EXPECT_TRUE(table().positionButton(p)->visible()) << p;
+        EXPECT_EQ(table().positionState(p), PositionState::SIT) << p;
     }
-    EXPECT_EQ(slotOf(*game->positionButton(1)), 1);
-    EXPECT_EQ(slotOf(*game->positionButton(3)), 3);
+    EXPECT_EQ(slotOf(*table().positionButton(1)), 1);
+    EXPECT_EQ(slotOf(*table().positionButton(3)), 3);
 }
 
 TEST_F(SeatsTest, ALockedBoardShowsLockToAllButTheOwner) {
@@ -59,11 +59,11 @@ TEST_F(SeatsTest, ALockedBoardShowsLockToAllButTheOwner) {
     enter(room, 1003, 2, {});
     host->gameScreen->updatePosition(room, false);
     game->setLockBoard(true);
-    for (int p : {3, 4}) EXPECT_EQ(game->positionState(p), PositionState::LOCK) << p;
+    for (int p : {3, 4}) EXPECT_EQ(table().positionState(p), PositionState::LOCK) << p;
     std::vector<std::string> asked;
     host->addEventListener(kit::JoinBoardEvent::USER_SIT_TO_PLAY,
                            [&](runtime::Event& e) { asked.push_back(e.type()); });
-    click(*game->positionButton(3));
+    click(*table().positionButton(3));
     EXPECT_TRUE(asked.empty());
     // The owner, seated, invites.
     room = board(9, "Ban 9", {{"ttp", 2}}, ME);
@@ -71,16 +71,16 @@ TEST_F(SeatsTest, ALockedBoardShowsLockToAllButTheOwner) {
     enter(room, 1003, 2, {});
     host->gameScreen->updatePosition(room, false);
     game->setLockBoard(true);
-    for (int p : {3, 4}) EXPECT_EQ(game->positionState(p), PositionState::INVITE) << p;
+    for (int p : {3, 4}) EXPECT_EQ(table().positionState(p), PositionState::INVITE) << p;
 }
 
 TEST_F(SeatsTest, ALeaverLeavesAnInvitationWhereThePanelStood) {
     const auto before = runtime::Point{panel(4)->x(), panel(4)->y()};
     host->gameScreen->userLeaveGame(1004, 4);
     EXPECT_EQ(panel(4), nullptr);
-    auto button = game->positionButton(4);
+    auto button = table().positionButton(4);
     EXPECT_TRUE(button->visible());
-    EXPECT_EQ(game->positionState(4), PositionState::INVITE);
+    EXPECT_EQ(table().positionState(4), PositionState::INVITE);
     EXPECT_DOUBLE_EQ(button->x(), before.x);
     EXPECT_DOUBLE_EQ(button->y(), before.y);
     // A user sitting down there while no match runs shows the coin at once.
@@ -94,17 +94,17 @@ TEST_F(SeatsTest, ALeaverLeavesAnInvitationWhereThePanelStood) {
 
 TEST_F(SeatsTest, TheSamQuestionGoesWhenTheLocalSeatEmpties) {
     inMatch({}, 1);
-    game->compoBaoSam()->startCountDown();
+    controls().compoBaoSam()->startCountDown();
     host->gameScreen->userLeaveGame(1002, 1);
-    EXPECT_TRUE(game->compoBaoSam()->visible());
+    EXPECT_TRUE(controls().compoBaoSam()->visible());
     host->gameScreen->userLeaveGame(ME, 3);
-    EXPECT_FALSE(game->compoBaoSam()->visible());
+    EXPECT_FALSE(controls().compoBaoSam()->visible());
     EXPECT_FALSE(mainBoard().isPlaying(ME));
 }
 
 TEST_F(SeatsTest, AReLayoutTakesTheTableCardsAway) {
     inMatch(samloctest::cards("3s 4c 5d 6h 7s 8c 9d 10h Js Qc"), 1);
-    mainBoard().addDownCards(samloctest::cards("9s"), {0, 0}, {400, 200});
+    tableCards().addDownCards(samloctest::cards("9s"), {0, 0}, {400, 200});
     host->gameScreen->updatePosition(room, false);
     EXPECT_FALSE(onTable(samloctest::card("9s")));
     // A running match keeps the rows; between matches they go too.
@@ -124,10 +124,10 @@ TEST_F(NineSeatsTest, FourSeatsAtMostWhateverTheHostHolds) {
     // Until the server sets it the host holds nine seats.
     host->global->maxPlayer = 9;
     host->gameScreen->updatePosition(room, false);
-    EXPECT_EQ(game->seatCount(), 4);
+    EXPECT_EQ(table().seatCount(), 4);
     EXPECT_EQ(panel(4)->IndexStartFromMe, 2);
     EXPECT_EQ(panel(2)->IndexStartFromMe, 4);
-    EXPECT_EQ(game->getChildByName("position_5"), nullptr);
+    EXPECT_EQ(table().getChildByName("position_5"), nullptr);
 }
 
 class TwoSeatsTest : public SeatsTest {
@@ -139,8 +139,8 @@ TEST_F(TwoSeatsTest, ASmallBoardShowsOnlyItsSeats) {
     EXPECT_EQ(panel(1)->IndexStartFromMe, 1);
     EXPECT_EQ(panel(2)->IndexStartFromMe, 2);
     host->gameScreen->userLeaveGame(1002, 2);
-    EXPECT_TRUE(game->positionButton(2)->visible());
-    for (int p : {3, 4}) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
+    EXPECT_TRUE(table().positionButton(2)->visible());
+    for (int p : {3, 4}) EXPECT_FALSE(table().positionButton(p)->visible()) << p;
 }
 
 class SoloTest : public SeatsTest {
@@ -155,9 +155,9 @@ TEST_F(SoloTest, TwoPlayersFaceToFace) {
     host->gameScreen->updatePosition(room, false);
     EXPECT_EQ(panel(1)->IndexStartFromMe, 1);
     EXPECT_EQ(slotOf(*panel(1)), 1);
-    for (int p : {2, 4}) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
-    EXPECT_TRUE(game->positionButton(3)->visible());
-    EXPECT_EQ(slotOf(*game->positionButton(3)), 3);
+    for (int p : {2, 4}) EXPECT_FALSE(table().positionButton(p)->visible()) << p;
+    EXPECT_TRUE(table().positionButton(3)->visible());
+    EXPECT_EQ(slotOf(*table().positionButton(3)), 3);
     // A viewer of a solo board with both players seated: the owner below, no button.
     room = board(8, "Ban 8", {{"isolo", true}, {"ttp", 2}}, 1004);
     enter(room, ME, -1, {}, true);
@@ -167,7 +167,7 @@ TEST_F(SoloTest, TwoPlayersFaceToFace) {
     EXPECT_EQ(panel(4)->IndexStartFromMe, 1);
     EXPECT_EQ(slotOf(*panel(4)), 1);
     EXPECT_EQ(panel(2)->IndexStartFromMe, 3);
-    for (int p = 1; p <= 4; ++p) EXPECT_FALSE(game->positionButton(p)->visible()) << p;
+    for (int p = 1; p <= 4; ++p) EXPECT_FALSE(table().positionButton(p)->visible()) << p;
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "SamLocTestCards.h"
+#include "games/samloc/match/SamLocController.h"
 #include "games/samloc/module/SamLoc.h"
+#include "games/samloc/view/DisplayController.h"
 #include "games/samloc/view/SamLocBoard.h"
 #include "games/samloc/view/SamLocHand.h"
+#include "games/samloc/view/SamLocTable.h"
 #include "games/samloc/view/UserSeat_mc.h"
 #include "games/shared/table/BoxCards.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/CompoChiaBai.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/HostFixture.h"
 #include "host/Pointer.h"
 #include "host/connection/GameLoaderController.h"
@@ -74,19 +78,31 @@ class ModuleFixture : public hosttest::HostFixture {
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
         game = std::make_shared<samloc::SamLoc>(host->gameServices());
         host->createResources(game, hosttest::hostSettings(), gameConfig());
-        game->random().seed(7);
+        table().random().seed(7);
     }
 
+    samloc::SamLocTable& table() { return game->table(); }
+    samloc::SamLocController& match() { return game->match(); }
+    samloc::DisplayController& controls() { return table().displayController; }
+    games::TurnPrompt& prompt() { return *controls().turnPrompt(); }
+    // The play button shows and takes a press.
+    bool playOffered() {
+        const auto& play = controls().play_btn();
+        return play->visible() && play->enabled();
+    }
     std::shared_ptr<host::CompoUserInfoPlay> panel(int position) {
-        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(game->panelAt(position));
+        return std::dynamic_pointer_cast<host::CompoUserInfoPlay>(table().panelAt(position));
     }
     std::shared_ptr<samloc::UserSeat_mc> seat(int position) {
         auto p = panel(position);
-        return p ? samloc::SamLoc::seatOf(*p) : nullptr;
+        return p ? samloc::SamLocTable::seatOf(*p) : nullptr;
     }
-    samloc::SamLocHand& hand() { return *game->getBoxCardOwner(); }
-    samloc::SamLocBoard& mainBoard() { return game->mainBoard(); }
-    bool onTable(int id) { return game->getChildByName("card_" + std::to_string(id)) != nullptr; }
+    samloc::SamLocHand& hand() { return *table().getBoxCardOwner(); }
+    samloc::SamLocBoardState& mainBoard() { return match().mainBoard; }
+    samloc::SamLocBoard& tableCards() { return table().tableCards(); }
+    bool onTable(int id) {
+        return table().getChildByName("card_" + std::to_string(id)) != nullptr;
+    }
     // The last line of a seat's chat balloon.
     std::string chat(int position) { return support::lastChatLine(panel(position).get()); }
     // Inside the part of a hand card its right neighbour leaves uncovered.
@@ -148,13 +164,13 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
                  const std::vector<samloc::PlayerEntry>& list) {
         const int n = static_cast<int>(list.size());
         host->global->setIsPlaying(true);
-        mainBoard().updatePlayerInfo(list);
-        mainBoard().startMatchTime = "1700000000123";
-        game->initBoxCards(false);
+        match().updatePlayerInfo(list);
+        match().startMatchTime = "1700000000123";
+        match().initBoxCards(false);
         for (int pn = 1; pn <= n; ++pn) {
-            auto s = game->getUserSeatByPlayerNo(pn);
+            auto s = table().getUserSeatByPlayerNo(pn);
             if (!s) continue;
-            if (pn == game->MPlayerNo) {
+            if (pn == table().MPlayerNo) {
                 hand().AddCards(myCards);
                 hand().showAll();
                 mainBoard().getUserByPlayerNo(pn)->cardList = myCards;

@@ -31,6 +31,8 @@ constexpr int DEN_BAO = -1;
 constexpr double DEAL_MS = 2500;   // the clients' deal animation
 constexpr double SAM_MS = 10000;   // the sâm question's time
 constexpr double GRACE_MS = 1500;  // a late answer or move in flight
+// The opened hands, their marks and the result dialog stay this long before the next match.
+constexpr double END_SHOWN_MS = 6000;
 constexpr int HAND = samloc::SamLocMatch::HAND_SIZE;
 
 // Amounts in stakes of the board.
@@ -195,6 +197,8 @@ class SamLocServerMatch : public CardMatch<SamLocPlayer> {
                                       {"ier", match_ && match_->isFreeRound()},
                                       {"iir", match_ && match_->isInRound(turn - 1)}});
     }
+
+    double restAfterEndMs() const override { return END_SHOWN_MS; }
 
     Json reconnectSnapshot(int64_t userId) const override {
         const Player* me = playerOf(userId);

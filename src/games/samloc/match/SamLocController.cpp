@@ -12,20 +12,16 @@
 #include "games/samloc/view/SamLocBoard.h"
 #include "games/samloc/view/SamLocHand.h"
 #include "games/samloc/view/SamLocTable.h"
-#include "games/samloc/view/SoundController.h"
 #include "games/samloc/view/UserSeat_mc.h"
 #include "games/shared/table/BoxCards.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/CompoChiaBai.h"
-#include "host/api/IGameHost.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
-#include "runtime/core/Timer.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
-#include "sorv/SF.h"
-#include "sorv/SorvJson.h"
 
 namespace samloc {
 
@@ -53,29 +49,64 @@ std::string idText(double id) {
     return wire::numberText(id);
 }
 
+std::string text(const Json& content) {
+    return content.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace
 
-SamLocController::SamLocController(SamLocTable& table, ButtonActionHandler& buttons)
-    : listHandler([this](int32_t command) { return makeHandler(command, *this); }),
+SamLocController::SamLocController(SamLocTable& table, const host::GameServices& services)
+    : games::MatchSkeleton<SamLocBoardState>(
+          [this](int32_t command) { return makeHandler(command, *this); }),
       table_(table),
-      buttons_(buttons) {}
+      services_(services),
+      requests(services.outbox),
+      buttonActionHandler(*this) {
+    table_.showBoard(&mainBoard);
+}
 
 SamLocController::~SamLocController() {
     *alive_ = false;
     listeners_.removeAll();
     cancelDealStep();
+    table_.showBoard(nullptr);
 }
 
-void SamLocController::playMove(const Json& content) {
-    const int cmd = readCommand(content);
-    sorv::SF::showLog("playMove: " + std::to_string(cmd));
-    auto* handler = listHandler.getPacket(cmd, content);
-    if (!handler) {
-        sorv::SF::showLog("Error---" + std::to_string(cmd) +
-                          " content:" + sorv::SorvJson::stringify(content));
-        return;
-    }
-    games::HandlerFactory<>::apply(*handler);
+void SamLocController::trace(const std::string& line) const {
+    services_.outbox.trace(line);
+}
+
+void SamLocController::unhandled(std::optional<int32_t> cmd, const Json& content) {
+    trace("Error---" + (cmd ? std::to_string(*cmd) : std::string("none")) +
+          " content:" + text(content));
+}
+
+void SamLocController::setTexts(const Json& config) {
+    gameConfig_ = GameConfigCollection(config.is_object() ? config : Json::object());
+}
+
+void SamLocController::updatePlayerInfo(const std::optional<std::vector<PlayerEntry>>& list) {
+    if (!list) return;
+    table_.tableCards().reset();
+    mainBoard.takePlayers(*list, table_.seatCount());
+    table_.tableCards().updatePlayerInfo(*list);
+}
+
+void SamLocController::clearUIForNewMatch() {
+    table_.clearUIForNewMatch();
+    mainBoard.resetState();
+}
+
+void SamLocController::initBoxCards(bool viewer) {
+    const auto me = services_.session.hasSession() ? services_.session.Me() : nullptr;
+    const auto user = me ? mainBoard.getUserById(me->getId()) : nullptr;
+    table_.MPlayerNo = user && !viewer ? user->playerNo : 0;
+    table_.initBoxCards();
+}
+
+void SamLocController::sendBaoSam(bool isSam) {
+    if (requests.sendSamRequest(isSam, table_.MPlayerNo) == RequestResult::NOT_CONNECTED)
+        services_.dialogs.setNotice("Mất kết nối, lời báo Sâm chưa được gửi.");
 }
 
 std::shared_ptr<host::SeatPanel> SamLocController::panelOf(int playerNo) const {
@@ -99,10 +130,6 @@ Point SamLocController::boxPoint(const host::SeatPanel& panel, bool ownHand) con
     return table_.globalToLocal(box->localToGlobal({0, 0}));
 }
 
-SamLocTexts SamLocController::texts() const {
-    return table_.gameConfig();
-}
-
 // --- the deal ---
 
 void SamLocController::listenToTheDeal() {
@@ -121,7 +148,7 @@ void SamLocController::listenToTheDeal() {
 }
 
 std::string SamLocController::dealPath(int playerGoFirst) const {
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
     const double s = table_.appScale;
     std::map<int, games::DealSeat> byIndex;
     int pn = playerGoFirst;
@@ -155,26 +182,23 @@ void SamLocController::ReceiveDeal(const DealMessage& m) {
     // A match without its remaining hands opens no earlier match's.
     remain_ = {};
     remainThisMatch_ = false;
-    auto* h = table_.host();
-    auto* s = table_.session();
-    if (s) {
-        s->setIsPlaying(true);
-        s->setStandUpAfterPlaying(false);
-        s->clearUsersWillBeStandUp();
-        s->enableCompoSettings(true);
+    auto& controls = table_.displayController;
+    if (services_.session.hasSession()) {
+        services_.match.setIsPlaying(true);
+        services_.match.setStandUpAfterPlaying(false);
+        services_.match.clearUsersWillBeStandUp();
+        services_.dialogs.enableCompoSettings(true);
     }
-    table_.dealCards_btn()->setVisible(false);
-    table_.clearUIForNewMatch();
-    if (h) {
-        kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, nullptr);
-        h->dispatchEvent(started);
-    }
-    auto& board = table_.mainBoard();
-    board.updatePlayerInfo(m.players);
+    controls.dealCards_btn()->setVisible(false);
+    clearUIForNewMatch();
+    kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, nullptr);
+    services_.events.dispatchEvent(started);
+    auto& board = mainBoard;
+    updatePlayerInfo(m.players);
     board.isAutoWin = m.autoWin;
     board.sttMatch = m.sttMatch;
-    table_.initBoxCards(false);
-    if (table_.MPlayerNo > 0) board.startMatchTime = m.startTime;
+    initBoxCards(false);
+    if (table_.MPlayerNo > 0) startMatchTime = m.startTime;
     if (auto leader = board.getUserByPlayerNo(m.playerGoFirst))
         leader->isFirstPlay = m.sttMatch == 0;
     table_.ArrangePositionFollowClassic();
@@ -189,9 +213,9 @@ void SamLocController::ReceiveDeal(const DealMessage& m) {
             user->cardList = table_.listCardUp;
         }
     }
-    auto& deal = *table_.compoChiaBai();
+    auto& deal = *controls.compoChiaBai();
     deal.setVisible(true);
-    table_.addChild(table_.compoChiaBai());
+    table_.addChild(controls.compoChiaBai());
     deal.CardType = 1;
     deal.NumCards(SamLocTable::HAND_CARDS);
     deal.LoadData(dealPath(m.playerGoFirst));
@@ -199,10 +223,10 @@ void SamLocController::ReceiveDeal(const DealMessage& m) {
 }
 
 void SamLocController::onFinishDealCards(kit::DealCardEvent& event) {
-    auto& deal = *table_.compoChiaBai();
+    auto& deal = *table_.displayController.compoChiaBai();
     if (const auto& card = event.Card_mc(); card && card->parent() == deal.mainMovie.get())
         deal.mainMovie->removeChild(card);
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
     if (board.totalPlayer == 0 && table_.MPlayerNo == 0) return;
     const int pn = wire::int32Wrapped(event.data(), "UserIndex");
     const int n = wire::int32Wrapped(event.data(), "CurrentNumCard");
@@ -214,42 +238,37 @@ void SamLocController::onFinishDealCards(kit::DealCardEvent& event) {
     } else {
         row->addCard(SamLocCards::FACE_DOWN);
     }
-    table_.addChild(table_.compoChiaBai());
+    table_.addChild(table_.displayController.compoChiaBai());
 }
 
 void SamLocController::processAfterDealCard() {
     table_.checkAndShowEffectJackpot();
-    if (!dealStep_) {
-        dealStep_ = std::make_unique<runtime::Timer>(DEAL_STEP_MS, 1);
-        std::weak_ptr<bool> alive = alive_;
-        dealStep_->addEventListener(runtime::TimerEvent::TIMER_COMPLETE,
-                                    [this, alive](runtime::Event&) {
-                                        if (!alive.expired()) onDealStep();
-                                    });
-    }
-    dealStep_->reset();
-    dealStep_->start();
+    // A later end of the deal starts the step again.
+    cancelDealStep();
+    dealStep_ = timers.after(DEAL_STEP_MS, [this] {
+        dealStep_ = 0;
+        onDealStep();
+    });
     table_.ArrangePositionFollowClassic();
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
     if (board.totalPlayer == 0 && table_.MPlayerNo == 0) return;
-    table_.compoChiaBai()->setVisible(false);
+    table_.displayController.compoChiaBai()->setVisible(false);
     int available = 0;
     for (int pn = 1; pn <= board.totalPlayer; ++pn)
         if (auto u = board.getUserByPlayerNo(pn); u && u->isAvailable) ++available;
     if (available <= 1 || table_.MPlayerNo == 0) return;
-    auto* s = table_.session();
     auto* hand = table_.getBoxCardOwner();
-    if (s && s->MyInfo().isPlayer() && hand) {
-        buttons_.Sort_btn_Click();
+    if (services_.session.hasSession() && services_.session.MyInfo().isPlayer() && hand) {
+        buttonActionHandler.Sort_btn_Click();
         hand->showAll();
     }
-    if (!board.isAutoWin) table_.compoBaoSam()->startCountDown();
-    board.showNumCardOnBoxOfAllUser();
+    if (!board.isAutoWin) table_.displayController.compoBaoSam()->startCountDown();
+    table_.tableCards().showNumCardOnBoxOfAllUser();
 }
 
 void SamLocController::onDealStep() {
     table_.checkAndShowEffectJackpot();
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
     const int me = table_.MPlayerNo;
     auto user = board.getUserByPlayerNo(me);
     if (me <= 0 || !user || !user->isAvailable) return;
@@ -263,14 +282,15 @@ void SamLocController::onDealStep() {
     }
     seat->getBoxCardsOwner()->showAll();
     table_.ArrangePositionFollowClassic();
-    auto& deal = *table_.compoChiaBai();
+    auto& deal = *table_.displayController.compoChiaBai();
     deal.setVisible(false);
     // The deck stays in the middle of a match decided at the deal.
     if (board.isAutoWin) deal.setVisible(true);
 }
 
 void SamLocController::cancelDealStep() {
-    if (dealStep_) dealStep_->stop();
+    timers.cancel(dealStep_);
+    dealStep_ = 0;
 }
 
 // --- turns ---
@@ -283,42 +303,51 @@ void SamLocController::playSoundOfPlay(size_t cards) {
 }
 
 void SamLocController::takePlay(int playerNo, const CardList& cards) {
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
+    auto& onTable = table_.tableCards();
     const int p = board.prePlayerNoDownCard;
     board.currentCards = cards;
     board.previousPlayer = playerNo;
     if (!board.currentCards.empty() && !board.previousCardsDown.empty())
-        board.addThrowCards(board.previousCardsDown, p, playerNo);
-    if (p == playerNo) board.removeCardsThrew();
+        onTable.addThrowCards(board.previousCardsDown, p, playerNo);
+    if (p == playerNo) onTable.removeCardsThrew();
     board.previousCardsDown = board.currentCards;
     board.prePlayerNoDownCard = playerNo;
-    board.showNumCardOnBoxOfAllUser();
+    onTable.showNumCardOnBoxOfAllUser();
+}
+
+void SamLocController::tellIfTimeRanOut(int playerNo) {
+    if (playerNo != table_.MPlayerNo || playerNo <= 0 || !table_.ownTimeRanOut()) return;
+    table_.forgetTimeRanOut();
+    table_.displayController.turnPrompt()->tell(games::TurnPrompt::TIME_RAN_OUT);
 }
 
 void SamLocController::ReceiveDownCard(const DownCardMessage& m) {
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
+    auto& onTable = table_.tableCards();
     const int me = table_.MPlayerNo;
     auto* hand = table_.getBoxCardOwner();
     if (m.hasError()) {
         // The table stays as it is; the player refused on the own turn is told why, and may
         // play again.
         if (me > 0 && board.currentPlayer == me) {
-            if (auto* h = table_.host())
-                h->addSystemChat(m.errorMsg.empty() ? table_.gameConfig().InvalidSelected
-                                                    : runtime::escapeHtmlText(m.errorMsg));
+            services_.dialogs.addSystemChat(m.errorMsg.empty()
+                                                ? gameConfig_.InvalidSelected
+                                                : runtime::escapeHtmlText(m.errorMsg));
             if (hand) hand->callBackSelectedCard();
         }
         return;
     }
     table_.stopCountdown();
+    tellIfTimeRanOut(m.playerNo);
     const double sx = table_.appScalePositionX;
     const CardList sorted = ascending(m.cards);
     const CardList before = board.currentCards;
     if (m.playerNo == me && me > 0) {
         if (hand && hand->hasTheseCards(m.cards))
             if (auto panel = panelOf(me)) {
-                board.addDownCards(sorted, {panel->x() + 80 * sx, panel->y()}, landingPoint(*panel),
-                                   panel->IndexStartFromMe);
+                onTable.addDownCards(sorted, {panel->x() + 80 * sx, panel->y()},
+                                     landingPoint(*panel), panel->IndexStartFromMe);
                 hand->removeCards(sorted);
             }
         playSoundOfPlay(m.cards.size());
@@ -331,18 +360,17 @@ void SamLocController::ReceiveDownCard(const DownCardMessage& m) {
         auto seat = panel ? SamLocTable::seatOf(*panel) : nullptr;
         if (panel && seat) {
             playSoundOfPlay(m.cards.size());
-            board.addDownCards(sorted, {panel->x() + 80 * sx, panel->y()}, landingPoint(*panel),
-                               panel->IndexStartFromMe);
+            onTable.addDownCards(sorted, {panel->x() + 80 * sx, panel->y()}, landingPoint(*panel),
+                                 panel->IndexStartFromMe);
         }
         const int type = R::getType(m.cards);
-        if (panel && type == R::TUQUY) panel->AppendChat(table_.gameConfig().tuQuy);
+        if (panel && type == R::TUQUY) panel->AppendChat(gameConfig_.tuQuy);
         const int old = R::getType(before);
         if (((type == R::TUQUY || type == R::HAITUQUY) &&
              (old == R::COCHAI || old == R::DOIHAI || old == R::TUQUY)) ||
             (type == R::SANH && old == R::SANH && m.cards.size() >= 5))
             table_.playSound(C::SOUND_CHAT_DUNG_LAI);
-        auto* s = table_.session();
-        const int roomType = s ? s->roomType() : 0;
+        const int roomType = table_.roomType();
         const bool countsStill = roomType == R::VIPRoomTypeID || roomType == R::ARoomTypeID;
         if (seat && seat->getBoxCards() && !countsStill)
             seat->getBoxCards()->removeNumCard(static_cast<int>(m.cards.size()));
@@ -354,21 +382,22 @@ void SamLocController::ReceiveDownCard(const DownCardMessage& m) {
 }
 
 void SamLocController::ReceivePassPlay(const PassPlayMessage& m) {
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
     if (m.playerNo == table_.MPlayerNo && table_.MPlayerNo > 0)
         if (auto* hand = table_.getBoxCardOwner()) hand->isAlreadySelectedAutomatically = false;
     board.previousPlayer = m.playerNo;
+    tellIfTimeRanOut(m.playerNo);
     table_.playSound(C::SOUND_BO_QUA);
     if (m.isEndRound) {
-        board.removeCardsThrew();
-        board.removeCurrentCards();
+        table_.tableCards().removeCardsThrew();
+        table_.tableCards().removeCurrentCards();
         board.currentCards.clear();
     }
-    if (auto panel = panelOf(m.playerNo)) panel->AppendChat(table_.gameConfig().cancel);
+    if (auto panel = panelOf(m.playerNo)) panel->AppendChat(gameConfig_.cancel);
 }
 
 void SamLocController::ReceiveNextPlayer(const NextPlayerMessage& m) {
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
     if (auto user = board.getUserByPlayerNo(m.playerNo)) user->isInRound = m.isInRound;
     board.currentPlayer = m.playerNo;
     table_.enableTimer(m.playerNo);
@@ -378,41 +407,39 @@ void SamLocController::ReceiveNextPlayer(const NextPlayerMessage& m) {
             hand->stopDrag();
             hand->showAllCardNotDefrag();
         }
-    buttons_.enableButtonForNextPlayer(m.playerNo, m.isEndRound);
+    // A round that ended leaves a free table: the own selection is judged against nothing.
     if (m.isEndRound) board.currentCards.clear();
+    buttonActionHandler.enableButtonForNextPlayer(m.playerNo, m.isEndRound);
 }
 
 void SamLocController::ReceiveUserLeave(const UserLeaveMessage& m) {
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
     if (auto user = board.getUserByPlayerNo(m.nextPlayer)) user->isInRound = m.isInRound;
     if (board.currentPlayer == m.playerNo) table_.enableTimer(m.nextPlayer);
     board.previousPlayer = m.playerNo;
     board.currentPlayer = m.nextPlayer;
-    buttons_.enableButtonForNextPlayer(m.nextPlayer, m.isEndRound);
-    if (m.nextPlayer == table_.MPlayerNo && table_.MPlayerNo > 0)
-        if (auto* hand = table_.getBoxCardOwner(); hand && !hand->selectedCards.empty())
-            table_.play_btn()->setVisible(true);
     if (m.isEndRound) {
-        board.removeCardsThrew();
-        board.removeCurrentCards();
+        table_.tableCards().removeCardsThrew();
+        table_.tableCards().removeCurrentCards();
         board.currentCards.clear();
     }
+    buttonActionHandler.enableButtonForNextPlayer(m.nextPlayer, m.isEndRound);
 }
 
 bool SamLocController::checkSam(const SamMessage& m) {
     if (m.errorMsg.empty()) return true;
-    if (auto* h = table_.host()) h->showNotify(runtime::escapeHtmlText(m.errorMsg));
+    services_.dialogs.showNotify(runtime::escapeHtmlText(m.errorMsg));
     return false;
 }
 
 void SamLocController::ReceiveSam(const SamMessage& m) {
     table_.StopTimerSamOutside();
-    table_.compoBaoSam()->hide();
+    table_.displayController.compoBaoSam()->hide();
     if (auto panel = panelOf(m.playerNo))
         if (auto seat = SamLocTable::seatOf(*panel))
             seat->playEffectSam_Bao_Cong(C::SAM, panel->IndexStartFromMe,
                                          m.playerNo == table_.MPlayerNo);
-    table_.mainBoard().samUserNo = m.playerNo;
+    mainBoard.samUserNo = m.playerNo;
 }
 
 void SamLocController::ReceiveEndRound(const EndRoundMessage& m) {
@@ -422,7 +449,7 @@ void SamLocController::ReceiveEndRound(const EndRoundMessage& m) {
 
 void SamLocController::ReceiveCongHeo() {
     const int me = table_.MPlayerNo;
-    if (auto user = me > 0 ? table_.mainBoard().getUserByPlayerNo(me) : nullptr)
+    if (auto user = me > 0 ? mainBoard.getUserByPlayerNo(me) : nullptr)
         user->isChetUng = true;
 }
 
@@ -433,35 +460,14 @@ void SamLocController::ReceiveRemainCard(const RemainCardMessage& m) {
     remainThisMatch_ = true;
 }
 
-std::shared_ptr<UserSeat_mc> SamLocController::seatForOpening(int playerNo) {
-    auto& board = table_.mainBoard();
-    auto user = board.getUserByPlayerNo(playerNo);
-    if (!user) return nullptr;
-    auto button = table_.positionButton(user->position);
-    if (!button) return nullptr;
-    auto* s = table_.session();
-    const int mine = s && s->MyInfo().position() > 0 ? s->MyInfo().position() : 1;
-    const int index = ((user->position - mine) % 4 + 4) % 4 + 1;
-    auto seat = std::make_shared<UserSeat_mc>();
-    seat->setName("CardOut_" + std::to_string(user->position));
-    seat->setX(button->x());
-    seat->setY(button->y());
-    seat->setScaleX(table_.appScale);
-    seat->setScaleY(table_.appScale);
-    seat->initBoxCards(C::OSpace + 5, table_.BoBaiID, playerNo,
-                       playerNo == table_.MPlayerNo && playerNo > 0, table_);
-    seat->alignUI(index);
-    table_.addChild(seat);
-    table_.listObjectRemovedWhenStartGame.push_back(seat);
-    return seat;
-}
-
 void SamLocController::openCardAndShowResultEffect() {
-    auto& board = table_.mainBoard();
+    auto& board = mainBoard;
     const int me = table_.MPlayerNo;
     for (int pn = 1; pn <= board.totalPlayer; ++pn) {
         auto seat = seatOf(pn);
-        if (!seat) seat = seatForOpening(pn);
+        if (!seat)
+            if (auto user = board.getUserByPlayerNo(pn))
+                seat = table_.seatForOpening(pn, user->position);
         if (!seat) continue;
         const bool isMe = pn == me && me > 0;
         SamLocHand* hand = isMe ? seat->getBoxCardsOwner() : nullptr;
@@ -470,19 +476,14 @@ void SamLocController::openCardAndShowResultEffect() {
         box->RemoveAll();
         // The count of the row goes with it: what is left shows face up.
         if (auto* count = seat->numCardOnBox()) count->setVisible(false);
-        if (!isMe) {
-            box->Space = UserSeat_mc::OPEN_SPACE;
-            box->WCARD = UserSeat_mc::OPEN_CARD_W;
-            box->HCARD = UserSeat_mc::OPEN_CARD_H;
-            box->maxShownBacks = 0;
-        }
+        if (!isMe) seat->openRow();
         const CardList list =
             pn - 1 < static_cast<int>(remain_.lists.size()) ? remain_.lists[pn - 1] : CardList{};
         if (!list.empty()) {
-            const auto info = getMoreInfoByPlayerNo(table_.moreInfoUser, pn);
+            const auto info = getMoreInfoByPlayerNo(moreInfoUser, pn);
             const int kind = info ? (info->biDen < 0 ? info->biDen : info->autoWin) : 0;
             const CardList sorted = ascending(list);
-            const auto marks = GetCardAutoWin(sorted, kind, table_.listCardDen);
+            const auto marks = GetCardAutoWin(sorted, kind, listCardDen);
             for (size_t i = 0; i < sorted.size(); ++i) {
                 box->addCard(sorted[i]);
                 if (!marks[i]) continue;
@@ -504,7 +505,7 @@ void SamLocController::openCardAndShowResultEffect() {
 void SamLocController::showResultEffect(int playerNo) {
     auto panel = panelOf(playerNo);
     if (!panel) return;
-    const auto info = getMoreInfoByUserID(table_.moreInfoUser, idText(panel->UserId));
+    const auto info = getMoreInfoByUserID(moreInfoUser, idText(panel->UserId));
     auto seat = SamLocTable::seatOf(*panel);
     if (!info || !seat) return;
     const int index = panel->IndexStartFromMe;
@@ -577,23 +578,25 @@ void SamLocController::showResultEffect(int playerNo) {
 
 std::string SamLocController::updateInterfaceWhenEndMatchAndGetResultString(
     const Json& rows, const std::string& moreInfo) {
-    sorv::SF::showLog("endMatch rd: " + sorv::SorvJson::stringify(rows) + " rmi: " + moreInfo);
-    auto* s = table_.session();
+    trace("endMatch rd: " + text(rows) + " rmi: " + moreInfo);
+    const bool session = services_.session.hasSession();
+    auto& controls = table_.displayController;
     // The table stops.
     cancelDealStep();
-    table_.compoChiaBai()->stopDealCards();
-    table_.compoBaoSam()->hide();
+    controls.compoChiaBai()->stopDealCards();
+    controls.compoBaoSam()->hide();
     table_.hideAllClock();
     table_.stopCountdown();
-    table_.ketQua_btn()->setVisible(true);
-    auto& board = table_.mainBoard();
-    board.removeAllForShowResultAndOpenCard();
-    table_.hideAllButtons();
-    if (s) s->enableCompoSettings(true);
+    controls.ketQua_btn()->setVisible(true);
+    auto& board = mainBoard;
+    table_.tableCards().removeAllForShowResultAndOpenCard();
+    controls.hideAllButtons();
+    controls.turnPrompt()->ask("");
+    if (session) services_.dialogs.enableCompoSettings(true);
 
     const auto extra = SamLocExtraText::split(moreInfo);
-    table_.moreInfoUser = extra.records;
-    table_.listCardDen = extra.denCards;
+    moreInfoUser = extra.records;
+    listCardDen = extra.denCards;
 
     struct Row {
         double uid;
@@ -631,13 +634,14 @@ std::string SamLocController::updateInterfaceWhenEndMatchAndGetResultString(
     outcome_ = {board.samUserNo,       board.samSuccess,      board.userWinNo,
                 board.haveUserChanSam, board.haveUserAutoWin, board.haveDenBao};
 
-    const auto me = s ? s->Me() : nullptr;
-    const double myId = me ? me->getId() : (s ? s->myUserId() : wire::NaN);
-    const SamLocTexts t = texts();
+    const auto me = session ? services_.session.Me() : nullptr;
+    const double myId = me ? me->getId() : (session ? services_.session.myUserId() : wire::NaN);
+    const SamLocTexts& t = gameConfig_;
+    const bool hidden = session && services_.board.isVongGiauMat();
     std::vector<std::pair<int, std::string>> lines;  // rank (-1: none known), line
     for (const auto& r : list) {
         std::string nick = r.nick;
-        if (s && s->isVongGiauMat() && r.uid != myId) nick = host::IGameHost::defaultNickName;
+        if (hidden && r.uid != myId) nick = host::IBoard::defaultNickName;
         const std::string note = r.info ? r.info->getMyMoreInfo(outcome_, t) : "";
         lines.push_back({r.info ? r.info->winRank : -1,
                          field(nick) + "," + idText(r.coin) + "," + field(note)});
@@ -659,41 +663,41 @@ std::string SamLocController::updateInterfaceWhenEndMatchAndGetResultString(
 // --- snapshots ---
 
 void SamLocController::handleDataForReconnect(const Json& snapshot) {
-    sorv::SF::showLog("recodt: " + sorv::SorvJson::stringify(snapshot));
-    auto* s = table_.session();
+    trace("recodt: " + text(snapshot));
+    const bool session = services_.session.hasSession();
     const ReconnectSnapshot r = readReconnect(snapshot);
     if (r.isEndMatch) {
-        if (s) s->showMatchResultAgain();
+        if (session) services_.dialogs.showMatchResultAgain();
         return;
     }
     cancelDealStep();
-    table_.clearUIForNewMatch();
-    if (s)
-        if (auto room = s->joinedRoom()) s->updatePosition(room, true);
-    auto& board = table_.mainBoard();
-    board.updatePlayerInfo(r.players);
-    if (s) s->setIsPlaying(true);
-    board.startMatchTime = r.startTime;
+    clearUIForNewMatch();
+    if (session)
+        if (auto room = services_.board.joinedRoom()) services_.seats.updatePosition(room, true);
+    auto& board = mainBoard;
+    updatePlayerInfo(r.players);
+    if (session) services_.match.setIsPlaying(true);
+    startMatchTime = r.startTime;
     // The play on the table is the one in force: the next play must beat it.
     board.previousCardsDown = r.lastDownCards;
     board.currentCards = r.lastDownCards;
     board.previousPlayer = r.prevPlayerNo;
     board.prePlayerNoDownCard = r.prevPlayerNo;
     board.currentPlayer = r.currentPlayerNo;
-    buttons_.enableButtonForNextPlayer(r.currentPlayerNo, false);
+    buttonActionHandler.enableButtonForNextPlayer(r.currentPlayerNo, false);
     if (!r.lastDownCards.empty()) {
         const CardList sorted = ascending(r.lastDownCards);
         if (auto panel = panelOf(r.prevPlayerNo)) {
             const double sx = table_.appScalePositionX;
-            board.addDownCards(sorted, {panel->x() + 80 * sx, panel->y()}, landingPoint(*panel),
-                               panel->IndexStartFromMe);
+            table_.tableCards().addDownCards(sorted, {panel->x() + 80 * sx, panel->y()},
+                                             landingPoint(*panel), panel->IndexStartFromMe);
         } else {
             // Nobody's seat to fly from: it lies in the middle of the table.
             const Point middle{(640 - 0.5 * SamLocBoard::CARD_W) * table_.appScalePositionX -
                                    0.5 * SamLocBoard::CARD_STEP * table_.appScalePositionX *
                                        static_cast<double>(sorted.size() - 1),
                                (360 - 0.5 * SamLocBoard::CARD_H) * table_.appScalePositionY};
-            board.addDownCards(sorted, middle, middle);
+            table_.tableCards().addDownCards(sorted, middle, middle);
         }
     }
     if (!r.players) return;
@@ -720,7 +724,7 @@ void SamLocController::handleDataForReconnect(const Json& snapshot) {
             break;
         }
     }
-    table_.enableTimer(r.currentPlayerNo, static_cast<int>(r.timeOutMs / 1000));
+    table_.enableTimer(r.currentPlayerNo, wire::clampedInt32(r.timeOutMs / 1000));
     table_.StopTimerSamOutside();
     if (auto* hand = table_.getBoxCardOwner()) {
         hand->RemoveAll();
@@ -732,15 +736,14 @@ void SamLocController::handleDataForReconnect(const Json& snapshot) {
 }
 
 void SamLocController::processGameDataForViewer(const Json& data) {
-    sorv::SF::showLog("gd: " + sorv::SorvJson::stringify(data));
-    auto* s = table_.session();
+    trace("gd: " + text(data));
     const ViewerData v = readViewerData(data);
-    if (s) s->setIsPlaying(true);
+    if (services_.session.hasSession()) services_.match.setIsPlaying(true);
     table_.MPlayerNo = 0;
-    auto& board = table_.mainBoard();
-    board.updatePlayerInfo(v.players);
-    board.startMatchTime = v.startTime;
-    table_.initBoxCards(true);
+    auto& board = mainBoard;
+    updatePlayerInfo(v.players);
+    startMatchTime = v.startTime;
+    initBoxCards(true);
     if (!v.players) return;
     for (int pn = 1; pn <= board.totalPlayer; ++pn) {
         auto user = board.getUserByPlayerNo(pn);

@@ -2,20 +2,23 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "games/samloc/match/ButtonActionHandler.h"
+#include "games/samloc/protocol/GameConfigCollection.h"
 #include "games/samloc/protocol/SamLocMessages.h"
+#include "games/samloc/protocol/SamLocRequests.h"
+#include "games/samloc/rules/SamLocBoardState.h"
 #include "games/samloc/rules/SamLocResult.h"
-#include "games/shared/protocol/HandlerFactory.h"
+#include "games/shared/match/MatchSkeleton.h"
+#include "host/api/GameServices.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/Geometry.h"
 
 namespace kit {
 class DealCardEvent;
-}
-namespace runtime {
-class Timer;
 }
 namespace host {
 class SeatPanel;
@@ -23,27 +26,53 @@ class SeatPanel;
 
 namespace samloc {
 
-class ButtonActionHandler;
 class SamLocTable;
 class UserSeat_mc;
 
-// The match of the Sâm lốc table: the server's messages through one handler per command, the
-// deal and its animation, the turns, the sâm declaration, chops, the opening of the hands with
-// their effects, the end-of-match result text, and the rebuilding of a match after a reconnect
-// or for a viewer.
-class SamLocController {
+// The match of the Sâm lốc table: the match skeleton over the board state, with one handler per
+// command (SamLocHandlers), driving the table it is given: the deal and its animation, the
+// turns, the sâm declaration, chops, the opening of the hands with their effects, the
+// end-of-match result text, and the rebuilding of a match after a reconnect or for a viewer.
+// The moves leave through the host's outbox.
+class SamLocController : public games::MatchSkeleton<SamLocBoardState> {
+    // First: what follows is made with them.
+    SamLocTable& table_;
+    host::GameServices services_;
+
   public:
     // The step after the deal animation that makes sure the hand shows.
     static constexpr double DEAL_STEP_MS = 2000;
 
-    SamLocController(SamLocTable& table, ButtonActionHandler& buttons);
-    ~SamLocController();
-    SamLocController(const SamLocController&) = delete;
-    SamLocController& operator=(const SamLocController&) = delete;
+    SamLocController(SamLocTable& table, const host::GameServices& services);
+    ~SamLocController() override;
 
-    // One "pm" message, through the handler of its command (made on its first message).
-    void playMove(const nlohmann::json& content);
-    games::HandlerFactory<> listHandler;
+    SamLocTable& table() { return table_; }
+    const host::GameServices& services() const { return services_; }
+    // A line of the debug log.
+    void trace(const std::string& line) const;
+
+    // The texts of the game's configuration text.
+    const GameConfigCollection& gameConfig() const { return gameConfig_; }
+    void setTexts(const nlohmann::json& config);
+    // The deal's start time as it came, echoed in every play and pass.
+    nlohmann::json startMatchTime = "";
+    // The records part and the đền cards of the last end-of-match extra text.
+    std::string moreInfoUser;
+    CardList listCardDen;
+    SamLocRequests requests;
+    // The play, pass, sort and result actions (after the requests: it sends with them).
+    ButtonActionHandler buttonActionHandler;
+
+    // --- the board state and the table ---
+    // A new player list (deal, snapshot, viewer's data): the table's marks, cards and rows go,
+    // the board takes the players and the seat panels their player numbers.
+    void updatePlayerInfo(const std::optional<std::vector<PlayerEntry>>& list);
+    // The table and the board state cleared for a new match.
+    void clearUIForNewMatch();
+    // MPlayerNo from the board (0 for a viewer), then new card rows.
+    void initBoxCards(bool viewer);
+    // The sâm answer of the local player.
+    void sendBaoSam(bool isSam);
 
     // --- the deal ---
     // The game hears the deal animation's landings and its end (once for the module).
@@ -54,6 +83,7 @@ class SamLocController {
     void onDealStep();
     // The step after the deal goes: a later deal, the end of the match or the lobby.
     void cancelDealStep();
+    bool dealStepPending() const { return timers.isPending(dealStep_); }
     // The deal records for the players from the first one round the table.
     std::string dealPath(int playerGoFirst) const;
     const DealMessage& lastDeal() const { return lastDeal_; }
@@ -81,6 +111,9 @@ class SamLocController {
     void handleDataForReconnect(const nlohmann::json& snapshot);
     void processGameDataForViewer(const nlohmann::json& data);
 
+  protected:
+    void unhandled(std::optional<int32_t> cmd, const nlohmann::json& content) override;
+
   private:
     std::shared_ptr<host::SeatPanel> panelOf(int playerNo) const;
     std::shared_ptr<UserSeat_mc> seatOf(int playerNo) const;
@@ -89,17 +122,15 @@ class SamLocController {
     // The point of a seat's row or hand, in the table's coordinates.
     runtime::Point boxPoint(const host::SeatPanel& panel, bool ownHand) const;
     void playSoundOfPlay(size_t cards);
+    // The server played or passed for the local player whose clock ran out: he is told.
+    void tellIfTimeRanOut(int playerNo);
     // The play lands on the table; the previous one goes to the heap.
     void takePlay(int playerNo, const CardList& cards);
-    SamLocTexts texts() const;
     void showResultEffect(int playerNo);
-    // The seat view for a player whose panel is gone (a leaver), at the button of the seat.
-    std::shared_ptr<UserSeat_mc> seatForOpening(int playerNo);
 
-    SamLocTable& table_;
-    ButtonActionHandler& buttons_;
+    GameConfigCollection gameConfig_;
     DealMessage lastDeal_;
-    std::unique_ptr<runtime::Timer> dealStep_;
+    uint32_t dealStep_ = 0;
     bool listening_ = false;
     RemainCardMessage remain_;
     bool remainThisMatch_ = false;

@@ -2,14 +2,18 @@
 
 #include "games/samloc/match/SamLocController.h"
 #include "games/samloc/protocol/SamLocCommand.h"
-#include "sorv/SF.h"
-#include "sorv/SorvJson.h"
 
 namespace samloc {
 
+namespace {
+std::string text(const nlohmann::json& content) {
+    return content.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+}  // namespace
+
 template <class M, M (*Read)(const nlohmann::json&)>
 void SamLocHandler<M, Read>::parsePackage(const nlohmann::json& content) {
-    if (logName_) sorv::SF::showLog(std::string(logName_) + sorv::SorvJson::stringify(content));
+    if (logName_) controller_.trace(std::string(logName_) + text(content));
     message = Read(content);
 }
 
@@ -20,38 +24,20 @@ bool DealingHandler::checkValid() {
 void DealingHandler::accept() {
     controller_.ReceiveDeal(message);
 }
-bool DownCardHandler::checkValid() {
-    return true;
-}
 void DownCardHandler::accept() {
     controller_.ReceiveDownCard(message);
-}
-bool PassPlayHandler::checkValid() {
-    return true;
 }
 void PassPlayHandler::accept() {
     controller_.ReceivePassPlay(message);
 }
-bool UserLeaveHandler::checkValid() {
-    return true;
-}
 void UserLeaveHandler::accept() {
     controller_.ReceiveUserLeave(message);
-}
-bool RemainCardHandler::checkValid() {
-    return true;
 }
 void RemainCardHandler::accept() {
     controller_.ReceiveRemainCard(message);
 }
-bool EndRoundHandler::checkValid() {
-    return true;
-}
 void EndRoundHandler::accept() {
     controller_.ReceiveEndRound(message);
-}
-bool NextPlayerHandler::checkValid() {
-    return true;
 }
 void NextPlayerHandler::accept() {
     controller_.ReceiveNextPlayer(message);
@@ -64,7 +50,7 @@ void UserBaoSamHandler::accept() {
 }
 
 void CongHeoHandler::parsePackage(const nlohmann::json& content) {
-    sorv::SF::showLog("CongHeoHandler:" + sorv::SorvJson::stringify(content));
+    controller_.trace("CongHeoHandler:" + text(content));
 }
 void CongHeoHandler::accept() {
     controller_.ReceiveCongHeo();

@@ -11,7 +11,7 @@ namespace samloc {
 
 class SamLocController;
 
-// A handler of one Sâm lốc message kind: parsePackage logs the message under the handler's
+// A handler of one Sâm lốc message kind: parsePackage traces the message under the handler's
 // name (the deal and the next turn excepted) and keeps it as read by the protocol's reader;
 // accept hands it to the match controller.
 template <class M, M (*Read)(const nlohmann::json&)>
@@ -28,21 +28,33 @@ class SamLocHandler : public games::MessageHandler {
     const char* logName_;
 };
 
+// The deal: the match starts to hear the deal animation before it applies the first one.
+class DealingHandler : public SamLocHandler<DealMessage, readDeal> {
+  public:
+    using SamLocHandler::SamLocHandler;
+    bool checkValid() override;
+    void accept() override;
+};
+// A sâm declaration: one the server refused shows its text and goes no further.
+class UserBaoSamHandler : public SamLocHandler<SamMessage, readSam> {
+  public:
+    using SamLocHandler::SamLocHandler;
+    bool checkValid() override;
+    void accept() override;
+};
+
 #define SAMLOC_HANDLER(Name, Message, reader)           \
     class Name : public SamLocHandler<Message, reader> { \
       public:                                            \
         using SamLocHandler::SamLocHandler;              \
-        bool checkValid() override;                      \
         void accept() override;                          \
     };
-SAMLOC_HANDLER(DealingHandler, DealMessage, readDeal)
 SAMLOC_HANDLER(DownCardHandler, DownCardMessage, readDownCard)
 SAMLOC_HANDLER(PassPlayHandler, PassPlayMessage, readPassPlay)
 SAMLOC_HANDLER(UserLeaveHandler, UserLeaveMessage, readUserLeave)
 SAMLOC_HANDLER(RemainCardHandler, RemainCardMessage, readRemainCard)
 SAMLOC_HANDLER(EndRoundHandler, EndRoundMessage, readEndRound)
 SAMLOC_HANDLER(NextPlayerHandler, NextPlayerMessage, readNextPlayer)
-SAMLOC_HANDLER(UserBaoSamHandler, SamMessage, readSam)
 #undef SAMLOC_HANDLER
 
 // Cóng heo reads nothing.

@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "games/samloc/view/SamLocTable.h"
 #include "host/api/GameServices.h"
 #include "host/api/IGame.h"
+#include "kit/disposable/VTSprite.h"
 
 namespace samloc {
 
-class ButtonActionHandler;
+class CompoLuatSam;
 class SamLocController;
+class SamLocTable;
 
-// The root of the Sâm lốc module and its side of the game contract: the table with its seats,
-// controls, display preferences and start button, and the match controller.
-class SamLoc : public SamLocTable, public host::IGame {
+// The root of the Sâm lốc module and its side of the game contract: it holds the table (its
+// only child, which the host finds seat panels and the test deal panel in) and the match that
+// drives it, wires the table's gestures to the match, and keeps the display preferences.
+class SamLoc : public kit::VTSprite, public host::IGame {
   public:
     static constexpr const char* STORE = "InterfaceStyle";
     static constexpr const char* BOARD_TYPE_KEY = "BoardType";
@@ -51,17 +53,21 @@ class SamLoc : public SamLocTable, public host::IGame {
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
     bool initialised() const { return initialised_; }
+    // The table set up and its controls wired (at the first showing, or the first call).
     void initialise();
-    ButtonActionHandler& buttonActionHandler() { return *buttonActionHandler_; }
-    SamLocController& controller() { return *controller_; }
+    SamLocTable& table() { return *table_; }
+    SamLocController& match() { return *match_; }
+    const std::shared_ptr<CompoLuatSam>& compoLuat() const { return compoLuat_; }
 
   protected:
     void stageChanged(bool onStage) override;
 
   private:
+    host::GameServices services_;
     bool initialised_ = false;
-    std::unique_ptr<ButtonActionHandler> buttonActionHandler_;
-    std::unique_ptr<SamLocController> controller_;
+    std::shared_ptr<SamLocTable> table_;
+    std::unique_ptr<SamLocController> match_;
+    std::shared_ptr<CompoLuatSam> compoLuat_;
 };
 
 }  // namespace samloc

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "games/samloc/protocol/SamLocJSONKeys.h"
+#include "games/shared/protocol/CardIds.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 namespace samloc {
 
@@ -21,23 +21,8 @@ const Json& at(const Json& c, const char* key) {
 
 }  // namespace
 
-int readCommand(const Json& content) {
-    const Json* cmd = wire::at(content, K::COMMAND);
-    if (!cmd || !cmd->is_number()) return -1;
-    return wire::int32Wrapped(*cmd);
-}
-
 CardList readCards(const Json& list) {
-    CardList out;
-    for (const Json& v : wire::arrayOrEmpty(list)) {
-        const double id = wire::numberOrNaN(v);
-        if (id >= 0 && id <= SamLocCards::FACE_DOWN && id == std::trunc(id)) {
-            out.push_back(static_cast<int>(id));
-        } else {
-            sorv::SF::showLog("samloc: a card id the game has not, dropped: " + v.dump());
-        }
-    }
-    return out;
+    return games::readCardIds(list, SamLocCards::FACE_DOWN, MAX_CARDS, "samloc");
 }
 
 std::optional<std::vector<PlayerEntry>> readPlayers(const Json* list) {
@@ -96,7 +81,11 @@ UserLeaveMessage readUserLeave(const Json& c) {
 
 RemainCardMessage readRemainCard(const Json& c) {
     RemainCardMessage m;
-    for (const Json& list : wire::arrayOrEmpty(c, K::LIST_CARDS)) m.lists.push_back(readCards(list));
+    for (const Json& list : wire::arrayOrEmpty(c, K::LIST_CARDS)) {
+        // One hand per player number; no match has more.
+        if (m.lists.size() == SamLocBoardState::MAX_PLAYER) break;
+        m.lists.push_back(readCards(list));
+    }
     return m;
 }
 

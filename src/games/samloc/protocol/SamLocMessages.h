@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -11,11 +12,12 @@
 namespace samloc {
 
 // The server's game messages as values, read with the socket's wire rules: a missing key or a
-// value of another type reads as 0, false or empty. Card ids outside 0-53 are dropped with a
-// trace; player records that are no object or hold no player number 1-4 are left out.
+// value of another type reads as 0, false or empty. Card ids outside 0-53, and cards past the
+// ten a hand holds, are dropped with a trace; player records that are no object or hold no
+// player number 1-4 are left out.
 
-// The command id of a "pm" content; -1 without one.
-int readCommand(const nlohmann::json& content);
+// The most cards a list of the wire holds: a dealt hand, a play, a hand left at the end.
+inline constexpr size_t MAX_CARDS = 10;
 
 struct DealMessage {
     CardList cards;  // "lc": the local player's ten cards, in the order dealt
@@ -51,7 +53,7 @@ struct UserLeaveMessage {
     bool isInRound = false;
 };
 struct RemainCardMessage {
-    std::vector<CardList> lists;  // by player number, from 1
+    std::vector<CardList> lists;  // by player number, from 1; at most four
 };
 struct EndRoundMessage {
     int cuter = 0;  // seats
@@ -89,7 +91,8 @@ SamMessage readSam(const nlohmann::json& content);
 ReconnectSnapshot readReconnect(const nlohmann::json& content);
 ViewerData readViewerData(const nlohmann::json& content);
 
-// A card list of the wire: whole numbers 0-53, others dropped with a trace; not a list: none.
+// A card list of the wire: whole numbers 0-53, at most MAX_CARDS of them, others dropped with a
+// trace; not a list: none.
 CardList readCards(const nlohmann::json& list);
 // A player list of the wire; not a list: nullopt.
 std::optional<std::vector<PlayerEntry>> readPlayers(const nlohmann::json* list);

@@ -4,28 +4,23 @@
 
 #include "games/samloc/protocol/SamLocCommand.h"
 #include "games/samloc/protocol/SamLocJSONKeys.h"
-#include "sorv/SF.h"
-#include "sorv/SorvClient.h"
-#include "sorv/SorvJson.h"
-#include "sorv/data/RequestCommand.h"
+#include "host/api/IOutbox.h"
 
 namespace samloc {
 
 namespace {
-
 using K = SamLocJSONKeys;
+}  // namespace
 
-RequestResult send(const char* name, nlohmann::json content) {
-    const std::string line = std::string(name) + ": " + sorv::SorvJson::stringify(content);
-    sorv::SorvClient* socket = sorv::SF::socket;
-    if (!socket || !socket->sendRequestIfConnected(
-                       sorv::RequestCommand(SamLocCommand::GAME, std::move(content))))
+RequestResult SamLocRequests::send(const char* name, nlohmann::json content) {
+    const std::string line =
+        std::string(name) + ": " +
+        content.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!outbox_.send(SamLocCommand::GAME, std::move(content)))
         return RequestResult::NOT_CONNECTED;
-    sorv::SF::showLog(line);
+    outbox_.trace(line);
     return RequestResult::SENT;
 }
-
-}  // namespace
 
 RequestResult SamLocRequests::sendDownCard(const CardList& cards, int32_t playerNo,
                                            const nlohmann::json& startTime) {

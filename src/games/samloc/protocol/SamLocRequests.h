@@ -5,6 +5,10 @@
 
 #include "games/samloc/rules/SamLocCards.h"
 
+namespace host {
+class IOutbox;
+}
+
 namespace samloc {
 
 // What became of a request.
@@ -14,17 +18,24 @@ enum class RequestResult {
     NOT_CONNECTED,  // the connection is down: nothing went out, the player must be told
 };
 
-// The game's requests: "g" commands on the game host's connection. None waits for an answer;
-// the server's messages drive the table.
+// The game's requests: "g" commands through the host's outbox, each traced once it went out.
+// None waits for an answer; the server's messages drive the table.
 class SamLocRequests {
   public:
+    explicit SamLocRequests(host::IOutbox& outbox) : outbox_(outbox) {}
+
     // A play: the cards in the order the play check left them (descending id), the local player
     // number and the deal's start time, echoed exactly as the deal sent it.
-    static RequestResult sendDownCard(const CardList& cards, int32_t playerNo,
-                                      const nlohmann::json& startTime);
-    static RequestResult sendPassPlay(int32_t playerNo, const nlohmann::json& startTime);
+    RequestResult sendDownCard(const CardList& cards, int32_t playerNo,
+                               const nlohmann::json& startTime);
+    RequestResult sendPassPlay(int32_t playerNo, const nlohmann::json& startTime);
     // The answer to the sâm offer; not sent while the local player has no number in the match.
-    static RequestResult sendSamRequest(bool isSam, int32_t myPlayerNo);
+    RequestResult sendSamRequest(bool isSam, int32_t myPlayerNo);
+
+  private:
+    RequestResult send(const char* name, nlohmann::json content);
+
+    host::IOutbox& outbox_;
 };
 
 }  // namespace samloc

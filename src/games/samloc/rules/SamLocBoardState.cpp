@@ -12,7 +12,6 @@ void SamLocBoardState::resetState() {
     isAutoWin = false;
     currentCards.clear();
     previousCardsDown.clear();
-    listCardsThrew.clear();
     samUserNo = -1;
     samSuccess = false;
     haveDenBao = false;

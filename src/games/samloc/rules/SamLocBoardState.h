@@ -34,8 +34,9 @@ struct PlayerEntry {
     int pst = 0;  // 0: holds cards (the snapshot's and the viewer's lists only)
 };
 
-// The client's model of one Sâm lốc match: up to four players by player number, the turn,
-// the play in force and the previous play, the sâm declaration and the end-of-match flags.
+// The client's model of one Sâm lốc match, the match's `mainBoard`: up to four players by
+// player number, the turn, the play in force and the previous play, the sâm declaration and the
+// end-of-match flags. The cards that lie on the table are the table's (view/SamLocBoard).
 class SamLocBoardState : public games::PlayerSlots<SamLocUser> {
   public:
     static constexpr int MAX_PLAYER = 4;
@@ -50,7 +51,6 @@ class SamLocBoardState : public games::PlayerSlots<SamLocUser> {
     CardList currentCards;       // the play in force; empty at the start of a round
     CardList previousCardsDown;  // the last play seen, the heap of the next one
     int prePlayerNoDownCard = 0;
-    CardList listCardsThrew;  // the cards shown in the heap
     int samUserNo = -1;
     bool samSuccess = false;
     bool haveDenBao = false;
@@ -69,9 +69,8 @@ class SamLocBoardState : public games::PlayerSlots<SamLocUser> {
     // sorted by id, descending.
     bool checkCardsToDown(CardList& cards, const SamLocUser* user) const;
 
-  protected:
-    // The match state back to a new match's (users, previous player, start time and the
-    // match's number stay).
+    // The match state back to a new match's (users, previous player and the match's number
+    // stay).
     void resetState();
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/api/StringUtils.h"
+#include "runtime/net/WireValue.h"
 #include "runtime/ui/TextInput.h"
 
 namespace samloc {
@@ -25,14 +26,9 @@ CardList ChiaBaiTest::parse(std::string text) {
     CardList ids;
     if (parts.size() < 13) return ids;
     for (const auto& part : parts) {
-        int id = 0;
-        try {
-            size_t used = 0;
-            id = std::stoi(part, &used);
-        } catch (...) {
-            id = 0;
-        }
-        ids.push_back(id);
+        // A part is read as the runtime reads a number from a text: the whole of it, or 0.
+        const nlohmann::json text = part;
+        ids.push_back(runtime::wire::clampedInt32(runtime::wire::looseNumber(&text)));
     }
     return ids;
 }

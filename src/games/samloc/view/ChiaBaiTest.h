@@ -24,7 +24,8 @@ class ChiaBaiTest : public runtime::Sprite {
 
     ChiaBaiTest();
 
-    // The typed ids in order (a part that is no number is 0); fewer than 13 parts: none.
+    // The typed ids in order (a part that is not a number as a whole is 0); fewer than 13
+    // parts: none.
     CardList getText() const;
     static CardList parse(std::string text);
     runtime::TextInput& input() { return *input_; }

@@ -1,6 +1,6 @@
 #include "games/samloc/view/CompoLuatSam.h"
 
-#include "host/api/IGameHost.h"
+#include "host/api/IScreen.h"
 #include "host/api/StringUtils.h"
 
 namespace samloc {
@@ -29,7 +29,8 @@ Luat_mc::Luat_mc() {
     addChild(solo.error_txt);
 }
 
-CompoLuatSam::CompoLuatSam() : luat_(std::make_shared<Luat_mc>()) {
+CompoLuatSam::CompoLuatSam(const host::IScreen& screen)
+    : screen_(screen), luat_(std::make_shared<Luat_mc>()) {
     setName("compoLuatGame");
     addChild(luat_);
 }
@@ -41,8 +42,7 @@ std::string CompoLuatSam::Rule() {
 void CompoLuatSam::setRule(const std::string& rules) {
     luat_->chk_SamGiauSamNgheo->setSelected(false);
     if (holdsCode(rules, LUAT_SAMGIAUSAMNGHEO)) luat_->chk_SamGiauSamNgheo->setSelected(true);
-    auto* host = host::IGameHost::getInstance();
-    if (host && host->isLobby()) showOptionSolo();
+    if (screen_.isLobby()) showOptionSolo();
 }
 
 void CompoLuatSam::showEnable(bool enabled) {

@@ -9,6 +9,10 @@
 #include "kit/widgets/CheckBox.h"
 #include "runtime/display/Sprite.h"
 
+namespace host {
+class IScreen;
+}
+
 namespace samloc {
 
 // The body of the rules panel: the one rule, the solo option under it and its refusal text.
@@ -27,7 +31,8 @@ class CompoLuatSam : public games::SoloRulesPanel {
     static constexpr const char* LUAT_SAMGIAUSAMNGHEO = "1";
     static constexpr const char* LUAT_MAC_DINH = "";
 
-    CompoLuatSam();
+    // The screen tells whether the lobby shows (where a rule set shows the solo box).
+    explicit CompoLuatSam(const host::IScreen& screen);
 
     std::string Rule() override;
     void setRule(const std::string& rules) override;
@@ -41,6 +46,7 @@ class CompoLuatSam : public games::SoloRulesPanel {
     games::SoloOption& soloOption() override { return luat_->solo; }
 
   private:
+    const host::IScreen& screen_;
     std::shared_ptr<Luat_mc> luat_;
 };
 

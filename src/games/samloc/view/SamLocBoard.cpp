@@ -43,15 +43,13 @@ int SamLocBoard::seatIndexOf(int playerNo) const {
     return panel ? panel->IndexStartFromMe : 0;
 }
 
-void SamLocBoard::updatePlayerInfo(const std::optional<std::vector<PlayerEntry>>& list) {
-    if (!list) return;
-    reset();
-    takePlayers(*list, table_.seatCount());
+void SamLocBoard::updatePlayerInfo(const std::vector<PlayerEntry>& list) {
+    const auto& board = table_.boardState();
     // A panel keeps no player number of an earlier match.
     for (int p = 1; p <= games::SeatTable::MAX_SEATS; ++p)
         if (auto panel = table_.panelAt(p)) panel->setNoPlayer(0);
-    for (const PlayerEntry& e : *list) {
-        if (!getUserByPlayerNo(e.pn)) continue;
+    for (const PlayerEntry& e : list) {
+        if (!board.getUserByPlayerNo(e.pn)) continue;
         auto panel = table_.panelAt(e.pos);
         if (!panel || panel->UserId != e.uid) continue;
         panel->setNoPlayer(e.pn);
@@ -109,7 +107,7 @@ void SamLocBoard::addThrowCards(const CardList& cards, int previousPlayerNo,
         offset.x = -150;
         // The local player's own cards lie to the right.
         if (!cards.empty())
-            if (auto me = getUserByPlayerNo(table_.MPlayerNo);
+            if (auto me = table_.boardState().getUserByPlayerNo(table_.MPlayerNo);
                 me && R::isExistInThisArr(cards.front(), me->cardList))
                 offset.x = 100;
     }
@@ -142,7 +140,7 @@ void SamLocBoard::removeCardsThrew() {
 }
 
 void SamLocBoard::removeCurrentCards() {
-    for (int id : currentCards)
+    for (int id : table_.boardState().currentCards)
         if (auto card = table_.getChildByName(cardName(id))) table_.removeChild(card);
 }
 
@@ -159,7 +157,7 @@ void SamLocBoard::removeAllUserCardsOnHand() {
 }
 
 void SamLocBoard::removeEffectNotUseInShowResult() {
-    for (int pn = 1; pn <= totalPlayer; ++pn)
+    for (int pn = 1; pn <= table_.boardState().totalPlayer; ++pn)
         if (auto seat = table_.getUserSeatByPlayerNo(pn)) seat->removeEffectNotUseInShowResult();
 }
 
@@ -170,7 +168,7 @@ void SamLocBoard::removeAllForShowResultAndOpenCard() {
 }
 
 void SamLocBoard::showNumCardOnBoxOfAllUser() {
-    for (int pn = 1; pn <= totalPlayer; ++pn) {
+    for (int pn = 1; pn <= table_.boardState().totalPlayer; ++pn) {
         if (pn == table_.MPlayerNo) continue;
         auto panel = table_.getCompoUserInfoPlayByPlayerNo(pn);
         auto seat = panel ? SamLocTable::seatOf(*panel) : nullptr;
@@ -184,7 +182,6 @@ void SamLocBoard::reset() {
     removeCardsThrew();
     removeCurrentCards();
     removeAllUserCardsOnHand();
-    resetState();
 }
 
 }  // namespace samloc

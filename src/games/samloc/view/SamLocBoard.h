@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <vector>
 
 #include "games/samloc/rules/SamLocBoardState.h"
@@ -11,11 +9,12 @@ namespace samloc {
 
 class SamLocTable;
 
-// The match state of the board (SamLocBoardState) and the keeper of the cards on the table:
-// the play in force, laid from its player's seat, and the previous play pushed aside as a small
-// covered heap. Table cards are children of the table named "card_" and the card id, above the
-// board picture and under the seats, buttons and dialogs.
-class SamLocBoard : public SamLocBoardState {
+// The board's side on the table, which the match asks to show its board state
+// (SamLocBoardState, the match's mainBoard): the play in force, laid from its player's seat,
+// the previous play pushed aside as a small covered heap, the rows' counts and the seats' marks.
+// Table cards are children of the table named "card_" and the card id, above the board picture
+// and under the seats, buttons and dialogs.
+class SamLocBoard {
   public:
     static constexpr double CARD_STEP = 53;
     static constexpr double CARD_W = 131;
@@ -24,12 +23,12 @@ class SamLocBoard : public SamLocBoardState {
 
     explicit SamLocBoard(SamLocTable& table) : table_(table) {}
 
-    // The deal's start time as it came, echoed in every play and pass.
-    nlohmann::json startMatchTime = "";
+    // The cards shown in the heap.
+    CardList listCardsThrew;
 
-    // A new player list (deal, snapshot, viewer's data): the match state starts again, every
-    // seat panel loses its player number and the listed players' panels take theirs.
-    void updatePlayerInfo(const std::optional<std::vector<PlayerEntry>>& list);
+    // A new player list (deal, snapshot, viewer's data) the board state took: every seat panel
+    // loses its player number and the listed players' panels take theirs.
+    void updatePlayerInfo(const std::vector<PlayerEntry>& list);
 
     // A play from a point to the landing point of its first card, laid out for the seat index
     // of its player (2: the row ends at the landing point). A straight holding a 2 shows its A
@@ -49,7 +48,7 @@ class SamLocBoard : public SamLocBoardState {
     void removeAllForShowResultAndOpenCard();
     // The card count of every other player's row.
     void showNumCardOnBoxOfAllUser();
-    // A new match state, with the table cleared of the last one's marks, cards and rows.
+    // The table cleared of the last match's marks, cards and rows (before its state goes).
     void reset();
 
     // Where the heap of a player at that seat index lies (0: no seat), in design units.

@@ -2,10 +2,8 @@
 
 #include "games/samloc/rules/SamLocAutoSelect.h"
 #include "games/samloc/rules/SamLocRule.h"
-#include "games/samloc/view/SamLocBoard.h"
 #include "games/samloc/view/SamLocTable.h"
 #include "games/shared/table/CardPool.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
@@ -42,43 +40,39 @@ SamLocHand::SamLocHand(std::shared_ptr<kit::VTSprite> box, double space, int pla
 }
 
 bool SamLocHand::isMyTurn() const {
-    return MPlayerNo > 0 && table_.mainBoard().currentPlayer == MPlayerNo;
+    return MPlayerNo > 0 && table_.boardState().currentPlayer == MPlayerNo;
 }
 
 bool SamLocHand::takesTouches() const {
-    auto* host = table_.session();
-    return host && host->isPlaying();
+    return table_.matchRunning();
 }
 
 void SamLocHand::callBackSelectedCard() {
-    auto& board = table_.mainBoard();
+    auto& board = table_.boardState();
     auto me = board.getUserByPlayerNo(MPlayerNo);
-    auto& play = table_.play_btn();
-    if (!isMyTurn() || selectedCards.empty()) {
-        play->setVisible(false);
+    auto& controls = table_.displayController;
+    if (!isMyTurn()) {
+        controls.play_btn()->setVisible(false);
         return;
     }
     if (me && me->isChetUng) return;
-    bool shown;
-    if (board.currentCards.empty())
-        shown = SamLocRule::getType(selectedCards) > 0;
-    else
-        shown = SamLocRule::checkToDown(board.currentCards, selectedCards);
-    play->setVisible(shown);
-    if (!shown) return;
-    table_.addChild(play);
+    CardList inForce = board.currentCards;
+    const bool playable = !selectedCards.empty() &&
+                          (inForce.empty() ? SamLocRule::getType(selectedCards) > 0
+                                           : SamLocRule::checkToDown(inForce, selectedCards));
+    controls.offerPlay(playable);
+    if (!playable) return;
     if (auto panel = table_.getCompoUserInfoPlayByPlayerNo(MPlayerNo)) table_.addChild(panel);
-    play->setAlpha(1);
-    table_.pass_btn()->setAlpha(1);
+    controls.pass_btn()->setAlpha(1);
 }
 
 void SamLocHand::selectCard(int id) {
     if (!isSelected(id)) selectedCards.push_back(id);
     callBackSelectedCard();
     if (isAlreadySelectedAutomatically || !isMyTurn()) return;
-    const auto& table = table_.mainBoard().currentCards;
+    const auto& table = table_.boardState().currentCards;
     if (selectedCards.empty() || table.empty()) return;
-    auto me = table_.mainBoard().getUserByPlayerNo(MPlayerNo);
+    auto me = table_.boardState().getUserByPlayerNo(MPlayerNo);
     const CardList chosen = SamLocAutoSelect::selectCardAutomatically(
         selectedCards, table, Cards_, me ? me->isInRound : true);
     if (chosen.empty()) return;

@@ -26,8 +26,9 @@ class SamLocHand : public games::BoxCardsOwner {
     SamLocHand(std::shared_ptr<kit::VTSprite> box, double space, int playerNo,
                games::CardPool* pool, int boBaiID, SamLocTable& table, double homeX);
 
-    // The selection changed: the play button shows on the own turn for a selection that is a
-    // valid play on a free table or beats the play in force (none while cóng heo holds).
+    // The selection changed: on the own turn the play button shows, taking a press for a
+    // selection that is a valid play on a free table or beats the play in force (unchanged while
+    // cóng heo holds).
     void callBackSelectedCard();
     void selectCard(int id) override;
     void unselectCard(int id) override;

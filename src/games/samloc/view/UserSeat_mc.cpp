@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "games/samloc/protocol/SamLocConstants.h"
-#include "games/samloc/view/ResourceName.h"
 #include "games/samloc/view/SamLocHand.h"
 #include "games/samloc/view/SamLocTable.h"
 #include "games/shared/table/BoxCards.h"
-#include "games/shared/table/OwnedTimeout.h"
-#include "host/api/IGameHost.h"
-#include "kit/format/Format.h"
-#include "runtime/display/BitmapData.h"
 #include "runtime/display/ClipLibrary.h"
-#include "runtime/text/TextField.h"
 
 namespace samloc {
 
@@ -21,10 +15,10 @@ namespace {
 using Movie = kit::VTSpriteSheetMovie;
 using C = SamLocConstants;
 using Point = runtime::Point;
+using E = SeatEffects;
 
 constexpr const char* NUMBER_CLIP = "NumberSam_mc";
 constexpr const char* REMAIN_CLIP = "NumCardRemain";
-constexpr const char* JACKPOT_CLIP = "WinJackpot_mc";
 
 int index(int seatIndex) {
     return seatIndex >= 1 && seatIndex <= 4 ? seatIndex : 1;
@@ -36,18 +30,23 @@ constexpr Point ROW_AT[5] = {{}, {270, 40}, {-10, 20}, {-130, 30}, {358, 20}};
 constexpr double ROW_TURN[5] = {0, 0, 90, 0, 90};
 constexpr Point COUNT_AT[5] = {{}, {302, 84}, {-54, 80}, {-98, 74}, {324, 80}};
 constexpr Point PLAY_AT[5] = {{}, {130, -62}, {-241, 40}, {0, 202}, {370, 34}};
-// The opened hands at the end: 10 cards of 83 at a step of 36 are 407 wide. The top seat's
-// lies right of the star under the header bar, the left seat's under the top panel, the right
-// seat's in the middle below it.
-constexpr Point OPEN_AT[5] = {{}, {270, 40}, {-417, 130}, {365, 73}, {270, 15}};
-// The result pictures lie clear of the opened hands: the left seat's under its panel, the top
-// seat's under the left seat's hand, the right seat's between the top and right hands.
-constexpr Point EFFECT_AT[5] = {{}, {400, 85}, {-210, 70}, {60, 342}, {105, 222}};
-// The local player's big pictures, right of the panel between the right seat's opened hand and
-// the own hand.
-constexpr Point OWN_EFFECT_AT = {460, 184};
-// Outside the panel's picture, which covers the seat view.
-constexpr Point MARK_AT[5] = {{}, {300, 160}, {-54, 172}, {300, 110}, {315, 172}};
+// A watcher's bottom player has a panel of the others' size in the watcher's place: his row
+// and its count lie under the panel, where no own hand is, and his plays land right of it.
+constexpr Point WATCHED_ROW_AT = {10, 203};
+constexpr Point WATCHED_COUNT_AT = {42, 247};
+constexpr Point WATCHED_PLAY_AT = {275, 20};
+// The opened hands at the end, each nearer its own panel than any other: the side seats' (10
+// cards of 76 at a step of 30 are 346 wide) side by side beside their panels, clear of the top
+// panel; the top seat's, smaller, left of its panel where its face-down row lay.
+constexpr Point OPEN_AT[5] = {{}, {270, 40}, {-356, 25}, {-294, 76}, {270, 25}};
+// Each result picture at its own seat, clear of the opened hands: the side seats' under their
+// panels, the top seat's right of its panel under the star.
+constexpr Point EFFECT_AT[5] = {{}, {400, 85}, {130, 232}, {370, 148}, {130, 232}};
+// The local player's big pictures, right of the panel, under the side seats' opened hands.
+constexpr Point OWN_EFFECT_AT = {423, 154};
+// Outside the panel's picture, which covers the seat view; the top seat's under the star's
+// counter.
+constexpr Point MARK_AT[5] = {{}, {300, 160}, {-54, 172}, {317, 155}, {315, 172}};
 constexpr Point OWN_MARK_AT = {310, 158};
 constexpr Point REMAIN_AT[5] = {{}, {330, 130}, {-150, 150}, {-110, 130}, {290, 150}};
 constexpr Point OWN_REMAIN_AT = {-280, 118};
@@ -55,66 +54,9 @@ constexpr Point JACKPOT_AT[5] = {{}, {270, 18}, {-230, 0}, {0, 195}, {270, 0}};
 // The own hand's container: the hand along the bottom edge, 6 in from the left.
 constexpr Point OWN_HAND_AT = {-284, 223};
 
-std::shared_ptr<runtime::BitmapData> picture(const std::string& name) {
-    return samPicture(name);
-}
-
-// A movie of pictures, each centred on the movie's origin.
-std::shared_ptr<Movie> pictures(std::initializer_list<const char*> names) {
-    auto movie = std::make_shared<Movie>();
-    std::vector<Movie::Frame> frames;
-    for (const char* name : names)
-        if (auto bitmap = picture(name))
-            frames.push_back({bitmap, {-bitmap->width() / 2.0, -bitmap->height() / 2.0}});
-    movie->init(frames);
-    movie->setMouseEnabled(false);
-    movie->setMouseChildren(false);
-    return movie;
-}
-
-std::shared_ptr<Movie> nested(std::vector<std::shared_ptr<Movie>> inner) {
-    auto movie = std::make_shared<Movie>();
-    std::vector<Movie::Frame> frames;
-    for (auto& m : inner)
-        frames.push_back({m, {0, 0}});
-    movie->init(frames);
-    movie->setMouseEnabled(false);
-    movie->setMouseChildren(false);
-    return movie;
-}
-
 // The movie shown inside a movie (its only child), when it is one.
 Movie* innerOf(Movie& movie) {
     return movie.numChildren() > 0 ? dynamic_cast<Movie*>(movie.getChildAt(0).get()) : nullptr;
-}
-
-std::shared_ptr<Movie> makeEffect(const std::string& name) {
-    std::shared_ptr<Movie> e;
-    using RN = ResourceName;
-    if (name == "HieuUngSam_mc")
-        e = pictures({RN::SAM});
-    else if (name == "Bao_mc")
-        e = pictures({RN::BAO});
-    else if (name == "Cong_mc")
-        e = pictures({RN::CONG_BIG, RN::CONG_SMALL});
-    else if (name == "HieuUng_Den")
-        e = pictures({RN::DEN_BIG, RN::DEN_SMALL});
-    else if (name == "HieuUngThang_mc")
-        e = pictures({RN::THANG_BIG, RN::THANG_SMALL});
-    else if (name == "HieuUngResultSam")
-        e = nested({pictures({RN::SAM_THANH_CONG_BIG, RN::SAM_THANH_CONG_SMALL}),
-                    pictures({RN::SAM_THAT_BAI_BIG, RN::SAM_THAT_BAI_SMALL})});
-    else
-        e = nested({nested({pictures({RN::SAM_NGHEO_BIG, RN::SAM_NGHEO_SMALL}),
-                            pictures({RN::SAM_GIAU_BIG, RN::SAM_GIAU_SMALL})}),
-                    pictures({RN::NAM_DOI_BIG, RN::NAM_DOI_SMALL}),
-                    pictures({RN::BA_XAM_CO_BIG, RN::BA_XAM_CO_SMALL}),
-                    nested({pictures({RN::MUOI_DEN_BIG, RN::MUOI_DEN_SMALL}),
-                            pictures({RN::MUOI_DO_BIG, RN::MUOI_DO_SMALL})}),
-                    pictures({RN::TU_QUY_2_BIG, RN::TU_QUY_2_SMALL}),
-                    pictures({RN::SANH_RONG_BIG, RN::SANH_RONG_SMALL})});
-    e->setName(name);
-    return e;
 }
 
 std::shared_ptr<runtime::MovieClip> clipOr(const char* name) {
@@ -169,8 +111,13 @@ void NumberStyleController::showNumberOf(runtime::MovieClip* clip, int n, bool c
 
 // --- the seat ---
 
-UserSeat_mc::UserSeat_mc() {
-    setName("UserSeat_mc");
+UserSeat_mc::UserSeat_mc(Pictures pictures) : pictures_(std::move(pictures)) {
+    // The own win of a jackpot, by seat index (out of 1 to 4: as at the bottom).
+    JackpotLook jackpot;
+    jackpot.showMs = JACKPOT_SHOW_MS;
+    for (int i = 0; i < 6; ++i)
+        jackpot.at[static_cast<size_t>(i)] = JACKPOT_AT[index(i)];
+    setJackpotLook(jackpot);
     boxCards_mc = std::make_shared<kit::VTSprite>();
     boxCards_mc->setName("BoxCards_mc");
     addChild(boxCards_mc);
@@ -180,10 +127,6 @@ UserSeat_mc::UserSeat_mc() {
     addChild(ownerCards_mc);
     cardDownPoint = PLAY_AT[1];
     reset();
-}
-
-UserSeat_mc::~UserSeat_mc() {
-    *alive_ = false;
 }
 
 void UserSeat_mc::initBoxCards(int, int boBaiID, int playerNo, bool isOwnSeat, SamLocTable& table) {
@@ -199,8 +142,7 @@ void UserSeat_mc::initBoxCards(int, int boBaiID, int playerNo, bool isOwnSeat, S
         boxCardsOwner_ = std::make_unique<SamLocHand>(
             ownerCards_mc, HAND_SPACE, playerNo, &table.cardPool(), boBaiID, table, OWN_HAND_AT.x);
     // Where a count never drops, none is shown.
-    auto* s = table.session();
-    const int roomType = s ? s->roomType() : 0;
+    const int roomType = table.roomType();
     isAllowShowNumcardOnBox = roomType != 3 && roomType != 2;
     countsKnown = true;
 }
@@ -225,8 +167,9 @@ void UserSeat_mc::showNumCardOnBox(int count, int seatIndex, bool isOwnSeat) {
     addChild(numCardOnBox_);
     const int i = index(seatIndex);
     if (i != 1 || !isOwnSeat) {
-        clip->setX(COUNT_AT[i].x);
-        clip->setY(COUNT_AT[i].y);
+        const Point at = watched(i) ? WATCHED_COUNT_AT : COUNT_AT[i];
+        clip->setX(at.x);
+        clip->setY(at.y);
     }
 }
 
@@ -251,14 +194,14 @@ void UserSeat_mc::showNumRemainCard(int count, int seatIndex, bool isOwnSeat) {
 }
 
 std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::effect(const std::string& name) {
-    auto& slot = name == "HieuUngSam_mc"      ? sam_
-                 : name == "Bao_mc"           ? bao_
-                 : name == "Cong_mc"          ? cong_
-                 : name == "HieuUng_Den"      ? den_
-                 : name == "HieuUngThang_mc"  ? thang_
-                 : name == "HieuUngResultSam" ? resultSam_
-                                              : autoWin_;
-    if (!slot) slot = makeEffect(name);
+    auto& slot = name == E::HieuUngSam_mc      ? sam_
+                 : name == E::Bao_mc           ? bao_
+                 : name == E::Cong_mc          ? cong_
+                 : name == E::HieuUng_Den      ? den_
+                 : name == E::HieuUngThang_mc  ? thang_
+                 : name == E::HieuUngResultSam ? resultSam_
+                                               : autoWin_;
+    if (!slot) slot = SeatEffects::make(name, pictures_);
     return slot;
 }
 
@@ -276,25 +219,25 @@ Point UserSeat_mc::effectPlace(int seatIndex, bool isOwnSeat, bool) const {
 void UserSeat_mc::playEffectSam_Bao_Cong(int kind, int seatIndex, bool isOwnSeat) {
     const int i = index(seatIndex);
     if (kind == C::SAM) {
-        showEffect(effect("HieuUngSam_mc"), isOwnSeat ? OWN_MARK_AT : MARK_AT[i]);
+        showEffect(effect(E::HieuUngSam_mc), isOwnSeat ? OWN_MARK_AT : MARK_AT[i]);
     } else if (kind == C::BAO) {
         if (isOwnSeat) return;
-        showEffect(effect("Bao_mc"), MARK_AT[i]);
+        showEffect(effect(E::Bao_mc), MARK_AT[i]);
     } else if (kind == C::CONG) {
-        auto& e = effect("Cong_mc");
+        auto& e = effect(E::Cong_mc);
         e->gotoFrame(isOwnSeat ? 0 : 1);
         showEffect(e, effectPlace(seatIndex, isOwnSeat, false));
     }
 }
 
 void UserSeat_mc::playEffectDen(int seatIndex, bool isOwnSeat) {
-    auto& e = effect("HieuUng_Den");
+    auto& e = effect(E::HieuUng_Den);
     e->gotoFrame(isOwnSeat ? 0 : 1);
     showEffect(e, effectPlace(seatIndex, isOwnSeat, false));
 }
 
 void UserSeat_mc::playEffectWin(int seatIndex, bool isOwnSeat) {
-    auto& e = effect("HieuUngThang_mc");
+    auto& e = effect(E::HieuUngThang_mc);
     e->gotoFrame(isOwnSeat ? 0 : 1);
     showEffect(e, effectPlace(seatIndex, isOwnSeat, false));
     // The winner's seat lies above the others.
@@ -303,7 +246,7 @@ void UserSeat_mc::playEffectWin(int seatIndex, bool isOwnSeat) {
 }
 
 void UserSeat_mc::playEffectResultSam(int kind, int seatIndex, bool isOwnSeat) {
-    auto& e = effect("HieuUngResultSam");
+    auto& e = effect(E::HieuUngResultSam);
     e->gotoFrame(kind - 1);
     if (auto* inner = innerOf(*e)) inner->gotoFrame(isOwnSeat ? 0 : 1);
     showEffect(e, effectPlace(seatIndex, isOwnSeat, false));
@@ -311,7 +254,7 @@ void UserSeat_mc::playEffectResultSam(int kind, int seatIndex, bool isOwnSeat) {
 
 void UserSeat_mc::playEffectAutoWin(int kind, int seatIndex, bool isOwnSeat, int colour,
                                     int richOrPoor) {
-    auto& e = effect("HieuUngAutoWin");
+    auto& e = effect(E::HieuUngAutoWin);
     e->gotoFrame(kind - 1);
     // A kind the effect has no picture for shows nothing new.
     if (kind < 1 || kind > 6) return;
@@ -331,52 +274,23 @@ void UserSeat_mc::playEffectAutoWin(int kind, int seatIndex, bool isOwnSeat, int
     showEffect(e, at);
 }
 
-void UserSeat_mc::showEffectWinJackpot(double coin, int seatIndex) {
-    if (!jackpot_) {
-        jackpot_ = clipOr(JACKPOT_CLIP);
-        jackpot_->setName("WinJackpot_mc");
-        jackpot_->setScaleX(0.7);
-        jackpot_->setScaleY(0.7);
-    }
-    addChild(jackpot_);
-    jackpot_->gotoAndPlay(1);
-    if (auto txt = jackpot_->getChildByName<runtime::TextField>("txt"))
-        txt->setText(kit::Format::Coin(static_cast<int64_t>(coin)));
-    if (auto direct = jackpot_->getChildByName<runtime::TextField>("direct_txt"))
-        direct->setText(std::to_string(seatIndex));
-    const Point at = JACKPOT_AT[index(seatIndex)];
-    jackpot_->setX(at.x);
-    jackpot_->setY(at.y);
-    // A second win shows its clip its whole time.
-    std::weak_ptr<bool> alive = alive_;
-    games::setOwnedTimeout(*this, jackpotTimeout_, JACKPOT_SHOW_MS, [this, alive] {
-        if (alive.expired()) return;
-        jackpotTimeout_ = 0;
-        removeEffectWinJackpot();
-    });
-}
-
-void UserSeat_mc::removeEffectWinJackpot() {
-    if (!jackpot_) return;
-    jackpot_->stop();
-    if (jackpot_->parent() == this) removeChild(jackpot_);
-    jackpot_.reset();
-}
-
 void UserSeat_mc::alignUI(int seatIndex) {
+    games::SeatView::alignUI(seatIndex);
     const int i = index(seatIndex);
     indexStartFromMe = i;
     boxCards_mc->setRotation(ROW_TURN[i]);
-    boxCards_mc->setX(ROW_AT[i].x);
-    boxCards_mc->setY(ROW_AT[i].y);
+    const Point row = watched(i) ? WATCHED_ROW_AT : ROW_AT[i];
+    boxCards_mc->setX(row.x);
+    boxCards_mc->setY(row.y);
     if (i == 1) {
         ownerCards_mc->setY(OWN_HAND_AT.y);
         if (!boxCardsOwner_ || boxCardsOwner_->cards().empty()) ownerCards_mc->setX(OWN_HAND_AT.x);
     }
-    cardDownPoint = PLAY_AT[i];
+    cardDownPoint = watched(i) ? WATCHED_PLAY_AT : PLAY_AT[i];
     if (numCardOnBox_) {
-        numCardOnBox_->setX(COUNT_AT[i].x);
-        numCardOnBox_->setY(COUNT_AT[i].y);
+        const Point count = watched(i) ? WATCHED_COUNT_AT : COUNT_AT[i];
+        numCardOnBox_->setX(count.x);
+        numCardOnBox_->setY(count.y);
     }
     if (numCardRemain_) {
         numCardRemain_->setX(REMAIN_AT[i].x);
@@ -398,8 +312,24 @@ void UserSeat_mc::alignUIShowCard(int seatIndex) {
     const int i = index(seatIndex);
     if (i == 1) return;
     boxCards_mc->setRotation(0);
-    boxCards_mc->setX(OPEN_AT[i].x);
+    // The right seat's hand ends at its panel however many cards it holds.
+    const int n = boxCards_ ? static_cast<int>(boxCards_->cards().size()) : 0;
+    const double shorter = i == 2 && n > 0 ? (SamLocTable::HAND_CARDS - n) * OPEN_SPACE : 0;
+    boxCards_mc->setX(OPEN_AT[i].x + shorter);
     boxCards_mc->setY(OPEN_AT[i].y);
+}
+
+bool UserSeat_mc::watched(int index) const {
+    return index == 1 && boxCards_ && !boxCardsOwner_;
+}
+
+void UserSeat_mc::openRow() {
+    if (!boxCards_) return;
+    const bool top = indexStartFromMe == 3;
+    boxCards_->Space = top ? TOP_OPEN_SPACE : OPEN_SPACE;
+    boxCards_->WCARD = top ? TOP_OPEN_CARD_W : OPEN_CARD_W;
+    boxCards_->HCARD = top ? TOP_OPEN_CARD_H : OPEN_CARD_H;
+    boxCards_->maxShownBacks = 0;
 }
 
 void UserSeat_mc::forget(std::shared_ptr<kit::VTSpriteSheetMovie>& e) {
@@ -421,7 +351,7 @@ void UserSeat_mc::reset() {
     }
     if (boxCards_) boxCards_->RemoveAll();
     if (boxCardsOwner_) boxCardsOwner_->RemoveAll();
-    removeEffectWinJackpot();
+    games::SeatView::reset();
 }
 
 void UserSeat_mc::removeEffectNotUseInShowResult() {
@@ -440,10 +370,9 @@ int UserSeat_mc::effectFrame(const std::string& name) const {
 }
 
 void UserSeat_mc::dispose() {
-    *alive_ = false;
     boxCardsOwner_.reset();
     boxCards_.reset();
-    kit::VTSprite::dispose();
+    games::SeatView::dispose();
 }
 
 }  // namespace samloc

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/disposable/VTSprite.h"
+#include "games/samloc/view/SeatEffects.h"
+#include "games/shared/table/SeatView.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/MovieClip.h"
@@ -31,9 +32,9 @@ struct NumberStyleController {
 
 // The game's part of a seat, inside the host's seat panel: the player's card row (face down for
 // the others, the own hand at the local seat), the card counts, and the marks and result
-// effects of the match. Everything is placed by the seat index counted from the local seat
-// (1 bottom, 2 right, 3 top, 4 left).
-class UserSeat_mc : public kit::VTSprite {
+// effects of the match (SeatEffects), drawn from the pictures it is given. Everything is placed
+// by the seat index counted from the local seat (1 bottom, 2 right, 3 top, 4 left).
+class UserSeat_mc : public games::SeatView {
   public:
     // The face-down row and the own hand.
     static constexpr double ROW_SPACE = 27;
@@ -41,13 +42,16 @@ class UserSeat_mc : public kit::VTSprite {
     static constexpr double ROW_CARD_H = 88;
     static constexpr double HAND_SPACE = 113;
     // The opened hands at the end of a match.
-    static constexpr double OPEN_SPACE = 36;
-    static constexpr double OPEN_CARD_W = 83;
-    static constexpr double OPEN_CARD_H = 108;
+    static constexpr double OPEN_SPACE = 30;
+    static constexpr double OPEN_CARD_W = 76;
+    static constexpr double OPEN_CARD_H = 99;
+    // The top seat's, left of its panel, as small as the face-down row it replaces.
+    static constexpr double TOP_OPEN_SPACE = 24;
+    static constexpr double TOP_OPEN_CARD_W = 66;
+    static constexpr double TOP_OPEN_CARD_H = 86;
     static constexpr double JACKPOT_SHOW_MS = 5000;
 
-    UserSeat_mc();
-    ~UserSeat_mc() override;
+    explicit UserSeat_mc(Pictures pictures);
 
     std::shared_ptr<kit::VTSprite> boxCards_mc;
     std::shared_ptr<kit::VTSprite> ownerCards_mc;
@@ -80,14 +84,14 @@ class UserSeat_mc : public kit::VTSprite {
     void playEffectResultSam(int kind, int seatIndex, bool isOwnSeat);
     // kind 1 to 6; colour 1 black, 2 red (kind 4); richOrPoor 1 nghèo, 2 giàu (kind 1).
     void playEffectAutoWin(int kind, int seatIndex, bool isOwnSeat, int colour, int richOrPoor);
-    void showEffectWinJackpot(double coin, int seatIndex);
-    void removeEffectWinJackpot();
 
-    void alignUI(int seatIndex);
+    void alignUI(int seatIndex) override;
     // The row turned back to horizontal and placed for reading the opened cards.
     void alignUIShowCard(int seatIndex);
-    // Effects and counts gone and rows emptied; the sâm and báo marks stay.
-    void reset();
+    // The row made ready for the opened cards: face up, at the size and step of its seat.
+    void openRow();
+    // Effects, counts and the jackpot win gone and rows emptied; the sâm and báo marks stay.
+    void reset() override;
     void removeEffectNotUseInShowResult();
     void dispose() override;
 
@@ -95,22 +99,21 @@ class UserSeat_mc : public kit::VTSprite {
     // and the frame it shows (-1: none).
     bool effectShown(const std::string& name) const;
     int effectFrame(const std::string& name) const;
-    runtime::MovieClip* jackpotClip() const { return jackpot_.get(); }
 
   private:
     std::shared_ptr<kit::VTSpriteSheetMovie>& effect(const std::string& name);
     void showEffect(const std::shared_ptr<kit::VTSpriteSheetMovie>& e, runtime::Point at);
     void forget(std::shared_ptr<kit::VTSpriteSheetMovie>& e);
     runtime::Point effectPlace(int seatIndex, bool isOwnSeat, bool onCards) const;
+    // At that seat index, a watcher's bottom player: a row and no own hand.
+    bool watched(int index) const;
 
     std::unique_ptr<games::BoxCards> boxCards_;
     std::unique_ptr<SamLocHand> boxCardsOwner_;
     std::shared_ptr<runtime::MovieClip> numCardOnBox_;
     std::shared_ptr<runtime::MovieClip> numCardRemain_;
     std::shared_ptr<kit::VTSpriteSheetMovie> sam_, bao_, cong_, den_, thang_, resultSam_, autoWin_;
-    std::shared_ptr<runtime::MovieClip> jackpot_;
-    uint32_t jackpotTimeout_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Pictures pictures_;
 };
 
 }  // namespace samloc
