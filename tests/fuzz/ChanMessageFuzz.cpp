@@ -45,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!parsed) return 0;
     const nlohmann::json& c = *parsed;
     using P = MessageParser;
-    (void)P::command(c);
 
     const auto deal = P::randCard(c);
     cardsSafe(deal.lc);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "games/chan/protocol/MessageParser.h"
 #include "games/chan/match/ProtocolFactory.h"
-#include "sorv/SF.h"
+#include "games/chan/protocol/MessageParser.h"
+#include "games/shared/match/MatchSkeleton.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -136,7 +136,7 @@ TEST(ChanMessages, MissingKeysReadAsNoCardNoClockNoIdAndZero) {
         EXPECT_EQ(MessageParser::chonNoc(content).chg, 1);
         EXPECT_FALSE(MessageParser::gameData(content).mt);
         EXPECT_EQ(MessageParser::chuaTronBai(content).m, "");
-        EXPECT_FALSE(MessageParser::command(content));
+        EXPECT_FALSE(games::readCommand(content));
     }
 }
 
@@ -144,7 +144,7 @@ TEST(ChanMessages, MistypedValuesReadAsTheirDefaults) {
     const json bad = json::parse(R"({"cmd":"2","c":"45","pn":"1","na":true,"to":"15","em":0,
         "lc":[44,"45",null,45.5,-3,100,101,{"a":1}],"upi":{"uid":1},"gc":"900","end":"yes",
         "chg":7,"luvg":[5,{"uid":"x","gc":"1"}],"csl":["4",9.7],"mt":[7,{"ccl":5,"bct":"7"}]})");
-    EXPECT_FALSE(MessageParser::command(bad));
+    EXPECT_FALSE(games::readCommand(bad));
     const auto discard = MessageParser::danhBai(bad);
     EXPECT_EQ(discard.c, -1);
     EXPECT_EQ(discard.pn, 0);
@@ -202,12 +202,13 @@ struct Recorder : PlayMoveListener {
     void claimRefused(const std::string& em) override { seen.push_back("refused: " + em); }
 };
 
+// The match skeleton with the game's handlers, applying to a recorder.
 struct ChanProtocolFactory : ::testing::Test {
-    ChanProtocolFactory() { sorv::SF::isShowLog = true; }
-    ~ChanProtocolFactory() override { sorv::SF::isShowLog = false; }
-    void play(const json& content) { factory.playMove(content); }
+    void play(const json& content) { match.playMove(content); }
+    size_t handlerCount() const { return match.listHandler.listHandler.size(); }
+    IProtocol* getHandler(int cmd) { return match.listHandler.handler(cmd); }
     Recorder recorder;
-    ProtocolFactory factory{recorder};
+    games::MatchSkeleton<int, IProtocol> match{ProtocolFactory::table(recorder)};
     support::LogCapture log;
 };
 
@@ -244,15 +245,15 @@ TEST_F(ChanProtocolFactory, EachCommandReachesItsHandlerAndARefusedMoveIsDropped
 }
 
 TEST_F(ChanProtocolFactory, OneHandlerPerIdIsMadeOnFirstUseAndKept) {
-    EXPECT_EQ(factory.handlerCount(), 0u);
-    IProtocol* deal = factory.getHandler(0);
+    EXPECT_EQ(handlerCount(), 0u);
+    IProtocol* deal = getHandler(0);
     ASSERT_NE(deal, nullptr);
     play({{"cmd", 0}});
     play({{"cmd", 0}, {"lc", {1, 2}}});
-    EXPECT_EQ(factory.getHandler(0), deal);
-    EXPECT_EQ(factory.handlerCount(), 1u);
-    EXPECT_EQ(factory.getHandler(1), nullptr);
-    EXPECT_EQ(factory.handlerCount(), 1u);
+    EXPECT_EQ(getHandler(0), deal);
+    EXPECT_EQ(handlerCount(), 1u);
+    EXPECT_EQ(getHandler(1), nullptr);
+    EXPECT_EQ(handlerCount(), 1u);
 }
 
 TEST_F(ChanProtocolFactory, ADelayedStepKeepsItsOwnMessage) {
@@ -275,7 +276,7 @@ TEST_F(ChanProtocolFactory, IdsWithoutAHandlerAndMessagesWithoutACommandOnlyLeav
                              "There is no command name = 12", "There is no command name = -4",
                              "There is no command name = \"0\"", "There is no command name = null"})
         EXPECT_TRUE(log.contains(line)) << line;
-    EXPECT_EQ(factory.handlerCount(), 0u);
+    EXPECT_EQ(handlerCount(), 0u);
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ TEST_F(RulesPanelTest, TheInvitationAndTheSummaryAreTheHostsTexts) {
                           Case{"6,1", "Luật báo, Chơi nuôi gà"}, Case{"", ""},
                           Case{"1,9,", "Luật báo"}}) {
         room->setVariables(vars({{"rules", c.rules}}));
-        game->getRuleString();
-        EXPECT_EQ(game->thongtinvandau, c.summary) << c.rules;
+        play().getRuleString();
+        EXPECT_EQ(play().thongtinvandau, c.summary) << c.rules;
     }
 }
 

@@ -69,12 +69,6 @@ CardList MessageParser::cards(const Json& value) {
     return out;
 }
 
-std::optional<int> MessageParser::command(const Json& content) {
-    const Json& v = wire::member(content, K::COMMAND);
-    if (!v.is_number()) return std::nullopt;
-    return wire::int32Wrapped(v);
-}
-
 RandCardMessage MessageParser::randCard(const Json& c) {
     RandCardMessage m;
     m.lc = cardsOf(c, K::LIST_CARDS);

@@ -13,9 +13,6 @@ class MessageParser {
     MessageParser() = delete;
     using Json = nlohmann::json;
 
-    // The command id, or nullopt when "cmd" is missing or not a number.
-    static std::optional<int> command(const Json& content);
-
     static RandCardMessage randCard(const Json& content);
     static DanhBaiMessage danhBai(const Json& content);
     static AnMessage an(const Json& content);
