@@ -53,6 +53,18 @@ class DealTest : public TableFixture {
     int started = 0;
 };
 
+TEST_F(DealTest, ADealOfThousandsOfCardsGivesTheHandItsTwentyAndTheMatchItsFourPlayers) {
+    json many = json::array(), upi = json::array();
+    for (int i = 0; i < 8000; ++i) many.push_back(i % 100);
+    for (int p = 1; p <= 9; ++p) upi.push_back({{"uid", 1000 + p}, {"pn", p}, {"pos", p}});
+    send({{"cmd", 0}, {"lc", many}, {"upi", upi}, {"dpn", 1}, {"pgf", 1}, {"gc", 0}, {"cfp", 13}});
+    ASSERT_NE(play().CardOwner, nullptr);
+    EXPECT_EQ(play().CardOwner->TotalCard, 20);
+    EXPECT_EQ(play().CardOwner->Box->numChildren(), 20);
+    EXPECT_EQ(play().mainBoard.totalPlayer, 4);
+    EXPECT_EQ(game->getTotalPlayer(), 4);
+}
+
 TEST_F(DealTest, TheDealerChoosesAPileAndTheGroupsGoToThePlayersInTurn) {
     deal(1, 2);
     EXPECT_TRUE(host->global->isPlaying());

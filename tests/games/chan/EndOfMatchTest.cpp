@@ -126,6 +126,21 @@ TEST_F(EndOfMatchTest, AWonMatchShowsTheCuocThenThePopupThenTheDealButton) {
     EXPECT_FALSE(popup().visible());
 }
 
+TEST_F(EndOfMatchTest, CoinsAndCodesBeyondAnyIntegerEndTheMatchAtTheLargestThatCanShow) {
+    won(3);
+    const json rd = {{ME, -1e308, 0, 0, 0, "an"},
+                     {1002, 0, 0, 0, 0, "u2"},
+                     {1003, 1e308, 0, 0, 0, "u3"},
+                     {1004, 0, 0, 0, 0, "u4"}};
+    EXPECT_EQ(end(rd, RECORDS, "5;1e300_1_4294967297;0;3"), "");
+    loop.advance(3000);
+    ASSERT_TRUE(popup().visible());
+    EXPECT_EQ(rowTexts().front(), "u3: 9.223.372.036.854.775.807 ");
+    EXPECT_EQ(rowTexts().back(), "an: -9.223.372.036.854.775.808 Báo");
+    // The codes no cước can have are none; Xuông is what was declared.
+    EXPECT_EQ(popup().cuocText(), "Xuông = 3 điểm");
+}
+
 TEST_F(EndOfMatchTest, ADrawnMatchAndAWinByALeaverNameNoCuoc) {
     EXPECT_EQ(end(RD, RECORDS, "0*"), "");
     EXPECT_EQ(played().back().id, danhchan::ActionKeys::HOA_CA_LANG);

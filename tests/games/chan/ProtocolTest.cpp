@@ -151,7 +151,8 @@ TEST(ChanMessages, MistypedValuesReadAsTheirDefaults) {
     EXPECT_EQ(discard.na, 0);
     EXPECT_EQ(discard.to, -1);
     EXPECT_EQ(discard.em, "");  // present, whatever its value: the move was refused
-    EXPECT_EQ(MessageParser::an(bad).lc, (CardList{44, -1, -1, -1, -1, -1, -1, -1}));
+    // The eat's two cards by their places; the rest of the list is not read.
+    EXPECT_EQ(MessageParser::an(bad).lc, (CardList{44, -1}));
     const auto deal = MessageParser::randCard(bad);
     EXPECT_FALSE(deal.upi);
     EXPECT_EQ(deal.gc, 0);
@@ -174,6 +175,50 @@ TEST(ChanMessages, MistypedValuesReadAsTheirDefaults) {
     EXPECT_FALSE(MessageParser::chonNoc({{"chg", 2}}).rct);
     EXPECT_EQ(MessageParser::chonNoc({{"chg", 2}, {"rct", 37}}).rct, 37);
     EXPECT_EQ(cardAt({44}, 1), -1);
+}
+
+// Every card list holds only cards of the deck and no more than that list can hold: a hand, the
+// winner's hand, a chíu's three, a group of the eaten row, a pile, a lane; the players of a
+// match are four at most, and a hand's count of backs is a hand's.
+TEST(ChanMessages, CardListsHoldOnlyCardsAndAtMostWhatTheListCanHold) {
+    json many = json::array(), groups = json::array(), players = json::array();
+    for (int i = 0; i < 8000; ++i) {
+        many.push_back(i % 100);
+        groups.push_back({i % 100, (i + 1) % 100});
+    }
+    for (int p = 1; p <= 9; ++p) players.push_back({{"uid", 1000 + p}, {"pn", p}, {"pos", p}});
+    const json c = {{"lc", many}, {"cbu", many}, {"upi", players},
+                    {"mt", {{{"uid", 1}, {"sc", 2147483647}, {"ccl", groups}, {"bct", many}},
+                            {{"uid", 2}, {"sc", -3}}, {{"uid", 3}}, {{"uid", 4}}, {{"uid", 5}}}}};
+    struct Case {
+        const char* list;
+        size_t size;
+        size_t most;
+    };
+    const auto view = MessageParser::gameData(c);
+    ASSERT_TRUE(view.mt);
+    const auto& first = view.mt->front();
+    const Case cases[] = {
+        {"deal", MessageParser::randCard(c).lc.size(), 20},
+        {"players", MessageParser::randCard(c).upi->size(), 4},
+        {"returning hand", MessageParser::reconnect(c).lc.size(), 20},
+        {"chíu", MessageParser::chiu(c).lc.size(), 3},
+        {"winning hand", MessageParser::userU(c).lc.size(), 25},
+        {"ù cards", MessageParser::userU(c).cbu.size(), 25},
+        {"pile", MessageParser::xemNoc(c).lc.size(), 100},
+        {"lane", first.bct.size(), 100},
+        {"eaten groups", first.ccl.size(), 20},
+        {"snapshot players", view.mt->size(), 4},
+        {"backs", static_cast<size_t>(first.sc), 20},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(k.size, k.most) << k.list;
+    EXPECT_EQ(first.ccl.back(), (CardList{19, 20}));
+    EXPECT_EQ((*view.mt)[1].sc, 0);
+    // What names no card is dropped, and the cards after it are kept.
+    const json damaged = {{"lc", {1, "2", 3.5, -1, 100, 101, nullptr, json::array(), 5}}};
+    EXPECT_EQ(MessageParser::randCard(damaged).lc, (CardList{1, 5}));
+    EXPECT_EQ(MessageParser::chiu({{"lc", {"x", 44, 46, 47, 45}}}).lc, (CardList{44, 46, 47}));
 }
 
 // Records what the handlers hand on.

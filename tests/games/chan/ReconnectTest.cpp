@@ -57,6 +57,27 @@ TEST_F(ReconnectTest, MidTurnTheTableAndTheTurnAreRebuilt) {
     EXPECT_EQ(play().mainBoard.currentPlayer, 2);
 }
 
+TEST_F(ReconnectTest, ASnapshotOfThousandsOfCardsRebuildsATableAMatchCanHold) {
+    json many = json::array(), groups = json::array();
+    for (int i = 0; i < 8000; ++i) {
+        many.push_back(i % 100);
+        groups.push_back({i % 100, (i + 1) % 100});
+    }
+    json gd = snapshot();
+    gd["lc"] = many;
+    gd["mt"][0]["bct"] = many;
+    gd["mt"][0]["ccl"] = groups;
+    gd["mt"][1]["sc"] = 2147483647;
+    send(gd, "recodt");
+    loop.advance(2000);
+    ASSERT_NE(play().CardOwner, nullptr);
+    EXPECT_EQ(play().CardOwner->TotalCard, 20);
+    EXPECT_EQ(play().CardOwner->Box->numChildren(), 20);
+    EXPECT_EQ(seat(1)->boxCuaChi->TotalCard, 100);
+    EXPECT_EQ(seat(1)->boxCardWin->TotalCard, 20);
+    EXPECT_EQ(seat(2)->boxCardXoe->backCount(), 20);
+}
+
 TEST_F(ReconnectTest, AnOwnBaoLocksTheUAndChiu) {
     send(snapshot(2), "recodt");
     EXPECT_TRUE(play().isBao);

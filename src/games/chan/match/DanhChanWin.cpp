@@ -178,7 +178,7 @@ std::string DanhChanPlay::endOfMatch(const nlohmann::json& rd, const std::string
     std::vector<double> coins;
     for (const auto& row : end.rows) {
         const std::string nick = checkNickName(row.userId, row.nick, row.playerNo);
-        const auto coin = static_cast<int64_t>(std::trunc(row.coin));
+        const auto coin = runtime::wire::clampedInt64(row.coin);
         lines.push_back({row.userId, nick, kit::Format::Coin(coin), row.note});
         coins.push_back(row.coin);
         if (auto panel = row.playerNo > 0 ? getCompoUserInfoPlayByPlayerNo(row.playerNo) : nullptr) {
