@@ -31,7 +31,7 @@ void DanhChanPlay::accept(const AnMessage& m) {
     auto eater = panelSeatOf(m.pn);
     if (DanhChanRule::checkCardDo(eaten) && giver && giver->boxCuaChi &&
         giver->boxCuaChi->GetCard(eaten))
-        table_.soundController().playActionSound(78);
+        table_.soundController().playActionSound(ActionKeys::NOI_VUI_AN_CHO_SO);
     // The own card leaves the hand whatever is shown of the flight.
     std::shared_ptr<CardHaveTimer> ownCard;
     runtime::Point ownFrom{0, 0};

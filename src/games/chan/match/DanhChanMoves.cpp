@@ -22,20 +22,30 @@ namespace {
 std::vector<int> discardLines(int c, int lastWinCard) {
     std::vector<int> out;
     const int number = DanhChanRule::getSoCard(c), kind = DanhChanRule::getLoaiCard(c);
+    using K = ActionKeys;
     if (lastWinCard != -1 && DanhChanRule::getSoCard(lastWinCard) == number &&
         DanhChanRule::getLoaiCard(lastWinCard) != kind) {
-        static constexpr int KHAC[10] = {-1, -1, 4, 8, 12, 16, 20, 24, 29, 34};
+        static constexpr int KHAC[10] = {-1,
+                                         -1,
+                                         K::DANH_NHI_KHAC,
+                                         K::DANH_TAM_KHAC,
+                                         K::DANH_TU_KHAC,
+                                         K::DANH_NGU_KHAC,
+                                         K::DANH_LUC_KHAC,
+                                         K::DANH_THAT_KHAC,
+                                         K::DANH_BAT_KHAC,
+                                         K::DANH_CUU_KHAC};
         if (number >= 2 && number <= 9) out.push_back(KHAC[number]);
-        out.push_back(77);
+        out.push_back(K::NOI_VUI_AN_GI_DI_NAY);
     }
     constexpr int VAN = 1, VAN2 = 2, SACH = 3;
     auto is = [&](int k, int n) { return kind == k && number == n; };
-    if (is(VAN, 5)) out.push_back(ActionKeys::DANH_NGU_VAN);
-    if (is(VAN2, 3)) out.push_back(76);
-    if (is(VAN2, 5)) out.push_back(81);
-    if (is(VAN2, 7) || is(SACH, 3) || is(VAN, 3)) out.push_back(79);
-    if (is(VAN, 9) || is(SACH, 8) || number == 0) out.push_back(80);
-    if (is(VAN2, 8) || is(VAN2, 9)) out.push_back(104);
+    if (is(VAN, 5)) out.push_back(K::DANH_NGU_VAN);
+    if (is(VAN2, 3)) out.push_back(K::NOI_VUI_TAM_VAN_GOI_THAT_SACH);
+    if (is(VAN2, 5)) out.push_back(K::NOI_VUI_DANH_CHI_NGOI_MOI_CHI_DUNG);
+    if (is(VAN2, 7) || is(SACH, 3) || is(VAN, 3)) out.push_back(K::NOI_VUI_BO_TOM_OM_LEO);
+    if (is(VAN, 9) || is(SACH, 8) || number == 0) out.push_back(K::NOI_VUI_BO_LEO_OM_TOM);
+    if (is(VAN2, 8) || is(VAN2, 9)) out.push_back(K::DANH_8_9_VAN);
     return out;
 }
 
