@@ -149,7 +149,12 @@ TEST_F(EndOfMatchTest, ADrawnMatchAndAWinByALeaverNameNoCuoc) {
     EXPECT_EQ(popup().txtXuong->currentFrame(), 2);
     EXPECT_TRUE(popup().txtXuong->visible());
     EXPECT_EQ(popup().cuocText(), "");
-    EXPECT_EQ(popup().backgroundHeight(), 280);
+    // The rows right under the title, the background right under the rows: no empty band.
+    const auto& rows = *popup().resultPanel_mc;
+    const double titleBottom = popup().txtXuong->y() + popup().txtXuong->height();
+    EXPECT_GE(rows.y(), titleBottom);
+    EXPECT_LE(rows.y(), titleBottom + 10);
+    EXPECT_EQ(popup().backgroundHeight(), rows.y() + 4 * 30 + 10);
     // No winner: the biggest coin first, the local player last.
     EXPECT_EQ(rowTexts().front(), "u3: 1.500.000 ");
     EXPECT_EQ(rowTexts().back(), "an: -200 Báo");

@@ -135,7 +135,7 @@ TEST_F(MainObjectTest, ClearingTheTableDropsTheSeatsTheHandAndTheDealer) {
     EXPECT_EQ(table().effectLayer()->numChildren(), 0);
 }
 
-TEST_F(MainObjectTest, TheOwnClockRunningOutClearsTheNotice) {
+TEST_F(MainObjectTest, TheOwnClockRunningOutSaysSo) {
     playMatchOf({{ME, 1, 1}, {1002, 2, 2}});
     play().ShowPlayingNotice("{CantDown}");
     // Read without the getter, which hides the notice on every access.
@@ -149,8 +149,8 @@ TEST_F(MainObjectTest, TheOwnClockRunningOutClearsTheNotice) {
     EXPECT_EQ(notice->alpha(), 1);
     kit::TimeOverEvent own(kit::TimeOverEvent::TIME_OUT, json{{"playerNo", 1}});
     game->dispatchEvent(own);
-    EXPECT_EQ(notice->text(), "");
-    EXPECT_EQ(notice->alpha(), 0);
+    EXPECT_EQ(notice->text(), "Hết thời gian");
+    EXPECT_EQ(notice->alpha(), 1);
 }
 
 TEST_F(MainObjectTest, TheClockOfAPlayerStartsAloneWithTheTurnTime) {

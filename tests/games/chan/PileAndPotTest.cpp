@@ -1,5 +1,5 @@
 // The draw pile and its viewer, a player leaving mid-turn, the server's table notice, the queue
-// of timed notices, the chicken pot and the cước banner of a won match.
+// of timed notices, the chicken pot, the cước banner of a won match and the rules strip.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -183,6 +183,71 @@ TEST_F(PileAndPotTest, TheCuocBannerNamesTheWinnerUnderTheRulesButtonUntilTheNex
     play().clearForStartMatch();
     EXPECT_FALSE(banner->visible());
     EXPECT_EQ(table().cuocBanner(), banner);
+}
+
+// The rules button slides the strip down to y 60 (showing) and back up to y 10 (hidden), in
+// 0.2 s; a press while it is on its way down turns it back up, one on its way up lets it go on.
+TEST_F(PileAndPotTest, TheRulesStripSlidesDownUpAndBackFromHalfWay) {
+    room->setVariables(vars({{"rules", "1,3,"}}));
+    play().getRuleString();
+    auto strip = table().thongTinVanDau();
+    auto button = table().ruleButton();
+    ASSERT_TRUE(strip && button);
+    EXPECT_EQ(strip->y(), 10);
+    EXPECT_EQ(strip->alpha(), 0);
+    const auto at = [&](double y, double alpha) {
+        EXPECT_NEAR(strip->y(), y, 1e-9);
+        EXPECT_NEAR(strip->alpha(), alpha, 1e-9);
+    };
+    const auto between = [&] {
+        EXPECT_GT(strip->y(), 10);
+        EXPECT_LT(strip->y(), 60);
+        EXPECT_GT(strip->alpha(), 0);
+        EXPECT_LT(strip->alpha(), 1);
+    };
+    // A slide takes 0.2 s; it has landed by the frame after.
+    constexpr double SLIDE = 250;
+    pointer.tap(*button);
+    // The button on top of the table, the strip just beneath it.
+    EXPECT_EQ(table().getChildIndex(button.get()), table().numChildren() - 1);
+    EXPECT_EQ(table().getChildIndex(strip.get()), table().numChildren() - 2);
+    loop.advance(100);
+    between();
+    loop.advance(SLIDE - 100);
+    at(60, 1);
+    pointer.tap(*button);
+    loop.advance(SLIDE);
+    at(10, 0);
+
+    // Down half-way, then pressed: it goes back up and stays there.
+    pointer.tap(*button);
+    loop.advance(100);
+    between();
+    const double turnedAt = strip->y();
+    pointer.tap(*button);
+    loop.advance(50);
+    EXPECT_LT(strip->y(), turnedAt);
+    loop.advance(SLIDE);
+    at(10, 0);
+    loop.advance(500);
+    at(10, 0);
+
+    // Up half-way, a press does not turn it: it is not hidden yet, so it goes on up.
+    pointer.tap(*button);
+    loop.advance(SLIDE);
+    at(60, 1);
+    pointer.tap(*button);
+    loop.advance(100);
+    between();
+    pointer.tap(*button);
+    loop.advance(SLIDE);
+    at(10, 0);
+
+    // A board without rules says so on the strip: the button never slides an empty one down.
+    room->setVariables(vars({{"rules", ""}}));
+    play().getRuleString();
+    EXPECT_EQ(strip->txtThongTin->text(), "Không áp dụng luật");
+    EXPECT_GT(strip->bg->width(), 0);
 }
 
 }  // namespace

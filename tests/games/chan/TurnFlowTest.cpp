@@ -6,6 +6,8 @@
 #include "TableFixture.h"
 #include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BocNoc.h"
+#include "games/chan/view/CardHaveTimer.h"
+#include "kit/events/TimeOverEvent.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -134,11 +136,49 @@ TEST_F(TurnFlowTest, ASelectionGoesThroughTheGates) {
     EXPECT_EQ(shown(), "A");
     select(40);
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(notice(), "Quân này không ăn được quân trên bàn");
     // In state 94 a selection hides only the discard button.
     play().processNextAction(1, 94);
     select(0);
     EXPECT_EQ(shown(), "C");
+}
+
+// A refused card always says why, also where the configuration has no text for the check's
+// notice: a discard, an eat and a give-back.
+TEST_F(TurnFlowTest, ARefusedSelectionNamesItsReasonWithoutAConfiguredText) {
+    game->setGameConfig(json::object());
+    play().mainBoard.getUserByPlayerNo(1)->ListCardsCantDown.push_back(9);
+    play().mainBoard.previousCard = 2;
+    struct Case {
+        int action, card;
+        const char* reason;
+    };
+    for (const auto& c : {Case{2, 9, "Không được đánh quân này"},
+                          Case{90, 40, "Quân này không ăn được quân trên bàn"},
+                          Case{6, 9, "Không được trả cửa quân này"}}) {
+        play().processNextAction(1, c.action);
+        select(c.card);
+        EXPECT_EQ(shown(), "") << c.action;
+        EXPECT_EQ(notice(), c.reason) << c.action;
+    }
+}
+
+TEST_F(TurnFlowTest, TheOwnClockRunningOutPutsTheRaisedCardDownAndSaysSo) {
+    play().processNextAction(1, 2);
+    auto card = play().CardOwner->GetCard(0);
+    const runtime::Point down{card->x(), card->y()};
+    pointer.tap(*card);
+    ASSERT_TRUE(card->isSelected);
+    ASSERT_NE(card->y(), down.y);
+    ASSERT_EQ(shown(), "D");
+    kit::TimeOverEvent own(kit::TimeOverEvent::TIME_OUT, json{{"playerNo", 1}});
+    game->dispatchEvent(own);
+    EXPECT_FALSE(card->isSelected);
+    EXPECT_NEAR(card->x(), down.x, 1e-9);
+    EXPECT_NEAR(card->y(), down.y, 1e-9);
+    EXPECT_FALSE(play().CardOwner->selectedCard);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(notice(), "Hết thời gian");
 }
 
 TEST_F(TurnFlowTest, EachPressSendsItsRequestOnce) {

@@ -33,6 +33,11 @@
 
 namespace danhchan {
 
+namespace {
+// The own clock ran out.
+constexpr const char* TIME_RAN_OUT = "Hết thời gian";
+}  // namespace
+
 DanhChanPlay::DanhChanPlay(const host::GameServices& services, DisplayController& table)
     : MatchSkeleton(ProtocolFactory::table(*this)),
       services_(services),
@@ -287,9 +292,8 @@ std::shared_ptr<UserSeat_mc> DanhChanPlay::getUserSeatByNoPlayer(int n) {
 
 void DanhChanPlay::getRuleString() {
     const std::string rules = services_.settings.getRoomRules();
-    thongtinvandau = rules.empty()
-                         ? std::string()
-                         : host::RuleTexts::ruleForNewUser(rules, DanhChanGameResource::GAME_ID);
+    // A board without rules says so: the strip of "Luật" is never empty.
+    thongtinvandau = host::RuleTexts::ruleForNewUser(rules, DanhChanGameResource::GAME_ID);
     table_.getGaNuoi()->setVisible(RuleCodes::hasRuleNuoiGa(rules));
     table_.showThongTinVanDau(thongtinvandau);
 }
@@ -417,7 +421,10 @@ void DanhChanPlay::onTimeOver(int playerNo) {
         table_.compoBangXuongCuoc().AutoDispatch();
         return;
     }
-    ShowPlayingNotice("");
+    // The server moves for the player now: a card raised for a move goes down, its buttons
+    // with it, and the player is told why.
+    if (CardOwner) CardOwner->putDown();
+    showNoticeText(TIME_RAN_OUT);
 }
 
 // --- clearing ---

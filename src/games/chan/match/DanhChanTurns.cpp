@@ -34,6 +34,11 @@ using Bar = ActionButtonsController;
 namespace {
 // What the player reads when a request could not go out.
 constexpr const char* CONNECTION_NOTICE = "Mất kết nối tới máy chủ, không gửi được nước đi";
+// Why a selected card has no button, where the check names no notice of its own (or the
+// configuration has no text for it).
+constexpr const char* CANT_DISCARD = "Không được đánh quân này";
+constexpr const char* CANT_EAT = "Quân này không ăn được quân trên bàn";
+constexpr const char* CANT_GIVE_BACK = "Không được trả cửa quân này";
 }  // namespace
 
 // --- a turn ---
@@ -96,13 +101,18 @@ void DanhChanPlay::processSelectedCard(CardHaveTimer& card) {
     const std::vector<int> hand = CardOwner ? CardOwner->Cards : std::vector<int>{};
     const DanhChanUser none;
     const DanhChanUser& user = me ? *me : none;
-    auto gate = [this](const Verdict& v) {
-        if (!v.notice.empty()) ShowPlayingNotice(v.notice);
+    // A refusal always says why: the check's notice, else the move it refuses.
+    auto gate = [this](const Verdict& v, const char* refusedMove) {
+        const std::string notice = v.notice.empty() ? "" : configText(v.notice);
+        if (!notice.empty())
+            showNoticeText(notice);
+        else if (v.refused())
+            showNoticeText(refusedMove);
         return !v.refused();
     };
     const bool myTurn = mainBoard.currentPlayer == MPlayerNo;
     if (action == 2) {
-        const bool ok = gate(RuleChecks::checkDiscard(c, p, hand, user, bao));
+        const bool ok = gate(RuleChecks::checkDiscard(c, p, hand, user, bao), CANT_DISCARD);
         if (ok)
             bar.processButtonByAction(2, myTurn, true);
         else
@@ -112,11 +122,11 @@ void DanhChanPlay::processSelectedCard(CardHaveTimer& card) {
     }
     if (action == 90 || action == 92 || action == 89 || action == 88) {
         const bool ok =
-            gate(RuleChecks::checkEat(c, p, hand, user, mainBoard.mylistCardAn, bao));
+            gate(RuleChecks::checkEat(c, p, hand, user, mainBoard.mylistCardAn, bao), CANT_EAT);
         bar.enableButton(Bar::AN, ok && myTurn);
     }
     if (action == 6) {
-        const bool ok = gate(RuleChecks::checkDiscard(c, p, hand, user, bao));
+        const bool ok = gate(RuleChecks::checkDiscard(c, p, hand, user, bao), CANT_GIVE_BACK);
         if (ok)
             bar.processButtonByAction(6, myTurn, true);
         else

@@ -112,6 +112,11 @@ void BoxCardsOwner::RefeshAllCardSelected() {
         if (auto card = GetCard(id); card && card->isSelected) raise(*card, false);
 }
 
+void BoxCardsOwner::putDown() {
+    RefeshAllCardSelected();
+    if (selectedCard) UnSelectCard();
+}
+
 void BoxCardsOwner::SelectCard(const std::shared_ptr<CardHaveTimer>& card) {
     selectedCard = card;
     selectedCardId = card ? card->cardId() : -1;

@@ -78,6 +78,8 @@ class BoxCardsOwner : public BoxCard {
     void RefeshAllCardSelected();
     void SelectCard(const std::shared_ptr<CardHaveTimer>& card);
     void UnSelectCard();
+    // The turn is over: every raised card down, the selection (and its buttons) dropped.
+    void putDown();
     void SwapCard(const std::shared_ptr<CardHaveTimer>& dragged,
                   const std::shared_ptr<CardHaveTimer>& target);
     // Whether the reveal of the dealt cards is under way.

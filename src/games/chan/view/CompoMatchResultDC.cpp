@@ -209,16 +209,12 @@ void CompoMatchResultDC::layout() {
     auto foot = result_mc->getChildByName("footMc");
     const double rowsHeight = 30.0 * resultPanel_mc->numChildren();
     resultPanel_mc->setX(std::trunc((WIDTH - 520) / 2));
-    double height = 280;
-    if (typeU == 0 || typeU == 1) {
-        resultPanel_mc->setY(std::trunc((400 - rowsHeight) / 2));
-    } else {
-        const double listHeight = (mc_cuoc ? mc_cuoc->height() : 0) +
-                                  (mc_cuoc_sai ? mc_cuoc_sai->height() + 5 : 0);
-        resultPanel_mc->setY(listHeight + (cuocPanel ? cuocPanel->y() : 0) + 5);
-        height = resultPanel_mc->y() + rowsHeight + 10;
-    }
-    if (typeU == 0 || typeU == 1) height = std::max(height, resultPanel_mc->y() + rowsHeight + 10);
+    // The rows lie just under the title and the cước list, in a drawn match too: no band is
+    // left empty above them.
+    const double listHeight =
+        (mc_cuoc ? mc_cuoc->height() : 0) + (mc_cuoc_sai ? mc_cuoc_sai->height() + 5 : 0);
+    resultPanel_mc->setY(listHeight + (cuocPanel ? cuocPanel->y() : 0) + 5);
+    const double height = resultPanel_mc->y() + rowsHeight + 10;
     if (bg) bg->setHeight(height);
     if (foot) foot->setY(height - 30 + 20);
     showResultAgaint->setY((foot ? foot->y() : height) + 35);
