@@ -7,18 +7,6 @@
 
 namespace danhchan {
 
-// The notice a check asks for, as a configuration key for the notice line. Each stands for a
-// notice flag of the player's record (IsPairCantEat, IsCantEatCaChuyenCho, IsCantDown,
-// IsHasChan, IsHasCa): rather than set the flag for the gate to show and clear, a check
-// answers with the notice, and Verdict tells the flags by it.
-struct NoticeKeys {
-    static constexpr const char* CANT_EAT = "{CantEat}";
-    static constexpr const char* DOI_CHO = "{DoiCho}";
-    static constexpr const char* CANT_DOWN = "{CantDown}";
-    static constexpr const char* HAS_CHAN = "{HasChan}";
-    static constexpr const char* HAS_CA = "{HasCa}";
-};
-
 // What a check answers. A move the bao rule alone lets through is Exempted: the client sends
 // it like an allowed one, and the server reports the kind of that rule ("b").
 struct Verdict {
@@ -29,12 +17,13 @@ struct Verdict {
 
     bool refused() const { return answer == Answer::Refused; }
     bool exempted() const { return answer == Answer::Exempted; }
-    // The record's notice flags the answer stands for.
-    bool IsPairCantEat() const { return notice == NoticeKeys::CANT_EAT; }
-    bool IsCantEatCaChuyenCho() const { return notice == NoticeKeys::DOI_CHO; }
-    bool IsCantDown() const { return notice == NoticeKeys::CANT_DOWN; }
-    bool IsHasChan() const { return notice == NoticeKeys::HAS_CHAN; }
-    bool IsHasCa() const { return notice == NoticeKeys::HAS_CA; }
+    // The notice flags of the player's record, told by the notice: rather than set a flag for
+    // the gate to show and clear, a check answers with the notice it stands for.
+    bool IsPairCantEat() const;
+    bool IsCantEatCaChuyenCho() const;
+    bool IsCantDown() const;
+    bool IsHasChan() const;
+    bool IsHasCa() const;
     bool operator==(const Verdict&) const = default;
 };
 
@@ -46,11 +35,12 @@ class RuleChecks {
   public:
     RuleChecks() = delete;
 
-    static constexpr const char* CANT_EAT = NoticeKeys::CANT_EAT;
-    static constexpr const char* DOI_CHO = NoticeKeys::DOI_CHO;
-    static constexpr const char* CANT_DOWN = NoticeKeys::CANT_DOWN;
-    static constexpr const char* HAS_CHAN = NoticeKeys::HAS_CHAN;
-    static constexpr const char* HAS_CA = NoticeKeys::HAS_CA;
+    // The notices, as configuration keys for the notice line.
+    static constexpr const char* CANT_EAT = "{CantEat}";
+    static constexpr const char* DOI_CHO = "{DoiCho}";
+    static constexpr const char* CANT_DOWN = "{CantDown}";
+    static constexpr const char* HAS_CHAN = "{HasChan}";
+    static constexpr const char* HAS_CA = "{HasCa}";
 
     // Eat check 1: a card the player let go, or its cạ, is not eaten later.
     static Verdict isCantEat(int card, int previous, const DanhChanUser& user, bool bao);
