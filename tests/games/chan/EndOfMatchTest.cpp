@@ -177,19 +177,26 @@ TEST_F(EndOfMatchTest, ADrawnMatchAndAWinByALeaverNameNoCuoc) {
     EXPECT_EQ(played().size(), lines);
 }
 
-TEST_F(EndOfMatchTest, TheLocalWinnerComesFirstAndLongNicksAreCut) {
+TEST_F(EndOfMatchTest, TheLocalWinnerComesFirstAndNicksAreWhole) {
     won(1);
+    const std::string longest = "Nguyễn Văn Hùng Mạnh 1990";
     const json rd = {{ME, 500, 0, 0, 0, "an"},
-                     {1002, 900, 0, 0, 0, "abcdefghi"},
+                     {1002, 900, 0, 0, 0, "Máy Hùng 59"},
                      {1003, -700, 0, 0, 0, "abcdefghij"},
-                     {1004, -700, 0, 0, 0, "Nguyễn Văn"}};
+                     {1004, -700, 0, 0, 0, longest}};
     end(rd, RECORDS, "5;1;0;3");
     // The winner's own rows again at the end, centred.
     EXPECT_EQ(table().boxCardU().Box->y(), 262);
     EXPECT_NEAR(table().boxCardU().Box->x(), (1280 - table().boxCardU().Box->width()) / 2, 1);
     loop.advance(3000);
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"an: 500 Báo", "abcdefghi: 900 Gà Nhái:2;Thoát",
-                                                    "abcdefgh..: -700 ", "Nguyễn V..: -700 "}));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"an: 500 Báo", "Máy Hùng 59: 900 Gà Nhái:2;Thoát",
+                                                    "abcdefghij: -700 ", longest + ": -700 "}));
+    // A nick too long for its box is set smaller until it fits, never cut.
+    for (const auto& row : popup().rows()) {
+        auto ten = row->getChildByName<runtime::TextField>("ten");
+        EXPECT_LE(ten->textWidth(), ten->width()) << ten->text();
+        EXPECT_EQ(ten->getTextFormat().size.value_or(0) < 16, ten->text() == longest + ":");
+    }
     EXPECT_EQ(title(), "an xướng:");
     // Leaving the board hides the popup and the button and shows the popup again next time.
     popup().showResultAgaint->setSelected(true);

@@ -149,7 +149,7 @@ TEST_F(MainObjectTest, TheOwnClockRunningOutSaysSo) {
     EXPECT_EQ(notice->alpha(), 1);
     kit::TimeOverEvent own(kit::TimeOverEvent::TIME_OUT, json{{"playerNo", 1}});
     game->dispatchEvent(own);
-    EXPECT_EQ(notice->text(), "Hết thời gian");
+    EXPECT_EQ(notice->text(), "Hết thời gian, bàn đã đi thay bạn.");
     EXPECT_EQ(notice->alpha(), 1);
 }
 

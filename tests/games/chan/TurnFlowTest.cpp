@@ -178,7 +178,7 @@ TEST_F(TurnFlowTest, TheOwnClockRunningOutPutsTheRaisedCardDownAndSaysSo) {
     EXPECT_NEAR(card->y(), down.y, 1e-9);
     EXPECT_FALSE(play().CardOwner->selectedCard);
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(notice(), "Hết thời gian");
+    EXPECT_EQ(notice(), "Hết thời gian, bàn đã đi thay bạn.");
 }
 
 TEST_F(TurnFlowTest, EachPressSendsItsRequestOnce) {

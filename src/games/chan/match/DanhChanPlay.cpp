@@ -34,8 +34,8 @@
 namespace danhchan {
 
 namespace {
-// The own clock ran out.
-constexpr const char* TIME_RAN_OUT = "Hết thời gian";
+// The own clock ran out (the words every game says for it).
+constexpr const char* TIME_RAN_OUT = "Hết thời gian, bàn đã đi thay bạn.";
 }  // namespace
 
 DanhChanPlay::DanhChanPlay(const host::GameServices& services, DisplayController& table)

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "games/chan/view/ChanArt.h"
-#include "host/api/TextCut.h"
 #include "kit/widgets/CheckBox.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayEvents.h"
@@ -36,7 +35,10 @@ std::shared_ptr<runtime::Sprite> resultItem(const ResultLine& line, bool winner)
     row->setMouseEnabled(false);
     row->setMouseChildren(false);
     auto ten = field("ten", 0, 170, winner, winner ? 0xFFD54F : 0xFFFFFF);
-    ten->setText(CompoMatchResultDC::shownNick(line.nick) + ":");
+    ten->setText(line.nick + ":");
+    // The whole nick, a long one set smaller until it fits its box: never cut.
+    for (double size = 16; size > 10 && ten->textWidth() + 4 > ten->width(); --size)
+        ten->setTextFormat(runtime::TextFormat{.size = size - 1});
     auto gold = field("gold", 175, 140, winner, winner ? 0xFFD54F : 0xFFFFFF);
     gold->setText(line.coin);
     auto note = field("note", 320, 200, false, 0xB0BEC5);
@@ -99,11 +101,6 @@ CompoMatchResultDC::CompoMatchResultDC()
 }
 
 CompoMatchResultDC::~CompoMatchResultDC() = default;
-
-std::string CompoMatchResultDC::shownNick(const std::string& nick) {
-    // Up to 9 characters whole, a longer nick as its first 8 and "..".
-    return host::TextCut::cut(nick, 9, "") == nick ? nick : host::TextCut::cut(nick, 8, "..");
-}
 
 std::string CompoMatchResultDC::cuocText() const {
     return mc_cuoc ? mc_cuoc->text() : "";
