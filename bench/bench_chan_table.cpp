@@ -20,23 +20,24 @@ void BM_TableFrameInPlay(benchmark::State& state) {
             std::vector<danhchan::PlayerInfo> players;
             for (int p = 1; p <= 4; ++p)
                 players.push_back({1000.0 + p, p, p});
-            if (auto mine = game.mainBoard.updatePlayerInfo(players, danhchan::JoinedRoom(room),
-                                                            &game, 1001))
-                game.MPlayerNo = *mine;
-            game.initBoxCards();
-            game.initBoxCardOwner();
+            auto& match = game.match();
+            if (auto mine = match.mainBoard.updatePlayerInfo(players, danhchan::JoinedRoom(room),
+                                                             &match, 1001))
+                match.MPlayerNo = *mine;
+            match.initBoxCards();
+            match.initBoxCardOwner();
             std::vector<int> hand;
             for (int i = 0; i < 20; ++i)
                 hand.push_back(i * 5);
-            game.CardOwner->AddCards(hand);
-            game.CardOwner->SortManually();
-            game.CardOwner->Defragment();
+            match.CardOwner->AddCards(hand);
+            match.CardOwner->SortManually();
+            match.CardOwner->Defragment();
             for (int id : hand)
-                game.CardOwner->GetCard(id)->setVisible(true);
+                match.CardOwner->GetCard(id)->setVisible(true);
             int next = 1;
             for (int p = 1; p <= 4; ++p) {
-                auto panel = game.panelAt(p);
-                auto seat = danhchan::DanhChanTable::getUserSeatFromCompoUserInfoPlay(*panel);
+                auto panel = game.table().panelAt(p);
+                auto seat = danhchan::DisplayController::getUserSeatFromCompoUserInfoPlay(*panel);
                 const int index = panel->IndexStartFromMe;
                 for (int k = 0; k < 7; ++k)
                     seat->boxCuaChi->AddCardCuaChi(next++ * 3 % 100, 0, k == 2, index);

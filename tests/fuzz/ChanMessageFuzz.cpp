@@ -17,9 +17,11 @@ namespace {
 
 using namespace danhchan;
 
-void cardsSafe(const CardList& cards) {
+// Only cards of the deck, and never more than the list can hold.
+void cardsSafe(const CardList& cards, size_t most = kDeck) {
+    if (cards.size() > most) std::abort();
     for (int c : cards)
-        if (c != kNoCard && !DanhChanRule::isCard(c)) std::abort();
+        if (!DanhChanRule::isCard(c)) std::abort();
     CardList copy = cards;
     if (CardGroups::SortCards(cards).size() != cards.size()) std::abort();
     (void)CardGroups::ListIsChan(cards);
@@ -45,19 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!parsed) return 0;
     const nlohmann::json& c = *parsed;
     using P = MessageParser;
-    (void)P::command(c);
 
     const auto deal = P::randCard(c);
-    cardsSafe(deal.lc);
+    cardsSafe(deal.lc, kMaxHand);
+    if (deal.upi && deal.upi->size() > kMaxPlayers) std::abort();
     const auto eat = P::an(c);
-    cardsSafe(eat.lc);
+    if (eat.lc.size() > 2) std::abort();
+    for (int card : eat.lc)
+        if (card != kNoCard && !DanhChanRule::isCard(card)) std::abort();
     playWith(cardAt(eat.lc, 0), cardAt(eat.lc, 1), deal.lc);
     const auto chiu = P::chiu(c);
-    cardsSafe(chiu.lc);
+    cardsSafe(chiu.lc, kChiuCards);
     playWith(chiu.c, P::danhBai(c).c, chiu.lc);
     const auto won = P::userU(c);
-    cardsSafe(won.lc);
-    cardsSafe(won.cbu);
+    cardsSafe(won.lc, kMaxWinningHand);
+    cardsSafe(won.cbu, kMaxWinningHand);
     const auto cuoc = CuocParser::ParseDataCuocXuongFromServerFormatToClientFormat(won.csl);
     (void)CuocParser::ParseDataCuocXuongFromClientFormatToServerFormat(cuoc);
     for (const auto& e : cuoc)
@@ -69,9 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)P::totalCoinChicken(c), (void)P::chuaTronBai(c);
     if (const auto view = P::gameData(c); view.mt)
         for (const auto& p : *view.mt) {
+            if (p.sc < 0 || p.sc > static_cast<int>(kMaxHand) || p.ccl.size() > kMaxHand)
+                std::abort();
             cardsSafe(p.bct);
             for (const auto& g : p.ccl)
-                cardsSafe(g);
+                cardsSafe(g, kMaxGroup);
         }
+    cardsSafe(P::reconnect(c).lc, kMaxHand);
     return 0;
 }

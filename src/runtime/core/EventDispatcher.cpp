@@ -51,7 +51,12 @@ bool ListenerHandle::active() const {
 }
 
 void ListenerGroup::add(ListenerHandle handle) {
-    std::erase_if(handles_, [](const ListenerHandle& h) { return h.expired(); });
+    // The sweep runs only when the list is full, and leaves it at most half full (growing it
+    // when too few handles were gone): an add costs constant time on average.
+    if (handles_.size() == handles_.capacity()) {
+        std::erase_if(handles_, [](const ListenerHandle& h) { return h.expired(); });
+        if (handles_.size() > handles_.capacity() / 2) handles_.reserve(2 * handles_.capacity());
+    }
     handles_.push_back(std::move(handle));
 }
 

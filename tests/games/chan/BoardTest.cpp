@@ -5,9 +5,7 @@
 
 #include "games/chan/match/DanhChanBoard.h"
 #include "games/chan/protocol/JoinedRoom.h"
-#include "sorv/SF.h"
 #include "sorv/entities/Room.h"
-#include "support/LogCapture.h"
 
 namespace {
 
@@ -102,12 +100,12 @@ TEST(ChanBoard, LeavingPlayersAndUnknownNumbers) {
     EXPECT_FALSE(board.isPlaying(77));
     EXPECT_EQ(board.getPositionByPlayerNo(5), -1);
 
-    sorv::SF::isShowLog = true;
-    support::LogCapture log;
+    std::vector<std::string> traced;
+    board.trace = [&traced](const std::string& line) { traced.push_back(line); };
     EXPECT_EQ(board.getPosByNo(5), 0);
-    EXPECT_TRUE(log.contains(">>Get Pos Error noPlayer =5"));
+    EXPECT_EQ(traced, std::vector<std::string>{">>Get Pos Error noPlayer =5"});
     EXPECT_EQ(board.getPosByNo(1), 1);
-    sorv::SF::isShowLog = false;
+    EXPECT_EQ(traced.size(), 1u);
 }
 
 TEST(ChanJoinedRoom, RulesAndTypeOfTheRoomOrEmptyWithoutOne) {

@@ -24,7 +24,7 @@ class DealTest : public TableFixture {
     explicit DealTest(int myPosition = 1) : TableFixture(myPosition) {
         host->addEventListener(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY,
                                [this](runtime::Event&) { ++started; });
-        game->dealRandom = [] { return 0.5; };  // group 3
+        play().dealRandom = [] { return 0.5; };  // group 3
     }
     // A deal of the four seats in turn order 1..4 by position; the dealer and the first player.
     void deal(int dealer, int first, int players = 4) {
@@ -34,12 +34,12 @@ class DealTest : public TableFixture {
               {"upi", upi}, {"dpn", dealer}, {"pgf", first}, {"gc", 0}, {"cfp", 13}});
     }
     std::shared_ptr<runtime::DisplayObject> group(const std::string& name) {
-        auto clip = game->huChiaBaiIfAny();
+        auto clip = table().huChiaBaiIfAny();
         return clip ? clip->getChildByName(name) : nullptr;
     }
     runtime::Point targetOf(int position) {
         static constexpr double OFFSET_X[5] = {150, 150, -100, 150, 100};
-        auto clip = game->huChiaBaiIfAny();
+        auto clip = table().huChiaBaiIfAny();
         auto p = panel(position);
         const int index = p->IsMe() ? 1 : p->IndexStartFromMe;
         return {p->x() - clip->x() + OFFSET_X[index], p->y() - clip->y() + 50};
@@ -53,15 +53,27 @@ class DealTest : public TableFixture {
     int started = 0;
 };
 
+TEST_F(DealTest, ADealOfThousandsOfCardsGivesTheHandItsTwentyAndTheMatchItsFourPlayers) {
+    json many = json::array(), upi = json::array();
+    for (int i = 0; i < 8000; ++i) many.push_back(i % 100);
+    for (int p = 1; p <= 9; ++p) upi.push_back({{"uid", 1000 + p}, {"pn", p}, {"pos", p}});
+    send({{"cmd", 0}, {"lc", many}, {"upi", upi}, {"dpn", 1}, {"pgf", 1}, {"gc", 0}, {"cfp", 13}});
+    ASSERT_NE(play().CardOwner, nullptr);
+    EXPECT_EQ(play().CardOwner->TotalCard, 20);
+    EXPECT_EQ(play().CardOwner->Box->numChildren(), 20);
+    EXPECT_EQ(play().mainBoard.totalPlayer, 4);
+    EXPECT_EQ(game->getTotalPlayer(), 4);
+}
+
 TEST_F(DealTest, TheDealerChoosesAPileAndTheGroupsGoToThePlayersInTurn) {
     deal(1, 2);
     EXPECT_TRUE(host->global->isPlaying());
-    ASSERT_NE(game->CardOwner, nullptr);
-    EXPECT_EQ(game->CardOwner->TotalCard, 20);
-    EXPECT_FALSE(game->CardOwner->GetCard(0)->visible());
-    EXPECT_FALSE(game->BocNoc_mc()->visible());
-    ASSERT_NE(game->huChiaBaiIfAny(), nullptr);
-    EXPECT_EQ(game->mainBoard.currentPlayer, 2);
+    ASSERT_NE(play().CardOwner, nullptr);
+    EXPECT_EQ(play().CardOwner->TotalCard, 20);
+    EXPECT_FALSE(play().CardOwner->GetCard(0)->visible());
+    EXPECT_FALSE(table().BocNoc_mc()->visible());
+    ASSERT_NE(table().huChiaBaiIfAny(), nullptr);
+    EXPECT_EQ(play().mainBoard.currentPlayer, 2);
     // The clip reaches its frame 118 after about two seconds: the dealer's clock starts and the
     // player's client tells the host the match started.
     loop.advance(1900);
@@ -86,16 +98,16 @@ TEST_F(DealTest, TheDealerChoosesAPileAndTheGroupsGoToThePlayersInTurn) {
     expectAt("group2b_mc", targetOf(4));
     expectAt("group4a_mc", targetOf(1));
     EXPECT_EQ(group("group5a_mc")->x(), stays);
-    EXPECT_EQ(game->soundController().actionSound.played().back().id, 89);  // cái Ngũ
+    EXPECT_EQ(table().soundController().actionSound.played().back().id, 89);  // cái Ngũ
     // The end of the deal: the clip goes, the hand is revealed, the others show twenty backs,
     // the pile shows 23 and the first action is set.
     loop.advance(40);
-    EXPECT_EQ(game->huChiaBaiIfAny(), nullptr);
-    EXPECT_TRUE(game->BocNoc_mc()->visible());
-    EXPECT_EQ(game->BocNoc_mc()->countText(), "23");
-    EXPECT_EQ(game->mainBoard.currentAction(), 2);
+    EXPECT_EQ(table().huChiaBaiIfAny(), nullptr);
+    EXPECT_TRUE(table().BocNoc_mc()->visible());
+    EXPECT_EQ(table().BocNoc_mc()->countText(), "23");
+    EXPECT_EQ(play().mainBoard.currentAction(), 2);
     loop.advance(1090);
-    EXPECT_FALSE(game->CardOwner->startSortManually);
+    EXPECT_FALSE(play().CardOwner->startSortManually);
     for (int p = 2; p <= 4; ++p) EXPECT_EQ(seat(p)->boxCardXoe->backCount(), 20) << p;
     // Player 2's clock: the turn time less 2 s.
     EXPECT_TRUE(panel(2)->clockRunning());
@@ -126,10 +138,10 @@ TEST_F(DealTest, WithTwoPlayersOneGroupGoesToEachAndThreeStay) {
     expectAt("group1a_mc", targetOf(2));
     EXPECT_EQ(group("group4a_mc")->x(), x4);
     EXPECT_EQ(group("group5a_mc")->x(), x5);
-    EXPECT_EQ(game->soundController().actionSound.played().back().id, 85);  // cái Chi Chi
+    EXPECT_EQ(table().soundController().actionSound.played().back().id, 85);  // cái Chi Chi
     loop.advance(40);
     // 100 − 20 − 19 with two players.
-    EXPECT_EQ(game->BocNoc_mc()->countText(), "61");
+    EXPECT_EQ(table().BocNoc_mc()->countText(), "61");
 }
 
 TEST_F(DealTest, ThePileCountIsTheServersWhenItTellsIt) {
@@ -137,7 +149,7 @@ TEST_F(DealTest, ThePileCountIsTheServersWhenItTellsIt) {
     loop.advance(2000);
     send({{"cmd", 97}, {"chg", 9}, {"cfp", 32}, {"pgf", 1}, {"na", 2}, {"rct", 21}});
     loop.advance(900);
-    EXPECT_EQ(game->BocNoc_mc()->countText(), "21");
+    EXPECT_EQ(table().BocNoc_mc()->countText(), "21");
     EXPECT_EQ(danhchan::DanhChanPlay::pileAfterChoice(std::nullopt, 4), 23);
     EXPECT_EQ(danhchan::DanhChanPlay::pileAfterChoice(std::nullopt, 3), 42);
 }
@@ -152,8 +164,8 @@ TEST_F(ViewerDealTest, AViewerNeitherChoosesNorStartsAndSeesFourFans) {
     for (int p = 1; p <= 4; ++p) upi.push_back({{"uid", 1001 + p}, {"pn", p}, {"pos", p}});
     send({{"cmd", 0}, {"lc", json::array()}, {"upi", upi}, {"dpn", 1}, {"pgf", 1}, {"gc", 0},
           {"cfp", 13}});
-    EXPECT_EQ(game->MPlayerNo, 0);
-    game->dealRandom = [] { return 0.0; };
+    EXPECT_EQ(play().MPlayerNo, 0);
+    play().dealRandom = [] { return 0.0; };
     loop.advance(4000);
     EXPECT_EQ(started, 0);
     EXPECT_TRUE(movesOf(97).empty());
@@ -164,8 +176,8 @@ TEST_F(ViewerDealTest, AViewerNeitherChoosesNorStartsAndSeesFourFans) {
 
 TEST_F(DealTest, APileChoiceWithoutADealEndsTheDealAtOnce) {
     send({{"cmd", 97}, {"chg", 2}, {"cfp", 13}, {"pgf", 1}, {"na", 2}});
-    EXPECT_EQ(game->huChiaBaiIfAny(), nullptr);
-    EXPECT_EQ(game->mainBoard.currentPlayer, -1);
+    EXPECT_EQ(table().huChiaBaiIfAny(), nullptr);
+    EXPECT_EQ(play().mainBoard.currentPlayer, -1);
 }
 
 }  // namespace

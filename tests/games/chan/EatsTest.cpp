@@ -15,17 +15,17 @@ class EatsTest : public TableFixture {
   protected:
     EatsTest() {
         room->setVariables(vars({{"rules", "1,2,3,"}, {"rti", 3}}));
-        game->clearForStartMatch();
+        play().clearForStartMatch();
         playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-        game->initBoxCards();
-        game->initBoxCardOwner();
-        game->CardOwner->AddCards({0, 1, 3, 9, 36, 40, 68, 25});
-        game->CardOwner->SortManually();
-        game->CardOwner->Defragment();
+        play().initBoxCards();
+        play().initBoxCardOwner();
+        play().CardOwner->AddCards({0, 1, 3, 9, 36, 40, 68, 25});
+        play().CardOwner->SortManually();
+        play().CardOwner->Defragment();
     }
     danhchan::BoxCard& lane(int position) { return *seat(position)->boxCuaChi; }
     danhchan::BoxCard& eaten(int position) { return *seat(position)->boxCardWin; }
-    int flights() { return game->effectLayer()->numChildren(); }
+    int flights() { return table().effectLayer()->numChildren(); }
     // A discard of player pn that has landed.
     void discarded(int pn, int card, int next, int action) {
         send({{"cmd", 2}, {"pn", pn}, {"c", card}, {"np", next}, {"na", action}});
@@ -40,8 +40,8 @@ TEST_F(EatsTest, AnotherPlayersEatTakesTheCardAndKeepsTheTurn) {
     EXPECT_EQ(eaten(3).Cards, (std::vector<int>{44, 45}));
     EXPECT_FALSE(eaten(3).GetCard(44)->visible());
     EXPECT_EQ(flights(), 2);
-    EXPECT_EQ(game->mainBoard.currentPlayer, 3);
-    EXPECT_EQ(game->lastWinCardId, -1);
+    EXPECT_EQ(play().mainBoard.currentPlayer, 3);
+    EXPECT_EQ(play().lastWinCardId, -1);
     loop.advance(310);
     EXPECT_EQ(flights(), 2);
     loop.advance(210);
@@ -55,23 +55,23 @@ TEST_F(EatsTest, TheLocalEatCarriesTheRingAndRecordsThePair) {
     auto ring = lane(4).GetCard(24)->cardTimer;
     ASSERT_TRUE(ring->isRunning);
     send({{"cmd", 3}, {"pn", 1}, {"prp", 4}, {"lc", {25, 24}}, {"na", 2}});
-    EXPECT_EQ(game->CardOwner->GetCard(25), nullptr);
-    EXPECT_EQ(game->mainBoard.mylistCardAn, (std::vector<int>{25, 24}));
-    EXPECT_EQ(game->lastWinCardId, 25);
+    EXPECT_EQ(play().CardOwner->GetCard(25), nullptr);
+    EXPECT_EQ(play().mainBoard.mylistCardAn, (std::vector<int>{25, 24}));
+    EXPECT_EQ(play().lastWinCardId, 25);
     EXPECT_EQ(eaten(1).GetCard(24)->cardTimer, ring);
-    EXPECT_EQ(game->soundController().actionSound.played().back().id, 78);
+    EXPECT_EQ(table().soundController().actionSound.played().back().id, 78);
     loop.advance(1210);
     EXPECT_TRUE(eaten(1).GetCard(24)->visible());
     EXPECT_EQ(flights(), 0);
     // Another discard of Bát in another kind now offers the jokes of the last eat.
-    game->soundController().random = [] { return 0.0; };
+    table().soundController().random = [] { return 0.0; };
     discarded(2, 92, 3, 90);
-    EXPECT_EQ(game->soundController().actionSound.played().back().id, 29);
+    EXPECT_EQ(table().soundController().actionSound.played().back().id, 29);
 }
 
 TEST_F(EatsTest, WithoutTheGiversSeatTheCardStillLeavesTheHandAndTheGroupShowsLater) {
     send({{"cmd", 3}, {"pn", 1}, {"prp", 0}, {"lc", {0, 2}}, {"na", 2}});
-    EXPECT_EQ(game->CardOwner->GetCard(0), nullptr);
+    EXPECT_EQ(play().CardOwner->GetCard(0), nullptr);
     EXPECT_EQ(eaten(1).Cards, (std::vector<int>{2, 0}));
     EXPECT_EQ(flights(), 0);
     loop.advance(1210);
@@ -81,31 +81,31 @@ TEST_F(EatsTest, WithoutTheGiversSeatTheCardStillLeavesTheHandAndTheGroupShowsLa
 TEST_F(EatsTest, AnotherPlayersChiuStacksThreeCardsOntoTheTakenOne) {
     discarded(2, 2, 3, 94);
     send({{"cmd", 8}, {"pn", 3}, {"nbc", 2}, {"c", 2}, {"lc", {48, 49, 50}}, {"na", 2}});
-    EXPECT_EQ(game->soundController().actionSound.played().back().id, 94);
+    EXPECT_EQ(table().soundController().actionSound.played().back().id, 94);
     EXPECT_EQ(eaten(3).Cards, (std::vector<int>{48, 49, 50, 2}));
     ASSERT_EQ(flights(), 4);
     // The three start 24 apart from the fan.
-    auto& layer = *game->effectLayer();
+    auto& layer = *table().effectLayer();
     EXPECT_EQ(layer.getChildAt(2)->x() - layer.getChildAt(1)->x(), 24);
     loop.advance(290);
     EXPECT_NEAR(layer.getChildAt(3)->y() - layer.getChildAt(0)->y(), 30, 1);
     loop.advance(240);
     EXPECT_EQ(flights(), 0);
-    EXPECT_EQ(game->mainBoard.currentPlayer, 3);
+    EXPECT_EQ(play().mainBoard.currentPlayer, 3);
     // In a room with nuôi gà the pot's message carries the line instead.
     room->setVariables(vars({{"rules", "1,2,6,3,"}}));
     discarded(4, 6, 1, 94);
-    const auto before = game->soundController().actionSound.played().size();
+    const auto before = table().soundController().actionSound.played().size();
     send({{"cmd", 8}, {"pn", 1}, {"nbc", 4}, {"c", 6}, {"lc", {4, 5, 7}}, {"na", 2}});
-    EXPECT_EQ(game->soundController().actionSound.played().size(), before);
+    EXPECT_EQ(table().soundController().actionSound.played().size(), before);
 }
 
 TEST_F(EatsTest, AChiuGivenUpKeepsThePreviousPlayer) {
     discarded(2, 44, 3, 94);
-    game->mainBoard.previousPlayer = 2;
+    play().mainBoard.previousPlayer = 2;
     send({{"cmd", 95}, {"pn", 3}, {"np", 3}, {"na", 90}, {"end", true}});
-    EXPECT_EQ(game->mainBoard.previousPlayer, 2);
-    EXPECT_EQ(game->mainBoard.currentPlayer, 3);
+    EXPECT_EQ(play().mainBoard.previousPlayer, 2);
+    EXPECT_EQ(play().mainBoard.currentPlayer, 3);
     for (int p = 1; p <= 4; ++p) EXPECT_FALSE(panel(p)->clockRunning()) << p;
 }
 

@@ -28,7 +28,7 @@ class EndOfMatchTest : public TableFixture {
     EndOfMatchTest() {
         fourPlayerMatch("1,3,", 3, {2, 3, 6});
         for (int pn = 1; pn <= 4; ++pn)
-            game->mainBoard.getUserByPlayerNo(pn)->nickName = pn == 1 ? "an" : "u" + std::to_string(pn);
+            play().mainBoard.getUserByPlayerNo(pn)->nickName = pn == 1 ? "an" : "u" + std::to_string(pn);
         host->global->dealerId = ME;
         host->addEventListener(kit::KickUserEvent::BLACK_LIST, [this](runtime::Event&) { ++blackLists; });
         host->addEventListener(kit::KickUserEvent::STAND_UP, [this](runtime::Event&) { ++standUps; });
@@ -41,7 +41,7 @@ class EndOfMatchTest : public TableFixture {
     std::string end(const json& rd, const std::string& records, const std::string& cuocPart) {
         return host->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(rd, records + "@" + cuocPart);
     }
-    CompoMatchResultDC& popup() { return *game->compoMatchResult(); }
+    CompoMatchResultDC& popup() { return *table().compoMatchResult(); }
     std::vector<std::string> rowTexts() {
         std::vector<std::string> out;
         for (const auto& row : popup().rows())
@@ -61,7 +61,7 @@ class EndOfMatchTest : public TableFixture {
         return n;
     }
     std::vector<danhchan::ActionSound::Played> played() {
-        return game->soundController().actionSound.played();
+        return table().soundController().actionSound.played();
     }
     int blackLists = 0, standUps = 0;
 };
@@ -76,20 +76,20 @@ const std::string RECORDS =
 TEST_F(EndOfMatchTest, AWonMatchShowsTheCuocThenThePopupThenTheDealButton) {
     host->global->isStandUpAfterPlaying = true;
     won(3);
-    game->showThongBaoKhiVaoGa().showThongBao("u3 đã Ù quân", false);
+    table().showThongBaoKhiVaoGa().showThongBao("u3 đã Ù quân", false);
     EXPECT_EQ(end(RD, RECORDS, "5*Chì sai;1_2;0;6"), "");
     // At once: the match is over, the winner named on the banner and in his balloon.
     EXPECT_FALSE(host->global->isPlaying());
-    EXPECT_TRUE(game->isEndMatch());
-    EXPECT_FALSE(game->actionButtonsBaiXoe()->visible());
-    EXPECT_TRUE(game->showThongBaoKhiVaoGa().items().empty());
-    EXPECT_TRUE(game->cuocBanner()->visible());
-    EXPECT_EQ(game->cuocBanner()->txtName->text(), "u3 xướng cước:");
-    EXPECT_EQ(game->cuocBanner()->txtCuocSai->text(), "Chì sai");
+    EXPECT_TRUE(play().isEndMatch());
+    EXPECT_FALSE(table().actionButtonsBaiXoe()->visible());
+    EXPECT_TRUE(table().showThongBaoKhiVaoGa().items().empty());
+    EXPECT_TRUE(table().cuocBanner()->visible());
+    EXPECT_EQ(table().cuocBanner()->txtName->text(), "u3 xướng cước:");
+    EXPECT_EQ(table().cuocBanner()->txtCuocSai->text(), "Chì sai");
     EXPECT_EQ(support::lastChatLine(dynamic_cast<host::CompoUserInfoPlay*>(panel(3).get())), "Xuông, Thông");
-    EXPECT_EQ(game->mainBoard.diemCuocXuong, 6);
-    EXPECT_EQ(game->playerU, 0);
-    EXPECT_TRUE(game->btKetQuaVanTruoc()->visible());
+    EXPECT_EQ(play().mainBoard.diemCuocXuong, 6);
+    EXPECT_EQ(play().playerU, 0);
+    EXPECT_TRUE(table().btKetQuaVanTruoc()->visible());
     // The host's steps: the black list, the stand-up asked for, the board's state again.
     EXPECT_EQ(blackLists, 1);
     EXPECT_EQ(standUps, 1);
@@ -99,51 +99,71 @@ TEST_F(EndOfMatchTest, AWonMatchShowsTheCuocThenThePopupThenTheDealButton) {
 
     loop.advance(3000);
     EXPECT_TRUE(popup().visible());
-    EXPECT_FALSE(game->cuocBanner()->visible());
+    EXPECT_FALSE(table().cuocBanner()->visible());
     EXPECT_EQ(title(), "u3 xướng:");
     EXPECT_EQ(popup().cuocText(), "Xuông - Thông = 6 điểm");
     // The winner first, the local player last; a nick holding "," and "|" is kept whole.
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"u3: 1.500.000 ", "u2: -100 Gà Nhái:2;Thoát",
                                                     "x,y|z: -100 ", "an: -200 Báo"}));
     // The owner's deal button with the popup; 3000 ms later the dealer the host names.
-    EXPECT_TRUE(game->dealCards_btn()->visible());
+    EXPECT_TRUE(table().dealCards_btn()->visible());
     host->global->dealerId = 1002;
     loop.advance(3000);
-    EXPECT_FALSE(game->dealCards_btn()->visible());
-    EXPECT_EQ(game->dealerId, 1002);
+    EXPECT_FALSE(table().dealCards_btn()->visible());
+    EXPECT_EQ(play().dealerId, 1002);
 
     // The previous-result button closes the popup, then opens it again as it was, the
     // winner's fan with it.
-    pointer.tap(*game->btKetQuaVanTruoc());
+    pointer.tap(*table().btKetQuaVanTruoc());
     EXPECT_FALSE(popup().visible());
-    pointer.tap(*game->btKetQuaVanTruoc());
+    pointer.tap(*table().btKetQuaVanTruoc());
     EXPECT_TRUE(popup().visible());
     auto head = popup().result_mc->getChildByName<runtime::MovieClip>("headMc");
     EXPECT_EQ(head->currentFrame(), 1);
-    EXPECT_TRUE(game->boxCardUForMR().Box->visible());
-    EXPECT_EQ(game->boxCardUForMR().Box->parent(), &popup());
+    EXPECT_TRUE(table().boxCardUForMR().Box->visible());
+    EXPECT_EQ(table().boxCardUForMR().Box->parent(), &popup());
     pointer.tap(*popup().CloseBt);
     EXPECT_FALSE(popup().visible());
+}
+
+TEST_F(EndOfMatchTest, CoinsAndCodesBeyondAnyIntegerEndTheMatchAtTheLargestThatCanShow) {
+    won(3);
+    const json rd = {{ME, -1e308, 0, 0, 0, "an"},
+                     {1002, 0, 0, 0, 0, "u2"},
+                     {1003, 1e308, 0, 0, 0, "u3"},
+                     {1004, 0, 0, 0, 0, "u4"}};
+    EXPECT_EQ(end(rd, RECORDS, "5;1e300_1_4294967297;0;3"), "");
+    loop.advance(3000);
+    ASSERT_TRUE(popup().visible());
+    EXPECT_EQ(rowTexts().front(), "u3: 9.223.372.036.854.775.807 ");
+    EXPECT_EQ(rowTexts().back(), "an: -9.223.372.036.854.775.808 Báo");
+    // The codes no cước can have are none; Xuông is what was declared.
+    EXPECT_EQ(popup().cuocText(), "Xuông = 3 điểm");
 }
 
 TEST_F(EndOfMatchTest, ADrawnMatchAndAWinByALeaverNameNoCuoc) {
     EXPECT_EQ(end(RD, RECORDS, "0*"), "");
     EXPECT_EQ(played().back().id, danhchan::ActionKeys::HOA_CA_LANG);
-    EXPECT_FALSE(game->cuocBanner() && game->cuocBanner()->visible());
+    EXPECT_FALSE(table().cuocBanner() && table().cuocBanner()->visible());
     loop.advance(3000);
     EXPECT_EQ(popup().txtXuong->currentFrame(), 2);
     EXPECT_TRUE(popup().txtXuong->visible());
     EXPECT_EQ(popup().cuocText(), "");
-    EXPECT_EQ(popup().backgroundHeight(), 280);
+    // The rows right under the title, the background right under the rows: no empty band.
+    const auto& rows = *popup().resultPanel_mc;
+    const double titleBottom = popup().txtXuong->y() + popup().txtXuong->height();
+    EXPECT_GE(rows.y(), titleBottom);
+    EXPECT_LE(rows.y(), titleBottom + 10);
+    EXPECT_EQ(popup().backgroundHeight(), rows.y() + 4 * 30 + 10);
     // No winner: the biggest coin first, the local player last.
     EXPECT_EQ(rowTexts().front(), "u3: 1.500.000 ");
     EXPECT_EQ(rowTexts().back(), "an: -200 Báo");
     // No winner's fan in a drawn match's popup.
-    EXPECT_FALSE(game->hasBoxCardUForMR() && game->boxCardUForMR().Box->parent() == &popup());
+    EXPECT_FALSE(table().hasBoxCardUForMR() && table().boxCardUForMR().Box->parent() == &popup());
     // A deal within the popup's wait skips it.
-    game->clearForStartMatch();
+    play().clearForStartMatch();
     end(RD, RECORDS, "0*");
-    game->clearForStartMatch();
+    play().clearForStartMatch();
     loop.advance(6000);
     EXPECT_FALSE(popup().visible());
 
@@ -157,19 +177,26 @@ TEST_F(EndOfMatchTest, ADrawnMatchAndAWinByALeaverNameNoCuoc) {
     EXPECT_EQ(played().size(), lines);
 }
 
-TEST_F(EndOfMatchTest, TheLocalWinnerComesFirstAndLongNicksAreCut) {
+TEST_F(EndOfMatchTest, TheLocalWinnerComesFirstAndNicksAreWhole) {
     won(1);
+    const std::string longest = "Nguyễn Văn Hùng Mạnh 1990";
     const json rd = {{ME, 500, 0, 0, 0, "an"},
-                     {1002, 900, 0, 0, 0, "abcdefghi"},
+                     {1002, 900, 0, 0, 0, "Máy Hùng 59"},
                      {1003, -700, 0, 0, 0, "abcdefghij"},
-                     {1004, -700, 0, 0, 0, "Nguyễn Văn"}};
+                     {1004, -700, 0, 0, 0, longest}};
     end(rd, RECORDS, "5;1;0;3");
     // The winner's own rows again at the end, centred.
-    EXPECT_EQ(game->boxCardU().Box->y(), 262);
-    EXPECT_NEAR(game->boxCardU().Box->x(), (1280 - game->boxCardU().Box->width()) / 2, 1);
+    EXPECT_EQ(table().boxCardU().Box->y(), 262);
+    EXPECT_NEAR(table().boxCardU().Box->x(), (1280 - table().boxCardU().Box->width()) / 2, 1);
     loop.advance(3000);
-    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"an: 500 Báo", "abcdefghi: 900 Gà Nhái:2;Thoát",
-                                                    "abcdefgh..: -700 ", "Nguyễn V..: -700 "}));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"an: 500 Báo", "Máy Hùng 59: 900 Gà Nhái:2;Thoát",
+                                                    "abcdefghij: -700 ", longest + ": -700 "}));
+    // A nick too long for its box is set smaller until it fits, never cut.
+    for (const auto& row : popup().rows()) {
+        auto ten = row->getChildByName<runtime::TextField>("ten");
+        EXPECT_LE(ten->textWidth(), ten->width()) << ten->text();
+        EXPECT_EQ(ten->getTextFormat().size.value_or(0) < 16, ten->text() == longest + ":");
+    }
     EXPECT_EQ(title(), "an xướng:");
     // Leaving the board hides the popup and the button and shows the popup again next time.
     popup().showResultAgaint->setSelected(true);
@@ -178,7 +205,7 @@ TEST_F(EndOfMatchTest, TheLocalWinnerComesFirstAndLongNicksAreCut) {
     EXPECT_FALSE(popup().visible());
     EXPECT_TRUE(popup().showagaint);
     EXPECT_FALSE(popup().showResultAgaint->selected());
-    EXPECT_FALSE(game->btKetQuaVanTruoc()->visible());
+    EXPECT_FALSE(table().btKetQuaVanTruoc()->visible());
 }
 
 }  // namespace

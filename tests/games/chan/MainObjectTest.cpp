@@ -16,26 +16,26 @@ using namespace chantest;
 class MainObjectTest : public TableFixture {};
 
 TEST_F(MainObjectTest, StartUpBuildsTheTableInItsOrder) {
-    EXPECT_EQ(danhchan::DanhChan::getInstance(), game.get());
+    EXPECT_EQ(table().parent(), game.get());
     // Background, effect layer, the four hidden seat buttons and the deal tool come first.
-    EXPECT_EQ(game->getChildIndex(game->effectLayer().get()), 1);
-    EXPECT_EQ(game->chiaBaiTest()->x(), 5);
-    EXPECT_EQ(game->chiaBaiTest()->y(), 150);
-    EXPECT_EQ(game->BoBaiID(), 2);
-    EXPECT_EQ(game->configText("{CantEat}"), "Không được ăn quân này");
-    EXPECT_EQ(game->configText(""), "");
-    EXPECT_EQ(game->configText("missing"), "");
+    EXPECT_EQ(table().getChildIndex(table().effectLayer().get()), 1);
+    EXPECT_EQ(table().chiaBaiTest()->x(), 5);
+    EXPECT_EQ(table().chiaBaiTest()->y(), 150);
+    EXPECT_EQ(play().BoBaiID(), 2);
+    EXPECT_EQ(play().configText("{CantEat}"), "Không được ăn quân này");
+    EXPECT_EQ(play().configText(""), "");
+    EXPECT_EQ(play().configText("missing"), "");
     // A second start-up changes nothing.
-    const int children = game->numChildren();
+    const int children = table().numChildren();
     game->startUp();
-    EXPECT_EQ(game->numChildren(), children);
+    EXPECT_EQ(table().numChildren(), children);
 }
 
 TEST_F(MainObjectTest, TheCardStyleIsAlwaysTheFanAndItsRecordIsKept) {
     auto store = runtime::SharedObject::getLocal("DANHCHAN_SHAREOBJECT_INTERFACE_CARD");
     for (bool flag : {true, false}) {
         game->setCardStyle(flag);
-        EXPECT_EQ(game->BoBaiID(), 2);
+        EXPECT_EQ(play().BoBaiID(), 2);
         EXPECT_FALSE(game->getCardStyle());
     }
     EXPECT_EQ(store.get("BoBaiId"), json(2));
@@ -55,17 +55,17 @@ TEST_F(MainObjectStore, AFailingStoreStillAnswersTrue) {
 
 class DealButtonTest : public TableFixture {
   protected:
-    bool shown() { return game->dealCards_btn()->visible(); }
+    bool shown() { return table().dealCards_btn()->visible(); }
 };
 
 TEST_F(DealButtonTest, BeforeAnyDealerTheOwnerMayDealAtOnce) {
     // No "du" yet: the local owner is the dealer, and the button stands centred.
     game->setDisplayDealerButton(ME);
     ASSERT_TRUE(shown());
-    const auto& b = *game->dealCards_btn();
+    const auto& b = *table().dealCards_btn();
     EXPECT_EQ(b.x(), std::trunc((1280 - b.width()) / 2));
     EXPECT_EQ(b.y(), std::trunc((720 - b.height()) / 2));
-    EXPECT_EQ(game->getChildIndex(&b), game->numChildren() - 1);
+    EXPECT_EQ(table().getChildIndex(&b), table().numChildren() - 1);
     // Another dealer hides it.
     game->setDisplayDealerButton(1003);
     EXPECT_FALSE(shown());
@@ -75,13 +75,13 @@ TEST_F(DealButtonTest, AfterADrawTheNamedDealerSeesItAtOnceAfterAWin3sLater) {
     game->setDisplayDealerButton(1003);
     // A drawn match (result type 0) that names the local user: shown at once, although the
     // module still held another dealer.
-    game->lastResultType = 0;
+    play().lastResultType = 0;
     game->setDisplayDealerButton(ME);
     EXPECT_TRUE(shown());
-    EXPECT_EQ(game->dealerId, ME);
+    EXPECT_EQ(play().dealerId, ME);
     // A won match: the button comes 3000 ms later.
     game->setDisplayDealerButton(1003);
-    game->lastResultType = 1;
+    play().lastResultType = 1;
     game->setDisplayDealerButton(ME);
     EXPECT_FALSE(shown());
     loop.advance(2990);
@@ -104,16 +104,16 @@ TEST_F(DealButtonTest, AClickAsksTheHostToStart) {
         [&](kit::DealCardEvent& e) { asked.push_back(e.data()); });
     game->setDisplayDealerButton(ME);
     ASSERT_TRUE(shown());
-    pointer.tap(*game->dealCards_btn());
+    pointer.tap(*table().dealCards_btn());
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], json({{"lc", json::array()}}));
 }
 
 TEST_F(MainObjectTest, TheSideChannelHandlesOnlyTheSoloChange) {
-    const int children = game->numChildren();
+    const int children = table().numChildren();
     for (const char* cmd : {"recodt", "typeboard", "UserWinJackpot"})
         game->handleUnknownObject(cmd, {{"lc", {1, 2, 3}}});
-    EXPECT_EQ(game->numChildren(), children);
+    EXPECT_EQ(table().numChildren(), children);
     auto before = panel(2);
     game->handleUnknownObject("isolo", json::object());
     // Cleared and laid out again: new panels in every seat.
@@ -123,40 +123,40 @@ TEST_F(MainObjectTest, TheSideChannelHandlesOnlyTheSoloChange) {
 
 TEST_F(MainObjectTest, ClearingTheTableDropsTheSeatsTheHandAndTheDealer) {
     playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-    game->initBoxCards();
-    game->initBoxCardOwner();
+    play().initBoxCards();
+    play().initBoxCardOwner();
     game->setDisplayDealerButton(ME);
     game->clearUI();
     for (int p = 1; p <= 4; ++p)
         EXPECT_EQ(panel(p), nullptr);
-    EXPECT_EQ(game->CardOwner, nullptr);
-    EXPECT_EQ(game->dealerId, 0);
-    EXPECT_FALSE(game->dealCards_btn()->visible());
-    EXPECT_EQ(game->effectLayer()->numChildren(), 0);
+    EXPECT_EQ(play().CardOwner, nullptr);
+    EXPECT_EQ(play().dealerId, 0);
+    EXPECT_FALSE(table().dealCards_btn()->visible());
+    EXPECT_EQ(table().effectLayer()->numChildren(), 0);
 }
 
-TEST_F(MainObjectTest, TheOwnClockRunningOutClearsTheNotice) {
+TEST_F(MainObjectTest, TheOwnClockRunningOutSaysSo) {
     playMatchOf({{ME, 1, 1}, {1002, 2, 2}});
-    game->ShowPlayingNotice("{CantDown}");
+    play().ShowPlayingNotice("{CantDown}");
     // Read without the getter, which hides the notice on every access.
-    auto notice = game->getChildByName<runtime::TextField>("TextNotice");
+    auto notice = table().getChildByName<runtime::TextField>("TextNotice");
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), "Không được đánh quân này");
     EXPECT_EQ(notice->alpha(), 1);
-    EXPECT_EQ(game->getChildIndex(notice.get()), game->numChildren() - 1);
+    EXPECT_EQ(table().getChildIndex(notice.get()), table().numChildren() - 1);
     kit::TimeOverEvent other(kit::TimeOverEvent::TIME_OUT, json{{"playerNo", 2}});
     game->dispatchEvent(other);
     EXPECT_EQ(notice->alpha(), 1);
     kit::TimeOverEvent own(kit::TimeOverEvent::TIME_OUT, json{{"playerNo", 1}});
     game->dispatchEvent(own);
-    EXPECT_EQ(notice->text(), "");
-    EXPECT_EQ(notice->alpha(), 0);
+    EXPECT_EQ(notice->text(), "Hết thời gian, bàn đã đi thay bạn.");
+    EXPECT_EQ(notice->alpha(), 1);
 }
 
 TEST_F(MainObjectTest, TheClockOfAPlayerStartsAloneWithTheTurnTime) {
     playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}});
-    game->enableTimer(2, 7);
-    game->enableTimer(3);
+    play().enableTimer(2, 7);
+    play().enableTimer(3);
     // Player 3's clock runs the board's 20 s; player 2's was stopped first.
     std::vector<int> out;
     game->addEventListener<kit::TimeOverEvent>(

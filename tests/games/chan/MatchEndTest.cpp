@@ -69,6 +69,12 @@ TEST(MatchEnd, TheCuocPartAndTheRowsWithTheirRecords) {
     const auto cut = MatchEnd::readCuocPart("7;4_5");
     EXPECT_EQ(cut.codes, (std::vector<int>{4, 5}));
     EXPECT_EQ(cut.points, 0);
+    // Numbers no integer holds are no code and no count; their texts still go to the voice.
+    const auto huge = MatchEnd::readCuocPart("5;1e300_4_-1e300_2147483648_7;1e12;-1e308");
+    EXPECT_EQ(huge.codes, (std::vector<int>{4, 7}));
+    EXPECT_EQ(huge.codeTexts.size(), 5u);
+    EXPECT_EQ(huge.numCuocGa, 0);
+    EXPECT_EQ(huge.points, 0);
     const auto broken = MatchEnd::read(json{"x", json::array()}, "1001,1");
     EXPECT_EQ(broken.rows.size(), 2u);
     EXPECT_FALSE(broken.cuoc.hasCodes);

@@ -19,18 +19,18 @@ class MovesTest : public TableFixture {
   protected:
     MovesTest() {
         room->setVariables(vars({{"rules", "1,2,3,"}, {"rti", 3}}));
-        game->clearForStartMatch();
+        play().clearForStartMatch();
         playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-        game->initBoxCards();
-        game->initBoxCardOwner();
-        game->CardOwner->AddCards({0, 1, 8, 9, 36, 40, 68, 24});
-        game->CardOwner->SortManually();
-        game->CardOwner->Defragment();
-        for (int id : game->CardOwner->Cards) game->CardOwner->GetCard(id)->setVisible(true);
+        play().initBoxCards();
+        play().initBoxCardOwner();
+        play().CardOwner->AddCards({0, 1, 8, 9, 36, 40, 68, 24});
+        play().CardOwner->SortManually();
+        play().CardOwner->Defragment();
+        for (int id : play().CardOwner->Cards) play().CardOwner->GetCard(id)->setVisible(true);
     }
     danhchan::BoxCard& lane(int position) { return *seat(position)->boxCuaChi; }
-    int flights() { return game->effectLayer()->numChildren(); }
-    danhchan::DanhChanUser& me() { return *game->mainBoard.getUserByPlayerNo(1); }
+    int flights() { return table().effectLayer()->numChildren(); }
+    danhchan::DanhChanUser& me() { return *play().mainBoard.getUserByPlayerNo(1); }
 };
 
 TEST_F(MovesTest, AnotherPlayersDiscardFliesFromHisFanIntoHisLane) {
@@ -39,8 +39,8 @@ TEST_F(MovesTest, AnotherPlayersDiscardFliesFromHisFanIntoHisLane) {
     EXPECT_FALSE(lane(3).GetCard(44)->visible());
     EXPECT_TRUE(lane(3).GetCard(44)->highlighted());
     EXPECT_EQ(flights(), 1);
-    EXPECT_EQ(game->mainBoard.previousCard, 44);
-    EXPECT_EQ(game->mainBoard.currentPlayer, 4);
+    EXPECT_EQ(play().mainBoard.previousCard, 44);
+    EXPECT_EQ(play().mainBoard.currentPlayer, 4);
     EXPECT_TRUE(panel(4)->clockRunning());
     EXPECT_TRUE(seat(3)->baoMessageShown());
     loop.advance(320);
@@ -53,14 +53,14 @@ TEST_F(MovesTest, AnotherPlayersDiscardFliesFromHisFanIntoHisLane) {
 }
 
 TEST_F(MovesTest, AnOwnDiscardLeavesTheHandIntoTheListsAndMayLockTheBao) {
-    game->mainBoard.currentPlayer = 1;
+    play().mainBoard.currentPlayer = 1;
     send({{"cmd", 2}, {"pn", 1}, {"c", 24}, {"np", 2}, {"na", 90}, {"b", 2}});
-    EXPECT_EQ(game->CardOwner->GetCard(24), nullptr);
-    EXPECT_EQ(game->CardOwner->TotalCard, 7);
+    EXPECT_EQ(play().CardOwner->GetCard(24), nullptr);
+    EXPECT_EQ(play().CardOwner->TotalCard, 7);
     ASSERT_EQ(flights(), 1);
     // The first red discard of the match announces it.
-    EXPECT_EQ(game->soundController().actionSound.played().back().id, 101);
-    EXPECT_TRUE(game->isBao);
+    EXPECT_EQ(table().soundController().actionSound.played().back().id, 101);
+    EXPECT_TRUE(play().isBao);
     loop.advance(320);
     EXPECT_TRUE(lane(1).GetCard(24)->visible());
     // Discarding 8 with its chắn 9 in the hand: 9 may no longer be discarded or eaten.
@@ -72,23 +72,23 @@ TEST_F(MovesTest, AnOwnDiscardLeavesTheHandIntoTheListsAndMayLockTheBao) {
 }
 
 TEST_F(MovesTest, ADrawIsMaskedAndTheLastCardOfThePileIsAnnounced) {
-    game->mainBoard.previousCard = 3;
+    play().mainBoard.previousCard = 3;
     send({{"cmd", 4}, {"pn", 1}, {"c", 50}, {"np", 1}, {"na", 92}, {"rct", 9}, {"to", 10}});
     ASSERT_EQ(lane(1).Cards, std::vector<int>{50});
     EXPECT_TRUE(lane(1).GetCard(50)->isShowMask);
-    EXPECT_EQ(game->BocNoc_mc()->countText(), "9");
+    EXPECT_EQ(table().BocNoc_mc()->countText(), "9");
     // The card in play the local player let go: its chắn copies 0 and 1 are black-listed.
     EXPECT_NE(std::find(me().ListCardsCantEat.begin(), me().ListCardsCantEat.end(), 0),
               me().ListCardsCantEat.end());
-    EXPECT_EQ(game->mainBoard.previousCard, 50);
+    EXPECT_EQ(play().mainBoard.previousCard, 50);
     loop.advance(220);
     EXPECT_EQ(flights(), 0);
     EXPECT_TRUE(lane(1).GetCard(50)->visible());
     // One card left under bỏ ù: the banner, and the pile goes.
     send({{"cmd", 4}, {"pn", 2}, {"c", 51}, {"np", 2}, {"na", 2}, {"rct", 1}, {"end", true}});
-    EXPECT_FALSE(game->BocNoc_mc()->visible());
-    ASSERT_FALSE(game->showThongBaoKhiVaoGa().items().empty());
-    EXPECT_EQ(game->showThongBaoKhiVaoGa().items().back()->txtThongBao->text(),
+    EXPECT_FALSE(table().BocNoc_mc()->visible());
+    ASSERT_FALSE(table().showThongBaoKhiVaoGa().items().empty());
+    EXPECT_EQ(table().showThongBaoKhiVaoGa().items().back()->txtThongBao->text(),
               "Hết nọc. Chờ vài giây xem có ai ù không.");
     // The end of play: no clock runs after the next action.
     for (int p = 1; p <= 4; ++p) EXPECT_FALSE(panel(p)->clockRunning()) << p;
@@ -100,16 +100,16 @@ TEST_F(MovesTest, APassMovesNothing) {
     send({{"cmd", 5}, {"pn", 1}, {"c", 44}, {"np", 2}, {"na", 90}});
     EXPECT_EQ(lane(4).Cards, std::vector<int>{44});
     EXPECT_TRUE(lane(4).GetCard(44)->highlighted());
-    EXPECT_EQ(game->mainBoard.currentPlayer, 2);
-    EXPECT_EQ(game->soundController().actionSound.played().back().id, 97);
+    EXPECT_EQ(play().mainBoard.currentPlayer, 2);
+    EXPECT_EQ(table().soundController().actionSound.played().back().id, 97);
     EXPECT_EQ(flights(), 0);
 }
 
 TEST_F(MovesTest, AGiveBackLandsInTheReceiversLaneWhoBecomesThePreviousPlayer) {
     send({{"cmd", 6}, {"pn", 2}, {"c", 70}, {"crv", 4}, {"np", 3}, {"na", 2}, {"end", true}});
     ASSERT_EQ(lane(4).Cards, std::vector<int>{70});
-    EXPECT_EQ(game->mainBoard.previousPlayer, 4);
-    EXPECT_EQ(game->mainBoard.currentPlayer, 3);
+    EXPECT_EQ(play().mainBoard.previousPlayer, 4);
+    EXPECT_EQ(play().mainBoard.currentPlayer, 3);
     // The end of play comes after the next action: no clock is left running.
     for (int p = 1; p <= 4; ++p) EXPECT_FALSE(panel(p)->clockRunning()) << p;
     loop.advance(320);
@@ -118,7 +118,7 @@ TEST_F(MovesTest, AGiveBackLandsInTheReceiversLaneWhoBecomesThePreviousPlayer) {
 
 TEST_F(MovesTest, TheMovesOfAPlayerWhoLeftReachHisRows) {
     game->userLeaveGame(1003, 3);
-    auto left = game->getUserseatByPosition(3);
+    auto left = table().getUserseatByPosition(3);
     ASSERT_NE(left, nullptr);
     send({{"cmd", 2}, {"pn", 3}, {"c", 44}, {"np", 4}, {"na", 90}});
     EXPECT_EQ(left->boxCuaChi->Cards, std::vector<int>{44});
@@ -127,22 +127,22 @@ TEST_F(MovesTest, TheMovesOfAPlayerWhoLeftReachHisRows) {
 }
 
 TEST_F(MovesTest, ARefusedMoveShowsItsTextAndGivesTheButtonsBack) {
-    auto& bar = *game->actionButtonsBaiXoe();
-    game->processNextAction(1, 2);
-    game->CardOwner->SelectCard(game->CardOwner->GetCard(36));
+    auto& bar = *table().actionButtonsBaiXoe();
+    play().processNextAction(1, 2);
+    play().CardOwner->SelectCard(play().CardOwner->GetCard(36));
     ASSERT_TRUE(bar.isOn(danhchan::ActionButtonsController::DANH));
     pointer.tap(*bar.baiXoeButtons->btnDanh);
     ASSERT_EQ(movesOf(2).size(), 1u);
     EXPECT_FALSE(bar.isOn(danhchan::ActionButtonsController::DANH));
     send({{"cmd", 2}, {"pn", 1}, {"c", 36}, {"em", "<i>Không</i> được đánh"}});
-    auto notice = game->getChildByName<runtime::TextField>("TextNotice");
+    auto notice = table().getChildByName<runtime::TextField>("TextNotice");
     EXPECT_EQ(notice->text(), "<i>Không</i> được đánh");
     EXPECT_EQ(notice->alpha(), 1);
     EXPECT_TRUE(bar.isOn(danhchan::ActionButtonsController::DANH));
-    EXPECT_EQ(game->CardOwner->GetCard(36)->parent(), game->CardOwner->Box.get());
+    EXPECT_EQ(play().CardOwner->GetCard(36)->parent(), play().CardOwner->Box.get());
     EXPECT_TRUE(lane(1).Cards.empty());
     // A refusal that answers no request of ours changes nothing.
-    game->ShowPlayingNotice("");
+    play().ShowPlayingNotice("");
     send({{"cmd", 5}, {"pn", 2}, {"c", 3}, {"em", "x"}});
     EXPECT_EQ(notice->alpha(), 0);
 }

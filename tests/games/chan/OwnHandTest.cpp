@@ -17,10 +17,10 @@ class OwnHandTest : public TableFixture {
   protected:
     OwnHandTest() {
         playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-        game->initBoxCards();
-        game->initBoxCardOwner();
+        play().initBoxCards();
+        play().initBoxCardOwner();
     }
-    danhchan::BoxCardsOwner& hand() { return *game->CardOwner; }
+    danhchan::BoxCardsOwner& hand() { return *play().CardOwner; }
 
     void deal(const std::vector<int>& ids, bool arranging = false) {
         hand().AddCards(ids);
@@ -48,8 +48,8 @@ class OwnHandTest : public TableFixture {
     }
     void press(int id) { pointer.tap(visiblePoint(*hand().GetCard(id))); }
     void myTurn(int action) {
-        game->mainBoard.currentPlayer = game->MPlayerNo;
-        game->mainBoard.setCurrentAction(action);
+        play().mainBoard.currentPlayer = play().MPlayerNo;
+        play().mainBoard.setCurrentAction(action);
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(OwnHandTest, OnTheOwnTurnAPressRaisesOneCardAndASecondLowersIt) {
 
 TEST_F(OwnHandTest, OffTurnADropAfterAnotherCardMovesTheCardThere) {
     deal({0, 8, 16, 24, 32});
-    game->mainBoard.currentPlayer = 2;
+    play().mainBoard.currentPlayer = 2;
     // Card 0 dropped on card 24: it goes right after it.
     const auto from = visiblePoint(*hand().GetCard(0));
     const auto to = visiblePoint(*hand().GetCard(24));
@@ -154,7 +154,7 @@ TEST_F(OwnHandTest, TheRevealEndsIn1100msWithTheClockAndTheSortedHand) {
     hand().AddCards(dealt);
     hand().CreateArrayRotation(20);
     hand().Defragment();
-    game->mainBoard.currentPlayer = 3;
+    play().mainBoard.currentPlayer = 3;
     std::vector<int> timeOut;
     game->addEventListener<kit::TimeOverEvent>(
         kit::TimeOverEvent::TIME_OUT,

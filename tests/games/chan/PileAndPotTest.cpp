@@ -1,5 +1,5 @@
 // The draw pile and its viewer, a player leaving mid-turn, the server's table notice, the queue
-// of timed notices, the chicken pot and the cước banner of a won match.
+// of timed notices, the chicken pot, the cước banner of a won match and the rules strip.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,10 +21,10 @@ class PileAndPotTest : public TableFixture {
   protected:
     PileAndPotTest() {
         playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-        game->initBoxCards();
+        play().initBoxCards();
     }
     std::string notice() {
-        auto n = game->getChildByName<runtime::TextField>("TextNotice");
+        auto n = table().getChildByName<runtime::TextField>("TextNotice");
         return n && n->alpha() > 0 ? n->text() : "";
     }
 };
@@ -33,7 +33,7 @@ TEST_F(PileAndPotTest, TheViewerLaysSeventeenSideBySideAndEighteenOverlapping) {
     std::vector<int> cards;
     for (int i = 0; i < 17; ++i) cards.push_back(i);
     send({{"cmd", 55}, {"lc", cards}, {"pn", 1}});
-    auto& viewer = game->boxNocCard();
+    auto& viewer = table().boxNocCard();
     EXPECT_EQ(viewer.GetCard(0)->x(), 5);
     EXPECT_EQ(viewer.GetCard(1)->x(), 56);
     EXPECT_EQ(viewer.GetCard(0)->y(), 10);
@@ -45,8 +45,8 @@ TEST_F(PileAndPotTest, TheViewerLaysSeventeenSideBySideAndEighteenOverlapping) {
 }
 
 TEST_F(PileAndPotTest, ThePileButtonComes2500msAfterTheListButNotToTheWinner) {
-    auto& pile = *game->BocNoc_mc();
-    game->playerU = 2;
+    auto& pile = *table().BocNoc_mc();
+    play().playerU = 2;
     send({{"cmd", 55}, {"lc", {1, 2}}, {"pn", 2}});
     loop.advance(2490);
     EXPECT_FALSE(pile.enableXemnoc());
@@ -54,9 +54,9 @@ TEST_F(PileAndPotTest, ThePileButtonComes2500msAfterTheListButNotToTheWinner) {
     EXPECT_TRUE(pile.enableXemnoc());
     EXPECT_TRUE(pile.visible());
     pointer.tap(*pile.xemNoc_btn);
-    EXPECT_TRUE(game->boxNocCard().Box->visible());
+    EXPECT_TRUE(table().boxNocCard().Box->visible());
     // The winner's client hides the pile instead.
-    game->playerU = 1;
+    play().playerU = 1;
     pile.setEnableXemnoc(false);
     send({{"cmd", 55}, {"lc", {1, 2}}, {"pn", 1}});
     loop.advance(2600);
@@ -64,8 +64,8 @@ TEST_F(PileAndPotTest, ThePileButtonComes2500msAfterTheListButNotToTheWinner) {
     EXPECT_FALSE(pile.visible());
     // A pending viewer step does not outlive the match.
     send({{"cmd", 55}, {"lc", {1, 2}}, {"pn", 1}});
-    game->playerU = 2;
-    game->clearForStartMatch();
+    play().playerU = 2;
+    play().clearForStartMatch();
     loop.advance(3000);
     EXPECT_FALSE(pile.enableXemnoc());
 }
@@ -73,19 +73,19 @@ TEST_F(PileAndPotTest, ThePileButtonComes2500msAfterTheListButNotToTheWinner) {
 TEST_F(PileAndPotTest, APlayerLeavingMidTurnKeepsHisRowsAndHandsTheTurnOn) {
     seat(3)->boxCuaChi->AddCardCuaChi(44, 0, false, 3);
     send({{"cmd", 50}, {"pn", 3}, {"np", 1}, {"na", 92}});
-    auto left = game->getUserseatByPosition(3);
+    auto left = table().getUserseatByPosition(3);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->playerNo, 3);
-    EXPECT_EQ(game->getUserSeatByNoPlayer(3), left);
-    EXPECT_EQ(game->mainBoard.currentPlayer, 1);
-    EXPECT_TRUE(game->isCanDuoi);
+    EXPECT_EQ(play().getUserSeatByNoPlayer(3), left);
+    EXPECT_EQ(play().mainBoard.currentPlayer, 1);
+    EXPECT_TRUE(play().isCanDuoi);
     EXPECT_TRUE(panel(1)->clockRunning());
     // The host's own notice later removes the panel; the rows stay.
     game->userLeaveGame(1003, 3);
-    EXPECT_EQ(game->getUserseatByPosition(3), left);
+    EXPECT_EQ(table().getUserseatByPosition(3), left);
     // No next player: the turn is not touched.
     send({{"cmd", 50}, {"pn", 4}, {"np", 0}, {"na", 2}});
-    EXPECT_EQ(game->mainBoard.currentPlayer, 1);
+    EXPECT_EQ(play().mainBoard.currentPlayer, 1);
 }
 
 TEST_F(PileAndPotTest, TheServersTableNoticeIsShownAndHidden) {
@@ -96,7 +96,7 @@ TEST_F(PileAndPotTest, TheServersTableNoticeIsShownAndHidden) {
 }
 
 TEST_F(PileAndPotTest, NoticesStackLiveSevenSecondsAndUNoticesGoAtOnce) {
-    auto& queue = game->showThongBaoKhiVaoGa();
+    auto& queue = table().showThongBaoKhiVaoGa();
     queue.showThongBao("một");
     queue.showThongBao("ù", false);
     queue.showThongBao("hai");
@@ -126,9 +126,9 @@ TEST_F(PileAndPotTest, TheChickenGrowsAtTheRoomsBetTimesTheSetting) {
     };
     for (const auto& c : {Case{"10000", 2, "10.000"}, Case{"9999", 1, "9.999"}, Case{"0", 1, "0"},
                           Case{"", 1, "0"}}) {
-        game->showThongTinBanNuoiGa(c.pot, game->chickenGrownFrom());
-        EXPECT_EQ(game->getGaNuoi()->mcGaNuoi->currentFrame(), c.frame) << c.pot;
-        EXPECT_EQ(game->getGaNuoi()->txtTienNuoiGa->text(), c.shown) << c.pot;
+        table().showThongTinBanNuoiGa(c.pot, play().chickenGrownFrom());
+        EXPECT_EQ(table().getGaNuoi()->mcGaNuoi->currentFrame(), c.frame) << c.pot;
+        EXPECT_EQ(table().getGaNuoi()->txtTienNuoiGa->text(), c.shown) << c.pot;
     }
 }
 
@@ -138,31 +138,31 @@ TEST_F(PileAndPotTest, APotEventMovesThePotAndThePlayersCoin) {
           {"msgg", "Vào gà"},
           {"c", 1500},
           {"tvg", 3}});
-    EXPECT_EQ(game->totalCoinGa, 1500);
-    EXPECT_EQ(game->getGaNuoi()->txtTienNuoiGa->text(), "1.500");
-    ASSERT_EQ(game->showThongBaoKhiVaoGa().items().size(), 1u);
-    EXPECT_TRUE(game->soundController().actionSound.played().empty());
+    EXPECT_EQ(play().totalCoinGa, 1500);
+    EXPECT_EQ(table().getGaNuoi()->txtTienNuoiGa->text(), "1.500");
+    ASSERT_EQ(table().showThongBaoKhiVaoGa().items().size(), 1u);
+    EXPECT_TRUE(table().soundController().actionSound.played().empty());
     send({{"cmd", 13}, {"luvg", json::array()}, {"msgg", "Ăn gà"}, {"c", 0}, {"tvg", 4}});
-    EXPECT_EQ(game->soundController().actionSound.played().back().id, 105);
+    EXPECT_EQ(table().soundController().actionSound.played().back().id, 105);
     // A total of 0 from the pot-total message changes nothing.
     send({{"cmd", 100}, {"gc", 700}});
-    EXPECT_EQ(game->totalCoinGa, 700);
+    EXPECT_EQ(play().totalCoinGa, 700);
     send({{"cmd", 100}, {"gc", 0}});
-    EXPECT_EQ(game->totalCoinGa, 700);
+    EXPECT_EQ(play().totalCoinGa, 700);
 }
 
 TEST_F(PileAndPotTest, TheCuocBannerNamesTheWinnerUnderTheRulesButtonUntilTheNextDeal) {
-    game->showThongTinVanDau("Luật báo");
+    table().showThongTinVanDau("Luật báo");
     // Made on first use, hidden until it is given names, and never in the way of a press.
-    game->showEffectUCuocCoGa("an", std::nullopt);
-    auto banner = game->cuocBanner();
+    table().showEffectUCuocCoGa("an", std::nullopt);
+    auto banner = table().cuocBanner();
     ASSERT_TRUE(banner);
     EXPECT_FALSE(banner->visible());
-    EXPECT_EQ(banner->parent(), game.get());
+    EXPECT_EQ(banner->parent(), &table());
     EXPECT_FALSE(banner->mouseEnabled());
     EXPECT_FALSE(banner->mouseChildren());
 
-    game->showEffectUCuocCoGa("an", std::vector<std::string>{"Xuông", "Thông"}, "Chì sai");
+    table().showEffectUCuocCoGa("an", std::vector<std::string>{"Xuông", "Thông"}, "Chì sai");
     EXPECT_TRUE(banner->visible());
     EXPECT_EQ(banner->txtName->text(), "an xướng cước:");
     EXPECT_EQ(banner->txtCuoc->text(), "Xuông Thông ");
@@ -170,19 +170,84 @@ TEST_F(PileAndPotTest, TheCuocBannerNamesTheWinnerUnderTheRulesButtonUntilTheNex
     EXPECT_EQ(banner->x(), std::trunc((1280 - banner->width()) / 2));
     EXPECT_EQ(banner->y(), 20);
     support::LayoutCheck check(*stage);
-    check.piece("banner", banner).control(game->ruleButton(), "rules button");
+    check.piece("banner", banner).control(table().ruleButton(), "rules button");
     check.expectSound("chan-cuoc-banner");
 
     // A banner without a notice clears the last one; hidden by its clear and at the next deal.
-    game->showEffectUCuocCoGa("u2", std::vector<std::string>{"Chì"});
+    table().showEffectUCuocCoGa("u2", std::vector<std::string>{"Chì"});
     EXPECT_EQ(banner->txtName->text(), "u2 xướng cước:");
     EXPECT_EQ(banner->txtCuocSai->text(), "");
-    game->clearEffectUCuocCoGa();
+    table().clearEffectUCuocCoGa();
     EXPECT_FALSE(banner->visible());
-    game->showEffectUCuocCoGa("u2", std::vector<std::string>{"Chì"});
-    game->clearForStartMatch();
+    table().showEffectUCuocCoGa("u2", std::vector<std::string>{"Chì"});
+    play().clearForStartMatch();
     EXPECT_FALSE(banner->visible());
-    EXPECT_EQ(game->cuocBanner(), banner);
+    EXPECT_EQ(table().cuocBanner(), banner);
+}
+
+// The rules button slides the strip down to y 60 (showing) and back up to y 10 (hidden), in
+// 0.2 s; a press while it is on its way down turns it back up, one on its way up lets it go on.
+TEST_F(PileAndPotTest, TheRulesStripSlidesDownUpAndBackFromHalfWay) {
+    room->setVariables(vars({{"rules", "1,3,"}}));
+    play().getRuleString();
+    auto strip = table().thongTinVanDau();
+    auto button = table().ruleButton();
+    ASSERT_TRUE(strip && button);
+    EXPECT_EQ(strip->y(), 10);
+    EXPECT_EQ(strip->alpha(), 0);
+    const auto at = [&](double y, double alpha) {
+        EXPECT_NEAR(strip->y(), y, 1e-9);
+        EXPECT_NEAR(strip->alpha(), alpha, 1e-9);
+    };
+    const auto between = [&] {
+        EXPECT_GT(strip->y(), 10);
+        EXPECT_LT(strip->y(), 60);
+        EXPECT_GT(strip->alpha(), 0);
+        EXPECT_LT(strip->alpha(), 1);
+    };
+    // A slide takes 0.2 s; it has landed by the frame after.
+    constexpr double SLIDE = 250;
+    pointer.tap(*button);
+    // The button on top of the table, the strip just beneath it.
+    EXPECT_EQ(table().getChildIndex(button.get()), table().numChildren() - 1);
+    EXPECT_EQ(table().getChildIndex(strip.get()), table().numChildren() - 2);
+    loop.advance(100);
+    between();
+    loop.advance(SLIDE - 100);
+    at(60, 1);
+    pointer.tap(*button);
+    loop.advance(SLIDE);
+    at(10, 0);
+
+    // Down half-way, then pressed: it goes back up and stays there.
+    pointer.tap(*button);
+    loop.advance(100);
+    between();
+    const double turnedAt = strip->y();
+    pointer.tap(*button);
+    loop.advance(50);
+    EXPECT_LT(strip->y(), turnedAt);
+    loop.advance(SLIDE);
+    at(10, 0);
+    loop.advance(500);
+    at(10, 0);
+
+    // Up half-way, a press does not turn it: it is not hidden yet, so it goes on up.
+    pointer.tap(*button);
+    loop.advance(SLIDE);
+    at(60, 1);
+    pointer.tap(*button);
+    loop.advance(100);
+    between();
+    pointer.tap(*button);
+    loop.advance(SLIDE);
+    at(10, 0);
+
+    // A board without rules says so on the strip: the button never slides an empty one down.
+    room->setVariables(vars({{"rules", ""}}));
+    play().getRuleString();
+    EXPECT_EQ(strip->txtThongTin->text(), "Không áp dụng luật");
+    EXPECT_GT(strip->bg->width(), 0);
 }
 
 }  // namespace

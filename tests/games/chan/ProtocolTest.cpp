@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "games/chan/protocol/MessageParser.h"
 #include "games/chan/match/ProtocolFactory.h"
-#include "sorv/SF.h"
+#include "games/chan/protocol/MessageParser.h"
+#include "games/shared/match/MatchSkeleton.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -136,7 +136,7 @@ TEST(ChanMessages, MissingKeysReadAsNoCardNoClockNoIdAndZero) {
         EXPECT_EQ(MessageParser::chonNoc(content).chg, 1);
         EXPECT_FALSE(MessageParser::gameData(content).mt);
         EXPECT_EQ(MessageParser::chuaTronBai(content).m, "");
-        EXPECT_FALSE(MessageParser::command(content));
+        EXPECT_FALSE(games::readCommand(content));
     }
 }
 
@@ -144,14 +144,15 @@ TEST(ChanMessages, MistypedValuesReadAsTheirDefaults) {
     const json bad = json::parse(R"({"cmd":"2","c":"45","pn":"1","na":true,"to":"15","em":0,
         "lc":[44,"45",null,45.5,-3,100,101,{"a":1}],"upi":{"uid":1},"gc":"900","end":"yes",
         "chg":7,"luvg":[5,{"uid":"x","gc":"1"}],"csl":["4",9.7],"mt":[7,{"ccl":5,"bct":"7"}]})");
-    EXPECT_FALSE(MessageParser::command(bad));
+    EXPECT_FALSE(games::readCommand(bad));
     const auto discard = MessageParser::danhBai(bad);
     EXPECT_EQ(discard.c, -1);
     EXPECT_EQ(discard.pn, 0);
     EXPECT_EQ(discard.na, 0);
     EXPECT_EQ(discard.to, -1);
     EXPECT_EQ(discard.em, "");  // present, whatever its value: the move was refused
-    EXPECT_EQ(MessageParser::an(bad).lc, (CardList{44, -1, -1, -1, -1, -1, -1, -1}));
+    // The eat's two cards by their places; the rest of the list is not read.
+    EXPECT_EQ(MessageParser::an(bad).lc, (CardList{44, -1}));
     const auto deal = MessageParser::randCard(bad);
     EXPECT_FALSE(deal.upi);
     EXPECT_EQ(deal.gc, 0);
@@ -174,6 +175,50 @@ TEST(ChanMessages, MistypedValuesReadAsTheirDefaults) {
     EXPECT_FALSE(MessageParser::chonNoc({{"chg", 2}}).rct);
     EXPECT_EQ(MessageParser::chonNoc({{"chg", 2}, {"rct", 37}}).rct, 37);
     EXPECT_EQ(cardAt({44}, 1), -1);
+}
+
+// Every card list holds only cards of the deck and no more than that list can hold: a hand, the
+// winner's hand, a chíu's three, a group of the eaten row, a pile, a lane; the players of a
+// match are four at most, and a hand's count of backs is a hand's.
+TEST(ChanMessages, CardListsHoldOnlyCardsAndAtMostWhatTheListCanHold) {
+    json many = json::array(), groups = json::array(), players = json::array();
+    for (int i = 0; i < 8000; ++i) {
+        many.push_back(i % 100);
+        groups.push_back({i % 100, (i + 1) % 100});
+    }
+    for (int p = 1; p <= 9; ++p) players.push_back({{"uid", 1000 + p}, {"pn", p}, {"pos", p}});
+    const json c = {{"lc", many}, {"cbu", many}, {"upi", players},
+                    {"mt", {{{"uid", 1}, {"sc", 2147483647}, {"ccl", groups}, {"bct", many}},
+                            {{"uid", 2}, {"sc", -3}}, {{"uid", 3}}, {{"uid", 4}}, {{"uid", 5}}}}};
+    struct Case {
+        const char* list;
+        size_t size;
+        size_t most;
+    };
+    const auto view = MessageParser::gameData(c);
+    ASSERT_TRUE(view.mt);
+    const auto& first = view.mt->front();
+    const Case cases[] = {
+        {"deal", MessageParser::randCard(c).lc.size(), 20},
+        {"players", MessageParser::randCard(c).upi->size(), 4},
+        {"returning hand", MessageParser::reconnect(c).lc.size(), 20},
+        {"chíu", MessageParser::chiu(c).lc.size(), 3},
+        {"winning hand", MessageParser::userU(c).lc.size(), 25},
+        {"ù cards", MessageParser::userU(c).cbu.size(), 25},
+        {"pile", MessageParser::xemNoc(c).lc.size(), 100},
+        {"lane", first.bct.size(), 100},
+        {"eaten groups", first.ccl.size(), 20},
+        {"snapshot players", view.mt->size(), 4},
+        {"backs", static_cast<size_t>(first.sc), 20},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(k.size, k.most) << k.list;
+    EXPECT_EQ(first.ccl.back(), (CardList{19, 20}));
+    EXPECT_EQ((*view.mt)[1].sc, 0);
+    // What names no card is dropped, and the cards after it are kept.
+    const json damaged = {{"lc", {1, "2", 3.5, -1, 100, 101, nullptr, json::array(), 5}}};
+    EXPECT_EQ(MessageParser::randCard(damaged).lc, (CardList{1, 5}));
+    EXPECT_EQ(MessageParser::chiu({{"lc", {"x", 44, 46, 47, 45}}}).lc, (CardList{44, 46, 47}));
 }
 
 // Records what the handlers hand on.
@@ -202,12 +247,13 @@ struct Recorder : PlayMoveListener {
     void claimRefused(const std::string& em) override { seen.push_back("refused: " + em); }
 };
 
+// The match skeleton with the game's handlers, applying to a recorder.
 struct ChanProtocolFactory : ::testing::Test {
-    ChanProtocolFactory() { sorv::SF::isShowLog = true; }
-    ~ChanProtocolFactory() override { sorv::SF::isShowLog = false; }
-    void play(const json& content) { factory.playMove(content); }
+    void play(const json& content) { match.playMove(content); }
+    size_t handlerCount() const { return match.listHandler.listHandler.size(); }
+    IProtocol* getHandler(int cmd) { return match.listHandler.handler(cmd); }
     Recorder recorder;
-    ProtocolFactory factory{recorder};
+    games::MatchSkeleton<int, IProtocol> match{ProtocolFactory::table(recorder)};
     support::LogCapture log;
 };
 
@@ -244,15 +290,15 @@ TEST_F(ChanProtocolFactory, EachCommandReachesItsHandlerAndARefusedMoveIsDropped
 }
 
 TEST_F(ChanProtocolFactory, OneHandlerPerIdIsMadeOnFirstUseAndKept) {
-    EXPECT_EQ(factory.handlerCount(), 0u);
-    IProtocol* deal = factory.getHandler(0);
+    EXPECT_EQ(handlerCount(), 0u);
+    IProtocol* deal = getHandler(0);
     ASSERT_NE(deal, nullptr);
     play({{"cmd", 0}});
     play({{"cmd", 0}, {"lc", {1, 2}}});
-    EXPECT_EQ(factory.getHandler(0), deal);
-    EXPECT_EQ(factory.handlerCount(), 1u);
-    EXPECT_EQ(factory.getHandler(1), nullptr);
-    EXPECT_EQ(factory.handlerCount(), 1u);
+    EXPECT_EQ(getHandler(0), deal);
+    EXPECT_EQ(handlerCount(), 1u);
+    EXPECT_EQ(getHandler(1), nullptr);
+    EXPECT_EQ(handlerCount(), 1u);
 }
 
 TEST_F(ChanProtocolFactory, ADelayedStepKeepsItsOwnMessage) {
@@ -275,7 +321,7 @@ TEST_F(ChanProtocolFactory, IdsWithoutAHandlerAndMessagesWithoutACommandOnlyLeav
                              "There is no command name = 12", "There is no command name = -4",
                              "There is no command name = \"0\"", "There is no command name = null"})
         EXPECT_TRUE(log.contains(line)) << line;
-    EXPECT_EQ(factory.handlerCount(), 0u);
+    EXPECT_EQ(handlerCount(), 0u);
 }
 
 }  // namespace

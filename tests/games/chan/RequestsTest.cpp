@@ -4,7 +4,8 @@
 #include <string>
 
 #include "games/chan/protocol/DanhChanRequests.h"
-#include "sorv/SF.h"
+#include "host/api/IOutbox.h"
+#include "sorv/SorvClient.h"
 #include "sorv/SorvFixture.h"
 #include "support/GameServer.h"
 
@@ -13,13 +14,24 @@ namespace {
 using danhchan::DanhChanRequests;
 using nlohmann::json;
 
+// The game's outbox over the socket client, as the host's is.
+class SocketOutbox : public host::IOutbox {
+  public:
+    explicit SocketOutbox(sorv::SorvClient& client) : client_(client) {}
+    bool send(const std::string& command, json content) override {
+        return client_.sendRequestIfConnected(sorv::RequestCommand(command, std::move(content)));
+    }
+    void sendExtCommandRequest() override {}
+    runtime::ListenerHandle onConnectionClosed(std::function<void()>) override { return {}; }
+    void trace(const std::string& line) override { client_.trace(line); }
+
+  private:
+    sorv::SorvClient& client_;
+};
+
 class ChanRequests : public sorvtest::SorvFixture {
   protected:
-    ChanRequests() : key(server.socketKey()) {
-        client->defaultSocket = key;
-        sorv::SF::socket = client;
-    }
-    ~ChanRequests() override { sorv::SF::socket = nullptr; }
+    ChanRequests() : key(server.socketKey()) { client->defaultSocket = key; }
 
     void connect() {
         client->connectSocket(key, 3000, 0, 30000);
@@ -40,72 +52,73 @@ class ChanRequests : public sorvtest::SorvFixture {
     support::GameServer server;
     std::string key;
     size_t seen = 1;
+    SocketOutbox outbox{*client};
+    DanhChanRequests requests{outbox};
 };
 
 TEST_F(ChanRequests, EachSenderPutsItsExactContentOnTheWire) {
     connect();
     struct Case {
         const char* name;
-        std::function<bool()> send;
+        std::function<bool(DanhChanRequests&)> send;
         const char* wire;
     };
     const Case cases[] = {
-        {"discard", [] { return DanhChanRequests::sendDanhBai(45); },
+        {"discard", [](DanhChanRequests& r) { return r.sendDanhBai(45); },
          R"({"c":"g","p":{"c":45,"cmd":2}})"},
-        {"eat", [] { return DanhChanRequests::sendAnBai(2, 1, 44, 45); },
+        {"eat", [](DanhChanRequests& r) { return r.sendAnBai(2, 1, 44, 45); },
          R"({"c":"g","p":{"c":44,"ca":45,"cmd":3,"pn":2,"prp":1}})"},
-        {"draw", [] { return DanhChanRequests::sendBocNoc(3); },
+        {"draw", [](DanhChanRequests& r) { return r.sendBocNoc(3); },
          R"({"c":"g","p":{"cmd":4,"crt":"","pn":3}})"},
-        {"pass", [] { return DanhChanRequests::sendDuoi(1, 45); },
+        {"pass", [](DanhChanRequests& r) { return r.sendDuoi(1, 45); },
          R"({"c":"g","p":{"c":45,"cmd":5,"pn":1}})"},
-        {"give back", [] { return DanhChanRequests::sendTraCua(7); },
+        {"give back", [](DanhChanRequests& r) { return r.sendTraCua(7); },
          R"({"c":"g","p":{"c":7,"cmd":6}})"},
         {"chíu",
-         [] {
-             return DanhChanRequests::sendChiu(4, 45, {9, 47, 44, 46});
+         [](DanhChanRequests& r) {
+             return r.sendChiu(4, 45, {9, 47, 44, 46});
          },
          R"({"c":"g","p":{"c":45,"cmd":8,"lc":[44,46,47],"pn":4}})"},
         {"cước",
-         [] {
-             return DanhChanRequests::sendListCuoc(2, {{15, 3}, {5, 1}, {6, 1}, {99, 1}});
+         [](DanhChanRequests& r) {
+             return r.sendListCuoc(2, {{15, 3}, {5, 1}, {6, 1}, {99, 1}});
          },
          R"({"c":"g","p":{"cmd":96,"csl":[11,4,5],"pn":2}})"},
-        {"no cước", [] { return DanhChanRequests::sendListCuoc(1, {}); },
+        {"no cước", [](DanhChanRequests& r) { return r.sendListCuoc(1, {}); },
          R"({"c":"g","p":{"cmd":96,"csl":[],"pn":1}})"},
-        {"pile group", [] { return DanhChanRequests::sendChonNoc(3); },
+        {"pile group", [](DanhChanRequests& r) { return r.sendChonNoc(3); },
          R"({"c":"g","p":{"chg":3,"cmd":97}})"},
-        {"ù", [] { return DanhChanRequests::sendU(); }, R"({"c":"g","p":{"cmd":98}})"},
-        {"time-out", [] { return DanhChanRequests::sendTimeOut(2); },
+        {"ù", [](DanhChanRequests& r) { return r.sendU(); }, R"({"c":"g","p":{"cmd":98}})"},
+        {"time-out", [](DanhChanRequests& r) { return r.sendTimeOut(2); },
          R"({"c":"g","p":{"cmd":91}})"},
-        {"give up chíu", [] { return DanhChanRequests::sendBoChiu(2, 45); },
+        {"give up chíu", [](DanhChanRequests& r) { return r.sendBoChiu(2, 45); },
          R"({"c":"g","p":{"c":45,"cmd":95,"pn":2}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(c.send());
+        EXPECT_TRUE(c.send(requests));
         EXPECT_EQ(nextFrame(), c.wire);
     }
 }
 
 TEST_F(ChanRequests, AChiuWithoutTheThreeOtherCopiesIsNotSent) {
     connect();
-    EXPECT_FALSE(DanhChanRequests::sendChiu(4, 45, {44, 46, 9}));
-    EXPECT_FALSE(DanhChanRequests::sendChiu(4, -1, {44, 46, 47}));
+    EXPECT_FALSE(requests.sendChiu(4, 45, {44, 46, 9}));
+    EXPECT_FALSE(requests.sendChiu(4, -1, {44, 46, 47}));
     EXPECT_TRUE(traced("DanhChan request 8 not sent"));
-    EXPECT_TRUE(DanhChanRequests::sendU());  // the next frame is the claim
+    EXPECT_TRUE(requests.sendU());  // the next frame is the claim
     EXPECT_EQ(nextFrame(), R"({"c":"g","p":{"cmd":98}})");
 }
 
 TEST_F(ChanRequests, ASendThatCannotGoIsTracedAndAnsweredFalse) {
-    EXPECT_FALSE(DanhChanRequests::sendDanhBai(3));  // not connected yet
+    EXPECT_FALSE(requests.sendDanhBai(3));  // not connected yet
     EXPECT_TRUE(traced(R"(request "g" not sent, the game connection is down)"));
 
     client->defaultSocket = "";
-    EXPECT_FALSE(DanhChanRequests::sendU());
+    EXPECT_FALSE(requests.sendU());
     EXPECT_TRUE(traced(R"(not sent, the game connection is down: {"cmd":98})"));
 
-    sorv::SF::socket = nullptr;
-    EXPECT_FALSE(DanhChanRequests::sendBocNoc(1));
+    EXPECT_FALSE(requests.sendBocNoc(1));
     EXPECT_EQ(server.frameCount(0), 0u);
 }
 

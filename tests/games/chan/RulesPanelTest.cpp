@@ -154,11 +154,11 @@ TEST_F(RulesPanelTest, TheInvitationAndTheSummaryAreTheHostsTexts) {
         const char* summary;
     };
     for (const auto& c : {Case{"1", "Luật báo"}, Case{"2,6", "Không áp dụng luật báo, Bỏ ù, Chơi nuôi gà"},
-                          Case{"6,1", "Luật báo, Chơi nuôi gà"}, Case{"", ""},
+                          Case{"6,1", "Luật báo, Chơi nuôi gà"}, Case{"", "Không áp dụng luật"},
                           Case{"1,9,", "Luật báo"}}) {
         room->setVariables(vars({{"rules", c.rules}}));
-        game->getRuleString();
-        EXPECT_EQ(game->thongtinvandau, c.summary) << c.rules;
+        play().getRuleString();
+        EXPECT_EQ(play().thongtinvandau, c.summary) << c.rules;
     }
 }
 

@@ -32,7 +32,7 @@ class ScriptedMatchTest : public TableFixture,
   protected:
     ScriptedMatchTest() : TableFixture(std::get<0>(GetParam())) {
         room->setVariables(vars({{"rules", "3,"}, {"rti", 3}}));
-        game->dealRandom = [] { return 0.5; };
+        play().dealRandom = [] { return 0.5; };
     }
     double uidAt(int position) { return panel(position) ? static_cast<double>(panel(position)->UserId) : 0; }
     // Player n sits at position n.
@@ -50,10 +50,10 @@ class ScriptedMatchTest : public TableFixture,
         return m;
     }
     void expectTableAsModel(const ChanMatch& m, const std::string& when) {
-        const int me = game->MPlayerNo;
+        const int me = play().MPlayerNo;
         if (me > 0) {
-            ASSERT_NE(game->CardOwner, nullptr) << when;
-            EXPECT_EQ(sorted(game->CardOwner->Cards), sorted(m.seat(me).hand)) << when;
+            ASSERT_NE(play().CardOwner, nullptr) << when;
+            EXPECT_EQ(sorted(play().CardOwner->Cards), sorted(m.seat(me).hand)) << when;
         }
         for (int p = 1; p <= 4; ++p) {
             auto rows = seat(p);
@@ -103,7 +103,7 @@ TEST_P(ScriptedMatchTest, AMatchPlaysFromTheDealToItsResult) {
     send({{"cmd", 97}, {"chg", 3}, {"cfp", m.cardFirstPlay()}, {"pgf", 1}, {"na", m.currentAction()},
           {"rct", static_cast<int>(m.pile().size())}});
     loop.advance(2500);
-    ASSERT_EQ(game->MPlayerNo, me);
+    ASSERT_EQ(play().MPlayerNo, me);
     expectTableAsModel(m, "after the deal");
     std::vector<ChanMatch::Step> steps = dealt.steps;
     int messages = 0;
@@ -136,14 +136,14 @@ TEST_P(ScriptedMatchTest, AMatchPlaysFromTheDealToItsResult) {
                    std::to_string(p) + ",,0,0,0,0,0,0,1," + (winner ? "1" : "0");
     }
     if (won) {
-        EXPECT_EQ(game->boxCardU().Cards.size(), 20u);
-        EXPECT_EQ(game->mainBoard.isDangXuongCuoc, m.winner() == me);
+        EXPECT_EQ(table().boxCardU().Cards.size(), 20u);
+        EXPECT_EQ(play().mainBoard.isDangXuongCuoc, m.winner() == me);
     }
     EXPECT_EQ(host->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(
                   rd, records + (won ? "@5;1;0;3" : "@0*")),
               "");
     loop.advance(3000);
-    auto* popup = game->compoMatchResultIfAny();
+    auto* popup = table().compoMatchResultIfAny();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->visible());
     EXPECT_EQ(popup->rows().size(), 4u);

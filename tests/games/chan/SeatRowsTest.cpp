@@ -16,7 +16,7 @@ class SeatRowsTest : public TableFixture {
   protected:
     SeatRowsTest() {
         playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-        game->initBoxCards();
+        play().initBoxCards();
     }
     danhchan::UserSeat_mc& own() { return *seat(1); }
     void boU(bool on) { room->setVariables(vars({{"rules", on ? "1,2,3," : "1,3,"}})); }
@@ -110,7 +110,8 @@ TEST_F(SeatRowsTest, ADiscardShowsHighlightedAfterHalfASecondAndTheLaneKeepsItsB
 TEST_F(SeatRowsTest, ACountdownRingGoesOnOverTheEatenCopy) {
     boU(true);
     auto& lane = *seat(2)->boxCuaChi;
-    auto discard = lane.AddCardCuaChi(17, 500, false, 2);
+    // The lanes count down as the match tells them: under the room's bỏ ù.
+    auto discard = lane.AddCardCuaChi(17, 500, false, 2, play().hasRuleBoU());
     ASSERT_NE(discard, nullptr);
     ASSERT_TRUE(discard->cardTimer->isRunning);
     loop.advance(4500);
@@ -134,7 +135,7 @@ TEST_F(SeatRowsTest, ACountdownRingGoesOnOverTheEatenCopy) {
     EXPECT_EQ(eaten->cardTimer->ringFrame(), 0);
     // Without bỏ ù no ring starts.
     boU(false);
-    EXPECT_FALSE(lane.AddCardCuaChi(18, 500, false, 2)->cardTimer->isRunning);
+    EXPECT_FALSE(lane.AddCardCuaChi(18, 500, false, 2, play().hasRuleBoU())->cardTimer->isRunning);
 }
 
 TEST_F(SeatRowsTest, TheShadeOfADrawnCardGoesOntoItsEatenCopy) {
@@ -207,7 +208,7 @@ TEST_F(SeatRowsTest, EachSeatPlacesItsPartsByItsIndex) {
     }
     // Outside a panel, alignUI from the panel changes nothing.
     danhchan::UserSeat_mc loose;
-    loose.init(*game);
+    loose.init(table());
     loose.initBoxCards(2);
     EXPECT_EQ(loose.boxCuaChi->Box->x(), 0);
 }

@@ -42,10 +42,10 @@ TEST_P(RotationTest, TheLocalSeatIsAtTheBottomAndTheOthersGoRound) {
         auto shownPanel = panel(p);
         const runtime::DisplayObject* shown =
             shownPanel ? static_cast<runtime::DisplayObject*>(shownPanel.get())
-                       : static_cast<runtime::DisplayObject*>(game->getPosition(p).get());
+                       : static_cast<runtime::DisplayObject*>(table().getPosition(p).get());
         ASSERT_NE(shown, nullptr) << p;
         EXPECT_EQ(slotOf(*shown), k) << "position " << p;
-        EXPECT_EQ(game->listDisplayObjects[static_cast<size_t>(k - 1)].get(), shown) << k;
+        EXPECT_EQ(play().listDisplayObjects[static_cast<size_t>(k - 1)].get(), shown) << k;
         if (shownPanel) {
             EXPECT_EQ(shownPanel->IndexStartFromMe, k);
             EXPECT_EQ(seat(p)->indexStartFromMe, k);
@@ -55,9 +55,9 @@ TEST_P(RotationTest, TheLocalSeatIsAtTheBottomAndTheOthersGoRound) {
     }
     const int free = r.positionAt[4];
     EXPECT_EQ(panel(free), nullptr);
-    EXPECT_TRUE(game->getPosition(free)->visible());
-    EXPECT_EQ(game->positionState(free), r.myPosition > 0 ? PS::INVITE : PS::SIT);
-    EXPECT_EQ(game->MPlayerNo == 0, r.myPosition < 0);
+    EXPECT_TRUE(table().getPosition(free)->visible());
+    EXPECT_EQ(table().positionState(free), r.myPosition > 0 ? PS::INVITE : PS::SIT);
+    EXPECT_EQ(play().MPlayerNo == 0, r.myPosition < 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, RotationTest,
@@ -77,8 +77,8 @@ TEST_F(SeatsTest, FourSeatsWhateverTheHostsSeatCount) {
     EXPECT_EQ(host->global->maxPlayer, 9);
     for (int p = 1; p <= 4; ++p)
         EXPECT_NE(panel(p), nullptr) << p;
-    EXPECT_EQ(game->getChildByName("position_5"), nullptr);
-    EXPECT_EQ(game->listDisplayObjects.size(), 4u);
+    EXPECT_EQ(table().getChildByName("position_5"), nullptr);
+    EXPECT_EQ(play().listDisplayObjects.size(), 4u);
     EXPECT_EQ(game->getChildObjectbyName("compoUserInfoPlay_2"), panel(2));
     EXPECT_NE(game->getChildObjectbyName("chiaBaiTest"), nullptr);
 }
@@ -90,22 +90,22 @@ TEST_F(SeatsTest, EmptySeatClicksByStateAndByWhoClicks) {
         host->addEventListener<kit::DataEvent>(
             type, [&, type](kit::DataEvent& e) { events.emplace_back(type, e.data()); });
     seatBoard(2, {1});
-    ASSERT_EQ(game->positionState(3), PS::INVITE);
-    pointer.tap(*game->getPosition(3));
+    ASSERT_EQ(table().positionState(3), PS::INVITE);
+    pointer.tap(*table().getPosition(3));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].first, kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE);
     EXPECT_EQ(events[0].second, json({{"position", 3}}));
     // A locked board: the owner keeps inviting, the others see a lock that does nothing.
     game->setLockBoard(true);
-    EXPECT_EQ(game->positionState(3), PS::INVITE);
+    EXPECT_EQ(table().positionState(3), PS::INVITE);
     seatBoard(-1, {1}, {{"ttp", 1}}, 1002);
-    ASSERT_EQ(game->positionState(4), PS::SIT);
+    ASSERT_EQ(table().positionState(4), PS::SIT);
     game->setLockBoard(true);
-    EXPECT_EQ(game->positionState(4), PS::LOCK);
-    pointer.tap(*game->getPosition(4));
+    EXPECT_EQ(table().positionState(4), PS::LOCK);
+    pointer.tap(*table().getPosition(4));
     EXPECT_EQ(events.size(), 1u);
     game->setLockBoard(false);
-    pointer.tap(*game->getPosition(4));
+    pointer.tap(*table().getPosition(4));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].first, kit::JoinBoardEvent::USER_SIT_TO_PLAY);
     EXPECT_EQ(events[1].second, json({{"position", 4}}));
@@ -116,10 +116,10 @@ TEST_F(SeatsTest, ASoloBoardShowsTwoSeatsFacingEachOther) {
     EXPECT_EQ(slotOf(*panel(2)), 1);
     EXPECT_EQ(panel(2)->IndexStartFromMe, 1);
     // The seat two further on waits at the top.
-    EXPECT_TRUE(game->getPosition(4)->visible());
-    EXPECT_EQ(slotOf(*game->getPosition(4)), 3);
-    EXPECT_FALSE(game->getPosition(1)->visible());
-    EXPECT_FALSE(game->getPosition(3)->visible());
+    EXPECT_TRUE(table().getPosition(4)->visible());
+    EXPECT_EQ(slotOf(*table().getPosition(4)), 3);
+    EXPECT_FALSE(table().getPosition(1)->visible());
+    EXPECT_FALSE(table().getPosition(3)->visible());
     // A viewer sees the owner at the bottom.
     seatBoard(-1, {1, 3}, {{"isolo", true}, {"ttp", 2}}, 1003);
     EXPECT_EQ(slotOf(*panel(3)), 1);
@@ -129,16 +129,16 @@ TEST_F(SeatsTest, ASoloBoardShowsTwoSeatsFacingEachOther) {
 
 TEST_F(SeatsTest, ANewcomerGetsASeatAndTheOwnerTheDealButton) {
     seatBoard(2, {0}, {{"ttp", 1}});
-    ASSERT_FALSE(game->dealCards_btn()->visible());
+    ASSERT_FALSE(table().dealCards_btn()->visible());
     enter(room, 1009, 4, {{"nn", "moi"}, {"c", 123}});
     game->addUserSit(1009);
     ASSERT_NE(panel(4), nullptr);
     EXPECT_EQ(panel(4)->NickName(), "moi");
     EXPECT_EQ(panel(4)->IndexStartFromMe, 3);
     EXPECT_EQ(seat(4)->indexStartFromMe, 3);
-    EXPECT_FALSE(game->getPosition(4)->visible());
+    EXPECT_FALSE(table().getPosition(4)->visible());
     // No dealer known yet: the room's owner (the local user) may deal at once.
-    EXPECT_TRUE(game->dealCards_btn()->visible());
+    EXPECT_TRUE(table().dealCards_btn()->visible());
     // An unknown user or a viewer changes nothing.
     game->addUserSit(5555);
     enter(room, 1010, -1);
@@ -151,67 +151,67 @@ TEST_F(SeatsTest, TheOwnerMarkFollowsTheOwner) {
     game->updateBoardOwner(ME, 1003);
     EXPECT_FALSE(panel(2)->IsOwner());
     EXPECT_TRUE(panel(3)->IsOwner() || panel(4)->IsOwner() || panel(1)->IsOwner());
-    EXPECT_TRUE(game->getCompoUserInfoPlayByUserId(1003)->IsOwner());
+    EXPECT_TRUE(table().getCompoUserInfoPlayByUserId(1003)->IsOwner());
 }
 
 TEST_F(SeatsTest, APlayerWhoLeavesAMatchLeavesHisRowsOnTheTable) {
     // Positions 2 (me), 1, 3, 4 with player numbers 1..4 in turn order.
     playMatchOf({{ME, 1, 2}, {1002, 4, 1}, {1003, 2, 3}, {1004, 3, 4}});
-    game->initBoxCards();
+    play().initBoxCards();
     seat(3)->boxCuaChi->AddCardCuaChi(40, 0, false, 2);
     game->userLeaveGame(1003, 3);
     EXPECT_EQ(panel(3), nullptr);
-    auto left = game->getUserseatByPosition(3);
+    auto left = table().getUserseatByPosition(3);
     ASSERT_NE(left, nullptr);
-    EXPECT_EQ(left->parent(), game.get());
+    EXPECT_EQ(left->parent(), &table());
     EXPECT_EQ(left->playerNo, 2);
     EXPECT_EQ(left->indexStartFromMe, 2);
     EXPECT_EQ(left->boxCuaChi->Cards, std::vector<int>{40});
     // Moves that name his player number still reach his rows.
-    EXPECT_EQ(game->getUserSeatByNoPlayer(2), left);
-    EXPECT_EQ(game->getUserSeatByNoPlayer(3), seat(4));
-    EXPECT_TRUE(game->getPosition(3)->visible());
-    EXPECT_EQ(game->positionState(3), PS::INVITE);
+    EXPECT_EQ(play().getUserSeatByNoPlayer(2), left);
+    EXPECT_EQ(play().getUserSeatByNoPlayer(3), seat(4));
+    EXPECT_TRUE(table().getPosition(3)->visible());
+    EXPECT_EQ(table().positionState(3), PS::INVITE);
     // The local user sits elsewhere: the rows follow their position's new slot.
     room->removeUser(*room->getUserById(1003));
     room->removeUser(*room->getUserById(ME));
     enter(room, ME, 4, {{"nn", "an"}}, true);
     room->removeUser(*room->getUserById(1004));
     host->gameScreen->updatePosition(room, false);
-    ASSERT_EQ(game->getUserseatByPosition(3), left);
+    ASSERT_EQ(table().getUserseatByPosition(3), left);
     EXPECT_EQ(left->indexStartFromMe, 4);
-    EXPECT_EQ(left->x(), game->getPosition(3)->x());
+    EXPECT_EQ(left->x(), table().getPosition(3)->x());
     // Someone takes the seat: the rows go.
     enter(room, 1020, 3, {{"nn", "khach"}});
     host->gameScreen->updatePosition(room, false);
-    EXPECT_EQ(game->getUserseatByPosition(3), nullptr);
+    EXPECT_EQ(table().getUserseatByPosition(3), nullptr);
 }
 
 TEST_F(SeatsTest, LeavingOutsideAMatchLeavesNothingAndTheOwnHandGoesWithTheOwnSeat) {
     game->userLeaveGame(1003, 3);
-    EXPECT_EQ(game->getUserseatByPosition(3), nullptr);
+    EXPECT_EQ(table().getUserseatByPosition(3), nullptr);
     // In a match, the local player's leaving drops the hand.
     playMatchOf({{ME, 1, 2}, {1002, 2, 1}, {1004, 3, 4}});
-    game->initBoxCards();
-    game->initBoxCardOwner();
-    ASSERT_NE(game->CardOwner, nullptr);
-    game->CardOwner->AddCards({1, 2, 3});
-    const auto box = game->CardOwner->Box;
+    play().initBoxCards();
+    play().initBoxCardOwner();
+    ASSERT_NE(play().CardOwner, nullptr);
+    play().CardOwner->AddCards({1, 2, 3});
+    const auto box = play().CardOwner->Box;
     game->userLeaveGame(ME, 2);
-    EXPECT_EQ(game->CardOwner, nullptr);
-    ASSERT_NE(game->getUserseatByPosition(2), nullptr);
+    EXPECT_EQ(play().CardOwner, nullptr);
+    ASSERT_NE(table().getUserseatByPosition(2), nullptr);
     EXPECT_EQ(box->numChildren(), 0);
 }
 
 // A table whose seat view fails for the seat shown on the right.
-class FailingRightSeat : public danhchan::DanhChan {
+class FailingRightSeat : public danhchan::DisplayController {
   public:
-    using DanhChan::DanhChan;
+    using DisplayController::DisplayController;
 
   protected:
     void alignSeatView(host::SeatPanel& panel, int index) override {
         if (index == 2) throw std::runtime_error("no art");
-        DanhChan::alignSeatView(panel, index);
+        DisplayController::alignSeatView(panel, index);
     }
 };
 
@@ -219,7 +219,8 @@ class FaultySeatTest : public TableFixture {
   protected:
     FaultySeatTest()
         : TableFixture(1, 1280, 720, [](const host::GameServices& s) {
-              return std::make_shared<FailingRightSeat>(s);
+              return std::make_shared<danhchan::DanhChan>(
+                  s, std::make_shared<FailingRightSeat>(s));
           }) {}
 };
 

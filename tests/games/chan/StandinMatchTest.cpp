@@ -62,13 +62,13 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
             });
     }
 
-    danhchan::ActionButtonsController& bar() { return *game->actionButtonsBaiXoe(); }
+    danhchan::ActionButtonsController& bar() { return *table().actionButtonsBaiXoe(); }
 
     bool myTurn() override {
         const json s = state();
-        return s["running"] == true && s["phase"] == "playing" && game->MPlayerNo > 0 &&
-               s["turn"] == game->MPlayerNo && game->mainBoard.currentPlayer == game->MPlayerNo &&
-               game->CardOwner && !game->CardOwner->Cards.empty() && !game->huChiaBaiIfAny();
+        return s["running"] == true && s["phase"] == "playing" && play().MPlayerNo > 0 &&
+               s["turn"] == play().MPlayerNo && play().mainBoard.currentPlayer == play().MPlayerNo &&
+               play().CardOwner && !play().CardOwner->Cards.empty() && !table().huChiaBaiIfAny();
     }
 
     // Tapped when shown; whether it was.
@@ -79,11 +79,11 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
         return true;
     }
     bool selectAndTap(int card, const std::shared_ptr<runtime::SimpleButton>& b) {
-        auto sprite = game->CardOwner->GetCard(card);
+        auto sprite = play().CardOwner->GetCard(card);
         if (!sprite) return false;
-        game->CardOwner->SelectCard(sprite);
+        play().CardOwner->SelectCard(sprite);
         if (tap(b)) return true;
-        game->CardOwner->UnSelectCard();
+        play().CardOwner->UnSelectCard();
         return false;
     }
 
@@ -94,7 +94,7 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
         const int action = s["action"];
         const int inPlay = s["card"];
         const size_t sent = server->commandsFrom(kTester).size();
-        const auto hand = game->CardOwner->Cards;
+        const auto hand = play().CardOwner->Cards;
         auto& b = *bar().baiXoeButtons;
         bool done = false;
         if (action == 94 || action == 88 || action == 89) done = tap(b.btnChiu);
@@ -102,7 +102,7 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
             for (int card : hand)
                 if (!done && (R::isChan(card, inPlay) || R::isCa(card, inPlay)))
                     done = selectAndTap(card, b.btnAn);
-            if (!done) done = tap(b.btnDuoi) || tap(game->BocNoc_mc()->bocNoc_btn);
+            if (!done) done = tap(b.btnDuoi) || tap(table().BocNoc_mc()->bocNoc_btn);
         }
         if (!done && (action == 2 || action == 6))
             for (int card : hand)
@@ -186,16 +186,16 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
         const json s = state();
         if (s["running"] != true || s["phase"] != "playing") return;
         ++checks;
-        EXPECT_EQ(game->mainBoard.currentPlayer, s["turn"].get<int>());
+        EXPECT_EQ(play().mainBoard.currentPlayer, s["turn"].get<int>());
         // The clock runs on the turn's seat (a chíu offer to another runs none).
-        if (auto onTurn = game->getCompoUserInfoPlayByPlayerNo(s["turn"]); onTurn && s["action"] != 94) {
+        if (auto onTurn = play().getCompoUserInfoPlayByPlayerNo(s["turn"]); onTurn && s["action"] != 94) {
             EXPECT_TRUE(onTurn->clockRunning());
         }
-        EXPECT_EQ(game->BocNoc_mc()->numRemainCard(), static_cast<int>(s["pile"].size()));
+        EXPECT_EQ(table().BocNoc_mc()->numRemainCard(), static_cast<int>(s["pile"].size()));
         for (size_t i = 0; i < s["players"].size(); ++i) {
             const json& p = s["players"][i];
             const int pn = p["pn"];
-            const auto* record = game->mainBoard.getUserByPlayerNo(pn);
+            const auto* record = play().mainBoard.getUserByPlayerNo(pn);
             ASSERT_NE(record, nullptr) << pn;
             EXPECT_EQ(record->userId, p["uid"].get<double>()) << pn;
             EXPECT_EQ(record->position, p["pos"].get<int>()) << pn;
@@ -204,16 +204,16 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
             EXPECT_EQ(seatPanel->UserId.get(), p["uid"].get<double>()) << pn;
             EXPECT_EQ(seatPanel->NoPlayer(), pn);
             EXPECT_EQ(seatPanel->Coin(), server->coin(p["uid"].get<int64_t>())) << pn;
-            auto seat = game->getUserSeatByNoPlayer(pn);
+            auto seat = play().getUserSeatByNoPlayer(pn);
             ASSERT_NE(seat, nullptr) << pn;
-            if (resumedFrom && pn != game->MPlayerNo) {
+            if (resumedFrom && pn != play().MPlayerNo) {
                 EXPECT_EQ(seat->boxCardXoe->backCount(), (*resumedFrom)["mt"][i]["sc"]) << pn;
             }
             EXPECT_EQ(sorted(seat->boxCuaChi->Cards), sorted(p["lane"].get<std::vector<int>>())) << pn;
             EXPECT_EQ(sorted(seat->boxCardWin->Cards), flat(p["eaten"])) << pn;
-            if (pn == game->MPlayerNo) {
-                ASSERT_TRUE(game->CardOwner);
-                EXPECT_EQ(sorted(game->CardOwner->Cards), sorted(p["hand"].get<std::vector<int>>()));
+            if (pn == play().MPlayerNo) {
+                ASSERT_TRUE(play().CardOwner);
+                EXPECT_EQ(sorted(play().CardOwner->Cards), sorted(p["hand"].get<std::vector<int>>()));
             }
         }
     }

@@ -54,10 +54,13 @@ class ModuleFixture : public hosttest::HostFixture {
         host->createResources(game, hosttest::hostSettings(), gameConfig());
     }
 
-    std::shared_ptr<host::SeatPanel> panel(int position) { return game->panelAt(position); }
+    // The game's table and its match.
+    danhchan::DisplayController& table() { return game->table(); }
+    danhchan::DanhChanPlay& play() { return game->match(); }
+    std::shared_ptr<host::SeatPanel> panel(int position) { return table().panelAt(position); }
     std::shared_ptr<danhchan::UserSeat_mc> seat(int position) {
         auto p = panel(position);
-        return p ? danhchan::DanhChanTable::getUserSeatFromCompoUserInfoPlay(*p) : nullptr;
+        return p ? danhchan::DisplayController::getUserSeatFromCompoUserInfoPlay(*p) : nullptr;
     }
 
     std::shared_ptr<danhchan::DanhChan> game;
@@ -106,20 +109,20 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         for (const auto& p : players)
             list.push_back({p[0], static_cast<int>(p[1]), static_cast<int>(p[2])});
         if (auto mine =
-                game->mainBoard.updatePlayerInfo(list, danhchan::JoinedRoom(room), game.get(), ME))
-            game->MPlayerNo = *mine;
+                play().mainBoard.updatePlayerInfo(list, danhchan::JoinedRoom(room), &play(), ME))
+            play().MPlayerNo = *mine;
     }
 
     // A match of the four seated users (player n at position n) on a board of these rules and
     // room type, with the seats' rows and an own hand of the given cards.
     void fourPlayerMatch(const std::string& rules, int roomType, const std::vector<int>& hand) {
         room->setVariables(vars({{"rules", rules}, {"rti", roomType}}));
-        game->clearForStartMatch();
+        play().clearForStartMatch();
         playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-        game->initBoxCards();
-        game->initBoxCardOwner();
-        game->CardOwner->AddCards(hand);
-        game->CardOwner->Defragment();
+        play().initBoxCards();
+        play().initBoxCardOwner();
+        play().CardOwner->AddCards(hand);
+        play().CardOwner->Defragment();
         host->global->setIsPlaying(true);
     }
 

@@ -52,16 +52,16 @@ class TablePictureTest : public TableFixture {
     void fillTable() {
         room->setVariables(vars({{"rules", "1,2,6,3,"}}));
         playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-        game->getRuleString();
-        game->initBoxCards();
-        game->initBoxCardOwner();
+        play().getRuleString();
+        play().initBoxCards();
+        play().initBoxCardOwner();
         std::vector<int> hand;
         for (int i = 0; i < 20; ++i) hand.push_back(i * 5);
-        game->CardOwner->AddCards(hand);
-        game->CardOwner->CreateArrayRotation(20);
-        game->CardOwner->SortManually();
-        game->CardOwner->Defragment();
-        for (int id : hand) game->CardOwner->GetCard(id)->setVisible(true);
+        play().CardOwner->AddCards(hand);
+        play().CardOwner->CreateArrayRotation(20);
+        play().CardOwner->SortManually();
+        play().CardOwner->Defragment();
+        for (int id : hand) play().CardOwner->GetCard(id)->setVisible(true);
         int next = 1;
         for (int p = 1; p <= 4; ++p) {
             auto& s = *seat(p);
@@ -99,9 +99,9 @@ TEST_F(TablePictureTest, TheDealAndTheFirstTurn) {
     loop.advance(1500);
     send({{"cmd", 97}, {"chg", 4}, {"cfp", 13}, {"pgf", 1}, {"na", 92}});
     loop.advance(2500);
-    game->mainBoard.previousCard = 7;
-    game->processNextAction(1, 92);
-    game->CardOwner->SelectCard(game->CardOwner->GetCard(5));
+    play().mainBoard.previousCard = 7;
+    play().processNextAction(1, 92);
+    play().CardOwner->SelectCard(play().CardOwner->GetCard(5));
     snapshot("chan-table-first-turn");
     expectReadable(*game, 1280, 720);
 }
@@ -126,17 +126,17 @@ class WonTablePictureTest : public TablePictureTest {
         room->setVariables(vars({{"rules", "1,3,6,"}, {"rti", 3}}));
         playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
         for (int p = 1; p <= 4; ++p)
-            game->mainBoard.getUserByPlayerNo(p)->nickName = p == 1 ? "an" : "u" + std::to_string(p);
-        game->getRuleString();
-        game->initBoxCards();
-        game->initBoxCardOwner();
+            play().mainBoard.getUserByPlayerNo(p)->nickName = p == 1 ? "an" : "u" + std::to_string(p);
+        play().getRuleString();
+        play().initBoxCards();
+        play().initBoxCardOwner();
         host->global->setIsPlaying(true);
         send({{"cmd", 53}, {"pn", pn}, {"lc", WON}, {"cbu", {48, 49}}, {"csl", json::array()}});
         loop.advance(1500);
     }
     // The seats' bodies, the winner's hand and the table's buttons, with the host's own pieces
     // (but the star, which the host keeps under its header bar at this game).
-    support::LayoutCheck table() {
+    support::LayoutCheck layout() {
         support::LayoutCheck check(*stage);
         auto& screen = *host->gameScreen;
         check.piece("back", screen.backButton()).piece("header", screen.compoHeaderBarInGame());
@@ -144,11 +144,11 @@ class WonTablePictureTest : public TablePictureTest {
         for (int p = 1; p <= 4; ++p)
             if (auto pn = std::dynamic_pointer_cast<host::CompoUserInfoPlay>(panel(p)))
                 check.piece("seat " + std::to_string(pn->IndexStartFromMe), pn->main_movie);
-        auto& hand = game->boxCardU();
+        auto& hand = table().boxCardU();
         if (hand.Box->visible())
             for (int id : hand.Cards)
                 check.piece("winner's hand", hand.GetCard(id), "card_" + std::to_string(id));
-        for (const auto& b : {game->btKetQuaVanTruoc(), game->dealCards_btn(), game->ruleButton()})
+        for (const auto& b : {table().btKetQuaVanTruoc(), table().dealCards_btn(), table().ruleButton()})
             if (b && b->visible() && b->stage()) check.piece(b->name(), b);
         return check;
     }
@@ -156,35 +156,35 @@ class WonTablePictureTest : public TablePictureTest {
 
 TEST_F(WonTablePictureTest, TheWinnersHandBesideTheDeclarationBoard) {
     won(1);
-    auto& board = game->compoBangXuongCuoc().bangXuongCuoc();
+    auto& board = table().compoBangXuongCuoc().bangXuongCuoc();
     board.tapped(danhchan::CuocBoard::artName(1));
     board.tapped(danhchan::CuocBoard::artName(15));
     board.tapped(danhchan::CuocBoard::artName(15));
     loop.advance(600);
     // The board lies over the table as a dialog: its items and its button are reached.
-    auto check = table();
+    auto check = layout();
     for (int id : {1, 2, 25}) check.control(board.item(id), danhchan::CuocBoard::artName(id));
-    check.control(game->compoBangXuongCuoc().xuongCuocBtn(), "send");
+    check.control(table().compoBangXuongCuoc().xuongCuocBtn(), "send");
     check.expectSound("chan-layout-declaring");
 }
 
 TEST_F(WonTablePictureTest, AtTheEndWithTheResultOpen) {
     won(3);
-    table().expectSound("chan-layout-won");
+    layout().expectSound("chan-layout-won");
     host->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(
         json{{ME, -300, 0, 0, 0, "an"}, {1002, -300, 0, 0, 0, "u2"},
              {1003, 900, 0, 0, 0, "Người thắng"}, {1004, -300, 0, 0, 0, "u4"}},
         "1001,1,,0,0,0,0,0,1,1,0|1002,2,,0,3,1,0,0,0,1,0|1003,3,,0,0,0,0,0,0,1,1|1004,4,,0,0,0,0,0,"
         "0,0,0@5*Thông sai;1_2_10_13;0;9");
     loop.advance(3000);
-    auto popup = game->compoMatchResult();
+    auto popup = table().compoMatchResult();
     ASSERT_TRUE(popup->visible());
-    auto check = table();
+    auto check = layout();
     check.control(popup->CloseBt, "result close");
     check.expectSound("chan-layout-end-result");
     // Reopened from the button during the next wait, with the winner's fan.
-    pointer.tap(*game->btKetQuaVanTruoc());
-    pointer.tap(*game->btKetQuaVanTruoc());
+    pointer.tap(*table().btKetQuaVanTruoc());
+    pointer.tap(*table().btKetQuaVanTruoc());
     ASSERT_TRUE(popup->visible());
     snapshot("chan-result-reopened");
 }

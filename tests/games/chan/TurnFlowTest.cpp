@@ -6,6 +6,8 @@
 #include "TableFixture.h"
 #include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BocNoc.h"
+#include "games/chan/view/CardHaveTimer.h"
+#include "kit/events/TimeOverEvent.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -18,16 +20,16 @@ class TurnFlowTest : public TableFixture {
     TurnFlowTest() { start("1,2,3,", 3); }
     void start(const std::string& rules, int roomType) {
         room->setVariables(vars({{"rules", rules}, {"rti", roomType}}));
-        game->clearForStartMatch();
+        play().clearForStartMatch();
         playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-        game->initBoxCards();
-        game->initBoxCardOwner();
-        game->CardOwner->AddCards({0, 1, 3, 9, 36, 40, 68});
-        game->CardOwner->SortManually();
-        game->CardOwner->Defragment();
-        for (int id : game->CardOwner->Cards) game->CardOwner->GetCard(id)->setVisible(true);
+        play().initBoxCards();
+        play().initBoxCardOwner();
+        play().CardOwner->AddCards({0, 1, 3, 9, 36, 40, 68});
+        play().CardOwner->SortManually();
+        play().CardOwner->Defragment();
+        for (int id : play().CardOwner->Cards) play().CardOwner->GetCard(id)->setVisible(true);
     }
-    Bar& bar() { return *game->actionButtonsBaiXoe(); }
+    Bar& bar() { return *table().actionButtonsBaiXoe(); }
     // The five move buttons shown: Chíu, Ăn, Đánh, Dưới, Trả cửa as letters.
     std::string shown() {
         std::string out;
@@ -37,12 +39,12 @@ class TurnFlowTest : public TableFixture {
         return out;
     }
     std::string notice() {
-        auto n = game->getChildByName<runtime::TextField>("TextNotice");
+        auto n = table().getChildByName<runtime::TextField>("TextNotice");
         return n && n->alpha() > 0 ? n->text() : "";
     }
     void select(int id) {
-        game->mainBoard.currentPlayer = 1;
-        game->CardOwner->SelectCard(game->CardOwner->GetCard(id));
+        play().mainBoard.currentPlayer = 1;
+        play().CardOwner->SelectCard(play().CardOwner->GetCard(id));
     }
 };
 
@@ -67,20 +69,20 @@ TEST_F(TurnFlowTest, EachNextActionSetsButtonsFlagsNoticeAndClock) {
                           Turn{77, true, "", false, false, false, "", true},
                           Turn{92, false, "", false, false, false, "", true},
                           Turn{94, false, "", false, false, false, "", false}}) {
-        game->ShowPlayingNotice("");
-        game->mainBoard.setCurrentAction(2);
+        play().ShowPlayingNotice("");
+        play().mainBoard.setCurrentAction(2);
         const int next = t.mine ? 1 : 3;
-        game->processNextAction(next, t.code, 15);
+        play().processNextAction(next, t.code, 15);
         const std::string what = std::to_string(t.code) + (t.mine ? " mine" : " other");
         EXPECT_EQ(shown(), t.buttons) << what;
-        EXPECT_EQ(game->BocNoc_mc()->enableBocnoc(), t.draw) << what;
-        EXPECT_EQ(game->isCanDuoi, t.duoi) << what;
-        EXPECT_EQ(game->isCanChiu, t.chiu) << what;
+        EXPECT_EQ(table().BocNoc_mc()->enableBocnoc(), t.draw) << what;
+        EXPECT_EQ(play().isCanDuoi, t.duoi) << what;
+        EXPECT_EQ(play().isCanChiu, t.chiu) << what;
         EXPECT_EQ(notice(), t.notice) << what;
-        EXPECT_EQ(game->mainBoard.currentPlayer, next) << what;
+        EXPECT_EQ(play().mainBoard.currentPlayer, next) << what;
         // Another player's turn and an unknown code leave the local code as it was.
         const bool known = t.mine && t.code != 77;
-        EXPECT_EQ(game->mainBoard.currentAction(), known ? t.code : 2) << what;
+        EXPECT_EQ(play().mainBoard.currentAction(), known ? t.code : 2) << what;
         EXPECT_EQ(panel(next)->clockRunning(), t.clock) << what;
         for (int p = 1; p <= 4; ++p) {
             if (p != next) {
@@ -91,9 +93,9 @@ TEST_F(TurnFlowTest, EachNextActionSetsButtonsFlagsNoticeAndClock) {
 }
 
 TEST_F(TurnFlowTest, TheBaoLockKeepsTheOfferedChiuButNotTheOthers) {
-    game->isBao = true;
+    play().isBao = true;
     for (const auto& [code, chiu] : {std::pair{94, true}, std::pair{89, true}, std::pair{88, false}}) {
-        game->processNextAction(1, code);
+        play().processNextAction(1, code);
         EXPECT_EQ(bar().isOn(Bar::CHIU), chiu) << code;
         EXPECT_NE(bar().uLook(), 2) << code;
     }
@@ -101,44 +103,82 @@ TEST_F(TurnFlowTest, TheBaoLockKeepsTheOfferedChiuButNotTheOthers) {
 
 TEST_F(TurnFlowTest, TheUButtonByRuleAndRoomType) {
     // Bỏ ù in a room of type 3: coloured on the own turn of 90.
-    game->processNextAction(1, 90);
+    play().processNextAction(1, 90);
     EXPECT_EQ(bar().uLook(), 2);
     // Without bỏ ù it turns grey at the end of the arranging and stays so.
     start("1,3,", 3);
-    game->showHetLuotXepBai(false);
+    play().showHetLuotXepBai(false);
     EXPECT_EQ(bar().uLook(), 1);
-    game->enableButtonU(true);
+    play().enableButtonU(true);
     EXPECT_EQ(bar().uLook(), 1);
     // In a room of type 1 there is no Ù at all.
     start("1,2,3,", 1);
-    game->showHetLuotXepBai(false);
-    game->processNextAction(1, 90);
+    play().showHetLuotXepBai(false);
+    play().processNextAction(1, 90);
     EXPECT_EQ(bar().uLook(), 0);
 }
 
 TEST_F(TurnFlowTest, ASelectionGoesThroughTheGates) {
     // A discard: card 0 is free; after the hand's owner let card 1 go (its chắn), it is refused.
-    game->processNextAction(1, 2);
+    play().processNextAction(1, 2);
     select(0);
     EXPECT_EQ(shown(), "D");
-    game->mainBoard.getUserByPlayerNo(1)->ListCardsCantDown.push_back(9);
+    play().mainBoard.getUserByPlayerNo(1)->ListCardsCantDown.push_back(9);
     select(9);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(notice(), "Không được đánh quân này");
-    game->CardOwner->UnSelectCard();
+    play().CardOwner->UnSelectCard();
     EXPECT_EQ(shown(), "");
     // Eating: the card in play is 2 (a chắn of 0); 40 makes neither pair.
-    game->mainBoard.previousCard = 2;
-    game->processNextAction(1, 90);
+    play().mainBoard.previousCard = 2;
+    play().processNextAction(1, 90);
     select(0);
     EXPECT_EQ(shown(), "A");
     select(40);
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(notice(), "Quân này không ăn được quân trên bàn");
     // In state 94 a selection hides only the discard button.
-    game->processNextAction(1, 94);
+    play().processNextAction(1, 94);
     select(0);
     EXPECT_EQ(shown(), "C");
+}
+
+// A refused card always says why, also where the configuration has no text for the check's
+// notice: a discard, an eat and a give-back.
+TEST_F(TurnFlowTest, ARefusedSelectionNamesItsReasonWithoutAConfiguredText) {
+    game->setGameConfig(json::object());
+    play().mainBoard.getUserByPlayerNo(1)->ListCardsCantDown.push_back(9);
+    play().mainBoard.previousCard = 2;
+    struct Case {
+        int action, card;
+        const char* reason;
+    };
+    for (const auto& c : {Case{2, 9, "Không được đánh quân này"},
+                          Case{90, 40, "Quân này không ăn được quân trên bàn"},
+                          Case{6, 9, "Không được trả cửa quân này"}}) {
+        play().processNextAction(1, c.action);
+        select(c.card);
+        EXPECT_EQ(shown(), "") << c.action;
+        EXPECT_EQ(notice(), c.reason) << c.action;
+    }
+}
+
+TEST_F(TurnFlowTest, TheOwnClockRunningOutPutsTheRaisedCardDownAndSaysSo) {
+    play().processNextAction(1, 2);
+    auto card = play().CardOwner->GetCard(0);
+    const runtime::Point down{card->x(), card->y()};
+    pointer.tap(*card);
+    ASSERT_TRUE(card->isSelected);
+    ASSERT_NE(card->y(), down.y);
+    ASSERT_EQ(shown(), "D");
+    kit::TimeOverEvent own(kit::TimeOverEvent::TIME_OUT, json{{"playerNo", 1}});
+    game->dispatchEvent(own);
+    EXPECT_FALSE(card->isSelected);
+    EXPECT_NEAR(card->x(), down.x, 1e-9);
+    EXPECT_NEAR(card->y(), down.y, 1e-9);
+    EXPECT_FALSE(play().CardOwner->selectedCard);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(notice(), "Hết thời gian, bàn đã đi thay bạn.");
 }
 
 TEST_F(TurnFlowTest, EachPressSendsItsRequestOnce) {
@@ -147,53 +187,53 @@ TEST_F(TurnFlowTest, EachPressSendsItsRequestOnce) {
         pointer.tap(*b);
         pointer.tap(*b);
     };
-    game->processNextAction(1, 2);
+    play().processNextAction(1, 2);
     select(0);
     tap(bar().baiXoeButtons->btnDanh);
     ASSERT_EQ(movesOf(2).size(), 1u);
     EXPECT_EQ(movesOf(2)[0], json({{"cmd", 2}, {"c", 0}}));
-    game->mainBoard.previousCard = 2;
-    game->mainBoard.previousPlayer = 4;
-    game->processNextAction(1, 92);
+    play().mainBoard.previousCard = 2;
+    play().mainBoard.previousPlayer = 4;
+    play().processNextAction(1, 92);
     select(0);
     tap(bar().baiXoeButtons->btnAn);
     EXPECT_EQ(movesOf(3).size(), 1u);
-    game->processNextAction(1, 92);
+    play().processNextAction(1, 92);
     tap(bar().baiXoeButtons->btnDuoi);
     ASSERT_EQ(movesOf(5).size(), 1u);
     EXPECT_EQ(movesOf(5)[0].value("c", -1), 2);
     // Chíu on 2: the hand holds the group's other three copies.
-    game->processNextAction(1, 94);
+    play().processNextAction(1, 94);
     tap(bar().baiXoeButtons->btnChiu);
     ASSERT_EQ(movesOf(8).size(), 1u);
     // The draw button: two presses, one request.
-    game->processNextAction(1, 90);
-    auto& draw = *game->BocNoc_mc();
+    play().processNextAction(1, 90);
+    auto& draw = *table().BocNoc_mc();
     draw.setVisible(true);
     pointer.tap(*draw.bocNoc_btn);
     pointer.tap(*draw.bocNoc_btn);
     EXPECT_EQ(movesOf(4).size(), 1u);
     // Ù: one press, one claim.
-    game->processNextAction(1, 90);
+    play().processNextAction(1, 90);
     tap(bar().baiXoeButtons->btnU);
     EXPECT_EQ(movesOf(98).size(), 1u);
 }
 
 TEST_F(TurnFlowTest, AChiuPressWithoutTheCardsClearsTheSelectionAndSendsNothing) {
-    game->mainBoard.previousCard = 20;
-    game->processNextAction(1, 94);
+    play().mainBoard.previousCard = 20;
+    play().processNextAction(1, 94);
     select(40);
-    game->sendChiu();
-    EXPECT_EQ(game->CardOwner->selectedCard, nullptr);
+    play().sendChiu();
+    EXPECT_EQ(play().CardOwner->selectedCard, nullptr);
     EXPECT_TRUE(movesOf(8).empty());
 }
 
 TEST_F(TurnFlowTest, AStartOfMatchHidesTheMovesAndColoursTheU) {
-    game->processNextAction(1, 89);
+    play().processNextAction(1, 89);
     room->setVariables(vars({{"rules", "1,2,3,"}, {"rti", 3}}));
-    game->clearForStartMatch();
+    play().clearForStartMatch();
     EXPECT_EQ(shown(), "");
-    EXPECT_FALSE(game->isCanChiu);
+    EXPECT_FALSE(play().isCanChiu);
     EXPECT_EQ(bar().uLook(), 2);
 }
 

@@ -25,7 +25,7 @@ TEST_F(ViewerTest, TheSnapshotFillsEveryPlayingSeat) {
           // Out of the match: nothing is drawn for it.
           {{"uid", 1005}, {"pn", 4}, {"pos", 4}, {"pst", 1}, {"sc", 20}, {"bct", {70}}}}}};
     send(gd, "gd");
-    EXPECT_EQ(game->MPlayerNo, 0);
+    EXPECT_EQ(play().MPlayerNo, 0);
     loop.advance(2000);
     auto& one = *seat(1);
     EXPECT_EQ(one.indexStartFromMe, 1);
@@ -42,8 +42,8 @@ TEST_F(ViewerTest, TheSnapshotFillsEveryPlayingSeat) {
     EXPECT_EQ(seat(2)->boxCardWin->TotalCard, 0);
     EXPECT_EQ(seat(3)->boxCuaChi->TotalCard, 0);
     EXPECT_EQ(seat(4)->boxCuaChi, nullptr);
-    EXPECT_EQ(game->mainBoard.getPositionByPlayerNo(2), 2);
-    EXPECT_EQ(game->getUserSeatByNoPlayer(3), seat(3));
+    EXPECT_EQ(play().mainBoard.getPositionByPlayerNo(2), 2);
+    EXPECT_EQ(play().getUserSeatByNoPlayer(3), seat(3));
 }
 
 TEST_F(ViewerTest, ASnapshotWithoutPlayersChangesNoSeat) {

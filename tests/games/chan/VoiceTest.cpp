@@ -14,7 +14,7 @@ using Played = danhchan::ActionSound::Played;
 
 class VoiceTest : public TableFixture {
   protected:
-    danhchan::SoundController& voice() { return game->soundController(); }
+    danhchan::SoundController& voice() { return table().soundController(); }
     const std::vector<Played>& played() { return voice().actionSound.played(); }
 };
 
@@ -81,11 +81,11 @@ TEST_F(VoiceTest, EveryCardIsNamedByItsNumberAndKind) {
     for (const auto& c : {Case{0, 1, 3}, Case{12, 13, 24}, Case{28, 30, 58}, Case{32, 0, 2},
                           Case{36, 2, 7}, Case{48, 14, 29}, Case{64, 31, 60}, Case{68, 3, 8},
                           Case{96, 32, 63}}) {
-        game->PlayCardIDSound(c.card);
+        play().PlayCardIDSound(c.card);
         EXPECT_EQ(played().back(), (Played{c.id, c.frame})) << c.card;
     }
     // Queued, a card's name waits for its slot.
-    game->PlayCardIDSoundTimeOut(12);
+    play().PlayCardIDSoundTimeOut(12);
     EXPECT_EQ(played().back(), (Played{13, 24}));
     EXPECT_EQ(ActionKeys::caiLine(32), ActionKeys::BOC_CAI_CHI_CHI);
     EXPECT_EQ(ActionKeys::caiLine(60), 92);  // Bát Văn

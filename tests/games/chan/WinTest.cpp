@@ -35,18 +35,18 @@ class WinTest : public TableFixture {
   protected:
     explicit WinTest(int roomType = 3) { fourPlayerMatch("1,3,", roomType, {0, 1, 3, 9, 36, 40, 68}); }
     std::vector<danhchan::ActionSound::Played> played() {
-        return game->soundController().actionSound.played();
+        return table().soundController().actionSound.played();
     }
     std::vector<std::string> notices() {
         std::vector<std::string> out;
-        for (const auto& item : game->showThongBaoKhiVaoGa().items()) out.push_back(item->txtThongBao->text());
+        for (const auto& item : table().showThongBaoKhiVaoGa().items()) out.push_back(item->txtThongBao->text());
         return out;
     }
     void confirm(int pn, json csl = json::array()) {
         send({{"cmd", 53}, {"pn", pn}, {"lc", HAND}, {"cbu", U_CARDS}, {"csl", csl}, {"ty", 1}});
         loop.advance(1500);
     }
-    danhchan::BangXuongCuocHandler& board() { return game->compoBangXuongCuoc().bangXuongCuoc(); }
+    danhchan::BangXuongCuocHandler& board() { return table().compoBangXuongCuoc().bangXuongCuoc(); }
     // A tap on an item by its child name, or on the remove button inside it.
     void tap(int id) { board().tapped(danhchan::CuocBoard::artName(id)); }
     std::vector<json> listCuocSent() {
@@ -58,13 +58,13 @@ class WinTest : public TableFixture {
 };
 
 TEST_F(WinTest, AClaimIsToldToEveryClientAndStartsOnlyTheLocalPlayersClock) {
-    game->soundController().random = [] { return 0.0; };
+    table().soundController().random = [] { return 0.0; };
     panel(2)->StartClock(20);
     send({{"cmd", 99}, {"uid", ME}, {"c", 60}, {"to", 8}});
     EXPECT_EQ(notices(), (std::vector<std::string>{"Bạn đã Ù quân " + DanhChanRule::getCardName(60)}));
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_FALSE(panel(2)->clockRunning());
-    ASSERT_EQ(game->listUserU.size(), 1u);
+    ASSERT_EQ(play().listUserU.size(), 1u);
     // The claim's line now, the card's name in the next slot.
     ASSERT_EQ(played().size(), 1u);
     EXPECT_EQ(played()[0].id, danhchan::ActionKeys::U_KHONG_PHAI_CUA_CHI);
@@ -83,12 +83,12 @@ TEST_F(WinTest, AClaimIsToldToEveryClientAndStartsOnlyTheLocalPlayersClock) {
 
 TEST_F(WinTest, ARefusedClaimGoesToTheNotifyPopupAndOffersTheUAgain) {
     room->setVariables(vars({{"rules", "2,"}, {"rti", 3}}));
-    game->mainBoard.previousCard = 44;
-    game->processNextAction(2, 90);
-    game->enableButtonU(true);
-    auto& bar = *game->actionButtonsBaiXoe();
+    play().mainBoard.previousCard = 44;
+    play().processNextAction(2, 90);
+    play().enableButtonU(true);
+    auto& bar = *table().actionButtonsBaiXoe();
     ASSERT_EQ(bar.uLook(), 2);
-    game->onActionButton("btnU");
+    play().onActionButton("btnU");
     EXPECT_EQ(bar.uLook(), 1);
     send({{"cmd", 99}, {"uid", ME}, {"c", 44}, {"em", "Bạn chưa <b>Ù</b> được."}});
     auto notify = host->globalComponents->compoNotify();
@@ -97,7 +97,7 @@ TEST_F(WinTest, ARefusedClaimGoesToTheNotifyPopupAndOffersTheUAgain) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "Bạn chưa <b>Ù</b> được.");
     EXPECT_EQ(bar.uLook(), 2);
-    EXPECT_TRUE(game->listUserU.empty());
+    EXPECT_TRUE(play().listUserU.empty());
 }
 
 TEST_F(WinTest, AnotherPlayersWinIsLaidOutForEverybody1500msLater) {
@@ -107,19 +107,19 @@ TEST_F(WinTest, AnotherPlayersWinIsLaidOutForEverybody1500msLater) {
     loop.advance(500);
     send({{"cmd", 53}, {"pn", 2}, {"lc", {4, 5}}, {"cbu", json::array()}});
     loop.advance(999);
-    EXPECT_EQ(game->playerU, 0);
+    EXPECT_EQ(play().playerU, 0);
     EXPECT_EQ(seat(3)->boxCuaChi->TotalCard, 1);
     loop.advance(1);
-    EXPECT_EQ(game->playerU, 3);
+    EXPECT_EQ(play().playerU, 3);
     EXPECT_EQ(seat(3)->boxCuaChi->TotalCard, 0);
     EXPECT_TRUE(seat(3)->effectU->visible());
     EXPECT_TRUE(seat(3)->effectDangXuongCuoc->visible());
     EXPECT_TRUE(panel(3)->clockRunning());
-    EXPECT_FALSE(game->actionButtonsBaiXoe()->visible());
-    EXPECT_EQ(game->CardOwner->TotalCard, 0);
-    auto& hand = game->boxCardU();
+    EXPECT_FALSE(table().actionButtonsBaiXoe()->visible());
+    EXPECT_EQ(play().CardOwner->TotalCard, 0);
+    auto& hand = table().boxCardU();
     EXPECT_EQ(hand.Cards.size(), 20u);
-    EXPECT_EQ(hand.Box->parent(), game.get());
+    EXPECT_EQ(hand.Box->parent(), &table());
     // Rows: chắn pairs at 0, cạ at 90, the Ù cards highlighted at 180, centred between the seats.
     std::vector<int> rest = HAND;
     danhchan::CardGroups::GetListChan2(rest);
@@ -132,37 +132,37 @@ TEST_F(WinTest, AnotherPlayersWinIsLaidOutForEverybody1500msLater) {
     EXPECT_FALSE(hand.GetCard(V(2, 1))->highlighted());
     EXPECT_NEAR(hand.Box->x(), (1280 - hand.Box->width()) / 2, 1);
     // No board on a client that did not win; the popup's copy is a fan of 20 at 0.55.
-    EXPECT_FALSE(game->hasCompoBangXuongCuoc());
-    auto& fan = game->boxCardUForMR();
+    EXPECT_FALSE(table().hasCompoBangXuongCuoc());
+    auto& fan = table().boxCardUForMR();
     EXPECT_EQ(fan.arrRotation.front(), -106);
     EXPECT_NEAR(fan.Box->getChildAt(0)->rotation(), -106 + 0.55, 1e-9);
     // The second confirmation's own step.
     loop.advance(500);
-    EXPECT_EQ(game->playerU, 2);
-    EXPECT_EQ(game->boxCardU().Cards, (std::vector<int>{4, 5}));
+    EXPECT_EQ(play().playerU, 2);
+    EXPECT_EQ(table().boxCardU().Cards, (std::vector<int>{4, 5}));
 }
 
 TEST_F(WinTest, AConfirmationStillWaitingEndsWithTheNextDeal) {
     send({{"cmd", 53}, {"pn", 1}, {"lc", HAND}, {"cbu", U_CARDS}});
-    game->clearForStartMatch();
+    play().clearForStartMatch();
     loop.advance(3000);
-    EXPECT_EQ(game->playerU, 0);
-    EXPECT_TRUE(game->boxCardU().Cards.empty());
-    EXPECT_FALSE(game->hasCompoBangXuongCuoc());
-    EXPECT_FALSE(game->mainBoard.isDangXuongCuoc);
+    EXPECT_EQ(play().playerU, 0);
+    EXPECT_TRUE(table().boxCardU().Cards.empty());
+    EXPECT_FALSE(table().hasCompoBangXuongCuoc());
+    EXPECT_FALSE(play().mainBoard.isDangXuongCuoc);
 }
 
 TEST_F(WinTest, TheWinnerDeclaresByHandAndSendsOnce) {
     confirm(1);
-    EXPECT_TRUE(game->mainBoard.isDangXuongCuoc);
+    EXPECT_TRUE(play().mainBoard.isDangXuongCuoc);
     EXPECT_FALSE(seat(1)->effectDangXuongCuoc->visible());
-    ASSERT_TRUE(game->hasCompoBangXuongCuoc());
+    ASSERT_TRUE(table().hasCompoBangXuongCuoc());
     auto& b = board();
     EXPECT_TRUE(b.visible());
     EXPECT_TRUE(b.bangXuongCuoc->visible());
     // The winner's own hand lies where everybody sees it, clear of the board's list.
-    EXPECT_NEAR(game->boxCardU().Box->x(), (1280 - game->boxCardU().Box->width()) / 2, 1);
-    const auto send = game->compoBangXuongCuoc().xuongCuocBtn();
+    EXPECT_NEAR(table().boxCardU().Box->x(), (1280 - table().boxCardU().Box->width()) / 2, 1);
+    const auto send = table().compoBangXuongCuoc().xuongCuocBtn();
     EXPECT_FALSE(send->visible());
 
     // Five taps on Tôm: 1 to 4, then out; each count its line.
@@ -199,8 +199,8 @@ TEST_F(WinTest, TheWinnerDeclaresByHandAndSendsOnce) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["csl"], json({4, 5}));
     EXPECT_EQ(sent[0]["pn"], 1);
-    EXPECT_FALSE(game->hasCompoBangXuongCuoc());
-    EXPECT_FALSE(game->mainBoard.isDangXuongCuoc);
+    EXPECT_FALSE(table().hasCompoBangXuongCuoc());
+    EXPECT_FALSE(play().mainBoard.isDangXuongCuoc);
     EXPECT_FALSE(panel(1)->clockRunning());
     // No second declaration at the end of the clock.
     loop.advance(61000);
@@ -218,7 +218,7 @@ TEST_F(WinTest, TheEndOfTheClockSendsXuongWhenNothingIsChosen) {
     const auto sent = listCuocSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["csl"], json({1}));
-    EXPECT_FALSE(game->hasCompoBangXuongCuoc());
+    EXPECT_FALSE(table().hasCompoBangXuongCuoc());
 }
 
 class PrefilledWinTest : public WinTest {
@@ -235,10 +235,10 @@ TEST_F(PrefilledWinTest, TheBoardOpensFilledAndSendsWhatItShows) {
     EXPECT_FALSE(b.backListXuong->visible());
     EXPECT_TRUE(b.subBG->visible());
     EXPECT_EQ(b.cuoc_txt->text(), "Xuông - Địa Chíu Ù");
-    EXPECT_TRUE(game->compoBangXuongCuoc().xuongCuocBtn()->visible());
+    EXPECT_TRUE(table().compoBangXuongCuoc().xuongCuocBtn()->visible());
     // No voice and no flight for the filled items.
     EXPECT_EQ(b.flyingLabels(), 0);
-    game->compoBangXuongCuoc().pressSend();
+    table().compoBangXuongCuoc().pressSend();
     auto sent = listCuocSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["csl"], json({1, 4, 5}));
@@ -250,11 +250,11 @@ TEST_F(PrefilledWinTest, TheEndOfTheClockSendsTheFilledListOnce) {
     auto sent = listCuocSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["csl"], json({1, 10}));
-    EXPECT_FALSE(game->hasCompoBangXuongCuoc());
+    EXPECT_FALSE(table().hasCompoBangXuongCuoc());
     // An empty list from the server gives Xuông.
-    game->clearForStartMatch();
+    play().clearForStartMatch();
     playMatchOf({{ME, 1, 1}, {1002, 2, 2}, {1003, 3, 3}, {1004, 4, 4}});
-    game->initBoxCards();
+    play().initBoxCards();
     confirm(1);
     loop.advance(61000);
     sent = listCuocSent();

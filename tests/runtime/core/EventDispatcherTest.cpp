@@ -108,6 +108,34 @@ TEST(EventDispatcher, ListenerGroupDropsHandlesOfDispatchersThatAreGone) {
     EXPECT_TRUE(lasting.hasEventListener("x"));
 }
 
+TEST(EventDispatcher, ListenerGroupSweepsSeldomAndStillKeepsTheGoneHandlesFew) {
+    // Each round adds one handle of a dispatcher that is gone at once and one of a dispatcher
+    // that lasts; a sweep shows as the group holding no more handles after an add than before.
+    runtime::ListenerGroup group;
+    EventDispatcher lasting;
+    size_t sweeps = 0, live = 0;
+    bool fewGone = true;
+    const auto add = [&](runtime::ListenerHandle handle) {
+        const size_t before = group.size();
+        group += std::move(handle);
+        if (group.size() <= before) ++sweeps;
+        fewGone = fewGone && group.size() <= 2 * live + 2;
+    };
+    for (int i = 0; i < 10000; ++i) {
+        {
+            EventDispatcher brief;
+            add(brief.addEventListener("x", [](Event&) {}));
+        }
+        ++live;
+        add(lasting.addEventListener("x", [](Event&) {}));
+    }
+    // About one sweep each time the list doubles, not one an add.
+    EXPECT_LE(sweeps, 40u);
+    EXPECT_TRUE(fewGone);
+    group.removeAll();
+    EXPECT_FALSE(lasting.hasEventListener("x"));
+}
+
 TEST(EventDispatcher, StopImmediateAndTypedListeners) {
     EventDispatcher d;
     std::vector<std::string> seen;

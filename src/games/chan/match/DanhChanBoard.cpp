@@ -4,7 +4,6 @@
 
 #include "games/chan/rules/RuleCodes.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/SF.h"
 
 namespace danhchan {
 
@@ -32,7 +31,7 @@ int DanhChanBoard::getPositionByPlayerNo(int playerNo) {
 
 int DanhChanBoard::getPosByNo(int playerNo) {
     if (const DanhChanUser* user = getUserByPlayerNo(playerNo)) return user->position;
-    sorv::SF::showLog(">>Get Pos Error noPlayer =" + std::to_string(playerNo));
+    if (trace) trace(">>Get Pos Error noPlayer =" + std::to_string(playerNo));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "games/chan/match/ISeatPanels.h"
@@ -30,6 +31,8 @@ class DanhChanBoard {
 
     // Called with every code stored in currentAction: the action buttons lay themselves out.
     std::function<void(int)> onCurrentAction;
+    // Where the board's lines for the debug log go (none: nowhere).
+    std::function<void(const std::string&)> trace;
     int currentAction() const { return currentAction_; }
     void setCurrentAction(int code);
 

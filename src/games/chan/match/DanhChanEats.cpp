@@ -10,73 +10,19 @@
 #include "games/chan/view/CardHaveTimer.h"
 #include "games/chan/view/SoundController.h"
 #include "games/chan/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "runtime/media/Tween.h"
 
 namespace danhchan {
 
 std::shared_ptr<UserSeat_mc> DanhChanPlay::panelSeatOf(int playerNo) {
     auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
-    return panel ? getUserSeatFromCompoUserInfoPlay(*panel) : nullptr;
-}
-
-void DanhChanPlay::flyIntoEatenRow(std::vector<std::shared_ptr<CardHaveTimer>> hand,
-                                   std::shared_ptr<CardHaveTimer> taken,
-                                   const std::shared_ptr<UserSeat_mc>& seat, runtime::Point origin,
-                                   bool chiu) {
-    std::vector<std::shared_ptr<CardHaveTimer>> present;
-    for (auto& c : hand)
-        if (c) present.push_back(c);
-    // A lone card of a flight without its partner goes at once.
-    if (!taken || present.empty()) {
-        if (taken) RemoveMovieEffect(*taken);
-        for (auto& c : present) RemoveMovieEffect(*c);
-        return;
-    }
-    auto& row = *seat->boxCardWin;
-    const runtime::Point landing{origin.x + row.Box->x() + (row.TotalCard - 1) * row.WCARD,
-                                 origin.y + row.Box->y()};
-    std::weak_ptr<UserSeat_mc> weakSeat = seat;
-    auto arrived = std::make_shared<size_t>(0);
-    auto all = present;
-    all.push_back(taken);
-    auto toRow = [this, all, taken, landing, weakSeat] {
-        for (auto& c : all) {
-            runtime::TweenOptions options;
-            if (c == taken)
-                options.onComplete = [this, all, weakSeat] {
-                    for (auto& card : all) RemoveMovieEffect(*card);
-                    if (auto s = weakSeat.lock(); s && s->boxCardWin) s->boxCardWin->showAllCardWin();
-                };
-            pending_.hold(runtime::Tween::to(*c, 0.2, {{"x", landing.x}, {"y", landing.y}},
-                                             std::move(options)));
-        }
-    };
-    for (size_t i = 0; i < present.size(); ++i) {
-        auto& c = *present[i];
-        const double k = static_cast<double>(i + 1);
-        runtime::TweenOptions options;
-        const size_t total = present.size();
-        options.onComplete = [arrived, total, toRow] {
-            if (++*arrived == total) toRow();
-        };
-        const double flat = chiu ? 10 * k : 30, turned = chiu ? 110 + 15 * k : 150;
-        if (c.rotation() == 0)
-            pending_.hold(runtime::Tween::to(c, 0.3, {{"x", taken->x()}, {"y", taken->y() + flat}},
-                                             std::move(options)));
-        else
-            pending_.hold(runtime::Tween::to(
-                c, 0.3, {{"x", taken->x()}, {"y", taken->y() + turned}, {"rotation", 0.0}},
-                std::move(options)));
-    }
+    return panel ? DisplayController::getUserSeatFromCompoUserInfoPlay(*panel) : nullptr;
 }
 
 void DanhChanPlay::accept(const AnMessage& m) {
     const int own = cardAt(m.lc, 0), eaten = cardAt(m.lc, 1);
     const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
-    auto* s = session();
-    const bool bao = s && RuleCodes::hasRuleBao(s->getRoomRules());
+    const bool bao = RuleCodes::hasRuleBao(services_.settings.getRoomRules());
     if (mine)
         if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo))
             BlackLists::recordEat(own, eaten, CardOwner ? CardOwner->Cards : std::vector<int>{},
@@ -85,7 +31,7 @@ void DanhChanPlay::accept(const AnMessage& m) {
     auto eater = panelSeatOf(m.pn);
     if (DanhChanRule::checkCardDo(eaten) && giver && giver->boxCuaChi &&
         giver->boxCuaChi->GetCard(eaten))
-        soundController().playActionSound(78);
+        table_.soundController().playActionSound(ActionKeys::NOI_VUI_AN_CHO_SO);
     // The own card leaves the hand whatever is shown of the flight.
     std::shared_ptr<CardHaveTimer> ownCard;
     runtime::Point ownFrom{0, 0};
@@ -99,21 +45,18 @@ void DanhChanPlay::accept(const AnMessage& m) {
             const runtime::Point giverOrigin = seatOrigin(m.prp, *giver);
             auto taken = giver->boxCuaChi->RemoveCardLose(eaten);
             if (taken)
-                AddEffectMovie(taken, std::trunc(giverOrigin.x + giver->boxCuaChi->Box->x() + taken->x()),
+                table_.AddEffectMovie(taken, std::trunc(giverOrigin.x + giver->boxCuaChi->Box->x() + taken->x()),
                                std::trunc(giverOrigin.y + giver->boxCuaChi->Box->y() + taken->y()));
             if (ownCard) {
-                AddEffectMovie(ownCard, std::trunc(ownFrom.x), std::trunc(ownFrom.y));
+                table_.AddEffectMovie(ownCard, std::trunc(ownFrom.x), std::trunc(ownFrom.y));
             } else if (!mine) {
-                ownCard = CardHaveTimer::make(own);
+                ownCard = table_.flightCard(own, true);
                 if (ownCard) {
-                    ownCard->setHighlight(false);
-                    ownCard->setScaleX(scale());
-                    ownCard->setScaleY(scale());
-                    AddEffectMovie(ownCard, std::trunc(eaterOrigin.x + eater->boxCardXoe->x()),
+                    table_.AddEffectMovie(ownCard, std::trunc(eaterOrigin.x + eater->boxCardXoe->x()),
                                    std::trunc(eaterOrigin.y + eater->boxCardXoe->y()));
                 }
             }
-            flyIntoEatenRow({ownCard}, taken, eater, eaterOrigin, false);
+            table_.flyIntoEatenRow({ownCard}, taken, eater, eaterOrigin, false);
         }
         if (m.b > 0) eater->showEffectBao(m.b);
     }
@@ -126,7 +69,7 @@ void DanhChanPlay::accept(const AnMessage& m) {
 
 void DanhChanPlay::accept(const ChiuMessage& m) {
     const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
-    if (!hasRuleNuoiGa()) soundController().playActionSound(ActionKeys::CHIU);
+    if (!hasRuleNuoiGa()) table_.soundController().playActionSound(ActionKeys::CHIU);
     auto from = getUserSeatByNoPlayer(m.nbc);
     auto taker = panelSeatOf(m.pn);
     const runtime::Point takerOrigin = taker ? seatOrigin(m.pn, *taker) : runtime::Point{0, 0};
@@ -149,25 +92,24 @@ void DanhChanPlay::accept(const ChiuMessage& m) {
             const runtime::Point fromOrigin = seatOrigin(m.nbc, *from);
             auto taken = from->boxCuaChi->RemoveCardLose(m.c);
             if (taken)
-                AddEffectMovie(taken, std::trunc(fromOrigin.x + from->boxCuaChi->Box->x() + taken->x()),
+                table_.AddEffectMovie(taken, std::trunc(fromOrigin.x + from->boxCuaChi->Box->x() + taken->x()),
                                std::trunc(fromOrigin.y + from->boxCuaChi->Box->y() + taken->y()));
             if (mine) {
                 for (size_t i = 0; i < handCards.size(); ++i)
                     if (handCards[i])
-                        AddEffectMovie(handCards[i], std::trunc(handFrom[i].x), std::trunc(handFrom[i].y));
+                        table_.AddEffectMovie(handCards[i], std::trunc(handFrom[i].x), std::trunc(handFrom[i].y));
             } else {
                 for (size_t i = 0; i < m.lc.size(); ++i) {
-                    auto card = CardHaveTimer::make(m.lc[i]);
+                    auto card = table_.flightCard(m.lc[i]);
                     if (card) {
-                        card->setHighlight(false);
-                        AddEffectMovie(card,
+                        table_.AddEffectMovie(card,
                                        std::trunc(takerOrigin.x + taker->boxCardXoe->x() + 24.0 * i),
                                        std::trunc(takerOrigin.y + taker->boxCardXoe->y()));
                     }
                     handCards.push_back(card);
                 }
             }
-            flyIntoEatenRow(handCards, taken, taker, takerOrigin, true);
+            table_.flyIntoEatenRow(handCards, taken, taker, takerOrigin, true);
         }
     }
     if (mine) BlackLists::recordChiu(m.c, m.lc, mainBoard.mylistCardAn);

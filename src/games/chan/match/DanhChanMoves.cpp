@@ -1,6 +1,5 @@
 // The moves that put a card into a discard lane, on every client: a discard, a draw from the
-// pile, a pass and a give-back. Each flight keeps its own card and lane, so a second message
-// of the same command never ends the first flight on its lane.
+// pile, a pass and a give-back; the table flies the cards.
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +13,6 @@
 #include "games/chan/view/SoundController.h"
 #include "games/chan/view/UserSeat_mc.h"
 #include "host/api/SeatPanel.h"
-#include "runtime/media/Tween.h"
 
 namespace danhchan {
 
@@ -24,20 +22,30 @@ namespace {
 std::vector<int> discardLines(int c, int lastWinCard) {
     std::vector<int> out;
     const int number = DanhChanRule::getSoCard(c), kind = DanhChanRule::getLoaiCard(c);
+    using K = ActionKeys;
     if (lastWinCard != -1 && DanhChanRule::getSoCard(lastWinCard) == number &&
         DanhChanRule::getLoaiCard(lastWinCard) != kind) {
-        static constexpr int KHAC[10] = {-1, -1, 4, 8, 12, 16, 20, 24, 29, 34};
+        static constexpr int KHAC[10] = {-1,
+                                         -1,
+                                         K::DANH_NHI_KHAC,
+                                         K::DANH_TAM_KHAC,
+                                         K::DANH_TU_KHAC,
+                                         K::DANH_NGU_KHAC,
+                                         K::DANH_LUC_KHAC,
+                                         K::DANH_THAT_KHAC,
+                                         K::DANH_BAT_KHAC,
+                                         K::DANH_CUU_KHAC};
         if (number >= 2 && number <= 9) out.push_back(KHAC[number]);
-        out.push_back(77);
+        out.push_back(K::NOI_VUI_AN_GI_DI_NAY);
     }
     constexpr int VAN = 1, VAN2 = 2, SACH = 3;
     auto is = [&](int k, int n) { return kind == k && number == n; };
-    if (is(VAN, 5)) out.push_back(ActionKeys::DANH_NGU_VAN);
-    if (is(VAN2, 3)) out.push_back(76);
-    if (is(VAN2, 5)) out.push_back(81);
-    if (is(VAN2, 7) || is(SACH, 3) || is(VAN, 3)) out.push_back(79);
-    if (is(VAN, 9) || is(SACH, 8) || number == 0) out.push_back(80);
-    if (is(VAN2, 8) || is(VAN2, 9)) out.push_back(104);
+    if (is(VAN, 5)) out.push_back(K::DANH_NGU_VAN);
+    if (is(VAN2, 3)) out.push_back(K::NOI_VUI_TAM_VAN_GOI_THAT_SACH);
+    if (is(VAN2, 5)) out.push_back(K::NOI_VUI_DANH_CHI_NGOI_MOI_CHI_DUNG);
+    if (is(VAN2, 7) || is(SACH, 3) || is(VAN, 3)) out.push_back(K::NOI_VUI_BO_TOM_OM_LEO);
+    if (is(VAN, 9) || is(SACH, 8) || number == 0) out.push_back(K::NOI_VUI_BO_LEO_OM_TOM);
+    if (is(VAN2, 8) || is(VAN2, 9)) out.push_back(K::DANH_8_9_VAN);
     return out;
 }
 
@@ -47,27 +55,6 @@ runtime::Point DanhChanPlay::seatOrigin(int playerNo, const UserSeat_mc& seat) {
     if (auto panel = getCompoUserInfoPlayByPlayerNo(playerNo); panel && seat.parent() == panel.get())
         return {panel->x(), panel->y()};
     return {seat.x(), seat.y()};
-}
-
-void DanhChanPlay::flyToLane(const std::shared_ptr<CardHaveTimer>& card, runtime::Point from,
-                             const std::shared_ptr<UserSeat_mc>& seat, runtime::Point origin) {
-    if (!card || !seat || !seat->boxCuaChi) return;
-    auto& lane = *seat->boxCuaChi;
-    AddEffectMovie(card, std::trunc(from.x), std::trunc(from.y));
-    const double lx = origin.x + lane.Box->x() + (lane.TotalCard - 1) * lane.WCARD;
-    const double ly = origin.y + lane.Box->y();
-    std::weak_ptr<UserSeat_mc> weakSeat = seat;
-    std::weak_ptr<CardHaveTimer> weakCard = card;
-    runtime::TweenOptions options;
-    options.onComplete = [this, weakSeat, weakCard] {
-        if (auto s = weakSeat.lock(); s && s->boxCuaChi) s->boxCuaChi->showAll();
-        if (auto c = weakCard.lock()) RemoveMovieEffect(*c);
-    };
-    if (card->rotation() == 0)
-        pending_.hold(runtime::Tween::to(*card, 0.3, {{"x", lx}, {"y", ly + 30}}, std::move(options)));
-    else
-        pending_.hold(runtime::Tween::to(*card, 0.3, {{"x", lx}, {"y", ly + 150}, {"rotation", 0.0}},
-                                         std::move(options)));
 }
 
 std::shared_ptr<CardHaveTimer> DanhChanPlay::flightFromHand(int card, runtime::Point origin,
@@ -112,20 +99,19 @@ void DanhChanPlay::accept(const DanhBaiMessage& m) {
         showLog("Receive Down Card Error, can't find UserSeat of noPlayer = " + std::to_string(m.pn));
     } else {
         ResetCardHightLight();
-        seat->boxCuaChi->AddCardCuaChi(m.c, 500, false, seat->indexStartFromMe);
+        seat->boxCuaChi->AddCardCuaChi(m.c, 500, false, seat->indexStartFromMe, boU());
         mainBoard.previousCard = m.c;
         auto flight = ownCard;
         if (!flight) {
-            flight = CardHaveTimer::make(m.c);
-            if (flight) flight->setHighlight(false);
+            flight = table_.flightCard(m.c);
             from = {origin.x + seat->boxCardXoe->x(), origin.y + seat->boxCardXoe->y()};
         }
-        flyToLane(flight, from, seat, origin);
+        table_.flyToLane(flight, from, seat, origin);
         baoOf(m.pn, m.b, seat.get());
     }
     for (int id : discardLines(m.c, lastWinCardId)) lines.push_back(id);
     if (!lines.empty()) {
-        auto& voice = soundController();
+        auto& voice = table_.soundController();
         voice.playActionSound(lines[static_cast<size_t>(
             voice.randomNumberRange(0, static_cast<double>(lines.size()) - 1))]);
     }
@@ -155,31 +141,13 @@ void DanhChanPlay::accept(const BocNocMessage& m) {
         const runtime::Point origin = seatOrigin(m.pn, *seat);
         ResetCardHightLight();
         auto& lane = *seat->boxCuaChi;
-        auto entry = lane.AddCardCuaChi(m.c, 500, true, seat->indexStartFromMe);
+        auto entry = lane.AddCardCuaChi(m.c, 500, true, seat->indexStartFromMe, boU());
         mainBoard.previousCard = m.c;
-        auto& pile = *BocNoc_mc();
-        if (auto flight = CardHaveTimer::make(m.c); flight && entry) {
-            flight->setHighlight(false);
-            flight->setRotation(-90);
-            AddEffectMovie(flight, std::trunc(pile.x() + 2), std::trunc(pile.y() + 30));
-            lane.effect_mc.push_back(flight);
-            std::weak_ptr<UserSeat_mc> weakSeat = seat;
-            std::weak_ptr<CardHaveTimer> weakCard = flight;
-            runtime::TweenOptions options;
-            options.onComplete = [this, weakSeat, weakCard] {
-                if (auto c = weakCard.lock()) RemoveMovieEffect(*c);
-                if (auto s = weakSeat.lock(); s && s->boxCuaChi) s->boxCuaChi->showAll();
-            };
-            pending_.hold(runtime::Tween::to(
-                *flight, 0.2,
-                {{"x", origin.x + lane.Box->x() + entry->x()},
-                 {"y", origin.y + lane.Box->y() + entry->y()},
-                 {"rotation", 0.0}},
-                std::move(options)));
-        }
+        table_.flyFromPile(m.c, seat, origin, entry);
+        auto& pile = *table_.BocNoc_mc();
         pile.setNumRemainCard(m.rct);
         if (m.rct == 1 && hasRuleBoU()) {
-            showThongBaoKhiVaoGa().showThongBao("Hết nọc. Chờ vài giây xem có ai ù không.", true);
+            table_.showThongBaoKhiVaoGa().showThongBao("Hết nọc. Chờ vài giây xem có ai ù không.", true);
             pile.setVisible(false);
         }
     }
@@ -194,7 +162,7 @@ void DanhChanPlay::closeMoves() {
 }
 
 void DanhChanPlay::accept(const DuoiMessage& m) {
-    soundController().playActionSound(ActionKeys::DUOI);
+    table_.soundController().playActionSound(ActionKeys::DUOI);
     ShowPlayingNotice("");
     mainBoard.previousCard = m.c;
     processNextAction(m.np, m.na);
@@ -212,17 +180,14 @@ void DanhChanPlay::accept(const TraCuaMessage& m) {
         if (receiver && receiver->boxCuaChi) {
             mainBoard.previousCard = m.c;
             ResetCardHightLight();
-            receiver->boxCuaChi->AddCardCuaChi(m.c, 500, false, receiver->indexStartFromMe);
+            receiver->boxCuaChi->AddCardCuaChi(m.c, 500, false, receiver->indexStartFromMe, boU());
             const runtime::Point giverOrigin = seatOrigin(m.pn, *giver);
             runtime::Point from{giverOrigin.x + giver->boxCardXoe->x(),
                                 giverOrigin.y + giver->boxCardXoe->y()};
             std::shared_ptr<CardHaveTimer> flight;
             if (mine) flight = flightFromHand(m.c, giverOrigin, from);
-            if (!flight) {
-                flight = CardHaveTimer::make(m.c);
-                if (flight) flight->setHighlight(false);
-            }
-            flyToLane(flight, from, receiver, seatOrigin(m.crv, *receiver));
+            if (!flight) flight = table_.flightCard(m.c);
+            table_.flyToLane(flight, from, receiver, seatOrigin(m.crv, *receiver));
         }
         baoOf(m.pn, m.b, giver.get());
     }
@@ -230,7 +195,7 @@ void DanhChanPlay::accept(const TraCuaMessage& m) {
     mainBoard.previousPlayer = m.crv;
     // The end of play after the next action, every clock stopped, as a draw's end does.
     if (m.end) {
-        BocNoc_mc()->setEnableBocnoc(false);
+        table_.BocNoc_mc()->setEnableBocnoc(false);
         closeMoves();
     }
 }

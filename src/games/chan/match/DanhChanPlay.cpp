@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "games/chan/protocol/DanhChanRequests.h"
+#include "games/chan/match/ProtocolFactory.h"
 #include "games/chan/protocol/JoinedRoom.h"
 #include "games/chan/protocol/MessageParser.h"
 #include "games/chan/rules/DanhChanConstants.h"
@@ -15,88 +15,89 @@
 #include "games/chan/view/BoxCardXuongCuoc.h"
 #include "games/chan/view/ChanArt.h"
 #include "games/chan/view/CompoBangXuongCuoc.h"
-#include "games/chan/view/CompoLuatDanhChan.h"
 #include "games/chan/view/CompoMatchResultDC.h"
 #include "games/chan/view/NoticeQueue.h"
 #include "games/chan/view/SoundController.h"
-#include "games/chan/view/TableWidgets.h"
 #include "games/chan/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
+#include "host/api/IBoard.h"
 #include "host/api/RuleTexts.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
-#include "kit/events/TimeOverEvent.h"
 #include "kit/widgets/CheckBox.h"
-#include "runtime/core/Log.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 #include "runtime/text/TextField.h"
-#include "sorv/SF.h"
 #include "sorv/entities/Room.h"
 
 namespace danhchan {
 
-DanhChanPlay::DanhChanPlay(const host::GameServices& services) : DanhChanTable(services) {
-    setName("DanhChan");
+namespace {
+// The own clock ran out (the words every game says for it).
+constexpr const char* TIME_RAN_OUT = "Hết thời gian, bàn đã đi thay bạn.";
+}  // namespace
+
+DanhChanPlay::DanhChanPlay(const host::GameServices& services, DisplayController& table)
+    : MatchSkeleton(ProtocolFactory::table(*this)),
+      services_(services),
+      table_(table),
+      requests_(services.outbox) {
     dealRandom = [engine = std::mt19937(std::random_device{}())]() mutable {
         return std::uniform_real_distribution<double>(0, 1)(engine);
     };
-    timerToDisplayDealerButton.addEventListener(
-        runtime::TimerEvent::TIMER, [this](runtime::Event&) { onTimerToShowDealerButton(); });
 }
 
 DanhChanPlay::~DanhChanPlay() {
-    pending_.cancelAll();
+    // Nothing the table still holds calls into a match that is gone.
+    table_.pending().cancelAll();
+    if (table_.built()) {
+        table_.actionButtonsBaiXoe()->onClick = nullptr;
+        table_.BocNoc_mc()->onDraw = nullptr;
+        table_.BocNoc_mc()->onView = nullptr;
+    }
 }
 
 void DanhChanPlay::startUp() {
-    if (started_) return;
-    started_ = true;
     // The style field only: the widgets the setter reaches do not exist yet.
     boBaiID_ = DanhChanConstants::XEP_BAI_XOE;
-    buildTable();
-    showGameBackgroud();
-    actionButtonsBaiXoe()->onClick = [this](const std::string& name) { onActionButton(name); };
+    table_.actionButtonsBaiXoe()->onClick = [this](const std::string& name) {
+        onActionButton(name);
+    };
+    table_.BocNoc_mc()->onDraw = [this] { sent(requests_.sendBocNoc(MPlayerNo)); };
+    table_.BocNoc_mc()->onView = [this] { table_.boxNocCard().Box->setVisible(true); };
     // A new code lays the buttons out, those needing a selection off.
     mainBoard.onCurrentAction = [this](int code) {
-        actionButtonsBaiXoe()->processButtonByAction(
+        table_.actionButtonsBaiXoe()->processButtonByAction(
             code, MPlayerNo > 0 && mainBoard.currentPlayer == MPlayerNo, false);
     };
-    BocNoc_mc()->onDraw = [this] { sent(DanhChanRequests::sendBocNoc(MPlayerNo)); };
-    BocNoc_mc()->onView = [this] { boxNocCard().Box->setVisible(true); };
-    addEventListener<kit::TimeOverEvent>(
-        kit::TimeOverEvent::TIME_OUT, [this](kit::TimeOverEvent& e) {
-            onTimeOver(runtime::wire::looseInt32(e.data(), "playerNo"));
-        });
 }
 
 double DanhChanPlay::myUserId() const {
-    auto* s = session();
-    if (!s) return runtime::wire::NaN;
-    const auto me = s->Me();
-    return me ? me->getId() : s->myUserId();
+    auto& s = services_.session;
+    if (!s.hasSession()) return runtime::wire::NaN;
+    const auto me = s.Me();
+    return me ? me->getId() : s.myUserId();
 }
 
 bool DanhChanPlay::localIsPlaying() const {
-    auto* s = session();
-    return s && s->isPlaying();
+    return services_.match.isPlaying();
 }
 
 int DanhChanPlay::betTime() const {
-    auto* s = session();
-    return s ? s->betTime() : 20;
+    return services_.session.hasSession() ? services_.settings.betTime() : 20;
 }
 
 int DanhChanPlay::roomType() const {
-    auto* s = session();
-    return s && s->joinedRoom() ? s->roomType() : 0;
+    return services_.board.joinedRoom() ? services_.board.roomType() : 0;
+}
+
+bool DanhChanPlay::hasRuleBoU() const {
+    return RuleCodes::hasRuleBoU(services_.settings.getRoomRules());
 }
 
 bool DanhChanPlay::hasRuleNuoiGa() const {
-    auto* s = session();
-    return s && RuleCodes::hasRuleNuoiGa(s->getRoomRules());
+    return RuleCodes::hasRuleNuoiGa(services_.settings.getRoomRules());
 }
 
 std::string DanhChanPlay::configText(const std::string& key) const {
@@ -107,14 +108,13 @@ std::string DanhChanPlay::configText(const std::string& key) const {
 }
 
 void DanhChanPlay::showLog(const std::string& text) {
-    sorv::SF::showLog("DC >>: " + text);
+    services_.outbox.trace("DC >>: " + text);
 }
 
 std::string DanhChanPlay::checkNickName(double userId, const std::string& nickName,
                                         int playerNo) const {
-    auto* s = session();
-    if (s && s->isVongGiauMat() && !runtime::wire::sameId(userId, myUserId()))
-        return std::string(host::IGameHost::defaultNickName) + "_" + std::to_string(playerNo);
+    if (services_.board.isVongGiauMat() && !runtime::wire::sameId(userId, myUserId()))
+        return std::string(host::IBoard::defaultNickName) + "_" + std::to_string(playerNo);
     return nickName;
 }
 
@@ -122,83 +122,60 @@ std::string DanhChanPlay::checkNickName(double userId, const std::string& nickNa
 
 void DanhChanPlay::setBoBaiID(int style) {
     boBaiID_ = style;
+    if (CardOwner) CardOwner->boBaiID = style;
     auto store = runtime::SharedObject::getLocal(DanhChanConstants::SHAREOBJECT_INTERFACE_CARD);
     const bool stored = store.get("BoBaiId").has_value();
     if (store.set("BoBaiId", stored ? style : DanhChanConstants::XEP_BAI_XOE)) store.flush();
-    if (started_) {
-        auto& bar = *actionButtonsBaiXoe();
+    if (table_.built()) {
+        auto& bar = *table_.actionButtonsBaiXoe();
         bar.enableButtonU(false, roomType());
         bar.setVisible(true);
-        auto* sess = session();
-        const bool keep = sess && sess->isPlaying() && MPlayerNo > 0 && CardOwner &&
+        const bool keep = services_.match.isPlaying() && MPlayerNo > 0 && CardOwner &&
                           !CardOwner->startSortManually;
         if (keep)
             enableButtonChiu(isCanChiu);
         else
             bar.setVisible(false);
     }
-    if (textNotice_) textNotice_->setY(sy(410));
     // The seats again from the local position, the hand after each.
-    auto* s = session();
-    int p = s && s->MyInfo().position() > 0 ? s->MyInfo().position() : 1;
-    for (int k = 0; k < SEATS; ++k, p = p % SEATS + 1) {
-        const auto at = layoutPoint(k + 1);
-        if (auto panel = panelAt(p)) {
-            panel->setX(at.x);
-            panel->setY(at.y);
-            if (auto seat = getUserSeatFromCompoUserInfoPlay(*panel)) seat->alignUI(true);
-        } else if (auto button = positionButton(p)) {
-            button->setX(at.x);
-            button->setY(at.y);
-        }
-        if (CardOwner) CardOwner->Defragment();
-    }
+    table_.relayForStyle(services_.session.MyInfo().position(), CardOwner.get());
 }
 
 // --- the deal button ---
 
 void DanhChanPlay::onTimerToShowDealerButton() {
-    auto* s = session();
-    if (!s || s->isPlaying()) return;
+    dealerButtonStep_ = 0;
+    if (!services_.session.hasSession() || services_.match.isPlaying()) return;
     if (dealerId == 0) {
-        auto room = s->joinedRoom();
+        auto room = services_.board.joinedRoom();
         dealerId = room ? room->getOwnerId() : 0;
     }
     if (!runtime::wire::sameId(myUserId(), dealerId)) return;
-    auto& button = dealCards_btn();
     dealClickAttached_ = true;
-    button->setScaleX(scale());
-    button->setScaleY(scale());
-    button->setVisible(true);
-    button->setX(std::trunc((s->surfaceWidth() - button->width()) / 2));
-    button->setY(std::trunc((s->surfaceHeight() - button->height()) / 2));
-    addChild(button);
-    // The button lies where the last winner's hand does; that hand is in the result popup.
-    if (handOnTable_) handOnTable_->Box->setVisible(false);
+    table_.showDealButton();
 }
 
 void DanhChanPlay::setDisplayDealerButtonFor(double userId) {
-    auto* s = session();
-    if (!s) return;
-    auto& button = dealCards_btn();
-    if (!s->isPlaying()) {
+    if (!services_.session.hasSession()) return;
+    auto& button = table_.dealCards_btn();
+    if (!services_.match.isPlaying()) {
         if (runtime::wire::sameId(userId, myUserId())) {
-            auto room = s->joinedRoom();
+            auto room = services_.board.joinedRoom();
             const bool alone = room && room->getPlayerList().size() == 1;
             const bool atOnce = dealerId == 0 || alone || lastResultType == 0;
             // The new dealer is known before the button is shown for it.
             dealerId = userId;
-            if (atOnce)
+            if (atOnce) {
                 onTimerToShowDealerButton();
-            else {
-                timerToDisplayDealerButton.reset();
-                timerToDisplayDealerButton.start();
+            } else {
+                timers.cancel(dealerButtonStep_);
+                dealerButtonStep_ = timers.after(3000, [this] { onTimerToShowDealerButton(); });
             }
         } else {
             dealClickAttached_ = false;
             button->setVisible(false);
         }
-        s->enableCompoSettings(true);
+        services_.dialogs.enableCompoSettings(true);
     } else {
         button->setVisible(false);
     }
@@ -206,18 +183,17 @@ void DanhChanPlay::setDisplayDealerButtonFor(double userId) {
 }
 
 void DanhChanPlay::onClickDealCards() {
-    auto* h = host();
-    if (!h || !dealClickAttached_) return;
-    dealCards_btn()->setVisible(false);
-    kit::DealCardEvent event(
-        kit::DealCardEvent::REQUEST_START,
-        nlohmann::json{{"lc", chiaBaiTest_ ? chiaBaiTest_->getText() : std::vector<int>{}}});
-    h->dispatchEvent(event);
+    if (!dealClickAttached_) return;
+    table_.dealCards_btn()->setVisible(false);
+    const auto& tool = table_.chiaBaiTest();
+    kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START,
+                             nlohmann::json{{"lc", tool ? tool->getText() : std::vector<int>{}}});
+    services_.events.dispatchEvent(event);
 }
 
 // --- the seats ---
 
-int DanhChanPlay::playerNoOf(double userId, bool) const {
+int DanhChanPlay::playerNoOf(double userId) const {
     const DanhChanUser* user = const_cast<DanhChanBoard&>(mainBoard).getUserById(userId);
     return user ? user->playerNo : 0;
 }
@@ -227,7 +203,7 @@ void DanhChanPlay::localIsViewer() {
 }
 
 std::optional<std::string> DanhChanPlay::seatPlayer(int position, double userId, int playerNo) {
-    auto panel = panelAt(position);
+    auto panel = table_.panelAt(position);
     if (!panel || !runtime::wire::sameId(panel->UserId, userId)) return std::nullopt;
     panel->setNoPlayer(playerNo);
     panel->PositionSeat = position;
@@ -235,105 +211,91 @@ std::optional<std::string> DanhChanPlay::seatPlayer(int position, double userId,
 }
 
 void DanhChanPlay::relayout(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    if (!started_) startUp();
     getRuleString();
     listDisplayObjects.clear();
-    showGameBackgroud();
+    table_.showGameBackgroud();
     // Every seat at once: the effect flag plays no part here.
     (void)hasEffect;
-    relaySeats(players, false);
+    table_.relaySeats(players, false);
 }
 
 void DanhChanPlay::seatsRelaid() {
-    moveRowsLeftBehind();
-    const int start = startPosition();
-    listDisplayObjects.assign(SEATS, nullptr);
-    for (int p = 1; p <= SEATS; ++p) {
+    table_.moveRowsLeftBehind();
+    const int start = table_.startPosition();
+    listDisplayObjects.assign(DisplayController::SEATS, nullptr);
+    for (int p = 1; p <= DisplayController::SEATS; ++p) {
         const int slot = TableGeometry::slotOf(p, start);
-        auto panel = panelAt(p);
+        auto panel = table_.panelAt(p);
         listDisplayObjects[static_cast<size_t>(slot - 1)] =
-            panel ? std::static_pointer_cast<runtime::DisplayObject>(panel) : positionButton(p);
+            panel ? std::static_pointer_cast<runtime::DisplayObject>(panel)
+                  : table_.positionButton(p);
     }
-    if (auto* s = session()) s->enableCompoSettings(s->MyInfo().isPlaying());
+    if (services_.session.hasSession())
+        services_.dialogs.enableCompoSettings(services_.session.MyInfo().isPlaying());
     if (MPlayerNo == 0) {
         HideAllButton();
-        actionButtonsBaiXoe()->setVisible(false);
+        table_.actionButtonsBaiXoe()->setVisible(false);
     }
     // The own hand lies over the others' rows, so that every card of it can be pressed.
-    if (auto own = getCompoUserInfoPlayByUserId(myUserId())) addChild(own);
+    if (auto own = table_.getCompoUserInfoPlayByUserId(myUserId())) table_.addChild(own);
 }
 
 void DanhChanPlay::ArrangePositionElements(host::SeatPanel& panel, int slot) {
-    SeatTable::ArrangePositionElements(panel, slot);
+    table_.ArrangePositionElements(panel, slot);
 }
 
 void DanhChanPlay::seatNewcomer(double userId) {
-    if (!started_) startUp();
-    seatUser(userId);
-    if (auto first = panelAt(1)) addChild(first);
-    auto* s = session();
-    auto room = s ? s->joinedRoom() : nullptr;
+    table_.seatUser(userId);
+    if (auto first = table_.panelAt(1)) table_.addChild(first);
+    auto room = services_.board.joinedRoom();
     if (dealerId == 0 || (room && room->getPlayerList().size() == 2)) onTimerToShowDealerButton();
 }
 
 void DanhChanPlay::leave(double userId, int position) {
-    if (!started_) startUp();
     if (runtime::wire::sameId(userId, myUserId())) HideAllButton();
-    unseatUser(userId, position);
+    table_.unseatUser(userId, position);
 }
 
 void DanhChanPlay::panelLeaving(host::SeatPanel& panel) {
-    auto rows = getUserSeatFromCompoUserInfoPlay(panel);
-    if (panel.NoPlayer() <= 0 || !rows) return;
-    rows->setName(USERSEAT_PREFIX + std::to_string(panel.PositionSeat));
-    rows->setX(panel.x());
-    rows->setY(panel.y());
-    // The rows keep the size they had inside the panel.
-    rows->setScaleX(panel.scaleX());
-    rows->setScaleY(panel.scaleY());
-    rows->indexStartFromMe = panel.IndexStartFromMe;
-    rows->playerNo = panel.NoPlayer();
+    if (panel.NoPlayer() <= 0 || !DisplayController::getUserSeatFromCompoUserInfoPlay(panel))
+        return;
     if (panel.IsMe() && CardOwner) {
         CardOwner->RemoveAll();
         CardOwner.reset();
     }
-    panel.removeChild(rows);
-    addChild(rows);
+    table_.keepRowsOnTable(panel);
 }
 
 void DanhChanPlay::userLeft(double userId) {
     mainBoard.userExit(userId);
-    auto* s = session();
-    auto room = s ? s->joinedRoom() : nullptr;
+    auto room = services_.board.joinedRoom();
     if (dealerId == 0 || (room && room->getPlayerList().size() == 2)) onTimerToShowDealerButton();
 }
 
 void DanhChanPlay::lockBoard(bool isLocked) {
-    if (!started_) return;
-    refreshSeatButtons(isLocked);
+    if (!table_.built()) return;
+    table_.refreshSeatButtons(isLocked);
 }
 
 std::shared_ptr<host::SeatPanel> DanhChanPlay::getCompoUserInfoPlayByPlayerNo(int n) {
     const int position = mainBoard.getPositionByPlayerNo(n);
-    return position > 0 ? panelAt(position) : nullptr;
+    return position > 0 ? table_.panelAt(position) : nullptr;
 }
 
 std::shared_ptr<UserSeat_mc> DanhChanPlay::getUserSeatByNoPlayer(int n) {
-    for (int p = 1; p <= SEATS; ++p)
-        if (auto rows = getUserseatByPosition(p); rows && rows->playerNo == n) return rows;
+    for (int p = 1; p <= DisplayController::SEATS; ++p)
+        if (auto rows = table_.getUserseatByPosition(p); rows && rows->playerNo == n) return rows;
     if (auto panel = getCompoUserInfoPlayByPlayerNo(n))
-        return getUserSeatFromCompoUserInfoPlay(*panel);
+        return DisplayController::getUserSeatFromCompoUserInfoPlay(*panel);
     return nullptr;
 }
 
 void DanhChanPlay::getRuleString() {
-    auto* s = session();
-    const std::string rules = s ? s->getRoomRules() : std::string();
-    thongtinvandau = rules.empty()
-                         ? std::string()
-                         : host::RuleTexts::ruleForNewUser(rules, DanhChanGameResource::GAME_ID);
-    getGaNuoi()->setVisible(RuleCodes::hasRuleNuoiGa(rules));
-    showThongTinVanDau(thongtinvandau);
+    const std::string rules = services_.settings.getRoomRules();
+    // A board without rules says so: the strip of "Luật" is never empty.
+    thongtinvandau = host::RuleTexts::ruleForNewUser(rules, DanhChanGameResource::GAME_ID);
+    table_.getGaNuoi()->setVisible(RuleCodes::hasRuleNuoiGa(rules));
+    table_.showThongTinVanDau(thongtinvandau);
 }
 
 void DanhChanPlay::enableTimer(int playerNo, int seconds) {
@@ -343,7 +305,7 @@ void DanhChanPlay::enableTimer(int playerNo, int seconds) {
 }
 
 void DanhChanPlay::hideAllClock() {
-    for (int n = 1; n <= SEATS; ++n)
+    for (int n = 1; n <= DisplayController::SEATS; ++n)
         hideClock(n);
 }
 
@@ -352,9 +314,9 @@ void DanhChanPlay::hideClock(int playerNo) {
 }
 
 void DanhChanPlay::initBoxCards() {
-    for (int p = 1; p <= SEATS; ++p)
-        if (auto panel = panelAt(p))
-            if (auto seat = getUserSeatFromCompoUserInfoPlay(*panel))
+    for (int p = 1; p <= DisplayController::SEATS; ++p)
+        if (auto panel = table_.panelAt(p))
+            if (auto seat = DisplayController::getUserSeatFromCompoUserInfoPlay(*panel))
                 seat->initBoxCards(panel->IndexStartFromMe);
 }
 
@@ -365,42 +327,61 @@ void DanhChanPlay::initBoxCardOwner() {
         return;
     }
     auto panel = getCompoUserInfoPlayByPlayerNo(MPlayerNo);
-    auto seat = panel ? getUserSeatFromCompoUserInfoPlay(*panel) : nullptr;
+    auto seat = panel ? DisplayController::getUserSeatFromCompoUserInfoPlay(*panel) : nullptr;
     if (!seat) return;
-    CardOwner = std::make_unique<BoxCardsOwner>(MPlayerNo, *this, this);
-    seat->addChild(CardOwner->Box);
+    CardOwner = table_.makeOwnHand(MPlayerNo, handHooks(), boBaiID_, *seat);
 }
 
-// --- the turn's widgets (the buttons come with the turn flow) ---
+// --- the own hand ---
+
+HandHooks DanhChanPlay::handHooks() {
+    HandHooks hooks;
+    hooks.pressActsOnCard = [this] {
+        // The next actions on which a press acts on a card instead of dragging it.
+        const int action = mainBoard.currentAction();
+        const bool onCard = action == 90 || action == 92 || action == 2 || action == 94 ||
+                            action == 6 || action == 89 || action == 88;
+        return CardOwner && CardOwner->MPlayerNo == mainBoard.currentPlayer && onCard;
+    };
+    hooks.selected = [this](CardHaveTimer& card) { processSelectedCard(card); };
+    hooks.unselected = [this] { processUnSelectedCard(); };
+    hooks.clearNotice = [this] { ShowPlayingNotice(""); };
+    hooks.sortedForPlay = [this](bool showText) { showHetLuotXepBai(showText); };
+    hooks.revealed = [this] { onHandRevealed(); };
+    return hooks;
+}
+
+void DanhChanPlay::onHandRevealed() {
+    enableTimer(mainBoard.currentPlayer, betTime() - 2);
+    if (MPlayerNo > 0 && CardOwner) CardOwner->SortManually();
+    if (isEndMatch_) {
+        hideAllClock();
+        HideAllButton();
+        mainBoard.currentPlayer = 0;
+    }
+}
 
 void DanhChanPlay::ShowPlayingNotice(const std::string& key) {
-    const std::string text = configText(key);
-    auto& notice = TextNotice();
-    notice->setText(text);
-    notice->setAlpha(text.empty() ? 0 : 1);
+    table_.showNoticeText(configText(key));
 }
 
 // --- the viewer's snapshot ---
 
 void DanhChanPlay::processGameDataForViewer(const nlohmann::json& content) {
-    if (!started_) startUp();
     fillFromSnapshot(MessageParser::gameData(content));
 }
 
 void DanhChanPlay::fillFromSnapshot(const GameDataMessage& gd) {
-    auto& pile = BocNoc_mc();
+    auto& pile = table_.BocNoc_mc();
     pile->Reset();
     pile->setEnableBocnoc(false);
     pile->setVisible(true);
     pile->setEnableXemnoc(false);
     pile->setNumRemainCard(gd.rct);
-    if (auto* h = host()) {
-        pile->setX(std::trunc((h->surfaceWidth() - 99.65) / 2));
-        pile->setY(std::trunc((h->surfaceHeight() - pile->height()) / 2));
-    }
+    table_.placePile(true);
     if (gd.gc > 0) {
-        showThongTinBanNuoiGa(runtime::wire::textFromAny(nlohmann::json(gd.gc)),
-                              chickenGrownFrom());
+        table_.showThongTinBanNuoiGa(runtime::wire::textFromAny(nlohmann::json(gd.gc)),
+                                     chickenGrownFrom());
         totalCoinGa = gd.gc;
     }
     std::optional<std::vector<PlayerInfo>> players;
@@ -409,14 +390,13 @@ void DanhChanPlay::fillFromSnapshot(const GameDataMessage& gd) {
         for (const auto& r : *gd.mt)
             players->push_back({r.uid, r.pn, r.pos});
     }
-    auto* s = session();
-    const JoinedRoom room(s ? s->joinedRoom() : nullptr);
+    const JoinedRoom room(services_.board.joinedRoom());
     if (auto mine = mainBoard.updatePlayerInfo(players, room, this, myUserId())) MPlayerNo = *mine;
     if (gd.mt)
         for (const auto& r : *gd.mt) {
             if (r.pst != 0) continue;
-            auto panel = panelAt(r.pos);
-            auto seat = panel ? getUserSeatFromCompoUserInfoPlay(*panel) : nullptr;
+            auto panel = table_.panelAt(r.pos);
+            auto seat = panel ? DisplayController::getUserSeatFromCompoUserInfoPlay(*panel) : nullptr;
             if (!seat) continue;
             const int index = panel->IndexStartFromMe;
             seat->initBoxCards(index);
@@ -438,69 +418,77 @@ void DanhChanPlay::onTimeOver(int playerNo) {
     if (playerNo != MPlayerNo || MPlayerNo <= 0) return;
     // Declaring, the board's choice goes (Xuông when nothing is chosen), once.
     if (mainBoard.isDangXuongCuoc) {
-        compoBangXuongCuoc().AutoDispatch();
+        table_.compoBangXuongCuoc().AutoDispatch();
         return;
     }
-    ShowPlayingNotice("");
+    // The server moves for the player now: a card raised for a move goes down, its buttons
+    // with it, and the player is told why.
+    if (CardOwner) CardOwner->putDown();
+    showNoticeText(TIME_RAN_OUT);
 }
 
 // --- clearing ---
 
 void DanhChanPlay::clearForStartMatch() {
-    pending_.cancelMatch();
+    table_.pending().cancelMatch();
+    // What the last match still had to do (the deal button's offer does nothing once a match
+    // runs).
+    timers.cancelAll();
+    dealerButtonStep_ = resultStep_ = 0;
     isBao = isCanDuoi = isCanChiu = isEndMatch_ = false;
     viewerTimer_ = 0;
-    if (!started_) return;
+    if (!table_.built()) return;
     enableAllButton(true);
     listUserU.clear();
     ShowPlayingNotice("");
-    clearEffectUCuocCoGa();
+    table_.clearEffectUCuocCoGa();
     HideAllButton();
-    clearDataXuongCuoc();
-    boxCardU().RemoveAll();
-    resultStep_ = 0;
+    table_.clearDataXuongCuoc();
+    table_.boxCardU().RemoveAll();
     mainBoard.resetBoard();
-    for (int p = 1; p <= SEATS; ++p) {
-        if (auto panel = panelAt(p))
-            if (auto seat = getUserSeatFromCompoUserInfoPlay(*panel)) seat->resetAll();
-        if (auto rows = getUserseatByPosition(p)) {
+    for (int p = 1; p <= DisplayController::SEATS; ++p) {
+        if (auto panel = table_.panelAt(p))
+            if (auto seat = DisplayController::getUserSeatFromCompoUserInfoPlay(*panel))
+                seat->resetAll();
+        if (auto rows = table_.getUserseatByPosition(p)) {
             rows->resetAll();
-            removeChild(rows);
+            table_.removeChild(rows);
         }
     }
-    clearEffectLayer();
+    table_.clearEffectLayer();
 }
 
 void DanhChanPlay::clearUI() {
     dealerId = 0;
     listUserU.clear();
-    timerToDisplayDealerButton.reset();
-    auto* s = session();
-    if (s && s->Me()) lockBoard(s->isLocked());
-    soundController().ResetAll();
-    pending_.cancelAll();
-    if (!started_) return;
+    timers.cancel(dealerButtonStep_);
+    dealerButtonStep_ = 0;
+    if (services_.session.hasSession() && services_.session.Me())
+        lockBoard(services_.board.isLocked());
+    table_.soundController().ResetAll();
+    table_.pending().cancelAll();
+    if (!table_.built()) return;
     HideAllButton();
-    actionButtonsBaiXoe()->setVisible(false);
-    removeChildHUChiaBai();
-    removeChickenIcon();
-    for (int p = 1; p <= SEATS; ++p)
-        if (auto panel = panelAt(p)) removeChild(panel);
+    table_.actionButtonsBaiXoe()->setVisible(false);
+    table_.removeChildHUChiaBai();
+    table_.removeChickenIcon();
+    for (int p = 1; p <= DisplayController::SEATS; ++p)
+        if (auto panel = table_.panelAt(p)) table_.removeChild(panel);
     clearForStartMatch();
     CardOwner.reset();
-    if (auto* popup = compoMatchResultIfAny()) {
+    if (auto* popup = table_.compoMatchResultIfAny()) {
         popup->showagaint = true;
         popup->showResultAgaint->setSelected(false);
         popup->setVisible(false);
     }
-    if (ketQua_) ketQua_->setVisible(false);
+    table_.hideKetQuaVanTruoc();
     dealClickAttached_ = false;
-    dealCards_btn()->setVisible(false);
-    BocNoc_mc()->setEnableXemnoc(false);
-    BocNoc_mc()->setVisible(false);
-    showThongBaoKhiVaoGa().clear();
+    table_.dealCards_btn()->setVisible(false);
+    table_.BocNoc_mc()->setEnableXemnoc(false);
+    table_.BocNoc_mc()->setVisible(false);
+    table_.showThongBaoKhiVaoGa().clear();
     totalCoinGa = 0;
-    if (auto* st = stage()) st->setFocus(nullptr);
+    if (auto* st = table_.stage()) st->setFocus(nullptr);
 }
 
 }  // namespace danhchan

@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "games/chan/match/DanhChanBoard.h"
+#include "games/chan/match/IProtocol.h"
 #include "games/chan/match/ISeatPanels.h"
 #include "games/chan/match/PlayMoveListener.h"
-#include "games/chan/match/ProtocolFactory.h"
+#include "games/chan/protocol/DanhChanRequests.h"
 #include "games/chan/view/BoxCardsOwner.h"
-#include "games/chan/view/DanhChanTable.h"
-#include "runtime/core/Timer.h"
+#include "games/chan/view/DisplayController.h"
+#include "games/shared/match/MatchSkeleton.h"
+#include "host/api/GameServices.h"
 
 namespace danhchan {
 
-class CompoLuatDanhChan;
 class UserSeat_mc;
 
 // A claim of ù: the claimer's user id and the card.
@@ -26,24 +27,24 @@ struct ClaimU {
     int card = -1;
 };
 
-// The Chắn match on the table: the board state, the local player's hand and flags, the seat
-// layout's additions to the shared seats, the deal button, the snapshot of a viewer and the
-// handlers' steps. The main object (DanhChan) is this with the host's game contract.
-class DanhChanPlay : public DanhChanTable,
-                     public PlayMoveListener,
-                     public HandOwner,
-                     public ISeatPanels {
+// The Chắn match: the shared skeleton (the board state, the match's timers, one handler per
+// message kind) with what its handlers apply to the table it drives (DisplayController): the
+// local player's hand and flags, the turn flow and its requests, the deal, the moves, the win,
+// the end of the match and a returning player's table. It tells the table what to show and
+// which cards fly where; the table's presses and seat changes reach it through the hooks the
+// module wires.
+class DanhChanPlay : public PlayMoveListener,
+                     public ISeatPanels,
+                     public games::MatchSkeleton<DanhChanBoard, IProtocol> {
   public:
-    explicit DanhChanPlay(const host::GameServices& services);
+    DanhChanPlay(const host::GameServices& services, DisplayController& table);
     ~DanhChanPlay() override;
 
-    // --- state (the fields of the main object) ---
+    // --- state ---
     nlohmann::json gameConfig = nlohmann::json::object();
-    DanhChanBoard mainBoard;
     std::unique_ptr<BoxCardsOwner> CardOwner;
     int MPlayerNo = -1;
     double dealerId = 0;
-    runtime::Timer timerToDisplayDealerButton{3000, 1};
     bool isEndMatch_ = false;
     bool isBao = false;
     bool isCanDuoi = false;
@@ -58,18 +59,19 @@ class DanhChanPlay : public DanhChanTable,
     std::vector<std::shared_ptr<runtime::DisplayObject>> listDisplayObjects;
     // The result type of the last ended match (0: drawn, also before any match ended).
     int lastResultType = 0;
-    std::shared_ptr<CompoLuatDanhChan> compoLuat;
 
-    bool started() const { return started_; }
-    // Start-up: once, when the main object first reaches the display tree.
-    virtual void startUp();
+    // The view callbacks the match answers, wired once when the table is built.
+    void startUp();
+    DisplayController& table() { return table_; }
+    DanhChanRequests& requests() { return requests_; }
 
-    int BoBaiID() const override { return boBaiID_; }
+    int BoBaiID() const { return boBaiID_; }
     void setBoBaiID(int style);
 
     // --- the deal button ---
     void onTimerToShowDealerButton();
     void setDisplayDealerButtonFor(double userId);
+    void onClickDealCards();
 
     // --- seats ---
     void relayout(const std::vector<sorv::UserPtr>& players, bool hasEffect);
@@ -82,24 +84,31 @@ class DanhChanPlay : public DanhChanTable,
     void ArrangePositionElements(host::SeatPanel& panel, int slot);
     // The rules summary of the board, kept and shown on the strip.
     void getRuleString();
-    void enableTimer(int playerNo, int seconds = -1) override;
-    void hideAllClock() override;
+    void enableTimer(int playerNo, int seconds = -1);
+    void hideAllClock();
     void hideClock(int playerNo);
     void initBoxCards();
     void initBoxCardOwner();
+    // The table's questions and reports about the seats (wired to its hooks).
+    int playerNoOf(double userId) const;
+    void localIsViewer();
+    void seatsRelaid();
+    void panelLeaving(host::SeatPanel& panel);
+    void userLeft(double userId);
 
     // --- the match ---
     void processGameDataForViewer(const nlohmann::json& content);
     void clearUI();
     void clearForStartMatch();
     std::string checkNickName(double userId, const std::string& nickName, int playerNo) const;
-    static void showLog(const std::string& text);
-    ProtocolFactory& protocol() { return factory_; }
+    void showLog(const std::string& text);
     // The configuration text of a key ("" for the empty key and a key without text).
     std::string configText(const std::string& key) const;
-    bool hasRuleBoU() const override { return DanhChanTable::hasRuleBoU(); }
+    bool hasRuleBoU() const;
     bool hasRuleNuoiGa() const;
     int roomType() const;
+    // A seat's clock ran out.
+    void onTimeOver(int playerNo);
 
     // --- the turn flow ---
     // A turn: the board's turn, the buttons, the draw button, the clock and the notice line.
@@ -145,13 +154,13 @@ class DanhChanPlay : public DanhChanTable,
     void claimRefused(const std::string& text) override;
     // The confirmed win, 1500 ms after its message, on that message's values.
     void processUserU(const UserUMessage& m);
-    void sendListCuoc(const std::vector<CuocEntry>& list) override;
+    void sendListCuoc(const std::vector<CuocEntry>& list);
     // The winner's hand laid out again at the end of the match, on the winner's client.
     void refreshBaiNgangWhenEndGame();
     // --- the end of the match ---
     std::string endOfMatch(const nlohmann::json& rd, const std::string& rmi);
     void showShortBoxResult();
-    void ShowRecentMatchInfo() override;
+    void ShowRecentMatchInfo();
     // A returning player's table rebuilt from the server's snapshot.
     void reconnect(const nlohmann::json& content);
     // The queued name line of a card, and the line at once.
@@ -159,18 +168,20 @@ class DanhChanPlay : public DanhChanTable,
     void PlayCardIDSoundTimeOut(int cardId);
     double chickenGrownFrom() const;
 
-    // --- the hand's questions (HandOwner) ---
-    int currentPlayer() const override { return mainBoard.currentPlayer; }
-    int currentAction() const override { return mainBoard.currentAction(); }
-    void setCurrentPlayer(int playerNo) override { mainBoard.currentPlayer = playerNo; }
-    int localPlayerNo() const override { return MPlayerNo; }
-    bool isEndMatch() const override { return isEndMatch_; }
-    int betTime() const override;
-    void ShowPlayingNotice(const std::string& key) override;
-    void processSelectedCard(CardHaveTimer& card) override;
-    void processUnSelectedCard() override;
-    void showHetLuotXepBai(bool showText) override;
-    void HideAllButton() override;
+    // --- the own hand's reports and its question ---
+    HandHooks handHooks();
+    int currentPlayer() const { return mainBoard.currentPlayer; }
+    int currentAction() const { return mainBoard.currentAction(); }
+    bool isEndMatch() const { return isEndMatch_; }
+    int betTime() const;
+    void ShowPlayingNotice(const std::string& key);
+    void processSelectedCard(CardHaveTimer& card);
+    void processUnSelectedCard();
+    void showHetLuotXepBai(bool showText);
+    void HideAllButton();
+    // The reveal of the dealt cards ended: the turn's clock, the hand sorted for play and,
+    // after the match's end, nobody on turn.
+    void onHandRevealed();
 
     // --- the board's questions (ISeatPanels) ---
     std::optional<std::string> seatPlayer(int position, double userId, int playerNo) override;
@@ -178,29 +189,13 @@ class DanhChanPlay : public DanhChanTable,
     double myUserId() const;
     bool localIsPlaying() const;
 
-  protected:
-    // --- the shared seats' hooks ---
-    int playerNoOf(double userId, bool availableOnly) const override;
-    void localIsViewer() override;
-    void seatsRelaid() override;
-    void panelLeaving(host::SeatPanel& panel) override;
-    void userLeft(double userId) override;
-    void onClickDealCards() override;
-
   private:
-    void onTimeOver(int playerNo);
     // The own seat's rows from the snapshot's records (viewer and returning player alike).
     void fillFromSnapshot(const GameDataMessage& gd);
     // The turn's buttons as the turn laid them out, after a refused request.
     void restoreTurnButtons();
-    // The winner's hand on the table: its rows, and where the container lies.
-    void layWinnerHand();
-    uint32_t resultStep_ = 0;
     // Where a player's seat lies on the table: its panel, else the rows it left behind.
     runtime::Point seatOrigin(int playerNo, const UserSeat_mc& seat);
-    // A card flying into the seat's lane (0.3 s), the lane shown at its end.
-    void flyToLane(const std::shared_ptr<CardHaveTimer>& card, runtime::Point from,
-                   const std::shared_ptr<UserSeat_mc>& seat, runtime::Point origin);
     // The own card out of the hand as a flight card, from where it lay.
     std::shared_ptr<CardHaveTimer> flightFromHand(int card, runtime::Point origin,
                                                   runtime::Point& from);
@@ -211,28 +206,28 @@ class DanhChanPlay : public DanhChanTable,
     void closeMoves();
     // The seat view inside a player's panel (none for a player who left).
     std::shared_ptr<UserSeat_mc> panelSeatOf(int playerNo);
-    // The taker's cards fly onto the taken card (0.3 s), then all into the row (0.2 s).
-    void flyIntoEatenRow(std::vector<std::shared_ptr<CardHaveTimer>> hand,
-                         std::shared_ptr<CardHaveTimer> taken,
-                         const std::shared_ptr<UserSeat_mc>& seat, runtime::Point origin,
-                         bool chiu);
     void onDealComplete(int dealer);
     void chooseGroup();
     void moveGroups(const ChonNocMessage& m);
     void onFinishDealCard(const ChonNocMessage& m);
-    runtime::Point groupTarget(int playerNo, runtime::Point last) const;
+    runtime::Point groupTarget(int playerNo, runtime::Point last);
     // A request that could not go: the player is told the connection is down.
     void sent(bool ok);
     void showNoticeText(const std::string& text);
+    // The bỏ ù rule of the joined room, as the lanes' countdowns follow it.
+    bool boU() const { return hasRuleBoU(); }
+
+    host::GameServices services_;
+    DisplayController& table_;
+    DanhChanRequests requests_;
     int dealDealer_ = 0;
     // A move request of the local player waits for the server's answer.
     bool requestPending_ = false;
     uint32_t viewerTimer_ = 0;
-
-    bool started_ = false;
+    uint32_t resultStep_ = 0;
+    uint32_t dealerButtonStep_ = 0;
     int boBaiID_ = 2;
     bool dealClickAttached_ = false;
-    ProtocolFactory factory_{*this};
 };
 
 }  // namespace danhchan

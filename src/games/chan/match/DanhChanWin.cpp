@@ -19,20 +19,17 @@
 #include "games/chan/view/NoticeQueue.h"
 #include "games/chan/view/SoundController.h"
 #include "games/chan/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
+#include "host/api/IDialogs.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/KickUserEvent.h"
 #include "kit/format/Format.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
-#include "sorv/SF.h"
 
 namespace danhchan {
 
 namespace {
-// The rows of the winner's hand on the table, in design units.
-constexpr double WINNER_ROW_WIDTH = 580;
 
 CardList onlyCards(const CardList& list) {
     CardList out;
@@ -46,7 +43,7 @@ CardList onlyCards(const CardList& list) {
 
 void DanhChanPlay::claimRefused(const std::string& text) {
     // The popup reads HTML: the server's text is shown as it is written.
-    if (auto* s = session()) s->showNotify(runtime::escapeHtmlText(text));
+    if (services_.session.hasSession()) services_.dialogs.showNotify(runtime::escapeHtmlText(text));
     if (!requestPending_) return;
     requestPending_ = false;
     restoreTurnButtons();
@@ -69,10 +66,10 @@ void DanhChanPlay::accept(const HaveUserUMessage& m) {
         who = "Bạn";
     else if (const auto* user = mainBoard.getUserById(claim.id))
         who = user->nickName;
-    showThongBaoKhiVaoGa().showThongBao(who + " đã Ù quân " + DanhChanRule::getCardName(claim.card),
+    table_.showThongBaoKhiVaoGa().showThongBao(who + " đã Ù quân " + DanhChanRule::getCardName(claim.card),
                                         false);
-    showThongBaoKhiVaoGa().setVisible(true);
-    auto& voice = soundController();
+    table_.showThongBaoKhiVaoGa().setVisible(true);
+    auto& voice = table_.soundController();
     if (m.iuct)
         voice.PlayArrActionSound(ActionKeys::DA_U);
     else
@@ -83,49 +80,47 @@ void DanhChanPlay::accept(const HaveUserUMessage& m) {
 
 void DanhChanPlay::accept(const UserUMessage& m) {
     const UserUMessage message = m;
-    pending_.after(1500, [this, message] { processUserU(message); });
+    timers.after(1500, [this, message] { processUserU(message); });
 }
 
 void DanhChanPlay::processUserU(const UserUMessage& m) {
-    if (!hasRuleBoU()) soundController().PlayArrActionSound(ActionKeys::DA_U);
-    actionButtonsBaiXoe()->setVisible(false);
+    if (!hasRuleBoU()) table_.soundController().PlayArrActionSound(ActionKeys::DA_U);
+    table_.actionButtonsBaiXoe()->setVisible(false);
     std::vector<int> codes(m.csl.begin(), m.csl.end());
     const auto list = CuocParser::ParseDataCuocXuongFromServerFormatToClientFormat(codes);
     playerU = m.pn;
     const bool manual = roomType() != 1;
-    for (int n = 1; n <= SEATS; ++n)
+    for (int n = 1; n <= DisplayController::SEATS; ++n)
         if (auto panel = getCompoUserInfoPlayByPlayerNo(n))
-            if (auto seat = getUserSeatFromCompoUserInfoPlay(*panel)) seat->reset(true);
+            if (auto seat = DisplayController::getUserSeatFromCompoUserInfoPlay(*panel)) seat->reset(true);
     HideAllButton();
     enableAllButton(false);
     hideAllClock();
     enableTimer(m.pn, DanhChanConstants::TIME_FOR_XUONGCUOC);
     if (CardOwner) CardOwner->RemoveAll();
-    BocNoc_mc()->setVisible(false);
+    table_.BocNoc_mc()->setVisible(false);
     const bool mine = MPlayerNo > 0 && MPlayerNo == m.pn;
     const CardList cards = onlyCards(m.lc), uCards = onlyCards(m.cbu);
     if (auto panel = getCompoUserInfoPlayByPlayerNo(m.pn)) {
-        if (auto seat = getUserSeatFromCompoUserInfoPlay(*panel)) {
+        if (auto seat = DisplayController::getUserSeatFromCompoUserInfoPlay(*panel)) {
             seat->ShowEffectU();
             if (!mine) seat->ShowEffectDangChoXuongCuoc();
         }
-        auto& table = boxCardU();
+        auto& table = table_.boxCardU();
         table.RemoveAll();
         table.AddCardResult(cards, uCards, panel->IndexStartFromMe);
         table.playerU = m.pn;
-        auto& copy = boxCardUForMR();
+        auto& copy = table_.boxCardUForMR();
         copy.RemoveAll();
         copy.AddCardResult(cards, uCards, panel->IndexStartFromMe);
         copy.playerU = m.pn;
         copy.XapSepBaiXoe();
-        layWinnerHand();
-        table.Box->setVisible(true);
-        addChild(table.Box);
+        table_.layWinnerHand(true);
     }
     if (!mine) return;
     mainBoard.isDangXuongCuoc = true;
-    actionButtonsBaiXoe()->enableButtonU(false, roomType());
-    auto& board = compoBangXuongCuoc();
+    table_.actionButtonsBaiXoe()->enableButtonU(false, roomType());
+    auto& board = table_.compoBangXuongCuoc();
     board.setVisible(true);
     board.bangXuongCuoc().setVisible(true);
     if (manual)
@@ -134,66 +129,56 @@ void DanhChanPlay::processUserU(const UserUMessage& m) {
         board.SetListTuXuongCuoc(list);
 }
 
-void DanhChanPlay::layWinnerHand() {
-    // Between the side seats and under the top one, clear of every seat panel.
-    auto& hand = boxCardU();
-    hand.layRows(WINNER_ROW_WIDTH, 0, 90, 180);
-    const double w = host() ? host()->surfaceWidth() : 1280;
-    hand.Box->setX(std::trunc((w - hand.Box->width()) / 2));
-    hand.Box->setY(sy(262));
-}
-
 void DanhChanPlay::refreshBaiNgangWhenEndGame() {
-    auto& hand = boxCardU();
+    auto& hand = table_.boxCardU();
     if (hand.playerU != MPlayerNo || MPlayerNo <= 0 || hand.Cards.empty()) return;
-    layWinnerHand();
+    table_.layWinnerHand(false);
 }
 
 void DanhChanPlay::sendListCuoc(const std::vector<CuocEntry>& list) {
     // One declaration: the board goes with its send, and so does the winner's clock.
-    removeCompoBangXuongCuoc();
+    table_.removeCompoBangXuongCuoc();
     mainBoard.isDangXuongCuoc = false;
     hideClock(MPlayerNo);
-    sent(DanhChanRequests::sendListCuoc(MPlayerNo, list));
+    sent(requests_.sendListCuoc(MPlayerNo, list));
     requestPending_ = false;
 }
 
 // --- the end of the match ---
 
 std::string DanhChanPlay::endOfMatch(const nlohmann::json& rd, const std::string& rmi) {
-    if (!started_) startUp();
-    auto* s = session();
-    actionButtonsBaiXoe()->setVisible(false);
-    timerToDisplayDealerButton.reset();
-    timerToDisplayDealerButton.start();
+    const bool session = services_.session.hasSession();
+    table_.actionButtonsBaiXoe()->setVisible(false);
+    timers.cancel(dealerButtonStep_);
+    dealerButtonStep_ = timers.after(3000, [this] { onTimerToShowDealerButton(); });
     if (CardOwner) CardOwner->SortAfter();
     isEndMatch_ = true;
-    showThongBaoKhiVaoGa().removeMessageU();
+    table_.showThongBaoKhiVaoGa().removeMessageU();
     HideAllButton();
     hideAllClock();
-    BocNoc_mc()->setVisible(false);
-    boxNocCard().Box->setVisible(false);
-    clearCompoMatchResult();
-    if (s) s->setIsPlaying(false);
+    table_.BocNoc_mc()->setVisible(false);
+    table_.boxNocCard().Box->setVisible(false);
+    table_.clearCompoMatchResult();
+    if (session) services_.match.setIsPlaying(false);
     ShowPlayingNotice("");
-    clearDataXuongCuoc();
+    table_.clearDataXuongCuoc();
 
     const MatchEnd end = MatchEnd::read(rd, rmi);
     const CuocPart& cuoc = end.cuoc;
     lastResultType = cuoc.typeU;
-    auto& voice = soundController();
+    auto& voice = table_.soundController();
     voice.ResetAll();
     if (cuoc.typeU > 1 && cuoc.hasCodes) {
         voice.AddSoundsXuongCuoc(cuoc.codeTexts);
         voice.PlayAllSound();
     }
 
-    auto& popup = *compoMatchResult();
+    auto& popup = *table_.compoMatchResult();
     std::vector<ResultLine> lines;
     std::vector<double> coins;
     for (const auto& row : end.rows) {
         const std::string nick = checkNickName(row.userId, row.nick, row.playerNo);
-        const auto coin = static_cast<int64_t>(std::trunc(row.coin));
+        const auto coin = runtime::wire::clampedInt64(row.coin);
         lines.push_back({row.userId, nick, kit::Format::Coin(coin), row.note});
         coins.push_back(row.coin);
         if (auto panel = row.playerNo > 0 ? getCompoUserInfoPlayByPlayerNo(row.playerNo) : nullptr) {
@@ -222,7 +207,7 @@ std::string DanhChanPlay::endOfMatch(const nlohmann::json& rd, const std::string
         for (const auto& e : CuocParser::ParseDataCuocXuongFromServerFormatToClientFormat(cuoc.codes))
             if (auto name = DanhChanRule::getCuocNameById(e.id, e.cc); !name.empty())
                 names.push_back(name);
-        if (winner) showEffectUCuocCoGa(winner->nickName, names, cuoc.notice);
+        if (winner) table_.showEffectUCuocCoGa(winner->nickName, names, cuoc.notice);
     }
     popup.cuocData = names;
     popup.MUserId = myUserId();
@@ -241,23 +226,17 @@ std::string DanhChanPlay::endOfMatch(const nlohmann::json& rd, const std::string
         for (const auto& line : lines)
             if (line.userId == r->userId) popup.MUserName = line.nick;
     }
-    if (resultStep_) pending_.cancel(resultStep_);
-    resultStep_ = pending_.after(3000, [this] { showShortBoxResult(); });
-    if (playerU > 0 && hasBoxCardUForMR()) {
-        auto& copy = *boxCardUForMR().Box;
-        copy.setScaleX(0.9);
-        copy.setScaleY(0.9);
-        copy.setVisible(false);
-        popup.addChild(boxCardUForMR().Box);
-    }
+    if (resultStep_) timers.cancel(resultStep_);
+    resultStep_ = timers.after(3000, [this] { showShortBoxResult(); });
+    if (playerU > 0 && table_.hasBoxCardUForMR()) table_.keepWinnerFanInResult();
     if (playerU > 0 && playerU == MPlayerNo) refreshBaiNgangWhenEndGame();
-    btKetQuaVanTruoc()->setVisible(true);
-    if (s) {
-        s->refreshMyInfo();
-        s->standUpWhoAsked();
+    table_.btKetQuaVanTruoc()->setVisible(true);
+    if (session) {
+        services_.session.refreshMyInfo();
+        services_.match.standUpWhoAsked();
         kit::KickUserEvent black(kit::KickUserEvent::BLACK_LIST);
-        s->dispatchEvent(black);
-        s->sendExtCommandRequest();
+        services_.events.dispatchEvent(black);
+        services_.outbox.sendExtCommandRequest();
     }
     playerU = 0;
     return "";
@@ -265,49 +244,27 @@ std::string DanhChanPlay::endOfMatch(const nlohmann::json& rd, const std::string
 
 void DanhChanPlay::showShortBoxResult() {
     resultStep_ = 0;
-    auto& popup = *compoMatchResult();
-    popup.Show();
-    popup.setX(sx(343.1));
-    popup.setY(sy(375));
-    clearEffectUCuocCoGa();
-    resultStep_ = pending_.after(3000, [this] {
+    table_.showShortBoxResult();
+    resultStep_ = timers.after(3000, [this] {
         resultStep_ = 0;
-        auto* s = session();
-        setDisplayDealerButtonFor(s ? s->dealerId() : 0);
+        setDisplayDealerButtonFor(services_.session.hasSession() ? services_.match.dealerId() : 0);
     });
 }
 
 void DanhChanPlay::ShowRecentMatchInfo() {
-    auto* popup = compoMatchResultIfAny();
-    if (!popup) return;
-    if (popup->visible()) {
-        popup->setVisible(false);
-        return;
-    }
-    popup->ShowRecent();
-    if (hasBoxCardUForMR() && boxCardUForMR().Box->parent() == popup) {
-        // The fan opens above the popup's header, leaving the rows and the cước readable.
-        auto& fan = *boxCardUForMR().Box;
-        fan.setX(CompoMatchResultDC::WIDTH / 2);
-        fan.setY(popup->body->y() - 75);
-        fan.setVisible(true);
-    }
-    popup->setY(sy(375));
-    if (auto* h = host()) h->addDialog(compoMatchResult());
+    table_.toggleRecentResult();
 }
 
 // --- a returning player ---
 
 void DanhChanPlay::reconnect(const nlohmann::json& content) {
-    if (!started_) startUp();
     const ReconnectMessage m = MessageParser::reconnect(content);
     if (m.em || !m.table.mt) {
         showLog("recodt without a table: nothing rebuilt");
         return;
     }
     clearForStartMatch();
-    auto* s = session();
-    if (s) s->setIsPlaying(true);
+    if (services_.session.hasSession()) services_.match.setIsPlaying(true);
     fillFromSnapshot(m.table);
     initBoxCardOwner();
     if (CardOwner && MPlayerNo > 0) {

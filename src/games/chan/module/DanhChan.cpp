@@ -2,96 +2,123 @@
 
 #include "games/chan/rules/DanhChanConstants.h"
 #include "games/chan/view/CompoLuatDanhChan.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
-#include "host/api/UserInfo.h"
 #include "kit/events/LuatGameEvent.h"
+#include "kit/events/TimeOverEvent.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 
 namespace danhchan {
 
-namespace {
-DanhChan* instance = nullptr;
-}  // namespace
+DanhChan::DanhChan(const host::GameServices& services)
+    : DanhChan(services, std::make_shared<DisplayController>(services)) {}
 
-DanhChan::DanhChan(const host::GameServices& services) : DanhChanPlay(services) {}
-
-DanhChan::~DanhChan() {
-    if (instance == this) instance = nullptr;
+DanhChan::DanhChan(const host::GameServices& services, std::shared_ptr<DisplayController> table)
+    : displayController(std::move(table)),
+      services_(services),
+      match_(std::make_unique<DanhChanPlay>(services, *displayController)) {
+    setName("DanhChan");
+    addChild(displayController);
+    wire();
 }
 
-DanhChan* DanhChan::getInstance() {
-    return instance;
+DanhChan::~DanhChan() {
+    // The table's reports reach a match that is gone no more.
+    displayController->hooks = {};
+}
+
+void DanhChan::wire() {
+    auto& m = *match_;
+    auto& hooks = displayController->hooks;
+    hooks.playerNoOf = [&m](double userId, bool) { return m.playerNoOf(userId); };
+    hooks.localIsViewer = [&m] { m.localIsViewer(); };
+    hooks.seatsRelaid = [&m] { m.seatsRelaid(); };
+    hooks.panelLeaving = [&m](host::SeatPanel& panel) { m.panelLeaving(panel); };
+    hooks.userLeft = [&m](double userId) { m.userLeft(userId); };
+    hooks.dealPressed = [&m] { m.onClickDealCards(); };
+    hooks.recentResultPressed = [&m] { m.ShowRecentMatchInfo(); };
+    hooks.cuocSent = [&m](const std::vector<CuocEntry>& list) { m.sendListCuoc(list); };
+    m.mainBoard.trace = [outbox = &services_.outbox](const std::string& line) {
+        outbox->trace(line);
+    };
 }
 
 void DanhChan::startUp() {
-    if (started()) return;
-    instance = this;
-    DanhChanPlay::startUp();
+    if (started_) return;
+    started_ = true;
+    displayController->buildTable();
+    displayController->showGameBackgroud();
+    match_->startUp();
+    addEventListener<kit::TimeOverEvent>(
+        kit::TimeOverEvent::TIME_OUT, [this](kit::TimeOverEvent& e) {
+            match_->onTimeOver(runtime::wire::looseInt32(e.data(), "playerNo"));
+        });
 }
 
 void DanhChan::stageChanged(bool onStage) {
-    DanhChanPlay::stageChanged(onStage);
+    VTSprite::stageChanged(onStage);
     if (onStage) startUp();
 }
 
 void DanhChan::playMove(const nlohmann::json& content) {
-    if (!started()) startUp();
-    protocol().playMove(content);
+    startUp();
+    match_->playMove(content);
 }
 
 std::shared_ptr<runtime::DisplayObject> DanhChan::getChildObjectbyName(const std::string& name) {
-    return getChildByName(name);
+    return displayController->getChildByName(name);
 }
 
 void DanhChan::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    relayout(players, hasEffect);
+    startUp();
+    match_->relayout(players, hasEffect);
 }
 
 void DanhChan::setGameConfig(const nlohmann::json& config) {
-    gameConfig = config.is_object() ? config : nlohmann::json::object();
-    compoLuat = std::make_shared<CompoLuatDanhChan>([this] { return totalCoinGa; });
-    compoLuat->countPlayersOn(services().board);
-    if (auto* h = host()) {
-        kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
-                                 compoLuat);
-        h->dispatchEvent(event);
-    }
+    auto& m = *match_;
+    m.gameConfig = config.is_object() ? config : nlohmann::json::object();
+    compoLuat = std::make_shared<CompoLuatDanhChan>(services_, [&m] { return m.totalCoinGa; });
+    compoLuat->countPlayersOn(services_.board);
+    kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(), compoLuat);
+    services_.events.dispatchEvent(event);
 }
 
 std::string DanhChan::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
                                                                     const std::string& rmi) {
-    return endOfMatch(rd, rmi);
+    startUp();
+    return match_->endOfMatch(rd, rmi);
 }
 
 void DanhChan::userLeaveGame(double userId, int32_t position) {
-    leave(userId, position);
+    startUp();
+    match_->leave(userId, position);
 }
 
 void DanhChan::processGameDataForViewer(const nlohmann::json& content) {
-    DanhChanPlay::processGameDataForViewer(content);
+    startUp();
+    match_->processGameDataForViewer(content);
 }
 
 void DanhChan::addUserSit(double userId) {
-    seatNewcomer(userId);
+    startUp();
+    match_->seatNewcomer(userId);
 }
 
 void DanhChan::clearUI() {
-    DanhChanPlay::clearUI();
+    match_->clearUI();
 }
 
 void DanhChan::setDisplayDealerButton(double userId) {
-    setDisplayDealerButtonFor(userId);
+    match_->setDisplayDealerButtonFor(userId);
 }
 
 bool DanhChan::isPlaying(double userId) {
-    return mainBoard.isPlaying(userId) && localIsPlaying();
+    return match_->mainBoard.isPlaying(userId) && match_->localIsPlaying();
 }
 
 void DanhChan::setCardStyle(bool) {
-    setBoBaiID(DanhChanConstants::XEP_BAI_XOE);
+    match_->setBoBaiID(DanhChanConstants::XEP_BAI_XOE);
 }
 
 bool DanhChan::getInterfaceBoard() {
@@ -102,30 +129,31 @@ bool DanhChan::getInterfaceBoard() {
 }
 
 void DanhChan::setLockBoard(bool isLocked) {
-    lockBoard(isLocked);
+    match_->lockBoard(isLocked);
 }
 
 void DanhChan::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    changeOwner(previousOwnerId, newOwnerId);
+    displayController->changeOwner(previousOwnerId, newOwnerId);
 }
 
 void DanhChan::updateCompoUserInfoPlay(double userId) {
-    refreshPanel(userId);
+    displayController->refreshPanel(userId);
 }
 
 void DanhChan::hideStartButton() {
-    dealCards_btn()->setVisible(false);
+    displayController->dealCards_btn()->setVisible(false);
 }
 
 void DanhChan::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "recodt") {
-        reconnect(data);
+        startUp();
+        match_->reconnect(data);
         return;
     }
     if (cmd != "isolo") return;
     clearUI();
-    auto* s = session();
-    if (s) s->updatePosition(s->joinedRoom(), false);
+    if (services_.session.hasSession())
+        services_.seats.updatePosition(services_.board.joinedRoom(), false);
 }
 
 }  // namespace danhchan

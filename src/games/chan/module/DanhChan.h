@@ -6,21 +6,25 @@
 #include <vector>
 
 #include "games/chan/match/DanhChanPlay.h"
+#include "games/chan/view/DisplayController.h"
 #include "host/api/GameServices.h"
 #include "host/api/IGame.h"
+#include "kit/disposable/VTSprite.h"
 
 namespace danhchan {
 
-// The main object of the Chắn module: the table and its match, with the game contract the
-// host drives it through. One per loaded module.
-class DanhChan : public DanhChanPlay, public host::IGame {
+class CompoLuatDanhChan;
+
+// The main object of the Chắn module, the display object the host shows: it holds the table
+// (displayController, its child) and the match that drives it, wires the table's reports to
+// the match, and is the game contract the host drives both through.
+class DanhChan : public kit::VTSprite, public host::IGame {
   public:
     // Made by the host, with the services of the door.
     explicit DanhChan(const host::GameServices& services);
+    // The same with a table of the caller's (tests give one of their own).
+    DanhChan(const host::GameServices& services, std::shared_ptr<DisplayController> table);
     ~DanhChan() override;
-
-    // The instance once its start-up has begun; null before.
-    static DanhChan* getInstance();
 
     void playMove(const nlohmann::json& content) override;
     std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
@@ -39,16 +43,34 @@ class DanhChan : public DanhChanPlay, public host::IGame {
     bool getInterfaceBoard() override;
     bool getCardStyle() override { return false; }
     void setLockBoard(bool isLocked) override;
-    int32_t getTotalPlayer() override { return mainBoard.totalPlayer; }
+    int32_t getTotalPlayer() override { return match_->mainBoard.totalPlayer; }
     void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
     void updateCompoUserInfoPlay(double userId) override;
     void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
-    void startUp() override;
+    // Start-up: once, when the main object first reaches the display tree (or first hears
+    // from the host).
+    void startUp();
+    bool started() const { return started_; }
+
+    DisplayController& table() { return *displayController; }
+    DanhChanPlay& match() { return *match_; }
+
+    // The table, a child of the main object.
+    const std::shared_ptr<DisplayController> displayController;
+    // The rules panel handed to the host by the last configuration.
+    std::shared_ptr<CompoLuatDanhChan> compoLuat;
 
   protected:
     void stageChanged(bool onStage) override;
+
+  private:
+    void wire();
+
+    host::GameServices services_;
+    std::unique_ptr<DanhChanPlay> match_;
+    bool started_ = false;
 };
 
 }  // namespace danhchan

@@ -6,8 +6,7 @@
 #include "games/chan/protocol/DanhChanJSONKeys.h"
 #include "games/chan/rules/DanhChanCommand.h"
 #include "games/chan/rules/DanhChanRule.h"
-#include "sorv/SF.h"
-#include "sorv/SorvClient.h"
+#include "host/api/IOutbox.h"
 
 namespace danhchan {
 
@@ -17,25 +16,11 @@ using C = DanhChanCommand;
 using K = DanhChanJSONKeys;
 using nlohmann::json;
 
-void traceNotSent(int cmd, const std::string& why) {
-    const std::string line = "DanhChan request " + std::to_string(cmd) + " not sent: " + why;
-    if (sorv::SF::socket) {
-        sorv::SF::socket->trace(line);
-    } else {
-        sorv::SF::showLog(line);
-    }
-}
-
 }  // namespace
 
 bool DanhChanRequests::send(int cmd, json content) {
     content[K::COMMAND] = cmd;
-    sorv::SorvClient* socket = sorv::SF::socket;
-    if (!socket) {
-        traceNotSent(cmd, "no socket client");
-        return false;
-    }
-    return socket->sendRequestIfConnected(sorv::RequestCommand(K::GAME, std::move(content)));
+    return outbox_.send(K::GAME, std::move(content));
 }
 
 bool DanhChanRequests::sendDanhBai(int card) {
@@ -65,7 +50,8 @@ bool DanhChanRequests::sendTraCua(int card) {
 bool DanhChanRequests::sendChiu(int playerNo, int previousCard, const std::vector<int>& hand) {
     // A chíu takes the fourth copy with the other three; a hand short of one has no chíu.
     if (!DanhChanRule::hasChiuCards(hand, previousCard)) {
-        traceNotSent(C::CHIU, "the hand does not hold the three other copies");
+        outbox_.trace("DanhChan request " + std::to_string(C::CHIU) +
+                      " not sent: the hand does not hold the three other copies");
         return false;
     }
     return send(C::CHIU, {{K::CARDS, previousCard},

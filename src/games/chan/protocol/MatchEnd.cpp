@@ -1,6 +1,7 @@
 #include "games/chan/protocol/MatchEnd.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "runtime/net/WireValue.h"
@@ -33,7 +34,7 @@ int whole(const std::string& text) {
     const nlohmann::json v = text;
     const double n = text.empty() ? 0 : wire::looseNumber(&v);
     if (!std::isfinite(n) || std::fabs(n) > 2e9) return 0;
-    return static_cast<int>(std::trunc(n));
+    return wire::clampedInt32(n);
 }
 
 double number(const std::string& text) {
@@ -88,8 +89,8 @@ CuocPart MatchEnd::readCuocPart(const std::string& part) {
         if (code.empty()) continue;
         c.codeTexts.push_back(code);
         const nlohmann::json v = code;
-        if (const double n = wire::looseNumber(&v); std::isfinite(n) && n == std::trunc(n))
-            c.codes.push_back(static_cast<int>(n));
+        if (const auto n = wire::wholeWithin(wire::looseNumber(&v), INT32_MIN, INT32_MAX))
+            c.codes.push_back(static_cast<int>(*n));
     }
     c.numCuocGa = whole(field(fields, 2));
     c.points = whole(field(fields, 3));

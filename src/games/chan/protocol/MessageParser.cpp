@@ -5,6 +5,7 @@
 
 #include "games/chan/protocol/DanhChanJSONKeys.h"
 #include "games/chan/rules/DanhChanRule.h"
+#include "games/shared/protocol/CardIds.h"
 #include "runtime/net/WireValue.h"
 
 namespace danhchan {
@@ -41,43 +42,41 @@ ErrorText error(const Json& c) {
 int cardOf(const Json& c, const char* key) {
     return MessageParser::card(wire::member(c, key));
 }
-CardList cardsOf(const Json& c, const char* key) {
-    return MessageParser::cards(wire::member(c, key));
+CardList cardsOf(const Json& c, const char* key, size_t most, std::string_view what) {
+    return MessageParser::cards(wire::member(c, key), most, what);
+}
+
+// The records of a list, at most `most` of them (a match has no more players).
+template <typename Read>
+auto firstRecords(const Json& list, size_t most, Read read) {
+    std::vector<decltype(read(list))> out;
+    for (const Json& r : wire::arrayOrEmpty(list)) {
+        if (out.size() == most) break;
+        out.push_back(read(r));
+    }
+    return out;
 }
 
 std::vector<PlayerInfo> players(const Json& list) {
-    std::vector<PlayerInfo> out;
-    for (const Json& r : list)
-        out.push_back(
-            {wire::numberOrNaN(r, K::USER_ID), num(r, K::PLAYER_NO), num(r, K::POSITION)});
-    return out;
+    return firstRecords(list, kMaxPlayers, [](const Json& r) {
+        return PlayerInfo{wire::numberOrNaN(r, K::USER_ID), num(r, K::PLAYER_NO),
+                          num(r, K::POSITION)};
+    });
 }
 
 }  // namespace
 
 int MessageParser::card(const Json& value) {
-    if (!value.is_number()) return kNoCard;
-    const double v = wire::numberOrNaN(value);
-    if (!(v >= 0 && v < DanhChanRule::TOTAL_CARDS) || v != std::floor(v)) return kNoCard;
-    return static_cast<int>(v);
+    return games::readCardId(value, DanhChanRule::TOTAL_CARDS - 1).value_or(kNoCard);
 }
 
-CardList MessageParser::cards(const Json& value) {
-    CardList out;
-    for (const Json& e : wire::arrayOrEmpty(value))
-        out.push_back(card(e));
-    return out;
-}
-
-std::optional<int> MessageParser::command(const Json& content) {
-    const Json& v = wire::member(content, K::COMMAND);
-    if (!v.is_number()) return std::nullopt;
-    return wire::int32Wrapped(v);
+CardList MessageParser::cards(const Json& value, size_t most, std::string_view what) {
+    return games::readCardIds(value, DanhChanRule::TOTAL_CARDS - 1, most, what);
 }
 
 RandCardMessage MessageParser::randCard(const Json& c) {
     RandCardMessage m;
-    m.lc = cardsOf(c, K::LIST_CARDS);
+    m.lc = cardsOf(c, K::LIST_CARDS, kMaxHand, "Chắn deal");
     const Json& upi = wire::member(c, K::UPDATE_PLAYER_INFO);
     if (upi.is_array()) m.upi = players(upi);
     m.dpn = num(c, K::DEALER_PLAYERNO);
@@ -101,7 +100,9 @@ DanhBaiMessage MessageParser::danhBai(const Json& c) {
 }
 
 AnMessage MessageParser::an(const Json& c) {
-    return {cardsOf(c, K::LIST_CARDS),
+    // Two cards by their places: the own one, the one eaten.
+    const Json& lc = wire::member(c, K::LIST_CARDS);
+    return {{card(wire::element(lc, 0)), card(wire::element(lc, 1))},
             num(c, K::PLAYER_NO),
             num(c, K::PREVIOUSPLAYER),
             num(c, K::NEXT_ACTION),
@@ -135,7 +136,7 @@ TraCuaMessage MessageParser::traCua(const Json& c) {
 }
 
 ChiuMessage MessageParser::chiu(const Json& c) {
-    return {cardOf(c, K::CARDS),           cardsOf(c, K::LIST_CARDS),
+    return {cardOf(c, K::CARDS),           cardsOf(c, K::LIST_CARDS, kChiuCards, "Chắn chíu"),
             num(c, K::PLAYER_NO),          num(c, K::NGUOI_BI_CHIU),
             num(c, K::NEXT_ACTION),        num(c, K::NEXT_PLAYER),
             num(c, K::NGUOI_DUOC_TRA_CUA), error(c)};
@@ -158,17 +159,17 @@ UserLeaveMessage MessageParser::userLeave(const Json& c) {
 
 UserUMessage MessageParser::userU(const Json& c) {
     UserUMessage m;
-    m.lc = cardsOf(c, K::LIST_CARDS);
+    m.lc = cardsOf(c, K::LIST_CARDS, kMaxWinningHand, "Chắn winning hand");
     m.pn = num(c, K::PLAYER_NO);
     for (const Json& code : wire::arrayOrEmpty(c, K::CUOC_SAC_LIST))
         m.csl.push_back(wire::int32Wrapped(code));
-    m.cbu = cardsOf(c, K::CAP_BAI_U);
+    m.cbu = cardsOf(c, K::CAP_BAI_U, kMaxWinningHand, "Chắn ù cards");
     m.ty = num(c, K::TYPE);
     return m;
 }
 
 XemNocMessage MessageParser::xemNoc(const Json& c) {
-    return {cardsOf(c, K::LIST_CARDS), num(c, K::PLAYER_NO)};
+    return {cardsOf(c, K::LIST_CARDS, kDeck, "Chắn pile"), num(c, K::PLAYER_NO)};
 }
 
 BoChiuMessage MessageParser::boChiu(const Json& c) {
@@ -201,22 +202,21 @@ ChuaTronBaiMessage MessageParser::chuaTronBai(const Json& c) {
 GameDataMessage MessageParser::gameData(const Json& c) {
     GameDataMessage m;
     const Json& mt = wire::member(c, K::MATCH_DATA);
-    if (mt.is_array()) {
-        m.mt.emplace();
-        for (const Json& r : mt) {
+    if (mt.is_array())
+        m.mt = firstRecords(mt, kMaxPlayers, [](const Json& r) {
             SnapshotPlayer p;
             p.uid = wire::numberOrNaN(r, K::USER_ID);
             p.pn = num(r, K::PLAYER_NO);
             p.pos = num(r, K::POSITION);
             p.pst = num(r, K::PLAYER_STATUS);
-            p.sc = num(r, K::SIZE_CARDS);
+            p.sc = std::clamp(num(r, K::SIZE_CARDS), 0, static_cast<int>(kMaxHand));
             p.b = num(r, K::BAO);
-            for (const Json& g : wire::arrayOrEmpty(r, K::CHAN_CA_LIST))
-                p.ccl.push_back(cards(g));
-            p.bct = cardsOf(r, K::BAI_CUA_CHI);
-            m.mt->push_back(std::move(p));
-        }
-    }
+            p.ccl = firstRecords(wire::member(r, K::CHAN_CA_LIST), kMaxHand, [](const Json& g) {
+                return cards(g, kMaxGroup, "Chắn eaten group");
+            });
+            p.bct = cardsOf(r, K::BAI_CUA_CHI, kDeck, "Chắn lane");
+            return p;
+        });
     m.rct = num(c, K::REMAIN_CARDS_FOR_TAKING);
     m.gc = amount(c, K::GA_COIN);
     m.st = text(c, K::START_MATCH_TIME);
@@ -226,7 +226,7 @@ GameDataMessage MessageParser::gameData(const Json& c) {
 ReconnectMessage MessageParser::reconnect(const Json& c) {
     ReconnectMessage m;
     m.table = gameData(c);
-    m.lc = cardsOf(c, K::LIST_CARDS);
+    m.lc = cardsOf(c, K::LIST_CARDS, kMaxHand, "Chắn returning hand");
     m.c = cardOf(c, K::CARDS);
     m.np = num(c, K::NEXT_PLAYER);
     m.na = num(c, K::NEXT_ACTION);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "games/chan/protocol/Messages.h"
 
@@ -12,9 +13,6 @@ class MessageParser {
   public:
     MessageParser() = delete;
     using Json = nlohmann::json;
-
-    // The command id, or nullopt when "cmd" is missing or not a number.
-    static std::optional<int> command(const Json& content);
 
     static RandCardMessage randCard(const Json& content);
     static DanhBaiMessage danhBai(const Json& content);
@@ -37,7 +35,8 @@ class MessageParser {
 
     // A card id 0..99; anything else (101, the back, too) is no card.
     static int card(const Json& value);
-    static CardList cards(const Json& value);
+    // The cards of a list, at most `most`; what is no card is dropped (and traced as `what`).
+    static CardList cards(const Json& value, size_t most, std::string_view what);
 };
 
 }  // namespace danhchan

@@ -9,10 +9,23 @@ namespace danhchan {
 
 // The value of one server message of each command. Read once and passed along, so a step that
 // runs later (a flight, a delayed confirmation) holds its own message, never a newer one.
-// Card keys and card-list entries that are missing or not a card read as -1 (no card); a
-// missing "to" reads as -1 (no clock of its own); a missing id as NaN; other ints as 0.
+// Card keys that are missing or not a card read as -1 (no card); a card list holds only the
+// cards of the deck, at most as many as that list can hold (what is past it, and what is no
+// card, is dropped); a missing "to" reads as -1 (no clock of its own); a missing id as NaN;
+// other ints as 0.
 
 using CardList = std::vector<int>;
+
+// The most cards of each list: a hand (the dealer's twenty), the winner's whole hand (the
+// twenty with the card won on, one more for each chíu), a group of the eaten row (a chíu's
+// four), the three hand cards of a chíu; a pile or a lane holds at most the deck.
+inline constexpr size_t kMaxHand = 20;
+inline constexpr size_t kMaxWinningHand = 25;
+inline constexpr size_t kMaxGroup = 4;
+inline constexpr size_t kChiuCards = 3;
+inline constexpr size_t kDeck = 100;
+// The players of a match.
+inline constexpr size_t kMaxPlayers = 4;
 
 inline constexpr int kNoCard = -1;
 inline constexpr double kNoId = std::numeric_limits<double>::quiet_NaN();
@@ -48,7 +61,7 @@ struct DanhBaiMessage {  // 2
     ErrorText em;
 };
 
-struct AnMessage {  // 3; lc: the eater's own card, then the card eaten
+struct AnMessage {  // 3; lc: the eater's own card, then the card eaten (-1 where not a card)
     CardList lc;
     int pn = 0, prp = 0, na = 0, b = 0, np = 0;
     bool ic = false;
@@ -140,7 +153,8 @@ struct ChuaTronBaiMessage {  // 999
 // The viewer's snapshot "gd": one record per player.
 struct SnapshotPlayer {
     double uid = kNoId;
-    int pn = 0, pos = 0, pst = 0, sc = 0, b = 0;
+    int pn = 0, pos = 0, pst = 0, b = 0;
+    int sc = 0;                 // the cards in the hand, 0 to kMaxHand
     std::vector<CardList> ccl;  // the eaten groups
     CardList bct;               // the discard lane
 };

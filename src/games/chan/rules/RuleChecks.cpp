@@ -36,6 +36,12 @@ bool noCards(int card, int previous) {
 
 }  // namespace
 
+bool Verdict::IsPairCantEat() const { return notice == RuleChecks::CANT_EAT; }
+bool Verdict::IsCantEatCaChuyenCho() const { return notice == RuleChecks::DOI_CHO; }
+bool Verdict::IsCantDown() const { return notice == RuleChecks::CANT_DOWN; }
+bool Verdict::IsHasChan() const { return notice == RuleChecks::HAS_CHAN; }
+bool Verdict::IsHasCa() const { return notice == RuleChecks::HAS_CA; }
+
 Verdict RuleChecks::isCantEat(int card, int previous, const DanhChanUser& user, bool bao) {
     if (noCards(card, previous)) return refused();
     // Without the bao rule every match refuses; with it, only a card on its exemption list

@@ -17,6 +17,13 @@ struct Verdict {
 
     bool refused() const { return answer == Answer::Refused; }
     bool exempted() const { return answer == Answer::Exempted; }
+    // The notice flags of the player's record, told by the notice: rather than set a flag for
+    // the gate to show and clear, a check answers with the notice it stands for.
+    bool IsPairCantEat() const;
+    bool IsCantEatCaChuyenCho() const;
+    bool IsCantDown() const;
+    bool IsHasChan() const;
+    bool IsHasCa() const;
     bool operator==(const Verdict&) const = default;
 };
 
@@ -28,6 +35,7 @@ class RuleChecks {
   public:
     RuleChecks() = delete;
 
+    // The notices, as configuration keys for the notice line.
     static constexpr const char* CANT_EAT = "{CantEat}";
     static constexpr const char* DOI_CHO = "{DoiCho}";
     static constexpr const char* CANT_DOWN = "{CantDown}";

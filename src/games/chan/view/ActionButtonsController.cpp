@@ -5,8 +5,8 @@
 
 namespace danhchan {
 
-ActionButtonsController::ActionButtonsController()
-    : baiXoeButtons(std::make_shared<BaiXoeButtons>()) {
+ActionButtonsController::ActionButtonsController(const ChanArt& art)
+    : baiXoeButtons(std::make_shared<BaiXoeButtons>(art)), art_(art) {
     setName("actionButtonsBaiXoe");
     auto& b = *baiXoeButtons;
     for (const auto& button : {b.btnU, b.btnChiu, b.btnAn, b.btnDanh, b.btnDuoi, b.btnTraCua}) {
@@ -89,7 +89,7 @@ void ActionButtonsController::enableButtonU(bool on, int roomType) {
 void ActionButtonsController::processMakeTranscolorU(bool on, int roomType) {
     auto& b = *baiXoeButtons;
     if (!btUGray) {
-        btUGray = TableWidgets::ButtonUGray();
+        btUGray = TableWidgets::ButtonUGray(art_);
         btUGray->setVisible(false);
         btUGray->setMouseEnabled(false);
         b.addChildAt(btUGray, b.numChildren() > 0 ? b.numChildren() - 1 : 0);

@@ -13,6 +13,8 @@ class SimpleButton;
 
 namespace danhchan {
 
+class ChanArt;
+
 // The local player's six buttons along the bottom of the table: the five moves (shown for the
 // next action, at most one of Ăn, Đánh and Trả cửa at a time on their shared place) and the Ù
 // button with its grey form. A click is reported by the button's name; what it sends is the
@@ -21,7 +23,7 @@ class ActionButtonsController : public runtime::Sprite {
   public:
     static constexpr int CHIU = 0, AN = 1, DANH = 2, DUOI = 3, TRA_CUA = 4;
 
-    ActionButtonsController();
+    explicit ActionButtonsController(const ChanArt& art);
 
     std::shared_ptr<BaiXoeButtons> baiXoeButtons;
     std::shared_ptr<runtime::SimpleButton> arrButtons[5];
@@ -41,6 +43,7 @@ class ActionButtonsController : public runtime::Sprite {
     int uLook() const;
 
   private:
+    const ChanArt& art_;
     void processMakeTranscolorU(bool on, int roomType);
 };
 

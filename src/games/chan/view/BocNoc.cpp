@@ -21,14 +21,14 @@ void placeAt(runtime::DisplayObject& o, double x, double y) {
 }
 }  // namespace
 
-BocNoc::BocNoc() {
+BocNoc::BocNoc(const ChanArt& art) {
     setName("BocNoc_mc");
     disc = ChanArt::clip("RemainCard_disc");
     remainCard = ChanArt::clip("RemainCard_mc");
     bocNoc_btn = ChanArt::clip("MV_BocNoc");
     bocNoc_btn->setName("bocNoc_btn");
     bocNoc_btn->setMouseChildren(false);
-    xemNoc_btn = TableWidgets::ButtonXemNoc();
+    xemNoc_btn = TableWidgets::ButtonXemNoc(art);
     placeAt(*disc, 0, 0);
     placeAt(*remainCard, 30, -22);
     placeAt(*bocNoc_btn, 8.65, 14.15);

@@ -16,12 +16,14 @@ class TextField;
 
 namespace danhchan {
 
+class ChanArt;
+
 // The draw pile in the middle of the table: its picture, the number of cards left, the draw
 // button (one press, one request: it turns itself off) and the button that opens the pile
 // viewer after a win.
 class BocNoc : public runtime::Sprite {
   public:
-    BocNoc();
+    explicit BocNoc(const ChanArt& art);
 
     std::shared_ptr<runtime::MovieClip> disc, remainCard, bocNoc_btn;
     std::shared_ptr<runtime::SimpleButton> xemNoc_btn;

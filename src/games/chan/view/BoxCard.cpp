@@ -79,10 +79,10 @@ void BoxCard::AddCardWin(const std::vector<int>& ids, double delay,
 }
 
 std::shared_ptr<CardHaveTimer> BoxCard::AddCardCuaChi(int id, double delay, bool masked,
-                                                      int seatIndex) {
+                                                      int seatIndex, bool countdown) {
     auto sprite = addCard(id);
     if (!sprite) return nullptr;
-    if (delay > 0 && services_ && services_->hasRuleBoU()) sprite->startTimer();
+    if (delay > 0 && countdown) sprite->startTimer();
     sprite->setVisible(false);
     sprite->setHighlight(false);
     alignAllCardCuaChi(seatIndex);

@@ -12,7 +12,10 @@ class ChanServices;
 
 // A row of card sprites in a container, kept as a list of card ids: a seat's discard lane or
 // eaten row, and the base of the own hand, the winner's hand and the pile viewer. Each sprite
-// is named "card_" and its id; a row finds its cards by that name.
+// is named "card_" and its id; a row finds its cards by that name. Chắn keeps its own rows
+// beside the shared BoxCards: its cards are the long cards of its 100-card deck with their
+// countdown ring and shade, and its rows hold groups (the eaten pairs and chíu) and lanes whose
+// spacing follows the seat.
 class BoxCard {
   public:
     explicit BoxCard(ChanServices* services, double wcard = 29, double hcard = 117.5);
@@ -39,9 +42,10 @@ class BoxCard {
     void AddCardWin(const std::vector<int>& ids, double delay,
                     const std::shared_ptr<CardHaveTimer>& source = nullptr, int seatIndex = 1);
     // One card of the discard lane, at its place, hidden and highlighted, shown after delay ms
-    // (its countdown started under bỏ ù when delay is above 0; a drawn card shaded).
+    // (its countdown started with countdown, under bỏ ù, when delay is above 0; a drawn card
+    // shaded).
     std::shared_ptr<CardHaveTimer> AddCardCuaChi(int id, double delay, bool masked = false,
-                                                 int seatIndex = 1);
+                                                 int seatIndex = 1, bool countdown = false);
     void alignAllCardCuaChi(int seatIndex);
     void ShowCardAdd(const std::vector<std::shared_ptr<CardHaveTimer>>& sprites);
     void showAll();

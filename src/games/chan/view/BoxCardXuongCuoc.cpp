@@ -6,7 +6,7 @@
 #include "games/chan/rules/TableGeometry.h"
 #include "games/chan/rules/utils/CardGroups.h"
 #include "games/chan/view/CardHaveTimer.h"
-#include "sorv/SF.h"
+#include "runtime/core/Log.h"
 
 namespace danhchan {
 
@@ -46,8 +46,8 @@ void BoxCardXuongCuoc::XapSepBaiXoe() {
     for (int i = 0; i < n; ++i) {
         auto card = std::dynamic_pointer_cast<CardHaveTimer>(Box->getChildAt(i));
         if (!card || static_cast<size_t>(i) >= arrRotation.size()) {
-            sorv::SF::showLog("Error BoxCardXuongCuoc khong tim thay bai index " + std::to_string(i) +
-                              " numChil " + std::to_string(n));
+            runtime::log::debug("Error BoxCardXuongCuoc khong tim thay bai index " +
+                                std::to_string(i) + " numChil " + std::to_string(n));
             continue;
         }
         const double a = arrRotation[static_cast<size_t>(i)] + (n == 20 ? 0.55 : 1.5);

@@ -16,19 +16,9 @@
 
 namespace danhchan {
 
-namespace {
-
-// The next actions on which a press acts on a card instead of dragging it.
-bool actsOnCard(int action) {
-    for (int a : {90, 92, 2, 94, 6, 89, 88})
-        if (a == action) return true;
-    return false;
-}
-
-}  // namespace
-
-BoxCardsOwner::BoxCardsOwner(int playerNo, HandOwner& owner, ChanServices* services)
-    : BoxCard(services, 38, 140.35), MPlayerNo(playerNo), owner_(owner) {
+BoxCardsOwner::BoxCardsOwner(int playerNo, HandHooks hooks, ChanServices* services, int boBaiID)
+    : BoxCard(services, 38, 140.35), MPlayerNo(playerNo), boBaiID(boBaiID),
+      hooks_(std::move(hooks)) {
     Box->setName("OwnerCards_mc");
     CreateArrayRotation(20);
 }
@@ -36,7 +26,7 @@ BoxCardsOwner::BoxCardsOwner(int playerNo, HandOwner& owner, ChanServices* servi
 BoxCardsOwner::~BoxCardsOwner() = default;
 
 bool BoxCardsOwner::fanStyle() const {
-    return owner_.BoBaiID() != DanhChanConstants::XEP_BAI_NGANG;
+    return boBaiID != DanhChanConstants::XEP_BAI_NGANG;
 }
 
 std::shared_ptr<CardHaveTimer> BoxCardsOwner::addCard(int id) {
@@ -122,23 +112,28 @@ void BoxCardsOwner::RefeshAllCardSelected() {
         if (auto card = GetCard(id); card && card->isSelected) raise(*card, false);
 }
 
+void BoxCardsOwner::putDown() {
+    RefeshAllCardSelected();
+    if (selectedCard) UnSelectCard();
+}
+
 void BoxCardsOwner::SelectCard(const std::shared_ptr<CardHaveTimer>& card) {
     selectedCard = card;
     selectedCardId = card ? card->cardId() : -1;
-    owner_.ShowPlayingNotice("");
-    if (card) owner_.processSelectedCard(*card);
+    if (hooks_.clearNotice) hooks_.clearNotice();
+    if (card && hooks_.selected) hooks_.selected(*card);
 }
 
 void BoxCardsOwner::UnSelectCard() {
     selectedCard.reset();
-    owner_.ShowPlayingNotice("");
-    owner_.processUnSelectedCard();
+    if (hooks_.clearNotice) hooks_.clearNotice();
+    if (hooks_.unselected) hooks_.unselected();
 }
 
 void BoxCardsOwner::onPress(const std::shared_ptr<CardHaveTimer>& card, runtime::MouseEvent& e) {
     if (startSortManually) return;
     if (!card->isSelected) RefeshAllCardSelected();
-    if (MPlayerNo == owner_.currentPlayer() && actsOnCard(owner_.currentAction())) {
+    if (hooks_.pressActsOnCard && hooks_.pressActsOnCard()) {
         if (card->isSelected) {
             raise(*card, false);
             UnSelectCard();
@@ -288,20 +283,14 @@ void BoxCardsOwner::ShowAllCard() {
 void BoxCardsOwner::onCompleteShowAllCards() {
     revealing_ = false;
     startSortManually = true;
-    owner_.enableTimer(owner_.currentPlayer(), owner_.betTime() - 2);
-    if (owner_.localPlayerNo() > 0) SortManually();
-    if (owner_.isEndMatch()) {
-        owner_.hideAllClock();
-        owner_.HideAllButton();
-        owner_.setCurrentPlayer(0);
-    }
+    if (hooks_.revealed) hooks_.revealed();
 }
 
 void BoxCardsOwner::SortManually(bool showText) {
-    owner_.showHetLuotXepBai(showText);
+    if (hooks_.sortedForPlay) hooks_.sortedForPlay(showText);
     startSortManually = false;
     sortedCardByHand = false;
-    owner_.ShowPlayingNotice("");
+    if (hooks_.clearNotice) hooks_.clearNotice();
     Cards = CardGroups::SortCards(Cards);
     layInStyle();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "games/chan/view/BoxCard.h"
@@ -13,39 +13,40 @@ class MouseEvent;
 
 namespace danhchan {
 
-// What the own hand asks of the game: the style, the turn, the notice line, the turn flow's
-// answers to a selection and the clock at the end of the reveal.
-class HandOwner {
-  public:
-    virtual ~HandOwner() = default;
-    virtual int BoBaiID() const = 0;
-    virtual int currentPlayer() const = 0;
-    virtual int currentAction() const = 0;
-    virtual void setCurrentPlayer(int playerNo) = 0;
-    virtual int localPlayerNo() const = 0;
-    virtual bool isEndMatch() const = 0;
-    virtual int betTime() const = 0;
-    virtual void ShowPlayingNotice(const std::string& key) = 0;
-    virtual void processSelectedCard(CardHaveTimer& card) = 0;
-    virtual void processUnSelectedCard() = 0;
-    virtual void showHetLuotXepBai(bool showText) = 0;
-    virtual void enableTimer(int playerNo, int seconds) = 0;
-    virtual void hideAllClock() = 0;
-    virtual void HideAllButton() = 0;
+// What the own hand reports to the match that drives it, and what it asks at a press.
+struct HandHooks {
+    // A press acts on the card (the own turn, with a move that takes a card) rather than
+    // dragging it.
+    std::function<bool()> pressActsOnCard;
+    // A card was raised to act on, or the raised card went down again.
+    std::function<void(CardHaveTimer& card)> selected;
+    std::function<void()> unselected;
+    // The notice line is to be emptied.
+    std::function<void()> clearNotice;
+    // The hand is sorted for play (after the reveal, or at a chíu offer): the turn's buttons
+    // and, with showText, the notice of the turn.
+    std::function<void(bool showText)> sortedForPlay;
+    // The reveal of the dealt cards has ended.
+    std::function<void()> revealed;
 };
 
 // The local player's hand of up to 20 cards, face up in a wide fan (or a row): on the own turn
 // a press raises one card to act on; off turn a press drags a card to another place; while the
 // dealt cards are revealed, clicks pick them one after another into an order of the player's.
+// Chắn keeps its own hand beside the shared one: its cards are the game's long cards of the
+// 100-card deck (with the countdown ring), fanned 20 wide, and the reveal lets the player pick
+// the order of the cards by hand.
 class BoxCardsOwner : public BoxCard {
   public:
     static constexpr double FAN_WIDTH = 71;
     static constexpr double FAN_HEIGHT = 260;
 
-    BoxCardsOwner(int playerNo, HandOwner& owner, ChanServices* services);
+    BoxCardsOwner(int playerNo, HandHooks hooks, ChanServices* services, int boBaiID);
     ~BoxCardsOwner() override;
 
     int MPlayerNo;
+    // The card style the hand is laid in (DanhChanConstants: the fan or the row).
+    int boBaiID;
     std::shared_ptr<CardHaveTimer> selectedCard;
     int selectedCardId = -1;
     double UpSpace = 10;
@@ -77,6 +78,8 @@ class BoxCardsOwner : public BoxCard {
     void RefeshAllCardSelected();
     void SelectCard(const std::shared_ptr<CardHaveTimer>& card);
     void UnSelectCard();
+    // The turn is over: every raised card down, the selection (and its buttons) dropped.
+    void putDown();
     void SwapCard(const std::shared_ptr<CardHaveTimer>& dragged,
                   const std::shared_ptr<CardHaveTimer>& target);
     // Whether the reveal of the dealt cards is under way.
@@ -96,7 +99,7 @@ class BoxCardsOwner : public BoxCard {
     std::shared_ptr<CardHaveTimer> cardAt(double stageX, double stageY,
                                           const CardHaveTimer* without) const;
 
-    HandOwner& owner_;
+    HandHooks hooks_;
     runtime::ListenerGroup cardListeners_;
     runtime::ListenerGroup dragListeners_;
     double dragOffsetX_ = 0, dragOffsetY_ = 0;

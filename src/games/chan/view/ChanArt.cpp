@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/api/IGameHost.h"
+#include "host/api/IScreen.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -13,16 +13,28 @@
 
 namespace danhchan {
 
-std::shared_ptr<runtime::BitmapData> ChanArt::texture(const std::string& name) {
-    auto* host = host::IGameHost::getInstance();
-    if (!host) return nullptr;
-    return host->getBitmapDataTextureOfAtlas(name, DanhChanGameResource::GAME_ID,
-                                             DanhChanGameResource::ATLAS_RESOURCE_NAME);
+ChanArt::ChanArt(const host::IScreen& screen)
+    : screen_(screen), self_(std::make_shared<const ChanArt*>(this)) {
+    std::weak_ptr<const ChanArt*> art = self_;
+    runtime::ClipLibrary::registerKind("danhChanTexture", [art](const nlohmann::json& entry) {
+        auto holder = std::make_shared<runtime::Sprite>();
+        auto self = art.lock();
+        if (auto name = runtime::clipfield::text(entry, "texture"); self && name)
+            (*self)->draw(*name, *holder);
+        return std::static_pointer_cast<runtime::DisplayObject>(holder);
+    });
+}
+
+ChanArt::~ChanArt() = default;
+
+std::shared_ptr<runtime::BitmapData> ChanArt::texture(const std::string& name) const {
+    return screen_.getBitmapDataTextureOfAtlas(name, DanhChanGameResource::GAME_ID,
+                                               DanhChanGameResource::ATLAS_RESOURCE_NAME);
 }
 
 std::shared_ptr<runtime::Bitmap> ChanArt::draw(const std::string& name,
                                                runtime::DisplayObjectContainer& target, double x,
-                                               double y) {
+                                               double y) const {
     auto data = texture(name);
     if (!data) return nullptr;
     auto picture = std::make_shared<runtime::Bitmap>(data, true);
@@ -35,7 +47,7 @@ std::shared_ptr<runtime::Bitmap> ChanArt::draw(const std::string& name,
 std::shared_ptr<runtime::SimpleButton> ChanArt::button(const std::string& name,
                                                        const std::string& up,
                                                        const std::string& down, double downScale,
-                                                       runtime::Point downOffset) {
+                                                       runtime::Point downOffset) const {
     auto button = std::make_shared<runtime::SimpleButton>();
     button->setName(name);
     auto upFace = std::make_shared<runtime::Sprite>();
@@ -58,23 +70,11 @@ std::shared_ptr<runtime::SimpleButton> ChanArt::button(const std::string& name,
 }
 
 std::shared_ptr<runtime::MovieClip> ChanArt::clip(const std::string& name) {
-    registerClipKinds();
     if (!runtime::ClipLibrary::has(name)) {
         runtime::log::warn("Chắn: no clip layout " + name);
         return std::make_shared<runtime::MovieClip>();
     }
     return runtime::ClipLibrary::create(name);
-}
-
-void ChanArt::registerClipKinds() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    runtime::ClipLibrary::registerKind("danhChanTexture", [](const nlohmann::json& entry) {
-        auto holder = std::make_shared<runtime::Sprite>();
-        if (auto name = runtime::clipfield::text(entry, "texture")) draw(*name, *holder);
-        return std::static_pointer_cast<runtime::DisplayObject>(holder);
-    });
 }
 
 }  // namespace danhchan

@@ -5,6 +5,10 @@
 
 #include "runtime/display/Geometry.h"
 
+namespace host {
+class IScreen;
+}
+
 namespace runtime {
 class Bitmap;
 class BitmapData;
@@ -43,29 +47,37 @@ struct DanhChanGameResource {
     static constexpr const char* BG_tRight_IMAGE = "tRight";
 };
 
+// The pictures of the table, drawn from the host's screen it was made with. While it lives, the
+// clip kind "danhChanTexture" ({"texture": name}) that the card and effect layouts draw with
+// takes its textures from it (the newest art made, as one table shows at a time); with none
+// left those children stay empty.
 class ChanArt {
   public:
-    ChanArt() = delete;
+    explicit ChanArt(const host::IScreen& screen);
+    ~ChanArt();
+    ChanArt(const ChanArt&) = delete;
+    ChanArt& operator=(const ChanArt&) = delete;
 
-    // A texture of the game's atlas; null without a host, or when the atlas lacks it.
-    static std::shared_ptr<runtime::BitmapData> texture(const std::string& name);
+    // A texture of the game's atlas; null when the atlas lacks it.
+    std::shared_ptr<runtime::BitmapData> texture(const std::string& name) const;
     // The texture as a picture added to target at (x, y); null (nothing drawn) when missing.
-    static std::shared_ptr<runtime::Bitmap> draw(const std::string& name,
-                                                 runtime::DisplayObjectContainer& target,
-                                                 double x = 0, double y = 0);
+    std::shared_ptr<runtime::Bitmap> draw(const std::string& name,
+                                          runtime::DisplayObjectContainer& target, double x = 0,
+                                          double y = 0) const;
     // A push button of one texture: up and over as drawn, down (and the hit area) the same
     // texture scaled by downScale about its top-left corner, moved by downOffset. Its name is
     // given; a missing texture leaves it empty, with nothing to press.
-    static std::shared_ptr<runtime::SimpleButton> button(const std::string& name,
-                                                         const std::string& up,
-                                                         const std::string& down,
-                                                         double downScale = 1.05,
-                                                         runtime::Point downOffset = {0, 0});
+    std::shared_ptr<runtime::SimpleButton> button(const std::string& name, const std::string& up,
+                                                  const std::string& down,
+                                                  double downScale = 1.05,
+                                                  runtime::Point downOffset = {0, 0}) const;
     // A new clip of a layout under assets/clips, or an empty clip when the layout is missing.
     static std::shared_ptr<runtime::MovieClip> clip(const std::string& name);
-    // The clip kind "danhChanTexture" ({"texture": name}) the card and effect layouts draw
-    // with; registered once.
-    static void registerClipKinds();
+
+  private:
+    const host::IScreen& screen_;
+    // What the clip kind holds on to: gone with this art.
+    std::shared_ptr<const ChanArt*> self_;
 };
 
 }  // namespace danhchan

@@ -10,6 +10,8 @@ class DisplayObject;
 
 namespace danhchan {
 
+class ChanArt;
+
 // What the rows and seat views of the table ask of the table they lie on.
 class ChanServices {
   public:
@@ -17,8 +19,8 @@ class ChanServices {
     virtual PendingSteps& pending() = 0;
     // A flying clip off the effect layer (nothing when it is not there).
     virtual void RemoveMovieEffect(runtime::DisplayObject& clip) = 0;
-    // The board plays bỏ ù (rule "2").
-    virtual bool hasRuleBoU() const = 0;
+    // The pictures they draw with.
+    virtual const ChanArt& art() const = 0;
 };
 
 }  // namespace danhchan

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "games/chan/view/ChanArt.h"
-#include "host/api/IGameHost.h"
 #include "host/api/RuleTexts.h"
 #include "runtime/text/TextField.h"
 
@@ -70,8 +69,13 @@ Luat_mc::Luat_mc() {
     addChild(cb_LuatChoiU);
 }
 
-CompoLuatDanhChan::CompoLuatDanhChan(std::function<double()> totalCoinGa)
-    : totalCoinGa_(std::move(totalCoinGa)), luat_(std::make_shared<Luat_mc>()) {
+CompoLuatDanhChan::CompoLuatDanhChan(const host::GameServices& services,
+                                     std::function<double()> totalCoinGa)
+    : session_(services.session),
+      board_(services.board),
+      screen_(services.screen),
+      totalCoinGa_(std::move(totalCoinGa)),
+      luat_(std::make_shared<Luat_mc>()) {
     setName("compoLuatGame");
     addChild(luat_);
     for (const auto& b : {luat_->chk_LuatBao, luat_->chk_ChoiNuoiGa})
@@ -90,9 +94,8 @@ CompoLuatDanhChan::CompoLuatDanhChan(std::function<double()> totalCoinGa)
 }
 
 std::pair<int, bool> CompoLuatDanhChan::room() const {
-    auto* host = host::IGameHost::getInstance();
-    if (!host || !host->hasSession() || !host->joinedRoom()) return {3, false};
-    return {host->roomType(), host->MyInfo().isRoomOwner()};
+    if (!session_.hasSession() || !board_.joinedRoom()) return {3, false};
+    return {board_.roomType(), session_.MyInfo().isRoomOwner()};
 }
 
 void CompoLuatDanhChan::read() {
@@ -125,8 +128,7 @@ void CompoLuatDanhChan::setRule(const std::string& rules) {
     const auto [type, owner] = room();
     state_.setRule(rules, type, owner, potHasCoins());
     show();
-    auto* host = host::IGameHost::getInstance();
-    if (host && host->isLobby()) showOptionSolo();
+    if (screen_.isLobby()) showOptionSolo();
 }
 
 void CompoLuatDanhChan::showEnable(bool enabled) {

@@ -7,6 +7,7 @@
 
 #include "games/chan/rules/RulePanelState.h"
 #include "games/shared/table/SoloOption.h"
+#include "host/api/GameServices.h"
 #include "host/api/ICompoLuat.h"
 #include "kit/widgets/CheckBox.h"
 #include "runtime/display/Sprite.h"
@@ -38,8 +39,10 @@ class Luat_mc : public runtime::Sprite {
 // invitation are the host's own (one implementation for both).
 class CompoLuatDanhChan : public games::SoloRulesPanel {
   public:
-    // How the panel reads the chicken pot of the main object.
-    explicit CompoLuatDanhChan(std::function<double()> totalCoinGa = nullptr);
+    // The panel reads the joined room and the local user's place in it from the host's
+    // services, and the chicken pot from the match.
+    explicit CompoLuatDanhChan(const host::GameServices& services,
+                               std::function<double()> totalCoinGa = nullptr);
 
     std::string Rule() override;
     void setRule(const std::string& rules) override;
@@ -62,6 +65,9 @@ class CompoLuatDanhChan : public games::SoloRulesPanel {
     void show();
     void read();
 
+    const host::ISession& session_;
+    const host::IBoard& board_;
+    const host::IScreen& screen_;
     std::function<double()> totalCoinGa_;
     std::shared_ptr<Luat_mc> luat_;
     RulePanelState state_;

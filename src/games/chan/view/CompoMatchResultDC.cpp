@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "games/chan/view/ChanArt.h"
-#include "host/api/TextCut.h"
 #include "kit/widgets/CheckBox.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayEvents.h"
@@ -36,7 +35,10 @@ std::shared_ptr<runtime::Sprite> resultItem(const ResultLine& line, bool winner)
     row->setMouseEnabled(false);
     row->setMouseChildren(false);
     auto ten = field("ten", 0, 170, winner, winner ? 0xFFD54F : 0xFFFFFF);
-    ten->setText(CompoMatchResultDC::shownNick(line.nick) + ":");
+    ten->setText(line.nick + ":");
+    // The whole nick, a long one set smaller until it fits its box: never cut.
+    for (double size = 16; size > 10 && ten->textWidth() + 4 > ten->width(); --size)
+        ten->setTextFormat(runtime::TextFormat{.size = size - 1});
     auto gold = field("gold", 175, 140, winner, winner ? 0xFFD54F : 0xFFFFFF);
     gold->setText(line.coin);
     auto note = field("note", 320, 200, false, 0xB0BEC5);
@@ -99,11 +101,6 @@ CompoMatchResultDC::CompoMatchResultDC()
 }
 
 CompoMatchResultDC::~CompoMatchResultDC() = default;
-
-std::string CompoMatchResultDC::shownNick(const std::string& nick) {
-    // Up to 9 characters whole, a longer nick as its first 8 and "..".
-    return host::TextCut::cut(nick, 9, "") == nick ? nick : host::TextCut::cut(nick, 8, "..");
-}
 
 std::string CompoMatchResultDC::cuocText() const {
     return mc_cuoc ? mc_cuoc->text() : "";
@@ -209,16 +206,12 @@ void CompoMatchResultDC::layout() {
     auto foot = result_mc->getChildByName("footMc");
     const double rowsHeight = 30.0 * resultPanel_mc->numChildren();
     resultPanel_mc->setX(std::trunc((WIDTH - 520) / 2));
-    double height = 280;
-    if (typeU == 0 || typeU == 1) {
-        resultPanel_mc->setY(std::trunc((400 - rowsHeight) / 2));
-    } else {
-        const double listHeight = (mc_cuoc ? mc_cuoc->height() : 0) +
-                                  (mc_cuoc_sai ? mc_cuoc_sai->height() + 5 : 0);
-        resultPanel_mc->setY(listHeight + (cuocPanel ? cuocPanel->y() : 0) + 5);
-        height = resultPanel_mc->y() + rowsHeight + 10;
-    }
-    if (typeU == 0 || typeU == 1) height = std::max(height, resultPanel_mc->y() + rowsHeight + 10);
+    // The rows lie just under the title and the cước list, in a drawn match too: no band is
+    // left empty above them.
+    const double listHeight =
+        (mc_cuoc ? mc_cuoc->height() : 0) + (mc_cuoc_sai ? mc_cuoc_sai->height() + 5 : 0);
+    resultPanel_mc->setY(listHeight + (cuocPanel ? cuocPanel->y() : 0) + 5);
+    const double height = resultPanel_mc->y() + rowsHeight + 10;
     if (bg) bg->setHeight(height);
     if (foot) foot->setY(height - 30 + 20);
     showResultAgaint->setY((foot ? foot->y() : height) + 35);

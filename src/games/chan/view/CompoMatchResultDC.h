@@ -64,9 +64,8 @@ class CompoMatchResultDC : public runtime::Sprite {
     void ParseDataCuoc();
     void ParseDataMatchResult();
     void RemoveAll();
-    // The rows in the order they show, and the nick cut as a row shows it.
+    // The rows in the order they show.
     std::vector<std::shared_ptr<runtime::Sprite>> rows() const;
-    static std::string shownNick(const std::string& nick);
     // The cước list's text ("" without one).
     std::string cuocText() const;
     double backgroundHeight() const;

@@ -13,7 +13,7 @@
 
 namespace danhchan {
 
-ThongBaoVaoGa::ThongBaoVaoGa(const std::string& text, bool messageU)
+ThongBaoVaoGa::ThongBaoVaoGa(const ChanArt& art, const std::string& text, bool messageU)
     : txtThongBao(std::make_shared<runtime::TextField>()),
       bg_mc(std::make_shared<runtime::Sprite>()),
       isMessageU(messageU) {
@@ -26,7 +26,7 @@ ThongBaoVaoGa::ThongBaoVaoGa(const std::string& text, bool messageU)
     const double w = txtThongBao->width(), h = txtThongBao->height() + 10;
     auto piece = [&](const char* name, double x, double width) {
         auto p = std::make_shared<runtime::Sprite>();
-        ChanArt::draw(name, *p);
+        art.draw(name, *p);
         if (p->width() > 0 && width > 0) p->setWidth(width);
         if (p->height() > 0) p->setHeight(h);
         p->setX(x);
@@ -40,7 +40,8 @@ ThongBaoVaoGa::ThongBaoVaoGa(const std::string& text, bool messageU)
     addChild(txtThongBao);
 }
 
-ShowThongBaoKhiVaoGa::ShowThongBaoKhiVaoGa(PendingSteps& pending) : pending_(pending) {
+ShowThongBaoKhiVaoGa::ShowThongBaoKhiVaoGa(const ChanArt& art, PendingSteps& pending)
+    : art_(art), pending_(pending) {
     setName("showThongBaoKhiVaoGa");
     setMouseEnabled(false);
     setMouseChildren(false);
@@ -48,7 +49,7 @@ ShowThongBaoKhiVaoGa::ShowThongBaoKhiVaoGa(PendingSteps& pending) : pending_(pen
 
 void ShowThongBaoKhiVaoGa::showThongBao(const std::string& text, bool notU) {
     setVisible(true);
-    auto item = std::make_shared<ThongBaoVaoGa>(text, !notU);
+    auto item = std::make_shared<ThongBaoVaoGa>(art_, text, !notU);
     item->setAlpha(0);
     addChild(item);
     // The notices outlive a match's end; leaving the table clears them (clear()).
@@ -138,11 +139,11 @@ void IconNuoiGa::show(const std::string& text, double grownFrom) {
     txtTienNuoiGa->setAutoSize(runtime::TextFieldAutoSize::Left);
 }
 
-HU_CuocCoGa::HU_CuocCoGa() : bg(std::make_shared<runtime::Sprite>()) {
+HU_CuocCoGa::HU_CuocCoGa(const ChanArt& art) : bg(std::make_shared<runtime::Sprite>()) {
     setName("HU_CuocCoGa");
     setMouseEnabled(false);
     setMouseChildren(false);
-    ChanArt::draw(DanhChanGameResource::BG_HUCUOCCOGA_IMAGE, *bg);
+    art.draw(DanhChanGameResource::BG_HUCUOCCOGA_IMAGE, *bg);
     addChild(bg);
     auto field = [this](const char* name, double y, double size, uint32_t color) {
         auto t = std::make_shared<runtime::TextField>();

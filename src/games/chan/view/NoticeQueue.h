@@ -14,12 +14,13 @@ class TextField;
 
 namespace danhchan {
 
+class ChanArt;
 class PendingSteps;
 
 // One short notice of the queue on its three-piece background.
 class ThongBaoVaoGa : public runtime::Sprite {
   public:
-    explicit ThongBaoVaoGa(const std::string& text, bool isMessageU);
+    ThongBaoVaoGa(const ChanArt& art, const std::string& text, bool isMessageU);
     std::shared_ptr<runtime::TextField> txtThongBao;
     std::shared_ptr<runtime::Sprite> bg_mc;
     bool isMessageU;
@@ -31,7 +32,7 @@ class ShowThongBaoKhiVaoGa : public runtime::Sprite {
   public:
     static constexpr double LIFE_MS = 7000;
 
-    explicit ShowThongBaoKhiVaoGa(PendingSteps& pending);
+    ShowThongBaoKhiVaoGa(const ChanArt& art, PendingSteps& pending);
     // After each new notice: the owner centres the queue and brings it to the front.
     std::function<void()> onShown;
 
@@ -46,6 +47,7 @@ class ShowThongBaoKhiVaoGa : public runtime::Sprite {
     void layout(bool atOnce);
     void remove(const std::shared_ptr<ThongBaoVaoGa>& item);
 
+    const ChanArt& art_;
     PendingSteps& pending_;
     std::vector<std::shared_ptr<ThongBaoVaoGa>> items_;
 };
@@ -67,7 +69,7 @@ class HU_CuocCoGa : public runtime::Sprite {
   public:
     static constexpr double TEXT_WIDTH = 551.95;
 
-    HU_CuocCoGa();
+    explicit HU_CuocCoGa(const ChanArt& art);
     std::shared_ptr<runtime::Sprite> bg;
     std::shared_ptr<runtime::TextField> txtName, txtCuoc, txtCuocSai;
     void setTexts(const std::string& name, const std::vector<std::string>& cuoc,

@@ -11,71 +11,71 @@ namespace danhchan {
 
 using R = DanhChanGameResource;
 
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonU() {
-    return ChanArt::button("btnU", R::BTN_U_IMAGE, R::BTN_U_IMAGE);
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonU(const ChanArt& art) {
+    return art.button("btnU", R::BTN_U_IMAGE, R::BTN_U_IMAGE);
 }
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonDanh() {
-    return ChanArt::button("btnDanh", R::BTN_DANH_IMAGE, R::BTN_DANH_IMAGE);
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonDanh(const ChanArt& art) {
+    return art.button("btnDanh", R::BTN_DANH_IMAGE, R::BTN_DANH_IMAGE);
 }
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonChiu() {
-    return ChanArt::button("btnChiu", R::BTN_CHIU_IMAGE, R::BTN_CHIU_IMAGE);
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonChiu(const ChanArt& art) {
+    return art.button("btnChiu", R::BTN_CHIU_IMAGE, R::BTN_CHIU_IMAGE);
 }
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonAn() {
-    return ChanArt::button("btnAn", R::BTN_AN_IMAGE, R::BTN_AN_IMAGE);
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonAn(const ChanArt& art) {
+    return art.button("btnAn", R::BTN_AN_IMAGE, R::BTN_AN_IMAGE);
 }
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonDuoi() {
-    return ChanArt::button("btnDuoi", R::BTN_DUOI_IMAGE, R::BTN_DUOI_IMAGE);
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonDuoi(const ChanArt& art) {
+    return art.button("btnDuoi", R::BTN_DUOI_IMAGE, R::BTN_DUOI_IMAGE);
 }
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonTraCua() {
-    return ChanArt::button("btnTraCua", R::BTN_TRACUA_IMAGE, R::BTN_TRACUA_IMAGE);
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonTraCua(const ChanArt& art) {
+    return art.button("btnTraCua", R::BTN_TRACUA_IMAGE, R::BTN_TRACUA_IMAGE);
 }
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonLuat() {
-    return ChanArt::button("", R::BTN_LUAT_IMAGE, R::BTN_LUAT_IMAGE);
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonLuat(const ChanArt& art) {
+    return art.button("", R::BTN_LUAT_IMAGE, R::BTN_LUAT_IMAGE);
 }
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonKetQua() {
-    return ChanArt::button("btnKetQua", R::BTN_KETQUA_IMAGE, R::BTN_KETQUA_IMAGE);
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonKetQua(const ChanArt& art) {
+    return art.button("btnKetQua", R::BTN_KETQUA_IMAGE, R::BTN_KETQUA_IMAGE);
 }
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonXemNoc() {
-    return ChanArt::button("xemNoc_btn", R::BTN_XEMNOC_IMAGE, R::BTN_XEMNOC_IMAGE, 1.05,
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonXemNoc(const ChanArt& art) {
+    return art.button("xemNoc_btn", R::BTN_XEMNOC_IMAGE, R::BTN_XEMNOC_IMAGE, 1.05,
                            {-1, -1});
 }
-std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonDealCards() {
-    return ChanArt::button("dealCards_btn", R::BTN_BATDAUOVER_IMAGE, R::BTN_BATDAUCLICK_IMAGE, 1);
+std::shared_ptr<runtime::SimpleButton> TableWidgets::ButtonDealCards(const ChanArt& art) {
+    return art.button("dealCards_btn", R::BTN_BATDAUOVER_IMAGE, R::BTN_BATDAUCLICK_IMAGE, 1);
 }
 
-std::shared_ptr<runtime::Sprite> TableWidgets::ButtonUGray() {
+std::shared_ptr<runtime::Sprite> TableWidgets::ButtonUGray(const ChanArt& art) {
     auto picture = std::make_shared<runtime::Sprite>();
     picture->setName("btUGray");
-    ChanArt::draw(R::BTN_UGRAY_IMAGE, *picture);
+    art.draw(R::BTN_UGRAY_IMAGE, *picture);
     return picture;
 }
 
-std::shared_ptr<runtime::Sprite> TableWidgets::BackGroundBasic() {
+std::shared_ptr<runtime::Sprite> TableWidgets::BackGroundBasic(const ChanArt& art) {
     auto picture = std::make_shared<runtime::Sprite>();
     picture->setName("BackGroundBasic");
     picture->setMouseChildren(false);
-    ChanArt::draw(R::BG_BANCHOI_IMAGE, *picture);
+    art.draw(R::BG_BANCHOI_IMAGE, *picture);
     return picture;
 }
 
-BaiXoeButtons::BaiXoeButtons() {
+BaiXoeButtons::BaiXoeButtons(const ChanArt& art) {
     auto place = [this](std::shared_ptr<runtime::SimpleButton> b, double x, double y) {
         b->setX(x);
         b->setY(y);
         addChild(b);
         return b;
     };
-    btnAn = place(TableWidgets::ButtonAn(), 895, 0);
-    btnChiu = place(TableWidgets::ButtonChiu(), 1110, 0);
-    btnDanh = place(TableWidgets::ButtonDanh(), 895, -100);
-    btnDuoi = place(TableWidgets::ButtonDuoi(), 170, 0);
-    btnTraCua = place(TableWidgets::ButtonTraCua(), 895, -210);
-    btnU = place(TableWidgets::ButtonU(), 569, -197);
+    btnAn = place(TableWidgets::ButtonAn(art), 895, 0);
+    btnChiu = place(TableWidgets::ButtonChiu(art), 1110, 0);
+    btnDanh = place(TableWidgets::ButtonDanh(art), 895, -100);
+    btnDuoi = place(TableWidgets::ButtonDuoi(art), 170, 0);
+    btnTraCua = place(TableWidgets::ButtonTraCua(art), 895, -210);
+    btnU = place(TableWidgets::ButtonU(art), 569, -197);
 }
 
-ThongTinVanDau::ThongTinVanDau() : bg(std::make_shared<runtime::Sprite>()) {
+ThongTinVanDau::ThongTinVanDau(const ChanArt& art) : bg(std::make_shared<runtime::Sprite>()) {
     setName("ThongTinVanDau");
-    ChanArt::draw(DanhChanGameResource::BG_THONGTINVANDAU_IMAGE, *bg);
+    art.draw(DanhChanGameResource::BG_THONGTINVANDAU_IMAGE, *bg);
     addChild(bg);
     txtThongTin = std::make_shared<runtime::TextField>();
     txtThongTin->setName("txtThongTin");

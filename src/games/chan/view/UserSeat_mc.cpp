@@ -122,9 +122,7 @@ void placeAt(runtime::DisplayObject& o, runtime::Point p) {
 
 }  // namespace
 
-UserSeat_mc::UserSeat_mc() {
-    setName("UserSeat_mc");
-}
+UserSeat_mc::UserSeat_mc() = default;
 
 UserSeat_mc::~UserSeat_mc() = default;
 
@@ -137,7 +135,7 @@ void UserSeat_mc::init(ChanServices& services) {
     effectDangXuongCuoc = std::make_shared<runtime::Sprite>();
     effectDangXuongCuoc->setName("effectDangXuongCuoc");
     effectDangXuongCuoc->setMouseEnabled(false);
-    ChanArt::draw("EffectDangXuongCuoc", *effectDangXuongCuoc);
+    services.art().draw("EffectDangXuongCuoc", *effectDangXuongCuoc);
     effectDangXuongCuoc->setVisible(false);
     addChild(effectDangXuongCuoc);
     effectU = ChanArt::clip("EffectU");
@@ -207,6 +205,16 @@ void UserSeat_mc::alignUI(bool fromPanel) {
         if (!panel) return;
         index = panel->IndexStartFromMe;
     }
+    place(index);
+}
+
+void UserSeat_mc::alignUI(int seatIndex) {
+    SeatView::alignUI(seatIndex);
+    indexStartFromMe = seatIndex;
+    place(seatIndex);
+}
+
+void UserSeat_mc::place(int index) {
     if (boxCuaChi) boxCuaChi->alignAllCardCuaChi(index);
     const Placement* at = placementOf(index);
     if (!at || !boxCuaChi || !boxCardWin) return;
@@ -220,6 +228,7 @@ void UserSeat_mc::alignUI(bool fromPanel) {
 }
 
 void UserSeat_mc::reset(bool all) {
+    if (all) SeatView::reset();
     if (boxCuaChi) boxCuaChi->RemoveAll();
     if (all) {
         if (boxCardXoe) boxCardXoe->clear();

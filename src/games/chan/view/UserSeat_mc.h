@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "games/shared/table/SeatView.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/ui/UIComponent.h"
@@ -50,8 +51,9 @@ class CompoBaiXoeDC : public runtime::UIComponent {
 // A seat's cards on the table and its effects: the eaten row, the discard lane, the fan of
 // backs, the bao effect and its scroll, the ù effect and the picture of a winner declaring.
 // It lies at the origin of its seat panel (or on the table, as the rows of a player who left)
-// and places its parts by the seat's index from the local player.
-class UserSeat_mc : public runtime::Sprite {
+// and places its parts by the seat's index from the local player. Chắn shows no jackpot win on
+// a seat: the shared base's clip is never started here.
+class UserSeat_mc : public games::SeatView {
   public:
     UserSeat_mc();
     ~UserSeat_mc() override;
@@ -72,7 +74,11 @@ class UserSeat_mc : public runtime::Sprite {
     // Places the parts for the seat index: the parent panel's with fromPanel (nothing outside
     // a panel), else its own.
     void alignUI(bool fromPanel);
-    void reset(bool all = true);
+    // Places the parts for that seat index, kept as its own.
+    void alignUI(int seatIndex) override;
+    // The discard lane and the effects; with all also the fan and the eaten row.
+    void reset(bool all);
+    void reset() override { reset(true); }
     void resetAll() { reset(true); }
     void showEffectBao(int kind);
     void ShowEffectU();
@@ -84,6 +90,7 @@ class UserSeat_mc : public runtime::Sprite {
     bool baoMessageShown() const;
 
   private:
+    void place(int index);
     void front(runtime::DisplayObject& part);
     std::shared_ptr<runtime::MovieClip> baoEffect();
     std::shared_ptr<runtime::MovieClip> baoMessage();

@@ -1,21 +1,19 @@
-#include "games/chan/view/DanhChanTable.h"
+#include "games/chan/view/DisplayController.h"
 
 #include <cmath>
 
-#include "games/chan/view/BoxCardXuongCuoc.h"
-#include "games/chan/view/CompoBangXuongCuoc.h"
-#include "games/chan/view/CompoMatchResultDC.h"
-
-#include "games/chan/rules/RuleCodes.h"
 #include "games/chan/rules/TableGeometry.h"
 #include "games/chan/view/ActionButtonsController.h"
+#include "games/chan/view/BoxCardXuongCuoc.h"
 #include "games/chan/view/BocNoc.h"
+#include "games/chan/view/CardHaveTimer.h"
 #include "games/chan/view/ChanArt.h"
+#include "games/chan/view/CompoBangXuongCuoc.h"
+#include "games/chan/view/CompoMatchResultDC.h"
 #include "games/chan/view/NoticeQueue.h"
 #include "games/chan/view/SoundController.h"
 #include "games/chan/view/TableWidgets.h"
 #include "games/chan/view/UserSeat_mc.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
@@ -41,39 +39,55 @@ games::SeatLayout seatLayout() {
 
 }  // namespace
 
-DanhChanTable::DanhChanTable(const host::GameServices& services)
+DisplayController::DisplayController(const host::GameServices& services)
     : games::SeatTable(services, seatLayout()),
+      art_(std::make_shared<ChanArt>(services.screen)),
       sound_(std::make_unique<SoundController>(pending_)) {
-    sound_->onGameScreen = [this] {
-        auto* h = host();
-        return h && h->isGame();
-    };
+    setName("displayController");
+    const host::IScreen& screen = services.screen;
+    sound_->onGameScreen = [&screen] { return screen.isGame(); };
 }
 
-DanhChanTable::~DanhChanTable() = default;
-
-double DanhChanTable::sx(double x) const {
-    auto* h = host();
-    return h ? h->getScaleHorizontal(x) : x;
+DisplayController::~DisplayController() {
+    pending_.cancelAll();
 }
 
-double DanhChanTable::sy(double y) const {
-    auto* h = host();
-    return h ? h->getScaleVertical(y) : y;
+double DisplayController::sx(double x) const {
+    return services().screen.getScaleHorizontal(x);
 }
 
-double DanhChanTable::scale() const {
-    auto* h = host();
-    const double s = h ? h->appScaleSize() : 1;
+double DisplayController::sy(double y) const {
+    return services().screen.getScaleVertical(y);
+}
+
+double DisplayController::scale() const {
+    const double s = services().screen.appScaleSize();
     return s > 0 ? s : 1;
 }
 
-bool DanhChanTable::hasRuleBoU() const {
-    auto* s = session();
-    return s && RuleCodes::hasRuleBoU(s->getRoomRules());
+// --- the hooks of the shared seats ---
+
+int DisplayController::playerNoOf(double userId, bool availableOnly) const {
+    return hooks.playerNoOf ? hooks.playerNoOf(userId, availableOnly) : 0;
 }
 
-void DanhChanTable::buildTable() {
+void DisplayController::localIsViewer() {
+    if (hooks.localIsViewer) hooks.localIsViewer();
+}
+
+void DisplayController::seatsRelaid() {
+    if (hooks.seatsRelaid) hooks.seatsRelaid();
+}
+
+void DisplayController::panelLeaving(host::SeatPanel& panel) {
+    if (hooks.panelLeaving) hooks.panelLeaving(panel);
+}
+
+void DisplayController::userLeft(double userId) {
+    if (hooks.userLeft) hooks.userLeft(userId);
+}
+
+void DisplayController::buildTable() {
     measure();
     effectLayer_ = std::make_shared<runtime::Sprite>();
     effectLayer_->setName("effectLayer");
@@ -93,34 +107,32 @@ void DanhChanTable::buildTable() {
     chiaBaiTest_->setX(5);
     chiaBaiTest_->setY(150);
     addChild(chiaBaiTest_);
-    notices_ = std::make_shared<ShowThongBaoKhiVaoGa>(pending_);
+    notices_ = std::make_shared<ShowThongBaoKhiVaoGa>(*art_, pending_);
     notices_->setY(sy(260));
     notices_->onShown = [this] {
-        auto* h = host();
-        const double w = h ? h->surfaceWidth() : 1280;
+        const double w = services().screen.surfaceWidth();
         notices_->setX(std::trunc((w - notices_->width()) / 2));
         addChild(notices_);
     };
     addChild(notices_);
 }
 
-const std::shared_ptr<ActionButtonsController>& DanhChanTable::actionButtonsBaiXoe() {
+const std::shared_ptr<ActionButtonsController>& DisplayController::actionButtonsBaiXoe() {
     if (!actions_) {
-        actions_ = std::make_shared<ActionButtonsController>();
+        actions_ = std::make_shared<ActionButtonsController>(*art_);
         actions_->setVisible(false);
         actions_->setScaleX(scale());
         actions_->setScaleY(scale());
-        auto* h = host();
         actions_->setX(0);
-        actions_->setY((h ? h->surfaceHeight() : 720) - sx(92));
+        actions_->setY(services().screen.surfaceHeight() - sx(92));
     }
     addChild(actions_);
     return actions_;
 }
 
-const std::shared_ptr<BocNoc>& DanhChanTable::BocNoc_mc() {
+const std::shared_ptr<BocNoc>& DisplayController::BocNoc_mc() {
     if (!bocNoc_) {
-        bocNoc_ = std::make_shared<BocNoc>();
+        bocNoc_ = std::make_shared<BocNoc>(*art_);
         bocNoc_->setScaleX(scale());
         bocNoc_->setScaleY(scale());
         bocNoc_->setX(sx(583));
@@ -130,15 +142,25 @@ const std::shared_ptr<BocNoc>& DanhChanTable::BocNoc_mc() {
     return bocNoc_;
 }
 
-BoxCardXemNoc& DanhChanTable::boxNocCard() {
+void DisplayController::placePile(bool centred) {
+    auto& pile = BocNoc_mc();
+    if (centred) {
+        pile->setX(std::trunc((services().screen.surfaceWidth() - 99.65) / 2));
+        pile->setY(std::trunc((services().screen.surfaceHeight() - pile->height()) / 2));
+    } else {
+        pile->setX(sx(583));
+        pile->setY(sy(171));
+    }
+}
+
+BoxCardXemNoc& DisplayController::boxNocCard() {
     if (!viewer_) {
         viewer_ = std::make_unique<BoxCardXemNoc>(this);
         auto& box = *viewer_->Box;
         box.setVisible(false);
         box.setScaleX(scale());
         box.setScaleY(scale());
-        auto* h = host();
-        const double w = h ? h->surfaceWidth() : 1280, ht = h ? h->surfaceHeight() : 720;
+        const double w = services().screen.surfaceWidth(), ht = services().screen.surfaceHeight();
         box.setX(std::trunc((w - box.width()) / 2));
         box.setY(std::trunc((ht - box.height()) / 2));
     }
@@ -146,13 +168,12 @@ BoxCardXemNoc& DanhChanTable::boxNocCard() {
     return *viewer_;
 }
 
-const std::shared_ptr<runtime::MovieClip>& DanhChanTable::huChiaBai_mc() {
+const std::shared_ptr<runtime::MovieClip>& DisplayController::huChiaBai_mc() {
     if (!dealClip_) {
         dealClip_ = ChanArt::clip("HUChiaBai_mc");
         dealClip_->setName("HUChiaBai_mc");
         dealClip_->gotoAndStop(1);
-        auto* h = host();
-        const double w = h ? h->surfaceWidth() : 1280, ht = h ? h->surfaceHeight() : 720;
+        const double w = services().screen.surfaceWidth(), ht = services().screen.surfaceHeight();
         dealClip_->setX(std::trunc((w - 620) / 2));
         dealClip_->setY(std::trunc((ht - 260) / 2));
         addChild(dealClip_);
@@ -160,7 +181,7 @@ const std::shared_ptr<runtime::MovieClip>& DanhChanTable::huChiaBai_mc() {
     return dealClip_;
 }
 
-void DanhChanTable::removeChildHUChiaBai() {
+void DisplayController::removeChildHUChiaBai() {
     if (!dealClip_) return;
     if (auto drag = dealClip_->getChildByName("dragCard")) runtime::Tween::killTweensOf(*drag);
     dealClip_->gotoAndStop(1);
@@ -168,7 +189,7 @@ void DanhChanTable::removeChildHUChiaBai() {
     dealClip_.reset();
 }
 
-const std::shared_ptr<IconNuoiGa>& DanhChanTable::getGaNuoi() {
+const std::shared_ptr<IconNuoiGa>& DisplayController::getGaNuoi() {
     if (!gaNuoi_) {
         gaNuoi_ = std::make_shared<IconNuoiGa>();
         gaNuoi_->setScaleX(scale());
@@ -180,29 +201,32 @@ const std::shared_ptr<IconNuoiGa>& DanhChanTable::getGaNuoi() {
     return gaNuoi_;
 }
 
-void DanhChanTable::removeChickenIcon() {
+void DisplayController::removeChickenIcon() {
     if (!gaNuoi_) return;
     if (gaNuoi_->parent() == this) removeChild(gaNuoi_);
     gaNuoi_.reset();
 }
 
-void DanhChanTable::showThongTinBanNuoiGa(const std::string& text, double grownFrom) {
+void DisplayController::raiseNotices() {
+    addChild(std::static_pointer_cast<runtime::DisplayObject>(notices_));
+}
+
+void DisplayController::showThongTinBanNuoiGa(const std::string& text, double grownFrom) {
     getGaNuoi()->show(text, grownFrom);
 }
 
-void DanhChanTable::showEffectUCuocCoGa(const std::string& name,
+void DisplayController::showEffectUCuocCoGa(const std::string& name,
                                         const std::optional<std::vector<std::string>>& cuoc,
                                         const std::string& notice) {
     if (!banner_) {
-        banner_ = std::make_shared<HU_CuocCoGa>();
+        banner_ = std::make_shared<HU_CuocCoGa>(*art_);
         banner_->setScaleX(scale());
         banner_->setScaleY(scale());
         banner_->setVisible(false);
         addChild(banner_);
     }
     if (!cuoc) return;
-    auto* h = host();
-    const double w = h ? h->surfaceWidth() : 1280;
+    const double w = services().screen.surfaceWidth();
     banner_->setTexts(name, *cuoc, notice);
     banner_->setX(std::trunc((w - banner_->width()) / 2));
     banner_->setY(sy(20));
@@ -212,11 +236,11 @@ void DanhChanTable::showEffectUCuocCoGa(const std::string& name,
     if (ruleButton_) addChild(ruleButton_);
 }
 
-void DanhChanTable::clearEffectUCuocCoGa() {
+void DisplayController::clearEffectUCuocCoGa() {
     if (banner_ && banner_->visible()) banner_->setVisible(false);
 }
 
-void DanhChanTable::AddEffectMovie(const std::shared_ptr<runtime::DisplayObject>& clip, double x,
+void DisplayController::AddEffectMovie(const std::shared_ptr<runtime::DisplayObject>& clip, double x,
                                    double y, bool visible) {
     if (!clip || !effectLayer_) return;
     clip->setX(x);
@@ -226,32 +250,32 @@ void DanhChanTable::AddEffectMovie(const std::shared_ptr<runtime::DisplayObject>
     addChild(effectLayer_);
 }
 
-void DanhChanTable::RemoveMovieEffect(runtime::DisplayObject& clip) {
+void DisplayController::RemoveMovieEffect(runtime::DisplayObject& clip) {
     if (effectLayer_ && clip.parent() == effectLayer_.get()) effectLayer_->removeChild(&clip);
 }
 
-void DanhChanTable::clearEffectLayer() {
+void DisplayController::clearEffectLayer() {
     if (!effectLayer_) return;
     while (effectLayer_->numChildren() > 0)
         effectLayer_->removeChildAt(0);
 }
 
-std::shared_ptr<UserSeat_mc> DanhChanTable::getUserseatByPosition(int p) const {
+std::shared_ptr<UserSeat_mc> DisplayController::getUserseatByPosition(int p) const {
     return getChildByName<UserSeat_mc>(USERSEAT_PREFIX + std::to_string(p));
 }
 
-std::shared_ptr<UserSeat_mc> DanhChanTable::getUserSeatFromCompoUserInfoPlay(
+std::shared_ptr<UserSeat_mc> DisplayController::getUserSeatFromCompoUserInfoPlay(
     const host::SeatPanel& panel) {
     return panel.getChildByName<UserSeat_mc>(SEAT_VIEW);
 }
 
-std::shared_ptr<runtime::DisplayObject> DanhChanTable::makeSeatView() {
+std::shared_ptr<runtime::DisplayObject> DisplayController::makeSeatView() {
     auto seat = std::make_shared<UserSeat_mc>();
     seat->init(*this);
     return seat;
 }
 
-std::shared_ptr<UserSeat_mc> DanhChanTable::addUserSeatForCompouserInfoPlay(
+std::shared_ptr<UserSeat_mc> DisplayController::addUserSeatForCompouserInfoPlay(
     host::SeatPanel& panel) {
     auto seat = std::static_pointer_cast<UserSeat_mc>(makeSeatView());
     seat->setName(SEAT_VIEW);
@@ -259,14 +283,14 @@ std::shared_ptr<UserSeat_mc> DanhChanTable::addUserSeatForCompouserInfoPlay(
     return seat;
 }
 
-void DanhChanTable::alignSeatView(host::SeatPanel& panel, int index) {
+void DisplayController::alignSeatView(host::SeatPanel& panel, int index) {
     if (auto seat = getUserSeatFromCompoUserInfoPlay(panel)) {
         seat->indexStartFromMe = index;
         seat->alignUI(true);
     }
 }
 
-void DanhChanTable::moveRowsLeftBehind() {
+void DisplayController::moveRowsLeftBehind() {
     const int start = startPosition();
     for (int p = 1; p <= SEATS; ++p) {
         auto rows = getUserseatByPosition(p);
@@ -284,22 +308,61 @@ void DanhChanTable::moveRowsLeftBehind() {
     }
 }
 
-const std::shared_ptr<runtime::SimpleButton>& DanhChanTable::dealCards_btn() {
+void DisplayController::keepRowsOnTable(host::SeatPanel& panel) {
+    auto rows = getUserSeatFromCompoUserInfoPlay(panel);
+    if (!rows) return;
+    rows->setName(USERSEAT_PREFIX + std::to_string(panel.PositionSeat));
+    rows->setX(panel.x());
+    rows->setY(panel.y());
+    // The rows keep the size they had inside the panel.
+    rows->setScaleX(panel.scaleX());
+    rows->setScaleY(panel.scaleY());
+    rows->indexStartFromMe = panel.IndexStartFromMe;
+    rows->playerNo = panel.NoPlayer();
+    panel.removeChild(rows);
+    addChild(rows);
+}
+
+void DisplayController::relayForStyle(int myPosition, BoxCardsOwner* hand) {
+    if (textNotice_) textNotice_->setY(sy(410));
+    int p = myPosition > 0 ? myPosition : 1;
+    for (int k = 0; k < SEATS; ++k, p = p % SEATS + 1) {
+        const auto at = layoutPoint(k + 1);
+        if (auto panel = panelAt(p)) {
+            panel->setX(at.x);
+            panel->setY(at.y);
+            if (auto seat = getUserSeatFromCompoUserInfoPlay(*panel)) seat->alignUI(true);
+        } else if (auto button = positionButton(p)) {
+            button->setX(at.x);
+            button->setY(at.y);
+        }
+        if (hand) hand->Defragment();
+    }
+}
+
+std::unique_ptr<BoxCardsOwner> DisplayController::makeOwnHand(int playerNo, HandHooks hooks,
+                                                              int boBaiID, UserSeat_mc& seat) {
+    auto hand = std::make_unique<BoxCardsOwner>(playerNo, std::move(hooks), this, boBaiID);
+    seat.addChild(hand->Box);
+    return hand;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn() {
     if (!dealCards_) {
-        dealCards_ = TableWidgets::ButtonDealCards();
+        dealCards_ = TableWidgets::ButtonDealCards(*art_);
         dealCards_->setName("dealCards_btn");
         dealCards_->setVisible(false);
         dealCards_->setX(500);
         dealCards_->setY(330);
         dealCards_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-            if (dealCards_->visible()) onClickDealCards();
+            if (dealCards_->visible() && hooks.dealPressed) hooks.dealPressed();
         });
     }
     addChild(dealCards_);
     return dealCards_;
 }
 
-const std::shared_ptr<runtime::TextField>& DanhChanTable::TextNotice() {
+const std::shared_ptr<runtime::TextField>& DisplayController::TextNotice() {
     if (!textNotice_) {
         textNotice_ = std::make_shared<runtime::TextField>();
         textNotice_->setName("TextNotice");
@@ -321,8 +384,7 @@ const std::shared_ptr<runtime::TextField>& DanhChanTable::TextNotice() {
         textNotice_->setMouseEnabled(false);
         textNotice_->setScaleX(scale());
         textNotice_->setScaleY(scale());
-        auto* h = host();
-        const double stageW = h ? h->surfaceWidth() : 1280;
+        const double stageW = services().screen.surfaceWidth();
         textNotice_->setX(std::trunc((stageW - textNotice_->width()) / 2));
         textNotice_->setY(sy(380));
     }
@@ -331,11 +393,27 @@ const std::shared_ptr<runtime::TextField>& DanhChanTable::TextNotice() {
     return textNotice_;
 }
 
-void DanhChanTable::showGameBackgroud() {
+void DisplayController::showDealButton() {
+    auto& button = dealCards_btn();
+    button->setScaleX(scale());
+    button->setScaleY(scale());
+    button->setVisible(true);
+    button->setX(std::trunc((services().screen.surfaceWidth() - button->width()) / 2));
+    button->setY(std::trunc((services().screen.surfaceHeight() - button->height()) / 2));
+    addChild(button);
+    if (handOnTable_) handOnTable_->Box->setVisible(false);
+}
+
+void DisplayController::showNoticeText(const std::string& text) {
+    auto& notice = TextNotice();
+    notice->setText(text);
+    notice->setAlpha(text.empty() ? 0 : 1);
+}
+
+void DisplayController::showGameBackgroud() {
     if (!background_) {
-        background_ = TableWidgets::BackGroundBasic();
-        auto* h = host();
-        const double w = h ? h->surfaceWidth() : 1280, ht = h ? h->surfaceHeight() : 720;
+        background_ = TableWidgets::BackGroundBasic(*art_);
+        const double w = services().screen.surfaceWidth(), ht = services().screen.surfaceHeight();
         if (background_->width() > 0) background_->setWidth(w);
         if (background_->height() > 0) background_->setHeight(ht);
         addChildAt(background_, 0);
@@ -343,9 +421,9 @@ void DanhChanTable::showGameBackgroud() {
     background_->setVisible(true);
 }
 
-void DanhChanTable::showThongTinVanDau(const std::string& text) {
+void DisplayController::showThongTinVanDau(const std::string& text) {
     if (!strip_) {
-        ruleButton_ = TableWidgets::ButtonLuat();
+        ruleButton_ = TableWidgets::ButtonLuat(*art_);
         ruleButton_->setName("btnLuat");
         ruleButton_->setScaleX(scale());
         ruleButton_->setScaleY(scale());
@@ -353,7 +431,7 @@ void DanhChanTable::showThongTinVanDau(const std::string& text) {
         ruleButton_->setY(sy(7));
         ruleButton_->addEventListener(runtime::MouseEvent::CLICK,
                                       [this](runtime::Event&) { onToggleThongTinVanDau(); });
-        strip_ = std::make_shared<ThongTinVanDau>();
+        strip_ = std::make_shared<ThongTinVanDau>(*art_);
         strip_->setScaleX(scale());
         strip_->setScaleY(scale());
         strip_->setX(sx(100));
@@ -367,7 +445,7 @@ void DanhChanTable::showThongTinVanDau(const std::string& text) {
     strip_->setText(text);
 }
 
-void DanhChanTable::onToggleThongTinVanDau() {
+void DisplayController::onToggleThongTinVanDau() {
     if (!strip_) return;
     addChild(strip_);
     addChild(ruleButton_);
