@@ -13,7 +13,7 @@ class TaiXiuPopup : public TableFixture {
     explicit TaiXiuPopup(const std::string& boardName = "Ban default 1", double gold = 5000000,
                          json vars = json::object())
         : TableFixture(boardName, gold, vars) {}
-    taixiu::PopupCuoc& popup() { return flow().popupCuoc(); }
+    taixiu::PopupCuoc& popup() { return table().popupCuoc(); }
     void press(const std::string& name) {
         auto control = popup().popupCuoc_mc->getChildByName(name);
         ASSERT_NE(control, nullptr) << name;
@@ -75,7 +75,7 @@ TEST_F(TaiXiuPopup, ButtonsBuildTheAmountAndAConfirmSendsIt) {
     EXPECT_EQ(sent.back(), json({{"cmd", 0}, {"cid", 7}, {"bco", 110000}}));
     EXPECT_FALSE(popup().visible());
     EXPECT_TRUE(board().enableBetGroup);
-    EXPECT_DOUBLE_EQ(game->tienDaDat(), 0);  // shown when the server broadcasts it
+    EXPECT_DOUBLE_EQ(flow().mainBoard.tienDaDat, 0);  // shown when the server broadcasts it
 
     // A refused confirm keeps the popup open with the board enabled.
     open(8);
@@ -155,7 +155,7 @@ TEST_F(TaiXiuBrokePopup, NoGoldNoPopup) {
     pm(start(25));
     open(7);
     EXPECT_EQ(notice(), "Bạn không còn tiền để đặt cược");
-    EXPECT_FALSE(flow().hasPopupCuoc() && popup().visible());
+    EXPECT_FALSE(table().hasPopupCuoc() && popup().visible());
 }
 
 // A board that is not a system board, owned by the player himself.
@@ -178,7 +178,7 @@ TEST_F(TaiXiuOwnBoard, TheBankerCannotBetAndIsToldWhenTheBankerLeft) {
     }
     pm(start(25, ME));
     game->userLeaveGame(ME, 1);
-    EXPECT_TRUE(game->isNhaCaiLeave);
+    EXPECT_TRUE(flow().mainBoard.isNhaCaiLeave);
     open(7);
     EXPECT_EQ(notice(), "Nhà cái đã thoát ra, vui lòng đặt ván sau!");
 }
@@ -217,16 +217,16 @@ TEST_F(TaiXiuLimitedBoard, TheRoomLimitAndTheBankersGoldCapTheButtons) {
 
 TEST_F(TaiXiuPopup, TheHistoryPanelAndTheRoomsUsers) {
     pm({{"cmd", 99}, {"l5rr", {"49,11|1,2,6|40", "48,38,38|1,3,3|41"}}});
-    ASSERT_EQ(game->history.listHistoryResult().size(), 2u);
-    EXPECT_EQ(game->history.listHistoryResult()[0].matchId, 41);
-    EXPECT_EQ(game->history.listHistoryResult()[0].listCuoc, (std::vector<std::string>{"Xỉu", "Đôi 3-3"}));
+    ASSERT_EQ(flow().mainBoard.history.listHistoryResult().size(), 2u);
+    EXPECT_EQ(flow().mainBoard.history.listHistoryResult()[0].matchId, 41);
+    EXPECT_EQ(flow().mainBoard.history.listHistoryResult()[0].listCuoc, (std::vector<std::string>{"Xỉu", "Đôi 3-3"}));
     pm(start(1));
     pm(closeBets("1,2,3"));
     loop.advance(1);
     em("1001,an,2000000000,0,1:1000@2:1000@3:1000@4:1000@5:1000@6:1000@7:1000@8:1000@9:1000#1#1,2,3#42");
     loop.advance(7400);
-    pointer.tap(flow().lichSuCuoc_btn());
-    auto& panel = flow().compoHistoryBet();
+    pointer.tap(table().lichSuCuoc_btn());
+    auto& panel = table().compoHistoryBet();
     ASSERT_TRUE(panel.visible());
     ASSERT_EQ(panel.betRows.size(), 1u);
     EXPECT_EQ(panel.betRows[0]->getChildByName<runtime::TextField>("amount")->text(), "+2.00Ty");
@@ -238,10 +238,10 @@ TEST_F(TaiXiuPopup, TheHistoryPanelAndTheRoomsUsers) {
     pointer.tap(*panel.closeBtn);
     EXPECT_FALSE(panel.visible());
 
-    pointer.tap(flow().txtOnline());
+    pointer.tap(table().txtOnline());
     EXPECT_EQ(waitMoves(1).back(), json({{"cmd", 10}}));
     pm({{"cmd", 10}, {"aru", {{{"nn", "nho"}, {"c", 5000}}, {{"nn", "giau"}, {"c", 12000000}}}}});
-    auto& users = flow().compoListUserInBoard();
+    auto& users = table().compoListUserInBoard();
     ASSERT_TRUE(users.visible());
     ASSERT_EQ(users.rows.size(), 7u);
     EXPECT_EQ(users.rows[0]->getChildByName<runtime::TextField>("txbUserName")->text(), "giau");

@@ -23,9 +23,7 @@ int64_t id(const json& object, const char* key) {
         return u <= static_cast<uint64_t>(INT64_MAX) ? static_cast<int64_t>(u) : 0;
     }
     if (v.is_number_integer()) return v.get<int64_t>();
-    const double d = wire::numberOrNaN(v);
-    if (!(std::fabs(d) < 9223372036854775808.0)) return 0;
-    return static_cast<int64_t>(std::trunc(d));
+    return wire::wholeWithin(std::trunc(wire::numberOrNaN(v)), INT64_MIN, INT64_MAX).value_or(0);
 }
 
 std::vector<BetEntry> bets(const json& user) {

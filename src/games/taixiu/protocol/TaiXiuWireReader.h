@@ -15,8 +15,9 @@ namespace taixiu {
 struct TaiXiuWireReader {
     TaiXiuWireReader() = delete;
 
-    // The "cmd" of a "pm" content; none when it is no number, so the content is dropped like
-    // one of an unknown command instead of reading as 0, a bet.
+    // The "cmd" of a request, as the stand-in reads it; none when it is no number, so the
+    // content is dropped like one of an unknown command instead of reading as 0, a bet. (The
+    // client's match reads the command of a "pm" content with games::readCommand.)
     static std::optional<int32_t> command(const nlohmann::json& content);
 
     static StartGame startGame(const nlohmann::json& content);

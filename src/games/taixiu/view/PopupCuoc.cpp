@@ -66,10 +66,10 @@ void CompoListUserInBoardCuoc::setUserList(const ListCuoc& reply, int cuocId) {
     }
 }
 
-PopupCuoc::PopupCuoc(Hooks hooks)
+PopupCuoc::PopupCuoc(const host::IScreen& screen, Hooks hooks)
     : popupCuoc_mc(runtime::ClipLibrary::create("PopupCuoc_mc")), hooks_(std::move(hooks)) {
     setName("popupCuoc");
-    if (auto bg = ResourceName::picture(ResourceName::BG_BET_POPUP, ResourceName::ATLAS_BOARD))
+    if (auto bg = ResourceName::picture(screen, ResourceName::BG_BET_POPUP, ResourceName::ATLAS_BOARD))
         addChild(std::make_shared<runtime::Bitmap>(bg, true));
     addChild(popupCuoc_mc);
     betInput_txt = popupCuoc_mc->getChildByName<runtime::TextField>("betInput_txt");

@@ -14,6 +14,10 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
+namespace host {
+class IScreen;
+}
+
 namespace taixiu {
 
 // Every bet placed on the popup's cell this match: bettor and amount, five rows to the window.
@@ -40,7 +44,7 @@ class PopupCuoc : public runtime::Sprite {
         std::function<void(bool)> enableBoard;     // the board's flag
         std::function<void(int cuocId, double amount)> send;
     };
-    explicit PopupCuoc(Hooks hooks);
+    PopupCuoc(const host::IScreen& screen, Hooks hooks);
 
     int cuocId = 0;
     std::string totalBetCoin = "0";
