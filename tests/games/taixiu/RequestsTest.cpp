@@ -15,7 +15,13 @@ using taixiu::TaiXiuRequests;
 class TaiXiuRequestsTest : public TableFixture {
   protected:
     host::IOutbox& outbox() { return host->gameServices().outbox; }
-    size_t frames() { return scripted.server.frameCount(0); }
+    // The frames of the extension controller (1) the server got; the session's own frames
+    // (controller 0) may come between them.
+    auto extensionFrames() {
+        auto all = scripted.server.frames(0);
+        std::erase_if(all, [](const auto& f) { return f.controllerId != 1; });
+        return all;
+    }
 };
 
 TEST_F(TaiXiuRequestsTest, EachRequestGoesOutAsAGameCommandWithItsExactText) {
@@ -37,11 +43,10 @@ TEST_F(TaiXiuRequestsTest, EachRequestGoesOutAsAGameCommandWithItsExactText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const size_t before = frames();
+        const size_t before = extensionFrames().size();
         EXPECT_TRUE(c.send(outbox()));
-        ASSERT_TRUE(loop.runUntil([&] { return frames() > before; }, 5000));
-        const auto f = scripted.server.frames(0).back();
-        EXPECT_EQ(f.controllerId, 1);
+        ASSERT_TRUE(loop.runUntil([&] { return extensionFrames().size() > before; }, 5000));
+        const auto f = extensionFrames().back();
         EXPECT_EQ(f.requestId, 0);
         EXPECT_EQ(f.content.dump(), c.wire);
     }
