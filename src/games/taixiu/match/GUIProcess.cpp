@@ -5,6 +5,7 @@
 
 #include "games/taixiu/match/TaiXiuHandlers.h"
 #include "games/taixiu/protocol/TaiXiuRequests.h"
+#include "games/taixiu/protocol/TaiXiuWireReader.h"
 #include "games/taixiu/rules/Countdown.h"
 #include "games/taixiu/rules/MatchHistory.h"
 #include "games/taixiu/rules/ResultTexts.h"
@@ -23,8 +24,7 @@ GUIProcess::GUIProcess(TaiXiuTable& table, const host::GameServices& services)
 GUIProcess::~GUIProcess() = default;
 
 int64_t GUIProcess::myId() const {
-    const double id = services_.session.myUserId();
-    return std::isfinite(id) ? static_cast<int64_t>(id) : 0;
+    return TaiXiuWireReader::userId(services_.session.myUserId()).value_or(0);
 }
 
 void GUIProcess::notify(const std::string& text) {
@@ -193,7 +193,7 @@ void GUIProcess::processGetListBet(const ListCuoc& m) {
     auto& popup = table_.popupCuoc();
     popup.cuocId = cuocId;
     popup.setMoney(gold);
-    popup.totalBetCoin = kit::Format::Coin(static_cast<int64_t>(sum));
+    popup.totalBetCoin = kit::Format::Coin(runtime::wire::clampedInt64(sum));
     table_.betGroup->setEnableBetGroup(false);
     popup.LisUserCuoc().setUserList(m, cuocId);
     popup.show();
@@ -386,7 +386,8 @@ void GUIProcess::clearUI() {
 
 void GUIProcess::processGameDataForViewer(const GameData& gd) {
     services_.match.setIsPlaying(true);
-    const int n = gd.waitingBetTime + 1;
+    // One second more than the snapshot's, within what a countdown holds.
+    const int n = runtime::wire::clampedInt32(static_cast<double>(gd.waitingBetTime) + 1);
     mainBoard.ownerId = gd.ownerId;
     mainBoard.timerWaitingBetConfig = n;
     initTimers(n);
@@ -431,7 +432,7 @@ void GUIProcess::updateInterfaceWhenEndMatch(const std::string& moreInfo) {
 }
 
 void GUIProcess::userLeaveGame(double userId) {
-    if (std::isfinite(userId) && static_cast<int64_t>(userId) == mainBoard.ownerId)
+    if (TaiXiuWireReader::userId(userId) == mainBoard.ownerId)
         mainBoard.isNhaCaiLeave = true;
     recountOnline(1);
 }

@@ -113,7 +113,7 @@ void TaiXiu::updateChatInGame(const std::string& nick, const std::string& text, 
     if (!guiProcess) return;
     auto* chat = table->compoShortChat();
     if (!chat) return;
-    const int64_t id = std::isfinite(userId) ? static_cast<int64_t>(userId) : 0;
+    const int64_t id = TaiXiuWireReader::userId(userId).value_or(0);
     chat->appendChat(nick, text, id, nick, serverTime);
 }
 

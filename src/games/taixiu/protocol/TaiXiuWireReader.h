@@ -19,6 +19,9 @@ struct TaiXiuWireReader {
     // content is dropped like one of an unknown command instead of reading as 0, a bet. (The
     // client's match reads the command of a "pm" content with games::readCommand.)
     static std::optional<int32_t> command(const nlohmann::json& content);
+    // A user id the host hands as a number, cut toward zero; none (no user) beyond 64 bits or
+    // for NaN.
+    static std::optional<int64_t> userId(double id);
 
     static StartGame startGame(const nlohmann::json& content);
     static WaitingBetTimeOut waitingBetTimeOut(const nlohmann::json& content);

@@ -8,6 +8,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/net/WireValue.h"
 
 namespace taixiu {
 
@@ -17,7 +18,7 @@ constexpr double ROW_HEIGHT = 51;
 constexpr int WINDOW_ROWS = 5;
 
 std::string dots(double amount) {
-    return kit::Format::Coin(static_cast<int64_t>(amount));
+    return kit::Format::Coin(runtime::wire::clampedInt64(amount));
 }
 
 void setRowTexts(runtime::MovieClip& row, const std::string& stt, const std::string& name,

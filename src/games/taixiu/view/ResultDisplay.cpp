@@ -9,6 +9,7 @@
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/media/Tween.h"
+#include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 
 namespace taixiu {
@@ -178,7 +179,7 @@ void HieuUngThangThua::setCoinWinLose(double amount) {
     congTien->setVisible(gain);
     truTien->setVisible(!gain);
     auto& clip = gain ? *congTien : *truTien;
-    const auto whole = static_cast<int64_t>(amount);
+    const auto whole = runtime::wire::clampedInt64(amount);
     if (auto text = contentOf(clip)) {
         text->setVisible(true);
         text->setText((gain ? "+" : "") + kit::Format::Coin(whole));
