@@ -5,6 +5,7 @@
 #include "host/messages/ChatNoticeHandlers.h"
 #include "host/social/CompoShortChat.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/platform/Device.h"
 
 namespace {
 
@@ -344,5 +345,23 @@ TEST_F(TaiXiuDiceBox, TheDiceRollOnDisplayFramesAndRestShowingTheServersFaces) {
     EXPECT_DOUBLE_EQ(box.listDice()[0]->y(), box.simulation().dice()[0].y);
     loop.advance(3100);
     for (const auto& d : box.simulation().dice()) EXPECT_EQ(d.count, 1);
+}
+
+// The box steps 30 times a second on an iOS device and 40 times on any other, by the device's
+// maker text when the game is made.
+TEST_F(TaiXiuDiceBox, TheStepTimeFollowsTheDevice) {
+    const std::pair<std::string, double> cases[] = {{"Apple iOS", 1000.0 / 30},
+                                                    {"Samsung Android", 25},
+                                                    {runtime::DeviceInfo::desktop().manufacturer, 25}};
+    for (const auto& [maker, stepMs] : cases) {
+        auto device = runtime::DeviceInfo::desktop();
+        device.manufacturer = maker;
+        runtime::DeviceInfo::setCurrent(device);
+        taixiu::TaiXiu::Options options;
+        options.random = [this] { return std::uniform_real_distribution<double>(0, 1)(rng); };
+        auto made = std::make_shared<taixiu::TaiXiu>(host->gameServices(), std::move(options));
+        EXPECT_DOUBLE_EQ(made->table->boxShakeDice().simulation().stepMs(), stepMs) << maker;
+    }
+    runtime::DeviceInfo::setCurrent(runtime::DeviceInfo::desktop());
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "games/taixiu/protocol/TaiXiuWireReader.h"
+#include "runtime/platform/Device.h"
 
 namespace taixiu {
 
@@ -18,6 +19,7 @@ TaiXiuTable::Setup tableSetup(const host::GameServices& services, TaiXiu::Option
     }
     setup.sounds = options.sounds.play ? std::move(options.sounds) : SoundHandler::runtimeBackend();
     setup.moduleDir = std::move(options.moduleDir);
+    setup.diceStepMs = dice::Box::stepMsFor(runtime::DeviceInfo::current().manufacturer);
     setup.makeShortChat = [&seats = services.seats] { return seats.createShortChat(); };
     setup.addDialog = [&dialogs = services.dialogs](const std::shared_ptr<runtime::DisplayObject>& d) {
         dialogs.addDialog(d);

@@ -222,8 +222,7 @@ GirlShakeDiceOptimize& TaiXiuTable::girlShakeDiceOptimize() {
 
 BoxShakeDice& TaiXiuTable::boxShakeDice() {
     if (!boxShakeDice_) {
-        boxShakeDice_ = std::make_shared<BoxShakeDice>(screen_, setup_.random,
-                                                       dice::Box::DESKTOP_STEP_MS);
+        boxShakeDice_ = std::make_shared<BoxShakeDice>(screen_, setup_.random, setup_.diceStepMs);
         boxShakeDice_->setX(getStageScaleX(511.15));
         boxShakeDice_->setY(getStageScaleY(163.85));
         boxShakeDice_->setScaleX(getAppScaleX());

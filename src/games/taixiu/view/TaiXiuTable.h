@@ -38,6 +38,8 @@ class TaiXiuTable : public runtime::Sprite {
         SoundHandler::Backend sounds;
         // The folder of the module's file (its song lies below it).
         std::string moduleDir = "modules";
+        // The dice box's step time (the device's).
+        double diceStepMs = dice::Box::DESKTOP_STEP_MS;
         // The host's short chat box, and a panel put on the host's screen above the game.
         std::function<std::shared_ptr<host::ShortChat>()> makeShortChat;
         std::function<void(const std::shared_ptr<runtime::DisplayObject>&)> addDialog;
