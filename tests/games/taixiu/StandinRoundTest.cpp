@@ -79,6 +79,15 @@ class TaiXiuOnTheStandin : public ModuleFixture {
 
 TEST_F(TaiXiuOnTheStandin, TwoRoundsOnASystemBoardMoveTheServersGold) {
     enterSystemBoard();
+    // The count of the board's users is the count of the list the server gives.
+    pointer.tap(table().txtOnline());
+    ASSERT_TRUE(within([&] { return table().hasUserList() && table().compoListUserInBoard().visible(); }, 5000));
+    int listed = 0;
+    for (const auto& row : table().compoListUserInBoard().rows) listed += row->visible();
+    EXPECT_GT(listed, 1);
+    EXPECT_EQ(table().txtOnline().getChildByName<runtime::TextField>("lblTotalUserOnline")->text(),
+              std::to_string(listed) + " người chơi");
+    pointer.tap(*table().compoListUserInBoard().closeBtn);
     const double gold = server->coin(kTester);
     bet(48);
     EXPECT_DOUBLE_EQ(server->coin(kTester), gold - 100000);

@@ -358,7 +358,9 @@ void GUIProcess::processListUserInRoom(const ListUserInRoom& m) {
 
 void GUIProcess::recountOnline(int less) {
     auto room = services_.board.joinedRoom();
-    table_.showOnline((room ? room->getUserCount() : 0) - less);
+    // Everyone at the board, the watchers too: the room's user list holds them all.
+    const int users = room ? room->getUserCount() + room->getSpectatorCount() : 0;
+    table_.showOnline(users - less);
 }
 
 void GUIProcess::handleChangeOwner() {

@@ -111,7 +111,7 @@ void TaiXiuTable::showStake(double value) {
 
 void TaiXiuTable::showOnline(int count) {
     if (auto text = txtOnline().getChildByName<runtime::TextField>("lblTotalUserOnline"))
-        text->setText(std::to_string(std::max(0, count)) + " online");
+        text->setText(std::to_string(std::max(0, count)) + " người chơi");
 }
 
 void TaiXiuTable::raise(runtime::DisplayObject& child) {

@@ -62,7 +62,7 @@ class TaiXiuTable : public runtime::Sprite {
     // The own gold text ("Gold: 5.00T") and the own stake text ("Cược: 150.000").
     void showGold(const std::string& currency, double coin);
     void showStake(double value);
-    // The online-count button's text.
+    // The online-count button's text: the board's users ("4 người chơi").
     void showOnline(int count);
 
     // What the player taps: the history button, the online count (the betting board reports
