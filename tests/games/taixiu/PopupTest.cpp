@@ -97,6 +97,93 @@ TEST_F(TaiXiuPopup, ButtonsBuildTheAmountAndAConfirmSendsIt) {
     EXPECT_EQ(waitMoves(4).back(), json({{"cmd", 0}, {"cid", 8}, {"bco", 1500}}));
 }
 
+// A tap on the amount field is for typing: it takes the keys and sends nothing. Once the popup
+// closes the keys go nowhere, so nothing typed then shows in the next popup.
+TEST_F(TaiXiuPopup, ATapOnTheFieldTakesTheKeysOnlyWhileThePopupShows) {
+    pm(start(25));
+    open(7);
+    press("ckbThousand");
+    press("betCoin_5x");
+    pointer.tap(*popup().betInput_txt);
+    loop.advance(50);
+    EXPECT_TRUE(popup().visible());
+    EXPECT_EQ(moves().size(), 1u);  // the list request only
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(stage->focus(), popup().betInput_txt);
+    stage->textInput("0");
+    EXPECT_EQ(field(), "50.000");
+    press("betBtn_mc");
+    EXPECT_EQ(waitMoves(2).back(), json({{"cmd", 0}, {"cid", 7}, {"bco", 50000}}));
+    EXPECT_NE(stage->focus(), popup().betInput_txt);
+    stage->textInput("123");
+    open(8);
+    EXPECT_EQ(field(), "0");
+    // A close by the button gives up the keys too.
+    pointer.tap(*popup().betInput_txt);
+    press("closeBtn_mc");
+    EXPECT_NE(stage->focus(), popup().betInput_txt);
+}
+
+// Betting closes with the popup open: it closes, with the notice, and a list reply that comes
+// later opens nothing until the next match starts.
+TEST_F(TaiXiuPopup, ThePopupClosesWhenBettingCloses) {
+    const json closings[] = {closeBets(), {{"cmd", 6}}};  // the dice, or the match cancelled
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.dump());
+        pm(start(25));
+        open(7);
+        ASSERT_TRUE(popup().visible());
+        pm(closing);
+        EXPECT_FALSE(popup().visible());
+        EXPECT_EQ(notice(), "Đã hết thời gian đặt cược");
+        EXPECT_TRUE(board().enableBetGroup);
+        hideNotice();
+        // A tap before the close, answered after it.
+        pm(start(25));
+        const size_t before = moves().size();
+        tapCell(8);
+        waitMoves(before + 1);
+        pm(closing);
+        EXPECT_EQ(notice(), "");
+        pm(listReply());
+        EXPECT_FALSE(popup().visible());
+        EXPECT_EQ(notice(), "Đã hết thời gian đặt cược");
+        hideNotice();
+    }
+    pm(start(25));
+    open(8);
+    EXPECT_TRUE(popup().visible());
+}
+
+// 2,493,000 gold: an amount past the gold, built with the buttons or typed, is refused with the
+// notice and the field keeps what it showed; the max button gives all the gold.
+class TaiXiuPopupOfLittleGold : public TaiXiuPopup {
+  protected:
+    TaiXiuPopupOfLittleGold() : TaiXiuPopup("Ban default 1", 2493000) {}
+};
+
+TEST_F(TaiXiuPopupOfLittleGold, AnAmountPastTheGoldIsRefusedWithAWord) {
+    const std::string refusal = "Tiền cược tối đa của bạn là 2.493.000";
+    pm(start(25));
+    open(7);
+    EXPECT_DOUBLE_EQ(popup().rate(), 1000000);
+    press("betCoin_1x");
+    press("betCoin_2x");
+    EXPECT_EQ(field(), "1.000.000");
+    EXPECT_EQ(notice(), refusal);
+    hideNotice();
+    pointer.tap(*popup().betInput_txt);
+    stage->textInput("0");  // 10.000.000
+    EXPECT_EQ(field(), "1.000.000");
+    EXPECT_EQ(notice(), refusal);
+    hideNotice();
+    press("betCoin_maxx");
+    EXPECT_EQ(field(), "2.493.000");
+    EXPECT_EQ(notice(), "");
+    press("betBtn_mc");
+    EXPECT_EQ(waitMoves(2).back(), json({{"cmd", 0}, {"cid", 7}, {"bco", 2493000}}));
+}
+
 // A drawn popup with "checkBox" check boxes: the unit ticks the box of its rate, and the amount
 // buttons step by the first ticked box.
 TEST_F(TaiXiuPopup, CheckBoxesFollowTheUnitAndSetTheButtonsStep) {

@@ -87,6 +87,7 @@ void GUIProcess::resetForStartMatch() {
 }
 
 void GUIProcess::startGame(const StartGame& m) {
+    mainBoard.bettingClosed = false;
     setTienDaDat(0);
     table_.alignTimeBetMC();
     resetForStartMatch();
@@ -134,6 +135,14 @@ void GUIProcess::onTickCountdown() {
 
 void GUIProcess::cancelGame() {
     table_.hideBanner();
+    closeBetting();
+}
+
+void GUIProcess::closeBetting() {
+    mainBoard.bettingClosed = true;
+    if (!table_.hasPopupCuoc() || !table_.popupCuoc().visible()) return;
+    table_.popupCuoc().hide();
+    notify(BETTING_CLOSED);
 }
 
 void GUIProcess::processReceiveDatCuoc(const DatCuoc& m) {
@@ -164,6 +173,11 @@ void GUIProcess::boardTapped(const std::string& name) {
 void GUIProcess::processGetListBet(const ListCuoc& m) {
     mainBoard.isSendGetListCuoc = false;
     if (!table_.betGroup || !table_.betGroup->enableBetGroup) return;
+    if (mainBoard.bettingClosed) {
+        // A reply that comes after the betting closed opens nothing.
+        notify(BETTING_CLOSED);
+        return;
+    }
     const auto me = services_.session.MyInfo();
     const double gold = me.coin();
     if (!(gold > 0)) {
@@ -200,6 +214,7 @@ void GUIProcess::processGetListBet(const ListCuoc& m) {
 }
 
 void GUIProcess::processResult(const WaitingBetTimeOut& m) {
+    closeBetting();
     mainBoard.encryptKey = m.encryptKey;
     mainBoard.listNickNameRulan = m.listNickNameRulan;
     mainBoard.faces = m.faces;
@@ -388,6 +403,7 @@ void GUIProcess::clearUI() {
 
 void GUIProcess::processGameDataForViewer(const GameData& gd) {
     services_.match.setIsPlaying(true);
+    mainBoard.bettingClosed = false;
     // One second more than the snapshot's, within what a countdown holds.
     const int n = runtime::wire::clampedInt32(static_cast<double>(gd.waitingBetTime) + 1);
     mainBoard.ownerId = gd.ownerId;

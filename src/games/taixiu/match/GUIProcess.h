@@ -22,6 +22,9 @@ namespace taixiu {
 // and tells the host through the services.
 class GUIProcess : public games::MatchSkeleton<TaiXiuBoard> {
   public:
+    // What the player is told when betting closes on an open popup.
+    static constexpr const char* BETTING_CLOSED = "Đã hết thời gian đặt cược";
+
     GUIProcess(TaiXiuTable& table, const host::GameServices& services);
     ~GUIProcess() override;
 
@@ -77,6 +80,8 @@ class GUIProcess : public games::MatchSkeleton<TaiXiuBoard> {
     void changeGirlShake(int n);
     void stopShakeTimer();
     void notify(const std::string& text);
+    // Betting is over: an open bet popup closes, with the notice.
+    void closeBetting();
     BetLimits limits() const;
 
     TaiXiuTable& table_;

@@ -27,6 +27,9 @@ struct TaiXiuBoard {
     std::vector<std::string> listDiemOfDices;
     std::optional<DiceFaces> faces;
     std::vector<std::string> listNickNameRulan;
+    // The server closed (or cancelled) the running match's betting: no bet popup opens until
+    // the next match starts.
+    bool bettingClosed = false;
 
     // The local user's total stake in the running match.
     double tienDaDat = 0;

@@ -61,7 +61,7 @@ class PopupCuoc : public runtime::Sprite {
 
     // What a tap on a named control does (the popup finds its controls by name).
     void tapped(const std::string& name);
-    // The player typed into the field.
+    // The player typed into the field (a tap on it gives it the keys).
     void typed();
 
     std::shared_ptr<runtime::MovieClip> popupCuoc_mc;
@@ -83,15 +83,24 @@ class PopupCuoc : public runtime::Sprite {
     // The unit the amount buttons step by: the first ticked check box's, else the current one.
     double buttonRate() const;
     void CoinBet(double value);
+    void allTheGold();
     void agreeHandler();
     void closeQuietly();
     BetLimits currentLimits() const;
+    BetLimits limitsWithMoney() const;
+    // The field given the keys, with the caret at its end; the keys taken from it.
+    void focusField();
+    void releaseField();
+    // The field's text, kept to come back to when a typed amount is refused.
+    void showAmount(const std::string& text);
+    void refuseAboveGold();
 
     Hooks hooks_;
     std::shared_ptr<CompoListUserInBoardCuoc> lisUserCuoc_;
     double money_ = 0;
     double coinBet_ = 0;
     double rate_ = BetAmount::G1Ngan;
+    std::string shownAmount_ = "0";
 };
 
 }  // namespace taixiu
