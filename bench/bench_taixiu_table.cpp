@@ -19,11 +19,11 @@ void BM_ShakeFrameWithFullPiles(benchmark::State& state) {
             game.playMove({{"cmd", 2}, {"wbt", 25}, {"oid", 0}});
             for (int id = 1; id <= 52; ++id) {
                 if (taixiu::Chips::isEvenMoney(id)) {
-                    game.betGroup->addTotal(id, 1e13);
-                    game.phinhAnimation->addBetCoin(id, 1e13);
+                    game.table->betGroup->addTotal(id, 1e13);
+                    game.table->phinhAnimation->addBetCoin(id, 1e13);
                 } else {
                     for (int k = 0; k < 15; ++k)
-                        game.phinhAnimation->addBetCoin(id, 5e6);
+                        game.table->phinhAnimation->addBetCoin(id, 5e6);
                 }
             }
             game.playMove({{"cmd", 3}, {"or", "3,5,6"}, {"ek", "k"}});

@@ -1,6 +1,9 @@
 // The bet popup's amounts: units, caps, typing and confirming.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "games/taixiu/rules/BetAmount.h"
 
 namespace {
@@ -25,26 +28,30 @@ TEST(BetAmount, UnitsOfferedByGold) {
     }
 }
 
-TEST(BetAmount, ButtonsAddWithinTheGoldTheLimitsAndTheBanker) {
+TEST(BetAmount, ButtonsAddWithinTheLimitsAndTheBankerAndNeverPastTheGold) {
     const BetLimits def{1500000, 0, true, {}, {}};
+    const std::optional<double> refused;
     struct Case {
         const char* what;
         BetLimits limits;
-        double running, value, expect;
+        double running, value;
+        std::optional<double> expect;
     };
     const Case cases[] = {
         {"100x with the thousand unit", def, 0, 100000, 100000},
         {"max", def, 0, 1500000, 1500000},
         {"two 5x add up", def, 5000, 5000, 10000},
         {"1x on 1,500 gold", {1500, 0, true, {}, {}}, 0, 1000, 1000},
-        {"then 2x: capped, then whole thousands", {1500, 0, true, {}, {}}, 1000, 2000, 1000},
-        {"5x million on 3M", {3000000, 0, true, {}, {}}, 0, 5000000, 3000000},
+        {"then 2x: past the gold, refused", {1500, 0, true, {}, {}}, 1000, 2000, refused},
+        {"5x million on 3M", {3000000, 0, true, {}, {}}, 0, 5000000, refused},
+        {"+1 then +2 million on 2,493,000", {2493000, 0, true, {}, {}}, 1000000, 2000000, refused},
+        {"up to the gold exactly", {2493000, 0, true, {}, {}}, 2000000, 493000, 2493000},
         {"max of 987,654,321", {987654321, 0, true, {}, {}}, 0, 987654321, 987654000},
         {"system board cap", {5e9, 1.5e9, true, {}, {}}, 0, 5e9, 5e8},
         {"room limit less the stake", {5e9, 8e6, false, 1e7, 5e7}, 0, 1e7, 2e6},
         {"banker holds less than the limit", {5e9, 0, false, 1e7, 500000}, 0, 5e9, 500000},
         {"no room limit: the banker's gold still caps", {5e9, 0, false, {}, 3e6}, 0, 5e9, 3e6},
-        {"no room limit and no banker", {5e6, 0, false, {}, {}}, 0, 5e9, 5e6},
+        {"no room limit and no banker", {5e9, 0, false, {}, {}}, 0, 5e6, 5e6},
         {"stake already over the limit", {5e9, 2e7, false, 1e7, {}}, 0, 1e6, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(BetAmount::add(c.running, c.value, c.limits), c.expect) << c.what;
@@ -72,9 +79,15 @@ TEST(BetAmount, OpeningAndConfirming) {
         EXPECT_EQ(r.verdict, c.verdict) << c.field;
         EXPECT_EQ(r.amount, c.amount) << c.field;
     }
-    EXPECT_EQ(BetAmount::typed("1500", 1e6), 1500);
-    EXPECT_EQ(BetAmount::typed("1.500.0000", 1e6), 1e6);
-    EXPECT_EQ(BetAmount::typed("15a", 1e6), std::nullopt);
+    using T = BetAmount::Typing;
+    const std::tuple<const char*, T, double> typing[] = {
+        {"1500", T::SHOW, 1500}, {"1.000.000", T::SHOW, 1e6}, {"1.500.0000", T::ABOVE_GOLD, 15e6},
+        {"15a", T::EMPTY, 0},    {"", T::EMPTY, 0}};
+    for (const auto& [text, what, amount] : typing) {
+        const auto t = BetAmount::typed(text, 1e6);
+        EXPECT_EQ(t.what, what) << text;
+        EXPECT_EQ(t.amount, amount) << text;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "host/messages/ChatNoticeHandlers.h"
 #include "host/social/CompoShortChat.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/platform/Device.h"
 
 namespace {
 
@@ -19,16 +20,16 @@ const std::string kWin =
 TEST_F(TaiXiuMatch, AMatchAsAPlayerSeesIt) {
     pm(start(25));
     EXPECT_EQ(digits(), "25");
-    EXPECT_TRUE(flow().hayDatCuocMC().visible());
+    EXPECT_TRUE(table().hayDatCuocMC().visible());
     EXPECT_TRUE(board().enableBetGroup);
-    EXPECT_EQ(flow().ownerId, BANKER);
+    EXPECT_EQ(flow().mainBoard.ownerId, BANKER);
     EXPECT_TRUE(host->global->isPlaying());
 
     pm(bet(4, ME, 100000));
     pm(bet(49, ME, 50000));
     pm(bet(48, 1003, 20000));
-    EXPECT_DOUBLE_EQ(game->tienDaDat(), 150000);
-    EXPECT_EQ(game->stakeText->text(), "Cược: 150.000");
+    EXPECT_DOUBLE_EQ(flow().mainBoard.tienDaDat, 150000);
+    EXPECT_EQ(game->table->stakeText->text(), "Cược: 150.000");
     EXPECT_TRUE(marked(4));
     EXPECT_TRUE(marked(49));
     EXPECT_FALSE(marked(48));
@@ -38,53 +39,53 @@ TEST_F(TaiXiuMatch, AMatchAsAPlayerSeesIt) {
     loop.advance(700);
     EXPECT_EQ(pile(4), 1);
     EXPECT_EQ(pile(49), 1);
-    EXPECT_EQ(game->phinhAnimation->flying(), 0);
+    EXPECT_EQ(game->table->phinhAnimation->flying(), 0);
     EXPECT_EQ(digits(), "25");
     loop.advance(300);
     EXPECT_EQ(digits(), "23");
 
     pm(closeBets("4,4,6"));
-    EXPECT_EQ(flow().encryptKey, "k3y");
+    EXPECT_EQ(flow().mainBoard.encryptKey, "k3y");
     loop.advance(1);  // tick 1, at once
-    EXPECT_TRUE(flow().maskBoard().visible());
-    EXPECT_TRUE(flow().girlShakeDiceOptimize().visible());
-    EXPECT_TRUE(flow().girlShakeDiceOptimize().running());
-    EXPECT_TRUE(flow().textLacXucXac_mc().visible());
+    EXPECT_TRUE(table().maskBoard().visible());
+    EXPECT_TRUE(table().girlShakeDiceOptimize().visible());
+    EXPECT_TRUE(table().girlShakeDiceOptimize().running());
+    EXPECT_TRUE(table().textLacXucXac_mc().visible());
     EXPECT_EQ(digits(), "");
     EXPECT_EQ(sounds.count("lacxingau"), 1);
     EXPECT_EQ(em(kWin), "");  // "em" before tick 4
     loop.advance(3000);       // tick 2: the dealer clip plays from frame 75
-    EXPECT_FALSE(flow().boxShakeDice().visible());
+    EXPECT_FALSE(table().boxShakeDice().visible());
     loop.advance(500);  // tick 3
-    EXPECT_FALSE(flow().girlShakeDiceOptimize().visible());
-    EXPECT_FALSE(flow().textLacXucXac_mc().visible());
+    EXPECT_FALSE(table().girlShakeDiceOptimize().visible());
+    EXPECT_FALSE(table().textLacXucXac_mc().visible());
     loop.advance(1000);  // the clip's next-to-last frame: the dice roll in the box
-    EXPECT_TRUE(flow().boxShakeDice().visible());
-    EXPECT_TRUE(flow().boxShakeDice().rolling());
+    EXPECT_TRUE(table().boxShakeDice().visible());
+    EXPECT_TRUE(table().boxShakeDice().rolling());
     EXPECT_EQ(sounds.count("xingauxoay"), 1);
     loop.advance(2900);  // tick 4 at 7400
-    EXPECT_FALSE(flow().boxShakeDice().visible());
-    EXPECT_FALSE(flow().boxShakeDice().rolling());
-    EXPECT_TRUE(flow().resultDicesMc().visible());
-    EXPECT_EQ(flow().resultDicesMc().dice[2]->currentFrame(), 6);
-    EXPECT_FALSE(flow().maskBoard().visible());
+    EXPECT_FALSE(table().boxShakeDice().visible());
+    EXPECT_FALSE(table().boxShakeDice().rolling());
+    EXPECT_TRUE(table().resultDicesMc().visible());
+    EXPECT_EQ(table().resultDicesMc().dice[2]->currentFrame(), 6);
+    EXPECT_FALSE(table().maskBoard().visible());
     for (int id : {4, 13, 28, 49}) EXPECT_EQ(cell(id)->currentFrame(), 2) << id;
     EXPECT_EQ(cell(5)->currentFrame(), 1);
-    EXPECT_EQ(game->phinhAnimation->flying(), 2);  // from "Đơn 4" and "Tài"
-    EXPECT_TRUE(game->hieuUngThangThua->visible());
-    EXPECT_EQ(game->hieuUngThangThua->shownText(), "+157.000");
+    EXPECT_EQ(game->table->phinhAnimation->flying(), 2);  // from "Đơn 4" and "Tài"
+    EXPECT_TRUE(game->table->hieuUngThangThua->visible());
+    EXPECT_EQ(game->table->hieuUngThangThua->shownText(), "+157.000");
     EXPECT_EQ(sounds.count("win"), 1);
     EXPECT_EQ(sounds.count("lose"), 0);
     EXPECT_FALSE(host->global->isPlaying());
-    EXPECT_TRUE(flow().lichSuCuoc_btn().visible());
-    ASSERT_EQ(game->history.listHistoryBet().size(), 1u);
-    EXPECT_EQ(game->history.listHistoryBet()[0].coinWin, 150000);
-    ASSERT_EQ(game->history.listHistoryResult().size(), 1u);
-    EXPECT_EQ(game->history.listHistoryResult()[0].result, "4 : 4 : 6");
+    EXPECT_TRUE(table().lichSuCuoc_btn().visible());
+    ASSERT_EQ(flow().mainBoard.history.listHistoryBet().size(), 1u);
+    EXPECT_EQ(flow().mainBoard.history.listHistoryBet()[0].coinWin, 150000);
+    ASSERT_EQ(flow().mainBoard.history.listHistoryResult().size(), 1u);
+    EXPECT_EQ(flow().mainBoard.history.listHistoryResult()[0].result, "4 : 4 : 6");
     loop.advance(150);  // tick 5: the sequence is over
     EXPECT_EQ(flow().shakeTick(), 0);
     loop.advance(3000);
-    EXPECT_EQ(game->phinhAnimation->flying(), 0);
+    EXPECT_EQ(game->table->phinhAnimation->flying(), 0);
     // The board keeps its result until the next match starts.
     EXPECT_EQ(cell(49)->currentFrame(), 2);
     EXPECT_EQ(pile(4), 1);
@@ -93,10 +94,10 @@ TEST_F(TaiXiuMatch, AMatchAsAPlayerSeesIt) {
     EXPECT_EQ(cell(49)->currentFrame(), 1);
     EXPECT_EQ(pile(4), 0);
     EXPECT_FALSE(marked(4));
-    EXPECT_FALSE(flow().resultDicesMc().visible());
-    EXPECT_FALSE(game->hieuUngThangThua->visible());
-    EXPECT_DOUBLE_EQ(game->tienDaDat(), 0);
-    EXPECT_EQ(flow().encryptKey, "");
+    EXPECT_FALSE(table().resultDicesMc().visible());
+    EXPECT_FALSE(game->table->hieuUngThangThua->visible());
+    EXPECT_DOUBLE_EQ(flow().mainBoard.tienDaDat, 0);
+    EXPECT_EQ(flow().mainBoard.encryptKey, "");
 }
 
 // The board's chat lines reach the short chat box at the left foot of the table, through the
@@ -122,34 +123,57 @@ TEST_F(TaiXiuMatch, TheBoardsChatShowsInItsShortChatBox) {
     EXPECT_FALSE(std::dynamic_pointer_cast<runtime::InteractiveObject>(info)->mouseEnabled());
 }
 
+// The commands the game reads each reach their handler; any other is dropped, and a content
+// whose command is no whole number is never read as 0, a bet.
+TEST_F(TaiXiuMatch, EachCommandHasItsHandlerAndNoOtherIsRead) {
+    pm(start(25));
+    for (int cmd : {0, 1, 2, 3, 6, 10, 99, 2000})
+        EXPECT_TRUE(flow().playMove({{"cmd", cmd}})) << cmd;
+    for (int cmd : {7, 4, 100, -1})
+        EXPECT_FALSE(flow().playMove({{"cmd", cmd}})) << cmd;
+    pm(start(25));
+    for (const json& cmd : {json("0"), json(nullptr), json(true), json(0.5), json(1e300)}) {
+        auto content = bet(4, ME, 100000);
+        content["cmd"] = cmd;
+        EXPECT_FALSE(flow().playMove(content)) << cmd.dump();
+    }
+    auto content = bet(4, ME, 100000);
+    content.erase("cmd");
+    EXPECT_FALSE(flow().playMove(content));
+    EXPECT_FALSE(flow().playMove(json(nullptr)));
+    EXPECT_FALSE(flow().playMove(json::array()));
+    EXPECT_DOUBLE_EQ(board().total(4), 0);
+    EXPECT_DOUBLE_EQ(flow().mainBoard.tienDaDat, 0);
+}
+
 TEST_F(TaiXiuMatch, AnEndOfMatchAfterTheFourthTickShowsTheDiceAndNothingWon) {
     pm(start(5));
     pm(bet(4, ME, 100000));
     loop.advance(700);
     pm(closeBets("4,4,6"));
     loop.advance(7401);
-    EXPECT_TRUE(flow().resultDicesMc().visible());
+    EXPECT_TRUE(table().resultDicesMc().visible());
     EXPECT_EQ(em(kWin), "");
     EXPECT_EQ(cell(4)->currentFrame(), 1);
     EXPECT_EQ(sounds.count("win"), 0);
-    EXPECT_EQ(game->phinhAnimation->flying(), 0);
-    EXPECT_EQ(game->history.listHistoryBet().size(), 1u);
-    EXPECT_EQ(game->history.listHistoryResult().size(), 1u);
+    EXPECT_EQ(game->table->phinhAnimation->flying(), 0);
+    EXPECT_EQ(flow().mainBoard.history.listHistoryBet().size(), 1u);
+    EXPECT_EQ(flow().mainBoard.history.listHistoryResult().size(), 1u);
 }
 
 TEST_F(TaiXiuMatch, AStartDuringTheShakeClearsIt) {
     pm(start(5));
     pm(closeBets());
     loop.advance(4600);
-    ASSERT_TRUE(flow().boxShakeDice().rolling());
+    ASSERT_TRUE(table().boxShakeDice().rolling());
     pm(start(20));
-    EXPECT_FALSE(flow().boxShakeDice().visible());
-    EXPECT_FALSE(flow().boxShakeDice().rolling());
-    EXPECT_FALSE(flow().girlShakeDiceOptimize().visible());
-    EXPECT_FALSE(flow().maskBoard().visible());
+    EXPECT_FALSE(table().boxShakeDice().visible());
+    EXPECT_FALSE(table().boxShakeDice().rolling());
+    EXPECT_FALSE(table().girlShakeDiceOptimize().visible());
+    EXPECT_FALSE(table().maskBoard().visible());
     EXPECT_EQ(flow().shakeTick(), 0);
     loop.advance(4000);  // no tick 4 comes
-    EXPECT_FALSE(flow().resultDicesMc().visible());
+    EXPECT_FALSE(table().resultDicesMc().visible());
     EXPECT_EQ(digits(), "15");  // 20, then 18 at the first tick
 }
 
@@ -157,11 +181,11 @@ TEST_F(TaiXiuMatch, UnreadableDiceRunTheShakeWithoutTheRollOrTheStrip) {
     pm(start(5));
     pm(closeBets("4,x,6"));
     loop.advance(7401);
-    EXPECT_FALSE(flow().hasResultDice() && flow().resultDicesMc().visible());
-    EXPECT_FALSE(flow().boxShakeDice().rolling());
+    EXPECT_FALSE(table().hasResultDice() && table().resultDicesMc().visible());
+    EXPECT_FALSE(table().boxShakeDice().rolling());
     EXPECT_FALSE(host->global->isPlaying());  // the match still ended
     EXPECT_EQ(em("garbage"), "");     // a malformed text changes nothing
-    EXPECT_TRUE(game->history.listHistoryResult().empty());
+    EXPECT_TRUE(flow().mainBoard.history.listHistoryResult().empty());
 }
 
 TEST_F(TaiXiuMatch, CountdownsShowTheirDigitsAndSounds) {
@@ -183,7 +207,7 @@ TEST_F(TaiXiuMatch, CountdownsShowTheirDigitsAndSounds) {
         }
         loop.advance(30000);
         EXPECT_EQ(digits(), "") << c.wbt;
-        EXPECT_FALSE(flow().hayDatCuocMC().visible()) << c.wbt;
+        EXPECT_FALSE(table().hayDatCuocMC().visible()) << c.wbt;
         EXPECT_FALSE(flow().countdownRunning()) << c.wbt;
         EXPECT_EQ(sounds.count("hetgio") - hetgio, c.wbt == 25 ? 5 : 0) << c.wbt;
     }
@@ -208,7 +232,7 @@ TEST_F(TaiXiuMatch, AViewerJoiningMidBettingSeesThePilesAtOnce) {
     EXPECT_TRUE(marked(7));
     EXPECT_FALSE(marked(49));
     EXPECT_DOUBLE_EQ(board().total(7), 35000);
-    EXPECT_DOUBLE_EQ(game->tienDaDat(), 30000);
+    EXPECT_DOUBLE_EQ(flow().mainBoard.tienDaDat, 30000);
     EXPECT_EQ(digits(), "11");
     loop.advance(1000);
     EXPECT_EQ(digits(), "9");
@@ -236,7 +260,7 @@ TEST_F(TaiXiuMatch, PilesKeepTheirCaps) {
     loop.advance(700);
     EXPECT_EQ(pile(52), 101);
     pm(bet(77, 1003, 1000));  // no such cell: nothing flies or piles
-    EXPECT_EQ(game->phinhAnimation->flying(), 0);
+    EXPECT_EQ(game->table->phinhAnimation->flying(), 0);
 }
 
 TEST_F(TaiXiuMatch, TheWinOrLossEffectShowsItsAmount) {
@@ -255,11 +279,11 @@ TEST_F(TaiXiuMatch, TheWinOrLossEffectShowsItsAmount) {
         loop.advance(1);
         em(c.rmi);
         loop.advance(7400);
-        EXPECT_TRUE(game->hieuUngThangThua->visible()) << c.rmi;
-        EXPECT_EQ(game->hieuUngThangThua->shownText(), c.text);
+        EXPECT_TRUE(game->table->hieuUngThangThua->visible()) << c.rmi;
+        EXPECT_EQ(game->table->hieuUngThangThua->shownText(), c.text);
         // The clip carries the amount as a picture in the text's place, the text hidden.
         const bool gain = c.text[0] == '+';
-        const auto& holder = gain ? game->hieuUngThangThua->bitmapWin : game->hieuUngThangThua->bitmapLose;
+        const auto& holder = gain ? game->table->hieuUngThangThua->bitmapWin : game->table->hieuUngThangThua->bitmapLose;
         ASSERT_TRUE(holder->parent() && holder->bitmapData()) << c.rmi;
         auto text = holder->parent()->getChildByName<runtime::TextField>("content");
         EXPECT_FALSE(text->visible());
@@ -278,8 +302,8 @@ TEST_F(TaiXiuMatch, TheWinOrLossEffectShowsItsAmount) {
     pm(start(1));
     pm(closeBets("2,2,3"));
     loop.advance(7401);
-    EXPECT_FALSE(game->hieuUngThangThua->visible());
-    EXPECT_FALSE(game->hieuUngThangThua->bitmapLose->bitmapData());
+    EXPECT_FALSE(game->table->hieuUngThangThua->visible());
+    EXPECT_FALSE(game->table->hieuUngThangThua->bitmapLose->bitmapData());
 }
 
 TEST_F(TaiXiuMatch, MusicRestartsOnEveryPlayerReportAndWhenASongEnds) {
@@ -313,7 +337,7 @@ TEST_F(TaiXiuDiceBox, TheDiceRollOnDisplayFramesAndRestShowingTheServersFaces) {
     pm(start(5));
     pm(closeBets("3,5,6"));
     loop.advance(4100);
-    auto& box = flow().boxShakeDice();
+    auto& box = table().boxShakeDice();
     ASSERT_TRUE(box.rolling());
     const double y0 = box.simulation().dice()[0].y;
     loop.advance(100);
@@ -321,5 +345,23 @@ TEST_F(TaiXiuDiceBox, TheDiceRollOnDisplayFramesAndRestShowingTheServersFaces) {
     EXPECT_DOUBLE_EQ(box.listDice()[0]->y(), box.simulation().dice()[0].y);
     loop.advance(3100);
     for (const auto& d : box.simulation().dice()) EXPECT_EQ(d.count, 1);
+}
+
+// The box steps 30 times a second on an iOS device and 40 times on any other, by the device's
+// maker text when the game is made.
+TEST_F(TaiXiuDiceBox, TheStepTimeFollowsTheDevice) {
+    const std::pair<std::string, double> cases[] = {{"Apple iOS", 1000.0 / 30},
+                                                    {"Samsung Android", 25},
+                                                    {runtime::DeviceInfo::desktop().manufacturer, 25}};
+    for (const auto& [maker, stepMs] : cases) {
+        auto device = runtime::DeviceInfo::desktop();
+        device.manufacturer = maker;
+        runtime::DeviceInfo::setCurrent(device);
+        taixiu::TaiXiu::Options options;
+        options.random = [this] { return std::uniform_real_distribution<double>(0, 1)(rng); };
+        auto made = std::make_shared<taixiu::TaiXiu>(host->gameServices(), std::move(options));
+        EXPECT_DOUBLE_EQ(made->table->boxShakeDice().simulation().stepMs(), stepMs) << maker;
+    }
+    runtime::DeviceInfo::setCurrent(runtime::DeviceInfo::desktop());
 }
 }  // namespace

@@ -13,7 +13,7 @@ class TaiXiuPopup : public TableFixture {
     explicit TaiXiuPopup(const std::string& boardName = "Ban default 1", double gold = 5000000,
                          json vars = json::object())
         : TableFixture(boardName, gold, vars) {}
-    taixiu::PopupCuoc& popup() { return flow().popupCuoc(); }
+    taixiu::PopupCuoc& popup() { return table().popupCuoc(); }
     void press(const std::string& name) {
         auto control = popup().popupCuoc_mc->getChildByName(name);
         ASSERT_NE(control, nullptr) << name;
@@ -75,7 +75,7 @@ TEST_F(TaiXiuPopup, ButtonsBuildTheAmountAndAConfirmSendsIt) {
     EXPECT_EQ(sent.back(), json({{"cmd", 0}, {"cid", 7}, {"bco", 110000}}));
     EXPECT_FALSE(popup().visible());
     EXPECT_TRUE(board().enableBetGroup);
-    EXPECT_DOUBLE_EQ(game->tienDaDat(), 0);  // shown when the server broadcasts it
+    EXPECT_DOUBLE_EQ(flow().mainBoard.tienDaDat, 0);  // shown when the server broadcasts it
 
     // A refused confirm keeps the popup open with the board enabled.
     open(8);
@@ -95,6 +95,93 @@ TEST_F(TaiXiuPopup, ButtonsBuildTheAmountAndAConfirmSendsIt) {
     EXPECT_EQ(field(), "1.500");
     press("betBtn_mc");
     EXPECT_EQ(waitMoves(4).back(), json({{"cmd", 0}, {"cid", 8}, {"bco", 1500}}));
+}
+
+// A tap on the amount field is for typing: it takes the keys and sends nothing. Once the popup
+// closes the keys go nowhere, so nothing typed then shows in the next popup.
+TEST_F(TaiXiuPopup, ATapOnTheFieldTakesTheKeysOnlyWhileThePopupShows) {
+    pm(start(25));
+    open(7);
+    press("ckbThousand");
+    press("betCoin_5x");
+    pointer.tap(*popup().betInput_txt);
+    loop.advance(50);
+    EXPECT_TRUE(popup().visible());
+    EXPECT_EQ(moves().size(), 1u);  // the list request only
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(stage->focus(), popup().betInput_txt);
+    stage->textInput("0");
+    EXPECT_EQ(field(), "50.000");
+    press("betBtn_mc");
+    EXPECT_EQ(waitMoves(2).back(), json({{"cmd", 0}, {"cid", 7}, {"bco", 50000}}));
+    EXPECT_NE(stage->focus(), popup().betInput_txt);
+    stage->textInput("123");
+    open(8);
+    EXPECT_EQ(field(), "0");
+    // A close by the button gives up the keys too.
+    pointer.tap(*popup().betInput_txt);
+    press("closeBtn_mc");
+    EXPECT_NE(stage->focus(), popup().betInput_txt);
+}
+
+// Betting closes with the popup open: it closes, with the notice, and a list reply that comes
+// later opens nothing until the next match starts.
+TEST_F(TaiXiuPopup, ThePopupClosesWhenBettingCloses) {
+    const json closings[] = {closeBets(), {{"cmd", 6}}};  // the dice, or the match cancelled
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.dump());
+        pm(start(25));
+        open(7);
+        ASSERT_TRUE(popup().visible());
+        pm(closing);
+        EXPECT_FALSE(popup().visible());
+        EXPECT_EQ(notice(), "Đã hết thời gian đặt cược");
+        EXPECT_TRUE(board().enableBetGroup);
+        hideNotice();
+        // A tap before the close, answered after it.
+        pm(start(25));
+        const size_t before = moves().size();
+        tapCell(8);
+        waitMoves(before + 1);
+        pm(closing);
+        EXPECT_EQ(notice(), "");
+        pm(listReply());
+        EXPECT_FALSE(popup().visible());
+        EXPECT_EQ(notice(), "Đã hết thời gian đặt cược");
+        hideNotice();
+    }
+    pm(start(25));
+    open(8);
+    EXPECT_TRUE(popup().visible());
+}
+
+// 2,493,000 gold: an amount past the gold, built with the buttons or typed, is refused with the
+// notice and the field keeps what it showed; the max button gives all the gold.
+class TaiXiuPopupOfLittleGold : public TaiXiuPopup {
+  protected:
+    TaiXiuPopupOfLittleGold() : TaiXiuPopup("Ban default 1", 2493000) {}
+};
+
+TEST_F(TaiXiuPopupOfLittleGold, AnAmountPastTheGoldIsRefusedWithAWord) {
+    const std::string refusal = "Tiền cược tối đa của bạn là 2.493.000";
+    pm(start(25));
+    open(7);
+    EXPECT_DOUBLE_EQ(popup().rate(), 1000000);
+    press("betCoin_1x");
+    press("betCoin_2x");
+    EXPECT_EQ(field(), "1.000.000");
+    EXPECT_EQ(notice(), refusal);
+    hideNotice();
+    pointer.tap(*popup().betInput_txt);
+    stage->textInput("0");  // 10.000.000
+    EXPECT_EQ(field(), "1.000.000");
+    EXPECT_EQ(notice(), refusal);
+    hideNotice();
+    press("betCoin_maxx");
+    EXPECT_EQ(field(), "2.493.000");
+    EXPECT_EQ(notice(), "");
+    press("betBtn_mc");
+    EXPECT_EQ(waitMoves(2).back(), json({{"cmd", 0}, {"cid", 7}, {"bco", 2493000}}));
 }
 
 // A drawn popup with "checkBox" check boxes: the unit ticks the box of its rate, and the amount
@@ -155,7 +242,7 @@ TEST_F(TaiXiuBrokePopup, NoGoldNoPopup) {
     pm(start(25));
     open(7);
     EXPECT_EQ(notice(), "Bạn không còn tiền để đặt cược");
-    EXPECT_FALSE(flow().hasPopupCuoc() && popup().visible());
+    EXPECT_FALSE(table().hasPopupCuoc() && popup().visible());
 }
 
 // A board that is not a system board, owned by the player himself.
@@ -178,7 +265,7 @@ TEST_F(TaiXiuOwnBoard, TheBankerCannotBetAndIsToldWhenTheBankerLeft) {
     }
     pm(start(25, ME));
     game->userLeaveGame(ME, 1);
-    EXPECT_TRUE(game->isNhaCaiLeave);
+    EXPECT_TRUE(flow().mainBoard.isNhaCaiLeave);
     open(7);
     EXPECT_EQ(notice(), "Nhà cái đã thoát ra, vui lòng đặt ván sau!");
 }
@@ -217,16 +304,16 @@ TEST_F(TaiXiuLimitedBoard, TheRoomLimitAndTheBankersGoldCapTheButtons) {
 
 TEST_F(TaiXiuPopup, TheHistoryPanelAndTheRoomsUsers) {
     pm({{"cmd", 99}, {"l5rr", {"49,11|1,2,6|40", "48,38,38|1,3,3|41"}}});
-    ASSERT_EQ(game->history.listHistoryResult().size(), 2u);
-    EXPECT_EQ(game->history.listHistoryResult()[0].matchId, 41);
-    EXPECT_EQ(game->history.listHistoryResult()[0].listCuoc, (std::vector<std::string>{"Xỉu", "Đôi 3-3"}));
+    ASSERT_EQ(flow().mainBoard.history.listHistoryResult().size(), 2u);
+    EXPECT_EQ(flow().mainBoard.history.listHistoryResult()[0].matchId, 41);
+    EXPECT_EQ(flow().mainBoard.history.listHistoryResult()[0].listCuoc, (std::vector<std::string>{"Xỉu", "Đôi 3-3"}));
     pm(start(1));
     pm(closeBets("1,2,3"));
     loop.advance(1);
     em("1001,an,2000000000,0,1:1000@2:1000@3:1000@4:1000@5:1000@6:1000@7:1000@8:1000@9:1000#1#1,2,3#42");
     loop.advance(7400);
-    pointer.tap(flow().lichSuCuoc_btn());
-    auto& panel = flow().compoHistoryBet();
+    pointer.tap(table().lichSuCuoc_btn());
+    auto& panel = table().compoHistoryBet();
     ASSERT_TRUE(panel.visible());
     ASSERT_EQ(panel.betRows.size(), 1u);
     EXPECT_EQ(panel.betRows[0]->getChildByName<runtime::TextField>("amount")->text(), "+2.00Ty");
@@ -238,10 +325,10 @@ TEST_F(TaiXiuPopup, TheHistoryPanelAndTheRoomsUsers) {
     pointer.tap(*panel.closeBtn);
     EXPECT_FALSE(panel.visible());
 
-    pointer.tap(flow().txtOnline());
+    pointer.tap(table().txtOnline());
     EXPECT_EQ(waitMoves(1).back(), json({{"cmd", 10}}));
     pm({{"cmd", 10}, {"aru", {{{"nn", "nho"}, {"c", 5000}}, {{"nn", "giau"}, {"c", 12000000}}}}});
-    auto& users = flow().compoListUserInBoard();
+    auto& users = table().compoListUserInBoard();
     ASSERT_TRUE(users.visible());
     ASSERT_EQ(users.rows.size(), 7u);
     EXPECT_EQ(users.rows[0]->getChildByName<runtime::TextField>("txbUserName")->text(), "giau");

@@ -1,55 +1,67 @@
-#include <gtest/gtest.h>
-
+// The game's requests through the host's outbox to a loopback game server: their exact frames,
+// and what a request does while the connection is down.
 #include <functional>
 #include <string>
 
+#include "TaiXiuFixture.h"
 #include "games/taixiu/protocol/TaiXiuRequests.h"
-#include "sorv/SF.h"
-#include "support/GameRequestFixture.h"
+#include "sorv/SorvClient.h"
 
 namespace {
 
+using namespace taixiutest;
 using taixiu::TaiXiuRequests;
-using TaiXiuRequestsTest = support::GameRequestFixture;
+
+class TaiXiuRequestsTest : public TableFixture {
+  protected:
+    host::IOutbox& outbox() { return host->gameServices().outbox; }
+    // The frames of the extension controller (1) the server got; the session's own frames
+    // (controller 0) may come between them.
+    auto extensionFrames() {
+        auto all = scripted.server.frames(0);
+        std::erase_if(all, [](const auto& f) { return f.controllerId != 1; });
+        return all;
+    }
+};
 
 TEST_F(TaiXiuRequestsTest, EachRequestGoesOutAsAGameCommandWithItsExactText) {
-    connect();
     struct Case {
         const char* name;
-        std::function<bool()> send;
+        std::function<bool(host::IOutbox&)> send;
         const char* wire;
     };
     const Case cases[] = {
-        {"bet", [] { return TaiXiuRequests::sendDatCuoc(12, 5000); },
+        {"bet", [](host::IOutbox& o) { return TaiXiuRequests::sendDatCuoc(o, 12, 5000); },
          R"({"c":"g","p":{"bco":5000,"cid":12,"cmd":0}})"},
         {"bet of the system board's cap",
-         [] { return TaiXiuRequests::sendDatCuoc(52, 2000000000); },
+         [](host::IOutbox& o) { return TaiXiuRequests::sendDatCuoc(o, 52, 2000000000); },
          R"({"c":"g","p":{"bco":2000000000,"cid":52,"cmd":0}})"},
-        {"bet list", [] { return TaiXiuRequests::sendGetListBet(); }, R"({"c":"g","p":{"cmd":1}})"},
-        {"room users", [] { return TaiXiuRequests::sendGetListUserInBoard(); },
+        {"bet list", [](host::IOutbox& o) { return TaiXiuRequests::sendGetListBet(o); },
+         R"({"c":"g","p":{"cmd":1}})"},
+        {"room users", [](host::IOutbox& o) { return TaiXiuRequests::sendGetListUserInBoard(o); },
          R"({"c":"g","p":{"cmd":10}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(c.send());
-        const auto f = next();
-        EXPECT_EQ(f.controllerId, 1);
+        const size_t before = extensionFrames().size();
+        EXPECT_TRUE(c.send(outbox()));
+        ASSERT_TRUE(loop.runUntil([&] { return extensionFrames().size() > before; }, 5000));
+        const auto f = extensionFrames().back();
         EXPECT_EQ(f.requestId, 0);
         EXPECT_EQ(f.content.dump(), c.wire);
     }
 }
 
 TEST_F(TaiXiuRequestsTest, ARequestWhileTheConnectionIsDownIsReportedAndNotSent) {
-    // Not connected yet.
-    EXPECT_FALSE(TaiXiuRequests::sendDatCuoc(12, 5000));
-    connect();
-    client->closeSocket(key);
-    ASSERT_TRUE(loop.runUntil([&] { return !client->isConnected(key); }, 5000));
-    EXPECT_FALSE(TaiXiuRequests::sendGetListBet());
-    sorv::SF::socket = nullptr;
-    EXPECT_FALSE(TaiXiuRequests::sendGetListUserInBoard());
+    auto& client = sorv::SorvClient::getInstance();
+    const auto key = scripted.server.socketKey();
+    client.closeSocket(key);
+    ASSERT_TRUE(loop.runUntil([&] { return !client.isConnected(key); }, 5000));
+    EXPECT_FALSE(TaiXiuRequests::sendDatCuoc(outbox(), 12, 5000));
+    EXPECT_FALSE(TaiXiuRequests::sendGetListBet(outbox()));
+    EXPECT_FALSE(TaiXiuRequests::sendGetListUserInBoard(outbox()));
     loop.advance(100);
-    EXPECT_EQ(server.frameCount(0), 1u);  // the handshake only
+    EXPECT_TRUE(moves().empty());
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ class TaiXiuOnTheStandin : public ModuleFixture {
 
     sorv::RoomPtr joined() const { return host->global->joinedRoom(); }
     taixiu::GUIProcess& flow() { return *game->guiProcess; }
+    taixiu::TaiXiuTable& table() { return *game->table; }
     void press(const std::string& name) {
-        auto control = flow().popupCuoc().popupCuoc_mc->getChildByName(name);
+        auto control = table().popupCuoc().popupCuoc_mc->getChildByName(name);
         ASSERT_NE(control, nullptr) << name;
         pointer.tap(*control);
     }
@@ -62,14 +63,14 @@ class TaiXiuOnTheStandin : public ModuleFixture {
 
     // A bet of 100,000 on the cell, built with the popup's buttons.
     void bet(int cell) {
-        auto* group = game->betGroup->getBetCompoByCuocId(cell);
+        auto* group = game->table->betGroup->getBetCompoByCuocId(cell);
         pointer.tap(*group->cell(cell));
-        ASSERT_TRUE(within([&] { return flow().hasPopupCuoc() && flow().popupCuoc().visible(); }, 5000));
+        ASSERT_TRUE(within([&] { return table().hasPopupCuoc() && table().popupCuoc().visible(); }, 5000));
         press("ckbThousand");
         press("betCoin_100x");
-        ASSERT_EQ(flow().popupCuoc().betInput_txt->text(), "100.000");
+        ASSERT_EQ(table().popupCuoc().betInput_txt->text(), "100.000");
         press("betBtn_mc");
-        ASSERT_TRUE(within([&] { return game->tienDaDat() == 100000; }, 5000));
+        ASSERT_TRUE(within([&] { return flow().mainBoard.tienDaDat == 100000; }, 5000));
     }
 
     std::unique_ptr<standin::GameStandin> server;
@@ -78,27 +79,36 @@ class TaiXiuOnTheStandin : public ModuleFixture {
 
 TEST_F(TaiXiuOnTheStandin, TwoRoundsOnASystemBoardMoveTheServersGold) {
     enterSystemBoard();
+    // The count of the board's users is the count of the list the server gives.
+    pointer.tap(table().txtOnline());
+    ASSERT_TRUE(within([&] { return table().hasUserList() && table().compoListUserInBoard().visible(); }, 5000));
+    int listed = 0;
+    for (const auto& row : table().compoListUserInBoard().rows) listed += row->visible();
+    EXPECT_GT(listed, 1);
+    EXPECT_EQ(table().txtOnline().getChildByName<runtime::TextField>("lblTotalUserOnline")->text(),
+              std::to_string(listed) + " người chơi");
+    pointer.tap(*table().compoListUserInBoard().closeBtn);
     const double gold = server->coin(kTester);
     bet(48);
     EXPECT_DOUBLE_EQ(server->coin(kTester), gold - 100000);
-    ASSERT_TRUE(within([&] { return flow().hasResultDice() && flow().resultDicesMc().visible(); }));
-    EXPECT_EQ(flow().resultDicesMc().dice[2]->currentFrame(), 4);
-    EXPECT_EQ(game->betGroup->getBetCompoByCuocId(48)->cell(48)->currentFrame(), 2);
-    EXPECT_EQ(game->hieuUngThangThua->shownText(), "+200.000");  // the win and the stake back
+    ASSERT_TRUE(within([&] { return table().hasResultDice() && table().resultDicesMc().visible(); }));
+    EXPECT_EQ(table().resultDicesMc().dice[2]->currentFrame(), 4);
+    EXPECT_EQ(game->table->betGroup->getBetCompoByCuocId(48)->cell(48)->currentFrame(), 2);
+    EXPECT_EQ(game->table->hieuUngThangThua->shownText(), "+200.000");  // the win and the stake back
     EXPECT_DOUBLE_EQ(server->coin(kTester), gold + 100000);
     EXPECT_DOUBLE_EQ(host->global->MyInfo().coin(), gold + 100000);
-    ASSERT_EQ(game->history.listHistoryBet().size(), 1u);
-    EXPECT_DOUBLE_EQ(game->history.listHistoryBet()[0].coinWin, 100000);
+    ASSERT_EQ(flow().mainBoard.history.listHistoryBet().size(), 1u);
+    EXPECT_DOUBLE_EQ(flow().mainBoard.history.listHistoryBet()[0].coinWin, 100000);
     frames(2);
     snapshot("taixiu-standin-result");
 
     // The next round: a clean board, then Tài on 5, 5, 6.
-    ASSERT_TRUE(within([&] { return flow().countdownRunning() && !flow().resultDicesMc().visible(); }));
-    EXPECT_DOUBLE_EQ(game->tienDaDat(), 0);
+    ASSERT_TRUE(within([&] { return flow().countdownRunning() && !table().resultDicesMc().visible(); }));
+    EXPECT_DOUBLE_EQ(flow().mainBoard.tienDaDat, 0);
     bet(49);
-    ASSERT_TRUE(within([&] { return flow().resultDicesMc().visible(); }));
+    ASSERT_TRUE(within([&] { return table().resultDicesMc().visible(); }));
     EXPECT_DOUBLE_EQ(server->coin(kTester), gold + 200000);
-    EXPECT_EQ(game->history.listHistoryResult().size(), 2u);
+    EXPECT_EQ(flow().mainBoard.history.listHistoryResult().size(), 2u);
 }
 
 }  // namespace
@@ -121,7 +131,7 @@ TEST_P(TaiXiuDropAndResume, TheNextRoundPlaysWithTheServersGoldOnACleanBoard) {
         ASSERT_TRUE(within([&] { return flow().shakeTick() >= 2; }));
     }
     if (at == DropAt::AFTER_END) {
-        ASSERT_TRUE(within([&] { return flow().hasResultDice() && flow().resultDicesMc().visible(); }));
+        ASSERT_TRUE(within([&] { return table().hasResultDice() && table().resultDicesMc().visible(); }));
     }
     const int64_t round = state().value("round", 0);
     server->dropConnection(kTester);
@@ -129,12 +139,12 @@ TEST_P(TaiXiuDropAndResume, TheNextRoundPlaysWithTheServersGoldOnACleanBoard) {
     ASSERT_TRUE(within([&] { return server->online(kTester) && state().value("round", 0) > round && flow().countdownRunning(); }, 90000))
         << state().dump();
     ASSERT_TRUE(within([&] { return host->global->MyInfo().coin() == server->coin(kTester); }, 5000));
-    EXPECT_DOUBLE_EQ(game->tienDaDat(), 0);
-    EXPECT_FALSE(flow().isSendGetListCuoc);
-    EXPECT_FALSE(flow().hasPopupCuoc() && flow().popupCuoc().visible());
-    EXPECT_FALSE(flow().hasResultDice() && flow().resultDicesMc().visible());
-    EXPECT_FALSE(flow().hasBox() && flow().boxShakeDice().rolling());
-    EXPECT_EQ(game->betGroup->getBetCompoByCuocId(48)->cell(48)->currentFrame(), 1);
+    EXPECT_DOUBLE_EQ(flow().mainBoard.tienDaDat, 0);
+    EXPECT_FALSE(flow().mainBoard.isSendGetListCuoc);
+    EXPECT_FALSE(table().hasPopupCuoc() && table().popupCuoc().visible());
+    EXPECT_FALSE(table().hasResultDice() && table().resultDicesMc().visible());
+    EXPECT_FALSE(table().hasBox() && table().boxShakeDice().rolling());
+    EXPECT_EQ(game->table->betGroup->getBetCompoByCuocId(48)->cell(48)->currentFrame(), 1);
     const double gold = server->coin(kTester);
     bet(49);
     EXPECT_DOUBLE_EQ(server->coin(kTester), gold - 100000);

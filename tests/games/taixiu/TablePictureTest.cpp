@@ -21,25 +21,25 @@ TEST_F(TaiXiuPictures, MidBettingMidShakeAndTheResult) {
     tapCell(21);
     waitMoves(1);
     pm(listReply(json::array({{{"nn", "binh"}, {"cif", {{{"cid", 21}, {"bco", 5000}}}}}})));
-    ASSERT_TRUE(flow().popupCuoc().visible());
+    ASSERT_TRUE(table().popupCuoc().visible());
     frames(2);
     snapshot("taixiu-betting");
     {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
         for (const auto& g : board().groups()) check.piece("board", g);
-        check.piece("timer", &flow().timeBetMc());
+        check.piece("timer", &table().timeBetMc());
         check.piece("chat", game->getChildObjectbyName("compoShortChat"));
-        check.control(flow().popupCuoc().popupCuoc_mc->getChildByName("betBtn_mc"));
-        check.control(flow().popupCuoc().popupCuoc_mc->getChildByName("betCoin_5x"));
-        check.control(flow().popupCuoc().popupCuoc_mc->getChildByName("closeBtn_mc"));
+        check.control(table().popupCuoc().popupCuoc_mc->getChildByName("betBtn_mc"));
+        check.control(table().popupCuoc().popupCuoc_mc->getChildByName("betCoin_5x"));
+        check.control(table().popupCuoc().popupCuoc_mc->getChildByName("closeBtn_mc"));
         check.expectSound("taixiu-layout-betting");
     }
-    flow().popupCuoc().hide();
+    table().popupCuoc().hide();
 
     pm(closeBets("3,5,6"));
     loop.advance(5500);
-    ASSERT_TRUE(flow().boxShakeDice().rolling());
+    ASSERT_TRUE(table().boxShakeDice().rolling());
     frames(1);
     snapshot("taixiu-shake");
     em("1001,an,3000000,0,49:3000000#49,24,11#3,5,6#31");
@@ -49,12 +49,12 @@ TEST_F(TaiXiuPictures, MidBettingMidShakeAndTheResult) {
     {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
-        check.piece("result", &flow().resultDicesMc());
+        check.piece("result", &table().resultDicesMc());
         check.piece("chat", game->getChildObjectbyName("compoShortChat"));
-        check.piece("gold", game->board_mc->getChildByName("goldUser"));
-        check.piece("gold", game->board_mc->getChildByName("goldCuocUser"));
-        check.control(&flow().lichSuCuoc_btn());
-        check.control(&flow().txtOnline());
+        check.piece("gold", game->table->board_mc->getChildByName("goldUser"));
+        check.piece("gold", game->table->board_mc->getChildByName("goldCuocUser"));
+        check.control(&table().lichSuCuoc_btn());
+        check.control(&table().txtOnline());
         check.expectSound("taixiu-layout-result");
     }
 }

@@ -29,9 +29,9 @@ struct Sounds {
         bool stopped = false;
         double volume = 0;
     };
-    Sounds() {
-        auto& b = taixiu::SoundHandler::backend();
-        saved = b;
+    // What the game plays through.
+    taixiu::SoundHandler::Backend backend() {
+        taixiu::SoundHandler::Backend b;
         b.play = [this](const std::string& name, double volume) {
             names.push_back(name);
             auto c = std::make_shared<Channel>();
@@ -52,8 +52,8 @@ struct Sounds {
             return c;
         };
         b.stop = [](runtime::EventDispatcher& ch) { static_cast<Channel&>(ch).stopped = true; };
+        return b;
     }
-    ~Sounds() { taixiu::SoundHandler::backend() = saved; }
     int count(const std::string& name) const {
         int n = 0;
         for (const auto& s : names)
@@ -66,7 +66,6 @@ struct Sounds {
             n += !s->stopped;
         return n;
     }
-    taixiu::SoundHandler::Backend saved;
     std::vector<std::string> names, loaded;
     std::vector<std::shared_ptr<Channel>> channels, songs;
     bool songAvailable = true;
@@ -80,10 +79,10 @@ class ModuleFixture : public hosttest::HostFixture {
         EXPECT_TRUE(loadSharedAtlases());
         shell::DynamicAssetsManager::loadResourceByGameID("45");
         EXPECT_TRUE(loop.runUntil([] { return !shell::DynamicAssetsManager::loading(); }));
-        taixiu::TaiXiuTable::randomSource() = [this] {
-            return std::uniform_real_distribution<double>(0, 1)(rng);
-        };
-        game = std::make_shared<taixiu::TaiXiu>(host->gameServices());
+        taixiu::TaiXiu::Options options;
+        options.random = [this] { return std::uniform_real_distribution<double>(0, 1)(rng); };
+        options.sounds = sounds.backend();
+        game = std::make_shared<taixiu::TaiXiu>(host->gameServices(), std::move(options));
         host->createResources(game, hosttest::hostSettings(), {{"gameId", 45}});
     }
 
@@ -127,7 +126,8 @@ class TableFixture : public ModuleFixture {
         if (auto notify = host->globalComponents->_compoNotify()) notify->Hide();
     }
     taixiu::GUIProcess& flow() { return *game->guiProcess; }
-    taixiu::BetGroup& board() { return *game->betGroup; }
+    taixiu::TaiXiuTable& table() { return *game->table; }
+    taixiu::BetGroup& board() { return *game->table->betGroup; }
     std::shared_ptr<runtime::MovieClip> cell(int id) {
         auto* g = board().getBetCompoByCuocId(id);
         return g ? g->cell(id) : nullptr;
@@ -144,7 +144,7 @@ class TableFixture : public ModuleFixture {
     }
     // The digits shown: "" when both are hidden.
     std::string digits() {
-        auto& t = flow().timeBetMc();
+        auto& t = table().timeBetMc();
         if (!t.visible()) return "";
         std::string out;
         for (const char* name : {"hangchuc", "hangdonvi"}) {

@@ -1,417 +1,202 @@
 #include "games/taixiu/match/GUIProcess.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "games/taixiu/match/TaiXiuHandlers.h"
 #include "games/taixiu/protocol/TaiXiuRequests.h"
+#include "games/taixiu/protocol/TaiXiuWireReader.h"
 #include "games/taixiu/rules/Countdown.h"
 #include "games/taixiu/rules/MatchHistory.h"
 #include "games/taixiu/rules/ResultTexts.h"
-#include "host/api/IGameHost.h"
 #include "kit/events/KickUserEvent.h"
 #include "kit/format/Format.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/Loop.h"
-#include "runtime/display/ClipLibrary.h"
-#include "runtime/display/DisplayEvents.h"
 #include "runtime/net/WireValue.h"
-#include "runtime/text/TextField.h"
 
 namespace taixiu {
 
-namespace {
-
-host::IGameHost* hostOf() {
-    return host::IGameHost::getInstance();
+GUIProcess::GUIProcess(TaiXiuTable& table, const host::GameServices& services)
+    : MatchSkeleton(nullptr), table_(table), services_(services) {
+    addHandlers(*this);
 }
 
-int64_t myId() {
-    return TaiXiuTable::myUserId();
-}
+GUIProcess::~GUIProcess() = default;
 
-void showClip(runtime::MovieClip& clip) {
-    clip.setVisible(true);
-    clip.gotoAndPlay(1);
-}
-
-void hideClip(runtime::MovieClip& clip) {
-    clip.setVisible(false);
-    clip.stop();
-}
-
-}  // namespace
-
-GUIProcess::GUIProcess(TaiXiuTable& game) : game_(game) {}
-
-GUIProcess::~GUIProcess() {
-    stopShakeTimer();
-    if (hideMessageTask_)
-        if (auto* loop = runtime::Loop::currentOrNull()) loop->clearTimeout(hideMessageTask_);
-}
-
-void GUIProcess::raise(runtime::DisplayObject& child) {
-    if (child.parent() == &game_) game_.setChildIndex(&child, game_.numChildren() - 1);
+int64_t GUIProcess::myId() const {
+    return TaiXiuWireReader::userId(services_.session.myUserId()).value_or(0);
 }
 
 void GUIProcess::notify(const std::string& text) {
-    if (auto* h = hostOf()) h->showNotify(text);
+    services_.dialogs.showNotify(text);
 }
 
-// --- the screen's elements, each made on first use ---
-
-runtime::MovieClip& GUIProcess::timeBetMc() {
-    if (!timeBetMc_) {
-        timeBetMc_ = runtime::ClipLibrary::create("TimerBetText");
-        timeBetMc_->setName("timeBetMc");
-        timeBetMc_->setMouseEnabled(false);
-        timeBetMc_->setMouseChildren(false);
-        timeBetMc_->setScaleX(game_.getAppScaleX());
-        timeBetMc_->setScaleY(game_.getAppScaleX());
-        NumberStyleController::showNumberOf(*timeBetMc_, 30);
-        timeBetMc_->setVisible(false);
-        game_.addChild(timeBetMc_);
-        alignTimeBetMC();
-    }
-    return *timeBetMc_;
+void GUIProcess::refreshAllInfo() {
+    table_.showGold(services_.session.currency(), services_.session.MyInfo().coin());
 }
 
-void GUIProcess::alignTimeBetMC() {
-    auto& t = timeBetMc();
-    t.setX(game_.getStageScaleX(595.4));
-    t.setY(game_.getStageScaleY(11));
-}
-
-runtime::MovieClip& GUIProcess::hayDatCuocMC() {
-    if (!hayDatCuocMC_) {
-        hayDatCuocMC_ = runtime::ClipLibrary::create("HayDatCuocMc");
-        hayDatCuocMC_->setName("hayDatCuocMC");
-        hayDatCuocMC_->setMouseEnabled(false);
-        hayDatCuocMC_->setMouseChildren(false);
-        hayDatCuocMC_->setX(game_.getStageScaleX(460));
-        hayDatCuocMC_->setY(game_.getStageScaleY(80));
-        hayDatCuocMC_->setScaleX(game_.getAppScaleX());
-        hayDatCuocMC_->setScaleY(game_.getAppScaleY());
-        hideClip(*hayDatCuocMC_);
-        game_.addChild(hayDatCuocMC_);
-    }
-    return *hayDatCuocMC_;
-}
-
-runtime::MovieClip& GUIProcess::textLacXucXac_mc() {
-    if (!textLacXucXac_mc_) {
-        textLacXucXac_mc_ = runtime::ClipLibrary::create("TextLacXucXac_mc");
-        textLacXucXac_mc_->setName("textLacXucXac_mc");
-        textLacXucXac_mc_->setMouseEnabled(false);
-        textLacXucXac_mc_->setMouseChildren(false);
-        textLacXucXac_mc_->setX(game_.getStageScaleX(420));
-        textLacXucXac_mc_->setY(game_.getStageScaleY(80));
-        textLacXucXac_mc_->setScaleX(game_.getAppScaleX());
-        textLacXucXac_mc_->setScaleY(game_.getAppScaleY());
-        textLacXucXac_mc_->setVisible(false);
-        game_.addChild(textLacXucXac_mc_);
-    }
-    return *textLacXucXac_mc_;
-}
-
-runtime::Shape& GUIProcess::maskBoard() {
-    if (!maskBoard_) {
-        maskBoard_ = std::make_shared<runtime::Shape>();
-        maskBoard_->setName("maskBoard");
-        maskBoard_->graphics().beginFill(0x000000, 0.3);
-        maskBoard_->graphics().drawRect(0, 0, 1280, 720);
-        maskBoard_->graphics().endFill();
-        maskBoard_->setScaleX(game_.getAppScaleX());
-        maskBoard_->setScaleY(game_.getAppScaleY());
-        maskBoard_->setVisible(false);
-        game_.addChild(maskBoard_);
-    }
-    return *maskBoard_;
-}
-
-runtime::MovieClip& GUIProcess::girlShakeDice() {
-    if (!girlShakeDice_) {
-        girlShakeDice_ = runtime::ClipLibrary::create("ListGirlShakeDice");
-        girlShakeDice_->setName("girlShakeDice");
-        girlShakeDice_->gotoAndStop(1);
-        if (auto first = girlShakeDice_->getChildByName<runtime::MovieClip>("Girl1")) first->gotoAndStop(1);
-        girlShakeDice_->setVisible(false);
-        girlShakeDice_->setMouseEnabled(false);
-        girlShakeDice_->setMouseChildren(false);
-    }
-    girlShakeDice_->setX(game_.getStageScaleX(650.15));
-    girlShakeDice_->setY(game_.getStageScaleY(447.35));
-    girlShakeDice_->setScaleX(game_.getAppScaleX());
-    girlShakeDice_->setScaleY(game_.getAppScaleY());
-    return *girlShakeDice_;
-}
-
-GirlShakeDiceOptimize& GUIProcess::girlShakeDiceOptimize() {
-    if (!girlShakeDiceOptimize_) {
-        girlShakeDiceOptimize_ = std::make_shared<GirlShakeDiceOptimize>();
-        girlShakeDiceOptimize_->setX(game_.getStageScaleX(480));
-        girlShakeDiceOptimize_->setY(game_.getStageScaleY(200));
-        girlShakeDiceOptimize_->setScaleX(game_.getAppScaleX());
-        girlShakeDiceOptimize_->setScaleY(game_.getAppScaleY());
-        girlShakeDiceOptimize_->setVisible(false);
-        game_.addChild(girlShakeDiceOptimize_);
-        girlShakeDiceOptimize_->stopShakeDice();
-    }
-    return *girlShakeDiceOptimize_;
-}
-
-BoxShakeDice& GUIProcess::boxShakeDice() {
-    if (!boxShakeDice_) {
-        boxShakeDice_ = std::make_shared<BoxShakeDice>(TaiXiuTable::randomSource());
-        boxShakeDice_->setX(game_.getStageScaleX(511.15));
-        boxShakeDice_->setY(game_.getStageScaleY(163.85));
-        boxShakeDice_->setScaleX(game_.getAppScaleX());
-        boxShakeDice_->setScaleY(game_.getAppScaleY());
-        boxShakeDice_->setVisible(false);
-        game_.addChild(boxShakeDice_);
-    }
-    boxShakeDice_->setAlpha(1);
-    return *boxShakeDice_;
-}
-
-ResultDicesMc& GUIProcess::resultDicesMc() {
-    if (!resultDicesMc_) {
-        resultDicesMc_ = std::make_shared<ResultDicesMc>();
-        resultDicesMc_->setX(518);
-        resultDicesMc_->setY(650);
-        resultDicesMc_->setVisible(false);
-        game_.addChild(resultDicesMc_);
-    }
-    return *resultDicesMc_;
-}
-
-runtime::MovieClip& GUIProcess::lichSuCuoc_btn() {
-    if (!lichSuCuoc_btn_) {
-        lichSuCuoc_btn_ = runtime::ClipLibrary::create("mcHistoryButton");
-        lichSuCuoc_btn_->setName("lichSuCuoc_btn");
-        lichSuCuoc_btn_->setMouseChildren(false);
-        lichSuCuoc_btn_->setX(game_.getStageScaleX(1080));
-        lichSuCuoc_btn_->setY(game_.getStageScaleY(655));
-        lichSuCuoc_btn_->setScaleX(game_.getAppScaleX());
-        lichSuCuoc_btn_->setScaleY(game_.getAppScaleY());
-        lichSuCuoc_btn_->setVisible(false);
-        lichSuCuoc_btn_->addEventListener<runtime::MouseEvent>(
-            runtime::MouseEvent::CLICK, [this](runtime::MouseEvent&) { onClickKetQuaVanTruoc(); });
-        game_.addChild(lichSuCuoc_btn_);
-    }
-    return *lichSuCuoc_btn_;
-}
-
-runtime::MovieClip& GUIProcess::txtOnline() {
-    if (!txtOnline_) {
-        txtOnline_ = runtime::ClipLibrary::create("mcTotalUserOnline");
-        txtOnline_->setName("txtOnline");
-        txtOnline_->setMouseChildren(false);
-        txtOnline_->setX(game_.getStageScaleX(833));
-        txtOnline_->setY(game_.getStageScaleY(678));
-        txtOnline_->setScaleX(game_.getAppScaleX());
-        txtOnline_->setScaleY(game_.getAppScaleY());
-        txtOnline_->addEventListener<runtime::MouseEvent>(
-            runtime::MouseEvent::CLICK, [this](runtime::MouseEvent&) { onRefreshListUserInBoard(); });
-        game_.addChild(txtOnline_);
-    }
-    return *txtOnline_;
-}
-
-host::ShortChat* GUIProcess::compoShortChat() {
-    auto* h = hostOf();
-    if (!compoShortChat_ && h) {
-        compoShortChat_ = h->createShortChat();
-        compoShortChat_->setName("compoShortChat");
-        compoShortChat_->setScaleX(h->appScaleSize());
-        compoShortChat_->setScaleY(h->appScaleSize());
-        compoShortChat_->setX(h->getScaleHorizontal(115));
-        compoShortChat_->setY(h->surfaceHeight() - compoShortChat_->height());
-        compoShortChat_->setVisible(false);
-        game_.addChild(compoShortChat_);
-    }
-    return compoShortChat_.get();
-}
-
-CompoHistoryBet& GUIProcess::compoHistoryBet() {
-    if (!compoHistoryBet_) {
-        compoHistoryBet_ = std::make_shared<CompoHistoryBet>();
-        compoHistoryBet_->setScaleX(game_.getAppScaleX());
-        compoHistoryBet_->setScaleY(game_.getAppScaleY());
-        if (auto* h = hostOf()) h->addDialog(compoHistoryBet_);
-    }
-    return *compoHistoryBet_;
-}
-
-CompoListUserInBoard& GUIProcess::compoListUserInBoard() {
-    if (!compoListUserInBoard_) {
-        compoListUserInBoard_ = std::make_shared<CompoListUserInBoard>();
-        compoListUserInBoard_->setScaleX(game_.getAppScaleX());
-        compoListUserInBoard_->setScaleY(game_.getAppScaleX());
-        if (auto* h = hostOf()) h->addDialog(compoListUserInBoard_);
-    }
-    return *compoListUserInBoard_;
+void GUIProcess::setTienDaDat(double value) {
+    mainBoard.tienDaDat = value == value ? value : 0;
+    table_.showStake(mainBoard.tienDaDat);
 }
 
 BetLimits GUIProcess::limits() const {
     BetLimits l;
-    auto* h = hostOf();
-    if (!h) return l;
-    l.money = h->MyInfo().coin();
-    l.alreadyBet = game_.tienDaDat();
-    l.isRoomDefault = h->isRoomDefault();
-    if (auto room = h->joinedRoom())
+    l.money = services_.session.MyInfo().coin();
+    l.alreadyBet = mainBoard.tienDaDat;
+    l.isRoomDefault = services_.board.isRoomDefault();
+    if (auto room = services_.board.joinedRoom())
         if (const auto* mb = room->getVariable("mb")) {
             const double v = runtime::wire::numberOrNaN(*mb);
             // An unreadable limit is no limit (a present banker still caps).
             if (v == v) l.roomMax = v;
         }
     if (!l.isRoomDefault)
-        if (auto banker = h->getUser(static_cast<double>(ownerId)))
+        if (auto banker = services_.session.getUser(static_cast<double>(mainBoard.ownerId)))
             l.bankerGold = host::UserInfo::fromUser(banker).coin();
     return l;
 }
 
-PopupCuoc& GUIProcess::popupCuoc() {
-    if (!popupCuoc_) {
-        PopupCuoc::Hooks hooks;
-        hooks.limits = [this] { return limits(); };
-        hooks.notify = [this](const std::string& text) { notify(text); };
-        hooks.enableBoard = [this](bool on) {
-            if (game_.betGroup) game_.betGroup->setEnableBetGroup(on);
-        };
-        hooks.send = [this](int cuocId, double amount) {
-            if (!TaiXiuRequests::sendDatCuoc(cuocId, amount))
-                notify("Mất kết nối với máy chủ, cược chưa được gửi.");
-        };
-        popupCuoc_ = std::make_shared<PopupCuoc>(std::move(hooks));
-        popupCuoc_->setScaleX(game_.getAppScaleX());
-        popupCuoc_->setScaleY(game_.getAppScaleY());
-        if (auto* h = hostOf()) {
-            popupCuoc_->setY(h->getScaleVertical(720 - popupCuoc_->popupCuoc_mc->height() + 17));
-            h->addDialog(popupCuoc_);
-        }
-        popupCuoc_->setVisible(false);
-    }
-    return *popupCuoc_;
+PopupCuoc::Hooks GUIProcess::popupHooks() {
+    std::weak_ptr<int> alive = alive_;
+    PopupCuoc::Hooks hooks;
+    hooks.limits = [this, alive] { return alive.expired() ? BetLimits{} : limits(); };
+    hooks.notify = [this, alive](const std::string& text) {
+        if (!alive.expired()) notify(text);
+    };
+    hooks.enableBoard = [this, alive](bool on) {
+        if (!alive.expired() && table_.betGroup) table_.betGroup->setEnableBetGroup(on);
+    };
+    hooks.send = [this, alive](int cuocId, double amount) {
+        if (alive.expired()) return;
+        if (!TaiXiuRequests::sendDatCuoc(services_.outbox, cuocId, amount))
+            notify("Mất kết nối với máy chủ, cược chưa được gửi.");
+    };
+    return hooks;
 }
 
 // --- a match ---
 
 void GUIProcess::resetForStartMatch() {
-    isSendGetListCuoc = false;
-    game_.refreshAllInfo();
-    if (auto* h = hostOf()) {
-        h->setIsPlaying(true);
-        h->setStandUpAfterPlaying(false);
-        h->clearUsersWillBeStandUp();
-        h->enableCompoSettings(true);
-    }
+    mainBoard.isSendGetListCuoc = false;
+    refreshAllInfo();
+    services_.match.setIsPlaying(true);
+    services_.match.setStandUpAfterPlaying(false);
+    services_.match.clearUsersWillBeStandUp();
+    services_.dialogs.enableCompoSettings(true);
 }
 
 void GUIProcess::startGame(const StartGame& m) {
-    game_.setTienDaDat(0);
-    alignTimeBetMC();
+    mainBoard.bettingClosed = false;
+    setTienDaDat(0);
+    table_.alignTimeBetMC();
     resetForStartMatch();
     clearUI();
-    game_.currentGirlShakeDice = 1;
-    timerWaitingBetConfig = m.waitingBetTime;
+    mainBoard.currentGirlShakeDice = 1;
+    mainBoard.timerWaitingBetConfig = m.waitingBetTime;
     initTimers(m.waitingBetTime);
-    ownerId = m.ownerId;
-    if (game_.betGroup) game_.betGroup->setEnableBetGroup(true);
+    mainBoard.ownerId = m.ownerId;
+    if (table_.betGroup) table_.betGroup->setEnableBetGroup(true);
 }
 
 void GUIProcess::initTimers(int n) {
-    if (!countdown_) {
-        countdown_ = std::make_unique<runtime::Timer>(1000, 1);
-        countdown_->addEventListener<runtime::TimerEvent>(runtime::TimerEvent::TIMER,
-                                                          [this](runtime::TimerEvent&) { onTickCountdown(); });
-        countdown_->addEventListener<runtime::TimerEvent>(
-            runtime::TimerEvent::TIMER_COMPLETE, [this](runtime::TimerEvent&) { onCountdownComplete(); });
-    }
-    countdown_->reset();
+    timers.cancel(countdown_);
+    countdown_ = 0;
+    countdownTicks_ = 0;
     if (n <= 0) {
-        // No betting time: the countdown is over at once (a repeat count of 0 would never end).
-        NumberStyleController::hideAllNumberOf(timeBetMc());
-        hideBanner();
+        // No betting time: the countdown is over at once.
+        NumberStyleController::hideAllNumberOf(table_.timeBetMc());
+        table_.hideBanner();
         return;
     }
-    countdown_->setDelay(1000);
-    countdown_->setRepeatCount(n);
-    countdown_->start();
-    NumberStyleController::showNumberOf(timeBetMc(), n);
-    alignTimeBetMC();
-    auto& banner = hayDatCuocMC();
-    showClip(banner);
-    raise(banner);
+    countdown_ = timers.every(
+        1000, n, [this] { onTickCountdown(); },
+        [this] {
+            countdown_ = 0;
+            table_.hideBanner();
+        });
+    NumberStyleController::showNumberOf(table_.timeBetMc(), n);
+    table_.alignTimeBetMC();
+    table_.showBanner();
 }
 
 void GUIProcess::onTickCountdown() {
-    const auto t = Countdown::tick(timerWaitingBetConfig, countdown_->currentCount());
-    if (t.digits) NumberStyleController::showNumberOf(timeBetMc(), *t.digits);
-    else NumberStyleController::hideAllNumberOf(timeBetMc());
-    if (t.hetGio && game_.soundHandler) game_.soundHandler->playSound(SoundHandler::HET_GIO);
-    if (t.tenSeconds && !game_.alreadyPlaySoundLayTayRaNha) {
-        game_.alreadyPlaySoundLayTayRaNha = true;
-        if (game_.soundHandler) game_.soundHandler->playSoundLayTayRaNha1();
+    const auto t = Countdown::tick(mainBoard.timerWaitingBetConfig, ++countdownTicks_);
+    if (t.digits) NumberStyleController::showNumberOf(table_.timeBetMc(), *t.digits);
+    else NumberStyleController::hideAllNumberOf(table_.timeBetMc());
+    auto* sounds = table_.soundHandler.get();
+    if (t.hetGio && sounds) sounds->playSound(SoundHandler::HET_GIO);
+    if (t.tenSeconds && !mainBoard.alreadyPlaySoundLayTayRaNha) {
+        mainBoard.alreadyPlaySoundLayTayRaNha = true;
+        if (sounds) sounds->playSoundLayTayRaNha1();
     }
-    if (t.hideBanner) hideBanner();
-}
-
-void GUIProcess::onCountdownComplete() {
-    hideBanner();
-}
-
-void GUIProcess::hideBanner() {
-    if (hayDatCuocMC_) hideClip(*hayDatCuocMC_);
+    if (t.hideBanner) table_.hideBanner();
 }
 
 void GUIProcess::cancelGame() {
-    hideBanner();
+    table_.hideBanner();
+    closeBetting();
+}
+
+void GUIProcess::closeBetting() {
+    mainBoard.bettingClosed = true;
+    if (!table_.hasPopupCuoc() || !table_.popupCuoc().visible()) return;
+    table_.popupCuoc().hide();
+    notify(BETTING_CLOSED);
 }
 
 void GUIProcess::processReceiveDatCuoc(const DatCuoc& m) {
-    game_.refreshAllInfo();
-    if (!(m.betCoin == m.betCoin) || !game_.betGroup) {
+    refreshAllInfo();
+    if (!(m.betCoin == m.betCoin) || !table_.betGroup) {
         runtime::log::debug("taixiu: a bet without an amount is left out");
         return;
     }
-    game_.betGroup->addTotal(m.cuocId, m.betCoin);
+    table_.betGroup->addTotal(m.cuocId, m.betCoin);
     if (m.userId == myId()) {
-        game_.setTienDaDat(game_.tienDaDat() + m.betCoin);
-        game_.betGroup->turnOnHighLight(m.cuocId);
+        setTienDaDat(mainBoard.tienDaDat + m.betCoin);
+        table_.betGroup->turnOnHighLight(m.cuocId);
     }
-    if (game_.phinhAnimation) game_.phinhAnimation->movePhinh(m.betCoin, m.cuocId);
-    if (game_.soundHandler)
-        game_.soundHandler->playSound(m.betCoin < 100000 ? SoundHandler::CUOC_IT : SoundHandler::CUOC_NHIEU);
+    if (table_.phinhAnimation) table_.phinhAnimation->movePhinh(m.betCoin, m.cuocId);
+    if (table_.soundHandler)
+        table_.soundHandler->playSound(m.betCoin < 100000 ? SoundHandler::CUOC_IT
+                                                          : SoundHandler::CUOC_NHIEU);
 }
 
 void GUIProcess::boardTapped(const std::string& name) {
-    if (isSendGetListCuoc) return;
+    if (mainBoard.isSendGetListCuoc) return;
     // A request that could not go out leaves nothing pending: the next tap tries again.
-    if (!TaiXiuRequests::sendGetListBet()) return;
-    mousEventName = name;
-    isSendGetListCuoc = true;
+    if (!TaiXiuRequests::sendGetListBet(services_.outbox)) return;
+    mainBoard.mousEventName = name;
+    mainBoard.isSendGetListCuoc = true;
 }
 
 void GUIProcess::processGetListBet(const ListCuoc& m) {
-    isSendGetListCuoc = false;
-    auto* h = hostOf();
-    if (!game_.betGroup || !game_.betGroup->enableBetGroup || !h) return;
-    const double gold = h->MyInfo().coin();
+    mainBoard.isSendGetListCuoc = false;
+    if (!table_.betGroup || !table_.betGroup->enableBetGroup) return;
+    if (mainBoard.bettingClosed) {
+        // A reply that comes after the betting closed opens nothing.
+        notify(BETTING_CLOSED);
+        return;
+    }
+    const auto me = services_.session.MyInfo();
+    const double gold = me.coin();
     if (!(gold > 0)) {
         notify("Bạn không còn tiền để đặt cược");
         return;
     }
-    if (!h->isRoomDefault() && h->MyInfo().isRoomOwner()) {
-        if (game_.isNhaCaiLeave) notify("Nhà cái đã thoát ra, vui lòng đặt ván sau!");
-        else if (ownerId == myId() || ownerId == -1) notify("Bạn là nhà cái, không thể đặt cược!");
+    if (!services_.board.isRoomDefault() && me.isRoomOwner()) {
+        if (mainBoard.isNhaCaiLeave) notify("Nhà cái đã thoát ra, vui lòng đặt ván sau!");
+        else if (mainBoard.ownerId == myId() || mainBoard.ownerId == -1)
+            notify("Bạn là nhà cái, không thể đặt cược!");
         else notify("Nhà cái đã thoát ra, vui lòng đặt ván sau!");
         return;
     }
-    if (mousEventName.find("cuoc") == std::string::npos) return;
-    const auto cut = mousEventName.find('_');
+    const std::string& name = mainBoard.mousEventName;
+    if (name.find("cuoc") == std::string::npos) return;
+    const auto cut = name.find('_');
     int cuocId = 0;
     try {
-        cuocId = std::stoi(mousEventName.substr(cut + 1));
+        cuocId = std::stoi(name.substr(cut + 1));
     } catch (const std::exception&) {
         return;
     }
@@ -419,236 +204,178 @@ void GUIProcess::processGetListBet(const ListCuoc& m) {
     for (const auto& user : m.users)
         for (const auto& bet : user.bets)
             if (bet.cuocId == cuocId && bet.betCoin == bet.betCoin) sum += bet.betCoin;
-    auto& popup = popupCuoc();
+    auto& popup = table_.popupCuoc();
     popup.cuocId = cuocId;
     popup.setMoney(gold);
-    popup.totalBetCoin = kit::Format::Coin(static_cast<int64_t>(sum));
-    game_.betGroup->setEnableBetGroup(false);
+    popup.totalBetCoin = kit::Format::Coin(runtime::wire::clampedInt64(sum));
+    table_.betGroup->setEnableBetGroup(false);
     popup.LisUserCuoc().setUserList(m, cuocId);
     popup.show();
 }
 
 void GUIProcess::processResult(const WaitingBetTimeOut& m) {
-    encryptKey = m.encryptKey;
-    listNickNameRulan = m.listNickNameRulan;
-    faces = m.faces;
-    listDiemOfDices.clear();
-    if (faces) {
-        for (int f : *faces) listDiemOfDices.push_back(std::to_string(f));
+    closeBetting();
+    mainBoard.encryptKey = m.encryptKey;
+    mainBoard.listNickNameRulan = m.listNickNameRulan;
+    mainBoard.faces = m.faces;
+    mainBoard.listDiemOfDices.clear();
+    if (m.faces) {
+        for (int f : *m.faces) mainBoard.listDiemOfDices.push_back(std::to_string(f));
     } else {
         runtime::log::warn("taixiu: the dice of the match are unreadable; the shake runs without the roll");
     }
-    auto& message = textLacXucXac_mc();
+    auto& message = table_.textLacXucXac_mc();
     message.setVisible(true);
-    raise(message);
-    auto& loop = runtime::Loop::current();
-    if (hideMessageTask_) loop.clearTimeout(hideMessageTask_);
-    std::weak_ptr<int> alive = alive_;
-    hideMessageTask_ = loop.setTimeout(
-        [this, alive] {
-            if (alive.expired()) return;
-            hideMessageTask_ = 0;
-            if (textLacXucXac_mc_) textLacXucXac_mc_->setVisible(false);
-        },
-        3500);
+    table_.raise(message);
+    timers.cancel(hideMessageTask_);
+    hideMessageTask_ = timers.after(3500, [this] {
+        hideMessageTask_ = 0;
+        table_.textLacXucXac_mc().setVisible(false);
+    });
     startEffectShakeDices();
-    changeGirlShake(m.displayRulan || !m.listNickNameRulan.empty() ? 5 : game_.currentGirlShakeDice);
+    changeGirlShake(m.displayRulan || !m.listNickNameRulan.empty() ? 5
+                                                                   : mainBoard.currentGirlShakeDice);
 }
 
 void GUIProcess::changeGirlShake(int n) {
-    girlShakeDice().gotoAndStop(n);
-    boxShakeDice().changeGirl(n);
+    table_.girlShakeDice().gotoAndStop(n);
+    table_.boxShakeDice().changeGirl(n);
 }
 
 void GUIProcess::stopShakeTimer() {
-    if (shakeTask_)
-        if (auto* loop = runtime::Loop::currentOrNull()) loop->clearTimeout(shakeTask_);
+    timers.cancel(shakeTask_);
     shakeTask_ = 0;
     shakeTick_ = 0;
 }
 
 void GUIProcess::startEffectShakeDices() {
     stopShakeTimer();
-    std::weak_ptr<int> alive = alive_;
-    shakeTask_ = runtime::Loop::current().setTimeout(
-        [this, alive] {
-            if (!alive.expired()) onTickShakeDice();
-        },
-        0);
+    shakeTask_ = timers.after(0, [this] { onTickShakeDice(); });
 }
 
 void GUIProcess::onTickShakeDice() {
     shakeTask_ = 0;
     ++shakeTick_;
     double next = 0;
+    auto& digits = table_.timeBetMc();
     switch (shakeTick_) {
         case 1: {
-            auto& mask = maskBoard();
+            auto& mask = table_.maskBoard();
             mask.setVisible(true);
-            raise(mask);
-            NumberStyleController::hideAllNumberOf(timeBetMc());
-            auto& list = girlShakeDice();
-            game_.addChild(girlShakeDice_);
-            list.setVisible(false);
-            auto& dealer = girlShakeDiceOptimize();
+            table_.raise(mask);
+            NumberStyleController::hideAllNumberOf(digits);
+            table_.addGirlListOnTop();
+            auto& dealer = table_.girlShakeDiceOptimize();
             dealer.setVisible(true);
-            raise(dealer);
+            table_.raise(dealer);
             dealer.startShakeDice();
-            if (game_.soundHandler) game_.soundHandler->playSound(SoundHandler::LAC_XI_NGAU);
+            if (table_.soundHandler) table_.soundHandler->playSound(SoundHandler::LAC_XI_NGAU);
             next = 3000;
             break;
         }
         case 2: {
-            auto& list = girlShakeDice();
-            const int frame = list.currentFrame();
-            auto clip = list.getChildByName<runtime::MovieClip>("Girl" + std::to_string(frame >= 1 && frame <= 5 ? frame : 1));
-            if (clip) {
-                const int total = clip->totalFrames();
-                std::weak_ptr<int> alive = alive_;
-                std::weak_ptr<runtime::MovieClip> weak = clip;
-                clip->addFrameScript(total - 1, nullptr);
-                clip->addFrameScript(total - 1, [this, alive] {
-                    if (!alive.expired()) effectDiceInBox();
-                });
-                clip->addFrameScript(total, [weak] {
-                    if (auto c = weak.lock()) c->stop();
-                });
-                clip->setVisible(true);
-                clip->gotoAndPlay(std::min(75, total));
-            } else {
-                effectDiceInBox();
-            }
-            NumberStyleController::hideAllNumberOf(timeBetMc());
+            std::weak_ptr<int> alive = alive_;
+            table_.playGirlClip([this, alive] {
+                if (!alive.expired()) effectDiceInBox();
+            });
+            NumberStyleController::hideAllNumberOf(digits);
             next = 500;
             break;
         }
         case 3:
-            girlShakeDiceOptimize().setVisible(false);
-            girlShakeDiceOptimize().stopShakeDice();
-            NumberStyleController::hideAllNumberOf(timeBetMc());
+            table_.girlShakeDiceOptimize().setVisible(false);
+            table_.girlShakeDiceOptimize().stopShakeDice();
+            NumberStyleController::hideAllNumberOf(digits);
             next = 3900;
             break;
         case 4: {
-            auto& box = boxShakeDice();
+            auto& box = table_.boxShakeDice();
             box.setVisible(false);
             box.stopShakeDices();
-            auto& list = girlShakeDice();
-            list.setVisible(false);
-            for (int i = 0; i < list.numChildren(); ++i)
-                if (auto c = std::dynamic_pointer_cast<runtime::MovieClip>(list.getChildAt(i))) c->stop();
+            table_.stopGirlList();
             showResultShakeDice();
-            girlShakeDiceOptimize().setVisible(false);
-            girlShakeDiceOptimize().stopShakeDice();
-            lichSuCuoc_btn().setVisible(true);
+            table_.girlShakeDiceOptimize().setVisible(false);
+            table_.girlShakeDiceOptimize().stopShakeDice();
+            table_.lichSuCuoc_btn().setVisible(true);
             next = 150;
             break;
         }
         default:
-            if (faces && resultDicesMc_) resultDicesMc_->setVisible(true);
+            if (mainBoard.faces && table_.hasResultDice()) table_.resultDicesMc().setVisible(true);
             stopShakeTimer();
             return;
     }
-    std::weak_ptr<int> alive = alive_;
-    shakeTask_ = runtime::Loop::current().setTimeout(
-        [this, alive] {
-            if (!alive.expired()) onTickShakeDice();
-        },
-        next);
+    shakeTask_ = timers.after(next, [this] { onTickShakeDice(); });
 }
 
 void GUIProcess::effectDiceInBox() {
-    runtime::log::debug("effectDiceInBox ********");
-    auto& box = boxShakeDice();
-    box.setVisible(true);
-    raise(box);
-    if (girlShakeDice_ && girlShakeDice_->parent()) girlShakeDice_->parent()->removeChild(girlShakeDice_.get());
-    if (!faces) return;
-    auto& random = TaiXiuTable::randomSource();
+    trace("effectDiceInBox ********");
+    table_.showDiceBox();
+    if (!mainBoard.faces) return;
+    const auto& random = table_.random();
     std::array<std::array<double, 2>, 3> speeds{};
     for (auto& s : speeds) {
         s[0] = 30 + 40 * random();
         s[1] = 80 + 40 * random();
     }
-    box.shake(speeds, *faces);
-    if (game_.soundHandler) game_.soundHandler->playSound(SoundHandler::XI_NGAU_XOAY);
+    table_.boxShakeDice().shake(speeds, *mainBoard.faces);
+    if (table_.soundHandler) table_.soundHandler->playSound(SoundHandler::XI_NGAU_XOAY);
 }
 
 void GUIProcess::resetDataEndMatch() {
-    isSendGetListCuoc = false;
-    game_.refreshAllInfo();
-    auto* h = hostOf();
-    if (!h) return;
-    h->setIsPlaying(false);
+    mainBoard.isSendGetListCuoc = false;
+    refreshAllInfo();
+    services_.match.setIsPlaying(false);
     kit::KickUserEvent kick(kit::KickUserEvent::BLACK_LIST);
-    h->dispatchEvent(kick);
-    h->sendExtCommandRequest();
-    if (!h->isRoomDefault()) h->enableCompoSettings(false);
+    services_.events.dispatchEvent(kick);
+    services_.outbox.sendExtCommandRequest();
+    if (!services_.board.isRoomDefault()) services_.dialogs.enableCompoSettings(false);
 }
 
 void GUIProcess::showResultShakeDice() {
-    if (faces) {
-        auto& dice = resultDicesMc();
-        dice.setVisible(true);
-        raise(dice);
-        dice.showResult(*faces, game_.getAppScaleX(), game_.getAppScaleY());
-    }
-    if (maskBoard_) maskBoard_->setVisible(false);
+    if (mainBoard.faces) table_.showResultDice(*mainBoard.faces);
+    table_.maskBoard().setVisible(false);
     resetDataEndMatch();
-    if (auto& effect = game_.hieuUngThangThua) {
-        if (auto* h = hostOf()) {
-            effect->setX(h->getScaleHorizontal(640) - effect->width() / 2);
-            effect->setY(h->getScaleVertical(360) - effect->height() / 2);
-        }
-        effect->start();
+    table_.startEffect();
+    if (table_.phinhAnimation) table_.phinhAnimation->moveWinPhinhAll();
+    if (table_.betGroup) table_.betGroup->turnOnHighLightDiceCuoc();
+    if (auto* sounds = table_.soundHandler.get()) {
+        if (sounds->coinWin > 0) sounds->playSound(SoundHandler::WIN);
+        else if (sounds->coinWin < 0) sounds->playSound(SoundHandler::LOSE);
     }
-    if (game_.phinhAnimation) game_.phinhAnimation->moveWinPhinhAll();
-    if (game_.betGroup) game_.betGroup->turnOnHighLightDiceCuoc();
-    if (game_.soundHandler) {
-        const double won = game_.soundHandler->coinWin;
-        if (won > 0) game_.soundHandler->playSound(SoundHandler::WIN);
-        else if (won < 0) game_.soundHandler->playSound(SoundHandler::LOSE);
-    }
-    if (popupCuoc_ && popupCuoc_->visible())
-        if (auto* h = hostOf()) h->addDialog(popupCuoc_);
+    table_.arrangePopup();
 }
 
 void GUIProcess::processHistoryResult(const ListRecentResult& m) {
     for (const auto& r : m.results)
-        if (r) game_.history.addRecent(*r);
-    lichSuCuoc_btn().setVisible(!game_.history.listHistoryResult().empty());
+        if (r) mainBoard.history.addRecent(*r);
+    table_.lichSuCuoc_btn().setVisible(!mainBoard.history.listHistoryResult().empty());
 }
 
 void GUIProcess::onClickKetQuaVanTruoc() {
-    auto& panel = compoHistoryBet();
+    auto& panel = table_.compoHistoryBet();
     if (panel.visible()) panel.hide();
-    else panel.show(game_.history.listHistoryBet(), game_.history.listHistoryResult());
+    else panel.show(mainBoard.history.listHistoryBet(), mainBoard.history.listHistoryResult());
 }
 
 void GUIProcess::onRefreshListUserInBoard() {
-    if (compoListUserInBoard_ && compoListUserInBoard_->visible()) {
-        compoListUserInBoard_->hide();
+    if (table_.hasUserList() && table_.compoListUserInBoard().visible()) {
+        table_.compoListUserInBoard().hide();
         return;
     }
-    TaiXiuRequests::sendGetListUserInBoard();
+    TaiXiuRequests::sendGetListUserInBoard(services_.outbox);
 }
 
-void GUIProcess::processListUserInRoom(ListUserInRoom m) {
-    auto& list = compoListUserInBoard();
-    list.show(m.users);
-    auto* h = hostOf();
-    if (!h) return;
-    const double w = list.width(), hgt = list.height();
-    list.setX(std::floor((h->surfaceWidth() - w) / 2));
-    list.setY(std::floor((h->surfaceHeight() - hgt) / 2));
-    if (h->surfaceHeight() < hgt) list.setY(0);
+void GUIProcess::processListUserInRoom(const ListUserInRoom& m) {
+    auto rows = m.users;
+    table_.showUserList(rows);
 }
 
 void GUIProcess::recountOnline(int less) {
-    auto* h = hostOf();
-    auto room = h ? h->joinedRoom() : nullptr;
-    const int n = (room ? room->getUserCount() : 0) - less;
-    if (auto text = txtOnline().getChildByName<runtime::TextField>("lblTotalUserOnline"))
-        text->setText(std::to_string(std::max(0, n)) + " online");
+    auto room = services_.board.joinedRoom();
+    // Everyone at the board, the watchers too: the room's user list holds them all.
+    const int users = room ? room->getUserCount() + room->getSpectatorCount() : 0;
+    table_.showOnline(users - less);
 }
 
 void GUIProcess::handleChangeOwner() {
@@ -656,38 +383,86 @@ void GUIProcess::handleChangeOwner() {
 }
 
 void GUIProcess::clearUI() {
-    game_.isNhaCaiLeave = false;
-    hideBanner();
-    if (hideMessageTask_) runtime::Loop::current().clearTimeout(hideMessageTask_);
-    hideMessageTask_ = 0;
-    if (textLacXucXac_mc_) hideClip(*textLacXucXac_mc_);
-    if (countdown_) countdown_->reset();
-    stopShakeTimer();
-    if (game_.betGroup) game_.betGroup->reset();
-    if (game_.hieuUngThangThua) game_.hieuUngThangThua->reset();
-    encryptKey.clear();
-    auto* h = hostOf();
-    if (game_.soundHandler) {
-        if (h && h->isLobby()) game_.soundHandler->stopBackgroundMusic();
-        game_.soundHandler->reset();
+    mainBoard.isNhaCaiLeave = false;
+    table_.hideBanner();
+    timers.cancelAll();
+    countdown_ = shakeTask_ = hideMessageTask_ = 0;
+    countdownTicks_ = shakeTick_ = 0;
+    table_.hideShakeMessage();
+    if (table_.betGroup) table_.betGroup->reset();
+    if (table_.hieuUngThangThua) table_.hieuUngThangThua->reset();
+    mainBoard.encryptKey.clear();
+    if (auto* sounds = table_.soundHandler.get()) {
+        if (services_.screen.isLobby()) sounds->stopBackgroundMusic();
+        sounds->reset();
     }
-    if (maskBoard_) maskBoard_->setVisible(false);
-    if (girlShakeDiceOptimize_) {
-        girlShakeDiceOptimize_->setVisible(false);
-        girlShakeDiceOptimize_->stopShakeDice();
+    table_.clearShake();
+}
+
+// --- what the host tells the game ---
+
+void GUIProcess::processGameDataForViewer(const GameData& gd) {
+    services_.match.setIsPlaying(true);
+    mainBoard.bettingClosed = false;
+    // One second more than the snapshot's, within what a countdown holds.
+    const int n = runtime::wire::clampedInt32(static_cast<double>(gd.waitingBetTime) + 1);
+    mainBoard.ownerId = gd.ownerId;
+    mainBoard.timerWaitingBetConfig = n;
+    initTimers(n);
+    mainBoard.isNhaCaiLeave = gd.isNhaCaiLeave;
+    mainBoard.currentGirlShakeDice = 1;
+    const auto me = myId();
+    if (gd.userId == me) {
+        refreshAllInfo();
+        setTienDaDat(gd.alreadyBet == gd.alreadyBet ? gd.alreadyBet : 0);
     }
-    if (girlShakeDice_) {
-        if (girlShakeDice_->numChildren() > 0)
-            if (auto first = std::dynamic_pointer_cast<runtime::MovieClip>(girlShakeDice_->getChildAt(0)))
-                first->gotoAndStop(1);
-        girlShakeDice_->setVisible(false);
-        if (boxShakeDice_) {
-            boxShakeDice_->setVisible(false);
-            boxShakeDice_->stopShakeDices();
+    for (const auto& user : gd.users)
+        for (const auto& bet : user.bets) {
+            if (!(bet.betCoin == bet.betCoin)) continue;
+            table_.betGroup->addTotal(bet.cuocId, bet.betCoin);
+            if (user.userId == me) table_.betGroup->turnOnHighLight(bet.cuocId);
+            table_.phinhAnimation->addBetCoin(bet.cuocId, bet.betCoin);
         }
-        if (resultDicesMc_) resultDicesMc_->setVisible(false);
-        if (girlShakeDice_->parent()) girlShakeDice_->parent()->removeChild(girlShakeDice_.get());
+    table_.betGroup->setEnableBetGroup(true);
+}
+
+void GUIProcess::updateInterfaceWhenEndMatch(const std::string& moreInfo) {
+    if (moreInfo.empty()) return;
+    const auto result = ResultTexts::readMatchResult(moreInfo);
+    if (result.status != TextStatus::OK) {
+        runtime::log::warn("taixiu: an end-of-match text that is no result is left out");
+        return;
     }
+    auto& board = *table_.betGroup;
+    board.listCuocIdOfDice.clear();
+    for (int id : result.cuocIds) board.listCuocIdOfDice.push_back(std::to_string(id));
+    mainBoard.listDiemOfDices.clear();
+    if (result.faces) {
+        mainBoard.faces = result.faces;
+        for (int f : *result.faces) mainBoard.listDiemOfDices.push_back(std::to_string(f));
+    }
+    const auto own = mainBoard.history.endOfMatch(result, myId());
+    if (own.hasRecord) {
+        table_.hieuUngThangThua->setCoinWinLose(own.winDisplay);
+        table_.soundHandler->coinWin = own.coinWin;
+        for (const auto& [id, amount] : own.winStakes) board.listCuocIdWinWithBetCoin[id] = amount;
+    }
+}
+
+void GUIProcess::userLeaveGame(double userId) {
+    if (TaiXiuWireReader::userId(userId) == mainBoard.ownerId)
+        mainBoard.isNhaCaiLeave = true;
+    recountOnline(1);
+}
+
+void GUIProcess::clearBoard() {
+    mainBoard.history.clear();
+    if (table_.hasHistoryPanel()) table_.compoHistoryBet().hide();
+    if (table_.hasUserList()) table_.compoListUserInBoard().hide();
+    if (table_.hasPopupCuoc()) table_.popupCuoc().hide();
+    clearUI();
+    if (auto* chat = table_.compoShortChat()) chat->clearContent();
+    setTienDaDat(0);
 }
 
 }  // namespace taixiu

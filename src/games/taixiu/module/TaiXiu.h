@@ -10,20 +10,29 @@
 #include "host/api/GameServices.h"
 #include "host/api/IGame.h"
 #include "runtime/core/NamedOperations.h"
+#include "runtime/display/Sprite.h"
 
 namespace taixiu {
 
-// The main object of the dice game (game 45): the table with its match controller, and the
-// game contract the host drives it by. It has no seats: users bet on the board's cells; on a
-// board that is not a system board the owner banks.
-class TaiXiu : public TaiXiuTable, public host::IGame, public runtime::NamedOperations {
+// The main object of the dice game (game 45): the game contract the host drives it by, over
+// the table it shows (its child) and the match controller that drives the table. It has no
+// seats: users bet on the board's cells; on a board that is not a system board the owner banks.
+class TaiXiu : public runtime::Sprite, public host::IGame, public runtime::NamedOperations {
   public:
+    // What the game is made with besides the host's services.
+    struct Options {
+        // The table's draws; from the device's random source when empty.
+        TaiXiuRules::RandomFraction random;
+        // The sound layer; the runtime's when empty.
+        SoundHandler::Backend sounds;
+        // The folder of the module's file (the song lies below it).
+        std::string moduleDir = "modules";
+    };
+
     // Made by the host, with the services of the door.
     explicit TaiXiu(const host::GameServices& services);
+    TaiXiu(const host::GameServices& services, Options options);
     ~TaiXiu() override;
-
-    // Null until the object first reaches the stage.
-    static TaiXiu* getInstance();
 
     void playMove(const nlohmann::json& content) override;
     std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
@@ -54,14 +63,15 @@ class TaiXiu : public TaiXiuTable, public host::IGame, public runtime::NamedOper
     // The empty layout hook of an owner change.
     void changeOwnerLayout() {}
 
+    // The table, and the match controller (null until the game first reaches the stage).
+    std::shared_ptr<TaiXiuTable> table;
     std::unique_ptr<GUIProcess> guiProcess;
-
-  protected:
-    void tableBuilt() override;
 
   private:
     void stageChanged(bool onStage) override;
     void build();
+
+    host::GameServices services_;
 };
 
 }  // namespace taixiu

@@ -1,34 +1,21 @@
 #include "games/taixiu/protocol/TaiXiuRequests.h"
 
-#include <nlohmann/json.hpp>
-
-#include "games/taixiu/protocol/TaiXiuWireWriter.h"
 #include "games/taixiu/protocol/TaiXiuCommand.h"
-#include "sorv/SF.h"
-#include "sorv/SorvClient.h"
-#include "sorv/data/RequestCommand.h"
+#include "games/taixiu/protocol/TaiXiuWireWriter.h"
+#include "host/api/IOutbox.h"
 
 namespace taixiu {
 
-namespace {
-
-bool send(nlohmann::json content) {
-    return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
-                                   sorv::RequestCommand(TaiXiuCommand::GAME, std::move(content)));
+bool TaiXiuRequests::sendDatCuoc(host::IOutbox& outbox, int cuocId, double betCoin) {
+    return outbox.send(TaiXiuCommand::GAME, TaiXiuWireWriter::datCuocRequest(cuocId, betCoin));
 }
 
-}  // namespace
-
-bool TaiXiuRequests::sendDatCuoc(int cuocId, double betCoin) {
-    return send(TaiXiuWireWriter::datCuocRequest(cuocId, betCoin));
+bool TaiXiuRequests::sendGetListBet(host::IOutbox& outbox) {
+    return outbox.send(TaiXiuCommand::GAME, TaiXiuWireWriter::getListBetRequest());
 }
 
-bool TaiXiuRequests::sendGetListBet() {
-    return send(TaiXiuWireWriter::getListBetRequest());
-}
-
-bool TaiXiuRequests::sendGetListUserInBoard() {
-    return send(TaiXiuWireWriter::getListUserInBoardRequest());
+bool TaiXiuRequests::sendGetListUserInBoard(host::IOutbox& outbox) {
+    return outbox.send(TaiXiuCommand::GAME, TaiXiuWireWriter::getListUserInBoardRequest());
 }
 
 }  // namespace taixiu

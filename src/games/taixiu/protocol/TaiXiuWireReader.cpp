@@ -23,9 +23,7 @@ int64_t id(const json& object, const char* key) {
         return u <= static_cast<uint64_t>(INT64_MAX) ? static_cast<int64_t>(u) : 0;
     }
     if (v.is_number_integer()) return v.get<int64_t>();
-    const double d = wire::numberOrNaN(v);
-    if (!(std::fabs(d) < 9223372036854775808.0)) return 0;
-    return static_cast<int64_t>(std::trunc(d));
+    return TaiXiuWireReader::userId(wire::numberOrNaN(v)).value_or(0);
 }
 
 std::vector<BetEntry> bets(const json& user) {
@@ -43,6 +41,10 @@ std::vector<UserBets> userBets(const json& content) {
 }
 
 }  // namespace
+
+std::optional<int64_t> TaiXiuWireReader::userId(double id) {
+    return wire::wholeWithin(std::trunc(id), INT64_MIN, INT64_MAX);
+}
 
 std::optional<int32_t> TaiXiuWireReader::command(const json& content) {
     const json& cmd = wire::member(content, K::COMMAND);

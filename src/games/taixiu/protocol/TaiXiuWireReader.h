@@ -15,9 +15,13 @@ namespace taixiu {
 struct TaiXiuWireReader {
     TaiXiuWireReader() = delete;
 
-    // The "cmd" of a "pm" content; none when it is no number, so the content is dropped like
-    // one of an unknown command instead of reading as 0, a bet.
+    // The "cmd" of a request, as the stand-in reads it; none when it is no number, so the
+    // content is dropped like one of an unknown command instead of reading as 0, a bet. (The
+    // client's match reads the command of a "pm" content with games::readCommand.)
     static std::optional<int32_t> command(const nlohmann::json& content);
+    // A user id the host hands as a number, cut toward zero; none (no user) beyond 64 bits or
+    // for NaN.
+    static std::optional<int64_t> userId(double id);
 
     static StartGame startGame(const nlohmann::json& content);
     static WaitingBetTimeOut waitingBetTimeOut(const nlohmann::json& content);

@@ -34,9 +34,9 @@ BetAmount::Refusal BetAmount::refuseOpen(const BetLimits& limits) {
     return Refusal::NONE;
 }
 
-double BetAmount::add(double running, double value, const BetLimits& limits) {
+std::optional<double> BetAmount::add(double running, double value, const BetLimits& limits) {
     double amount = running + value;
-    amount = std::min(amount, limits.money);
+    if (amount > limits.money) return std::nullopt;
     if (limits.isRoomDefault) {
         amount = std::min(amount, MAX_BET_DEFAULT - limits.alreadyBet);
     } else {
@@ -52,10 +52,10 @@ double BetAmount::add(double running, double value, const BetLimits& limits) {
     return std::floor(amount / 1000) * 1000;
 }
 
-std::optional<double> BetAmount::typed(std::string_view text, double money) {
+BetAmount::Typed BetAmount::typed(std::string_view text, double money) {
     const auto n = withoutDots(text);
-    if (!n) return std::nullopt;
-    return *n > money ? money : *n;
+    if (!n) return {Typing::EMPTY, 0};
+    return {*n > money ? Typing::ABOVE_GOLD : Typing::SHOW, *n};
 }
 
 BetAmount::Confirm BetAmount::confirm(std::string_view fieldText, double money) {

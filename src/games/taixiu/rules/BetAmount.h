@@ -41,13 +41,20 @@ struct BetAmount {
     enum class Refusal { NONE, LIMIT_REACHED, BANKER_CANNOT_PAY };
     static Refusal refuseOpen(const BetLimits& limits);
 
-    // The running amount after an amount button: capped at the gold and the match's limits,
-    // then down to whole thousands; never below 0.
-    static double add(double running, double value, const BetLimits& limits);
+    // The running amount after an amount button: capped at the match's limits, then down to
+    // whole thousands, never below 0; none when it would pass the gold (the button is refused,
+    // the amount stays).
+    static std::optional<double> add(double running, double value, const BetLimits& limits);
 
-    // The number the field shows after the player typed (dots are grouping): none empties the
-    // field; above the gold it shows the gold.
-    static std::optional<double> typed(std::string_view text, double money);
+    // What the field does after the player typed (dots are grouping): a number up to the gold
+    // shows, grouped; what is no number empties the field; a number above the gold is refused
+    // (the field keeps what it showed).
+    enum class Typing { SHOW, EMPTY, ABOVE_GOLD };
+    struct Typed {
+        Typing what = Typing::EMPTY;
+        double amount = 0;
+    };
+    static Typed typed(std::string_view text, double money);
 
     // A confirm of the field's text: the amount is sent as typed when it lies from 1,000 to
     // the gold; an empty field counts as 0.

@@ -157,6 +157,10 @@ bool overlap(const Die& first, const Die& second) {
     return false;
 }
 
+double Box::stepMsFor(std::string_view deviceMaker) {
+    return deviceMaker.find("iOS") != std::string_view::npos ? IOS_STEP_MS : DESKTOP_STEP_MS;
+}
+
 Box::Box(TaiXiuRules::RandomFraction random, double stepMs)
     : random_(std::move(random)), stepMs_(stepMs) {
     if (!random_) throw std::invalid_argument("the dice box needs a random source");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "games/taixiu/rules/TaiXiuRules.h"
@@ -73,7 +74,11 @@ class Box {
     static constexpr double BOUNCE_FOOT = -0.7;
     static constexpr double BOUNCE = -0.9;
     static constexpr double LEFT = 80, CEILING = 120, RIGHT = 200, FLOOR = 270;
+    // The step time: 30 steps a second on iOS devices, 40 on every other.
     static constexpr double DESKTOP_STEP_MS = 1000.0 / 40;
+    static constexpr double IOS_STEP_MS = 1000.0 / 30;
+    // The step time of the device whose maker text is given (iOS when it holds "iOS").
+    static double stepMsFor(std::string_view deviceMaker);
 
     explicit Box(TaiXiuRules::RandomFraction random, double stepMs = DESKTOP_STEP_MS);
 
@@ -83,6 +88,7 @@ class Box {
                double now);
     void stop() { running_ = false; }
     bool running() const { return running_; }
+    double stepMs() const { return stepMs_; }
 
     // A display frame at `now`: as many steps as whole step times have passed, the rest of a
     // step kept for the next frame. Answers whether anything moved.

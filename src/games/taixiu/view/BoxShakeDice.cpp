@@ -40,13 +40,16 @@ void Dice::redraw(const dice::Die& state) {
     }
 }
 
-BoxShakeDice::BoxShakeDice(TaiXiuRules::RandomFraction random) : box_(std::move(random)) {
+BoxShakeDice::BoxShakeDice(const host::IScreen& screen, TaiXiuRules::RandomFraction random,
+                           double stepMs)
+    : box_(std::move(random), stepMs) {
     setName("boxShakeDice");
     for (int n = 1; n <= 6; ++n)
-        textures_[n - 1] = ResourceName::picture("diceTexture" + std::to_string(n), ResourceName::ATLAS_TAIXIU);
+        textures_[n - 1] = ResourceName::picture(screen, "diceTexture" + std::to_string(n),
+                                                 ResourceName::ATLAS_TAIXIU);
     girl = std::make_shared<runtime::Sprite>();
     girl->setName("girl");
-    if (auto picture = ResourceName::picture(ResourceName::Girl1, ResourceName::ATLAS_GIRL)) {
+    if (auto picture = ResourceName::picture(screen, ResourceName::Girl1, ResourceName::ATLAS_GIRL)) {
         auto b = std::make_shared<runtime::Bitmap>(picture, true);
         b->setX(-474);
         b->setY(-762);

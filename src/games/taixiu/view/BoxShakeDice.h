@@ -9,6 +9,10 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 
+namespace host {
+class IScreen;
+}
+
 namespace taixiu {
 
 // One die of the box: its cube drawn as textured triangles, the sides facing away left out. The
@@ -24,10 +28,10 @@ class Dice : public runtime::Sprite {
 };
 
 // The dice box: the dealer's picture and the three dice rolling in her bowl to the server's
-// faces. Its loop runs on display frames only while a roll is on.
+// faces. Its loop runs on display frames only while a roll is on, in steps of stepMs.
 class BoxShakeDice : public runtime::Sprite {
   public:
-    explicit BoxShakeDice(TaiXiuRules::RandomFraction random);
+    BoxShakeDice(const host::IScreen& screen, TaiXiuRules::RandomFraction random, double stepMs);
     ~BoxShakeDice() override;
 
     void shake(const std::array<std::array<double, 2>, 3>& velocities, const std::array<int, 3>& faces);

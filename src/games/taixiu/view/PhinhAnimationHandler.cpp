@@ -10,9 +10,11 @@
 
 namespace taixiu {
 
-PhinhAnimationHandler::PhinhAnimationHandler(runtime::Sprite& gameMovie, BetGroup& board,
+PhinhAnimationHandler::PhinhAnimationHandler(const host::IScreen& screen,
+                                             runtime::Sprite& gameMovie, BetGroup& board,
                                              double scaleX, double scaleY)
-    : gameMovie_(gameMovie), board_(board), sx_(scaleX), sy_(scaleY) {
+    : screen_(screen),
+      gameMovie_(gameMovie), board_(board), sx_(scaleX), sy_(scaleY) {
     setupPositionPhinhFollowCuocId();
 }
 
@@ -23,7 +25,8 @@ void PhinhAnimationHandler::setupPositionPhinhFollowCuocId() {
 }
 
 std::shared_ptr<runtime::DisplayObject> PhinhAnimationHandler::createPhinhByX(int face) const {
-    auto picture = ResourceName::picture("phinh" + std::to_string(face) + "x", ResourceName::ATLAS_TAIXIU);
+    auto picture = ResourceName::picture(screen_, "phinh" + std::to_string(face) + "x",
+                                         ResourceName::ATLAS_TAIXIU);
     auto chip = std::make_shared<runtime::Bitmap>(picture, true);
     chip->setName("phinh" + std::to_string(face) + "x");
     return chip;

@@ -7,6 +7,10 @@
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
 
+namespace host {
+class IScreen;
+}
+
 namespace taixiu {
 
 // The chips: a bet's flight from the bottom of the screen to its cell, piling at once (a
@@ -15,8 +19,9 @@ class PhinhAnimationHandler {
   public:
     static constexpr double scaleCoin = 0.35;
 
-    // gameMovie: the main object the flights run in; the board is placed in it already.
-    PhinhAnimationHandler(runtime::Sprite& gameMovie, BetGroup& board, double scaleX, double scaleY);
+    // gameMovie: the table the flights run in; the board is placed in it already.
+    PhinhAnimationHandler(const host::IScreen& screen, runtime::Sprite& gameMovie, BetGroup& board,
+                          double scaleX, double scaleY);
 
     void movePhinh(double amount, int cuocId);
     void addBetCoin(int cuocId, double amount);
@@ -34,6 +39,7 @@ class PhinhAnimationHandler {
     void setupPositionPhinhFollowCuocId();
     std::shared_ptr<runtime::DisplayObject> scaledChip(int face) const;
 
+    const host::IScreen& screen_;
     runtime::Sprite& gameMovie_;
     BetGroup& board_;
     double sx_, sy_;

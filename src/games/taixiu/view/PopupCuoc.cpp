@@ -8,6 +8,8 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/Stage.h"
+#include "runtime/net/WireValue.h"
 
 namespace taixiu {
 
@@ -17,7 +19,7 @@ constexpr double ROW_HEIGHT = 51;
 constexpr int WINDOW_ROWS = 5;
 
 std::string dots(double amount) {
-    return kit::Format::Coin(static_cast<int64_t>(amount));
+    return kit::Format::Coin(runtime::wire::clampedInt64(amount));
 }
 
 void setRowTexts(runtime::MovieClip& row, const std::string& stt, const std::string& name,
@@ -66,10 +68,10 @@ void CompoListUserInBoardCuoc::setUserList(const ListCuoc& reply, int cuocId) {
     }
 }
 
-PopupCuoc::PopupCuoc(Hooks hooks)
+PopupCuoc::PopupCuoc(const host::IScreen& screen, Hooks hooks)
     : popupCuoc_mc(runtime::ClipLibrary::create("PopupCuoc_mc")), hooks_(std::move(hooks)) {
     setName("popupCuoc");
-    if (auto bg = ResourceName::picture(ResourceName::BG_BET_POPUP, ResourceName::ATLAS_BOARD))
+    if (auto bg = ResourceName::picture(screen, ResourceName::BG_BET_POPUP, ResourceName::ATLAS_BOARD))
         addChild(std::make_shared<runtime::Bitmap>(bg, true));
     addChild(popupCuoc_mc);
     betInput_txt = popupCuoc_mc->getChildByName<runtime::TextField>("betInput_txt");
@@ -196,16 +198,44 @@ void PopupCuoc::show() {
 }
 
 void PopupCuoc::hide() {
-    setVisible(false);
-    CoinBet(-1);
+    closeQuietly();
     betInfo->hide();
-    if (hooks_.enableBoard) hooks_.enableBoard(true);
 }
 
 void PopupCuoc::closeQuietly() {
     setVisible(false);
+    releaseField();
     if (hooks_.enableBoard) hooks_.enableBoard(true);
     CoinBet(-1);
+}
+
+void PopupCuoc::focusField() {
+    auto* on = stage();
+    if (!on) return;
+    on->setFocus(betInput_txt);
+    const int end = static_cast<int>(betInput_txt->length());
+    betInput_txt->setSelection(end, end);
+}
+
+void PopupCuoc::releaseField() {
+    // A hidden field takes no keys: what is typed after a close never fills the next popup.
+    auto* on = stage();
+    if (on && on->focus() == betInput_txt) on->setFocus(nullptr);
+}
+
+void PopupCuoc::showAmount(const std::string& text) {
+    betInput_txt->setText(text);
+    shownAmount_ = text;
+}
+
+void PopupCuoc::refuseAboveGold() {
+    if (hooks_.notify) hooks_.notify("Tiền cược tối đa của bạn là " + dots(money_));
+}
+
+BetLimits PopupCuoc::limitsWithMoney() const {
+    BetLimits limits = currentLimits();
+    limits.money = money_;
+    return limits;
 }
 
 void PopupCuoc::CoinBet(double value) {
@@ -213,14 +243,19 @@ void PopupCuoc::CoinBet(double value) {
         coinBet_ = 0;
         rate_ = BetAmount::G1Ngan;
         for (const auto& c : checkBoxes()) c.setSelected(c.rate == rate_);
-        betInput_txt->setText("0");
+        showAmount("0");
         return;
     }
-    const BetLimits limits = currentLimits();
-    BetLimits withMoney = limits;
-    withMoney.money = money_;
-    coinBet_ = BetAmount::add(coinBet_, value, withMoney);
-    betInput_txt->setText(dots(coinBet_));
+    const auto amount = BetAmount::add(coinBet_, value, limitsWithMoney());
+    if (!amount) return refuseAboveGold();
+    coinBet_ = *amount;
+    showAmount(dots(coinBet_));
+}
+
+void PopupCuoc::allTheGold() {
+    // The whole gold in place of the running amount, within the match's limits.
+    coinBet_ = BetAmount::add(0, money_, limitsWithMoney()).value_or(0);
+    showAmount(dots(coinBet_));
 }
 
 void PopupCuoc::tapped(const std::string& name) {
@@ -228,8 +263,10 @@ void PopupCuoc::tapped(const std::string& name) {
         {"betCoin_1x", 1}, {"betCoin_2x", 2}, {"betCoin_5x", 5}, {"betCoin_10x", 10}, {"betCoin_100x", 100}};
     for (const auto& [button, times] : kButtons)
         if (name == button) return CoinBet(times * buttonRate());
-    if (name == "betCoin_maxx") return CoinBet(money_);
-    if (name == "betInput_txt" || name == "betBtn_mc") return agreeHandler();
+    if (name == "betCoin_maxx") return allTheGold();
+    // A tap on the field is for typing in it; the bet button confirms.
+    if (name == "betInput_txt") return focusField();
+    if (name == "betBtn_mc") return agreeHandler();
     if (name == "closeBtn_mc") return hide();
     if (name == "close_btn" || name == "deny_btn") return closeQuietly();
     if (name == "ckbThousand" || name == "checkBox1k") return setRate(BetAmount::G1Ngan);
@@ -237,12 +274,24 @@ void PopupCuoc::tapped(const std::string& name) {
 }
 
 void PopupCuoc::typed() {
-    const auto shown = BetAmount::typed(betInput_txt->text(), money_);
-    if (!shown) {
-        betInput_txt->setText("");
+    if (!visible()) {
+        // Keys meant for no popup: the field shows what it showed.
+        betInput_txt->setText(shownAmount_);
         return;
     }
-    betInput_txt->setText(dots(*shown));
+    const auto t = BetAmount::typed(betInput_txt->text(), money_);
+    switch (t.what) {
+        case BetAmount::Typing::EMPTY:
+            showAmount("");
+            return;
+        case BetAmount::Typing::ABOVE_GOLD:
+            betInput_txt->setText(shownAmount_);
+            refuseAboveGold();
+            break;
+        case BetAmount::Typing::SHOW:
+            showAmount(dots(t.amount));
+            break;
+    }
     const int end = static_cast<int>(betInput_txt->length());
     betInput_txt->setSelection(end, end);
 }
@@ -254,11 +303,12 @@ void PopupCuoc::agreeHandler() {
             if (hooks_.notify) hooks_.notify("Tiền cược ít nhất là 1.000");
             break;
         case BetAmount::Verdict::TOO_HIGH:
-            if (hooks_.notify) hooks_.notify("Tiền cược tối đa của bạn là " + dots(money_));
+            refuseAboveGold();
             break;
         case BetAmount::Verdict::SEND:
             if (hooks_.send) hooks_.send(cuocId, c.amount);
             setVisible(false);
+            releaseField();
             CoinBet(-1);
             break;
     }

@@ -14,6 +14,10 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
+namespace host {
+class IScreen;
+}
+
 namespace taixiu {
 
 // Every bet placed on the popup's cell this match: bettor and amount, five rows to the window.
@@ -40,7 +44,7 @@ class PopupCuoc : public runtime::Sprite {
         std::function<void(bool)> enableBoard;     // the board's flag
         std::function<void(int cuocId, double amount)> send;
     };
-    explicit PopupCuoc(Hooks hooks);
+    PopupCuoc(const host::IScreen& screen, Hooks hooks);
 
     int cuocId = 0;
     std::string totalBetCoin = "0";
@@ -57,7 +61,7 @@ class PopupCuoc : public runtime::Sprite {
 
     // What a tap on a named control does (the popup finds its controls by name).
     void tapped(const std::string& name);
-    // The player typed into the field.
+    // The player typed into the field (a tap on it gives it the keys).
     void typed();
 
     std::shared_ptr<runtime::MovieClip> popupCuoc_mc;
@@ -79,15 +83,24 @@ class PopupCuoc : public runtime::Sprite {
     // The unit the amount buttons step by: the first ticked check box's, else the current one.
     double buttonRate() const;
     void CoinBet(double value);
+    void allTheGold();
     void agreeHandler();
     void closeQuietly();
     BetLimits currentLimits() const;
+    BetLimits limitsWithMoney() const;
+    // The field given the keys, with the caret at its end; the keys taken from it.
+    void focusField();
+    void releaseField();
+    // The field's text, kept to come back to when a typed amount is refused.
+    void showAmount(const std::string& text);
+    void refuseAboveGold();
 
     Hooks hooks_;
     std::shared_ptr<CompoListUserInBoardCuoc> lisUserCuoc_;
     double money_ = 0;
     double coinBet_ = 0;
     double rate_ = BetAmount::G1Ngan;
+    std::string shownAmount_ = "0";
 };
 
 }  // namespace taixiu

@@ -7,6 +7,10 @@ namespace runtime {
 class BitmapData;
 }
 
+namespace host {
+class IScreen;
+}
+
 namespace taixiu {
 
 inline constexpr int GAME_ID = 45;
@@ -24,8 +28,10 @@ struct ResourceName {
     static constexpr const char* BACK_GROUND_BAN_CHOI_NEW = "BackGroundBanChoiNew";
     static constexpr const char* BG_BET_POPUP = "bgBetPopUp";
 
-    // A picture of one of the game's atlases through the host; null without a host or picture.
-    static std::shared_ptr<runtime::BitmapData> picture(const std::string& name, const std::string& atlas);
+    // A picture of one of the game's atlases; null when the screen has no such picture.
+    static std::shared_ptr<runtime::BitmapData> picture(const host::IScreen& screen,
+                                                        const std::string& name,
+                                                        const std::string& atlas);
 };
 
 }  // namespace taixiu

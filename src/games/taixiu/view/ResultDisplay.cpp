@@ -9,14 +9,17 @@
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/media/Tween.h"
+#include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 
 namespace taixiu {
 
 namespace {
 
-std::shared_ptr<runtime::Bitmap> pictureAt(const char* name, double x, double y) {
-    auto b = std::make_shared<runtime::Bitmap>(ResourceName::picture(name, ResourceName::ATLAS_TAIXIU), true);
+std::shared_ptr<runtime::Bitmap> pictureAt(const host::IScreen& screen, const char* name, double x,
+                                           double y) {
+    auto b = std::make_shared<runtime::Bitmap>(
+        ResourceName::picture(screen, name, ResourceName::ATLAS_TAIXIU), true);
     b->setName(name);
     b->setX(x);
     b->setY(y);
@@ -27,12 +30,12 @@ constexpr int CELL_W = 340, CELL_H = 220;
 
 }  // namespace
 
-GirlShakeDiceOptimize::GirlShakeDiceOptimize()
-    : body(pictureAt(ResourceName::MINH_CO_GAI, -10, 200)),
+GirlShakeDiceOptimize::GirlShakeDiceOptimize(const host::IScreen& screen)
+    : body(pictureAt(screen, ResourceName::MINH_CO_GAI, -10, 200)),
       layer(std::make_shared<runtime::Bitmap>(std::make_shared<runtime::BitmapData>(CELL_W, CELL_H, true, 0), true)),
-      head(pictureAt(ResourceName::DAUCOGAI, 40, 5)),
-      legs(pictureAt(ResourceName::DUI, 53, 420)),
-      sheet_(ResourceName::picture(ResourceName::SHEET, ResourceName::ATLAS_TAIXIU)) {
+      head(pictureAt(screen, ResourceName::DAUCOGAI, 40, 5)),
+      legs(pictureAt(screen, ResourceName::DUI, 53, 420)),
+      sheet_(ResourceName::picture(screen, ResourceName::SHEET, ResourceName::ATLAS_TAIXIU)) {
     setName("girlShakeDiceOptimize");
     // The layer only ever holds one cell: a raster of the cell's size stands for the larger one.
     layer->setX(-11);
@@ -176,7 +179,7 @@ void HieuUngThangThua::setCoinWinLose(double amount) {
     congTien->setVisible(gain);
     truTien->setVisible(!gain);
     auto& clip = gain ? *congTien : *truTien;
-    const auto whole = static_cast<int64_t>(amount);
+    const auto whole = runtime::wire::clampedInt64(amount);
     if (auto text = contentOf(clip)) {
         text->setVisible(true);
         text->setText((gain ? "+" : "") + kit::Format::Coin(whole));

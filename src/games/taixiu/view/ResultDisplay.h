@@ -11,13 +11,17 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 
+namespace host {
+class IScreen;
+}
+
 namespace taixiu {
 
 // The dealer shaking the bowl: a body at rest, then the cells of the sheet copied one after
 // another into one raster, with the head and legs above; 45 cells a second, on display frames.
 class GirlShakeDiceOptimize : public runtime::Sprite {
   public:
-    GirlShakeDiceOptimize();
+    explicit GirlShakeDiceOptimize(const host::IScreen& screen);
     ~GirlShakeDiceOptimize() override;
 
     void startShakeDice();

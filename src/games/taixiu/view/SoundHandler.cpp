@@ -5,8 +5,8 @@
 
 namespace taixiu {
 
-SoundHandler::Backend& SoundHandler::backend() {
-    static Backend b{
+SoundHandler::Backend SoundHandler::runtimeBackend() {
+    return Backend{
         [](const std::string& name, double volume) -> std::shared_ptr<runtime::EventDispatcher> {
             auto channel = runtime::sound::playNamed(name);
             if (channel) channel->setVolume(volume);
@@ -27,18 +27,19 @@ SoundHandler::Backend& SoundHandler::backend() {
         [](runtime::EventDispatcher& channel) {
             if (auto* c = dynamic_cast<runtime::SoundChannel*>(&channel)) c->stop();
         }};
-    return b;
 }
 
-SoundHandler::SoundHandler(const std::string& moduleDir, TaiXiuRules::RandomFraction random)
-    : listSound_{{CUOC_IT, 2}, {CUOC_NHIEU, 3}, {LAC_XI_NGAU, 4}, {HET_GIO, 5},
+SoundHandler::SoundHandler(Backend backend, const std::string& moduleDir,
+                           TaiXiuRules::RandomFraction random)
+    : backend_(std::move(backend)),
+      listSound_{{CUOC_IT, 2}, {CUOC_NHIEU, 3}, {LAC_XI_NGAU, 4}, {HET_GIO, 5},
                  {WIN, 6},     {XI_NGAU_XOAY, 7}, {LOSE, 8}},
       random_(std::move(random)) {
     std::string dir = moduleDir;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     // A missing song is the silent case: nothing is reported.
-    if (backend().loadSong) {
-        if (auto song = backend().loadSong(dir + SONG_FILE)) {
+    if (backend_.loadSong) {
+        if (auto song = backend_.loadSong(dir + SONG_FILE)) {
             listSongs_.push_back(std::move(song));
             playBackgroundMusic();
         }
@@ -50,23 +51,23 @@ SoundHandler::~SoundHandler() {
 }
 
 void SoundHandler::playSound(const std::string& name) {
-    if (!listSound_.count(name) || !backend().play) return;
-    backend().play(name, 1.0);
+    if (!listSound_.count(name) || !backend_.play) return;
+    backend_.play(name, 1.0);
 }
 
 void SoundHandler::stopPlayback(Playback& p) {
     if (!p.channel) return;
     auto channel = std::move(p.channel);
     channel->removeEventListener(p.end);
-    if (backend().stop) backend().stop(*channel);
+    if (backend_.stop) backend_.stop(*channel);
 }
 
 void SoundHandler::playBackgroundMusic() {
-    if (listSongs_.empty() || !backend().playSong) return;
+    if (listSongs_.empty() || !backend_.playSong) return;
     stopPlayback(song_);
     const auto& song = listSongs_[TaiXiuRules::randRange(0, int(listSongs_.size()) - 1, random_)];
     try {
-        song_.channel = backend().playSong(song, MUSIC_VOLUME);
+        song_.channel = backend_.playSong(song, MUSIC_VOLUME);
     } catch (const std::exception& e) {
         runtime::log::debug(std::string("taixiu: song did not start: ") + e.what());
         return;
@@ -81,15 +82,15 @@ void SoundHandler::playBackgroundMusic() {
 }
 
 void SoundHandler::playMusicJoinRoom() {
-    if (!backend().play) return;
+    if (!backend_.play) return;
     stopPlayback(joinRoom_);
-    joinRoom_.channel = backend().play(JOIN_ROOM_MUSIC, MUSIC_VOLUME);
+    joinRoom_.channel = backend_.play(JOIN_ROOM_MUSIC, MUSIC_VOLUME);
 }
 
 void SoundHandler::playSoundLayTayRaNha1() {
-    if (!backend().play) return;
+    if (!backend_.play) return;
     stopPlayback(voice_);
-    voice_.channel = backend().play(VOICE_TEN_SECONDS, MUSIC_VOLUME);
+    voice_.channel = backend_.play(VOICE_TEN_SECONDS, MUSIC_VOLUME);
 }
 
 void SoundHandler::stopBackgroundMusic() {

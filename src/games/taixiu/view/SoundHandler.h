@@ -29,7 +29,7 @@ class SoundHandler {
     static constexpr double MUSIC_VOLUME = 0.5;
 
     // What the handler plays through. A playback reports its end as "soundComplete". The
-    // runtime's sound layer by default; tests record.
+    // runtime's sound layer in the program; tests record.
     struct Backend {
         // An effect or a packaged sound by name, at a volume.
         std::function<std::shared_ptr<runtime::EventDispatcher>(const std::string&, double)> play;
@@ -39,10 +39,10 @@ class SoundHandler {
             playSong;
         std::function<void(runtime::EventDispatcher&)> stop;
     };
-    static Backend& backend();
+    static Backend runtimeBackend();
 
     // moduleDir: the folder of the module's file; its song is loaded from there.
-    SoundHandler(const std::string& moduleDir, TaiXiuRules::RandomFraction random);
+    SoundHandler(Backend backend, const std::string& moduleDir, TaiXiuRules::RandomFraction random);
     ~SoundHandler();
 
     // One of the seven effects; any other name plays nothing.
@@ -64,6 +64,7 @@ class SoundHandler {
     };
     void stopPlayback(Playback& p);
 
+    Backend backend_;
     std::map<std::string, int> listSound_;
     std::vector<std::shared_ptr<void>> listSongs_;
     TaiXiuRules::RandomFraction random_;
