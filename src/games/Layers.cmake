@@ -11,6 +11,9 @@ cmake_minimum_required(VERSION 3.25)
 # shared library includes no game, of the host only host/api/, and of shared/ only libraries of
 # its own layer or below.
 # The purity of rules/ itself is games.RulesArePure.
+# A game reaches the host and the game server only through the door's services: it includes no
+# socket client header that hands out the connection, and keeps no instance accessor of its own
+# (what a piece needs is handed to it when it is made).
 set(layers rules protocol view match module)
 set(shared_layer_betting rules)
 set(shared_layer_rules rules)
@@ -23,9 +26,15 @@ set(bad "")
 
 # The includes of one file, at that layer level: of a game (game set) or of a shared library.
 function(check_includes f level game where)
+  file(STRINGS ${f} globals REGEX "getInstance[ \t]*\\(")
+  foreach(l ${globals})
+    string(APPEND bad "${f}: no instance accessor in the games: ${l}\n")
+  endforeach()
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(l ${lines})
-    if(l MATCHES "\"games/shared/([^/\"]+)/")
+    if(l MATCHES "\"(sorv/SF\\.h|sorv/SorvClient\\.h|sorv/SorvJson\\.h|host/api/IGameHost\\.h)\"")
+      string(APPEND bad "${f}: a game reaches the server and the host through the door's services: ${l}\n")
+    elseif(l MATCHES "\"games/shared/([^/\"]+)/")
       set(lib ${CMAKE_MATCH_1})
       if(NOT DEFINED shared_layer_${lib})
         string(APPEND bad "${f}: a shared library the layer list does not know: ${l}\n")

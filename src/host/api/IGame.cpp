@@ -4,7 +4,6 @@
 
 #include "host/api/GameModule.h"
 #include "host/api/ICompoLuat.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/ShortChat.h"
 
@@ -24,7 +23,6 @@ IDialogs::~IDialogs() = default;
 ISounds::~ISounds() = default;
 IHostEvents::~IHostEvents() = default;
 IOutbox::~IOutbox() = default;
-IGameHost::~IGameHost() = default;
 GameModule::~GameModule() = default;
 
 }  // namespace host

@@ -10,7 +10,7 @@
 namespace host {
 
 // The seat panel every game shows for each player (avatar, nickname, coin, level, turn clock,
-// chat balloon, coin effects), as a game sees it: the host makes it (IGameHost::createSeatPanel)
+// chat balloon, coin effects), as a game sees it: the host makes it (ISeats::createSeatPanel)
 // and draws it, the game places it, names it "compoUserInfoPlay_" and the board position (the
 // host finds it by that name) and tells it what to show.
 class SeatPanel : public kit::VTSprite {

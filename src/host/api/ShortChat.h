@@ -8,7 +8,7 @@
 namespace host {
 
 // The host's short chat box as a game sees it (the dice game shows one on its board): the host
-// makes it (IGameHost::createShortChat) and draws it; the game places it and feeds it lines.
+// makes it (ISeats::createShortChat) and draws it; the game places it and feeds it lines.
 class ShortChat : public kit::VTSprite {
   public:
     ~ShortChat() override;

@@ -96,7 +96,7 @@ GameServices GameLoader::gameServices() const {
     return services_->services();
 }
 
-IGameHost* GameLoader::services() const {
+HostServices* GameLoader::services() const {
     return services_.get();
 }
 

@@ -27,7 +27,7 @@ namespace host {
 class GameLoaderController;
 class GameScreen;
 class HostServices;
-class IGameHost;
+class HostServices;
 class ServerRequests;
 class Global;
 class GlobalComponents;
@@ -48,7 +48,7 @@ class GameLoader : public runtime::Sprite,
     // The registered instance; null before the first construction.
     static GameLoader* getInstance() { return instance_; }
     // What the games may use of the host: every service in one object, and handed one by one.
-    IGameHost* services() const;
+    HostServices* services() const;
     GameServices gameServices() const;
     // The requests the host's screens make of the game server; null before the controller.
     ServerRequests* requests() const;

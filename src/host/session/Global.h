@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/api/IGameHost.h"
+#include "host/api/GameServices.h"
 #include "host/api/UserInfo.h"
 #include "host/session/GameLevelTable.h"
 #include "host/session/GlobalSettings.h"
@@ -94,7 +94,7 @@ class Global {
     std::string ListEmotionDefault;
     std::optional<GameLevelTable> levelListInfo;
 
-    static constexpr const char* defaultNickName = IGameHost::defaultNickName;
+    static constexpr const char* defaultNickName = IBoard::defaultNickName;
     // Mask pictures of the hidden-name stages 1 to 7, and the one for any other stage.
     static constexpr const char* MASK_PICTURES[7] = {"matna1.jpg", "matna2.jpg", "matna3.jpg",
                                                      "matna4.jpg", "matna5.jpg", "matna5.jpg",

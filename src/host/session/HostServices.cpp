@@ -23,10 +23,6 @@
 
 namespace host {
 
-IGameHost* IGameHost::getInstance() {
-    return GameLoader::getInstance() ? GameLoader::getInstance()->services() : nullptr;
-}
-
 Global* HostServices::global() const {
     return loader_.global.get();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/api/IGameHost.h"
+#include "host/api/GameServices.h"
 
 namespace host {
 
@@ -10,8 +10,22 @@ class Global;
 // The host's side of the door a game uses: every service, each operation going to the entry
 // object and what it owns (the session state, the game and lobby screens, the dialogs, the
 // controller, the socket client).
-class HostServices : public IGameHost {
+class HostServices : public IScreen,
+                     public ISession,
+                     public IBoard,
+                     public IBoardSettings,
+                     public IMatchState,
+                     public ISeats,
+                     public IDialogs,
+                     public ISounds,
+                     public IHostEvents,
+                     public IOutbox {
   public:
+    // The services one by one, as a game is handed them.
+    GameServices services() {
+        return {*this, *this, *this, *this, *this, *this, *this, *this, *this, *this};
+    }
+
     explicit HostServices(GameLoader& loader) : loader_(loader) {}
 
     double getScaleHorizontal(double position) const override;

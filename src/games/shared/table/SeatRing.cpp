@@ -1,21 +1,11 @@
 #include "games/shared/table/SeatRing.h"
 
-#include "host/api/IGameHost.h"
 #include "host/api/PositionState.h"
 #include "host/api/UserInfo.h"
 #include "kit/events/CompoFriendEvent.h"
 #include "kit/events/JoinBoardEvent.h"
 
 namespace games {
-
-host::IGameHost* SeatRing::host() const {
-    return host::IGameHost::getInstance();
-}
-
-host::IGameHost* SeatRing::session() const {
-    auto* h = host();
-    return h && h->hasSession() ? h : nullptr;
-}
 
 bool SeatRing::localIsPlayer() const {
     return services_.session.MyInfo().isPlayer();

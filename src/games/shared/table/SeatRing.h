@@ -2,10 +2,6 @@
 
 #include "host/api/GameServices.h"
 
-namespace host {
-class IGameHost;
-}
-
 namespace games {
 
 // The part of a card table's seats that does not depend on how a game shows them: how many
@@ -23,10 +19,6 @@ class SeatRing {
     const host::GameServices& services() const { return services_; }
     // The most seats a board of the game has.
     int maxSeats() const { return maxSeats_; }
-    // The game host; null without one.
-    host::IGameHost* host() const;
-    // The host once it has its session state; null before.
-    host::IGameHost* session() const;
     bool localIsPlayer() const;
     bool localIsOwner() const;
     // An empty seat: locked on a locked board to all but its owner, else an invitation for a

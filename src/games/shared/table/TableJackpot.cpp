@@ -1,7 +1,6 @@
 #include "games/shared/table/TableJackpot.h"
 
 #include "games/shared/table/SeatTable.h"
-#include "host/api/IGameHost.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/net/WireValue.h"
 
