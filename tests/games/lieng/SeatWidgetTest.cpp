@@ -17,7 +17,7 @@ constexpr double X = UserSeat_mc::PANEL_EXTRA, S = UserSeat_mc::STRIP_TOP;
 class LiengSeatWidget : public ModuleFixture {
   protected:
     LiengSeatWidget() {
-        panel = host::IGameHost::getInstance()->createSeatPanel();
+        panel = host->gameServices().seats.createSeatPanel();
         auto tip = std::make_shared<lieng::ActionToolTip>();
         panel->addChild(tip);
         widget = std::make_shared<UserSeat_mc>(*panel, *game->table().cardPool,
