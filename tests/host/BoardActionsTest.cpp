@@ -7,6 +7,7 @@
 #include "host/connection/GlobalListeners.h"
 #include "host/board/CompoInputPassword.h"
 #include "host/board/StandUpPopUpMC.h"
+#include "host/api/GlobalConstants.h"
 #include "kit/events/VTolaEvents.h"
 
 namespace {
@@ -92,6 +93,31 @@ TEST_F(BoardActions, ATurnTimeOfAnyValueIsReadWithinRange) {
     for (const auto& c : cases) {
         sitAtBoard(7, 1, {{"bc", 1000}, {"to", c.to}});
         EXPECT_EQ(host->global->betTime, c.betTime) << c.to;
+        host->goToLobbyScreen();
+    }
+}
+
+// Entering a board without a seat tells the watcher so, on the screen and without a popup to
+// close; a seated player gets the set-up notice instead, and a game without seats tells nothing.
+TEST_F(BoardActions, AWatcherIsToldOnceThatHeWatchesAndHowToSit) {
+    const std::string watching = host::GameLoaderController::WATCHING_MESSAGE;
+    struct Case {
+        int32_t gameId;
+        int position;
+        std::string banner;
+        bool setupNotice;
+    } cases[] = {{40, -1, watching, false},
+                 {34, -1, watching, false},
+                 {40, 1, "", true},
+                 {host::GlobalConstants::BarGameId, -1, "", false}};
+    for (const auto& c : cases) {
+        host->global->gameID = c.gameId;
+        sitAtBoard(7, c.position);
+        EXPECT_EQ(banner(), c.banner) << c.gameId << " at " << c.position;
+        EXPECT_EQ(noticeText().empty(), !c.setupNotice) << c.gameId << " at " << c.position;
+        loop.advance(3100);
+        EXPECT_EQ(banner(), "");
+        host->globalComponents->compoNotify()->Hide();
         host->goToLobbyScreen();
     }
 }

@@ -266,10 +266,6 @@ TEST_F(ServerNotices, ARemovalNoticeGoesToTheBannerOrThePopup) {
     host->createResources(game, config, {{"name", "test"}});
     sitAtBoard();
     host->globalComponents->compoNotify()->Hide();  // the board's own set-up notice
-    auto banner = [&] {
-        auto text = host->gameScreen->notice_MC()->getChildByName<runtime::TextField>("textInfo");
-        return host->gameScreen->notice_MC()->visible() && text ? text->text() : "";
-    };
     feature(0, "stn", {{"nt", 0}, {"nn", "u7"}, {"uid", 7}});
     EXPECT_EQ(banner(), "u7 bị chủ bàn mời ra");
     EXPECT_EQ(noticeText(), "");

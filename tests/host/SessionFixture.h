@@ -78,6 +78,11 @@ class SessionFixture : public HostFixture {
         if (!notify || !notify->visible()) return "";
         return notify->mainMovie->getChildByName<runtime::TextField>("txt_Notify")->text();
     }
+    // The game screen's notice banner, when it shows.
+    std::string banner() {
+        auto text = host->gameScreen->notice_MC()->getChildByName<runtime::TextField>("textInfo");
+        return host->gameScreen->notice_MC()->visible() && text ? text->text() : "";
+    }
     void pressNotice(const char* button) {
         auto notify = host->globalComponents->compoNotify();
         auto target = notify->mainMovie->getChildByName(button);

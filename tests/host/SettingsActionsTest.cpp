@@ -56,10 +56,6 @@ class SettingsActions : public hosttest::SessionFixture {
         return {{"BetCoin", bet}, {"BetTime", 20}, {"Rules", "1"},  {"Status", ""},
                 {"Password", ""}, {"Solo", false}, {"GopGa", false}};
     }
-    std::string banner() {
-        auto text = host->gameScreen->notice_MC()->getChildByName<runtime::TextField>("textInfo");
-        return host->gameScreen->notice_MC()->visible() && text ? text->text() : "";
-    }
     size_t mark = 0;
 };
 

@@ -35,6 +35,9 @@ class GameLoaderController : public ServerRequests {
     // What the player is told of an action that needs the server while it is not reachable.
     static constexpr const char* NOT_CONNECTED_MESSAGE =
         "Mất kết nối tới máy chủ, vui lòng thử lại sau!";
+    // What a user who enters a board with seats as a watcher is told once.
+    static constexpr const char* WATCHING_MESSAGE =
+        "Bạn đang xem bàn này. Chọn một ghế trống để ngồi.";
 
     // Throws std::logic_error(INSTANCE_ERROR) while another one exists.
     explicit GameLoaderController(GameLoader& gameLoader);

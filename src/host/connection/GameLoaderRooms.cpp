@@ -52,6 +52,12 @@ const nlohmann::json* variableIn(const nlohmann::json& list, const char* name) {
     return nullptr;
 }
 
+// Games played without seats: nothing to set up at a seat, nowhere to sit down.
+bool seatless(const Global& g) {
+    return g.isGameTaiXiu() || g.gameID == GlobalConstants::BarGameId ||
+           g.gameID == GlobalConstants::KenoGameId || g.gameID == GlobalConstants::QuaySoGameId;
+}
+
 }  // namespace
 
 // The bet, time and rules of a board, and its solo and shared-pot flags, for a confirmation.
@@ -135,6 +141,8 @@ void GameLoaderController::joinGameRoom(const sorv::RoomPtr& room) {
     if (g.MyInfo().isPlayer()) {
         showBoardSetupNotice(room);
         if (g.inviteBetCoin > 0 && g.inviteBetCoin != g.betCoin) confirmInvitationBet();
+    } else if (!seatless(g)) {
+        screen.setNotice(WATCHING_MESSAGE);
     }
     screen.updateMatchId(room->getName(), info.matchId(), info.isDefault());
     startPing();
@@ -159,9 +167,7 @@ void GameLoaderController::showBoardSetupNotice(const sorv::RoomPtr& room) {
         setting->setBetTime(clampedInt32(info.timeOut()));
         setting->setTimeOut(g.timeOutTextBinh());
     }
-    if (g.isGameTaiXiu() || g.gameID == GlobalConstants::BarGameId ||
-        g.gameID == GlobalConstants::KenoGameId || g.gameID == GlobalConstants::QuaySoGameId)
-        return;
+    if (seatless(g)) return;
     if (!g.MyInfo().isPlayer()) return;
     const std::string text = StringUtils::formatString(
         "Bàn chơi đang được thiết lập<br/>Thời gian đi: <b>{0}</b><br/>Tiền cược: "

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/events/TimeOverEvent.h"
 #include "runtime/display/SimpleButton.h"
@@ -147,10 +148,20 @@ TEST_F(MainObjectTest, TheOwnClockRunningOutSaysSo) {
     kit::TimeOverEvent other(kit::TimeOverEvent::TIME_OUT, json{{"playerNo", 2}});
     game->dispatchEvent(other);
     EXPECT_EQ(notice->alpha(), 1);
+    EXPECT_FALSE(table().getChildByName(games::TurnPrompt::NAME));
     kit::TimeOverEvent own(kit::TimeOverEvent::TIME_OUT, json{{"playerNo", 1}});
     game->dispatchEvent(own);
-    EXPECT_EQ(notice->text(), "Hết thời gian, bàn đã đi thay bạn.");
-    EXPECT_EQ(notice->alpha(), 1);
+    // Told on the turn's line, raised and just above the notice line, which the card's reason
+    // leaves with the card.
+    auto prompt = table().getChildByName(games::TurnPrompt::NAME);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(table().turnPrompt().shown(), "Hết thời gian, bàn đã đi thay bạn.");
+    EXPECT_TRUE(prompt->visible());
+    EXPECT_EQ(table().getChildIndex(prompt.get()), table().numChildren() - 1);
+    EXPECT_EQ(notice->alpha(), 0);
+    const auto line = notice->getBounds(&table()), told = prompt->getBounds(&table());
+    EXPECT_LE(told.y + told.height, line.y);
+    EXPECT_GT(told.y + told.height, line.y - 20);
 }
 
 TEST_F(MainObjectTest, TheClockOfAPlayerStartsAloneWithTheTurnTime) {

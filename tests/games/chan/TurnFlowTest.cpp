@@ -7,6 +7,7 @@
 #include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BocNoc.h"
 #include "games/chan/view/CardHaveTimer.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "kit/events/TimeOverEvent.h"
 #include "runtime/text/TextField.h"
 
@@ -178,7 +179,8 @@ TEST_F(TurnFlowTest, TheOwnClockRunningOutPutsTheRaisedCardDownAndSaysSo) {
     EXPECT_NEAR(card->y(), down.y, 1e-9);
     EXPECT_FALSE(play().CardOwner->selectedCard);
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(notice(), "Hết thời gian, bàn đã đi thay bạn.");
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(table().turnPrompt().shown(), "Hết thời gian, bàn đã đi thay bạn.");
 }
 
 TEST_F(TurnFlowTest, EachPressSendsItsRequestOnce) {

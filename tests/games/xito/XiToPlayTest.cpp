@@ -282,6 +282,33 @@ TEST_F(XiToPlay, AnEmptyStackOpensNoPanelButTheTurnStillSounds) {
     EXPECT_EQ(frames(), (std::vector<int>{13}));
 }
 
+// A deal closes the top-up for the player it deals in; a seated player it leaves out keeps the
+// dialog, and its confirm still sends his top-up.
+TEST_F(XiToPlay, ADealClosesTheTopUpOnlyForAPlayerDealtIn) {
+    auto& topUp = game->table().showDonTay();
+    auto ask = [&] {
+        panel(1)->setCoin(0);
+        game->ShowCompoTransferMoney();
+        ASSERT_TRUE(topUp.visible());
+    };
+    ask();
+    json others = deal(3, 2, 2);
+    others["upi"].erase(0);  // players 1002 and 1003 only
+    pm(others);
+    loop.advance(2 * 2 * 250 + 100);
+    EXPECT_EQ(gui().MPlayerNo, 0);
+    EXPECT_TRUE(topUp.visible());
+    topUp.pressChip("ph1");
+    const double amount = topUp.amount();
+    topUp.confirm();
+    EXPECT_EQ(moves().back(), (json{{"cmd", 28}, {"uid", ME}, {"dtc", amount}}));
+
+    ask();
+    pm(deal(3, 2, 2));
+    EXPECT_EQ(gui().MPlayerNo, 1);
+    EXPECT_FALSE(topUp.visible());
+}
+
 class XiToPlayAutoCall : public MatchFixture {
   protected:
     XiToPlayAutoCall() : MatchFixture(1, 3, {{"bc", 100000}, {"rules", "1"}}) {}

@@ -19,6 +19,7 @@
 #include "games/chan/view/NoticeQueue.h"
 #include "games/chan/view/SoundController.h"
 #include "games/chan/view/UserSeat_mc.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/api/IBoard.h"
 #include "host/api/RuleTexts.h"
 #include "host/api/SeatPanel.h"
@@ -32,11 +33,6 @@
 #include "sorv/entities/Room.h"
 
 namespace danhchan {
-
-namespace {
-// The own clock ran out (the words every game says for it).
-constexpr const char* TIME_RAN_OUT = "Hết thời gian, bàn đã đi thay bạn.";
-}  // namespace
 
 DanhChanPlay::DanhChanPlay(const host::GameServices& services, DisplayController& table)
     : MatchSkeleton(ProtocolFactory::table(*this)),
@@ -422,9 +418,10 @@ void DanhChanPlay::onTimeOver(int playerNo) {
         return;
     }
     // The server moves for the player now: a card raised for a move goes down, its buttons
-    // with it, and the player is told why.
+    // with it, a reason given for that card with them, and the player is told why.
     if (CardOwner) CardOwner->putDown();
-    showNoticeText(TIME_RAN_OUT);
+    showNoticeText("");
+    table_.turnPrompt().tell(games::TurnPrompt::TIME_RAN_OUT);
 }
 
 // --- clearing ---
@@ -441,6 +438,7 @@ void DanhChanPlay::clearForStartMatch() {
     enableAllButton(true);
     listUserU.clear();
     ShowPlayingNotice("");
+    table_.clearTurnPrompt();
     table_.clearEffectUCuocCoGa();
     HideAllButton();
     table_.clearDataXuongCuoc();

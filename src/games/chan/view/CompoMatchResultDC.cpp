@@ -8,6 +8,7 @@
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/FitText.h"
 #include "runtime/text/TextField.h"
 
 namespace danhchan {
@@ -37,8 +38,7 @@ std::shared_ptr<runtime::Sprite> resultItem(const ResultLine& line, bool winner)
     auto ten = field("ten", 0, 170, winner, winner ? 0xFFD54F : 0xFFFFFF);
     ten->setText(line.nick + ":");
     // The whole nick, a long one set smaller until it fits its box: never cut.
-    for (double size = 16; size > 10 && ten->textWidth() + 4 > ten->width(); --size)
-        ten->setTextFormat(runtime::TextFormat{.size = size - 1});
+    runtime::fitText(*ten, 10, 1);
     auto gold = field("gold", 175, 140, winner, winner ? 0xFFD54F : 0xFFFFFF);
     gold->setText(line.coin);
     auto note = field("note", 320, 200, false, 0xB0BEC5);

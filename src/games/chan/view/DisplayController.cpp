@@ -14,6 +14,7 @@
 #include "games/chan/view/SoundController.h"
 #include "games/chan/view/TableWidgets.h"
 #include "games/chan/view/UserSeat_mc.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
@@ -408,6 +409,24 @@ void DisplayController::showNoticeText(const std::string& text) {
     auto& notice = TextNotice();
     notice->setText(text);
     notice->setAlpha(text.empty() ? 0 : 1);
+}
+
+games::TurnPrompt& DisplayController::turnPrompt() {
+    constexpr double W = 450, H = 40, GAP = 6;
+    if (!turnPrompt_) {
+        turnPrompt_ = std::make_shared<games::TurnPrompt>(W, H);
+        turnPrompt_->setScaleX(scale());
+        turnPrompt_->setScaleY(scale());
+    }
+    const double lineY = textNotice_ ? textNotice_->y() : sy(380);
+    turnPrompt_->setX(std::trunc((services().screen.surfaceWidth() - W * scale()) / 2));
+    turnPrompt_->setY(lineY - (H + GAP) * scale());
+    addChild(turnPrompt_);
+    return *turnPrompt_;
+}
+
+void DisplayController::clearTurnPrompt() {
+    if (turnPrompt_) turnPrompt_->clear();
 }
 
 void DisplayController::showGameBackgroud() {

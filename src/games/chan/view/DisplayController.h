@@ -19,6 +19,10 @@ class SimpleButton;
 class TextField;
 }  // namespace runtime
 
+namespace games {
+class TurnPrompt;
+}
+
 namespace danhchan {
 
 class ActionButtonsController;
@@ -170,6 +174,10 @@ class DisplayController : public games::SeatTable, public ChanServices {
     const std::shared_ptr<runtime::TextField>& TextNotice();
     // The notice line with that text (hidden when empty).
     void showNoticeText(const std::string& text);
+    // The line that tells the player what happened to his turn without him, just above the
+    // notice line and raised; made on first use.
+    games::TurnPrompt& turnPrompt();
+    void clearTurnPrompt();
     void showGameBackgroud();
     // The rules strip's text (the strip and its button made on first use).
     void showThongTinVanDau(const std::string& text);
@@ -266,6 +274,7 @@ class DisplayController : public games::SeatTable, public ChanServices {
     std::shared_ptr<runtime::Sprite> background_;
     std::shared_ptr<runtime::SimpleButton> dealCards_;
     std::shared_ptr<runtime::TextField> textNotice_;
+    std::shared_ptr<games::TurnPrompt> turnPrompt_;
     std::shared_ptr<ThongTinVanDau> strip_;
     std::shared_ptr<runtime::SimpleButton> ruleButton_;
     std::shared_ptr<ChiaBaiTest> chiaBaiTest_;

@@ -203,11 +203,12 @@ void GUIProcess::ReceiveDealCard(const nlohmann::json& content) {
     table_.totalPlayedMatch += 1;
     table_.isChangeOwner = false;
     resetForStartMatch();
-    if (table_.hasDonTay()) table_.showDonTay().hide();
     clearUI();
     mainBoard.updatePlayerInfo(
         playerListFrom(content.value(K::UPDATE_PLAYER_INFO, nlohmann::json())), this);
     table_.initBoxCards(false);
+    // Only a player dealt in leaves the top-up for the match; one sitting it out may go on.
+    if (table_.hasDonTay() && MPlayerNo > 0) table_.showDonTay().hide();
     if (hasSession()) table_.lockBoard(services_.board.isLocked());
     const double bet = roomBet();
     table_.boxTo->setBetCoin(bet);
