@@ -29,6 +29,7 @@ void playAnEvening(const GameScreens& game, const std::string& prefix) {
     EXPECT_TRUE(person.playMatch(60s, &moves, 1)) << install.clientLog();
     EXPECT_EQ(moves, 1) << "the person had no turn in the next match";
 
+    EXPECT_EQ(person.coveredDeals(), "") << "a dialog the person did not open lay over the deal";
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
@@ -60,6 +61,7 @@ TEST(Playing, AMatchOfMauBinhFromTheLoginScreenToItsResultAndTheNextDeal) {
     // The next match deals to the seat again and is arranged and submitted as well.
     ASSERT_TRUE(person.arrangeMauBinh(90s)) << install.clientLog();
 
+    EXPECT_EQ(person.coveredDeals(), "") << "a dialog the person did not open lay over the deal";
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
@@ -93,6 +95,7 @@ TEST(Playing, AMatchOfLiengFromTheLoginScreenToItsShowdownAndTheNextMatches) {
     std::cout << "the person's actions: " << all << "\n";
     EXPECT_TRUE(made('t')) << "no raise was built: " << all;
 
+    EXPECT_EQ(person.coveredDeals(), "") << "a dialog the person did not open lay over the deal";
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
@@ -122,6 +125,7 @@ TEST(Playing, AMatchOfChanFromTheLoginScreenToTheNextDeal) {
     ASSERT_TRUE(person.playChanTurns(120s, &moves, 1)) << install.clientLog();
     EXPECT_EQ(moves, 1) << "the person had no turn in the next match";
 
+    EXPECT_EQ(person.coveredDeals(), "") << "a dialog the person did not open lay over the deal";
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
@@ -154,6 +158,7 @@ TEST(Playing, AMatchOfPhomFromTheLoginScreenToItsResultAndTheNextDeal) {
               << first.layDowns + second.layDowns << ", " << first.sends + second.sends << ", "
               << first.declaredU + second.declaredU << "\n";
 
+    EXPECT_EQ(person.coveredDeals(), "") << "a dialog the person did not open lay over the deal";
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }

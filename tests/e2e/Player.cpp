@@ -27,6 +27,7 @@ constexpr uint32_t FELT = 0x327352;           // the table
 constexpr uint32_t CHAN_FELT = 0x4D7558;      // Chắn's table
 constexpr uint32_t CHAN_FACE = 0xFBF1D3;      // a Chắn card's face
 constexpr Area CHAN_HAND{380, 400, 510, 200};  // the own fan
+constexpr Area LIENG_OWN_CARDS{700, 540, 280, 170};  // the own two cards at Liêng
 constexpr Area CHAN_DRAW{590, 188, 90, 42};    // "Bốc" on the pile
 constexpr Area CHAN_PASS{170, 626, 150, 68};   // "Dưới"
 constexpr Area CHAN_EAT{895, 626, 150, 68};    // "Ăn", and "Đánh" in its place
@@ -248,6 +249,22 @@ Player::Player(const VirtualDisplay& display, std::string window, std::string sh
                const GameScreens& game)
     : display_(display), window_(std::move(window)), prefix_(std::move(shotPrefix)), game_(game) {}
 
+bool Player::dialogOverTable(const Screen& s) {
+    return resultShown(s) || liengResultShown(s) || chanResultShown(s) || topUpAsked(s) ||
+           liengTopUp(s);
+}
+
+void Player::checkDealInFront(const Area& hand, const std::string& nth) {
+    // What gives way at the deal has faded by the time the dealt cards lie still.
+    still(hand);
+    const Screen s = look();
+    if (!dialogOverTable(s)) return;
+    const bool result = resultShown(s) || liengResultShown(s) || chanResultShown(s);
+    covered_ += "deal" + (nth.empty() ? std::string() : " " + nth) + ": " +
+                (result ? "the result" : "a top-up") + " over the hand\n";
+    save("deal-covered" + nth);
+}
+
 bool Player::myTurn(const Screen& s) const {
     int lit = 0;
     for (uint32_t c : CLOCK)
@@ -449,7 +466,10 @@ bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stop
             const bool fan = s.count(CHAN_HAND, CHAN_FACE) >= 30000;
             if (!dealt) {
                 dealt = fan;
-                if (dealt) save("dealt" + nth);
+                if (dealt) {
+                    save("dealt" + nth);
+                    checkDealInFront(CHAN_HAND, nth);
+                }
                 return false;
             }
             // The next deal: every face leaves the table for the deal's five groups of backs,
@@ -460,7 +480,10 @@ bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stop
                     save("redeal");
                 }
                 if (redealing) {
-                    if (fan) save("next-deal");
+                    if (fan) {
+                        save("next-deal");
+                        checkDealInFront(CHAN_HAND, "-next");
+                    }
                     return fan;
                 }
             }
@@ -604,6 +627,7 @@ bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfte
             if (!dealt && handDealt(s)) {
                 dealt = true;
                 save("dealt" + nth);
+                checkDealInFront(game_.handRow, nth);
             }
             // Asked whether to declare a sâm, the person never does.
             if (samAsked(s)) {
@@ -737,6 +761,7 @@ bool Player::arrangeMauBinh(std::chrono::milliseconds limit) {
         limit);
     save(dealt ? "binh-dealt" + nth : "binh-dealt-missed" + nth);
     if (!dealt) return false;
+    checkDealInFront(BINH_CARDS, nth);
     // Each action changes the hand on the screen; its picture is kept once the cards are still.
     const auto rearranged = [&](const std::string& name, const std::function<void()>& act) {
         const Screen before = look();
@@ -861,6 +886,7 @@ bool Player::playPhomMatch(std::chrono::milliseconds limit, PhomMoves* moves, bo
             if (!dealt && handDealt(s)) {
                 dealt = true;
                 save("dealt" + nth);
+                checkDealInFront(HAND, nth);
             }
             if (noticeShown(s)) {
                 save("notice" + nth);
@@ -1003,6 +1029,7 @@ bool Player::callThroughLiengMatch(std::chrono::milliseconds limit) {
             if (!dealt && othersDealt(s)) {
                 dealt = true;
                 save("lieng-dealt" + nth);
+                checkDealInFront(LIENG_OWN_CARDS, nth);
             }
             if (noticeShown(s)) {
                 save("lieng-notice" + nth);
@@ -1113,7 +1140,6 @@ constexpr Area LIENG_RAISE_CALL{960, 595, 220, 85};
 constexpr Area LIENG_CHECK_FOLD{170, 595, 230, 100};
 constexpr std::pair<int, int> LIENG_ONE_BET_CHIP{1128, 330};
 // The own three cards right of the own panel; the result button left of the header.
-constexpr Area LIENG_OWN_CARDS{700, 540, 280, 170};
 constexpr Area LIENG_RESULT{170, 10, 160, 56};
 // Where the other seats' cards lie, clear of the seat panels' white figures.
 constexpr Area LIENG_OTHER_CARDS[] = {
@@ -1233,6 +1259,7 @@ bool Player::playLiengMatch(std::chrono::milliseconds limit, char plan, std::str
                 if (!liengDealt(s)) return false;
                 dealt = true;
                 save("dealt" + nth);
+                checkDealInFront(LIENG_OWN_CARDS, nth);
             }
             // The showdown: the result button shows (again) and the hands turn over; a table
             // cleared for the next match has passed it.
@@ -1342,7 +1369,10 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
             if (!dealt) {
                 // The own two cards and the others' hole cards face down.
                 dealt = s.count(XITO_OWN_HAND, WHITE) >= 15000 && othersDealt(s) && !xiToEnd(s);
-                if (dealt) shot("dealt");
+                if (dealt) {
+                    shot("dealt");
+                    checkDealInFront(XITO_OWN_HAND, nth);
+                }
                 return false;
             }
             if (!turns.holeShown)

@@ -155,6 +155,12 @@ class Player {
 
     Screen look() const { return Screen(display_.screenshot()); }
 
+    // A dialog the person did not open lies over the table: a match's result or a top-up.
+    static bool dialogOverTable(const Screen& s);
+    // The deals at which such a dialog still lay over the own hand once the deal had come to
+    // rest, with what it was; empty when every deal the match loops saw was in front.
+    const std::string& coveredDeals() const { return covered_; }
+
     // --- a Liêng board, for the soak: matches without end, the stack kept up ---
     // Enters the first board listed, sits, and confirms the top-up dialog that opens; true once
     // seated with a stack.
@@ -220,6 +226,9 @@ class Player {
     // notice says why not, or the seat's button goes.
     void sitAnswered(std::pair<int, int> seat) const;
     bool myTurn(const Screen& s) const;
+    // Called by every match loop when it sees its deal: once the own hand in `hand` is at
+    // rest, nothing the person did not open may cover it or the own turn's buttons.
+    void checkDealInFront(const Area& hand, const std::string& nth);
     // In the open top-up dialog: the most it may bring, confirmed; true once the dialog closed.
     bool confirmLiengTopUp(const std::string& shot);
     // Taps the own Chắn fan's cards in turn until the button shows in its colour; false once
@@ -233,6 +242,7 @@ class Player {
     std::string prefix_;
     const GameScreens& game_;
     int matches_ = 0;
+    std::string covered_;
 };
 
 // A display, the stand-ins and the program in its window, logged in as `nick`: what a test that

@@ -58,6 +58,7 @@ TEST(Playing, XiToMatchesFromTheLoginScreenToTheResultAndTheNextDeal) {
     EXPECT_GT(first.checks + next.checks, 0);
     EXPECT_GT(first.calls + next.calls, 0);
 
+    EXPECT_EQ(person.coveredDeals(), "") << "a dialog the person did not open lay over the deal";
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }
@@ -76,6 +77,7 @@ TEST(Playing, AXiToMatchWithTheAutomaticSecondCardCallAndTheHiddenFifthCard) {
     ASSERT_TRUE(person.playXiToMatch(180s, turns)) << install.clientLog();
     EXPECT_GT(turns.turns(), 0) << "the person never had a turn";
 
+    EXPECT_EQ(person.coveredDeals(), "") << "a dialog the person did not open lay over the deal";
     EXPECT_EQ(install.clientLog().find("[vtola error]"), std::string::npos) << install.clientLog();
     EXPECT_TRUE(program.client->running()) << install.clientLog();
 }

@@ -124,8 +124,9 @@ TEST_F(MauBinhMatchTest, AMatchIsDealtComparedAndPaid) {
     loop.advance(100);
     EXPECT_EQ(player(me)["arrangement"].get<Cards>(), mine);
     submit(mine);
-    ASSERT_TRUE(until([&] { return !moves(4).empty(); }, 5000)) << server->matchState(boardId).dump();
-    EXPECT_FALSE(moves(1).empty());
+    // A computer's hand is the last one in: the comparison follows it at once.
+    ASSERT_TRUE(until([&] { return moves(1).size() == 4; }, 5000)) << server->matchState(boardId).dump();
+    ASSERT_TRUE(loop.runUntil([&] { return !moves(4).empty(); }));
     const Json all = moves(4)[0];
     ASSERT_EQ(all["lc"].size(), 4u);
     EXPECT_EQ(all["lc"][me - 1].get<Cards>(), mine);
@@ -199,6 +200,41 @@ TEST_F(MauBinhMatchTest, RefusalsAndTakingBack) {
     EXPECT_EQ(moves(2)[0], Json({{"cmd", 2}, {"pn", me}}));
     EXPECT_FALSE(player(me)["submitted"]);
     EXPECT_TRUE(moves(4).empty());
+}
+
+// The computers are in first; the person's last hand waits a few seconds for a take-back, which
+// reopens the arranging until the person submits again.
+TEST_F(MauBinhMatchTest, APersonsLastHandMayBeTakenBackBeforeTheComparison) {
+    auto o = binhOptions();
+    o.computerDelayMs = 100;
+    startMatch(o);
+    arrangingTime();
+    ASSERT_TRUE(until([&] { return moves(1).size() == 3; }, 1000));
+    const auto submitted = [&](size_t n) { return [this, n] { return moves(1).size() == n; }; };
+    submit(hand);
+    ASSERT_TRUE(loop.runUntil(submitted(4)));
+    EXPECT_FALSE(moves(1).back().contains("ec"));
+    loop.advance(2500);
+    EXPECT_TRUE(moves(4).empty());
+    g({{"cmd", 2}, {"pn", me}, {"st", ""}});
+    ASSERT_TRUE(loop.runUntil([&] { return !moves(2).empty(); }));
+    EXPECT_FALSE(moves(2)[0].contains("ec"));
+    EXPECT_EQ(server->matchState(boardId)["stage"], "arranging");
+    loop.advance(100);
+    EXPECT_FALSE(player(me)["submitted"]);
+    // Submitted again inside the first window: the second one counts in full.
+    const Cards mine = best();
+    submit(mine);
+    ASSERT_TRUE(loop.runUntil(submitted(5)));
+    loop.advance(2900);
+    EXPECT_TRUE(moves(4).empty());
+    ASSERT_TRUE(until([&] { return !moves(4).empty(); }, 200));
+    EXPECT_EQ(moves(4)[0]["lc"][me - 1].get<Cards>(), mine);
+    EXPECT_EQ(moves(4)[0]["rul"], Json({true, true, true, true}));
+    // Too late now.
+    g({{"cmd", 2}, {"pn", me}, {"st", ""}});
+    ASSERT_TRUE(loop.runUntil([&] { return moves(2).size() == 2; }));
+    EXPECT_EQ(moves(2)[1]["em"], "Ván chơi chưa bắt đầu!");
 }
 
 TEST_F(MauBinhMatchTest, TheTimeUpJudgesTheLastReportedArrangement) {
@@ -277,6 +313,12 @@ TEST_F(MauBinhMatchTest, AResumeAfterTheEndGetsTheEndedMatch) {
     // end come while it is down.
     server->dropAfter(kTester, 1);
     submit(best());
+    // The person's hand is the last one in: the comparison waits for a take-back first. The
+    // client holds its reconnect until the match has ended.
+    ASSERT_TRUE(loop.runUntil([&] { return has(sorv::SorvServerEvent::CONNECTION_CLOSE); }));
+    client->stopReconnect(server->socketKey());
+    ASSERT_TRUE(until([&] { return server->matchState(boardId)["stage"] == "ended"; }, 10000));
+    client->disconnectToReconnect(server->socketKey(), 0);
     ASSERT_TRUE(until([&] { return !received("recodt").empty(); }, 6000));
     EXPECT_TRUE(received("em").empty());
     const Json snap = received("recodt")[0];

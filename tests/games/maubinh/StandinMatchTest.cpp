@@ -204,6 +204,43 @@ TEST_F(StandinMatch, AWholeMatchAgainstComputersToItsResult) {
     EXPECT_NE(server->coin(kTester), before);
 }
 
+// The computers are in before the person: after "Binh xong" the take-back is offered until the
+// comparison, and taken it reopens the arranging until the hand is submitted again.
+TEST_F(StandinMatch, APersonLastInMayTakeTheHandBackBeforeTheReveal) {
+    auto options = standintest::GameStandinFixture::options();
+    options.gameId = 34;
+    options.computerDelayMs = 100;
+    server = std::make_unique<standin::GameStandin>(options);
+    startMatch();
+    const auto othersIn = [&] {
+        int n = 0;
+        const json s = state();
+        for (const auto& p : s["players"]) n += p["submitted"] == true ? 1 : 0;
+        return n == 3;
+    };
+    for (int i = 0; i < 100 && !(arranging() && othersIn()) && !HasFatalFailure(); ++i) {
+        loop.advance(100);
+        sync();
+    }
+    ASSERT_TRUE(arranging() && othersIn());
+    arrange();
+    ASSERT_EQ(me()["submitted"], true);
+    EXPECT_TRUE(game->doiBai_btn()->visible());
+    press(game->doiBai_btn());
+    EXPECT_EQ(me()["submitted"], false);
+    EXPECT_TRUE(game->binhXong_btn()->visible());
+    EXPECT_FALSE(game->doiBai_btn()->visible());
+    loop.advance(3000);
+    sync();
+    EXPECT_EQ(state()["stage"], "arranging");
+    EXPECT_EQ(ends, 0u);
+    press(game->binhXong_btn());
+    EXPECT_EQ(me()["submitted"], true);
+    playToTheEnd();
+    ASSERT_EQ(ends, 1u);
+    EXPECT_TRUE(game->ketQua_btn()->visible());
+}
+
 class DropResume : public StandinMatch, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DropResume, AfterTheResumeTheTableIsTheServersAndTheMatchEndsWithItsResult) {

@@ -2,7 +2,8 @@
 // kind, the arranging time, the players' reported arrangements, submits, take-backs and
 // declarations, the comparison judged by the rules library and the end of the match with its
 // coins. Computer players arrange with the rules library's search and submit at a random
-// moment of the arranging time.
+// moment of the arranging time. When a person's hand is the last one in, the comparison waits a
+// short while in which a take-back reopens the arranging.
 //
 // The scoring is the stand-in's own (no server rule is known to it):
 // - each chi against each opponent counts 1 to the stronger (fronts compared as three-card
@@ -42,6 +43,10 @@ enum Command : int {
 constexpr double DEAL_MS = 2000;     // the clients' deal animation before the arranging time
 constexpr double GRACE_MS = 2000;    // a client's own time-out submit still counts this late
 constexpr double END_AFTER_MS = 1000;  // "em" follows the comparison
+// A person whose hand is the last one in may still take it back ("Đổi bài") this long before
+// the comparison; the computers are quicker than any person, so without it a person never
+// sees the take-back.
+constexpr double TAKE_BACK_MS = 3000;
 // The clients reveal the comparison a step every four seconds: the three chi, a sập hầm, the
 // declared hands and the end.
 constexpr double REVEAL_STEP_MS = 4000;
@@ -253,7 +258,13 @@ class MauBinhMatch : public CardMatch<MauBinhPlayer> {
         p.arrangement = ids;
         p.submitted = true;
         host_.sendMoveToBoard(room_, {{"cmd", BINH_XONG}, {"pn", p.no}});
-        if (allDone()) compare();
+        if (!allDone()) return;
+        if (computer(p)) return compare();
+        // Only the latest window counts: a take-back and a new submit start another.
+        const uint32_t window = ++takeBackWindow_;
+        alsoAfter(TAKE_BACK_MS, [this, window] {
+            if (window == takeBackWindow_ && arranging() && allDone()) compare();
+        });
     }
 
     void takeBack(Player& p) {
@@ -386,6 +397,7 @@ class MauBinhMatch : public CardMatch<MauBinhPlayer> {
     Stage stage_ = Stage::Dealing;
     double arrangingEnds_ = 0;
     double revealMs_ = 0;
+    uint32_t takeBackWindow_ = 0;  // the latest person's last submit
     std::vector<uint32_t> timers_;
     Json comparison_;
     Json endMessage_;
