@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "sorv/entities/Room.h"
@@ -22,6 +23,13 @@ class IBoard {
     virtual bool isTourRoom() const = 0;
     // A tournament stage that hides the other players' names.
     virtual bool isVongGiauMat() const = 0;
+    // The nick a result row or seat shows for a player: another player's hides behind the
+    // default nick in a hidden-name stage (followed by hiddenSuffix, for a game that tells the
+    // hidden players apart), the own one never does.
+    std::string shownNick(const std::string& nick, bool own,
+                          const std::string& hiddenSuffix = "") const {
+        return isVongGiauMat() && !own ? defaultNickName + hiddenSuffix : nick;
+    }
     // A system board (its room name holds "default").
     virtual bool isRoomDefault() const = 0;
     virtual bool isLocked() const = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/session/GameLoader.h"
+#include "host/session/HostServices.h"
 #include "host/session/Global.h"
 #include "host/api/CardsManager.h"
 #include "host/api/StringUtils.h"
@@ -98,7 +99,7 @@ void MatchResult::clearUI() {
 
 std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, size_t index,
                                                       const std::string& nick,
-                                                      bool hiddenNames) const {
+                                                      const IBoard* board) const {
     const auto fields = rowFields(text);
     const auto field = [&](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
     const bool own = field(0) == nick;
@@ -107,7 +108,7 @@ std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, s
     // Nicks and coins come from other players and the server: shown as text, never as markup.
     const std::string nickText = runtime::escapeHtmlText(field(0));
     const std::string name =
-        own ? number + nickText + " " : number + (hiddenNames ? Global::defaultNickName : nickText);
+        number + (board ? board->shownNick(nickText, own) : nickText) + (own ? " " : "");
 
     auto row = std::make_shared<runtime::Sprite>();
     row->setName("ItemMatchResult");
@@ -176,11 +177,11 @@ std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, s
 void MatchResult::bindingdata(const std::string& text, const std::string& nick) {
     clearUI();
     auto* loader = GameLoader::getInstance();
-    const bool hidden = loader && loader->global && loader->global->isVongGiauMat();
+    const IBoard* board = loader ? loader->services() : nullptr;
     double y = 0;
     int made = 0;
     for (const auto& rowText : StringUtils::split(text, ';')) {
-        auto row = makeRow(rowText, static_cast<size_t>(made), nick, hidden);
+        auto row = makeRow(rowText, static_cast<size_t>(made), nick, board);
         row->setY(y);
         content_->addChild(row);
         y += row->height() + ROW_GAP;

@@ -20,6 +20,8 @@ class IOSScrollArea;
 
 namespace host {
 
+class IBoard;
+
 // The body of the match result dialog: its frame with the close button and the title, the
 // scrolling list of result rows and the "do not show for the next match" box.
 class MatchResult : public kit::VTSprite {
@@ -59,7 +61,7 @@ class MatchResult : public kit::VTSprite {
 
   private:
     std::shared_ptr<runtime::Sprite> makeRow(const std::string& row, size_t index,
-                                             const std::string& nick, bool hiddenNames) const;
+                                             const std::string& nick, const IBoard* board) const;
 
     std::shared_ptr<runtime::PushButton> btnClose;
     std::shared_ptr<runtime::TextField> lbTitle;

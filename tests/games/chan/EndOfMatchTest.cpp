@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "games/HiddenNames.h"
 #include "games/chan/rules/ActionKeys.h"
 #include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BoxCardXuongCuoc.h"
@@ -206,6 +207,29 @@ TEST_F(EndOfMatchTest, TheLocalWinnerComesFirstAndNicksAreWhole) {
     EXPECT_TRUE(popup().showagaint);
     EXPECT_FALSE(popup().showResultAgaint->selected());
     EXPECT_FALSE(table().btKetQuaVanTruoc()->visible());
+}
+
+// Chắn tells the hidden players apart by their player numbers.
+TEST_F(EndOfMatchTest, AHiddenNameStageShowsEveryOtherPlayerUnderTheDefaultNick) {
+    hiddennames::hide(*host->global, room);
+    won(1);
+    const std::vector<hiddennames::Row> rows = {{ME, 500, "an", "an"},
+                                                {1002, 900, "u2", "Tivon_2"},
+                                                {1003, -700, "u3", "Tivon_3"},
+                                                {1004, -600, "u4", "Tivon_4"}};
+    json rd = json::array();
+    for (const auto& r : rows) rd.push_back({r.userId, r.coin, 0, 0, 0, r.sent});
+    end(rd, RECORDS, "5;1;0;3");
+    loop.advance(3000);
+    std::map<std::string, std::string> shown;
+    std::string where;
+    for (const auto& row : popup().rows()) {
+        auto nick = row->getChildByName<runtime::TextField>("ten")->text();
+        if (!nick.empty() && nick.back() == ':') nick.pop_back();
+        shown[row->getChildByName<runtime::TextField>("gold")->text()] = nick;
+        where += nick + ";";
+    }
+    hiddennames::expectShown(rows, shown, where);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // labels, stacks and sounds, the raise panel, pots and chips, the end of the match with its
 // result text and showdown, and the reconnect.
 #include "LiengFixture.h"
+#include "games/HiddenNames.h"
 #include "games/lieng/match/OpenCardFakeHandler.h"
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/view/ActionToolTip.h"
@@ -45,15 +46,17 @@ class LiengMatchTest : public TableFixture {
             game->match().listHandler.handler(lieng::LiengCommand::OPEN_CARD_FAKE));
     }
     // An end of match: player 2 wins pot 1 with 3000 from the three others.
-    std::string endMatch(bool withShowdown = true) {
+    static json fourRows() {
+        return {"1001,-1000,0,0,0,an", "1002,3000,0,0,0,u1002", "1003,-1000,0,0,0,u1003",
+                "1004,-1000,0,0,0,u1004"};
+    }
+    std::string endMatch(bool withShowdown = true, const json& rd = fourRows()) {
         if (withShowdown)
             pm({{"cmd", 30},
                 {"lpn", "1,1,1,2,2,2,3,3,3,4,4,4"},
                 {"lc", "48,44,40,0,1,2,3,4,5,6,7,8"},
                 {"ubh", false},
                 {"lt", false}});
-        const json rd = {"1001,-1000,0,0,0,an", "1002,3000,0,0,0,u1002", "1003,-1000,0,0,0,u1003",
-                         "1004,-1000,0,0,0,u1004"};
         const std::string rmi =
             "1001,1,19000,1,48^44^40,7|1002,2,23000,5,0^1^2,0|1003,3,19000,2,3^4^5,0|"
             "1004,4,19000,6,6^7^8,0#1002#0#4000${\"pn\":2,\"dgw\":[{\"gci\":0,\"c\":4000}]}";
@@ -412,6 +415,20 @@ TEST_F(LiengReconnect, StartAllowedOrAPendingResultRestoresNoHand) {
     // A snapshot missing its keys never crashes the rebuild.
     resume({{"isp", true}, {"mt", {{"upi", json::array({json::object()})}}}});
     resume({{"isp", true}, {"mt", {{"upi", players(2)}, {"gdt", "x"}, {"lc", 5}}}});
+}
+
+TEST_F(LiengMatchTest, AHiddenNameStageShowsEveryOtherPlayerUnderTheDefaultNick) {
+    hiddennames::hide(*host->global, room);
+    startAndDeal(4);
+    const std::vector<hiddennames::Row> rows = {{ME, -1000, "an", "an"},
+                                                {1002, 3000, "u1002", "Tivon"},
+                                                {1003, -500, "u1003", "Tivon"},
+                                                {1004, -1500, "u1004", "Tivon"}};
+    json rd = json::array();
+    for (const auto& r : rows)
+        rd.push_back(std::to_string(static_cast<long long>(r.userId)) + "," +
+                     std::to_string(static_cast<long long>(r.coin)) + ",0,0,0," + r.sent);
+    hiddennames::expectShown(rows, endMatch(true, rd));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "games/HiddenNames.h"
 #include "games/maubinh/view/CompoReviewMatch.h"
 #include "host/board/CompoMatchResult.h"
 #include "kit/events/KickUserEvent.h"
@@ -283,6 +284,24 @@ TEST_F(ViewerRevealTest, AViewerNeverSeesTheOwnResultPanel) {
     loop.advance(3100);
     EXPECT_FALSE(game->notice3Chi_mc()->visible());
     EXPECT_EQ(notice(1), "Ăn 1 chi");
+}
+
+// The result dialog and the match review both name the players.
+TEST_F(MatchRevealTest, AHiddenNameStageShowsEveryOtherPlayerUnderTheDefaultNick) {
+    hiddennames::hide(*host->global, room);
+    const std::vector<hiddennames::Row> rows = {
+        {ME, 200, "an", "an"}, {1002, -150, "B", "Tivon"}, {1003, -50, "C", "Tivon"}};
+    json rd = json::array();
+    for (const auto& r : rows) rd.push_back({r.userId, r.coin, 0, 0, 0, r.sent});
+    endOfMatch(rd, rmi({{ME, 7, "B"}, {1002, -7, "T"}, {1003, 0, ""}}));
+    hiddennames::expectShownInDialog(rows, *host->globalComponents->compoMatchResult());
+    std::map<std::string, std::string> review;
+    std::string where;
+    for (const auto& r : game->compoReviewMatch()->ResultData) {
+        review[std::to_string(static_cast<long long>(r.coin))] = r.nick;
+        where += r.nick + ";";
+    }
+    hiddennames::expectShown(rows, review, "the review " + where);
 }
 
 }  // namespace

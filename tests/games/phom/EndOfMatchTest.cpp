@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "games/HiddenNames.h"
 #include "games/phom/rules/MoreInfo.h"
 #include "games/phom/view/U9LaMovies.h"
 #include "host/api/StringUtils.h"
+#include "host/messages/MatchFlowHandlers.h"
 
 namespace {
 
@@ -192,6 +194,22 @@ TEST_F(EndOfMatchTest, AViewersNextDealClockRunsOnItsOwnPanel) {
     end(rd({"an", "u1002"}), "1001,0,5,0,0,0,0,0,0,0,,,0,0,0,0,1|1002,0,9,0,0,0,0,0,0,0,,,0,0,0,0,2");
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_FALSE(panel(2)->clockRunning());
+}
+
+// Phỏm writes every nick as it came: the host's dialog hides the others.
+TEST_F(EndOfMatchTest, AHiddenNameStageShowsEveryOtherPlayerUnderTheDefaultNick) {
+    hiddennames::hide(*host->global, room);
+    host::EndMatchHandler().handleMessage(
+        {{"suc", true},
+         {"rd", rd({"an", "u1002", "u1003", "u1004"})},
+         {"rmi", "1001,0,5,0,0,0,0,0,0,0,,,0,0,0,0,1|1002,0,40,0,0,0,0,0,0,0,,,0,0,0,0,3|"
+                 "1003,0,20,0,0,0,0,0,0,0,,,0,0,0,0,2|1004,0,60,0,0,0,0,0,1,0,,,0,0,0,0,4"},
+         {"du", 0}});
+    hiddennames::expectShownInDialog({{ME, 500, "an", "an"},
+                                      {1002, -100, "u1002", "Tivon"},
+                                      {1003, -150, "u1003", "Tivon"},
+                                      {1004, -250, "u1004", "Tivon"}},
+                                     *host->globalComponents->compoMatchResult());
 }
 
 }  // namespace

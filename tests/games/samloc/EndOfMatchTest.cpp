@@ -7,6 +7,7 @@
 #include <map>
 
 #include "TableFixture.h"
+#include "games/HiddenNames.h"
 #include "games/samloc/view/CompoBaoSam.h"
 #include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
@@ -180,6 +181,18 @@ TEST_F(EndOfMatchTest, PictureOfTheEndWithTheResultOpen) {
         check.piece("seat " + std::to_string(p), seat(p)->getBoxCards()->Box, "row");
     hosttest::addMatchResult(check, *host);
     check.expectSound("samloc-end-layout");
+}
+
+TEST_F(EndOfMatchTest, AHiddenNameStageShowsEveryOtherPlayerUnderTheDefaultNick) {
+    hiddennames::hide(*host->global, room);
+    dealt(HAND, 1);
+    const std::vector<hiddennames::Row> rows = {
+        {ME, 3000, "an", "an"}, {1002, -2000, "binh", "Tivon"}, {1003, -1000, "chi", "Tivon"}};
+    json rd = json::array();
+    for (const auto& r : rows) rd.push_back(row(r.userId, r.coin, r.sent));
+    const std::string rmi = record(2, {{7, "2"}, {8, "3"}}) + "|" + record(1, {{7, "1"}}) + "|" +
+                            record(3, {{7, "9"}, {8, "4"}});
+    hiddennames::expectShown(rows, end(rd, rmi));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "CardNames.h"
 #include "TableFixture.h"
+#include "games/HiddenNames.h"
 #include "host/board/CompoMatchResult.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 
@@ -103,6 +104,15 @@ TEST_F(ResultTest, TheNextDealClosesTheResultSoTheOwnTurnShows) {
     EXPECT_TRUE(panel(1)->clockRunning());
     // The last result is kept.
     EXPECT_FALSE(result->ResultData.empty());
+}
+
+TEST_F(ResultTest, AHiddenNameStageShowsEveryOtherPlayerUnderTheDefaultNick) {
+    hiddennames::hide(*host->global, room);
+    const std::vector<hiddennames::Row> rows = {
+        {ME, 3000, "an", "an"}, {1002, -1000, "binh", "Tivon"}, {1003, -2000, "chi", "Tivon"}};
+    json rd = json::array();
+    for (const auto& r : rows) rd.push_back(row(r.userId, r.coin, r.sent));
+    hiddennames::expectShown(rows, end(rd, record(1002, {})));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // winner, the win or loss sound, the result dialog 1500 ms later with the host's after-match
 // work, the countdown to the next match, and a next deal that comes before the result step.
 #include "XiToFixture.h"
+#include "games/HiddenNames.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
@@ -187,6 +188,18 @@ TEST_F(XiToEnd, AResultOpenAtTheNextDealClosesAndStaysClosed) {
     loop.advance(10000);
     EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
     EXPECT_TRUE(host->global->isPlaying());
+}
+
+TEST_F(XiToEnd, AHiddenNameStageShowsEveryOtherPlayerUnderTheDefaultNick) {
+    hiddennames::hide(*host->global, room);
+    playToTheEnd();
+    host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(false);
+    end(ME);
+    loop.advance(1600);
+    ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
+    hiddennames::expectShownInDialog(
+        {{ME, 70000, "an", "an"}, {ME + 1, -30000, "u,1002", "Tivon"}, {ME + 2, -40000, "u1003", "Tivon"}},
+        *host->globalComponents->compoMatchResult());
 }
 
 }  // namespace

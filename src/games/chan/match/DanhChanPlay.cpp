@@ -109,9 +109,9 @@ void DanhChanPlay::showLog(const std::string& text) {
 
 std::string DanhChanPlay::checkNickName(double userId, const std::string& nickName,
                                         int playerNo) const {
-    if (services_.board.isVongGiauMat() && !runtime::wire::sameId(userId, myUserId()))
-        return std::string(host::IBoard::defaultNickName) + "_" + std::to_string(playerNo);
-    return nickName;
+    // Hidden players stay apart by their player number.
+    return services_.board.shownNick(nickName, runtime::wire::sameId(userId, myUserId()),
+                                     "_" + std::to_string(playerNo));
 }
 
 // --- the card style ---

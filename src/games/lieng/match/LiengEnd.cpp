@@ -37,8 +37,8 @@ std::string LiengMatch::endOfMatch(const nlohmann::json& rd, const std::string& 
     table_.boxTo->moveOut();
     table_.hideAllClock();
     StopSoundCountDown();
-    const auto result = LiengResultText::build(rd, endMatch, s && services().board.isVongGiauMat(),
-                                               table_.myId(), host::IBoard::defaultNickName);
+    const auto result =
+        LiengResultText::build(rd, endMatch, s ? &services().board : nullptr, table_.myId());
     listResultUser = result.listResultUser;
     resultMatchInfo = result.text;
     if (live) {

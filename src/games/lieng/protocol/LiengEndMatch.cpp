@@ -148,13 +148,12 @@ std::vector<LiengResultText::Row> LiengResultText::rows(const nlohmann::json& rd
 }
 
 LiengResultText LiengResultText::build(const nlohmann::json& rd, const LiengEndMatch& end,
-                                       bool hiddenNames, double myUserId,
-                                       const std::string& hiddenNick) {
+                                       const host::IBoard* board, double myUserId) {
     LiengResultText out;
     std::vector<std::string> texts;
     std::vector<double> keys;
     for (const auto& row : rows(rd)) {
-        const std::string nick = hiddenNames && row.userId != myUserId ? hiddenNick : row.nick;
+        const std::string nick = board ? board->shownNick(row.nick, row.userId == myUserId) : row.nick;
         const auto info =
             LiengEndMatch::getMoreInfoByUserID(end.moreInfoUser, wire::numberText(row.userId));
         const MoreInfo record = info.value_or(MoreInfo{});

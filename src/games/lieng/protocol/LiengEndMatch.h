@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/api/IBoard.h"
+
 namespace lieng {
 
 // One player's record of the end-of-match text: user id, player number, stack after the match,
@@ -79,10 +81,10 @@ struct LiengResultText {
     std::string text;                         // rows joined by ";", largest gain first
     std::vector<std::string> listResultUser;  // "pn,gain,hand type" per "rd" row, in its order
 
-    // In a hidden-name stage every nick but the own one is the default nick. A row without its
-    // record gets an empty hand text and cards. Nicks cannot break the delimiters.
+    // Nicks are shown as the board shows them (none: as they came). A row without its record
+    // gets an empty hand text and cards. Nicks cannot break the delimiters.
     static LiengResultText build(const nlohmann::json& rd, const LiengEndMatch& end,
-                                 bool hiddenNames, double myUserId, const std::string& hiddenNick);
+                                 const host::IBoard* board, double myUserId);
     // Rows ordered by their keys (as numbers; equal keys keep their order), joined by ";".
     static std::string arrangeReturnStringForMark(const std::vector<std::string>& rows,
                                                   std::vector<double> keys, bool descending);

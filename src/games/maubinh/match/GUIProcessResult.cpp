@@ -54,7 +54,10 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
                 break;
             }
         // A row without its record keeps its coins, with no chi text and a hidden hand.
-        ReviewRow review{nick, coin == coin ? coin : 0, record ? record->numChi : 0,
+        // The review shows the players as the table does; the result text keeps the nicks, the
+        // host's dialog hides them itself.
+        ReviewRow review{services_.board.shownNick(nick, userId == gameMovie.myId()),
+                         coin == coin ? coin : 0, record ? record->numChi : 0,
                          record && record->isAlreadyBinh ? record->listCards : listCardUp,
                          gameMovie.BoBaiID, record ? record->binhStatus : ""};
         reviewRows.push_back(review);

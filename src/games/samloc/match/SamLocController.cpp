@@ -637,11 +637,9 @@ std::string SamLocController::updateInterfaceWhenEndMatchAndGetResultString(
     const auto me = session ? services_.session.Me() : nullptr;
     const double myId = me ? me->getId() : (session ? services_.session.myUserId() : wire::NaN);
     const SamLocTexts& t = gameConfig_;
-    const bool hidden = session && services_.board.isVongGiauMat();
     std::vector<std::pair<int, std::string>> lines;  // rank (-1: none known), line
     for (const auto& r : list) {
-        std::string nick = r.nick;
-        if (hidden && r.uid != myId) nick = host::IBoard::defaultNickName;
+        const std::string nick = session ? services_.board.shownNick(r.nick, r.uid == myId) : r.nick;
         const std::string note = r.info ? r.info->getMyMoreInfo(outcome_, t) : "";
         lines.push_back({r.info ? r.info->winRank : -1,
                          field(nick) + "," + idText(r.coin) + "," + field(note)});

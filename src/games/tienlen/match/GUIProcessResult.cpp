@@ -109,7 +109,7 @@ std::string GUIProcess::buildRows(const nlohmann::json& rd, const std::string& r
             }
         }
         if (info.haveSubCoinUser && isLuatTLMN41 && g) coin += services.settings.betCoin();
-        if (g && services.board.isVongGiauMat() && uid != myId) nick = host::IBoard::defaultNickName;
+        if (g) nick = services.board.shownNick(nick, uid == myId);
         std::string text = safeNick(nick) + "," + host::StringUtils::text(coin) + ",";
         if (live || !isReconnect)
             if (auto panel = getCompoUserInfoPlayByPlayerNo(info.playerNo))
