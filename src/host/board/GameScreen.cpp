@@ -92,6 +92,9 @@ void GameScreen::build() {
 
     notice_MC_ = std::make_shared<runtime::Sprite>();
     notice_MC_->setName("notice_MC");
+    // A passing word: presses reach what lies under it (a seat to sit at).
+    notice_MC_->setMouseEnabled(false);
+    notice_MC_->setMouseChildren(false);
     auto background = std::make_shared<runtime::Sprite>();
     background->setName("background");
     widgets::box(*background, 0, 0, 500, 95, 0x0B1A33, 0.85, 24);

@@ -42,9 +42,13 @@ DanhChanPlay::DanhChanPlay(const host::GameServices& services, DisplayController
     dealRandom = [engine = std::mt19937(std::random_device{}())]() mutable {
         return std::uniform_real_distribution<double>(0, 1)(engine);
     };
+    matchStarts_ = services.events.listen(host::IMatchState::MATCH_STARTS, [this](runtime::Event&) {
+        if (auto* popup = table_.compoMatchResultIfAny()) popup->setVisible(false);
+    });
 }
 
 DanhChanPlay::~DanhChanPlay() {
+    matchStarts_.remove();
     // Nothing the table still holds calls into a match that is gone.
     table_.pending().cancelAll();
     if (table_.built()) {

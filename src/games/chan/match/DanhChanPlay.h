@@ -218,6 +218,8 @@ class DanhChanPlay : public PlayMoveListener,
     bool boU() const { return hasRuleBoU(); }
 
     host::GameServices services_;
+    // The last result gives way when the next match starts.
+    runtime::ListenerHandle matchStarts_;
     DisplayController& table_;
     DanhChanRequests requests_;
     int dealDealer_ = 0;
