@@ -9,6 +9,7 @@
 #include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/table/SeatTable.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
@@ -57,16 +58,7 @@ void LiengMatch::fillPanel(SeatPanel& panel, const sorv::UserPtr& user) {
     panel.setVisible(true);
     panel.setAvatar((s ? services().session.avatarPath() : std::string()) + info.emotionPath());
     if (!(s && services().match.isPlaying())) panel.setCoin(0);
-    panel.setIsOwner(info.isRoomOwner());
-    panel.Level = info.levelUser();
-    panel.setNickName(info.nickName().value_or(user->getName()));
-    panel.Sex = info.genderString();
-    panel.UserType = info.userKind();
-    panel.UserId = user->getId();
-    panel.BangName = info.assName().value_or("");
-    panel.LevelBang = info.levelName().value_or("");
-    panel.IsBangChu = info.isAssOwner();
-    panel.PositionSeat = info.position();
+    games::showProfile(panel, user);
     const auto* record = mainBoard.getUserById(user->getId());
     panel.setNoPlayer(record && record->isAvailable ? record->playerNo : 0);
     const bool me = s && wire::sameId(user->getId(), table_.myId());

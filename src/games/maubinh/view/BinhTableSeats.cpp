@@ -49,17 +49,8 @@ void BinhTable::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user,
     const host::UserInfo info(user);
     panel.setAvatar((hasSession() ? session.avatarPath() : std::string()) + info.emotionPath());
     panel.setCoin(info.coin());
-    panel.setIsOwner(info.isRoomOwner());
-    panel.Level = info.levelUser();
-    panel.setNickName(info.nickName().value_or(user->getName()));
-    panel.Sex = info.genderString();
+    games::showProfile(panel, user);
     panel.setNoPlayer(playerNoOf ? playerNoOf(user->getId()) : 0);
-    panel.UserType = info.userKind();
-    panel.UserId = user->getId();
-    panel.BangName = info.assName().value_or("");
-    panel.LevelBang = info.levelName().value_or("");
-    panel.IsBangChu = info.isAssOwner();
-    panel.PositionSeat = info.position();
     const bool me = hasSession() && myId() == user->getId();
     panel.setIsMe(me);
     if (me) panel.Expand();

@@ -153,22 +153,27 @@ std::shared_ptr<host::SeatPanel> SeatTable::makePanel(int position) {
     return panel;
 }
 
-void SeatTable::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, bool availableOnly) {
+void showProfile(host::SeatPanel& panel, const sorv::UserPtr& user) {
     const host::UserInfo info(user);
-    const auto me = services().session.Me();
-    panel.setAvatar(services().session.avatarPath() + info.emotionPath());
-    panel.setCoin(panelCoin(panel, user));
     panel.Level = info.levelUser();
     panel.setNickName(info.nickName().value_or(user->getName()));
     panel.Sex = info.genderString();
     panel.setIsOwner(info.isRoomOwner());
-    panel.setNoPlayer(playerNoOf(user->getId(), availableOnly));
     panel.UserType = info.userKind();
     panel.UserId = user->getId();
     panel.PositionSeat = info.position();
     panel.BangName = info.assName().value_or("");
     panel.LevelBang = info.levelName().value_or("");
     panel.IsBangChu = info.isAssOwner();
+}
+
+void SeatTable::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, bool availableOnly) {
+    const host::UserInfo info(user);
+    const auto me = services().session.Me();
+    panel.setAvatar(services().session.avatarPath() + info.emotionPath());
+    panel.setCoin(panelCoin(panel, user));
+    showProfile(panel, user);
+    panel.setNoPlayer(playerNoOf(user->getId(), availableOnly));
     panel.setIsMe(me && me->getId() == user->getId());
     if (!panel.IsMe()) panel.Expand();
 }

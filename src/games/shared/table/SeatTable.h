@@ -20,6 +20,10 @@ class SeatPanel;
 
 namespace games {
 
+// Who sits in a seat panel, from the user's record: nick, level, sex, kind, id, guild, seat and
+// board ownership. Avatar, coin, player number and whether it is the local user are the table's.
+void showProfile(host::SeatPanel& panel, const sorv::UserPtr& user);
+
 // Where a table puts its seats: points of the 1280 x 720 design grid by seat index (1 the
 // local seat at the bottom, then around the table; four seats 2 right, 3 top, 4 left) in the
 // modern and in the classic layout. Index 0 is not used; five seats at most.
