@@ -10,22 +10,14 @@
 #include "sorv/SorvClient.h"
 #include "sorv/SorvFixture.h"
 #include "support/GameServer.h"
+#include "support/SocketOutbox.h"
 
 using lieng::LiengRequests;
 using nlohmann::json;
 
 namespace {
 
-// What the host's outbox does with a move: the socket client's default socket, if it is open.
-struct SocketOutbox : host::IOutbox {
-    bool send(const std::string& command, json content) override {
-        return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
-                                       sorv::RequestCommand(command, std::move(content)));
-    }
-    void sendExtCommandRequest() override {}
-    runtime::ListenerHandle onConnectionClosed(std::function<void()>) override { return {}; }
-    void trace(const std::string&) override {}
-};
+using support::SocketOutbox;
 
 // The client connected to a loopback game server; what reaches the server is what was sent.
 class LiengRequestsTest : public sorvtest::SorvFixture {

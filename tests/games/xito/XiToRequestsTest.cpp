@@ -11,22 +11,14 @@
 #include "sorv/SorvClient.h"
 #include "sorv/SorvFixture.h"
 #include "support/GameServer.h"
+#include "support/SocketOutbox.h"
 
 using nlohmann::json;
 using xito::XiToRequests;
 
 namespace {
 
-// What the host's outbox does with a move: the socket client's default socket, if it is open.
-struct SocketOutbox : host::IOutbox {
-    bool send(const std::string& command, json content) override {
-        return sorv::SF::socket && sorv::SF::socket->sendRequestIfConnected(
-                                       sorv::RequestCommand(command, std::move(content)));
-    }
-    void sendExtCommandRequest() override {}
-    runtime::ListenerHandle onConnectionClosed(std::function<void()>) override { return {}; }
-    void trace(const std::string&) override {}
-};
+using support::SocketOutbox;
 
 class XiToRequestsTest : public sorvtest::SorvFixture {
   protected:
