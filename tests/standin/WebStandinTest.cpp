@@ -633,20 +633,32 @@ TEST_F(WebStandinTest, CardsTransfersAndTheProfileChangeTheAccount) {
     EXPECT_EQ(me["phone"], "0900000001");
 }
 
-TEST(WebStandinProgram, HelpPrintsTheUsageAndStartsNothing) {
-    const auto program = runtime::paths::programDir() / "vtola-standin-web";
-    // A server that started anyway is stopped by the time-out, which fails the test.
-    FILE* out = ::popen(("timeout 20 " + program.string() + " --help 2>&1").c_str(), "r");
-    ASSERT_TRUE(out);
-    std::string text;
-    char buffer[512];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, out))
-        text.append(buffer, n);
-    const int status = ::pclose(out);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
-    EXPECT_NE(text.find("Usage: vtola-standin-web"), std::string::npos) << text;
-    EXPECT_EQ(text.find("serving"), std::string::npos) << text;
+// Both stand-in programs: the help option prints the usage and the help line and starts
+// nothing; any other argument is refused with the usage.
+TEST(StandinPrograms, HelpPrintsTheUsageAndAStrayArgumentIsRefused) {
+    const struct {
+        const char* program;
+        const char* args;
+        int status;
+    } cases[] = {{"vtola-standin-web", "--help", 0},  {"vtola-standin-web", "serve", 2},
+                 {"vtola-standin-game", "-h", 0},     {"vtola-standin-game", "--help x", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args);
+        const auto program = runtime::paths::programDir() / c.program;
+        // A server that started anyway is stopped by the time-out, which fails the test.
+        FILE* out = ::popen(("timeout 20 " + program.string() + " " + c.args + " 2>&1").c_str(), "r");
+        ASSERT_TRUE(out);
+        std::string text;
+        char buffer[512];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, out))
+            text.append(buffer, n);
+        const int status = ::pclose(out);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << text;
+        EXPECT_EQ(text.rfind(std::string("Usage: ") + c.program + "\n", 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with("  -h, --help  print this and end\n")) << text;
+        EXPECT_EQ(text.find("serving"), std::string::npos) << text;
+    }
 }
 
 }  // namespace
