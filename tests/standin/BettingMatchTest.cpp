@@ -16,15 +16,15 @@ namespace {
 struct BettingGame {
     const char* name;
     int id;
-    int call, raise, check, fold;
+    int call, raise, check, fold, showHand;
     // The deck's front for three players: player 1 the weakest hand, player 2 the strongest.
     std::vector<int> front;
 };
 
 // Card ids: 4 × (value − 2) + suit − 1, the aces 48 to 51.
-const BettingGame kLieng{"Lieng", 200, 2, 4, 5, 6, {3, 7, 12, 0, 1, 2, 36, 40, 44}};
+const BettingGame kLieng{"Lieng", 200, 2, 4, 5, 6, 8, {3, 7, 12, 0, 1, 2, 36, 40, 44}};
 // Dealt a card a player at a time: player 1 2-3-4-6-7, player 2 four aces, player 3 K high.
-const BettingGame kXiTo{"XiTo", 42, 1, 3, 4, 5, {0, 48, 20, 5, 49, 25, 10, 50, 34, 17, 51, 39, 22, 44, 45}};
+const BettingGame kXiTo{"XiTo", 42, 1, 3, 4, 5, 29, {0, 48, 20, 5, 49, 25, 10, 50, 34, 17, 51, 39, 22, 44, 45}};
 
 void PrintTo(const BettingGame& g, std::ostream* out) {
     *out << g.name;
@@ -195,6 +195,25 @@ TEST_P(BettingEngines, AStackNeverHoldsMoreThanTheGoldAndAMatchHoldsTheStackItPl
     EXPECT_DOUBLE_EQ(host.users[1].coin, 0);
     EXPECT_DOUBLE_EQ(host.coinSum(), sum);
     EXPECT_DOUBLE_EQ(host.spendable(2), host.users[2].coin);
+}
+
+// A player asks to show his hand any time in it; one who folded has none to show.
+TEST_P(BettingEngines, AHandIsShownAtTheAskOfAPlayerStillInIt) {
+    seat(3, 100000);
+    for (int64_t id : {1, 2, 3}) topUp(id, 10000);
+    start(3);
+    ASSERT_NO_FATAL_FAILURE(toTheFirstTurn());
+    move(idOf(toAct()), game().raise, {{"rac", 1000}});  // the next one owes, and may fold
+    const int64_t folder = idOf(toAct());
+    move(folder, game().fold);
+    ASSERT_NE(toAct(), 0);
+    ASSERT_NE(idOf(toAct()), folder);
+    const int64_t waiting = 6 - folder - idOf(toAct());  // still in, not on turn
+    move(folder, game().showHand);
+    move(waiting, game().showHand);
+    EXPECT_FALSE(player(folder)["showsCards"].get<bool>());
+    EXPECT_TRUE(player(waiting)["showsCards"].get<bool>());
+    EXPECT_TRUE(host.boardOf(game().showHand).empty()) << "kept until the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(LiengAndXiTo, BettingEngines, ::testing::Values(kLieng, kXiTo),

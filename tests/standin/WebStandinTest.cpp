@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FileText.h"
 #include "GameStandinFixture.h"
@@ -164,6 +167,75 @@ TEST_F(WebStandinTest, ServesTheConfigurationTextsAndNothingElseOfItsData) {
         const Reply reply = get(c.name);
         EXPECT_EQ(reply.status == 200, c.served) << reply.status;
         EXPECT_EQ(reply.body.find("123456"), std::string::npos);
+    }
+}
+
+// Every page of the portal, at its address, is one whole document: the frame's head with the
+// page's own title, styles and scripts after the frame's styles (so they win), then the body.
+TEST_F(WebStandinTest, EveryPageIsTheFrameAroundItsOwnParts) {
+    const auto data = std::filesystem::path(VTOLA_SOURCE_DIR) / "tools" / "standin" / "data" / "web";
+    std::vector<std::pair<std::string, std::string>> pages = {{"livechat", "livechat.html"},
+                                                              {"vi-ngan-hang", "vinganhang.html"}};
+    for (const auto& file : std::filesystem::directory_iterator(data / "pages"))
+        pages.push_back({"pages/" + file.path().filename().string(), file.path().filename().string()});
+    ASSERT_GT(pages.size(), 2u);
+    for (const auto& [address, file] : pages) {
+        SCOPED_TRACE(address);
+        const std::string own = standin::readFile(data / "pages" / file);
+        const std::string body = own.substr(own.find("<body>\n") + 7);
+        const Reply reply = get(address);
+        ASSERT_EQ(reply.status, 200);
+        const std::string& html = reply.body;
+        EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"vi\"><head><meta charset=\"utf-8\">", 0), 0u);
+        const size_t headEnd = html.find("</head>\n<body>\n");
+        ASSERT_NE(headEnd, std::string::npos);
+        const size_t title = html.find("<title>");
+        EXPECT_LT(html.find("</style>"), title) << "the frame's styles come first";
+        EXPECT_LT(title, headEnd);
+        EXPECT_EQ(html.find("<title>", title + 1), std::string::npos);
+        EXPECT_EQ(html.substr(headEnd + 15), body + "</body></html>\n");
+        EXPECT_EQ(html.find("${PAGE_"), std::string::npos);
+    }
+}
+
+// The page's parts are spliced into the frame once, whatever their text says; a page without
+// its "<body>" line, or a frame without its marks, is no page.
+TEST_F(WebStandinTest, APageIsSplicedIntoTheFrameOnce) {
+    const auto data = dir / "web";
+    std::filesystem::create_directories(data / "pages");
+    const auto write = [&](const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    write(data / "pages" / "one.html", "<title>T</title>\n<body>\n<p>${PAGE_HEAD} at ${BASE_URL}</p>\n");
+    write(data / "pages" / "bare.html", "<body>\n<p>B</p>\n");
+    write(data / "pages" / "headless.html", "<title>T</title>\n<p>B</p>\n");
+    const struct {
+        const char* frame;
+        const char* page;
+        std::string served;  // "": not found
+    } cases[] = {
+        {"<head>${PAGE_HEAD}</head><body>${PAGE_BODY}</body>", "one",
+         "<head><title>T</title>\n</head><body><p>${PAGE_HEAD} at BASE</p>\n</body>"},
+        {"<head>${PAGE_HEAD}</head><body>${PAGE_BODY}</body>", "bare", "<head></head><body><p>B</p>\n</body>"},
+        {"<head>${PAGE_HEAD}</head><body>${PAGE_BODY}</body>", "headless", ""},
+        {"<head>${PAGE_HEAD}</head><body></body>", "one", ""},
+        {"<body>${PAGE_BODY}</body><head>${PAGE_HEAD}</head>", "one", ""},
+        {"<head>${PAGE_HEAD}</head><body>${PAGE_BODY}</body>", "missing", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.frame) + " " + c.page);
+        write(data / "page-frame.html", c.frame);
+        standin::WebStandin::Options o;
+        o.dataDir = data;
+        web = std::make_unique<standin::WebStandin>(o);
+        const Reply reply = get(std::string("pages/") + c.page + ".html");
+        std::string expected = c.served;
+        if (const size_t at = expected.find("BASE"); at != std::string::npos)
+            expected.replace(at, 4, web->baseUrl());
+        EXPECT_EQ(reply.status, c.served.empty() ? 404 : 200);
+        if (!c.served.empty()) {
+            EXPECT_EQ(reply.body, expected);
+        }
     }
 }
 
@@ -561,20 +633,32 @@ TEST_F(WebStandinTest, CardsTransfersAndTheProfileChangeTheAccount) {
     EXPECT_EQ(me["phone"], "0900000001");
 }
 
-TEST(WebStandinProgram, HelpPrintsTheUsageAndStartsNothing) {
-    const auto program = runtime::paths::programDir() / "vtola-standin-web";
-    // A server that started anyway is stopped by the time-out, which fails the test.
-    FILE* out = ::popen(("timeout 20 " + program.string() + " --help 2>&1").c_str(), "r");
-    ASSERT_TRUE(out);
-    std::string text;
-    char buffer[512];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, out))
-        text.append(buffer, n);
-    const int status = ::pclose(out);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
-    EXPECT_NE(text.find("Usage: vtola-standin-web"), std::string::npos) << text;
-    EXPECT_EQ(text.find("serving"), std::string::npos) << text;
+// Both stand-in programs: the help option prints the usage and the help line and starts
+// nothing; any other argument is refused with the usage.
+TEST(StandinPrograms, HelpPrintsTheUsageAndAStrayArgumentIsRefused) {
+    const struct {
+        const char* program;
+        const char* args;
+        int status;
+    } cases[] = {{"vtola-standin-web", "--help", 0},  {"vtola-standin-web", "serve", 2},
+                 {"vtola-standin-game", "-h", 0},     {"vtola-standin-game", "--help x", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args);
+        const auto program = runtime::paths::programDir() / c.program;
+        // A server that started anyway is stopped by the time-out, which fails the test.
+        FILE* out = ::popen(("timeout 20 " + program.string() + " " + c.args + " 2>&1").c_str(), "r");
+        ASSERT_TRUE(out);
+        std::string text;
+        char buffer[512];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, out))
+            text.append(buffer, n);
+        const int status = ::pclose(out);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << text;
+        EXPECT_EQ(text.rfind(std::string("Usage: ") + c.program + "\n", 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with("  -h, --help  print this and end\n")) << text;
+        EXPECT_EQ(text.find("serving"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

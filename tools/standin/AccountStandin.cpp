@@ -290,6 +290,16 @@ std::string AccountStandin::login(const WebStandin::Request& r) const {
     return reply.dump();
 }
 
+nlohmann::json AccountStandin::added(int firstUid, const std::string& nick, const std::string& email,
+                                     const std::string& password) {
+    ++serial_;
+    const json record = newRecord(firstUid + serial_, nick, email, serial_);
+    changed_[nick] = {password, record, {}, {}};
+    changed_[nick].data.erase("token");
+    share();
+    return record;
+}
+
 std::string AccountStandin::answer(const WebStandin::Request& r) {
     const std::string& api = r.apiName;
     if (api == "login_v3") return login(r);
@@ -313,24 +323,14 @@ std::string AccountStandin::answer(const WebStandin::Request& r) {
         const std::string pass = fromByteString(r.field("pass"));
         if (nick.empty() || pass.empty()) return failure("Thiếu tên nick hoặc mật khẩu.");
         if (accounts().count(nick)) return failure("Tên nick đã có người dùng.");
-        ++serial_;
-        const json record = newRecord(5000 + serial_, nick, "", serial_);
-        changed_[nick] = {pass, record, {}, {}};
-        changed_[nick].data.erase("token");
-        share();
-        return success(record);
+        return success(added(5000, nick, "", pass));
     }
     if (api == "checknick_v2") {
         const std::string nick = unescape(r.field("nick"));
         const std::string email = unescape(r.field("email"));
         if (r.field("auth").empty()) return failure("Phiên đăng nhập không hợp lệ.");
         if (nick.empty() || accounts().count(nick)) return failure("Tên nick đã có người dùng.");
-        ++serial_;
-        const json record = newRecord(6000 + serial_, nick, email, serial_);
-        changed_[nick] = {"", record, {}, {}};
-        changed_[nick].data.erase("token");
-        share();
-        return success(record);
+        return success(added(6000, nick, email, ""));
     }
     if (api == "changepass") {
         const std::string nick = unescape(r.field("email"));

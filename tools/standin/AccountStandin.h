@@ -61,6 +61,9 @@ class AccountStandin {
     std::map<std::string, Account> accounts() const;
     std::string login(const WebStandin::Request& request) const;
     void share() const;
+    // A new account, shared at once: its login record (user ids from firstUid on) with no token.
+    nlohmann::json added(int firstUid, const std::string& nick, const std::string& email,
+                         const std::string& password);
 
     std::filesystem::path file_;
     std::filesystem::path sharedFile_;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace standin {
 
@@ -62,6 +63,13 @@ struct OAuthStandin::Impl {
     int failToken = 0;
     int failProfile = 0;
 
+    // A failure asked for answers the next request once.
+    static bool failedOnce(int& status, httplib::Response& res) {
+        if (!status) return false;
+        res.status = std::exchange(status, 0);
+        return true;
+    }
+
     void authorize(const httplib::Request& req, httplib::Response& res) {
         const std::string redirect = req.get_param_value("redirect_uri");
         const std::string state = req.get_param_value("state");
@@ -99,11 +107,7 @@ struct OAuthStandin::Impl {
 
     void token(const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(mutex);
-        if (failToken) {
-            res.status = failToken;
-            failToken = 0;
-            return;
-        }
+        if (failedOnce(failToken, res)) return;
         const std::string code = req.get_param_value("code");
         auto issued = codes.find(code);
         if (req.get_param_value("client_id") != options.clientId ||
@@ -122,11 +126,7 @@ struct OAuthStandin::Impl {
 
     void profile(const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(mutex);
-        if (failProfile) {
-            res.status = failProfile;
-            failProfile = 0;
-            return;
-        }
+        if (failedOnce(failProfile, res)) return;
         if (!tokens.count(req.get_param_value("access_token")))
             return refuse(res, 401, "invalid_token");
         res.set_content("{\"displayName\":\"Người chơi\",\"emails\":[{\"value\":\"" +

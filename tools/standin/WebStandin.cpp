@@ -66,6 +66,24 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
     }
 }
 
+// A page file holds the page's own head elements (its title, styles and scripts), a line
+// "<body>", then its body; the frame holds what every page has, with "${PAGE_HEAD}" and
+// "${PAGE_BODY}" where the page's parts go. "" when either file is missing or not of that form.
+std::string framedPage(const std::string& frame, const std::string& page) {
+    static const std::string headMark = "${PAGE_HEAD}", bodyMark = "${PAGE_BODY}";
+    const size_t head = frame.find(headMark), body = frame.find(bodyMark);
+    const std::string split = "<body>\n";
+    const size_t at = page.starts_with(split) ? 0 : page.find("\n" + split);
+    if (head == std::string::npos || body == std::string::npos || head > body ||
+        at == std::string::npos)
+        return {};
+    const size_t bodyAt = at == 0 ? split.size() : at + 1 + split.size();
+    // Spliced once: a page's own text is never read for the marks.
+    return frame.substr(0, head) + page.substr(0, at == 0 ? 0 : at + 1) +
+           frame.substr(head + headMark.size(), body - head - headMark.size()) + page.substr(bodyAt) +
+           frame.substr(body + bodyMark.size());
+}
+
 std::string statusReply(int status, const std::string& message) {
     return "{\"status\":" + std::to_string(status) + ",\"message\":\"" + message +
            "\",\"data\":[]}";
@@ -151,9 +169,11 @@ struct WebStandin::Impl {
     // token a renewal renews.
     int64_t loggedIn(const std::string& body, const Request& r) const;
 
-    // A page of the portal for the client's web view: data/pages/<file>.
+    // A page of the portal for the client's web view: data/pages/<file> in the one frame the
+    // pages share (data/page-frame.html).
     void servePage(const std::string& file, httplib::Response& res) {
-        std::string page = readFile(options.dataDir / "pages" / file);
+        std::string page = framedPage(readFile(options.dataDir / "page-frame.html"),
+                                      readFile(options.dataDir / "pages" / file));
         if (page.empty()) {
             res.status = 404;
             res.set_content("not found", "text/plain");

@@ -34,7 +34,8 @@ namespace standin {
 // The portal's players, guilds, friends, messages, articles and gold are WebStandinPortal's
 // (portal.json of the data folder), for the account whose login token signed the command.
 // GET /pages/<name>.html serves pages/<name>.html of the data folder, the portal's web pages
-// for the client's web view, with "${BASE_URL}" replaced as above. The sign-in service of
+// for the client's web view, in the frame they share (page-frame.html of the data folder:
+// what every page's head holds, and its body's end), with "${BASE_URL}" replaced as above. The sign-in service of
 // the Google login answers beside them (OAuthStandin.h).
 class WebStandin {
   public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "runtime/net/WireValue.h"
 
@@ -79,6 +80,34 @@ bool BettingMatch::holdTopUp(int64_t userId, const Json& c) {
     if (host_.user(userId) && room_.seatOf(userId) > 0)
         heldTopUps_[userId] += std::max(0.0, wire::numberFromAny(c, "dtc"));
     return true;
+}
+
+bool BettingMatch::holdShowHand(BettingPlayer& p, int cmd) {
+    if (cmd != game_.showHand) return false;
+    if (!engine()->folded(p.no)) p.showsCards = true;
+    return true;
+}
+
+std::optional<std::pair<BettingMatch::Act, int64_t>> BettingMatch::legalMove(const Json& c) const {
+    const int cmd = wire::int32Wrapped(wire::member(c, "cmd"));
+    const std::optional<Act> a = cmd == game_.call    ? Act::Call
+                                 : cmd == game_.raise ? Act::Raise
+                                 : cmd == game_.check ? Act::Check
+                                 : cmd == game_.fold  ? std::optional(Act::Fold)
+                                                      : std::nullopt;
+    if (!a) return std::nullopt;
+    const auto raise = *a == Act::Raise ? raiseOf(c) : std::optional<int64_t>(0);
+    if ((*a == Act::Raise && !startTimeOf(c)) || !raise || !engine()->isLegal(*a, *raise))
+        return std::nullopt;
+    return std::pair{*a, *raise};
+}
+
+BettingPlayer* BettingMatch::leaving(int64_t userId) {
+    BettingPlayer* p = playerOf(userId);
+    if (!p || p->left || !running_) return nullptr;
+    p->left = true;
+    heldTopUps_.erase(userId);
+    return p;
 }
 
 std::optional<int64_t> BettingMatch::raiseOf(const Json& c) {
@@ -172,7 +201,17 @@ std::vector<double> BettingMatch::settle() {
     return gains;
 }
 
-void BettingMatch::topUpsAfterTheEnd() {
+void BettingMatch::sendRoundEnd(const std::vector<betting::BettingEngine::Refund>& refunds) {
+    for (const auto& r : refunds)
+        host_.sendMoveToBoard(room_, {{"cmd", RETURN_COIN}, {"pn", r.playerNo}, {"c", amount(double(r.amount))}});
+    host_.sendMoveToBoard(room_, {{"cmd", LIST_COIN_GROUP}, {"gdt", potList()}});
+}
+
+void BettingMatch::endWith(const Json& rd, const std::string& rmi) {
+    running_ = false;
+    room_.lastResult = {{"rd", rd}, {"rmi", rmi}};
+    host_.matchEnded(room_, {{"suc", true}, {"rd", rd}, {"rmi", rmi}, {"du", room_.owner}});
+    // Now that the stacks are settled.
     const auto held = std::exchange(heldTopUps_, {});
     for (const auto& [id, wanted] : held) topUpStack(game_, host_, room_, id, wanted);
 }

@@ -2,14 +2,16 @@
 
 // What the two betting games of the stand-in (Liêng, Xì tố) play alike on the shared betting
 // engine: the table stacks a player tops up from his gold and brings to a match, never more
-// than the gold behind them; who can cover the bet; the raise a client names, judged before it
-// is taken as a number; the turns' messages and clocks; the pots; and the coins a match moves,
-// settled at its end on the accounts, also of players whose sessions ended meanwhile.
+// than the gold behind them; who can cover the bet; the moves a client asks (a raise judged
+// before it is taken as a number), the hand he asks to show, his leave; the turns' messages and
+// clocks; a round's end and the pots; and the coins a match moves, settled at its end on the
+// accounts, also of players whose sessions ended meanwhile.
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CardMatch.h"
@@ -19,8 +21,8 @@ namespace standin {
 
 // What tells one betting game from the other here.
 struct BettingGame {
-    // Command ids of the moves and of a top-up.
-    int call, raise, check, fold, topUp;
+    // Command ids of the moves, of a top-up and of asking to show the hand at the end.
+    int call, raise, check, fold, topUp, showHand;
     // What a call puts in, and a fold leaves owed, goes under this key.
     const char* chipsKey;
     // Top-ups, and the stacks computer players bring, are whole multiples of it.
@@ -57,6 +59,8 @@ class BettingMatch : public CardMatch<BettingPlayer> {
   protected:
     static constexpr double TURN_GRACE_MS = 1500;
     static constexpr int BACK = 52;
+    // Command ids the two games give alike.
+    static constexpr int LIST_COIN_GROUP = 23, RETURN_COIN = 24, USER_LEAVE = 50;
 
     // None until the match has started.
     virtual const betting::BettingEngine* engine() const = 0;
@@ -74,10 +78,19 @@ class BettingMatch : public CardMatch<BettingPlayer> {
     std::vector<int64_t> admit(const std::vector<int64_t>& seated);
     // A top-up asked during the match is made at its end; whether the command was one.
     bool holdTopUp(int64_t userId, const Json& c);
+    // Asked any time in the hand by a player still in it: the hand shows at the end, should the
+    // others all fold. Whether the command was the ask.
+    bool holdShowHand(BettingPlayer& p, int cmd);
     // The raise a command names: a whole number of chips; none for anything else.
     static std::optional<int64_t> raiseOf(const Json& c);
     // A command names this match's start time, or none.
     bool startTimeOf(const Json& c) const;
+    // The move a command of the player to act asks, when it is one he may make now (a raise
+    // names its amount and the match's start time); none otherwise.
+    std::optional<std::pair<Act, int64_t>> legalMove(const Json& c) const;
+    // A player of the running match leaves it: he is marked, and his top-up is not made. None
+    // when he is not in it (any more).
+    BettingPlayer* leaving(int64_t userId);
 
     Json turnMessage(int pn, Act act, int64_t chips, int np, int nac, int64_t toCall) const;
     // A computer acts after its thinking time; a person whose clock runs out checks when he
@@ -94,8 +107,11 @@ class BettingMatch : public CardMatch<BettingPlayer> {
     // The end's coins: each player's stack less the one he brought goes to his account, and the
     // stacks stay at the board (a leaver's is gone). The changes, in player order.
     std::vector<double> settle();
-    // After the end: the top-ups asked for during the match.
-    void topUpsAfterTheEnd();
+    // A round's end as everybody is told it: the uncalled chips back, then the pots.
+    void sendRoundEnd(const std::vector<betting::BettingEngine::Refund>& refunds);
+    // The match ends with its result (the rows, the result text), which is kept for whoever
+    // comes back; then the top-ups asked for during the match are made.
+    void endWith(const Json& rd, const std::string& rmi);
 
     const BettingGame& game_;
     std::map<int64_t, double> heldTopUps_;

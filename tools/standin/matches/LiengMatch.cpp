@@ -19,13 +19,11 @@ namespace {
 using betting::BettingEngine;
 
 // Command ids of the game's "g" and "pm".
-enum Command : int {
-    START_GAME = 0, RAND_CARD = 1, LAT_TAY = 8, LIST_COIN_GROUP = 23, RETURN_COIN = 24,
-    OPEN_CARD_FAKE = 30, USER_LEAVE = 50,
-};
+enum Command : int { START_GAME = 0, RAND_CARD = 1, OPEN_CARD_FAKE = 30 };
 
 // Any top-up the gold holds, in whole coins; the game's moves.
-const BettingGame kLieng{.call = 2, .raise = 4, .check = 5, .fold = 6, .topUp = 28, .chipsKey = "cc",
+const BettingGame kLieng{.call = 2, .raise = 4, .check = 5, .fold = 6, .topUp = 28, .showHand = 8,
+                         .chipsKey = "cc",
                          .stackUnit = 1,
                          .stackRoom = [](const ServerRoom&, double gold, double stack) { return gold - stack; },
                          .topUpRefused = nullptr};
@@ -85,31 +83,14 @@ class LiengMatch : public BettingMatch {
         const int cmd = wire::int32Wrapped(wire::member(c, "cmd"));
         BettingPlayer* p = playerOf(userId);
         if (!p || !running_ || !dealt_ || p->left) return;
-        if (wire::int32Wrapped(wire::member(c, "pn")) != p->no) return;
-        if (cmd == LAT_TAY) {
-            // Asked any time in the hand: it shows if the others all fold.
-            if (engine_->folded(p->no)) return;
-            p->showsCards = true;
-            return;
-        }
+        if (wire::int32Wrapped(wire::member(c, "pn")) != p->no || holdShowHand(*p, cmd)) return;
         if (p->no != engine_->toAct()) return;
-        if (cmd == kLieng.raise) {
-            const auto raise = raiseOf(c);
-            if (startTimeOf(c) && raise && engine_->isLegal(Act::Raise, *raise)) act(Act::Raise, *raise);
-        } else if (cmd == kLieng.call && engine_->isLegal(Act::Call)) {
-            act(Act::Call, 0);
-        } else if (cmd == kLieng.check && engine_->isLegal(Act::Check)) {
-            act(Act::Check, 0);
-        } else if (cmd == kLieng.fold && engine_->isLegal(Act::Fold)) {
-            act(Act::Fold, 0);
-        }
+        if (const auto move = legalMove(c)) act(move->first, move->second);
     }
 
     void onLeave(int64_t userId) override {
-        BettingPlayer* p = playerOf(userId);
-        if (!p || p->left || !running_) return;
-        p->left = true;
-        heldTopUps_.erase(userId);
+        BettingPlayer* p = leaving(userId);
+        if (!p) return;
         if (!dealt_) {
             // Before the deal the ante stays in the pot; the player takes no turn.
             engine_->leave(p->no);
@@ -257,11 +238,9 @@ class LiengMatch : public BettingMatch {
     void finishRound() {
         stopTimer();
         turnEnds_ = 0;
-        for (const auto& r : engine_->endRound())
-            host_.sendMoveToBoard(room_, {{"cmd", RETURN_COIN}, {"pn", r.playerNo},
-                                          {"c", amount(double(r.amount))}});
+        const auto refunds = engine_->endRound();
         roundClosed_ = true;
-        host_.sendMoveToBoard(room_, {{"cmd", LIST_COIN_GROUP}, {"gdt", potList()}});
+        sendRoundEnd(refunds);
         after(SHOWDOWN_GAP_MS, [this] { endMatch(); });
     }
 
@@ -315,11 +294,7 @@ class LiengMatch : public BettingMatch {
         const std::string rmi = records + "#" + winners + "#0#" + potText + "$" + potWins;
         endShownMs_ =
             double(players_.size()) * REVEAL_SHOWN_MS + double(won.size()) * POT_WIN_SHOWN_MS;
-        running_ = false;
-        room_.lastResult = {{"rd", rd}, {"rmi", rmi}};
-        host_.matchEnded(room_, {{"suc", true}, {"rd", rd}, {"rmi", rmi}, {"du", room_.owner}});
-        // Top-ups asked for during the match, now that the stacks are settled.
-        topUpsAfterTheEnd();
+        endWith(rd, rmi);
     }
 
     static std::string amountText(double v) {

@@ -25,8 +25,8 @@ using xito::XiToLuat;
 
 // Command ids of the game's "g" and "pm".
 enum Command : int {
-    ERROR_MESSAGE = -1, RAND_CARD = 0, LIST_COIN_GROUP = 23, RETURN_COIN = 24, DEAL_NEXT_CARD = 26,
-    LAT_BAI_TAY = 29, USER_LEAVE = 50, END_MATCH = 54, TIME_OUT = 99, GET_GAME_DATA = 105,
+    ERROR_MESSAGE = -1, RAND_CARD = 0, DEAL_NEXT_CARD = 26, END_MATCH = 54, TIME_OUT = 99,
+    GET_GAME_DATA = 105,
 };
 
 XiToLuat::Ticks boardRules(const ServerRoom& room) {
@@ -39,7 +39,8 @@ XiToLuat::Ticks boardRules(const ServerRoom& room) {
 
 // What may go onto a stack: within the gold, and ten bets unless the board lifts the limit, in
 // thousands; the game's moves.
-const BettingGame kXiTo{.call = 1, .raise = 3, .check = 4, .fold = 5, .topUp = 28, .chipsKey = "ucc",
+const BettingGame kXiTo{.call = 1, .raise = 3, .check = 4, .fold = 5, .topUp = 28, .showHand = 29,
+                        .chipsKey = "ucc",
                         .stackUnit = 1000,
                         .stackRoom =
                             [](const ServerRoom& room, double gold, double stack) {
@@ -101,10 +102,7 @@ class XiToServerMatch : public BettingMatch {
         BettingPlayer* p = playerOf(userId);
         if (!p || !running_ || p->left || match_->over()) return;
         const auto& engine = match_->engine();
-        if (cmd == LAT_BAI_TAY) {
-            if (!engine.folded(p->no)) p->showsCards = true;
-            return;
-        }
+        if (holdShowHand(*p, cmd)) return;
         if (cmd == GET_GAME_DATA) {
             Json snapshot = reconnectSnapshot(userId);
             snapshot["cmd"] = GET_GAME_DATA;
@@ -133,24 +131,15 @@ class XiToServerMatch : public BettingMatch {
             act(engine.isLegal(Act::Check) ? Act::Check : Act::Fold, 0);
             return;
         }
-        const Act a = cmd == kXiTo.call    ? Act::Call
-                      : cmd == kXiTo.raise ? Act::Raise
-                      : cmd == kXiTo.check ? Act::Check
-                                           : Act::Fold;
-        const auto raise = a == Act::Raise ? raiseOf(c) : std::optional<int64_t>(0);
-        if ((a == Act::Raise && !startTimeOf(c)) || !raise || !engine.isLegal(a, *raise)) {
+        if (const auto m = legalMove(c))
+            act(m->first, m->second);
+        else
             sendError(host_, userId, "Nước đi không hợp lệ.");
-            return;
-        }
-        act(a, *raise);
     }
 
     void onLeave(int64_t userId) override {
-        BettingPlayer* p = playerOf(userId);
-        if (!p || p->left || !running_) return;
-        p->left = true;
-        heldTopUps_.erase(userId);
-        if (match_->over()) return;
+        BettingPlayer* p = leaving(userId);
+        if (!p || match_->over()) return;
         const int round = match_->round();
         const int toAct = match_->engine().toAct();
         match_->leave(p->no);
@@ -264,12 +253,7 @@ class XiToServerMatch : public BettingMatch {
             const bool last = turnsSent_ + 1 == turns.size() && roundEnds;
             sendTurn(turns[turnsSent_], last);
         }
-        if (roundEnds) {
-            for (const auto& r : match_->refunds())
-                host_.sendMoveToBoard(room_, {{"cmd", RETURN_COIN}, {"pn", r.playerNo},
-                                              {"c", amount(double(r.amount))}});
-            host_.sendMoveToBoard(room_, {{"cmd", LIST_COIN_GROUP}, {"gdt", potList()}});
-        }
+        if (roundEnds) sendRoundEnd(match_->refunds());
         if (match_->over()) {
             endMatch();
             return;
@@ -394,10 +378,7 @@ class XiToServerMatch : public BettingMatch {
         }
         const std::string reveal = lc.empty() ? "{}" : Json{{"lc", lc}, {"lpn", lpn}}.dump();
         const std::string rmi = records + "#" + std::to_string(winnerId) + "#" + reveal;
-        running_ = false;
-        room_.lastResult = {{"rd", rd}, {"rmi", rmi}};
-        host_.matchEnded(room_, {{"suc", true}, {"rd", rd}, {"rmi", rmi}, {"du", room_.owner}});
-        topUpsAfterTheEnd();
+        endWith(rd, rmi);
     }
 
     XiToLuat::Ticks rules_;
