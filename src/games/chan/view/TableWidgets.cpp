@@ -77,7 +77,8 @@ BaiXoeButtons::BaiXoeButtons(const ChanArt& art) {
         return b;
     };
     btnAn = place(TableWidgets::ButtonAn(art), 895, 0);
-    btnChiu = place(TableWidgets::ButtonChiu(art), 1110, 0);
+    // Beside Ăn, clear of the host's menu button in the stage's bottom-right corner.
+    btnChiu = place(TableWidgets::ButtonChiu(art), 1050, 0);
     btnDanh = place(TableWidgets::ButtonDanh(art), 895, -100);
     btnDuoi = place(TableWidgets::ButtonDuoi(art), 170, 0);
     btnTraCua = place(TableWidgets::ButtonTraCua(art), 895, -210);
