@@ -1,6 +1,6 @@
 // Frames of a four-player Chắn table on the software renderer, and the program's resident memory
-// then. A whole frame of each state a player meets: the deal (the twenty dealt cards laid in
-// the fan, the pile), play (a 20-card fanned hand with a card raised on the own turn, full
+// then. A whole frame of each state a player meets: the deal (the stacks the dealer picks the
+// pile from, the seats waiting), play (a 20-card fanned hand with a card raised on the own turn, full
 // discard lanes and eaten rows at every seat, three fans of backs, the turn clock running) and
 // the end with the result open. Then the frames after a typical change in play: a card played
 // from the hand onto the own lane (and taken back for the next frame), a tick of the turn clock.
@@ -40,7 +40,7 @@ json players() {
     return upi;
 }
 
-// The twenty dealt and laid in the fan.
+// Dealt: the stacks out on the table for the dealer to pick the pile from.
 void dealt(DanhChan& game, runtime::Loop& loop, const sorv::RoomPtr& room) {
     room->setVariables(tablebench::vars({{"rules", "1,2,6,3,"}, {"rti", 3}}));
     game.playMove({{"cmd", 0},
