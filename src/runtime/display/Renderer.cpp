@@ -474,9 +474,9 @@ struct Renderer::Impl {
         boundGeometry(op);
         // A pixel more around: room for its picture's half-pixel place.
         op.bounds = {op.bounds.x - 1, op.bounds.y - 1, op.bounds.w + 2, op.bounds.h + 2};
-        const size_t before = ops.size();
+        const size_t noted = ops.size();
         seal(pictureOf(bitmap, false));
-        if (ops.size() == before) return;
+        if (ops.size() < noted) return;  // it touches nothing of the target
         int x = 0, y = 0;
         if (const auto* picture = turnedPicture(bitmap, m, scale, src, x, y))
             becomePicture(ops.back(), *picture, x, y);

@@ -562,3 +562,27 @@ TEST_F(Retained, WhatIsDrawnFromPicturesMadeReadyShowsWhatTheFirstDrawingShowed)
     SDL_DestroyRenderer(secondSdl);
     SDL_FreeSurface(second);
 }
+
+// A turned picture (a card of a fan) held still is drawn from its picture made ready, which a
+// region can cut like any copy: a change beside it inside its box redraws only that change,
+// not the whole box the turned drawing would need.
+TEST_F(Retained, ATurnedPictureHeldStillLetsAChangeBesideItRedrawLittle) {
+    auto glass = std::make_shared<BitmapData>(4, 4, true, 0x80FF0000);
+    auto turned = std::make_shared<Bitmap>(glass);
+    turned->setScaleX(10);
+    turned->setScaleY(10);
+    turned->setRotation(30);  // its box: about x 80..135, y 20..75
+    turned->setX(100);
+    turned->setY(20);
+    root->addChild(turned);
+    auto card = box(0xFFFFFF, 82, 22, 4, 4);  // in that box, off the picture's pixels
+    root->addChild(card);
+    for (int drawing = 1; drawing <= 3; ++drawing)
+        ASSERT_TRUE(frame(true));
+    card->setX(83);
+    ASSERT_TRUE(frame());
+    EXPECT_LT(damagedArea(), 200);
+    card->setX(84);
+    ASSERT_TRUE(frame());
+    EXPECT_LT(damagedArea(), 200);
+}

@@ -431,10 +431,9 @@ void DisplayController::clearTurnPrompt() {
 
 void DisplayController::showGameBackgroud() {
     if (!background_) {
-        background_ = TableWidgets::BackGroundBasic(*art_);
-        const double w = services().screen.surfaceWidth(), ht = services().screen.surfaceHeight();
-        if (background_->width() > 0) background_->setWidth(w);
-        if (background_->height() > 0) background_->setHeight(ht);
+        background_ = TableWidgets::BackGroundBasic(
+            *art_, static_cast<int>(std::lround(services().screen.surfaceWidth())),
+            static_cast<int>(std::lround(services().screen.surfaceHeight())));
         addChildAt(background_, 0);
     }
     background_->setVisible(true);

@@ -4,6 +4,8 @@
 
 #include "games/chan/view/ChanArt.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/text/TextField.h"
 
@@ -50,11 +52,20 @@ std::shared_ptr<runtime::Sprite> TableWidgets::ButtonUGray(const ChanArt& art) {
     return picture;
 }
 
-std::shared_ptr<runtime::Sprite> TableWidgets::BackGroundBasic(const ChanArt& art) {
+std::shared_ptr<runtime::Sprite> TableWidgets::BackGroundBasic(const ChanArt& art, int width,
+                                                               int height) {
     auto picture = std::make_shared<runtime::Sprite>();
     picture->setName("BackGroundBasic");
     picture->setMouseChildren(false);
-    art.draw(R::BG_BANCHOI_IMAGE, *picture);
+    auto felt = art.texture(R::BG_BANCHOI_IMAGE);
+    if (!felt || felt->width() <= 0 || felt->height() <= 0 || width <= 0 || height <= 0)
+        return picture;
+    auto whole = std::make_shared<runtime::BitmapData>(width, height, false, 0xFF000000);
+    const auto stretched = std::make_shared<runtime::Bitmap>(felt, true);
+    runtime::drawInto(*whole, *stretched,
+                      {double(width) / felt->width(), 0, 0, double(height) / felt->height(), 0, 0},
+                      true);
+    picture->addChild(std::make_shared<runtime::Bitmap>(whole));
     return picture;
 }
 
@@ -66,7 +77,8 @@ BaiXoeButtons::BaiXoeButtons(const ChanArt& art) {
         return b;
     };
     btnAn = place(TableWidgets::ButtonAn(art), 895, 0);
-    btnChiu = place(TableWidgets::ButtonChiu(art), 1110, 0);
+    // Beside Ăn, clear of the host's menu button in the stage's bottom-right corner.
+    btnChiu = place(TableWidgets::ButtonChiu(art), 1050, 0);
     btnDanh = place(TableWidgets::ButtonDanh(art), 895, -100);
     btnDuoi = place(TableWidgets::ButtonDuoi(art), 170, 0);
     btnTraCua = place(TableWidgets::ButtonTraCua(art), 895, -210);

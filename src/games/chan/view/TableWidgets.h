@@ -30,7 +30,11 @@ struct TableWidgets {
     static std::shared_ptr<runtime::SimpleButton> ButtonDealCards(const ChanArt& art);
     // Pictures that are no buttons.
     static std::shared_ptr<runtime::Sprite> ButtonUGray(const ChanArt& art);
-    static std::shared_ptr<runtime::Sprite> BackGroundBasic(const ChanArt& art);
+    // The felt stretched over width x height, made once as an opaque picture of that size: a
+    // stretched copy cannot be drawn in part, so each frame would draw the whole table again
+    // wherever it changed.
+    static std::shared_ptr<runtime::Sprite> BackGroundBasic(const ChanArt& art, int width,
+                                                            int height);
 };
 
 // The six action buttons at their places in the set's own units.

@@ -96,6 +96,8 @@ void CompoBaiXoeDC::setDirection(const std::string& direction) {
 
 namespace {
 
+// By seat index (1 the own seat, then right, top, left). The declaring mark ("waiting") of
+// another seat lies just above its panel, clear of the panel and of the own fan.
 struct Placement {
     runtime::Point eaten, lane, baoEffect, baoMessage, effectU, waiting;
     const char* direction;
@@ -105,11 +107,11 @@ const Placement* placementOf(int index) {
     static const Placement table[4] = {
         {{-253, -80}, {380, -70}, {430, 15}, {390, -95}, {125, 60}, {0, -25},
          CompoBaiXoeDC::DIR_TOP},
-        {{95, -225}, {-36, 3}, {-175.7, 66.4}, {-236.75, -41.6}, {-117, 60}, {-130, -30},
+        {{95, -225}, {-36, 3}, {-175.7, 66.4}, {-236.75, -41.6}, {-117, 60}, {30, -62},
          CompoBaiXoeDC::DIR_LEFT},
-        {{173, -7}, {-50, 48}, {-150, 150}, {-222.4, 64.8}, {125, 60}, {150, 125},
+        {{173, -7}, {-50, 48}, {-150, 150}, {-222.4, 64.8}, {125, 60}, {30, -62},
          CompoBaiXoeDC::DIR_BOTTOM},
-        {{23, -220}, {150, 8}, {170.6, 60.45}, {144, -46.2}, {125, 60}, {0, -25},
+        {{23, -220}, {150, 8}, {170.6, 60.45}, {144, -46.2}, {125, 60}, {30, -62},
          CompoBaiXoeDC::DIR_RIGHT},
     };
     return index >= 1 && index <= 4 ? &table[index - 1] : nullptr;
