@@ -1100,11 +1100,11 @@ bool Player::betOnTai() {
     if (!opened) return waitScreen(betPopup, 1ms, "dice-popup");
     save("dice-popup");
     const Screen before = look();
-    click(390, 369);   // the thousand unit
-    click(382, 574);   // "+100"
-    changes(before, {300, 300, 400, 400});  // the popup shows the amount
+    click(390, 259);   // the thousand unit
+    click(382, 463);   // "+100"
+    changes(before, {330, 183, 215, 44});  // the popup's field shows the amount
     save("dice-amount");
-    click(436, 652);   // "Đặt cược"
+    click(436, 533);   // "Đặt cược"
     return waitScreen(taiMarked, ANSWER, "dice-own-bet");
 }
 

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
@@ -142,6 +145,72 @@ TEST_F(LayoutCheckTest, NothingDrawnAboveCoversWhatAPlayerReads) {
     support::LayoutCheck beneath(*stage);
     beneath.uncovered("seat", name.get(), "name");
     EXPECT_TRUE(beneath.faults().empty()) << ::testing::PrintToString(beneath.faults());
+}
+
+// A ring drawn over a seat (a turn clock, a frame) covers only where it paints: by its line, by
+// the pixels of its picture that are not clear, by a hit area filled at alpha 0 not at all.
+TEST_F(LayoutCheckTest, OnlyWhatIsPaintedCoversWhatAPlayerReads) {
+    auto picture = std::make_shared<runtime::BitmapData>(100, 60, true, 0);
+    for (int x = 0; x < 100; ++x)
+        for (int y : {0, 1, 58, 59}) picture->setPixel32(x, y, 0xFF00FF00);
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<runtime::DisplayObject>()> make;
+        size_t faults;
+    };
+    const Case cases[] = {
+        {"an outline around it",
+         [] {
+             auto s = std::make_shared<Sprite>();
+             s->graphics().lineStyle(2, 0x00FF00);
+             s->graphics().drawRect(0, 0, 100, 60);
+             return s;
+         },
+         0},
+        {"a picture clear in its middle",
+         [&] {
+             auto s = std::make_shared<Sprite>();
+             s->graphics().beginBitmapFill(picture);
+             s->graphics().drawRect(0, 0, 100, 60);
+             s->graphics().endFill();
+             return s;
+         },
+         0},
+        {"the same picture as a bitmap", [&] { return std::make_shared<runtime::Bitmap>(picture); }, 0},
+        {"a shape filled at alpha 0",
+         [] {
+             auto s = std::make_shared<runtime::Shape>();
+             s->graphics().beginFill(0, 0);
+             s->graphics().drawRect(0, 0, 100, 60);
+             s->graphics().endFill();
+             return s;
+         },
+         0},
+        {"a filled shape",
+         [] {
+             auto s = std::make_shared<runtime::Shape>();
+             s->graphics().beginFill(0x00FF00);
+             s->graphics().drawRect(0, 0, 100, 60);
+             s->graphics().endFill();
+             return s;
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto name = std::make_shared<runtime::TextField>();
+        name->setX(20);
+        name->setY(15);
+        name->setWidth(60);
+        name->setHeight(30);
+        name->setText("Máy Hùng");
+        stage->addChild(name);
+        stage->addChild(c.make());
+        support::LayoutCheck check(*stage);
+        check.uncovered("seat", name.get(), "name");
+        EXPECT_EQ(check.faults().size(), c.faults) << ::testing::PrintToString(check.faults());
+        stage->removeChildren();
+    }
 }
 
 TEST_F(LayoutCheckTest, ATextThatDoesNotFitItsBoxIsCut) {

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/InteractiveObject.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -87,7 +90,63 @@ bool paints(const runtime::Graphics& graphics) {
 struct Drawn {
     const DisplayObject* object;
     Rectangle box;
+    Matrix toStage;
 };
+
+// Whether a drawing's triangles paint the local point: a solid colour that shows, or a
+// picture's pixel that is not clear there.
+bool paintsAt(const runtime::Graphics& graphics, runtime::Point p) {
+    for (const auto& batch : graphics.batches()) {
+        if (!batch.bitmap && (batch.argb >> 24) == 0) continue;
+        if (batch.vertices.empty()) return true;
+        for (size_t t = 0; t + 2 < batch.vertices.size(); t += 3) {
+            const auto &a = batch.vertices[t], &b = batch.vertices[t + 1], &c = batch.vertices[t + 2];
+            const double det = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+            if (std::abs(det) < 1e-9) continue;
+            const double l1 = ((b.y - c.y) * (p.x - c.x) + (c.x - b.x) * (p.y - c.y)) / det;
+            const double l2 = ((c.y - a.y) * (p.x - c.x) + (a.x - c.x) * (p.y - c.y)) / det;
+            const double l3 = 1 - l1 - l2;
+            if (l1 < 0 || l2 < 0 || l3 < 0) continue;
+            if (!batch.bitmap) return true;
+            const int bw = batch.bitmapWidth, bh = batch.bitmapHeight;
+            if (bw <= 0 || bh <= 0) return true;
+            const double cw = batch.tiled ? double(bw) * runtime::Graphics::tileRepeat(bw) : bw;
+            const double ch = batch.tiled ? double(bh) * runtime::Graphics::tileRepeat(bh) : bh;
+            const double u = (l1 * a.u + l2 * b.u + l3 * c.u) * cw;
+            const double v = (l1 * a.v + l2 * b.v + l3 * c.v) * ch;
+            const int x = std::clamp(int(std::fmod(u, bw)), 0, bw - 1);
+            const int y = std::clamp(int(std::fmod(v, bh)), 0, bh - 1);
+            if ((batch.bitmap->getPixel32(x, y) >> 24) != 0) return true;
+        }
+    }
+    return false;
+}
+
+// Whether what is drawn paints anything inside the area of the stage: a picture clear there
+// (a ring around a seat, a hit area) covers nothing under its clear part. Texts and buttons
+// count by their boxes.
+bool paintsWithin(const Drawn& d, const Rectangle& area) {
+    const runtime::Graphics* graphics = nullptr;
+    if (const auto* sprite = dynamic_cast<const runtime::Sprite*>(d.object)) graphics = &sprite->graphics();
+    else if (const auto* shape = dynamic_cast<const runtime::Shape*>(d.object)) graphics = &shape->graphics();
+    const auto* bitmap = dynamic_cast<const runtime::Bitmap*>(d.object);
+    if (!graphics && !(bitmap && bitmap->bitmapData())) return true;
+    if (!d.toStage.invertible()) return true;
+    const Matrix toLocal = d.toStage.inverted();
+    const double step = std::max(1.0, std::max(area.width, area.height) / 24);
+    for (double y = area.y + step / 2; y < area.bottom(); y += step)
+        for (double x = area.x + step / 2; x < area.right(); x += step) {
+            const runtime::Point p = toLocal.transformPoint({x, y});
+            if (graphics) {
+                if (paintsAt(*graphics, p)) return true;
+                continue;
+            }
+            const auto& data = *bitmap->bitmapData();
+            if (p.x < 0 || p.y < 0 || p.x >= data.width() || p.y >= data.height()) continue;
+            if ((data.getPixel32(int(p.x), int(p.y)) >> 24) != 0) return true;
+        }
+    return false;
+}
 
 void addDrawn(const DisplayObject& object, const Matrix& toStage, const Rectangle& clip,
               std::vector<Drawn>& out) {
@@ -96,7 +155,7 @@ void addDrawn(const DisplayObject& object, const Matrix& toStage, const Rectangl
     if (const auto& mask = object.mask()) within = intersection(within, mask->getBounds(nullptr));
     const auto add = [&](const Rectangle& box) {
         const Rectangle shown = intersection(box, within);
-        if (!shown.isEmpty()) out.push_back({&object, shown});
+        if (!shown.isEmpty()) out.push_back({&object, shown, toStage});
     };
     if (const auto* button = dynamic_cast<const runtime::SimpleButton*>(&object)) {
         if (const DisplayObject* face = button->currentDisplay()) {
@@ -104,7 +163,7 @@ void addDrawn(const DisplayObject& object, const Matrix& toStage, const Rectangl
             addDrawn(*face, face->matrix().then(toStage), within, faces);
             // The button stands for what its face draws.
             for (const auto& d : faces)
-                out.push_back({&object, d.box});
+                out.push_back({&object, d.box, toStage});
         }
     } else if (const auto* field = dynamic_cast<const runtime::TextField*>(&object)) {
         Rectangle text;
@@ -122,6 +181,9 @@ void addDrawn(const DisplayObject& object, const Matrix& toStage, const Rectangl
             const auto child = container->getChildAt(i);
             addDrawn(*child, child->matrix().then(toStage), within, out);
         }
+    } else if (const auto* shape = dynamic_cast<const runtime::Shape*>(&object)) {
+        // A hit area filled at alpha 0 covers nothing.
+        if (paints(shape->graphics())) add(toStage.transformRect(object.getBounds(&object)));
     } else {
         add(toStage.transformRect(object.getBounds(&object)));
     }
@@ -214,7 +276,7 @@ LayoutCheck& LayoutCheck::uncovered(const std::string& group, const DisplayObjec
     for (size_t i = last + 1; i < drawn.size(); ++i) {
         if (within(drawn[i].object, *object)) continue;
         const Rectangle both = intersection(box, drawn[i].box);
-        if (both.width > SLACK && both.height > SLACK) {
+        if (both.width > SLACK && both.height > SLACK && paintsWithin(drawn[i], both)) {
             faults_.push_back(what + " " + describe(box) + " is covered by '" +
                               nameOf(drawn[i].object, "") + "' " + describe(drawn[i].box));
             break;

@@ -15,7 +15,7 @@ namespace {
 constexpr double kFaceHeight = 124;
 constexpr double kFrameStretch = 1.1;
 constexpr double kFaceScaleY = 1.6;
-constexpr int kBand = 7;
+constexpr int kBand = 4;
 
 // One frame of the placeholder art: a band round the edge whose lit part runs out clockwise
 // from the top, green, then yellow, then red.

@@ -20,6 +20,13 @@ constexpr double kOwnerSide = 36;
 constexpr double kClockMargin = 5;
 constexpr double kEmotionScale = 1.5;
 
+// Where a coin effect plays, drifting up a little: just above the coin line, over the avatar's
+// foot, in the full panel; above the strip in the small one. The seat's name and coin stay in
+// sight.
+double coinEffectY(bool full) {
+    return full ? kCoinY - 48 : kStripTop - 46;
+}
+
 std::shared_ptr<runtime::TextField> label(double size, uint32_t colour, double width, bool bold) {
     auto field = std::make_shared<runtime::TextField>();
     field->setDefaultTextFormat({.font = "Arial", .size = size, .color = colour, .bold = bold,
@@ -87,9 +94,8 @@ UserInGame_mc::UserInGame_mc() {
     for (const std::shared_ptr<CoinEffectClip>& clip :
          {std::static_pointer_cast<CoinEffectClip>(thua_mc),
           std::static_pointer_cast<CoinEffectClip>(thang_mc)}) {
-        // On the coin line, drifting up a little: the avatar and the seats around stay clear.
         clip->setX(5);
-        clip->setY(kCoinY - 6);
+        clip->setY(coinEffectY(true));
         clip->setVisible(false);
         addChild(clip);
     }
@@ -152,6 +158,9 @@ void UserInGame_mc::Collapse_Expand() {
     clock->setScaleX((WIDTH + 2 * kClockMargin) / faceWidth);
     clock->setScaleY((height + 2 * kClockMargin) / faceHeight);
     txtNickName->setY(top + kNickY);
+    for (runtime::DisplayObject* clip : {static_cast<runtime::DisplayObject*>(thua_mc.get()),
+                                         static_cast<runtime::DisplayObject*>(thang_mc.get())})
+        if (clip) clip->setY(coinEffectY(full));
     layoutOwner();
     if (onLayout) onLayout();
 }

@@ -26,7 +26,7 @@ const CardList HAND = cards("3s 5c 7d 9h Js Kc 2d 4h 6s 8c");
 
 class LayoutTest : public TableFixture {
   protected:
-    LayoutTest() {
+    explicit LayoutTest(int myPosition = 1, int seats = 4) : TableFixture(myPosition, seats) {
         host->gameScreen->updateMatchId("Default_2", 100200001, true);
         // A long star count, which the header bar and the top seat must leave clear.
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
@@ -41,7 +41,8 @@ class LayoutTest : public TableFixture {
     // What the table shows now: each seat with its panel, its row and count, its marks and
     // effects as a group of its own; the hand, the buttons, the played cards and the sâm
     // question. A chat balloon, there for a moment, may lie over the table.
-    support::LayoutCheck shown() {
+    // With a dialog open over the table what lies under it is covered by it, by design.
+    support::LayoutCheck shown(bool dialogOpen = false) {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
         if (auto* h = table().getBoxCardOwner())
@@ -51,6 +52,11 @@ class LayoutTest : public TableFixture {
             if (!panel) continue;
             const std::string name = "seat " + std::to_string(panel->IndexStartFromMe);
             check.piece(name, panel->main_movie, "panel");
+            // What a player reads of a seat: nothing drawn over it.
+            if (!dialogOpen) {
+                check.uncovered(name, panel->main_movie->txtNickName, "nickname");
+                check.uncovered(name, panel->main_movie->txtCoin, "coin");
+            }
             auto seat = this->seat(p);
             if (!seat) continue;
             const bool own = panel->IndexStartFromMe == 1 && table().MPlayerNo > 0;
@@ -66,9 +72,12 @@ class LayoutTest : public TableFixture {
                               controls().dealCards_btn()})
             if (shows(b)) check.piece(b->name(), b);
         if (shows(controls().turnPrompt())) check.piece("turn prompt", controls().turnPrompt());
-        for (int i = 0; i < table().numChildren(); ++i)
-            if (auto c = table().getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
-                check.piece("table cards", c);
+        for (int i = 0; i < table().numChildren(); ++i) {
+            auto c = table().getChildAt(i);
+            if (c->name().rfind("card_", 0) == 0 && shows(c)) check.piece("table cards", c);
+            // An empty seat's button.
+            if (c->name().rfind("position_", 0) == 0 && shows(c)) check.piece(c->name(), c);
+        }
         // The sâm question lies over the table, as a dialog does.
         if (auto dialog = controls().compoBaoSam(); shows(dialog)) {
             check.control(dialog->sam_btn(), "sâm").control(dialog->boQua_btn(), "no sâm");
@@ -120,7 +129,7 @@ class LayoutTest : public TableFixture {
 TEST_F(LayoutTest, AtTheDealWithTheSamQuestion) {
     dealt(HAND, 2);
     ASSERT_TRUE(controls().compoBaoSam()->visible());
-    shown().expectSound("samloc-layout-deal");
+    shown().textsFit().knownButtons().expectSound("samloc-layout-deal");
 }
 
 TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
@@ -136,10 +145,10 @@ TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     const int left = hand().cards().front(), right = hand().cards().back();
     pointer.tap(on(left));
     EXPECT_TRUE(controls().play_btn()->visible());
-    shown().expectSound("samloc-layout-play-left");
+    shown().textsFit().knownButtons().expectSound("samloc-layout-play-left");
     pointer.tap(on(left));
     pointer.tap(on(right));
-    shown().expectSound("samloc-layout-play-right");
+    shown().textsFit().knownButtons().expectSound("samloc-layout-play-right");
 }
 
 // A watcher: the player in the watcher's bottom place plays like the others, his row and play
@@ -160,7 +169,7 @@ TEST_F(LayoutTest, AWatchersTable) {
     turn(2);
     pm({{"cmd", 3}, {"pn", 2}, {"ier", false}});
     loop.advance(400);
-    shown().expectSound("samloc-layout-watcher");
+    shown().textsFit().knownButtons().expectSound("samloc-layout-watcher");
     expectMarksAtTheirSeats();
 }
 
@@ -177,7 +186,7 @@ TEST_F(LayoutTest, TheHeapOfEachSeat) {
     for (const auto& p : plays) {
         play(p.pn, cards(p.play));
         loop.advance(400);
-        shown().expectSound(std::string("samloc-layout-heap-") + p.play);
+        shown().textsFit().knownButtons().expectSound(std::string("samloc-layout-heap-") + p.play);
     }
 }
 
@@ -190,7 +199,7 @@ TEST_F(LayoutTest, AtAChopWithTheMarks) {
     pm({{"cmd", 2}, {"pn", 3}, {"lc", cards("9s 9c 9d 9h")}, {"ib", true}});
     pm({{"cmd", 8}, {"cuter", 3}, {"cutee", 2}, {"cwi", 2000}, {"clo", -2000}});
     loop.advance(400);
-    shown().expectSound("samloc-layout-chop");
+    shown().textsFit().knownButtons().expectSound("samloc-layout-chop");
     expectMarksAtTheirSeats();
 }
 
@@ -202,7 +211,7 @@ TEST_F(LayoutTest, TheBaoOfEachSeat) {
     play(3, cards("4d"), true);
     play(4, cards("5h"), true);
     for (int p : {2, 3, 4}) ASSERT_TRUE(seat(p)->effectShown(samloc::SeatEffects::Bao_mc)) << p;
-    shown().expectSound("samloc-layout-bao");
+    shown().textsFit().knownButtons().expectSound("samloc-layout-bao");
     expectMarksAtTheirSeats();
 }
 
@@ -226,13 +235,72 @@ TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
          {"rmi", rmi + "@@@" + std::to_string(card("Qs")) + ":" + std::to_string(card("Kh"))},
          {"du", 0}});
     loop.advance(1500);
-    shown().expectSound("samloc-layout-end");
+    shown().textsFit().knownButtons().expectSound("samloc-layout-end");
     expectMarksAtTheirSeats();
     click(*controls().ketQua_btn());
     ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
-    auto check = shown();
+    auto check = shown(true);
     hosttest::addMatchResult(check, *host);
-    check.expectSound("samloc-layout-end-result");
+    check.textsFit().knownButtons().expectSound("samloc-layout-end-result");
+}
+
+// Before the first deal, another's turn, the own turn, and the next deal after the result was
+// read and closed.
+TEST_F(LayoutTest, BeforeTheDealAnothersTurnAndTheNextDeal) {
+    loop.advance(500);
+    shown().textsFit().knownButtons().expectSound("samloc-layout-before-deal");
+    dealt(HAND, 2);
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    turn(2);
+    loop.advance(400);
+    shown().textsFit().knownButtons().expectSound("samloc-layout-others-turn");
+    play(2, cards("4s"));
+    turn(3);
+    play(3, cards("8s"));
+    turn(1);
+    loop.advance(1000);
+    pointer.tap(on(hand().cards().front()));
+    shown().textsFit().knownButtons().expectSound("samloc-layout-own-turn");
+
+    pm({{"cmd", 7}, {"lc", {HAND, cards("3c 4c 5s"), cards("3d 3h 5d"), cards("6c 7c 8d 9d 10s")}}});
+    host::EndMatchHandler().handleMessage(
+        {{"suc", true},
+         {"rd",
+          {{1001, -3000, 0, 0, 0, "an"},
+           {1002, 6000, 0, 0, 0, "u1002"},
+           {1003, -1500, 0, 0, 0, "u1003"},
+           {1004, -1500, 0, 0, 0, "u1004"}}},
+         {"rmi", record(1, {{7, "2"}}) + "|" + record(2, {{7, "1"}}) + "|" + record(3, {{7, "3"}}) + "|" +
+                     record(4, {{7, "4"}})},
+         {"du", 0}});
+    loop.advance(1500);
+    click(*controls().ketQua_btn());
+    host->globalComponents->compoMatchResult()->Hide();
+    loop.advance(3000);
+    dealt(HAND, 3);
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    loop.advance(400);
+    shown().textsFit().knownButtons().expectSound("samloc-layout-next-deal");
+}
+
+// Two at the table: the own seat and the one across, the other places empty seats.
+class TwoSeatLayoutTest : public LayoutTest {
+  protected:
+    TwoSeatLayoutTest() : LayoutTest(1, 2) {}
+};
+
+TEST_F(TwoSeatLayoutTest, EachStateOfAMatch) {
+    loop.advance(500);
+    shown().textsFit().knownButtons().expectSound("samloc-layout-two-before-deal");
+    dealt(HAND, 2, 2);
+    shown().textsFit().knownButtons().expectSound("samloc-layout-two-deal");
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    turn(2);
+    play(2, cards("4s"));
+    turn(1);
+    loop.advance(1000);
+    pointer.tap(on(hand().cards().back()));
+    shown().textsFit().knownButtons().expectSound("samloc-layout-two-own-turn");
 }
 
 }  // namespace

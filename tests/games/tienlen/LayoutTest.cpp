@@ -33,7 +33,8 @@ class LayoutTest : public TableFixture {
     }
     // What the table shows now, each seat with its panel, its results, its balloon and its
     // cards left as groups of their own.
-    support::LayoutCheck table() {
+    // With a dialog open over the table what lies under it is covered by it, by design.
+    support::LayoutCheck table(bool dialogOpen = false) {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
         if (gui().CardOwner)
@@ -44,6 +45,11 @@ class LayoutTest : public TableFixture {
             if (!panel) continue;
             const std::string name = "seat " + std::to_string(panel->IndexStartFromMe);
             check.piece(name, panel->main_movie, "panel");
+            // What a player reads of a seat: nothing drawn over it.
+            if (!dialogOpen) {
+                check.uncovered(name, panel->main_movie->txtNickName, "nickname");
+                check.uncovered(name, panel->main_movie->txtCoin, "coin");
+            }
             auto seat = this->seat(p);
             if (shows(seat->boxCards_mc)) check.piece(name, seat->boxCards_mc, "row");
             // The not-in-round mark lies on its panel; badges, banners and texts clear of it.
@@ -63,9 +69,12 @@ class LayoutTest : public TableFixture {
               game->table().sort_btn(), game->table().ketQua_btn(), game->table().dealCards_btn()})
             if (shows(b)) check.piece(b->name(), b);
         if (shows(game->table().hieuUngLayLuot_mc())) check.piece("take-turn", game->table().hieuUngLayLuot_mc());
-        for (int i = 0; i < game->table().numChildren(); ++i)
-            if (auto c = game->table().getChildAt(i); c->name().rfind("card_", 0) == 0 && shows(c))
-                check.piece("pile", c);
+        for (int i = 0; i < game->table().numChildren(); ++i) {
+            auto c = game->table().getChildAt(i);
+            if (c->name().rfind("card_", 0) == 0 && shows(c)) check.piece("pile", c);
+            // An empty seat's button.
+            if (c->name().rfind("position_", 0) == 0 && shows(c)) check.piece(c->name(), c);
+        }
         return check;
     }
     // A match played to its end: the right seat first out with the 2 of hearts on the table, the
@@ -99,7 +108,7 @@ class LayoutTest : public TableFixture {
 TEST_F(LayoutTest, AtTheDeal) {
     dealt(HAND);
     EXPECT_EQ(hand().cards().size(), 13u);
-    table().expectSound("tlmn-layout-deal");
+    table().textsFit().knownButtons().expectSound("tlmn-layout-deal");
 }
 
 TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
@@ -108,11 +117,11 @@ TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     const int left = hand().cards().front(), right = hand().cards().back();
     tapCard(left);
     EXPECT_TRUE(game->table().play_btn()->visible());
-    table().expectSound("tlmn-layout-play-left");
+    table().textsFit().knownButtons().expectSound("tlmn-layout-play-left");
     tapCard(left);
     tapCard(right);
     EXPECT_TRUE(game->table().play_btn()->visible());
-    table().expectSound("tlmn-layout-play-right");
+    table().textsFit().knownButtons().expectSound("tlmn-layout-play-right");
 }
 
 TEST_F(LayoutTest, AtAChop) {
@@ -123,17 +132,64 @@ TEST_F(LayoutTest, AtAChop) {
     pm({{"cmd", 8}, {"cuter", 3}, {"cutee", 2}, {"cwi", 5000}, {"clo", -5000}});
     loop.advance(400);
     EXPECT_EQ(chat(3), "Tứ quý");
-    table().expectSound("tlmn-layout-chop");
+    table().textsFit().knownButtons().expectSound("tlmn-layout-chop");
 }
 
 TEST_F(LayoutTest, AtTheEndWithTheResultOpen) {
     toEnd();
-    table().expectSound("tlmn-layout-end");
+    table().textsFit().knownButtons().expectSound("tlmn-layout-end");
     click(*game->table().ketQua_btn());
     ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
-    auto check = table();
+    auto check = table(true);
     hosttest::addMatchResult(check, *host);
-    check.expectSound("tlmn-layout-end-result");
+    check.textsFit().knownButtons().expectSound("tlmn-layout-end-result");
+}
+
+// Before the first deal, and the next deal after a match played to its end with the result
+// read and closed: the table as fresh as at the first.
+TEST_F(LayoutTest, BeforeTheDealAndTheNextDeal) {
+    loop.advance(500);
+    table().textsFit().knownButtons().expectSound("tlmn-layout-before-deal");
+    toEnd();
+    click(*game->table().ketQua_btn());
+    host->globalComponents->compoMatchResult()->Hide();
+    pm(deal(HAND, 3));
+    loop.advance(2500);
+    table().textsFit().knownButtons().expectSound("tlmn-layout-next-deal");
+    pm({{"cmd", 2}, {"pn", 3}, {"lc", cards("5S")}});
+    pm({{"cmd", 10}, {"pn", 4}, {"ier", false}, {"iir", true}, {"li", {1, 2, 3, 4}}});
+    loop.advance(1000);
+    table().textsFit().knownButtons().expectSound("tlmn-layout-next-deal-others-turn");
+}
+
+// Two at the table: the own seat and the one across, every other place an empty seat.
+class TwoSeatLayoutTest : public LayoutTest {
+  protected:
+    TwoSeatLayoutTest() {
+        for (int p : {2, 4})
+            host->gameScreen->userLeaveGame(1000 + p, p);
+        loop.advance(500);
+    }
+    json twoDeal(int leader) {
+        json d = deal(HAND, leader);
+        d["upi"] = json::array({{{"uid", 1001}, {"pn", 1}, {"pos", 1}}, {{"uid", 1003}, {"pn", 2}, {"pos", 3}}});
+        return d;
+    }
+};
+
+TEST_F(TwoSeatLayoutTest, EachStateOfAMatch) {
+    table().textsFit().knownButtons().expectSound("tlmn-layout-two-before-deal");
+    pm(twoDeal(1));
+    loop.advance(2500);
+    table().textsFit().knownButtons().expectSound("tlmn-layout-two-deal");
+    pm({{"cmd", 10}, {"pn", 1}, {"ier", true}, {"iir", true}, {"li", {1, 2}}});
+    loop.advance(500);
+    tapCard(hand().cards().front());
+    table().textsFit().knownButtons().expectSound("tlmn-layout-two-own-turn");
+    pm({{"cmd", 2}, {"pn", 1}, {"lc", cards("3S")}});
+    pm({{"cmd", 10}, {"pn", 2}, {"ier", false}, {"iir", true}, {"li", {1, 2}}});
+    loop.advance(1000);
+    table().textsFit().knownButtons().expectSound("tlmn-layout-two-others-turn");
 }
 
 // Players who leave after the end take their seat's badges and cards left with them.
@@ -153,7 +209,7 @@ TEST_F(LayoutTest, NothingOfThePlayersWhoLeftStaysOnTheTable) {
         if (n.rfind("card_", 0) == 0) left.push_back(n);
     }
     EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
-    table().expectSound("tlmn-layout-left");
+    table().textsFit().knownButtons().expectSound("tlmn-layout-left");
 }
 
 // A viewer sees the table as from seat 1: the bottom player's full panel, its face-down cards,
@@ -181,7 +237,7 @@ TEST_F(ViewerLayoutTest, InPlayAndAtTheEnd) {
     pm({{"cmd", 3}, {"pn", 3}, {"ier", false}, {"np", 4}});
     loop.advance(1000);
     EXPECT_EQ(gui().MPlayerNo, 0);
-    table().expectSound("tlmn-layout-viewer-play");
+    table().textsFit().knownButtons().expectSound("tlmn-layout-viewer-play");
     // The bottom player pays for all with ten cards left; the others finish with some left.
     pm({{"cmd", 5}, {"ty", 10}, {"fr", 1}, {"pn", 2}, {"lc", json::array()}});
     pm({{"cmd", 5}, {"ty", -4}, {"fr", 4}, {"pn", 1}, {"lc", cards("2S AH")}});
@@ -194,7 +250,7 @@ TEST_F(ViewerLayoutTest, InPlayAndAtTheEnd) {
     for (int p : {1, 3, 4})
         EXPECT_NE(game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p)), nullptr)
             << p;
-    table().expectSound("tlmn-layout-viewer-end");
+    table().textsFit().knownButtons().expectSound("tlmn-layout-viewer-end");
 }
 
 }  // namespace

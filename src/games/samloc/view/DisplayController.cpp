@@ -30,7 +30,8 @@ constexpr Point DEAL_BTN = {545, 324};
 // Beside the back button: the top seat's opened hand takes the top right at the end.
 constexpr Point RESULT_BTN = {110, 6};
 constexpr Point DECK = {631, 289};
-constexpr Point BAO_SAM = {390, 200};
+// Just under the top seat's coin line.
+constexpr Point BAO_SAM = {390, 204};
 constexpr Point TIMER_SAM = {616, 250};
 constexpr const char* NUMBER_CLIP = "NumberSam_mc";
 constexpr Point TURN_PROMPT = {560, 464};

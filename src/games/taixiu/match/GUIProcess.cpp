@@ -210,6 +210,7 @@ void GUIProcess::processGetListBet(const ListCuoc& m) {
     popup.totalBetCoin = kit::Format::Coin(runtime::wire::clampedInt64(sum));
     table_.betGroup->setEnableBetGroup(false);
     popup.LisUserCuoc().setUserList(m, cuocId);
+    table_.placePopupClearOf(cuocId);
     popup.show();
 }
 

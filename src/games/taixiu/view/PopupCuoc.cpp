@@ -9,6 +9,7 @@
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/FitText.h"
 #include "runtime/net/WireValue.h"
 
 namespace taixiu {
@@ -25,7 +26,11 @@ std::string dots(double amount) {
 void setRowTexts(runtime::MovieClip& row, const std::string& stt, const std::string& name,
                  const std::string& gold) {
     if (auto t = row.getChildByName<runtime::TextField>("txbSTT")) t->setText(stt);
-    if (auto t = row.getChildByName<runtime::TextField>("txbUserName")) t->setText(name);
+    if (auto t = row.getChildByName<runtime::TextField>("txbUserName")) {
+        t->setText(name);
+        // A long nick takes smaller type, on the row's one line with the others.
+        runtime::fitText(*t, 10, 1);
+    }
     if (auto t = row.getChildByName<runtime::TextField>("txbGold")) t->setText(gold);
 }
 
@@ -83,14 +88,16 @@ PopupCuoc::PopupCuoc(const host::IScreen& screen, Hooks hooks)
     units->setMouseChildren(false);
     units->setMouseEnabled(false);
     betInfo = std::make_shared<CompoBetInfo>();
+    // The payout panel and the bettors list stand right under the title, so that the whole
+    // popup fits above the screen's edge.
     betInfo->setX(12);
-    betInfo->setY(128);
+    betInfo->setY(58);
     betInfo->setMouseChildren(false);
     betInfo->hide();
     addChild(betInfo);
     lisUserCuoc_ = std::make_shared<CompoListUserInBoardCuoc>();
     lisUserCuoc_->setX(8);
-    lisUserCuoc_->setY(358);
+    lisUserCuoc_->setY(290);
     addChild(lisUserCuoc_);
 
     for (int i = 0; i < popupCuoc_mc->numChildren(); ++i) {

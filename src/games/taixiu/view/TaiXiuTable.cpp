@@ -24,6 +24,12 @@ void hideClip(runtime::MovieClip& clip) {
     clip.stop();
 }
 
+// Where the betting and shaking banners stand: in the strip above the board, right of the
+// countdown.
+constexpr double BANNER_X = 700, BANNER_Y = 8;
+// The width the host's bottom-bar button takes in the bottom-right corner.
+constexpr double HOST_CORNER_WIDTH = 80;
+
 void detach(runtime::DisplayObject& child) {
     if (auto* parent = child.parent()) parent->removeChild(&child);
 }
@@ -159,7 +165,8 @@ void TaiXiuTable::alignTimeBetMC() {
 
 runtime::MovieClip& TaiXiuTable::hayDatCuocMC() {
     if (!hayDatCuocMC_) {
-        hayDatCuocMC_ = artClip("HayDatCuocMc", "hayDatCuocMC", 460, 80);
+        // Beside the countdown, above the board: over the board it would hide the Tam cells.
+        hayDatCuocMC_ = artClip("HayDatCuocMc", "hayDatCuocMC", BANNER_X, BANNER_Y);
         hideClip(*hayDatCuocMC_);
         addChild(hayDatCuocMC_);
     }
@@ -168,7 +175,7 @@ runtime::MovieClip& TaiXiuTable::hayDatCuocMC() {
 
 runtime::MovieClip& TaiXiuTable::textLacXucXac_mc() {
     if (!textLacXucXac_mc_) {
-        textLacXucXac_mc_ = artClip("TextLacXucXac_mc", "textLacXucXac_mc", 420, 80);
+        textLacXucXac_mc_ = artClip("TextLacXucXac_mc", "textLacXucXac_mc", BANNER_X, BANNER_Y);
         addChild(textLacXucXac_mc_);
     }
     return *textLacXucXac_mc_;
@@ -210,7 +217,8 @@ GirlShakeDiceOptimize& TaiXiuTable::girlShakeDiceOptimize() {
     if (!girlShakeDiceOptimize_) {
         girlShakeDiceOptimize_ = std::make_shared<GirlShakeDiceOptimize>(screen_);
         girlShakeDiceOptimize_->setX(getStageScaleX(480));
-        girlShakeDiceOptimize_->setY(getStageScaleY(200));
+        // Up from 200 so that the dealer's feet stand inside the screen.
+        girlShakeDiceOptimize_->setY(getStageScaleY(180));
         girlShakeDiceOptimize_->setScaleX(getAppScaleX());
         girlShakeDiceOptimize_->setScaleY(getAppScaleY());
         girlShakeDiceOptimize_->setVisible(false);
@@ -311,11 +319,28 @@ PopupCuoc& TaiXiuTable::popupCuoc() {
         popupCuoc_ = std::make_shared<PopupCuoc>(screen_, popupHooks);
         popupCuoc_->setScaleX(getAppScaleX());
         popupCuoc_->setScaleY(getAppScaleY());
-        popupCuoc_->setY(screen_.getScaleVertical(720 - popupCuoc_->popupCuoc_mc->height() + 17));
+        // Its own height is its whole drawing, the background included: the drawn clip's
+        // children alone end above the background's foot.
+        const double height = popupCuoc_->getBounds(popupCuoc_.get()).height;
+        popupCuoc_->setY(screen_.getScaleVertical(720 - height + 17));
         if (setup_.addDialog) setup_.addDialog(popupCuoc_);
         popupCuoc_->setVisible(false);
     }
     return *popupCuoc_;
+}
+
+void TaiXiuTable::placePopupClearOf(int cuocId) {
+    auto& popup = popupCuoc();
+    popup.setX(0);
+    auto* group = betGroup ? betGroup->getBetCompoByCuocId(cuocId) : nullptr;
+    auto cell = group ? group->cell(cuocId) : nullptr;
+    if (!cell) return;
+    // At the left edge the popup hides the cells there: over one of them it opens at the right
+    // edge, so that the cell bet on stays in sight.
+    const auto at = popup.getBounds(nullptr);
+    // There it leaves the host's button in the bottom-right corner clear.
+    if (at.intersects(cell->getBounds(nullptr)))
+        popup.setX(screen_.getScaleHorizontal(1280 - HOST_CORNER_WIDTH) - at.width);
 }
 
 // --- what the match asks of them ---

@@ -89,6 +89,8 @@ class TaiXiuTable : public runtime::Sprite {
     CompoListUserInBoard& compoListUserInBoard();
     PopupCuoc& popupCuoc();
     bool hasPopupCuoc() const { return popupCuoc_ != nullptr; }
+    // The popup at the left edge, or at the right edge when it would hide the cell.
+    void placePopupClearOf(int cuocId);
     bool hasHistoryPanel() const { return compoHistoryBet_ != nullptr; }
     bool hasUserList() const { return compoListUserInBoard_ != nullptr; }
     bool hasResultDice() const { return resultDicesMc_ != nullptr; }
