@@ -46,6 +46,26 @@ inline nlohmann::json vars(const nlohmann::json& object) {
     return triples;
 }
 
+// What a frame benchmark draws, its argument "frame": the same frame again (only what changed
+// is drawn, here nothing), the whole frame (as a state's first frame is, and a GL window's every
+// frame), or the frame after a typical change made before each (a card played, a chip moved,
+// a clock tick).
+enum class Frame { Unchanged = 0, Whole = 1, Changed = 2 };
+
+inline Frame frameOf(const benchmark::State& state) {
+    return Frame(state.range(0));
+}
+
+// The three kinds of frame of one state.
+inline void everyFrame(benchmark::internal::Benchmark* b) {
+    b->ArgName("frame")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+}
+
+// The typical change every table has: a step of the seat clocks (and of whatever else runs).
+inline void clockTick(runtime::Loop& loop) {
+    loop.advance(100);
+}
+
 // Game is the game's main object (a display object with the host's game contract); start runs
 // once it is on the game screen, before the seats; setUp after them. A frame that does not
 // differ from the last draws only what changed; with whole, the table moves by a pixel between
@@ -116,6 +136,20 @@ void tableFrame(benchmark::State& state, int gameId,
     sorv::SorvClient::destroyInstanceForTests();
     sorv::SF::socket = nullptr;
     runtime::LocalStorage::openCurrent({});
+}
+
+// One state's frame of the kind the benchmark's argument names (everyFrame): change makes the
+// typical change before each frame of the third kind.
+template <class Game>
+void tableFrames(benchmark::State& state, int gameId,
+                 const std::function<std::shared_ptr<Game>(const host::GameServices&)>& make,
+                 const std::function<void(Game&)>& start,
+                 const std::function<void(Game&, runtime::Loop&, const sorv::RoomPtr&)>& setUp,
+                 const std::function<void(Game&, runtime::Loop&)>& change, int seats = 4) {
+    const Frame kind = frameOf(state);
+    state.SetLabel(kind == Frame::Unchanged ? "unchanged" : kind == Frame::Whole ? "whole" : "changed");
+    tableFrame<Game>(state, gameId, make, start, setUp, kind == Frame::Whole, seats,
+                     kind == Frame::Changed ? change : std::function<void(Game&, runtime::Loop&)>{});
 }
 
 }  // namespace tablebench

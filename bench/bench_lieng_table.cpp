@@ -85,7 +85,7 @@ void BM_LiengFrameWhileSixBetsSweepIntoFivePiles(benchmark::State& state) {
             betAndSweep(game);
             loop.advance(1000 * s.sweepWait);  // the chips take off
         },
-        false, SEATS,
+        state.range(0) == 1, SEATS,
         [&, flown = 0.0](lieng::Lieng& game, runtime::Loop& loop) mutable {
             loop.advance(FRAME_MS);
             flown += FRAME_MS;
@@ -101,7 +101,12 @@ void BM_LiengFrameWhileSixBetsSweepIntoFivePiles(benchmark::State& state) {
         BETS_A_SEAT *
         betting::Chips::decompose(BET_OF_25_CHIPS, BET, betting::Chips::liengBet()).total();
 }
-BENCHMARK(BM_LiengFrameWhileSixBetsSweepIntoFivePiles)->Unit(benchmark::kMillisecond);
+// whole 1: each frame drawn whole; 0: only what moved.
+BENCHMARK(BM_LiengFrameWhileSixBetsSweepIntoFivePiles)
+    ->ArgName("whole")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

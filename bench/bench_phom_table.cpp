@@ -13,10 +13,10 @@
 
 namespace {
 
-void tableInPlay(benchmark::State& state, bool whole) {
+void BM_TableFrameInPlay(benchmark::State& state) {
     using nlohmann::json;
     using u::U9La;
-    tablebench::tableFrame<U9La>(
+    tablebench::tableFrames<U9La>(
         state, 41, [](const host::GameServices& s) { return std::make_shared<U9La>(s); },
         [](U9La& game) {
             if (!game.initialised()) game.initialise();
@@ -65,19 +65,9 @@ void tableInPlay(benchmark::State& state, bool whole) {
                 if (auto panel = table.panelAt(p)) panel->StartClock(60);
             loop.advance(100);
         },
-        whole);
+        [](U9La&, runtime::Loop& loop) { tablebench::clockTick(loop); });
 }
-
-// The frame after the last: what changed is drawn (the clocks).
-void BM_TableFrameInPlay(benchmark::State& state) {
-    tableInPlay(state, false);
-}
-// Every frame drawn whole, as the first one is.
-void BM_TableFrameInPlayWhole(benchmark::State& state) {
-    tableInPlay(state, true);
-}
-BENCHMARK(BM_TableFrameInPlay)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableFrameInPlayWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameInPlay)->Apply(tablebench::everyFrame);
 
 // The own hand of n cards (ids repeating through the deck), with the table's card pool.
 struct OwnHand {

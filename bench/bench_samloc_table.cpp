@@ -60,16 +60,19 @@ std::shared_ptr<samloc::SamLoc> make(const host::GameServices& services) {
     return std::make_shared<samloc::SamLoc>(services);
 }
 
-// range(0) 1: each frame drawn whole; 0: as the table stands still, only what changed.
+void clockTick(samloc::SamLoc&, runtime::Loop& loop) {
+    tablebench::clockTick(loop);
+}
+
 void BM_TableFrameInPlay(benchmark::State& state) {
-    tablebench::tableFrame<samloc::SamLoc>(
+    tablebench::tableFrames<samloc::SamLoc>(
         state, 201, make, start,
         [](samloc::SamLoc& game, runtime::Loop& loop, const sorv::RoomPtr&) {
             toOwnTurn(game, loop);
         },
-        state.range(0) == 1);
+        clockTick);
 }
-BENCHMARK(BM_TableFrameInPlay)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameInPlay)->Apply(tablebench::everyFrame);
 
 // The record of player pn (user 1000 + pn at seat pn): its rank and cards left, and whether it
 // pays for all (field 9 -2).
@@ -81,7 +84,7 @@ std::string record(int pn, int rank, int left, bool paysAll = false) {
 }
 
 void BM_TableFrameAtTheEnd(benchmark::State& state) {
-    tablebench::tableFrame<samloc::SamLoc>(
+    tablebench::tableFrames<samloc::SamLoc>(
         state, 201, make, start,
         [](samloc::SamLoc& game, runtime::Loop& loop, const sorv::RoomPtr&) {
             toOwnTurn(game, loop);
@@ -103,9 +106,9 @@ void BM_TableFrameAtTheEnd(benchmark::State& state) {
             click(*game.table().displayController.ketQua_btn());
             loop.advance(1000);
         },
-        state.range(0) == 1);
+        clockTick);
 }
-BENCHMARK(BM_TableFrameAtTheEnd)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameAtTheEnd)->Apply(tablebench::everyFrame);
 
 }  // namespace
 

@@ -29,9 +29,10 @@ void BM_ShakeFrameWithFullPiles(benchmark::State& state) {
             game.playMove({{"cmd", 3}, {"or", "3,5,6"}, {"ek", "k"}});
             loop.advance(4300);  // the box shows and the dice roll
         },
-        false, 4, [](TaiXiu&, runtime::Loop& loop) { loop.advance(25); });
+        state.range(0) == 1, 4, [](TaiXiu&, runtime::Loop& loop) { loop.advance(25); });
 }
-BENCHMARK(BM_ShakeFrameWithFullPiles)->Unit(benchmark::kMillisecond);
+// whole 1: each frame drawn whole; 0: only what moved.
+BENCHMARK(BM_ShakeFrameWithFullPiles)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DiceStep(benchmark::State& state) {
     std::mt19937_64 rng(45);

@@ -1,5 +1,6 @@
-// One frame of a four-player Tiến lên table in play (a 13-card hand, a pile, four seat panels
-// with a running clock) on the software renderer, and the program's resident memory then.
+// Frames of a four-player Tiến lên table on the software renderer, at the deal and in play (a
+// 13-card hand, a pile, four seat panels with a running clock), each unchanged, whole and after
+// a change, and the program's resident memory then.
 #include <vector>
 
 #include "TableBench.h"
@@ -13,31 +14,53 @@ namespace {
 
 using nlohmann::json;
 
-void BM_TableFrameInPlay(benchmark::State& state) {
-    tablebench::tableFrame<tlmn::TienLenMN>(
-        state, 40, [](const host::GameServices& s) { return std::make_shared<tlmn::TienLenMN>(s); },
-        [](tlmn::TienLenMN& game) {
-            if (!game.initialised()) game.initialise();
-        },
+std::shared_ptr<tlmn::TienLenMN> make(const host::GameServices& s) {
+    return std::make_shared<tlmn::TienLenMN>(s);
+}
+
+void start(tlmn::TienLenMN& game) {
+    if (!game.initialised()) game.initialise();
+}
+
+void deal(tlmn::TienLenMN& game) {
+    json upi = json::array();
+    for (int pn = 1; pn <= 4; ++pn)
+        upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}});
+    game.playMove({{"cmd", 0},
+                   {"upi", upi},
+                   {"lc", {0, 5, 10, 15, 16, 21, 26, 31, 32, 37, 42, 47, 48}},
+                   {"pgf", 2},
+                   {"stm", 1},
+                   {"st", "1"}});
+}
+
+// The hand on its way out to the seats; a change is the deal's next step.
+void BM_TableFrameAtTheDeal(benchmark::State& state) {
+    tablebench::tableFrames<tlmn::TienLenMN>(
+        state, 40, make, start,
         [](tlmn::TienLenMN& game, runtime::Loop& loop, const sorv::RoomPtr&) {
-            json upi = json::array();
-            for (int pn = 1; pn <= 4; ++pn)
-                upi.push_back({{"uid", 1000 + pn}, {"pn", pn}, {"pos", pn}});
-            game.playMove({{"cmd", 0},
-                           {"upi", upi},
-                           {"lc", {0, 5, 10, 15, 16, 21, 26, 31, 32, 37, 42, 47, 48}},
-                           {"pgf", 2},
-                           {"stm", 1},
-                           {"st", "1"}});
+            deal(game);
+            loop.advance(300);
+        },
+        [](tlmn::TienLenMN&, runtime::Loop& loop) { loop.advance(16); });
+}
+BENCHMARK(BM_TableFrameAtTheDeal)->Apply(tablebench::everyFrame);
+
+void BM_TableFrameInPlay(benchmark::State& state) {
+    tablebench::tableFrames<tlmn::TienLenMN>(
+        state, 40, make, start,
+        [](tlmn::TienLenMN& game, runtime::Loop& loop, const sorv::RoomPtr&) {
+            deal(game);
             loop.advance(2500);
             game.playMove({{"cmd", 2}, {"pn", 2}, {"lc", {4, 7}}});
             game.playMove({{"cmd", 10}, {"pn", 3}, {"li", {1, 2, 3, 4}}});
             game.playMove({{"cmd", 2}, {"pn", 3}, {"lc", {24, 27}}});
             game.playMove({{"cmd", 10}, {"pn", 1}, {"li", {1, 2, 3, 4}}});
             loop.advance(1000);
-        });
+        },
+        [](tlmn::TienLenMN&, runtime::Loop& loop) { tablebench::clockTick(loop); });
 }
-BENCHMARK(BM_TableFrameInPlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameInPlay)->Apply(tablebench::everyFrame);
 
 int asBack(int) {
     return 52;

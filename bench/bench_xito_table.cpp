@@ -34,9 +34,10 @@ void BM_SweepIntoFourPots(benchmark::State& state) {
             const auto& s = game.table().huPhinh->settings;
             loop.advance(500 + (s.sweepWait + s.sweepFlight / 2) * 1000);
         },
-        false, 5);
+        state.range(0) == 1, 5);
 }
-BENCHMARK(BM_SweepIntoFourPots)->Unit(benchmark::kMillisecond);
+// whole 1: each frame drawn whole; 0: the same frame again.
+BENCHMARK(BM_SweepIntoFourPots)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

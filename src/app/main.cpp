@@ -5,6 +5,7 @@
 //                                            no window and no display: runs N frames (60 by
 //                                            default) or until the shell shows that screen,
 //                                            writes the stage as PNG, and ends
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -62,9 +63,23 @@ const char* const USAGE =
     "  --frames N           with --headless, run N frames (60 a second; 60 by default), then end\n"
     "  --until-screen NAME  with --headless, end at the first frame that shows that screen\n"
     "                       (loginScreen, menuGame), printing its name once it is drawn\n"
+    "                       (after a line of when the start-up reached each step)\n"
     "  --snapshot FILE      with --headless, write what the stage shows as a PNG picture\n";
 
+namespace {
+
+// Microseconds on the steady clock, which every process on the machine shares: the start-up
+// benchmark sets them against the moment it started the program.
+long long steadyMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const long long entered = steadyMicros();
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << USAGE;
         return 0;
@@ -81,10 +96,12 @@ int main(int argc, char** argv) {
     runtime::MovieClip::setSoundHook(
         [](const std::string& name) { runtime::sound::playNamed(name); });
     std::shared_ptr<runtime::Stage> stage;
+    long long staged = 0;
     try {
         runtime::Stage::Options so;
         so.headless = options.headless;
         stage = runtime::Stage::create(so);
+        staged = steadyMicros();
     } catch (const std::exception& e) {
         const auto self = (runtime::paths::programDir() / "vtola").string();
         std::cerr << e.what() << "\nTo draw without a display, run: " << self
@@ -98,6 +115,13 @@ int main(int argc, char** argv) {
     auto preloader = std::make_shared<shell::PreLoader>();
     preloader->exitApplication = [&loop] { loop.quit(); };
     stage->addChild(preloader);
+    const long long splash = steadyMicros();
+    long long settings = 0;
+    if (!options.untilScreen.empty())
+        preloader->onConfigApplied = [&settings, then = preloader->onConfigApplied] {
+            if (!settings) settings = steadyMicros();
+            if (then) then();
+        };
 
     int framesLeft = options.frames;
     uint32_t counter = 0;
@@ -107,9 +131,14 @@ int main(int argc, char** argv) {
             if (!options.untilScreen.empty()) {
                 const auto& screen = preloader->currentScreen;
                 if (!screen || screen->name() != options.untilScreen || !screen->visible()) return;
+                const long long screenAt = steadyMicros();
                 stage->render();
-                // Said the moment the screen is drawn: what follows is only the ending.
-                std::cout << options.untilScreen << std::endl;
+                // Where the time went, then the screen's name, the moment it is drawn: what
+                // follows is only the ending.
+                std::cout << "start-up main=" << entered << " stage=" << staged
+                          << " splash=" << splash << " settings=" << settings
+                          << " screen=" << screenAt << " drawn=" << steadyMicros() << "\n"
+                          << options.untilScreen << std::endl;
             } else if (--framesLeft > 0) {
                 return;
             }

@@ -9,6 +9,7 @@
 #include "runtime/net/URLLoader.h"
 #include "shell/assets/AssetsLoader.h"
 #include "shell/assets/DynamicAssetsManager.h"
+#include "shell/assets/TextureAtlas.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
 #include "support/TempDir.h"
@@ -293,6 +294,34 @@ TEST_F(AtlasSets, DrawingAndCopyingFromTheMatchingAtlas) {
     AssetsLoader::drawTextureOfAtlas("r", bitmap.get(), 0, "atlasCards");
     AssetsLoader::drawBitmap("atlasCards", bitmap.get(), 0);
     AssetsLoader::drawTextureOfAtlas("r", nullptr, 0, "atlasCards");
+}
+
+// An atlas unused for a while lets its pixels go, whether it was read or not; whatever asks for
+// them later has them decoded again, the same as before.
+TEST_F(AtlasSets, AnAtlasAtRestLetsItsPixelsGoAndDecodesThemWhenAskedAgain) {
+    writeAtlas("atlasCards", GREEN);
+    writeAtlas("atlasChips", RED);
+    DynamicAssetsManager::initialize(
+        json::array({entry("0", files({"atlasCards", "atlasChips"}))}));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(AssetsLoader::getBitmapDataTextureOfAtlas("r", 0, "Cards"));
+    loop.advance(shell::TextureAtlas::kRestMs - 100);
+    // Each use keeps it ready for the time again.
+    ASSERT_TRUE(AssetsLoader::getBitmapDataTextureOfAtlas("r", 0, "Cards"));
+    const auto cards = AssetsLoader::getBitmapDataOfAtlas("atlasCards", 0);
+    loop.advance(200);
+    const auto chips = AssetsLoader::getBitmapDataOfAtlas("atlasChips", 0);
+    EXPECT_TRUE(chips->lent()) << "never read";
+    EXPECT_FALSE(cards->lent());
+    loop.advance(shell::TextureAtlas::kRestMs);
+    EXPECT_TRUE(cards->lent());
+    EXPECT_EQ(cards->getPixel32(6, 6), BLUE);
+    EXPECT_FALSE(cards->lent());
+    loop.advance(shell::TextureAtlas::kRestMs);
+    auto copy = AssetsLoader::getBitmapDataTextureOfAtlas("r", 0, "Chips");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->getPixel32(1, 1), RED);
+    EXPECT_EQ(cards->getPixel32(1, 1), GREEN);
 }
 
 // The set is reported once the regions are read, the pictures decoding on threads: one whose

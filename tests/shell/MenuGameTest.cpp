@@ -337,6 +337,30 @@ TEST_F(Menu, TheWheelAndTheArrowsBringTheLowerRowsOfTheColumnIn) {
     EXPECT_EQ(column->content()->y(), under);
 }
 
+// A still column waits for no frames (its listener would keep the loop drawing them); the wheel
+// over it moves its rows and its arrows on the frames after it, until the rows rest.
+TEST_F(Menu, AStillColumnWaitsForNoFramesAndAWheeledOneOnlyUntilItRests) {
+    auto column = menu()->compoFuntionInMenu();
+    const auto waitsForFrames = [&] {
+        return column->hasEventListener(runtime::DisplayEvent::ENTER_FRAME);
+    };
+    advance(1000);
+    EXPECT_FALSE(waitsForFrames());
+    stage->wheel(90, 400, -1);
+    stage->wheel(90, 400, -1);
+    EXPECT_TRUE(waitsForFrames());
+    advance(20);
+    EXPECT_TRUE(column->moreAbove()->visible());
+    advance(1000);
+    EXPECT_FALSE(waitsForFrames());
+    stage->pointerPress(90, 400);
+    advance(100);
+    EXPECT_TRUE(waitsForFrames()) << "while the pointer is down";
+    stage->pointerRelease(90, 400);
+    advance(1000);
+    EXPECT_FALSE(waitsForFrames());
+}
+
 // The arrow below brings a page of rows at a click, so the last row is two clicks away, and
 // neither arrow lies over a row's label.
 TEST_F(Menu, TheArrowsBringAPageAtAClickAndCoverNoLabel) {

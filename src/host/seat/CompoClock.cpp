@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "kit/events/TimeOverEvent.h"
 #include "runtime/core/Timer.h"
@@ -17,40 +18,48 @@ constexpr double kFrameStretch = 1.1;
 constexpr double kFaceScaleY = 1.6;
 constexpr int kBand = 4;
 
-// One frame of the placeholder art: a band round the edge whose lit part runs out clockwise
-// from the top, green, then yellow, then red.
-void paintFrame(runtime::BitmapData& atlas, int frame) {
-    const int left = (frame % CompoClock::FRAMES_PER_ROW) * CompoClock::FRAME_WIDTH;
-    const int top = (frame / CompoClock::FRAMES_PER_ROW) * CompoClock::FRAME_HEIGHT;
+// Where each pixel of the band round the edge lies, as a turn clockwise from the top (0 to 1):
+// the same for every frame, so it is worked out once for every clock.
+struct BandPixel {
+    int index;
+    float turn;
+};
+
+const std::vector<BandPixel>& band() {
+    static const std::vector<BandPixel> pixels = [] {
+        std::vector<BandPixel> out;
+        const double cx = CompoClock::FRAME_WIDTH / 2.0, cy = CompoClock::FRAME_HEIGHT / 2.0;
+        for (int y = 0; y < CompoClock::FRAME_HEIGHT; ++y) {
+            for (int x = 0; x < CompoClock::FRAME_WIDTH; ++x) {
+                const bool inBand = x < kBand || y < kBand ||
+                                    x >= CompoClock::FRAME_WIDTH - kBand ||
+                                    y >= CompoClock::FRAME_HEIGHT - kBand;
+                if (!inBand) continue;
+                const double turn =
+                    std::atan2(x + 0.5 - cx, cy - (y + 0.5)) / (2 * std::numbers::pi);
+                out.push_back({y * CompoClock::FRAME_WIDTH + x, float(turn < 0 ? turn + 1 : turn)});
+            }
+        }
+        return out;
+    }();
+    return pixels;
+}
+
+// One frame of the placeholder art: the band's lit part runs out clockwise from the top, green,
+// then yellow, then red. Painted when it is shown: a sheet of all 296 frames would hold 13 MB.
+void paintFrame(runtime::BitmapData& face, int frame) {
     const double remaining = 1.0 - frame / double(CompoClock::FRAMES - 1);
     const uint32_t lit = remaining > 0.5    ? 0xFF3DDC84
                          : remaining > 0.25 ? 0xFFF5C542
                                             : 0xFFE8453C;
-    const double cx = CompoClock::FRAME_WIDTH / 2.0, cy = CompoClock::FRAME_HEIGHT / 2.0;
-    for (int y = 0; y < CompoClock::FRAME_HEIGHT; ++y) {
-        for (int x = 0; x < CompoClock::FRAME_WIDTH; ++x) {
-            const bool inBand = x < kBand || y < kBand || x >= CompoClock::FRAME_WIDTH - kBand ||
-                                y >= CompoClock::FRAME_HEIGHT - kBand;
-            if (!inBand) continue;
-            const double turn = std::atan2(x + 0.5 - cx, cy - (y + 0.5)) / (2 * std::numbers::pi);
-            const double at = turn < 0 ? turn + 1 : turn;
-            atlas.setPixel32(left + x, top + y, at < remaining ? lit : 0x90202020);
-        }
-    }
+    uint32_t* pixels = face.pixels();
+    if (!pixels) return;
+    for (const BandPixel& p : band())
+        pixels[p.index] = double(p.turn) < remaining ? lit : 0x90202020;
+    face.markChanged();
 }
 
 }  // namespace
-
-const std::shared_ptr<runtime::BitmapData>& CompoClock::CompoClockAtlas() {
-    static const std::shared_ptr<runtime::BitmapData> atlas = [] {
-        const int rows = (FRAMES + FRAMES_PER_ROW - 1) / FRAMES_PER_ROW;
-        auto bitmap = std::make_shared<runtime::BitmapData>(FRAMES_PER_ROW * FRAME_WIDTH,
-                                                            rows * FRAME_HEIGHT, true, 0);
-        for (int frame = 0; frame < FRAMES; ++frame) paintFrame(*bitmap, frame);
-        return bitmap;
-    }();
-    return atlas;
-}
 
 CompoClock::CompoClock() {
     setName("CompoClock");
@@ -72,12 +81,7 @@ void CompoClock::drawFrame(int frame) {
     shownFrame_ = frame;
     auto& g = face_->graphics();
     g.clear();
-    const auto& atlas = CompoClockAtlas();
-    buffer_->copyPixels(*atlas,
-                        {double((frame % FRAMES_PER_ROW) * FRAME_WIDTH),
-                         double((frame / FRAMES_PER_ROW) * FRAME_HEIGHT), double(FRAME_WIDTH),
-                         double(FRAME_HEIGHT)},
-                        {0, 0});
+    paintFrame(*buffer_, frame);
     g.beginBitmapFill(buffer_, runtime::Matrix::scaling(1, kFrameStretch), false, true);
     g.drawRect(0, 0, FRAME_WIDTH, kFaceHeight);
     g.endFill();

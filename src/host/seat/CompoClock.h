@@ -20,7 +20,6 @@ class CompoClock : public kit::VTSprite {
     static constexpr int FRAMES = 296;
     static constexpr int FRAME_WIDTH = 95;
     static constexpr int FRAME_HEIGHT = 116;
-    static constexpr int FRAMES_PER_ROW = 21;
 
     CompoClock();
     ~CompoClock() override;
@@ -39,9 +38,6 @@ class CompoClock : public kit::VTSprite {
     double period() const { return period_; }
     bool running() const;
     bool faceVisible() const;
-
-    // The 296 frames, made once for every clock.
-    static const std::shared_ptr<runtime::BitmapData>& CompoClockAtlas();
 
   private:
     void drawFrame(int frame);

@@ -345,17 +345,20 @@ std::shared_ptr<BitmapData> BitmapData::load(const std::string& path) {
 }
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
+    takeBack();
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || released_) return 0;
     return pixels_[size_t(y) * size_t(width_) + size_t(x)];
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
+    takeBack();
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || released_) return;
     pixels_[size_t(y) * size_t(width_) + size_t(x)] = transparent_ ? argb : argb | 0xFF000000u;
     markChanged();
 }
 
 void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
+    takeBack();
     PixelRect p = clipped(toPixels(r), width_, height_);
     if (p.empty() || released_) return;
     if (!transparent_) argb |= 0xFF000000u;
@@ -368,6 +371,8 @@ void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
 
 void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, Point dest,
                             bool mergeAlpha) {
+    takeBack();
+    src.takeBack();
     PixelRect s = toPixels(srcRect);
     int dx = toPixel(dest.x), dy = toPixel(dest.y);
     // Clip to the source, moving the destination along with the cut.
@@ -408,6 +413,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, Poi
 }
 
 std::shared_ptr<BitmapData> BitmapData::copyRegion(const Rectangle& r) const {
+    takeBack();
     PixelRect p = clipped(toPixels(r), width_, height_);
     if (p.empty()) return std::make_shared<BitmapData>(0, 0, transparent_, 0);
     auto out = std::make_shared<BitmapData>(p.width(), p.height(), transparent_, 0);
@@ -421,6 +427,8 @@ std::shared_ptr<BitmapData> BitmapData::copyRegion(const Rectangle& r) const {
 void BitmapData::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    keeper_ = nullptr;
+    readBack_ = nullptr;
     width_ = height_ = 0;
     std::vector<uint32_t>().swap(pixels_);
     markChanged();
@@ -428,7 +436,26 @@ void BitmapData::dispose() {
 
 void BitmapData::releasePixels() {
     released_ = true;
+    keeper_ = nullptr;
+    readBack_ = nullptr;
     std::vector<uint32_t>().swap(pixels_);
+}
+
+void BitmapData::lendPixels(const void* keeper, ReadBack readBack) {
+    if (disposed_ || released_ || !keeper || !readBack) return;
+    takeBack();
+    keeper_ = keeper;
+    readBack_ = std::move(readBack);
+    std::vector<uint32_t>().swap(pixels_);
+}
+
+void BitmapData::takeBack() const {
+    if (!keeper_) return;
+    auto readBack = std::move(readBack_);
+    keeper_ = nullptr;
+    readBack_ = nullptr;
+    pixels_.assign(size_t(width_) * size_t(height_), 0);
+    if (!readBack(pixels_.data())) std::fill(pixels_.begin(), pixels_.end(), 0);
 }
 
 std::string encodePNG(const BitmapData& bitmap) {

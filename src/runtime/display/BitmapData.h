@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,8 +39,14 @@ class BitmapData {
     // A new picture of one region (integer width and height, clipped to this picture).
     std::shared_ptr<BitmapData> copyRegion(const Rectangle& r) const;
 
-    uint32_t* pixels() { return released_ ? nullptr : pixels_.data(); }
-    const uint32_t* pixels() const { return released_ ? nullptr : pixels_.data(); }
+    uint32_t* pixels() {
+        takeBack();
+        return released_ ? nullptr : pixels_.data();
+    }
+    const uint32_t* pixels() const {
+        takeBack();
+        return released_ ? nullptr : pixels_.data();
+    }
     // Call after writing through pixels().
     void markChanged() {
         ++version_;
@@ -56,6 +63,16 @@ class BitmapData {
     void releasePixels();
     bool hasPixels() const { return !released_; }
 
+    // Lets the pixels go while keeper (a renderer's texture) holds the same: whatever reads or
+    // writes them later has them back first, through readBack (which fills width x height
+    // pixels and says whether it could; else the picture comes back clear). The keeper calls
+    // takeBack() before it lets them go itself. The version stays.
+    using ReadBack = std::function<bool(uint32_t* into)>;
+    void lendPixels(const void* keeper, ReadBack readBack);
+    bool lentTo(const void* keeper) const { return keeper && keeper_ == keeper; }
+    bool lent() const { return keeper_ != nullptr; }
+    void takeBack() const;
+
   private:
     int width_;
     int height_;
@@ -63,7 +80,9 @@ class BitmapData {
     bool disposed_ = false;
     bool released_ = false;
     uint64_t version_ = 1;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
+    mutable const void* keeper_ = nullptr;
+    mutable ReadBack readBack_;
 };
 
 // Encoders: PNG (lossless) and JPEG (quality 1 to 100). Empty text when encoding fails.

@@ -233,6 +233,7 @@ struct Renderer::Impl {
         uint64_t version = 0;
         int width = 0, height = 0;
         bool opaque = false;  // every pixel, as last uploaded
+        int uploads = 0;
     };
     struct Texture {
         std::weak_ptr<const BitmapData> owner;
@@ -286,7 +287,14 @@ struct Renderer::Impl {
     bool overwrite = false;  // painting a picture to be drawn later
     bool replaceFirst = true;  // and its first drawing replaces what is there
 
-    explicit Impl(SDL_Renderer* r) : sdl(r) {}
+    // SDL's software renderer keeps a texture as pixels it gives back when locked: a picture it
+    // shows need not hold its own as well.
+    bool keepsPictures = false;
+
+    explicit Impl(SDL_Renderer* r) : sdl(r) {
+        SDL_RendererInfo info;
+        keepsPictures = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
 
     SDL_Rect outputArea() const {
         int w = 0, h = 0;
@@ -300,8 +308,12 @@ struct Renderer::Impl {
     }
 
     static void release(Texture& t) {
-        for (Slot* s : {&t.plain, &t.tile})
-            if (s->texture) SDL_DestroyTexture(s->texture);
+        const auto owner = t.owner.lock();
+        for (Slot* s : {&t.plain, &t.tile}) {
+            if (!s->texture) continue;
+            if (owner && owner->lentTo(s->texture)) owner->takeBack();
+            SDL_DestroyTexture(s->texture);
+        }
         t = Texture{};
     }
 
@@ -310,8 +322,9 @@ struct Renderer::Impl {
         if (slot.texture && slot.width == w && slot.height == h) return true;
         if (slot.texture) SDL_DestroyTexture(slot.texture);
         slot = Slot{};
-        slot.texture =
-            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        slot.texture = SDL_CreateTexture(
+            sdl, SDL_PIXELFORMAT_ARGB8888,
+            keepsPictures ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
         if (!slot.texture) {
             if (!warned) log::warn(std::string("cannot make a texture: ") + SDL_GetError());
             warned = true;
@@ -340,6 +353,8 @@ struct Renderer::Impl {
         if (!bitmap->hasPixels() && !(slot.texture && slot.version == bitmap->version() &&
                                       slot.width == tw && slot.height == th))
             return nullptr;
+        if (bitmap->lentTo(slot.texture) && (slot.width != tw || slot.height != th))
+            bitmap->takeBack();
         if (!fit(slot, tw, th)) return nullptr;
         if (slot.version != bitmap->version()) {
             const uint32_t* pixels = bitmap->pixels();
@@ -356,14 +371,43 @@ struct Renderer::Impl {
             // An opaque one is copied without blending, several times faster in SDL.
             slot.opaque = std::all_of(pixels, pixels + size_t(tw) * th,
                                       [](uint32_t v) { return v >> 24 == 0xFF; });
+            ++slot.uploads;
         }
+        if (!tiled) lend(*bitmap, slot);
         return slot.texture;
+    }
+
+    // A picture the stage shows as it was first uploaded is held once, in its texture, until
+    // something reads or writes it; one that has changed since keeps its pixels (it changes
+    // again, most likely).
+    void lend(BitmapData& bitmap, const Slot& slot) {
+        if (!keepsPictures || !framing || overwrite || slot.uploads != 1 || bitmap.lent() ||
+            !bitmap.hasPixels())
+            return;
+        SDL_Texture* tex = slot.texture;
+        const int w = slot.width, h = slot.height;
+        bitmap.lendPixels(tex, [tex, w, h](uint32_t* into) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+            for (int y = 0; y < h; ++y)
+                std::memcpy(into + size_t(y) * w, static_cast<const uint8_t*>(pixels) + size_t(y) * pitch,
+                            size_t(w) * 4);
+            SDL_UnlockTexture(tex);
+            return true;
+        });
     }
 
     void sweep() {
         std::erase_if(prepared, [&](const auto& e) {
-            return e.second.owner.expired() || renders - e.second.seen > 120;
+            const bool gone = e.second.owner.expired() || renders - e.second.seen > 120;
+            if (gone) preparedPixels -= preparedSize(e.second);
+            return gone;
         });
+        dropGoneTextures();
+    }
+
+    void dropGoneTextures() {
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.owner.expired()) {
                 release(it->second);
@@ -506,6 +550,25 @@ struct Renderer::Impl {
         uint64_t seen = 0;  // the last frame that asked for it
     };
     std::unordered_map<uint64_t, Prepared> prepared;
+    // In them all: a picture that turns on (dice shaken) leaves one for each step it showed.
+    double preparedPixels = 0;
+    static constexpr double kPreparedBudget = 1024 * 1024;
+
+    static double preparedSize(const Prepared& p) {
+        return p.picture.bitmap ? double(p.picture.bitmap->width()) * p.picture.bitmap->height()
+                                : 0;
+    }
+
+    // Over the budget, the pictures not shown in this frame or the last go.
+    void trimPrepared() {
+        if (preparedPixels <= kPreparedBudget) return;
+        std::erase_if(prepared, [&](const auto& e) {
+            const bool stale = e.second.seen + 1 < renders;
+            if (stale) preparedPixels -= preparedSize(e.second);
+            return stale;
+        });
+        dropGoneTextures();  // what held them
+    }
 
     // A transparent picture of w x h painted by paint; nullptr when none can be made. With
     // replace, its first drawing writes what it draws, alpha included, over what is there;
@@ -546,6 +609,7 @@ struct Renderer::Impl {
           << key.oy << key.scale;
         Prepared& p = prepared[h.h];
         if (!(p.key == key) || p.owner.lock() != bitmap) {
+            preparedPixels -= preparedSize(p);
             p = Prepared{key, bitmap, {}, renders};
             return nullptr;
         }
@@ -553,6 +617,9 @@ struct Renderer::Impl {
             if (p.seen == renders) return nullptr;  // twice in one frame is not two frames
             p.picture = paint();
             if (!p.picture.bitmap) return nullptr;
+            preparedPixels += preparedSize(p);
+            p.seen = renders;
+            trimPrepared();
         }
         p.seen = renders;
         return &p.picture;

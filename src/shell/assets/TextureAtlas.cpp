@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
@@ -53,9 +54,38 @@ TextureAtlas::TextureAtlas(std::shared_ptr<runtime::BitmapData> bitmap,
 
 TextureAtlas::~TextureAtlas() {
     if (refusal_ && !loopAlive_.expired()) refusalLoop_->clearTimeout(refusal_);
+    if (rest_ && !restLoopAlive_.expired()) restLoop_->clearTimeout(rest_);
 }
 
 const std::shared_ptr<runtime::BitmapData>& TextureAtlas::texture() const {
+    restLater();
+    return picture();
+}
+
+void TextureAtlas::restLater() const {
+    if (!bytes_) return;
+    if (rest_ && !restLoopAlive_.expired()) restLoop_->clearTimeout(rest_);
+    rest_ = 0;
+    restLoop_ = runtime::Loop::currentOrNull();
+    if (!restLoop_) return;
+    restLoopAlive_ = restLoop_->aliveToken();
+    rest_ = restLoop_->setTimeout(
+        [this] {
+            rest_ = 0;
+            const auto& p = picture();
+            if (!p || p->lent() || p->disposed()) return;
+            const int w = p->width(), h = p->height();
+            p->lendPixels(this, [bytes = bytes_, w, h](uint32_t* into) {
+                const auto again = runtime::BitmapData::decode(*bytes);
+                if (!again || again->width() != w || again->height() != h) return false;
+                std::copy_n(again->pixels(), size_t(w) * size_t(h), into);
+                return true;
+            });
+        },
+        kRestMs);
+}
+
+const std::shared_ptr<runtime::BitmapData>& TextureAtlas::picture() const {
     if (decoding_.valid()) {
         mAtlasBitmapData = decoding_.get();
         decoding_ = {};
@@ -88,9 +118,11 @@ void TextureAtlas::initializeTextureAtlas(const std::string& folderPath,
         // goes on: the screen that waits for the set may not show any of them.
         decoding_ = runtime::decodeLater(bytes);
         if (!decoding_.valid()) return fail("its picture is not a readable PNG");
+        bytes_ = std::make_shared<const std::string>(bytes);
         loadFile(atlasName_ + ".xml", [this](const std::string& document) {
             if (!parseRegions(document)) return fail("its region file is not readable XML");
             loader_.reset();
+            restLater();  // one nobody uses lets its pixels go as well
             auto done = std::move(handelFinishInitializeTextureAtlas);
             if (done) done(atlasName_, this);  // may destroy this atlas
         });
@@ -118,6 +150,7 @@ void TextureAtlas::loadFile(const std::string& url,
 void TextureAtlas::fail(const std::string& why) {
     runtime::log::error("Atlas \"" + atlasName_ + "\" not loaded: " + why);
     decoding_ = {};
+    bytes_.reset();
     mAtlasBitmapData.reset();
     mTextureRegions.clear();
     mTextureFrames.clear();
@@ -204,7 +237,7 @@ void TextureAtlas::removeRegion(const std::string& name) {
 }
 
 void TextureAtlas::dispose() {
-    if (const auto& picture = texture()) picture->dispose();
+    if (const auto& p = picture()) p->dispose();
 }
 
 }  // namespace shell

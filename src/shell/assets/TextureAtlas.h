@@ -60,7 +60,9 @@ class TextureAtlas {
                    std::optional<runtime::Rectangle> frame = std::nullopt);
     void removeRegion(const std::string& name);
 
-    // The atlas picture itself (not a copy); emptied by dispose().
+    // The atlas picture itself (not a copy); emptied by dispose(). Unused for kRestMs, its
+    // pixels go until they are next read.
+    static constexpr double kRestMs = 3000;
     const std::shared_ptr<runtime::BitmapData>& texture() const;
     // Frees the picture's pixels; copies made by getTexture stay valid.
     void dispose();
@@ -75,8 +77,17 @@ class TextureAtlas {
     void loadFile(const std::string& url, std::function<void(const std::string&)> onBytes);
     void fail(const std::string& why);
 
+    const std::shared_ptr<runtime::BitmapData>& picture() const;
+    // A while after its last use, the picture lets its pixels go: they are decoded again from
+    // the file's bytes when next asked for (an atlas is read whole at a table's build, mostly).
+    void restLater() const;
+
     // The picture, once its decode (while one is under way) has been waited for.
     mutable std::shared_ptr<runtime::BitmapData> mAtlasBitmapData;
+    std::shared_ptr<const std::string> bytes_;
+    mutable runtime::Loop* restLoop_ = nullptr;
+    mutable uint32_t rest_ = 0;
+    mutable std::weak_ptr<void> restLoopAlive_;
     mutable runtime::PictureDecoding decoding_;
     std::map<std::string, runtime::Rectangle> mTextureRegions;
     std::map<std::string, runtime::Rectangle> mTextureFrames;

@@ -586,3 +586,45 @@ TEST_F(Retained, ATurnedPictureHeldStillLetsAChangeBesideItRedrawLittle) {
     ASSERT_TRUE(frame());
     EXPECT_LT(damagedArea(), 200);
 }
+
+// A picture the frames show is held by the texture alone until something asks for its pixels:
+// they come back exactly (colour under clear pixels too), what is written then shows in the next
+// frame, a picture that changed keeps its pixels, and a renderer that goes gives them back.
+TEST_F(Retained, APictureShownIsHeldByItsTextureAndGivesItsPixelsBackWhenAsked) {
+    auto clear = std::make_shared<BitmapData>(8, 4, true, 0x00123456);
+    clear->fillRect({0, 0, 4, 4}, 0x80FF0000);
+    auto opaque = std::make_shared<BitmapData>(8, 4, false, 0xFF00FF00);
+    opaque->setPixel32(7, 3, 0xFF0000FF);
+    auto held = [&](int i) { return i == 0 ? clear : opaque; };
+    for (int i = 0; i < 2; ++i) {
+        auto shown = std::make_shared<Bitmap>(held(i));
+        shown->setX(10 + 20 * i);
+        shown->setY(10);
+        root->addChild(shown);
+    }
+    const std::vector<uint32_t> before[2] = {
+        {clear->pixels(), clear->pixels() + 32}, {opaque->pixels(), opaque->pixels() + 32}};
+    ASSERT_TRUE(frame());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "see-through" : "opaque");
+        const uint64_t version = held(i)->version();
+        EXPECT_TRUE(held(i)->lent());
+        const std::vector<uint32_t> back(held(i)->pixels(), held(i)->pixels() + 32);
+        EXPECT_EQ(back, before[i]);
+        EXPECT_FALSE(held(i)->lent());
+        EXPECT_EQ(held(i)->version(), version);
+        EXPECT_FALSE(frame()) << "taking them back changes nothing shown";
+        EXPECT_TRUE(held(i)->lent()) << "and they are let go again";
+    }
+    clear->fillRect({4, 0, 4, 4}, 0xFFFFFFFF);
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(clear->lent()) << "a picture that changed keeps its pixels";
+    EXPECT_TRUE(opaque->lent());
+    EXPECT_EQ(pixelsOff(), 0);
+    EXPECT_TRUE(frame(true));
+    EXPECT_TRUE(opaque->lent());
+    renderer.reset();
+    EXPECT_FALSE(opaque->lent());
+    EXPECT_EQ(opaque->getPixel32(7, 3), 0xFF0000FFu);
+    EXPECT_EQ(opaque->getPixel32(0, 0), 0xFF00FF00u);
+}

@@ -5,6 +5,7 @@
 
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/Stage.h"
 #include "shell/screens/menu/ItemFunction.h"
 
 namespace shell {
@@ -83,11 +84,28 @@ void CompoFunctionInMenu::Load(const std::vector<Entry>& list, std::function<voi
         addChild(a);
         a->addEventListener(runtime::MouseEvent::CLICK, [this, step = step](runtime::Event&) {
             if (scrollActive_) scroll_->scrollBy(step);
+            showArrows();
         });
     }
-    addEventListener(runtime::DisplayEvent::ENTER_FRAME, [this](runtime::Event&) {
-        moreAbove_->setVisible(scroll_->moreBefore());
-        moreBelow_->setVisible(scroll_->moreAfter());
+    // Only a press or the wheel moves the rows: a still column asks for no frames.
+    for (const char* type : {runtime::MouseEvent::MOUSE_DOWN, runtime::MouseEvent::MOUSE_WHEEL})
+        addEventListener(type, [this](runtime::Event&) { followScroll(); });
+    showArrows();
+}
+
+void CompoFunctionInMenu::showArrows() {
+    moreAbove_->setVisible(scroll_->moreBefore());
+    moreBelow_->setVisible(scroll_->moreAfter());
+}
+
+void CompoFunctionInMenu::followScroll() {
+    if (frames_.active()) return;
+    // From the next frame on (the area moves the rows after this), while a drag or its run
+    // goes on.
+    frames_ = addEventListener(runtime::DisplayEvent::ENTER_FRAME, [this](runtime::Event&) {
+        showArrows();
+        const runtime::Stage* s = stage();
+        if (!scroll_->isPlaying && !(s && s->pointerDown())) frames_.remove();
     });
 }
 
@@ -105,7 +123,9 @@ void CompoFunctionInMenu::isActiveScroll(bool active) {
 }
 
 void CompoFunctionInMenu::Refesh() {
-    if (scroll_) content_->setY(scroll_->zero().y);
+    if (!scroll_) return;
+    content_->setY(scroll_->zero().y);
+    showArrows();
 }
 
 }  // namespace shell

@@ -52,6 +52,10 @@ class CompoFunctionInMenu : public runtime::Sprite {
     const std::shared_ptr<runtime::Sprite>& moreBelow() const { return moreBelow_; }
 
   private:
+    void showArrows();
+    // The arrows follow the rows on frames while they may move.
+    void followScroll();
+
     double height_, width_;
     bool scrollActive_ = true;
     std::shared_ptr<runtime::Sprite> content_;
@@ -59,6 +63,7 @@ class CompoFunctionInMenu : public runtime::Sprite {
     std::shared_ptr<runtime::Sprite> moreAbove_, moreBelow_;
     std::vector<std::shared_ptr<ItemFunction>> rows_;
     std::shared_ptr<ItemFunction> notices_;
+    runtime::ListenerHandle frames_;
 };
 
 }  // namespace shell
