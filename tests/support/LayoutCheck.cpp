@@ -11,6 +11,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/InteractiveObject.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -122,6 +123,9 @@ void addDrawn(const DisplayObject& object, const Matrix& toStage, const Rectangl
             const auto child = container->getChildAt(i);
             addDrawn(*child, child->matrix().then(toStage), within, out);
         }
+    } else if (const auto* shape = dynamic_cast<const runtime::Shape*>(&object)) {
+        // A click area filled at alpha 0 covers nothing.
+        if (paints(shape->graphics())) add(toStage.transformRect(object.getBounds(&object)));
     } else {
         add(toStage.transformRect(object.getBounds(&object)));
     }
