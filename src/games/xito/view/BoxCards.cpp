@@ -257,7 +257,8 @@ void BoxCardsOwner::markHoleCard() {
     auto hole = spriteOf(Cards_[0]);
     if (!hole) return;
     if (!holeMark_) {
-        holeMark_ = games::drawnPlate("Tẩy", 0x6A1B9A, Space - 6, 26, 16);
+        // Not the reveal button's purple: the two are told apart by their colour.
+        holeMark_ = games::drawnPlate("Tẩy", 0x37474F, Space - 6, 26, 16);
         holeMark_->setName("holeMark_mc");
         holeMark_->setMouseEnabled(false);
         holeMark_->setMouseChildren(false);
