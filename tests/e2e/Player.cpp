@@ -1328,11 +1328,11 @@ constexpr uint32_t XITO_BADGE = 0x471B87;
 // How far the badges' purple may stray: the renderer draws the same badge a unit darker once
 // its picture is made ready (0x461B86), and an end read by the exact colour was missed.
 constexpr int XITO_BADGE_TOLERANCE = 4;
-constexpr Area XITO_LEFT_BUTTON{770, 495, 180, 70};
-constexpr Area XITO_RIGHT_BUTTON{970, 495, 200, 70};
-constexpr Area XITO_PANEL{770, 495, 400, 70};
-constexpr Area XITO_OWN_HAND{300, 460, 420, 190};
-constexpr std::pair<int, int> XITO_ONE_BET{823, 603};
+constexpr Area XITO_LEFT_BUTTON{790, 582, 180, 70};
+constexpr Area XITO_RIGHT_BUTTON{990, 582, 200, 70};
+constexpr Area XITO_PANEL{790, 582, 400, 70};
+constexpr Area XITO_OWN_HAND{470, 520, 340, 190};
+constexpr std::pair<int, int> XITO_ONE_BET{978, 685};
 
 }  // namespace
 

@@ -133,6 +133,12 @@ TEST_F(LayoutCheckTest, NothingDrawnAboveCoversWhatAPlayerReads) {
     clickArea->graphics().drawRect(0, 0, 400, 300);
     clickArea->graphics().endFill();
     stage->addChild(clickArea);
+    // A clip's click area is a shape of its own, filled at alpha 0 too.
+    auto clipArea = std::make_shared<runtime::Shape>();
+    clipArea->graphics().beginFill(0, 0);
+    clipArea->graphics().drawRect(0, 0, 400, 300);
+    clipArea->graphics().endFill();
+    stage->addChild(clipArea);
     check.uncovered("seat", name.get(), "name");
     EXPECT_TRUE(check.faults().empty()) << ::testing::PrintToString(check.faults());
     auto badge = box(10, 5, 40, 40);

@@ -93,15 +93,15 @@ TEST_F(ResultDialog, AHiddenNameStageHidesEveryNameButTheOwn) {
     EXPECT_EQ(name(1), "2. Bob ");
 }
 
-// Six rows with their cards reach far below the list, which scrolls: the dialog is placed by
-// its frame and shows whole, where the empty one does.
+// Six rows with their cards fit the list unscrolled, each hand between its name and coin; the
+// dialog is placed by its frame and shows whole, where the empty one does.
 TEST_F(ResultDialog, ADialogOfSixRowsWithCardsStaysWholeInTheWindow) {
     host->global->gameID = 200;
     auto d = dialog();
     const double top = d->y();
     d->ResultData = "A,1,,0^5^9;B,1,,1^6^10;C,1,,2^7^11;D,1,,3^8^12;E,1,,4^9^13;F,1,,5^10^14";
     d->ParseDataMatchResult();
-    ASSERT_GT(rows().height(), host::MatchResult::LIST_HEIGHT);
+    EXPECT_LE(rows().height(), host::MatchResult::LIST_HEIGHT);
     d = dialog();  // as "Kết quả" reads it again to show it
     d->Show();
     EXPECT_EQ(d->y(), top);

@@ -13,6 +13,7 @@
 #include "kit/format/Format.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/scrolling/IOSScrollArea.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/display/Shape.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
@@ -32,6 +33,8 @@ constexpr double kCardStep = 42;
 constexpr double kCardBoxWidth = 40;
 constexpr double kCardBoxHeight = 65;
 constexpr double kCardScale = 0.8;
+// A row's cards, right of its name and hand, left of its coin.
+constexpr double kCardsX = 310;
 
 }  // namespace
 
@@ -115,7 +118,10 @@ std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, s
     row->setMouseEnabled(false);
     row->setMouseChildren(false);
     const bool oneRow = resultStyle == 2;
-    const double nameWidth = oneRow ? 260 : 420;
+    // With cards the hand stands between the name and the coin, so that six rows fit the list
+    // unscrolled.
+    const bool withCards = resultStyle == 3;
+    const double nameWidth = oneRow ? 260 : withCards ? 300 : 420;
     const auto bold = [own](const std::string& html) { return own ? "<B>" + html + "</B>" : html; };
     auto lbName = widgets::text("", 28, 0xFFFFFF, false, nameWidth);
     lbName->setHtmlText(bold(name));
@@ -126,14 +132,14 @@ std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, s
     lbCoin->setName("lbCoin");
     lbCoin->setX(oneRow ? 260 : 470);
     row->addChild(lbCoin);
-    auto lbNote = widgets::text("", 24, 0xCFD8E3, false, oneRow ? 200 : 700,
+    auto lbNote = widgets::text("", 24, 0xCFD8E3, false, oneRow ? 200 : withCards ? 300 : 700,
                                 runtime::TextFormatAlign::Left, !oneRow);
     lbNote->setName("lbNote");
     lbNote->setHtmlText(bold(field(2)));
     if (oneRow) {
         lbNote->setX(530);
     } else {
-        lbNote->setY(40);
+        lbNote->setY(withCards ? 36 : 40);
         lbNote->setAutoSize(runtime::TextFieldAutoSize::None);
         // As tall as its first line times its number of lines.
         lbNote->setHeight(lbNote->getLineMetrics(0).height * lbNote->numLines() + 4);
@@ -142,7 +148,8 @@ std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, s
     auto cards = std::make_shared<runtime::Sprite>();
     cards->setName("listCardMC");
     if (resultStyle == 3) {
-        cards->setY(lbNote->y() + lbNote->height() + 20);
+        cards->setX(kCardsX);
+        cards->setY(14);
         const auto ids = StringUtils::split(field(3), '^');
         if (fields.size() > 3 && ids.size() >= 3) {
             for (size_t k = 0; k < ids.size(); ++k) {
@@ -167,7 +174,7 @@ std::shared_ptr<runtime::Sprite> MatchResult::makeRow(const std::string& text, s
     }
     row->addChild(cards);
     // The row's own backdrop, under its labels, as tall as what it holds.
-    const double height = resultStyle == 3 ? std::max(110.0, cards->y() + kCardBoxHeight)
+    const double height = withCards ? std::max(70.0, lbNote->y() + lbNote->height())
                           : oneRow         ? 46.0
                                            : std::max(70.0, lbNote->y() + lbNote->height());
     widgets::box(*row, -10, -4, LIST_WIDTH - 10, height + 4, own ? 0x2B4F80 : 0x1B3358, 1, 12);
@@ -184,7 +191,10 @@ void MatchResult::bindingdata(const std::string& text, const std::string& nick) 
         auto row = makeRow(rowText, static_cast<size_t>(made), nick, board);
         row->setY(y);
         content_->addChild(row);
-        y += row->height() + ROW_GAP;
+        // By its backdrop: a card's picture reaches below the box that shows of it.
+        runtime::Rectangle backdrop;
+        row->graphics().addBounds(runtime::Matrix{}, backdrop);
+        y += backdrop.height + ROW_GAP;
         ++made;
     }
     const auto filler = [&](double height, double at) {

@@ -28,7 +28,8 @@ namespace {
 
 constexpr uint32_t kMale = 0xFFFF00;
 constexpr uint32_t kFemale = 0xFF00FF;
-constexpr double kBottomTooltipY = UserInGame_mc::FULL_HEIGHT + 10 - 75;
+// A balloon below the panel: its tail reaches the panel's foot, clear of the coin line.
+constexpr double kBottomTooltipY = UserInGame_mc::FULL_HEIGHT + 16 - 75;
 
 Global* global() {
     auto* loader = GameLoader::getInstance();

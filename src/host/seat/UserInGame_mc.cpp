@@ -63,13 +63,7 @@ UserInGame_mc::UserInGame_mc() {
 
     avatarLoader = holder("avatarLoader", kAvatarX, kAvatarY);
     addChild(avatarLoader);
-    txtNickName = label(28, 0xFFFF00, WIDTH - kOwnerSide - 6, false);
-    txtNickName->setName("txtNickName");
-    addChild(txtNickName);
-    txtCoin = label(30, 0xFFFFFF, WIDTH, true);
-    txtCoin->setName("txtCoin");
-    txtCoin->setY(kCoinY);
-    addChild(txtCoin);
+    // Beneath the nickname and coin, which its last star reaches.
     starPanel_mc = runtime::ClipLibrary::create("StarPanel_mc");
     starPanel_mc->setName("starPanel_mc");
     starPanel_mc->setX(kAvatarX + AVATAR_SIZE + 19);
@@ -77,6 +71,13 @@ UserInGame_mc::UserInGame_mc() {
     starPanel_mc->setMouseEnabled(false);
     starPanel_mc->setMouseChildren(false);
     addChild(starPanel_mc);
+    txtNickName = label(28, 0xFFFF00, WIDTH - kOwnerSide - 6, false);
+    txtNickName->setName("txtNickName");
+    addChild(txtNickName);
+    txtCoin = label(30, 0xFFFFFF, WIDTH, true);
+    txtCoin->setName("txtCoin");
+    txtCoin->setY(kCoinY);
+    addChild(txtCoin);
     itemBarLoader = holder("itemBarLoader", -40, -40);
     addChild(itemBarLoader);
     // Where the item bet shows: just outside the upper right corner.

@@ -151,7 +151,7 @@ TEST_F(LiengMainObject, AViewerSeesTheMatchFromItsSnapshot) {
     EXPECT_EQ(game->match().mainBoard.getCoinOfGroupCoin(1), 4500);
     for (int s : {2, 3, 4})
         EXPECT_EQ(seat(s)->groupCoinStatus->currentFrame(), 1) << s;
-    EXPECT_EQ(widgets().getGroupPhinh(1).text(), "Gold4.500");
+    EXPECT_EQ(widgets().getGroupPhinh(1).text(), "Gold 4.500");
     EXPECT_EQ(boxTo().betCoin(), 1000);
     EXPECT_FALSE(widgets().compoChiaBai()->visible());
 }

@@ -52,78 +52,22 @@ TEST_F(LiengSeatWidget, EachIndexPlacesThePartsOfItsSeat) {
     };
     // What stands right of the panel moves over by the width our panel has more than the art;
     // the top seat's cards stand under its strip, the side seats' a little higher, clear of
-    // the own hand and panel.
+    // the own hand and panel; the hand badge beside the cards and the winner's frame round them.
     const Case cases[] = {
-        {1,
-         true,
-         {152 + X, 44},
-         {209 + X, 44},
-         {216 + X, -31},
-         {4.6, -59.15},
-         0,
-         {196 + X, 111},
-         {164 + X, -67},
-         {-3, -3, 397 + X, 180}},
-        {1,
-         false,
-         {152 + X, 44},
-         {162 + X, 54},
-         {216 + X, -31},
-         {4.6, -59.15 + S},
-         0,
-         {175 + X, 89},
-         {164 + X, -67},
-         {-3, -3, 332 + X, 175}},
-        {2,
-         false,
-         {-113, 42},
-         {-103, 52},
-         {-202, 103},
-         {133, 25 + S},
-         180,
-         {-166, 71},
-         {-210, -67},
-         {-180, -3, 329 + X, 142}},
-        {3,
-         false,
-         {-113, 42},
-         {-103, 52},
-         {-202, 103},
-         {133, 25 + S},
-         180,
-         {-166, 71},
-         {-210, -67},
-         {-180, -3, 329 + X, 175}},
-        {4,
-         false,
-         {75, 180},
-         {85, 190},
-         {151 + X, 160},
-         {4.6, -59.15 + S},
-         0,
-         {66, 251},
-         {222, 185},
-         {-3, S - 3, 268, 213}},
-        {5,
-         false,
-         {152 + X, 42},
-         {162 + X, 52},
-         {230 + X, 103},
-         {4.6, -59.15 + S},
-         0,
-         {173 + X, 66},
-         {120 + X, -67},
-         {-3, -3, 332 + X, 175}},
-        {6,
-         false,
-         {152 + X, 42},
-         {162 + X, 52},
-         {230 + X, 103},
-         {4.6, -59.15 + S},
-         0,
-         {173 + X, 66},
-         {120 + X, -67},
-         {-3, -3, 332 + X, 175}},
+        {1, true, {152 + X, 44}, {209 + X, 44}, {216 + X, -31}, {4.6, -59.15}, 0,
+         {161, -48}, {164 + X, -67}, {297, -2, 227, 177}},
+        {1, false, {152 + X, 44}, {162 + X, 54}, {216 + X, -31}, {4.6, -59.15 + S}, 0,
+         {285, 162}, {164 + X, -67}, {261, 16, 178, 145}},
+        {2, false, {-113, 42}, {-103, 52}, {-320, 40}, {133, 25 + S}, 180,
+         {-322, 42}, {-210, -77}, {-184, -10, 178, 145}},
+        {3, false, {-113, 42}, {-103, 52}, {-202, 140}, {133, 25 + S}, 180,
+         {-170, 144}, {-166, 188}, {-184, -2, 178, 145}},
+        {4, false, {75, 180}, {85, 190}, {151 + X, 160}, {4.6, -59.15 + S}, 0,
+         {34, 324}, {222, 185}, {42, 178, 178, 145}},
+        {5, false, {152 + X, 42}, {162 + X, 52}, {230 + X, 103}, {4.6, -59.15 + S}, 0,
+         {283, 139}, {120 + X, -67}, {259, -7, 178, 145}},
+        {6, false, {152 + X, 42}, {162 + X, 52}, {230 + X, 103}, {4.6, -59.15 + S}, 0,
+         {283, 139}, {120 + X, -67}, {259, -7, 178, 145}},
     };
     for (const auto& c : cases) {
         at(c.index, c.own);
@@ -145,13 +89,13 @@ TEST_F(LiengSeatWidget, EachIndexPlacesThePartsOfItsSeat) {
     // With a card box another seat's cards stand where its index puts them.
     addCards({0, 1, 2});
     at(2, false);
-    EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{-178, 0}));
+    EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{-182, -8}));
     at(4, false);
     EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{44, 180}));
     at(5, false);
     EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{151 + X, -5}));
     at(1, true);
-    EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{169 + X, 0}));
+    EXPECT_EQ(where(*widget->ownerCards_mc), (runtime::Point{189 + X, 0}));
 }
 
 TEST_F(LiengSeatWidget, TheBetBoxAddsUpUntilItIsEmptied) {

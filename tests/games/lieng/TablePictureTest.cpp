@@ -3,6 +3,11 @@
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
+#include "host/board/MatchResult.h"
+#include "runtime/display/Graphics.h"
+#include "host/seat/CompoTooltipChat.h"
+#include "host/seat/HUCong.h"
+#include "host/seat/UserInGame_mc.h"
 #include "host/session/GlobalComponents.h"
 #include "host/star/Star_mc.h"
 #include "support/LayoutCheck.h"
@@ -72,9 +77,9 @@ class LiengLayout : public TableFixture {
     static bool shows(const std::shared_ptr<T>& o) {
         return shows(static_cast<const runtime::DisplayObject*>(o.get()));
     }
-    // Each seat with its panel, cards, bet box, marks and effects as a group of its own; the
-    // table's buttons, the pots and the raise panel. A chat balloon, there for a moment, and
-    // the deal's flying cards may lie over the table.
+    // Each seat's panel with its marks, its cards, its bet box and its result badge as groups
+    // of their own, so that none lies over another; its name and coin uncovered; the table's
+    // buttons, the pots and the raise panel. The deal's flying cards may lie over the table.
     support::LayoutCheck table() {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
@@ -83,10 +88,35 @@ class LiengLayout : public TableFixture {
             if (!panel) continue;
             const std::string name = "seat " + std::to_string(panel->IndexStartFromMe);
             check.piece(name, panel->main_movie, "panel");
+            // The turn clock rings the whole panel (its box, not its drawing, lies over them),
+            // the host's coin change is drawn over the coin for a moment, an open dialog lies
+            // over the table.
+            const auto& body = *panel->main_movie;
+            const bool over = panel->clockRunning() || dialogOpen || body.thang_mc->visible() ||
+                              body.thua_mc->visible();
+            for (const auto& [text, what] : {std::pair{body.txtNickName, "nickname"},
+                                             std::pair{body.txtCoin, "coin"}})
+                if (over)
+                    check.piece(name, text, what);
+                else
+                    check.uncovered(name, text, what);
+            if (shows(panel->tooltipChat_mc)) check.piece(name, panel->tooltipChat_mc, "bubble");
             auto seat = this->seat(p);
             if (!seat) continue;
-            for (int i = 0; i < seat->numChildren(); ++i)
-                if (auto child = seat->getChildAt(i); shows(child)) check.piece(name, child);
+            for (int i = 0; i < seat->numChildren(); ++i) {
+                auto child = seat->getChildAt(i);
+                if (!shows(child)) continue;
+                if (child == seat->ownerCards_mc || child->name() == "winFrame")
+                    check.piece(name + " cards", child, child->name());
+                else if (child == seat->coinBox)
+                    check.piece(name + " bets", child, "bets");
+                else if (seat->hasResultEffect() && child == seat->Result_effect())
+                    check.piece(name + " badge", child, "result");
+                else if (seat->hasEffectWin() && child == seat->effectWin())
+                    check.piece(name + " badge", child, "win");
+                else
+                    check.piece(name, child);
+            }
         }
         for (int p = 1; p <= 6; ++p)
             if (auto b = game->table().positionButton(p); shows(b)) check.piece(b->name(), b);
@@ -150,8 +180,27 @@ class LiengLayout : public TableFixture {
         if (revealed) revealed();
         loop.advance(500 + 1000 + 1000);
     }
+    // The state's check with its texts and buttons, and its picture. The host's own panel
+    // texts (its stars and crown) are left to the host's tests.
+    void expectSound(support::LayoutCheck& check, const std::string& picture) {
+        for (int p = 1; p <= 6; ++p) {
+            if (auto s = seat(p)) check.textsFit(s.get());
+            if (auto panel = this->panel(p)) {
+                check.textsFit(panel->main_movie->txtNickName.get());
+                check.textsFit(panel->main_movie->txtCoin.get());
+                check.textsFit(panel->tooltipChat_mc.get());
+            }
+        }
+        check.textsFit(&boxTo());
+        check.knownButtons().expectSound(picture);
+    }
+    void expectSound(const std::string& picture) {
+        auto check = table();
+        expectSound(check, picture);
+    }
     std::function<void()> revealed;
     std::string result;
+    bool dialogOpen = false;
 };
 
 TEST_F(LiengLayout, AtTheDeal) {
@@ -159,9 +208,9 @@ TEST_F(LiengLayout, AtTheDeal) {
     loop.advance(100 * 7 + 800);
     pm(deal());
     loop.advance(700);
-    table().expectSound("lieng-layout-deal");
+    expectSound("lieng-layout-deal");
     loop.advance(2300);
-    table().expectSound("lieng-layout-dealt");
+    expectSound("lieng-layout-dealt");
 }
 
 // The own turn in both states of the raise panel: check or raise with the chips, call or fold.
@@ -169,18 +218,18 @@ TEST_F(LiengLayout, InPlayWithTheRaisePanel) {
     startAndDeal();
     ownTurn(90);
     ASSERT_TRUE(boxTo().To_bt->visible());
-    table().expectSound("lieng-layout-may-open");
+    expectSound("lieng-layout-may-open");
     pm({{"cmd", 5}, {"pn", 1}, {"np", 2}, {"nac", 91}});
     pm({{"cmd", 4}, {"pn", 2}, {"rac", 3000}, {"np", 1}, {"nac", 91}, {"cfl", 3000}, {"rob", 3}});
     loop.advance(1200);
     ASSERT_TRUE(boxTo().Theo_bt->visible());
-    table().expectSound("lieng-layout-owes");
+    expectSound("lieng-layout-owes");
 }
 
 TEST_F(LiengLayout, AtTheShowdown) {
-    revealed = [&] { table().expectSound("lieng-layout-showdown-reveal"); };
+    revealed = [&] { expectSound("lieng-layout-showdown-reveal"); };
     showdown();
-    table().expectSound("lieng-layout-showdown");
+    expectSound("lieng-layout-showdown");
 }
 
 TEST_F(LiengLayout, AtTheEndWithTheResultOpen) {
@@ -191,9 +240,22 @@ TEST_F(LiengLayout, AtTheEndWithTheResultOpen) {
     dialog->ParseDataMatchResult();
     click(*widgets().ketQuanVanTruoc_btn());
     loop.advance(1500);
+    dialogOpen = true;
     auto check = table();
+    dialogOpen = false;
     hosttest::addMatchResult(check, *host);
-    check.expectSound("lieng-layout-end");
+    // Every player's row, with its name, hand and coin, shows whole without a scroll.
+    const auto& rows = *dialog->mainMovie->listContent();
+    ASSERT_EQ(rows.numChildren(), 6);
+    for (int i = 0; i < rows.numChildren(); ++i) {
+        const auto& row = static_cast<const runtime::Sprite&>(*rows.getChildAt(i));
+        // Its backdrop, which holds its name, hand and coin, ends within the list's window.
+        runtime::Rectangle backdrop;
+        row.graphics().addBounds(runtime::Matrix{}, backdrop);
+        EXPECT_LE(row.y() + backdrop.y + backdrop.height, host::MatchResult::LIST_HEIGHT)
+            << "row " << i + 1 << " lies below the list's window";
+    }
+    expectSound(check, "lieng-layout-end");
 }
 
 // A viewer at a board with one player seated: the free seats' sit buttons round the table.
@@ -205,7 +267,7 @@ class LiengViewerLayout : public LiengLayout {
 TEST_F(LiengViewerLayout, BeforeTheMatch) {
     loop.advance(1500);
     ASSERT_TRUE(game->table().positionButton(3)->visible());
-    table().expectSound("lieng-layout-viewer");
+    expectSound("lieng-layout-viewer");
 }
 
 // The top-up dialog covers the table: its chips, confirm and close are reached by a press.

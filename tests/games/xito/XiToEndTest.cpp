@@ -85,7 +85,7 @@ TEST_F(XiToEnd, TheWinnerGetsThePotsItsBorderAndTheResultFollows) {
     EXPECT_TRUE(view(2)->Result_effect()->visible());
     EXPECT_TRUE(view(1)->Result_effect()->visible());
     EXPECT_TRUE(view(1)->mWinBoder->visible());
-    EXPECT_EQ(view(1)->mWinBoder->width(), 483);
+    EXPECT_NEAR(view(1)->mWinBoder->width(), 340, 0.01);
     EXPECT_EQ(panel(1)->Coin(), 1070000);
     EXPECT_EQ(game->table().soundFrames, (std::vector<int>{17}));
     EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
@@ -135,7 +135,7 @@ TEST_F(XiToEnd, AnotherWinnerSoundsTheLossAndATickedBoxKeepsTheDialogShut) {
     game->table().soundFrames.clear();
     end(ME + 1, "{}");
     EXPECT_EQ(game->table().soundFrames, (std::vector<int>{18}));
-    EXPECT_EQ(view(2)->mWinBoder->width(), 427);
+    EXPECT_NEAR(view(2)->mWinBoder->width(), 286, 0.01);
     loop.advance(1600);
     EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
     pointer.tap(*game->table().ketQua_btn());

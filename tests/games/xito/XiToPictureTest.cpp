@@ -32,7 +32,7 @@ TEST_F(XiToPicture, AFiveSeatTableWithRowsTheOwnHandAndTheWidgets) {
     }
     view(4)->getBoxCards()->UpBo();
     game->table().ArrangePositionFollowClassic();
-    frames(2);
+    frames(70);
 
     support::LayoutCheck check(*stage);
     for (int p = 1; p <= 5; ++p)

@@ -19,8 +19,8 @@ namespace {
 using namespace xitotest;
 using host::PositionState;
 
-constexpr runtime::Point SEAT[6] = {{0, 0},     {368, 517}, {1015, 290},
-                                    {1015, 75}, {83, 75},   {5, 290}};
+constexpr runtime::Point SEAT[6] = {{0, 0},     {368, 517}, {1015, 330},
+                                    {1015, 75}, {83, 75},   {5, 330}};
 
 class XiToSeats : public ModuleFixture {};
 
@@ -38,8 +38,8 @@ TEST_F(XiToSeats, TheSeatsTurnRoundTheLocalUser) {
             runtime::DisplayObject* at = panel(pos).get();
             if (!at) at = game->table().positionButton(pos).get();
             ASSERT_NE(at, nullptr) << pos;
-            // The own panel stands at the left of the bottom edge.
-            EXPECT_EQ(at->x(), k == 1 && c.mine > 0 ? 45 : SEAT[k].x) << pos;
+            // The own panel stands at the bottom edge, left of the own cards.
+            EXPECT_EQ(at->x(), k == 1 && c.mine > 0 ? 200 : SEAT[k].x) << pos;
             // The own panel stands two units higher.
             EXPECT_EQ(at->y(), k == 1 && c.mine > 0 ? 515 : SEAT[k].y) << pos;
             if (auto p = panel(pos)) {

@@ -79,15 +79,16 @@ TEST_F(XiToSeatView, ChildrenStandWhereTheSeatIndexPutsThem) {
         runtime::Point anchor, win, border, label;
     };
     // What stands right of the panel (seats 1, 4, 5) moves over by the panel's extra width; the
-    // bottom seat's cards and what goes with them stand higher.
+    // bottom seat's cards stand a little lower, the top right seat's clear of the star button;
+    // "Thắng" below the panel (the own right of the hand), the hand type under the cards.
     constexpr double X = xito::UserSeat_mc::PANEL_EXTRA;
     constexpr double Y = xito::UserSeat_mc::BOTTOM_CARDS_Y;
     for (const Case& c :
-         {Case{1, 155 + X, Y, {250 + X, -80}, {250 + X, 135}, {X, -60}, {163 + X, -105}},
-          Case{2, -273, 0, {-330, 75}, {-175, 135}, {-275, 0}, {-260, -35}},
-          Case{3, -273, 0, {-330, 75}, {-175, 135}, {-265, 0}, {-260, -35}},
-          Case{4, 150 + X, 0, {410, 75}, {225 + X, 135}, {X, 0}, {157 + X, -35}},
-          Case{5, 150 + X, 0, {410, 75}, {225 + X, 135}, {X, 0}, {157 + X, -35}}}) {
+         {Case{1, 165 + X, Y, {250 + X, -80}, {740, 118}, {159 + X, 6}, {610, 45}},
+          Case{2, -281, 0, {-330, 75}, {130, 218}, {-287, 9}, {-189, 177}},
+          Case{3, -281, 30, {-330, 75}, {130, 218}, {-287, 39}, {-189, 210}},
+          Case{4, 157 + X, 0, {410, 75}, {130, 218}, {261, 9}, {267, 177}},
+          Case{5, 157 + X, 0, {410, 75}, {130, 218}, {261, 9}, {267, 177}}}) {
         SCOPED_TRACE(c.index);
         v->alignUI(c.index, 1, false);
         EXPECT_EQ(v->boxCards_mc->x(), c.cardsX);

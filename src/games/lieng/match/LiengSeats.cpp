@@ -34,7 +34,9 @@ constexpr PanelSides SIDES[7] = {
     {},
     {SeatPanel::LEFT, SeatPanel::LEFT, SeatPanel::TOP_RIGHT, SeatPanel::LEFT, SeatPanel::LEFT,
      SeatPanel::RIGHT},
-    {SeatPanel::RIGHT, SeatPanel::RIGHT, SeatPanel::TOP_LEFT, SeatPanel::LEFT, SeatPanel::RIGHT, 0},
+    // The right lower seat's balloon below its strip: above it stands the raise panel's chips.
+    {SeatPanel::RIGHT, SeatPanel::RIGHT, SeatPanel::BOTTOM_LEFT, SeatPanel::LEFT, SeatPanel::RIGHT,
+     0},
     {SeatPanel::RIGHT, SeatPanel::RIGHT, SeatPanel::TOP_LEFT, SeatPanel::LEFT, SeatPanel::RIGHT, 0},
     {SeatPanel::RIGHT, SeatPanel::RIGHT, SeatPanel::BOTTOM_LEFT, SeatPanel::LEFT, SeatPanel::RIGHT,
      0},

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "games/shared/betting/BettingEngine.h"
+#include "games/shared/betting/TableCodes.h"
 
 namespace lieng {
 
 // Command ids of Liêng game messages and requests, and the next-action codes ("nac").
-struct LiengCommand {
+struct LiengCommand : betting::TableCommands {
     static constexpr int START_GAME = 0;
     static constexpr int RAND_CARD = 1;
     static constexpr int THEO = 2;
@@ -14,19 +14,10 @@ struct LiengCommand {
     static constexpr int UP_BO = 6;
     static constexpr int LAT_TAY = 8;
     static constexpr int CUOC_BIEN = 9;
-    static constexpr int LIST_COIN_GROUP = 23;
-    static constexpr int RETURN_COIN = 24;
     static constexpr int DEAL_CARD_NEXT_ROUND = 26;
-    static constexpr int DON_TAY = 28;
     static constexpr int OPEN_CARD_FAKE = 30;
     static constexpr int OPEN_CARD_CUOC_BIEN = 31;
-    static constexpr int USER_LEAVE = 50;
-    static constexpr int END_ROUND = betting::END_ROUND;
     static constexpr int END_MATCH = 55;
-    static constexpr int TO_OR_NOT = betting::TO_OR_NOT;
-    static constexpr int FOLLOW_OR_NOT = betting::FOLLOW_OR_NOT;
-    static constexpr int NO_ACTION = betting::NO_ACTION;
-    static constexpr int TIME_OUT = 99;
 };
 
 }  // namespace lieng

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "games/shared/betting/TableCodes.h"
+
 namespace lieng {
 
-struct LiengConstants {
+struct LiengConstants : betting::TableSounds {
     // Child indexes of the main object's layers.
     static constexpr int LAYER_INDEX_BG = 0;
     static constexpr int LAYER_USERSEAT = 1;
@@ -17,16 +19,9 @@ struct LiengConstants {
     static constexpr int PLAYER_TYPE_SMALLBLIND = 2;
     static constexpr int PLAYER_TYPE_BIGBLIND = 3;
 
-    // Sound ids; the sound clip plays frame id + 3.
+    // The fold sound; the others the betting tables share.
     static constexpr int SOUND_BOBAI = 0;
-    static constexpr int SOUND_TOILUOT = 10;
-    static constexpr int SOUND_HETGIO = 11;
-    static constexpr int SOUND_TOIT = 12;
-    static constexpr int SOUND_TONHIEU = 13;
-    static constexpr int SOUND_WIN = 14;
-    static constexpr int SOUND_LOSE = 15;
 
-    static constexpr int START_MATCH_COUNTDOWN = 5;
     // Result frames of the hand badge (hand type + 1).
     static constexpr int RESULT_NUT = 2;
     static constexpr int RESULT_UPBO = 7;

@@ -150,6 +150,9 @@ void LiengTable::initialiseTable() {
     layout.background = {990, 303};
     layout.chipGroup = {1040, 315};
     layout.chipScale = 1.75;
+    // Raise and call at the foot, below the right lower seat's balloon.
+    layout.raise = {968, 642};
+    layout.call = {965, 642};
     const runtime::Point rows[] = {{0, 0}, {0, 64}, {70, 0}, {70, 64}, {140, 0}, {140, 64}};
     for (size_t i = 0; i < layout.chips.size() && i < 6; ++i)
         layout.chips[i].at = rows[i];

@@ -26,6 +26,10 @@ struct Place {
 };
 
 constexpr double X = UserSeat_mc::PANEL_EXTRA;
+// The own hand right of the own panel, and the size of its three cards; another player's
+// revealed hand.
+constexpr double OWN_CARDS_X = 189 + X, OWN_CARDS_W = 223, OWN_CARDS_H = 173;
+constexpr double SHOWN_CARDS_W = 174, SHOWN_CARDS_H = 141;
 // The top seat's cards, under its panel's strip and centred on it.
 constexpr runtime::Point TOP_CARDS{44, 180};
 
@@ -33,8 +37,10 @@ Place placeOf(int index, bool ownSeat) {
     const double strip = ownSeat ? 0 : UserSeat_mc::STRIP_TOP;
     switch (index) {
         case 2:
+            // The bet box clear of the cards: left of them, or under them at the top right.
+            return {{-113, 42}, {-103, 52}, {-320, 40}, {133, 25 + strip}, 180};
         case 3:
-            return {{-113, 42}, {-103, 52}, {-202, 103}, {133, 25 + strip}, 180};
+            return {{-113, 42}, {-103, 52}, {-202, 140}, {133, 25 + strip}, 180};
         case 4:
             // Under the folded panel's strip: right of it they would lie under the star. The
             // bet box stays right of the strip, above the right upper seat's.
@@ -173,9 +179,11 @@ runtime::Point UserSeat_mc::getPositionBoxCardByIndex(int index) {
         case 5:
         case 6:
             return {151 + PANEL_EXTRA, -5};
+        // Clear of the panel's strip (with the winner's frame), the lower one of the own hand.
         case 2:
+            return {-182, -8};
         case 3:
-            return {-178, 0};
+            return {-182, 0};
         default:
             return {0, 0};
     }
@@ -187,8 +195,11 @@ void UserSeat_mc::setPositionEffectWin(runtime::DisplayObject& picture, int inde
             picture.setX(164 + PANEL_EXTRA), picture.setY(-67);
             break;
         case 2:
+            picture.setX(-210), picture.setY(-77);
+            break;
         case 3:
-            picture.setX(-210), picture.setY(-67);
+            // Under the hand's badge: above the cards lies the header bar.
+            picture.setX(-166), picture.setY(188);
             break;
         case 4:
             picture.setX(TOP_CARDS.x + 178), picture.setY(TOP_CARDS.y + 5);
@@ -221,7 +232,7 @@ void UserSeat_mc::alignUI(int index, bool ownSeat) {
     upBo_->setX(p.fold.x);
     upBo_->setY(p.fold.y);
     if (index == 1) {
-        ownerCards_mc->setX(169 + PANEL_EXTRA);
+        ownerCards_mc->setX(OWN_CARDS_X);
         ownerCards_mc->setY(0);
     }
     coinBox->setX(p.coin.x);
@@ -297,29 +308,24 @@ void UserSeat_mc::showResult(int frame, int points) {
 
 void UserSeat_mc::setPositionEffectResult(int index) {
     auto& badge = *Result_effect();
-    runtime::Point at{175 + PANEL_EXTRA, 94};
+    // Beside the seat's cards, never on their faces: the own over the panel's right end, left
+    // of the hand (below it is the stage's foot, right of it the raise buttons), the right
+    // lower seat's left of its cards (below them lies the own hand), every other under its
+    // cards.
+    runtime::Point at;
     if (index == 1 && ownSeat()) {
-        switch (badge.currentFrame()) {
-            case 6:
-                at = {196 + PANEL_EXTRA, 107};
-                break;
-            case 3:
-                at = {196 + PANEL_EXTRA, 112};
-                break;
-            case 4:
-            case 5:
-                at = {200 + PANEL_EXTRA, 112};
-                break;
-            default:
-                at = {196 + PANEL_EXTRA, 116};
-        }
+        at = {OWN_CARDS_X - 138, -48};
     } else {
-        // On the seat's cards, where getPositionBoxCardByIndex puts them.
         const auto cards = getPositionBoxCardByIndex(index);
-        at = {cards.x + (index == 2 || index == 3 ? 12 : 22), cards.y + 76};
+        if (index == 2)
+            at = {cards.x - 140, cards.y + 50};
+        else if (index == 4)
+            at = {cards.x - 10, cards.y + SHOWN_CARDS_H + 3};
+        else
+            at = {cards.x + (index == 3 ? 12 : 22), cards.y + SHOWN_CARDS_H + 3};
     }
     badge.setX(at.x);
-    badge.setY(at.y - 5);
+    badge.setY(at.y);
 }
 
 void UserSeat_mc::showEffectWin() {
@@ -331,18 +337,14 @@ void UserSeat_mc::showEffectWin() {
         winFrame_->setName("winFrame");
         addChild(winFrame_);
     }
+    // Round the winner's cards, a little clear of them: the badges stand outside it.
     const int i = index();
-    if (ownSeat())
-        winFrameBox_ = {-3, -3, 397 + PANEL_EXTRA, 180};
-    else if (i == 2)
-        // The own hand lies under the foot the art gives it.
-        winFrameBox_ = {-180, -3, 329 + PANEL_EXTRA, 142};
-    else if (i == 3)
-        winFrameBox_ = {-180, -3, 329 + PANEL_EXTRA, 175};
-    else if (i == 4)
-        winFrameBox_ = {-3, STRIP_TOP - 3, 268, TOP_CARDS.y + 141 + 3 - STRIP_TOP};
-    else
-        winFrameBox_ = {-3, -3, 332 + PANEL_EXTRA, 175};
+    if (ownSeat()) {
+        winFrameBox_ = {OWN_CARDS_X - 2, -2, OWN_CARDS_W + 4, OWN_CARDS_H + 4};
+    } else {
+        const auto cards = getPositionBoxCardByIndex(i);
+        winFrameBox_ = {cards.x - 2, cards.y - 2, SHOWN_CARDS_W + 4, SHOWN_CARDS_H + 4};
+    }
     auto& g = winFrame_->graphics();
     g.clear();
     g.lineStyle(5, 0x7AE704);

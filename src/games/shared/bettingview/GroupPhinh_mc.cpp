@@ -60,7 +60,9 @@ void GroupPhinh_mc::updateCoin(double amount, double bet, const std::string& pre
         if (kind < 3) totalCoin += static_cast<unsigned>(n);
         if (auto* stack = stackFor()) stack->addGroupPhinh(n, kind, fade);
     }
-    setText(name() == WINNER_NAME ? "" : prefix + kit::Format::MobileCoinFormat(amount));
+    // The currency and the amount read apart ("Gold 5.000").
+    const std::string lead = prefix.empty() || prefix.back() == ' ' ? prefix : prefix + " ";
+    setText(name() == WINNER_NAME ? "" : lead + kit::Format::MobileCoinFormat(amount));
     setVisible(true);
 }
 

@@ -323,15 +323,14 @@ void GUIProcess::ShowIconFirstRaisePlayer(int playerNo, bool animate) {
     if (mainBoard.playerRaiseFirst == 0) return;
     auto panel = table_.getCompoUserInfoPlayByPlayerNo(playerNo);
     if (!panel) return;
-    const double sx = panel->x(), sy = panel->y(), ph = panel->height();
-    double x = std::trunc(sx + 105), y = std::trunc(sy - 17);
-    if (panel->IndexStartFromMe == 4) {
-        x = std::trunc(sx - 30);
-        y = std::trunc(sy + ph / 2 - 15);
-    } else if (panel->IndexStartFromMe == 3) {
-        x = std::trunc(sx + 170);
-        y = std::trunc(sy + ph / 2 - 15);
-    }
+    // Beside the seat's panel, on the side of no balloon, card or button.
+    static constexpr runtime::Point BESIDE[6] = {
+        {0, 0}, {190, 65}, {185, 205}, {185, 200}, {-78, 75}, {0, -60}};
+    const int index = panel->IndexStartFromMe >= 1 && panel->IndexStartFromMe <= 5
+                          ? panel->IndexStartFromMe
+                          : 1;
+    const double x = std::trunc(panel->x() + BESIDE[index].x * table_.deviceRatioX);
+    const double y = std::trunc(panel->y() + BESIDE[index].y * table_.deviceRatioX);
     table_.placeFirstRaiseMarker(x, y, animate);
 }
 

@@ -56,7 +56,7 @@ IAnimation HUTienBayVeNguoiThang(XiToTable& table, runtime::Point target,
         const auto local = table->huPhinh->globalToLocal(table->localToGlobal(target));
         table->huPhinh->moveWinPhinhFromGroupsToUser(local.x, local.y, wins, [table, sum, view] {
             if (auto v = view.lock())
-                v->showWinPile(sum, table->huPhinh->betCoin, 30 * table->deviceRatioY);
+                v->showWinPile(sum, table->huPhinh->betCoin);
         });
         if (auto v = view.lock()) {
             v->win_mc->setVisible(true);
@@ -202,13 +202,14 @@ std::string GUIProcess::updateInterfaceWhenEndMatchAndGetResultString(const nloh
         if (panel && view) {
             const bool mine = wire::sameId(winner->userId, me);
             view->mWinBoder->setVisible(true);
-            view->mWinBoder->setWidth(mine ? 483 : 427);
-            view->mWinBoder->setHeight(mine ? 197 : 190);
+            // Round the five cards of the hand or the row, a little clear of them.
+            view->mWinBoder->setWidth(mine ? 340 : 286);
+            view->mWinBoder->setHeight(mine ? 192 : 169);
             view->mWinBoder->gotoAndStop(1);
             const double ps = panel->scaleX();
-            const double x = panel->x() + ps * (view->x() + view->boxCards_mc->x());
-            const double y =
-                panel->y() + ps * (view->y() + view->boxCards_mc->y()) + 30 * table_.deviceRatioY;
+            const auto pile = view->winPilePoint();
+            const double x = panel->x() + ps * (view->x() + pile.x);
+            const double y = panel->y() + ps * (view->y() + pile.y);
             // Every pot flies; what lands at the winner is their sum.
             std::map<int, double> wins;
             double sum = 0;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "games/shared/betting/BettingEngine.h"
+#include "games/shared/betting/TableCodes.h"
 
 namespace xito {
 
 // Command ids of Xì tố game messages and requests, and the next-action codes ("nac").
-struct XiToCommand {
+struct XiToCommand : betting::TableCommands {
     static constexpr const char* GAME = "g";
     static constexpr int ERROR_MESSAGE = -1;
     static constexpr int RAND_CARD = 0;
@@ -15,22 +15,13 @@ struct XiToCommand {
     static constexpr int KHONG_TO = 4;
     static constexpr int UP_BO = 5;
     static constexpr int TEST = 6;
-    static constexpr int LIST_COIN_GROUP = 23;
-    static constexpr int RETURN_COIN = 24;
     static constexpr int PASS_PLAY = 25;
     static constexpr int DEAL_NEXT_CARD = 26;
     static constexpr int REMAIN_CARD = 27;
-    static constexpr int DON_TAY = 28;
     static constexpr int LAT_BAI_TAY = 29;
-    static constexpr int USER_LEAVE = 50;
     static constexpr int USER_FINISH = 51;
     static constexpr int LIST_USER_FINISH = 52;
-    static constexpr int END_ROUND = betting::END_ROUND;
     static constexpr int END_MATCH = 54;
-    static constexpr int TO_OR_NOT = betting::TO_OR_NOT;
-    static constexpr int FOLLOW_OR_NOT = betting::FOLLOW_OR_NOT;
-    static constexpr int NO_ACTION = betting::NO_ACTION;
-    static constexpr int TIME_OUT = 99;
     static constexpr int ACTION_NONE = 0;
     static constexpr int GET_GAME_DATA = 105;
 };

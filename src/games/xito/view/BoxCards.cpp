@@ -1,9 +1,11 @@
 #include "games/xito/view/BoxCards.h"
 
 #include "games/shared/table/CardPool.h"
+#include "games/shared/table/DrawnButton.h"
 #include "games/xito/rules/XiToRule.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/media/Tween.h"
 
 namespace xito {
@@ -224,6 +226,7 @@ void BoxCardsOwner::UpBo() {
 
 void BoxCardsOwner::RemoveAll() {
     BoxCards::RemoveAll();
+    holeMark_.reset();
     if (links_.detachLatTay) links_.detachLatTay();
 }
 
@@ -246,6 +249,24 @@ void BoxCardsOwner::defragment() {
         card->setY(5);
         Box->addChild(card);
     }
+    markHoleCard();
+}
+
+void BoxCardsOwner::markHoleCard() {
+    if (Cards_.empty() || !Box) return;
+    auto hole = spriteOf(Cards_[0]);
+    if (!hole) return;
+    if (!holeMark_) {
+        // Not the reveal button's purple: the two are told apart by their colour.
+        holeMark_ = games::drawnPlate("Tẩy", 0x37474F, Space - 6, 26, 16);
+        holeMark_->setName("holeMark_mc");
+        holeMark_->setMouseEnabled(false);
+        holeMark_->setMouseChildren(false);
+    }
+    // Below the card's corner index, on the strip the next card leaves showing.
+    holeMark_->setX(hole->x() + 3);
+    holeMark_->setY(hole->y() + HCARD_OWN - 34);
+    Box->addChild(holeMark_);
 }
 
 }  // namespace xito

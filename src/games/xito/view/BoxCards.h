@@ -9,6 +9,7 @@
 
 namespace runtime {
 class MovieClip;
+class Sprite;
 }
 
 namespace xito {
@@ -78,9 +79,15 @@ class BoxCardsOwner : public BoxCards {
     void HieuUngNanTay();
     void XemTay();
     void defragment();
+    // The tag on the hole card, the one the others do not see; null before the hand is laid out.
+    const std::shared_ptr<runtime::Sprite>& holeMark() const { return holeMark_; }
 
   private:
+    // The tag put on the visible edge of the first card, over every card.
+    void markHoleCard();
+
     Links links_;
+    std::shared_ptr<runtime::Sprite> holeMark_;
 };
 
 }  // namespace xito

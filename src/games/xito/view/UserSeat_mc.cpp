@@ -35,26 +35,31 @@ struct Place {
 };
 
 constexpr double X = UserSeat_mc::PANEL_EXTRA;
+// Where "Thắng" is drawn from its clip's place.
+constexpr runtime::Point WIN_PICTURE{-130, -23};
 
-Place placeOf(int index, double w) {
+Place placeOf(int index, double) {
+    // coin: the bets; win: "Thắng", below the panel (the own: right of the hand); border: the
+    // winner's frame round the cards; label: the hand type, under the cards (the own: above).
+    // The top right seat's cards stand lower, clear of the host's star button.
     switch (index) {
         case 1:
-            return {155 + X,         UserSeat_mc::BOTTOM_CARDS_Y,
-                    {605, 75},       {250 + X, -80},
-                    {250 + X, 135},  {X, -60},
-                    {163 + X, -105}, {300 + X, 100}};
+            return {165 + X,   UserSeat_mc::BOTTOM_CARDS_Y,
+                    {345, -38}, {250 + X, -80},
+                    {740, 118}, {165 + X - 6, 6},
+                    {610, 45},  {300 + X, 100}};
         case 2:
-            return {-273,        0,         {-240 - w, 100}, {-330, 75},
-                    {-175, 135}, {-275, 0}, {-260, -35},     {-160, 90}};
+            return {-281,       0,          {-161, 175}, {-330, 75},
+                    {130, 218}, {-287, 9},  {-189, 177}, {-160, 90}};
         case 3:
-            return {-273,        0,         {-220 - w, 130}, {-330, 75},
-                    {-175, 135}, {-265, 0}, {-260, -35},     {-150, 100}};
+            return {-281,       30,         {-161, 210}, {-330, 75},
+                    {130, 218}, {-287, 39}, {-189, 210}, {-150, 100}};
         case 4:
-            return {150 + X,        0,      {390, 130},     {410, 75},
-                    {225 + X, 135}, {X, 0}, {157 + X, -35}, {280 + X, 100}};
+            return {157 + X,    0,          {267, 180},  {410, 75},
+                    {130, 218}, {261, 9},   {267, 177},  {280 + X, 100}};
         default:
-            return {150 + X,        0,      {390, 100},     {410, 75},
-                    {225 + X, 135}, {X, 0}, {157 + X, -35}, {280 + X, 90}};
+            return {157 + X,    0,          {267, 175},  {410, 75},
+                    {130, 218}, {261, 9},   {267, 177},  {280 + X, 90}};
     }
 }
 
@@ -114,14 +119,15 @@ void UserSeat_mc::init(Links links) {
     win_mc = std::make_shared<kit::VTSpriteSheetMovie>();
     win_mc->setName("win_mc");
     win_mc->init({{links_.picture ? links_.picture(ResourceName::HUTHANG) : nullptr,
-                   runtime::Point{-130, -23}}});
+                   WIN_PICTURE}});
     win_mc->setVisible(false);
     win_mc->setMouseEnabled(false);
     addChild(win_mc);
 
     groupCoin_mc = bettingview::packagedClip("GroupCoin_mc");
     groupCoin_mc->setName("groupCoin_mc");
-    place(*groupCoin_mc, {17, -40});
+    // In the panel's top corner: above it lie the header bar or another seat.
+    place(*groupCoin_mc, {8, 8});
     groupCoin_mc->setScaleX(1.7);
     groupCoin_mc->setScaleY(1.7);
     groupCoin_mc->setMouseEnabled(false);
@@ -138,7 +144,8 @@ void UserSeat_mc::init(Links links) {
     mWinBoder = bettingview::packagedClip("winBoder");
     mWinBoder->setVisible(false);
     mWinBoder->setMouseEnabled(false);
-    addChild(mWinBoder);
+    // Beneath the cards it rings.
+    addChildAt(mWinBoder, 0);
     callRaiseCount = 0;
 }
 
@@ -188,8 +195,9 @@ void UserSeat_mc::alignUI(int index, int boardType, bool animate) {
     auto& result = Result_effect();
     if (auto left = result->getChildByName("huLeft")) left->setVisible(true);
     if (auto right = result->getChildByName("huRight")) right->setVisible(false);
-    result->setScaleX(1.6);
-    result->setScaleY(1.6);
+    // Small enough to stand in the gap under the cards.
+    result->setScaleX(1.2);
+    result->setScaleY(1.2);
     statusUserTxt->setVisible(false);
     double cardsX = 0, cardsY = 0;
     if (index >= 1 && index <= 5) {
@@ -265,16 +273,23 @@ void UserSeat_mc::SetStatusText(const std::string& text) {
     if (statusUserTxt) statusUserTxt->setText(text);
 }
 
-void UserSeat_mc::showWinPile(double sum, double bet, double lift) {
+runtime::Point UserSeat_mc::winPilePoint() const {
+    return {win_mc->x() + WIN_PICTURE.x + 6, win_mc->y() + WIN_PICTURE.y + 2};
+}
+
+void UserSeat_mc::showWinPile(double sum, double bet) {
     auto pile = std::make_shared<bettingview::GroupPhinh_mc>(betting::Chips::xiToPot());
     pile->setName("groupWinTemp");
     pile->updateCoin(sum, bet, "", false);
     pile->setText("");
     pile->setScaleX(1.3);
     pile->setScaleY(1.3);
-    pile->setX(boxCards_mc->x());
-    pile->setY(boxCards_mc->y() - lift);
     addChild(pile);
+    // Its chips, wherever the pile draws them from its place, start at the point.
+    const auto at = winPilePoint();
+    const auto drawn = pile->getBounds(this);
+    pile->setX(at.x - drawn.x);
+    pile->setY(at.y - drawn.y);
 }
 
 }  // namespace xito

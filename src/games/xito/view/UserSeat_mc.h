@@ -6,6 +6,7 @@
 
 #include "games/shared/table/SeatView.h"
 #include "kit/disposable/VTSprite.h"
+#include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
 
 namespace runtime {
@@ -35,8 +36,8 @@ class UserSeat_mc : public games::SeatView {
   public:
     // How much wider our seat panel is than the art the places were made for.
     static constexpr double PANEL_EXTRA = 110;
-    // How much higher the bottom seat's cards stand.
-    static constexpr double BOTTOM_CARDS_Y = -60;
+    // How much lower the bottom seat's cards stand.
+    static constexpr double BOTTOM_CARDS_Y = 7;
 
     // What the seat view reaches of the game object.
     struct Links {
@@ -63,8 +64,10 @@ class UserSeat_mc : public games::SeatView {
     bool hasResultEffect() const { return result_ != nullptr; }
     // The bet total's text.
     std::string coinText() const;
-    // The pile of the pots the seat won ("groupWinTemp"), above its cards by lift.
-    void showWinPile(double sum, double bet, double lift);
+    // The pile of the pots the seat won ("groupWinTemp"), at the left end of "Thắng", clear of
+    // its letters; winPilePoint is where it lands, in the seat view's units.
+    void showWinPile(double sum, double bet);
+    runtime::Point winPilePoint() const;
 
     std::shared_ptr<kit::VTSprite> boxCards_mc;
     std::shared_ptr<kit::VTSprite> ownerCards_mc;

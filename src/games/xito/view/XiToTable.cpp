@@ -45,12 +45,12 @@ using runtime::Point;
 // the lower side seats a little higher so that their cards clear the own hand.
 games::SeatLayout seatLayout() {
     games::SeatLayout l;
-    l.modern = {{{0, 0}, {368, 517}, {1015, 290}, {1015, 75}, {83, 75}, {5, 290}}};
+    l.modern = {{{0, 0}, {368, 517}, {1015, 330}, {1015, 75}, {83, 75}, {5, 330}}};
     l.classic = l.modern;
     l.ownPanelY = XiToTable::OWN_PANEL_Y;
     // The own panel, a strip at its foot, at the left of the bottom edge, clear of the host's
     // bottom bar; the own cards right of it.
-    l.ownPanelX = 45;
+    l.ownPanelX = 200;
     return l;
 }
 
@@ -59,25 +59,32 @@ int frameworkId(int id) {
 }
 
 constexpr Point DEAL_BTN = {510, 300};
-constexpr Point BOARD = {630, 275};
-constexpr Point DECK_LAYER = {26, -170};
+// The felt below the host's header bar, its rim round the seats.
+constexpr Point BOARD = {630, 345};
+// The deck in the middle of the felt, below the pots of the first row (the Part's place puts
+// it under the header bar with our art).
+constexpr Point DECK_LAYER = {-238, 172};
 constexpr Point XEMTAY = {220, 550};
-constexpr Point LATTAY = {150, 525};
+// Above the own panel's strip, left of the own cards.
+constexpr Point LATTAY = {200, 570};
 constexpr Point KETQUA = {380, 5};
-constexpr Point COUNT_TEXT = {570, 250};
+// Above the deck; tall enough for the digit of our font.
+constexpr Point COUNT_TEXT = {640, 228};
 // Beside the result button: the host's star button stands where the icon's place was.
 constexpr Point ICON_THEO = {540, 8};
-// Under the left seat, clear of the own panel's strip.
-constexpr Point CHUYEN_TIEN = {76, 566};
+// Under the left seat's balloon, left of the own panel's strip (the button's middle).
+constexpr Point CHUYEN_TIEN = {96, 634};
 // The pots, and the winner's pot in stage pixels.
-constexpr Point POTS[4] = {{560, 190}, {440, 275}, {680, 275}, {560, 360}};
+// The first two in the band between the top seats' bets, the others down the middle, clear of
+// the side seats' cards.
+constexpr Point POTS[4] = {{520, 280}, {675, 280}, {560, 414}, {380, 280}};
 constexpr uint32_t POT_COLOURS[4] = {0x02FF00, 0xFFC467, 0xF1E002, 0x01E2D5};
 constexpr Point WINNER_POT = {443, 311.2};
 // The raise and call panel at the right of the table; its fold button on the table where the
 // check button shows in raise mode (the host's bottom bar lies under the Part's place).
-constexpr Point PANEL = {770, 555};
+constexpr Point PANEL = {790, 637};
 constexpr double PANEL_HIDDEN_Y = 670;
-constexpr Point FOLD = {770, 495};
+constexpr Point FOLD = {790, 582};
 
 bettingview::BoxTo::Layout panelLayout() {
     bettingview::BoxTo::Layout l;
@@ -86,7 +93,7 @@ bettingview::BoxTo::Layout panelLayout() {
     // hand, with no plate behind them; check at the left, raise and call at the right.
     l.backgroundArt = "";
     l.background = {0, 0};
-    l.chipGroup = {-110, 25};
+    l.chipGroup = {25, 25};
     l.chipScale = 1.5;
     l.chips = {{"v2_btn1x", "MC1X", 0.1, {0, 0}},
                {"v2_btn5x", "MC5X", 0.5, {70, 0}},
@@ -94,10 +101,10 @@ bettingview::BoxTo::Layout panelLayout() {
                {"v2_btn50x", "MC50X", 5, {210, 0}},
                {"v2_btnMax", bettingview::ChipArt::MAX, 999999, {280, 0}}};
     l.chipTooltip = true;
-    l.check = {0, -60};
-    l.fold = {0, -60};
-    l.raise = {200, -60};
-    l.call = {200, -60};
+    l.check = {0, -55};
+    l.fold = {0, -55};
+    l.raise = {200, -55};
+    l.call = {200, -55};
     return l;
 }
 
@@ -310,7 +317,7 @@ const std::shared_ptr<runtime::TextField>& XiToTable::TimerCountStartMatchText()
         countText_ = std::make_shared<runtime::TextField>();
         countText_->setName("TimerCountStartMatchText");
         countText_->setWidth(100);
-        countText_->setHeight(100);
+        countText_->setHeight(120);
         runtime::TextFormat f;
         f.size = 90;
         f.bold = true;
