@@ -97,7 +97,7 @@ PreLoader::PreLoader() : moduleLoader() {
     if (instance_)
         throw std::logic_error("PreLoader exists already: there is one for the whole run");
     instance_ = this;
-    sorv::SorvClient::preloader = this;
+    sorv::SorvClient::nativeCipher = &cipher_;
     setName("preLoader");
     installWebServiceHooks();
     // Operations reached by name: the notice popup centres itself through its parent, and the
@@ -129,7 +129,7 @@ PreLoader::~PreLoader() {
         if (*alert) (*alert)->close();
     PickImageHelper::showNotify = nullptr;
     if (instance_ == this) instance_ = nullptr;
-    if (sorv::SorvClient::preloader == this) sorv::SorvClient::preloader = nullptr;
+    if (sorv::SorvClient::nativeCipher == &cipher_) sorv::SorvClient::nativeCipher = nullptr;
     WebServiceControler::getDeviceInfo = nullptr;
     WebServiceControler::getInfoReToken = nullptr;
     WebServiceControler::setLoginToken = nullptr;
@@ -197,7 +197,7 @@ void PreLoader::init() {
     started_ = true;
     if (auto version = descriptorVersion()) VERSION = *version;
     instance_ = this;
-    sorv::SorvClient::preloader = this;
+    sorv::SorvClient::nativeCipher = &cipher_;
     ChannelHelper::loadChannelConfig();
     loadConfig();
     initScreenSize();

@@ -23,14 +23,12 @@ std::string RC4::decrypt(std::string_view text) {
 }
 
 std::string RC4::encipherPayload(std::string_view text) {
-    if (auto* p = SorvClient::preloader; p && p->isMobileDevice())
-        return p->encryptRC4(text, key());
+    if (auto* c = SorvClient::nativeCipher; c && c->inUse()) return c->encrypt(text, key());
     return encrypt(text);
 }
 
 std::string RC4::decipherPayload(std::string_view text) {
-    if (auto* p = SorvClient::preloader; p && p->isMobileDevice())
-        return p->decryptRC4(text, key());
+    if (auto* c = SorvClient::nativeCipher; c && c->inUse()) return c->decrypt(text, key());
     return decrypt(text);
 }
 

@@ -17,8 +17,8 @@ class RC4 {
     // Payload text to JSON text; throws std::runtime_error when the payload is not Base64.
     static std::string decrypt(std::string_view text);
 
-    // The path chosen for each frame: the shell's native calls when it says it is a mobile
-    // device, otherwise encrypt/decrypt above.
+    // The path chosen for each frame: the platform's cipher while it is in use (a phone),
+    // otherwise encrypt/decrypt above.
     static std::string encipherPayload(std::string_view text);
     static std::string decipherPayload(std::string_view text);
 };

@@ -2,18 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/ui/TextArea.h"
+#include "sorv/SF.h"
 
 namespace runtime {
 class Label;
 class Stage;
 }  // namespace runtime
 
-namespace sorv {
+namespace host {
 
-// The on-screen debug log of SF: a see-through scrolling text area on the stage, with a label
+// The on-screen debug log of the socket client: a see-through scrolling text area on the stage, with a label
 // that hides it below the stage's bottom edge or shows it again, and one that drags it.
 class DebugLogArea : public runtime::TextArea {
   public:
@@ -43,4 +45,16 @@ class DebugLogArea : public runtime::TextArea {
     double grabX_ = 0, grabY_ = 0;
 };
 
-}  // namespace sorv
+// Shows the socket client's log (SF) on a stage: each line at the end of the stage's log area,
+// which then comes above every other child; standard error once the stage is gone.
+class StageLog : public sorv::SF::LogView {
+  public:
+    explicit StageLog(std::weak_ptr<runtime::Stage> stage) : stage_(std::move(stage)) {}
+    void append(const std::string& line, bool clear) override;
+    void place(double x, double y, double width, double height, bool dockBottom) override;
+
+  private:
+    std::weak_ptr<runtime::Stage> stage_;
+};
+
+}  // namespace host

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "host/util/DebugLogArea.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/ui/Label.h"
-#include "sorv/DebugLogArea.h"
 #include "sorv/SF.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
 
-using sorv::DebugLogArea;
+using host::DebugLogArea;
 using sorv::SF;
 
 namespace {
@@ -18,12 +18,12 @@ class DebugLog : public support::StageFixture {
     DebugLog() : StageFixture(1280, 720) {
         stage->addChild(std::make_shared<runtime::Sprite>());
         stage->addChild(std::make_shared<runtime::Sprite>());
-        SF::stage = stage;
+        SF::logView = std::make_shared<host::StageLog>(stage);
         SF::isShowLog = true;
     }
     ~DebugLog() override {
         SF::isShowLog = false;
-        SF::stage.reset();
+        SF::logView.reset();
     }
     std::shared_ptr<DebugLogArea> area() const {
         return stage->getChildByName<DebugLogArea>(DebugLogArea::NAME);
@@ -110,9 +110,13 @@ TEST_F(DebugLog, TheDragLabelMovesTheAreaUntilTheRelease) {
 }
 
 TEST_F(DebugLog, WithoutAStageTheLogGoesToStandardError) {
-    SF::stage.reset();
-    support::LogCapture log;
-    SF::showLog("no stage yet");
-    EXPECT_TRUE(log.contains(": no stage yet"));
-    EXPECT_EQ(area(), nullptr);
+    for (auto view : {std::shared_ptr<host::StageLog>(),
+                      std::make_shared<host::StageLog>(std::weak_ptr<runtime::Stage>())}) {
+        SF::logView = view;
+        support::LogCapture log;
+        SF::showLog("no stage yet");
+        SF::setShowLogSize(0, 400, 250, 150);
+        EXPECT_TRUE(log.contains(": no stage yet"));
+        EXPECT_EQ(area(), nullptr);
+    }
 }

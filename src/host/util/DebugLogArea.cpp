@@ -1,12 +1,13 @@
-#include "sorv/DebugLogArea.h"
+#include "host/util/DebugLogArea.h"
 
 #include <algorithm>
 
+#include "runtime/core/Log.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/ui/Label.h"
 
-namespace sorv {
+namespace host {
 
 namespace {
 
@@ -88,4 +89,26 @@ void DebugLogArea::onDragPress() {
                                           [this](runtime::Event&) { dragListeners_.removeAll(); });
 }
 
-}  // namespace sorv
+void StageLog::append(const std::string& line, bool clear) {
+    auto s = stage_.lock();
+    if (!s) {
+        runtime::log::info(line);
+        return;
+    }
+    auto area = DebugLogArea::of(*s);
+    if (clear) area->setText("");
+    area->appendText(line + "\n");
+    area->scrollToEnd();
+    s->setChildIndex(area.get(), s->numChildren() - 1);
+}
+
+void StageLog::place(double x, double y, double width, double height, bool dockBottom) {
+    auto s = stage_.lock();
+    if (!s) return;
+    auto area = DebugLogArea::of(*s);
+    area->setSize(width, height);
+    area->setX(dockBottom ? 0 : x);
+    area->setY(dockBottom ? s->stageHeight() - height : y);
+}
+
+}  // namespace host
