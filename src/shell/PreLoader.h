@@ -16,12 +16,12 @@
 #include "shell/IGameLoader.h"
 #include "shell/URLGamePath.h"
 #include "shell/WebServiceControler.h"
-#include "shell/WebViewController.h"
+#include "shell/webpages/WebViewController.h"
 #include "shell/WebserviceInfo.h"
 #include "shell/assets/AssetsLoader.h"
-#include "shell/components/WebPageHost.h"
-#include "shell/model/LoginInfo.h"
-#include "shell/utils/PreloaderAPI.h"
+#include "shell/webpages/WebPageHost.h"
+#include "shell/accounts/LoginInfo.h"
+#include "shell/PreloaderAPI.h"
 #include "sorv/NativeCipher.h"
 
 namespace runtime {
