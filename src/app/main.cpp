@@ -21,7 +21,7 @@
 #include "runtime/storage/LocalStorage.h"
 #include "shell/PreLoader.h"
 #include "shell/assets/PackagedPictures.h"
-#include "shell/utils/OutsideOpener.h"
+#include "shell/platform/OutsideOpener.h"
 #include "sorv/SorvClient.h"
 #include "sorv/SorvServerSocket.h"
 

@@ -6,11 +6,11 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/components/ShellButton.h"
-#include "shell/components/ShellForm.h"
+#include "shell/widgets/ShellButton.h"
+#include "shell/widgets/ShellForm.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include "shell/utils/PasswordChange.h"
+#include "shell/accounts/PasswordChange.h"
 
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"

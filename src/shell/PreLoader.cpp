@@ -22,26 +22,26 @@
 #include "runtime/platform/Device.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "shell/assets/PackagedPictures.h"
-#include "shell/components/NativeAlert.h"
-#include "shell/components/ProgressBarControl.h"
-#include "shell/components/WebPageHost.h"
-#include "shell/device/AndroidRC4.h"
+#include "shell/widgets/NativeAlert.h"
+#include "shell/widgets/ProgressBarControl.h"
+#include "shell/webpages/WebPageHost.h"
+#include "shell/platform/AndroidRC4.h"
 #include "shell/keys/ResourceName.h"
 #include "shell/keys/ShareObjectKeys.h"
 #include "shell/keys/TextContentConstants.h"
-#include "shell/popup/PopupController.h"
+#include "shell/widgets/PopupController.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/screens/napgold/InAppPurchaseManager.h"
+#include "shell/screens/topup/InAppPurchaseManager.h"
 #include "shell/screens/support/HotLineScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
-#include "shell/sounds/GlobalSounds.h"
-#include "shell/utils/ChannelHelper.h"
-#include "shell/utils/GAHelper.h"
-#include "shell/utils/PickImageHelper.h"
-#include "shell/utils/PushNotifications.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/assets/GlobalSounds.h"
+#include "shell/ChannelHelper.h"
+#include "shell/platform/GAHelper.h"
+#include "shell/platform/PickImageHelper.h"
+#include "shell/platform/PushNotifications.h"
+#include "shell/StringUtils.h"
 #include "sorv/SorvClient.h"
 
 namespace shell {
@@ -97,7 +97,7 @@ PreLoader::PreLoader() : moduleLoader() {
     if (instance_)
         throw std::logic_error("PreLoader exists already: there is one for the whole run");
     instance_ = this;
-    sorv::SorvClient::preloader = this;
+    sorv::SorvClient::nativeCipher = &cipher_;
     setName("preLoader");
     installWebServiceHooks();
     // Operations reached by name: the notice popup centres itself through its parent, and the
@@ -129,7 +129,7 @@ PreLoader::~PreLoader() {
         if (*alert) (*alert)->close();
     PickImageHelper::showNotify = nullptr;
     if (instance_ == this) instance_ = nullptr;
-    if (sorv::SorvClient::preloader == this) sorv::SorvClient::preloader = nullptr;
+    if (sorv::SorvClient::nativeCipher == &cipher_) sorv::SorvClient::nativeCipher = nullptr;
     WebServiceControler::getDeviceInfo = nullptr;
     WebServiceControler::getInfoReToken = nullptr;
     WebServiceControler::setLoginToken = nullptr;
@@ -197,7 +197,7 @@ void PreLoader::init() {
     started_ = true;
     if (auto version = descriptorVersion()) VERSION = *version;
     instance_ = this;
-    sorv::SorvClient::preloader = this;
+    sorv::SorvClient::nativeCipher = &cipher_;
     ChannelHelper::loadChannelConfig();
     loadConfig();
     initScreenSize();

@@ -16,13 +16,13 @@
 #include "shell/IGameLoader.h"
 #include "shell/URLGamePath.h"
 #include "shell/WebServiceControler.h"
-#include "shell/WebViewController.h"
+#include "shell/webpages/WebViewController.h"
 #include "shell/WebserviceInfo.h"
 #include "shell/assets/AssetsLoader.h"
-#include "shell/components/WebPageHost.h"
-#include "shell/model/LoginInfo.h"
-#include "shell/utils/PreloaderAPI.h"
-#include "sorv/IPreloader.h"
+#include "shell/webpages/WebPageHost.h"
+#include "shell/accounts/LoginInfo.h"
+#include "shell/PreloaderAPI.h"
+#include "sorv/NativeCipher.h"
 
 namespace runtime {
 class Bitmap;
@@ -76,9 +76,7 @@ struct WebPageHost;
 //
 // Make it with std::make_shared and add it to the stage: the start-up runs when it first joins
 // the stage.
-class PreLoader : public kit::CompoWithLoading,
-                  public sorv::IPreloader,
-                  public runtime::NamedOperations {
+class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations {
   public:
     PreLoader();  // throws std::logic_error while another one exists
     PreLoader(const PreLoader&) = delete;
@@ -101,9 +99,10 @@ class PreLoader : public kit::CompoWithLoading,
     // A screen diagonal above 6 inches.
     static bool isTablet();
     // The socket library's choice of cipher path, and the native cipher it then uses.
-    bool isMobileDevice() const override;
-    std::string encryptRC4(std::string_view text, std::string_view key) const override;
-    std::string decryptRC4(std::string_view text, std::string_view key) const override;
+    // The socket library reaches them as its NativeCipher, handed over at the start.
+    bool isMobileDevice() const;
+    std::string encryptRC4(std::string_view text, std::string_view key) const;
+    std::string decryptRC4(std::string_view text, std::string_view key) const;
 
     // ---- Design grid and scale (set by the start-up) ----
     double appRealWidth = 1280;
@@ -543,6 +542,11 @@ class PreLoader : public kit::CompoWithLoading,
     void showAlert(const std::shared_ptr<NativeAlert>& alert);
 
     static inline PreLoader* instance_ = nullptr;
+    // What the socket library is handed: the three operations above.
+    const sorv::NativeCipher cipher_{
+        [this] { return isMobileDevice(); },
+        [this](std::string_view text, std::string_view key) { return encryptRC4(text, key); },
+        [this](std::string_view text, std::string_view key) { return decryptRC4(text, key); }};
     bool started_ = false;
     std::shared_ptr<NativeAlert> startUpAlert_;
     std::string loginToken_;

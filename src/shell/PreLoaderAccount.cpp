@@ -5,8 +5,8 @@
 #include "shell/screens/login/InputPassword_Popup.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/utils/FaceBookController.h"
-#include "shell/utils/GoogleController.h"
+#include "shell/accounts/FaceBookController.h"
+#include "shell/accounts/GoogleController.h"
 
 namespace shell {
 

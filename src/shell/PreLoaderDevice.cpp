@@ -1,9 +1,9 @@
 // The entry object's device services: analytics and attribution, the push identifier, push
 // messages and the network watch (phones only), and the picture picker.
 #include "shell/PreLoader.h"
-#include "shell/utils/GAHelper.h"
-#include "shell/utils/PickImageHelper.h"
-#include "shell/utils/PushNotifications.h"
+#include "shell/platform/GAHelper.h"
+#include "shell/platform/PickImageHelper.h"
+#include "shell/platform/PushNotifications.h"
 
 namespace shell {
 

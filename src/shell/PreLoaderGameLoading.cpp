@@ -13,7 +13,7 @@
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
 #include "shell/assets/DynamicAssetsManager.h"
-#include "shell/utils/DecryptConfig.h"
+#include "shell/ciphers/DecryptConfig.h"
 
 namespace shell {
 

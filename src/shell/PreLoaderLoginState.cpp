@@ -9,16 +9,16 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/components/NativeAlert.h"
-#include "shell/components/WsList.h"
+#include "shell/widgets/NativeAlert.h"
+#include "shell/widgets/WsList.h"
 #include "shell/keys/TextContentConstants.h"
-#include "shell/popup/PopupController.h"
+#include "shell/widgets/PopupController.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/screens/napgold/NapGoldScreen.h"
-#include "shell/sounds/GlobalSounds.h"
-#include "shell/utils/GoogleController.h"
+#include "shell/screens/topup/NapGoldScreen.h"
+#include "shell/assets/GlobalSounds.h"
+#include "shell/accounts/GoogleController.h"
 
 namespace shell {
 

@@ -2,14 +2,14 @@
 // pages, what the page holders use of the shell, and the web-view Google login.
 #include "runtime/platform/Device.h"
 #include "shell/PreLoader.h"
-#include "shell/components/PopupWebView.h"
-#include "shell/components/ScrollingMessage.h"
-#include "shell/components/WebPageHost.h"
-#include "shell/popup/PopupController.h"
+#include "shell/webpages/PopupWebView.h"
+#include "shell/widgets/ScrollingMessage.h"
+#include "shell/webpages/WebPageHost.h"
+#include "shell/widgets/PopupController.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/utils/GoogleController.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/accounts/GoogleController.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

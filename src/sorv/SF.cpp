@@ -6,33 +6,20 @@
 #include <random>
 
 #include "runtime/core/Log.h"
-#include "runtime/display/Stage.h"
-#include "sorv/DebugLogArea.h"
 
 namespace sorv {
 
 void SF::showLog(const std::string& text, bool clear) {
     if (!isShowLog) return;
     const std::string line = getCurrentTime() + ": " + text;
-    auto s = stage.lock();
-    if (!s) {
+    if (logView)
+        logView->append(line, clear);
+    else
         runtime::log::info(line);
-        return;
-    }
-    auto area = DebugLogArea::of(*s);
-    if (clear) area->setText("");
-    area->appendText(line + "\n");
-    area->scrollToEnd();
-    s->setChildIndex(area.get(), s->numChildren() - 1);
 }
 
 void SF::setShowLogSize(double x, double y, double width, double height, bool dockBottom) {
-    auto s = stage.lock();
-    if (!s) return;
-    auto area = DebugLogArea::of(*s);
-    area->setSize(width, height);
-    area->setX(dockBottom ? 0 : x);
-    area->setY(dockBottom ? s->stageHeight() - height : y);
+    if (logView) logView->place(x, y, width, height, dockBottom);
 }
 
 std::string SF::getCurrentTime() {

@@ -10,7 +10,7 @@
 
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/net/WireValue.h"
-#include "sorv/IPreloader.h"
+#include "sorv/NativeCipher.h"
 #include "sorv/controllers/IController.h"
 #include "sorv/data/Message.h"
 #include "sorv/data/RequestCommand.h"
@@ -31,8 +31,9 @@ class SorvClient : public runtime::EventDispatcher {
     static constexpr const char* EMPTY_KEY_ERROR =
         "Socket IP is empty. Please set default socket IP or pass socket IP in the parameter.";
 
-    // The shell's entry object; null (tests, tools) means the library's own cipher.
-    static inline IPreloader* preloader = nullptr;
+    // The platform's cipher the shell hands over at its start; null (tests, tools) means the
+    // library's own.
+    static inline const NativeCipher* nativeCipher = nullptr;
 
     static SorvClient& getInstance();
     // FOR TESTS ONLY: drops the singleton, its sockets and its rooms, so that the next

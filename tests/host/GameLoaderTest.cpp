@@ -14,7 +14,7 @@
 #include "kit/events/HeaderEvent.h"
 #include "kit/popups/CompoNotify.h"
 #include "runtime/core/ModuleLoader.h"
-#include "sorv/DebugLogArea.h"
+#include "host/util/DebugLogArea.h"
 #include "support/TcpServer.h"
 
 using hosttest::HostFixture;
@@ -49,9 +49,9 @@ class HostInDebugMode : public HostFixture {
 
 // The socket client's log: over the host in a developer build's debug mode, never otherwise.
 TEST_F(HostInDebugMode, TheSocketClientsLogShowsOverTheHost) {
-    EXPECT_EQ(sorv::SF::stage.lock(), stage);
+    ASSERT_NE(sorv::SF::logView, nullptr) << "the host shows the log";
     sorv::SorvClient::getInstance().trace("messageID: 7");
-    auto log = stage->getChildByName<sorv::DebugLogArea>(sorv::DebugLogArea::NAME);
+    auto log = stage->getChildByName<host::DebugLogArea>(host::DebugLogArea::NAME);
     if (!host::GameLoader::kDebugBuild) {
         EXPECT_FALSE(sorv::SF::isShowLog);
         EXPECT_EQ(log, nullptr);
@@ -72,10 +72,10 @@ TEST_F(HostInDebugMode, TheSocketClientsLogShowsOverTheHost) {
 }
 
 TEST_F(HostFixture, OutsideDebugModeTheSocketClientsLogStaysOff) {
-    EXPECT_EQ(sorv::SF::stage.lock(), stage);
+    ASSERT_NE(sorv::SF::logView, nullptr) << "the host shows the log";
     EXPECT_FALSE(sorv::SF::isShowLog);
     sorv::SorvClient::getInstance().trace("messageID: 7");
-    EXPECT_EQ(stage->getChildByName(sorv::DebugLogArea::NAME), nullptr);
+    EXPECT_EQ(stage->getChildByName(host::DebugLogArea::NAME), nullptr);
 }
 
 TEST_F(HostFixture, CentresWithATruncatingShift) {

@@ -6,7 +6,7 @@
 #include "host/connection/IHandlerMessage.h"
 #include "host/session/RequestKeys.h"
 #include "kit/events/CustomEvent.h"
-#include "sorv/DebugLogArea.h"
+#include "host/util/DebugLogArea.h"
 #include "sorv/SF.h"
 #include "runtime/core/Timer.h"
 #include "support/LogCapture.h"
@@ -263,7 +263,7 @@ TEST_F(Session, ThePasswordIsNeverTraced) {
     sorv::SF::isShowLog = false;
     EXPECT_EQ(capture.text().find("hash-of-pass"), std::string::npos);
     // The traces went to the log on the stage.
-    auto log = stage->getChildByName<sorv::DebugLogArea>(sorv::DebugLogArea::NAME);
+    auto log = stage->getChildByName<host::DebugLogArea>(host::DebugLogArea::NAME);
     ASSERT_NE(log, nullptr);
     EXPECT_FALSE(log->text().empty());
     EXPECT_EQ(log->text().find("hash-of-pass"), std::string::npos);

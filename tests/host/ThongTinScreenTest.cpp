@@ -16,9 +16,9 @@
 #include "runtime/core/Settings.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
-#include "shell/WebViewController.h"
+#include "shell/webpages/WebViewController.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
-#include "shell/screens/thongtin/CompoThongTin.h"
+#include "shell/screens/profile/CompoThongTin.h"
 #include "support/WebServiceStandin.h"
 
 namespace {

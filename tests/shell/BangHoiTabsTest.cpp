@@ -5,7 +5,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
-#include "shell/screens/menu/banghoi/submenu/BangHoiTabs.h"
+#include "shell/screens/guild/BangHoiTabs.h"
 
 using shell::BangHoiPage;
 using shell::BangHoiTab;

@@ -9,11 +9,11 @@
 #include "runtime/platform/Device.h"
 #include "runtime/platform/ExtensionContext.h"
 #include "shell/PreLoader.h"
-#include "shell/WSRC4.h"
-#include "shell/device/AndroidRC4.h"
-#include "shell/device/GoogleAccountLogin.h"
-#include "shell/device/GoogleAnalyticExtension.h"
-#include "shell/device/VTolaPhoneProviderName.h"
+#include "shell/ciphers/WSRC4.h"
+#include "shell/platform/AndroidRC4.h"
+#include "shell/platform/GoogleAccountLogin.h"
+#include "shell/platform/GoogleAnalyticExtension.h"
+#include "shell/platform/VTolaPhoneProviderName.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "sorv/SorvClient.h"
 #include "sorv/utils/RC4.h"
@@ -88,8 +88,9 @@ TEST_F(DeviceBridge, NativeRC4GivesWhatTheSocketCipherGives) {
 }
 
 TEST_F(DeviceBridge, SocketLibraryEnciphersThroughTheEntryObject) {
-    ASSERT_EQ(sorv::SorvClient::preloader, &preloader);
+    ASSERT_NE(sorv::SorvClient::nativeCipher, nullptr);
     ASSERT_TRUE(preloader.isMobileDevice());
+    ASSERT_TRUE(sorv::SorvClient::nativeCipher->inUse());
     runtime::Settings::current().set("socket.payloadKey", "VTolaSorv2026");
     const std::string json = R"({"c":"g","p":{"t":"Tiến"}})";
     const std::string payload = sorv::RC4::encipherPayload(json);
@@ -147,7 +148,7 @@ struct PreLoaderLife : shelltest::ShellEnv {};
 
 TEST_F(PreLoaderLife, LeavesNoCipherBehind) {
     { PreLoader preloader; }
-    EXPECT_EQ(sorv::SorvClient::preloader, nullptr);
+    EXPECT_EQ(sorv::SorvClient::nativeCipher, nullptr);
 }
 
 TEST_F(DeviceBridge, CarrierCodesMapToNames) {

@@ -9,12 +9,12 @@
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/Bitmap.h"
 #include "shell/URLGamePath.h"
-#include "shell/components/AvatarPicture.h"
-#include "shell/defaultcomponents/CompoMFriends.h"
-#include "shell/defaultcomponents/UserInfo.h"
-#include "shell/popup/PopupUserInfo.h"
+#include "shell/widgets/AvatarPicture.h"
+#include "shell/social/CompoMFriends.h"
+#include "shell/social/UserInfo.h"
+#include "shell/social/PopupUserInfo.h"
 #include "shell/screens/menu/CompoSendMessageByWebService.h"
-#include "shell/utils/OutsideOpener.h"
+#include "shell/platform/OutsideOpener.h"
 
 using shell::CompoMFriends;
 using shell::URLGamePath;

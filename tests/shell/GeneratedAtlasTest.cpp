@@ -16,7 +16,7 @@
 #include "shell/assets/AssetsLoader.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "shell/keys/ResourceName.h"
-#include "shell/utils/DecryptConfig.h"
+#include "shell/ciphers/DecryptConfig.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
 

@@ -6,8 +6,8 @@
 #include "WebPageFixture.h"
 #include "runtime/platform/WebView.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
-#include "shell/utils/GoogleController.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/accounts/GoogleController.h"
+#include "shell/StringUtils.h"
 #include "support/HttpServer.h"
 
 using shell::GoogleController;

@@ -10,14 +10,14 @@
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/Bitmap.h"
 #include "shell/URLGamePath.h"
-#include "shell/components/SearchTools.h"
-#include "shell/screens/menu/CompoThongBao/CompoThongBao.h"
-#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
-#include "shell/screens/menu/banghoi/PopupBangHoi.h"
-#include "shell/screens/menu/banghoi/TimBang/FindGuild_mc.h"
-#include "shell/screens/menu/banghoi/submenu/SubMenuContent.h"
-#include "shell/utils/PickImageHelper.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/widgets/SearchTools.h"
+#include "shell/screens/notices/CompoThongBao.h"
+#include "shell/screens/guild/AssInfo.h"
+#include "shell/screens/guild/PopupBangHoi.h"
+#include "shell/screens/guild/FindGuild_mc.h"
+#include "shell/screens/guild/SubMenuContent.h"
+#include "shell/platform/PickImageHelper.h"
+#include "shell/StringUtils.h"
 
 using shell::AssInfo;
 using shell::FindGuild_mc;

@@ -7,13 +7,13 @@
 #include "kit/format/Format.h"
 #include "kit/scrolling/IOSScrollArea.h"
 #include "shell/URLGamePath.h"
-#include "shell/defaultcomponents/CompoLeaderBoard.h"
-#include "shell/defaultcomponents/header/MenuItem.h"
-#include "shell/defaultcomponents/loaderBoard/DataParser.h"
-#include "shell/defaultcomponents/loaderBoard/ItemLoaderBoard.h"
-#include "shell/popup/PopupUserInfo.h"
+#include "shell/leaderboard/CompoLeaderBoard.h"
+#include "shell/leaderboard/MenuItem.h"
+#include "shell/leaderboard/DataParser.h"
+#include "shell/leaderboard/ItemLoaderBoard.h"
+#include "shell/social/PopupUserInfo.h"
 #include "shell/screens/menu/SocialPanels.h"
-#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
+#include "shell/screens/guild/AssInfo.h"
 
 using shell::CompoLeaderBoard;
 using shell::PreLoader;

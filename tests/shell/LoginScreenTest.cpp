@@ -5,11 +5,11 @@
 #include "LogLines.h"
 #include "ShellFlow.h"
 #include "runtime/display/MovieClip.h"
-#include "shell/components/NativeAlert.h"
+#include "shell/widgets/NativeAlert.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/login/Register_mc.h"
-#include "shell/utils/GoogleController.h"
+#include "shell/accounts/GoogleController.h"
 
 using shell::InfoStoredOnClientManager;
 using shell::Login_mc;

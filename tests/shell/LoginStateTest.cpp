@@ -5,8 +5,8 @@
 #include "ShellFlow.h"
 #include "kit/events/CustomEvent.h"
 #include "runtime/storage/LocalStorage.h"
-#include "shell/components/NativeAlert.h"
-#include "shell/popup/PopupController.h"
+#include "shell/widgets/NativeAlert.h"
+#include "shell/widgets/PopupController.h"
 #include "shell/screens/login/InputPassword_Popup.h"
 #include "shell/screens/menu/MenuGame.h"
 

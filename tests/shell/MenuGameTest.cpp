@@ -9,13 +9,13 @@
 #include "kit/scrolling/IconPage.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
-#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
+#include "shell/screens/guild/AssInfo.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/menu/ItemFunction.h"
 #include "shell/screens/menu/ItemGame.h"
-#include "shell/screens/menu/banghoi/BangToi/AssInfo.h"
-#include "shell/screens/napgold/NapGoldScreen.h"
+#include "shell/screens/guild/AssInfo.h"
+#include "shell/screens/topup/NapGoldScreen.h"
 
 using shell::CompoListGame;
 using shell::ItemGame;

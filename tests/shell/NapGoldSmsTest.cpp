@@ -6,10 +6,10 @@
 #include "ShellFlow.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/platform/ExtensionContext.h"
-#include "shell/device/VTolaPhoneProviderName.h"
-#include "shell/screens/napgold/NapGoldSMS.h"
-#include "shell/screens/napgold/NapGoldScreen.h"
-#include "shell/utils/OutsideOpener.h"
+#include "shell/platform/VTolaPhoneProviderName.h"
+#include "shell/screens/topup/NapGoldSMS.h"
+#include "shell/screens/topup/NapGoldScreen.h"
+#include "shell/platform/OutsideOpener.h"
 
 using shell::NapGoldSMS;
 using shell::PreLoader;

@@ -11,10 +11,10 @@
 #include "kit/images/ImageLoader.h"
 #include "runtime/platform/WebView.h"
 #include "shell/URLGamePath.h"
-#include "shell/WebViewController.h"
+#include "shell/webpages/WebViewController.h"
 #include "shell/screens/menu/CompoFunctionInMenu.h"
-#include "shell/screens/menu/CompoThongBao/CompoEventDetail.h"
-#include "shell/screens/menu/CompoThongBao/CompoThongBao.h"
+#include "shell/screens/notices/CompoEventDetail.h"
+#include "shell/screens/notices/CompoThongBao.h"
 #include "shell/screens/menu/ItemFunction.h"
 
 using shell::CompoThongBao;

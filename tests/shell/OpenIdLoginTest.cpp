@@ -7,11 +7,11 @@
 
 #include "LogLines.h"
 #include "ShellFlow.h"
-#include "shell/device/FacebookExtension.h"
+#include "shell/platform/FacebookExtension.h"
 #include "shell/screens/login/InputNickName_Popup.h"
-#include "shell/utils/FaceBookController.h"
-#include "shell/utils/GoogleController.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/accounts/FaceBookController.h"
+#include "shell/accounts/GoogleController.h"
+#include "shell/StringUtils.h"
 
 using shell::FaceBookController;
 using shell::FacebookExtension;

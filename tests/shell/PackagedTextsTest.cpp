@@ -10,8 +10,8 @@
 #include "runtime/net/WireValue.h"
 #include "shell/PreLoader.h"
 #include "shell/URLGamePath.h"
-#include "shell/utils/ChannelHelper.h"
-#include "shell/utils/DecryptConfig.h"
+#include "shell/ChannelHelper.h"
+#include "shell/ciphers/DecryptConfig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "ShellFixture.h"
 #include "runtime/core/Settings.h"
-#include "shell/utils/PageCommand.h"
+#include "shell/webpages/PageCommand.h"
 
 using shell::PageCommand;
 

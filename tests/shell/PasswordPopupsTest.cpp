@@ -9,8 +9,8 @@
 #include "shell/screens/login/InputPassword_Popup.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
-#include "shell/utils/OutsideOpener.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/platform/OutsideOpener.h"
+#include "shell/StringUtils.h"
 
 using shell::InfoStoredOnClientManager;
 using shell::InputPassword_Popup;

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
-#include "shell/WebViewController.h"
-#include "shell/components/ShellButton.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/widgets/ShellButton.h"
 #include "shell/screens/login/AccountPanel.h"
 #include "shell/screens/support/SupportPageScreen.h"
-#include "shell/screens/thongtin/CompoThongTin.h"
-#include "shell/screens/thongtin/ThongTinScreen.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/screens/profile/CompoThongTin.h"
+#include "shell/screens/profile/ThongTinScreen.h"
+#include "shell/StringUtils.h"
 
 using shell::CompoThongTin;
 using shell::ThongTinScreen;

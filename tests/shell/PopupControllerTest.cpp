@@ -12,7 +12,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/platform/Device.h"
 #include "runtime/text/TextField.h"
-#include "shell/popup/PopupController.h"
+#include "shell/widgets/PopupController.h"
 #include "sorv/SF.h"
 #include "support/LogCapture.h"
 

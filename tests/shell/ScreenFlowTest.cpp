@@ -3,11 +3,11 @@
 
 #include "ShellFlow.h"
 #include "kit/events/CustomEvent.h"
-#include "shell/popup/PopupController.h"
+#include "shell/widgets/PopupController.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/screens/napgold/NapGoldScreen.h"
+#include "shell/screens/topup/NapGoldScreen.h"
 #include "support/LogCapture.h"
 
 using shell::PreLoader;

@@ -6,7 +6,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/text/TextField.h"
-#include "shell/components/ScrollingMessage.h"
+#include "shell/widgets/ScrollingMessage.h"
 #include "support/StageFixture.h"
 
 using shell::ScrollingMessage;

@@ -6,7 +6,7 @@
 #include "kit/widgets/OnOffController.h"
 #include "shell/CompoCauHinh.h"
 #include "shell/screens/menu/CompoSendMessageByWebService.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/StringUtils.h"
 
 using shell::CompoCauHinh;
 using shell::CompoSendMessageByWebService;

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
-#include "shell/components/PopupWebView.h"
-#include "shell/popup/PopupController.h"
-#include "shell/popup/PopupUserInfo.h"
+#include "shell/webpages/PopupWebView.h"
+#include "shell/widgets/PopupController.h"
+#include "shell/social/PopupUserInfo.h"
 #include "shell/screens/menu/CompoTransferGold.h"
-#include "shell/utils/OutsideOpener.h"
+#include "shell/platform/OutsideOpener.h"
 
 using shell::PreLoader;
 

@@ -23,11 +23,11 @@
 #include "shell/WebServiceControler.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "shell/keys/TextContentConstants.h"
-#include "shell/model/LoginInfo.h"
+#include "shell/accounts/LoginInfo.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/utils/ChannelHelper.h"
+#include "shell/ChannelHelper.h"
 #include "support/WebServiceStandin.h"
 
 namespace shelltest {

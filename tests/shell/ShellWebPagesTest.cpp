@@ -2,9 +2,9 @@
 
 #include "ShellFlow.h"
 #include "runtime/platform/WebView.h"
-#include "shell/components/PopupWebView.h"
-#include "shell/components/ScrollingMessage.h"
-#include "shell/utils/GoogleController.h"
+#include "shell/webpages/PopupWebView.h"
+#include "shell/widgets/ScrollingMessage.h"
+#include "shell/accounts/GoogleController.h"
 
 namespace {
 

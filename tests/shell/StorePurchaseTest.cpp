@@ -8,9 +8,9 @@
 #include "kit/scrolling/IPhonePageScroller.h"
 #include "runtime/platform/ExtensionContext.h"
 #include "runtime/storage/LocalStorage.h"
-#include "shell/screens/napgold/BillingProductGrid.h"
-#include "shell/screens/napgold/InAppPurchaseManager.h"
-#include "shell/screens/napgold/NapGoldScreen.h"
+#include "shell/screens/topup/BillingProductGrid.h"
+#include "shell/screens/topup/InAppPurchaseManager.h"
+#include "shell/screens/topup/NapGoldScreen.h"
 
 using shell::InAppPurchaseManager;
 using shell::NapGoldScreen;

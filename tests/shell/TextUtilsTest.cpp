@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "runtime/text/TextUnits.h"
-#include "shell/utils/DecryptConfig.h"
-#include "shell/utils/RC4.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/ciphers/DecryptConfig.h"
+#include "shell/ciphers/RC4.h"
+#include "shell/StringUtils.h"
 
 using shell::DecryptConfig;
 using shell::RC4;

@@ -16,8 +16,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/platform/WebView.h"
 #include "shell/PreLoader.h"
-#include "shell/WebViewController.h"
-#include "shell/components/WebPageHost.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/webpages/WebPageHost.h"
 #include "support/WebServiceStandin.h"
 
 namespace shelltest {

@@ -5,9 +5,9 @@
 #include "WebPageFixture.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/platform/WebView.h"
-#include "shell/components/PopupWebView.h"
+#include "shell/webpages/PopupWebView.h"
 #include "shell/screens/menu/CompoChangeGift.h"
-#include "shell/screens/menu/CompoThongBao/CompoEventDetail.h"
+#include "shell/screens/notices/CompoEventDetail.h"
 #include "support/HttpServer.h"
 
 using shell::CompoChangeGift;

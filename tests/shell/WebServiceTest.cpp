@@ -11,7 +11,7 @@
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/StringUtils.h"
 #include "support/HttpServer.h"
 #include "support/WebServiceStandin.h"
 

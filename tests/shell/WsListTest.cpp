@@ -6,7 +6,7 @@
 #include "ShellFlow.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Sprite.h"
-#include "shell/components/WsList.h"
+#include "shell/widgets/WsList.h"
 
 using shell::PreLoader;
 using shell::WsList;

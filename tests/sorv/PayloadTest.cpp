@@ -35,27 +35,27 @@ TEST_F(RC4Test, EnciphersUtf8AndRestartsTheKeystreamForEveryMessage) {
     EXPECT_THROW(RC4::decrypt("not base64!"), std::runtime_error);
 }
 
-// The shell's native calls are used only when it says it is a mobile device.
-struct CountingPreloader : IPreloader {
+// The platform's cipher is used only while it says it is in use (a phone).
+struct CountingCipher {
     bool mobile = false;
-    mutable int calls = 0;
-    mutable std::string lastKey;
-    bool isMobileDevice() const override { return mobile; }
-    std::string encryptRC4(std::string_view text, std::string_view key) const override {
-        ++calls;
-        lastKey = key;
-        return RC4::encrypt(text);
-    }
-    std::string decryptRC4(std::string_view text, std::string_view key) const override {
-        ++calls;
-        lastKey = key;
-        return RC4::decrypt(text);
-    }
+    int calls = 0;
+    std::string lastKey;
+    NativeCipher cipher{[this] { return mobile; },
+                        [this](std::string_view text, std::string_view key) {
+                            ++calls;
+                            lastKey = key;
+                            return RC4::encrypt(text);
+                        },
+                        [this](std::string_view text, std::string_view key) {
+                            ++calls;
+                            lastKey = key;
+                            return RC4::decrypt(text);
+                        }};
 };
 
-TEST_F(RC4Test, PathIsChosenByThePreloaderForEveryFrame) {
-    CountingPreloader native;
-    SorvClient::preloader = &native;
+TEST_F(RC4Test, PathIsChosenByThePlatformForEveryFrame) {
+    CountingCipher native;
+    SorvClient::nativeCipher = &native.cipher;
     const std::string payload = RC4::encipherPayload("{\"a\":1}");
     EXPECT_EQ(native.calls, 0);
     native.mobile = true;

@@ -31,7 +31,7 @@ class SorvFixture : public ::testing::Test {
     ~SorvFixture() override {
         listeners.removeAll();
         sorv::SorvClient::destroyInstanceForTests();
-        sorv::SorvClient::preloader = nullptr;
+        sorv::SorvClient::nativeCipher = nullptr;
     }
 
     // Routes a message as if a frame had brought it; a handler's failure is recorded the way

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "runtime/core/Settings.h"
-#include "shell/utils/DecryptConfig.h"
+#include "shell/ciphers/DecryptConfig.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {

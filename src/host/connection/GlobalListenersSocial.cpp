@@ -30,7 +30,7 @@
 #include "runtime/text/TextUnits.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
-#include "shell/utils/OutsideOpener.h"
+#include "shell/platform/OutsideOpener.h"
 #include "sorv/entities/Room.h"
 #include "sorv/entities/User.h"
 

@@ -14,15 +14,15 @@
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
-#include "shell/WebViewController.h"
-#include "shell/components/CloseButton.h"
-#include "shell/components/ShellButton.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/widgets/CloseButton.h"
+#include "shell/widgets/ShellButton.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/screens/thongtin/CompoThongTin.h"
-#include "shell/utils/PageCommand.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/screens/profile/CompoThongTin.h"
+#include "shell/webpages/PageCommand.h"
+#include "shell/StringUtils.h"
 
 namespace host {
 

@@ -16,7 +16,7 @@
 #include "host/lobby/ListBoardNew.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/StringUtils.h"
 
 namespace host {
 

@@ -18,6 +18,7 @@
 #include "host/session/GlobalComponents.h"
 #include "host/session/HostServices.h"
 #include "host/social/CompoChat.h"
+#include "host/util/DebugLogArea.h"
 #include "host/util/ShellLink.h"
 #include "kit/events/HeaderEvent.h"
 #include "runtime/core/Log.h"
@@ -73,7 +74,7 @@ void GameLoader::initialise() {
     headerHeight = getScaleHorizontal(80);
 
     sorv::SF::socket = &sorv::SorvClient::getInstance();
-    sorv::SF::stage = firstStage_;
+    sorv::SF::logView = std::make_shared<StageLog>(firstStage_);
     // Debug mode: the socket client's log shows over everything, at the bottom left.
     if (kDebugBuild && runtime::Settings::current().boolean(DEBUG_SETTING)) {
         showsDebugLog_ = true;

@@ -13,24 +13,30 @@ std::string RC4::key() {
 }
 
 std::string RC4::encrypt(std::string_view text) {
-    return runtime::codec::base64Encode(runtime::codec::rc4(key(), text));
+    return encrypt(text, key());
 }
 
 std::string RC4::decrypt(std::string_view text) {
+    return decrypt(text, key());
+}
+
+std::string RC4::encrypt(std::string_view text, std::string_view key) {
+    return runtime::codec::base64Encode(runtime::codec::rc4(key, text));
+}
+
+std::string RC4::decrypt(std::string_view text, std::string_view key) {
     auto bytes = runtime::codec::base64Decode(text);
     if (!bytes) throw std::runtime_error("payload is not Base64");
-    return runtime::codec::rc4(key(), *bytes);
+    return runtime::codec::rc4(key, *bytes);
 }
 
 std::string RC4::encipherPayload(std::string_view text) {
-    if (auto* p = SorvClient::preloader; p && p->isMobileDevice())
-        return p->encryptRC4(text, key());
+    if (auto* c = SorvClient::nativeCipher; c && c->inUse()) return c->encrypt(text, key());
     return encrypt(text);
 }
 
 std::string RC4::decipherPayload(std::string_view text) {
-    if (auto* p = SorvClient::preloader; p && p->isMobileDevice())
-        return p->decryptRC4(text, key());
+    if (auto* c = SorvClient::nativeCipher; c && c->inUse()) return c->decrypt(text, key());
     return decrypt(text);
 }
 

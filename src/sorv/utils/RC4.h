@@ -16,9 +16,12 @@ class RC4 {
     static std::string encrypt(std::string_view text);
     // Payload text to JSON text; throws std::runtime_error when the payload is not Base64.
     static std::string decrypt(std::string_view text);
+    // The same under another key (the platform's cipher extension takes its key as an argument).
+    static std::string encrypt(std::string_view text, std::string_view key);
+    static std::string decrypt(std::string_view text, std::string_view key);
 
-    // The path chosen for each frame: the shell's native calls when it says it is a mobile
-    // device, otherwise encrypt/decrypt above.
+    // The path chosen for each frame: the platform's cipher while it is in use (a phone),
+    // otherwise encrypt/decrypt above.
     static std::string encipherPayload(std::string_view text);
     static std::string decipherPayload(std::string_view text);
 };

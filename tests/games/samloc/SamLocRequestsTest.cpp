@@ -5,7 +5,7 @@
 #include "TableFixture.h"
 #include "games/samloc/protocol/SamLocRequests.h"
 #include "sorv/SF.h"
-#include "sorv/DebugLogArea.h"
+#include "host/util/DebugLogArea.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST_F(SamLocRequestsTest, EveryRequestWritesADebugLine) {
     requests.sendSamRequest(true, 2);
     sorv::SF::isShowLog = false;
     // The host's debug log on the stage.
-    const std::string log = sorv::DebugLogArea::of(*stage)->text();
+    const std::string log = host::DebugLogArea::of(*stage)->text();
     for (const char* line : {R"(sendDownCard: {"c":[51,30],"cmd":2,"pn":2,"st":"99"})",
                              R"(sendPassPlay: {"cmd":3,"pn":2,"st":"99"})",
                              R"(sendSamRequest: {"cmd":11,"is":true})"})

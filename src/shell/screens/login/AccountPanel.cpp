@@ -6,9 +6,9 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
-#include "shell/components/ShellForm.h"
+#include "shell/widgets/ShellForm.h"
 #include "shell/screens/login/AccountReply.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

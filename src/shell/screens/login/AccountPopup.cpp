@@ -6,9 +6,9 @@
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
-#include "shell/components/ShellForm.h"
-#include "shell/components/TextLine.h"
-#include "shell/components/WebPageFrame.h"
+#include "shell/widgets/ShellForm.h"
+#include "shell/widgets/TextLine.h"
+#include "shell/webpages/WebPageFrame.h"
 
 namespace shell {
 

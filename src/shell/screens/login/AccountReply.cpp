@@ -3,9 +3,9 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/utils/ChannelHelper.h"
-#include "shell/utils/GAHelper.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/ChannelHelper.h"
+#include "shell/platform/GAHelper.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

@@ -12,9 +12,9 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/keys/ShareObjectKeys.h"
-#include "shell/utils/DecryptConfig.h"
-#include "shell/utils/RC4.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/ciphers/DecryptConfig.h"
+#include "shell/ciphers/RC4.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

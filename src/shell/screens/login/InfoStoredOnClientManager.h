@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/model/LoginInfo.h"
+#include "shell/accounts/LoginInfo.h"
 
 namespace shell {
 

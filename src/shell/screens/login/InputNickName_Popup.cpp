@@ -8,10 +8,10 @@
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/login/AccountReply.h"
 #include "shell/screens/login/LoginScreen.h"
-#include "shell/utils/FaceBookController.h"
-#include "shell/utils/GoogleController.h"
-#include "shell/utils/OpenIDDomain.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/accounts/FaceBookController.h"
+#include "shell/accounts/GoogleController.h"
+#include "shell/accounts/OpenIDDomain.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

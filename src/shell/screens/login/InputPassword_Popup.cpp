@@ -10,7 +10,7 @@
 #include "shell/screens/login/AccountReply.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "shell/utils/PasswordChange.h"
+#include "shell/accounts/PasswordChange.h"
 
 #include "shell/screens/login/AccountPopup.h"
 

@@ -7,16 +7,16 @@
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
 #include "shell/assets/PackagedPictures.h"
-#include "shell/components/DesignGrid.h"
-#include "shell/components/ShellButton.h"
-#include "shell/components/TextLine.h"
-#include "shell/model/LoginInfo.h"
+#include "shell/widgets/DesignGrid.h"
+#include "shell/widgets/ShellButton.h"
+#include "shell/widgets/TextLine.h"
+#include "shell/accounts/LoginInfo.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/login/Register_mc.h"
-#include "shell/utils/FaceBookController.h"
-#include "shell/utils/GoogleController.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/accounts/FaceBookController.h"
+#include "shell/accounts/GoogleController.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

@@ -9,10 +9,10 @@
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
-#include "shell/popup/PopupController.h"
+#include "shell/widgets/PopupController.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

@@ -7,12 +7,12 @@
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
-#include "shell/components/ShellForm.h"
-#include "shell/components/TextLine.h"
+#include "shell/widgets/ShellForm.h"
+#include "shell/widgets/TextLine.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/login/AccountReply.h"
-#include "shell/utils/OutsideOpener.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/platform/OutsideOpener.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

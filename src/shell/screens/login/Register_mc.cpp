@@ -9,7 +9,7 @@
 #include "shell/WebServiceControler.h"
 #include "shell/screens/login/AccountReply.h"
 #include "shell/screens/login/LoginScreen.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

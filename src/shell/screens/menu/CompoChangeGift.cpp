@@ -11,9 +11,9 @@
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
 #include "shell/WebServiceControler.h"
-#include "shell/WebViewController.h"
-#include "shell/components/WebPageFrame.h"
-#include "shell/utils/PageCommand.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/webpages/WebPageFrame.h"
+#include "shell/webpages/PageCommand.h"
 
 namespace shell {
 

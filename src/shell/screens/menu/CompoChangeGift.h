@@ -6,8 +6,8 @@
 
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
-#include "shell/components/PageBridge.h"
-#include "shell/components/WebPageHost.h"
+#include "shell/webpages/PageBridge.h"
+#include "shell/webpages/WebPageHost.h"
 
 namespace runtime {
 class Bitmap;

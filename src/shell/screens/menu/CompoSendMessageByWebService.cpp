@@ -5,8 +5,8 @@
 #include "runtime/text/TextFormat.h"
 #include "runtime/text/TextUnits.h"
 #include "shell/PreLoader.h"
-#include "shell/components/ShellButton.h"
-#include "shell/components/ShellForm.h"
+#include "shell/widgets/ShellButton.h"
+#include "shell/widgets/ShellForm.h"
 
 namespace shell {
 

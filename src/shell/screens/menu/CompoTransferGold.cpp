@@ -8,8 +8,8 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/components/ShellButton.h"
-#include "shell/components/ShellForm.h"
+#include "shell/widgets/ShellButton.h"
+#include "shell/widgets/ShellForm.h"
 
 namespace shell {
 

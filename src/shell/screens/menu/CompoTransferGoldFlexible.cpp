@@ -6,8 +6,8 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/components/ShellButton.h"
-#include "shell/components/ShellForm.h"
+#include "shell/widgets/ShellButton.h"
+#include "shell/widgets/ShellForm.h"
 #include "shell/screens/menu/CompoTransferGold.h"
 
 namespace shell {

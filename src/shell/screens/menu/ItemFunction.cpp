@@ -2,7 +2,7 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayEvents.h"
-#include "shell/components/TextLine.h"
+#include "shell/widgets/TextLine.h"
 
 namespace shell {
 

@@ -7,7 +7,7 @@
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/components/TextLine.h"
+#include "shell/widgets/TextLine.h"
 
 namespace shell {
 

@@ -13,16 +13,16 @@
 #include "shell/CompoCauHinh.h"
 #include "shell/PreLoader.h"
 #include "shell/assets/PackagedPictures.h"
-#include "shell/components/DesignGrid.h"
-#include "shell/components/ShellButton.h"
-#include "shell/components/TextLine.h"
+#include "shell/widgets/DesignGrid.h"
+#include "shell/widgets/ShellButton.h"
+#include "shell/widgets/TextLine.h"
 #include "shell/keys/ResourceName.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/menu/CompoChangeGift.h"
 #include "shell/screens/menu/CompoListGame.h"
-#include "shell/screens/thongtin/ThongTinScreen.h"
-#include "shell/utils/OutsideOpener.h"
-#include "shell/utils/StringUtils.h"
+#include "shell/screens/profile/ThongTinScreen.h"
+#include "shell/platform/OutsideOpener.h"
+#include "shell/StringUtils.h"
 
 namespace shell {
 

@@ -6,7 +6,7 @@
 
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
-#include "shell/components/ShellButton.h"
+#include "shell/widgets/ShellButton.h"
 #include "shell/screens/menu/CompoFunctionInMenu.h"
 #include "shell/screens/menu/MyInfoMC.h"
 #include "shell/screens/menu/SocialPanels.h"

@@ -3,8 +3,8 @@
 #include "kit/images/ImageLoader.h"
 #include "runtime/display/Shape.h"
 #include "shell/PreLoader.h"
-#include "shell/components/AvatarPicture.h"
-#include "shell/components/TextLine.h"
+#include "shell/widgets/AvatarPicture.h"
+#include "shell/widgets/TextLine.h"
 
 namespace shell {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "shell/defaultcomponents/CompoLeaderBoard.h"
-#include "shell/defaultcomponents/CompoMFriends.h"
-#include "shell/screens/menu/banghoi/PopupBangHoi.h"
-#include "shell/screens/menu/CompoThongBao/CompoThongBao.h"
+#include "shell/leaderboard/CompoLeaderBoard.h"
+#include "shell/social/CompoMFriends.h"
+#include "shell/screens/guild/PopupBangHoi.h"
+#include "shell/screens/notices/CompoThongBao.h"
 
 namespace runtime {
 class TextField;

@@ -9,9 +9,9 @@
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/WebViewController.h"
-#include "shell/components/AvatarPicture.h"
-#include "shell/components/TextLine.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/widgets/AvatarPicture.h"
+#include "shell/widgets/TextLine.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/support/SupportFrame.h"
 

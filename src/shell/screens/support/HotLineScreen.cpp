@@ -8,9 +8,9 @@
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/components/TextLine.h"
+#include "shell/widgets/TextLine.h"
 #include "shell/keys/TextContentConstants.h"
-#include "shell/utils/OutsideOpener.h"
+#include "shell/platform/OutsideOpener.h"
 
 namespace shell {
 

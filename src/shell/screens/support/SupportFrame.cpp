@@ -8,11 +8,11 @@
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
-#include "shell/WebViewController.h"
-#include "shell/components/CloseButton.h"
-#include "shell/components/WebPageFrame.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/widgets/CloseButton.h"
+#include "shell/webpages/WebPageFrame.h"
 #include "shell/keys/TextContentConstants.h"
-#include "shell/utils/PageCommand.h"
+#include "shell/webpages/PageCommand.h"
 
 namespace shell {
 

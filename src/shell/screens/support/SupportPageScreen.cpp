@@ -2,8 +2,8 @@
 
 #include "runtime/display/DisplayEvents.h"
 #include "shell/PreLoader.h"
-#include "shell/WebViewController.h"
-#include "shell/components/WebPageFrame.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/webpages/WebPageFrame.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/support/SupportFrame.h"
 
