@@ -15,7 +15,7 @@ void BM_TableFrameInPlay(benchmark::State& state) {
     using danhchan::DanhChan;
     tablebench::tableFrame<DanhChan>(
         state, 250, [](const host::GameServices& s) { return std::make_shared<DanhChan>(s); },
-        [](DanhChan& game) { game.startUp(); },
+        [](DanhChan& game) { game.initialise(); },
         [](DanhChan& game, runtime::Loop& loop, const sorv::RoomPtr& room) {
             std::vector<danhchan::PlayerInfo> players;
             for (int p = 1; p <= 4; ++p)
