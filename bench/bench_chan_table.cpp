@@ -116,7 +116,7 @@ std::shared_ptr<DanhChan> make(const host::GameServices& s) {
 }
 
 void start(DanhChan& game) {
-    game.startUp();
+    game.initialise();
 }
 
 // range(0): 0 the deal, 1 play, 2 the end with the result open; each frame drawn whole.

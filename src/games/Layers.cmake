@@ -6,10 +6,10 @@ cmake_minimum_required(VERSION 3.25)
 # folders a game includes the libraries of shared/ (betting and rules from any folder, being
 # pure; the message-handler factory of shared/protocol from protocol up, the table pieces of
 # shared/table and the betting views of shared/bettingview from view up, the match skeleton of
-# shared/match from match up), and of the game host only
-# host/api/, the door made for games; never another game, the rest of the host or the shell. A
-# shared library includes no game, of the host only host/api/, and of shared/ only libraries of
-# its own layer or below.
+# shared/match from match up, the main object's base of shared/module in module), and of the
+# game host only host/api/, the door made for games; never another game, the rest of the host
+# or the shell. A shared library includes no game, of the host only host/api/, and of shared/
+# only libraries of its own layer or below.
 # The purity of rules/ itself is games.RulesArePure.
 # A game reaches the host and the game server only through the door's services: it includes no
 # socket client header that hands out the connection, and keeps no instance accessor of its own
@@ -21,6 +21,7 @@ set(shared_layer_protocol protocol)
 set(shared_layer_table view)
 set(shared_layer_bettingview view)
 set(shared_layer_match match)
+set(shared_layer_module module)
 
 set(bad "")
 

@@ -28,7 +28,7 @@ TEST_F(MainObjectTest, StartUpBuildsTheTableInItsOrder) {
     EXPECT_EQ(play().configText("missing"), "");
     // A second start-up changes nothing.
     const int children = table().numChildren();
-    game->startUp();
+    game->initialise();
     EXPECT_EQ(table().numChildren(), children);
 }
 

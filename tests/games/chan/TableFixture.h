@@ -79,7 +79,7 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         host->global->betTime = 20;
         host->global->betCoin = 1000;
         host->goToGameScreen();
-        game->startUp();
+        game->initialise();
         seatBoard(myPosition);
         connectServer("chan-session");
     }

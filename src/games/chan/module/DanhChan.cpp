@@ -2,12 +2,12 @@
 
 #include "games/chan/rules/DanhChanConstants.h"
 #include "games/chan/view/CompoLuatDanhChan.h"
+#include "games/shared/table/StoredPreference.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/LuatGameEvent.h"
 #include "kit/events/TimeOverEvent.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
-#include "runtime/storage/LocalStorage.h"
 
 namespace danhchan {
 
@@ -15,11 +15,12 @@ DanhChan::DanhChan(const host::GameServices& services)
     : DanhChan(services, std::make_shared<DisplayController>(services)) {}
 
 DanhChan::DanhChan(const host::GameServices& services, std::shared_ptr<DisplayController> table)
-    : displayController(std::move(table)),
-      services_(services),
+    : GameModuleBase(services),
+      displayController(std::move(table)),
       match_(std::make_unique<DanhChanPlay>(services, *displayController)) {
     setName("DanhChan");
-    addChild(displayController);
+    showTable(displayController);
+    playWith(*match_);
     wire();
 }
 
@@ -44,9 +45,7 @@ void DanhChan::wire() {
     };
 }
 
-void DanhChan::startUp() {
-    if (started_) return;
-    started_ = true;
+void DanhChan::setUp() {
     displayController->buildTable();
     displayController->showGameBackgroud();
     match_->startUp();
@@ -56,22 +55,8 @@ void DanhChan::startUp() {
         });
 }
 
-void DanhChan::stageChanged(bool onStage) {
-    VTSprite::stageChanged(onStage);
-    if (onStage) startUp();
-}
-
-void DanhChan::playMove(const nlohmann::json& content) {
-    startUp();
-    match_->playMove(content);
-}
-
-std::shared_ptr<runtime::DisplayObject> DanhChan::getChildObjectbyName(const std::string& name) {
-    return displayController->getChildByName(name);
-}
-
 void DanhChan::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    startUp();
+    initialise();
     match_->relayout(players, hasEffect);
 }
 
@@ -86,22 +71,22 @@ void DanhChan::setGameConfig(const nlohmann::json& config) {
 
 std::string DanhChan::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
                                                                     const std::string& rmi) {
-    startUp();
+    initialise();
     return match_->endOfMatch(rd, rmi);
 }
 
 void DanhChan::userLeaveGame(double userId, int32_t position) {
-    startUp();
+    initialise();
     match_->leave(userId, position);
 }
 
 void DanhChan::processGameDataForViewer(const nlohmann::json& content) {
-    startUp();
+    initialise();
     match_->processGameDataForViewer(content);
 }
 
 void DanhChan::addUserSit(double userId) {
-    startUp();
+    initialise();
     match_->seatNewcomer(userId);
 }
 
@@ -122,22 +107,12 @@ void DanhChan::setCardStyle(bool) {
 }
 
 bool DanhChan::getInterfaceBoard() {
-    auto store = runtime::SharedObject::getLocal(DanhChanConstants::SHAREOBJECT_INTERFACE_CARD);
-    if (auto v = store.get("BoardType")) return runtime::wire::truthy(*v);
-    if (store.set("BoardType", true)) store.flush();
-    return true;
+    return runtime::wire::truthy(
+        games::storedPreference(DanhChanConstants::SHAREOBJECT_INTERFACE_CARD, "BoardType", true));
 }
 
 void DanhChan::setLockBoard(bool isLocked) {
     match_->lockBoard(isLocked);
-}
-
-void DanhChan::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    displayController->changeOwner(previousOwnerId, newOwnerId);
-}
-
-void DanhChan::updateCompoUserInfoPlay(double userId) {
-    displayController->refreshPanel(userId);
 }
 
 void DanhChan::hideStartButton() {
@@ -146,14 +121,11 @@ void DanhChan::hideStartButton() {
 
 void DanhChan::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "recodt") {
-        startUp();
+        initialise();
         match_->reconnect(data);
         return;
     }
-    if (cmd != "isolo") return;
-    clearUI();
-    if (services_.session.hasSession())
-        services_.seats.updatePosition(services_.board.joinedRoom(), false);
+    if (cmd == "isolo") relaySolo();
 }
 
 }  // namespace danhchan

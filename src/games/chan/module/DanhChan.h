@@ -7,9 +7,7 @@
 
 #include "games/chan/match/DanhChanPlay.h"
 #include "games/chan/view/DisplayController.h"
-#include "host/api/GameServices.h"
-#include "host/api/IGame.h"
-#include "kit/disposable/VTSprite.h"
+#include "games/shared/module/GameModuleBase.h"
 
 namespace danhchan {
 
@@ -18,7 +16,7 @@ class CompoLuatDanhChan;
 // The main object of the Chắn module, the display object the host shows: it holds the table
 // (displayController, its child) and the match that drives it, wires the table's reports to
 // the match, and is the game contract the host drives both through.
-class DanhChan : public kit::VTSprite, public host::IGame {
+class DanhChan : public games::GameModuleBase {
   public:
     // Made by the host, with the services of the door.
     explicit DanhChan(const host::GameServices& services);
@@ -26,8 +24,6 @@ class DanhChan : public kit::VTSprite, public host::IGame {
     DanhChan(const host::GameServices& services, std::shared_ptr<DisplayController> table);
     ~DanhChan() override;
 
-    void playMove(const nlohmann::json& content) override;
-    std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
     void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
     void setGameConfig(const nlohmann::json& gameConfig) override;
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
@@ -38,21 +34,11 @@ class DanhChan : public kit::VTSprite, public host::IGame {
     void clearUI() override;
     void setDisplayDealerButton(double userId) override;
     bool isPlaying(double userId) override;
-    void setInterfaceBoard(bool) override {}
     void setCardStyle(bool) override;
     bool getInterfaceBoard() override;
-    bool getCardStyle() override { return false; }
     void setLockBoard(bool isLocked) override;
-    int32_t getTotalPlayer() override { return match_->mainBoard.totalPlayer; }
-    void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
-    void updateCompoUserInfoPlay(double userId) override;
     void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
-
-    // Start-up: once, when the main object first reaches the display tree (or first hears
-    // from the host).
-    void startUp();
-    bool started() const { return started_; }
 
     DisplayController& table() { return *displayController; }
     DanhChanPlay& match() { return *match_; }
@@ -63,14 +49,13 @@ class DanhChan : public kit::VTSprite, public host::IGame {
     std::shared_ptr<CompoLuatDanhChan> compoLuat;
 
   protected:
-    void stageChanged(bool onStage) override;
+    // Once, when the main object first reaches the display tree (or first hears from the host).
+    void setUp() override;
 
   private:
     void wire();
 
-    host::GameServices services_;
     std::unique_ptr<DanhChanPlay> match_;
-    bool started_ = false;
 };
 
 }  // namespace danhchan

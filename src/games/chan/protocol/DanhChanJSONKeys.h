@@ -1,9 +1,11 @@
 #pragma once
 
+#include "games/shared/protocol/HostJSONKeys.h"
+
 namespace danhchan {
 
 // The keys of the Chắn messages and requests; several constants share one text.
-struct DanhChanJSONKeys {
+struct DanhChanJSONKeys : games::HostJSONKeys {
     static constexpr const char* COMMAND = "cmd";
     static constexpr const char* GAME = "g";
     static constexpr const char* PLAYER_NO = "pn";
@@ -49,11 +51,6 @@ struct DanhChanJSONKeys {
     static constexpr const char* BAI_CUA_CHI = "bct";
     static constexpr const char* GA_NHAI_THUA = "gnt";
     static constexpr const char* CARD_TEST_NOC = "crt";
-
-    // The host's keys used in game messages.
-    static constexpr const char* USER_ID = "uid";
-    static constexpr const char* POSITION = "pos";
-    static constexpr const char* COIN = "c";
 };
 
 }  // namespace danhchan

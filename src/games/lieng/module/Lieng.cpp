@@ -15,11 +15,12 @@
 namespace lieng {
 
 Lieng::Lieng(const host::GameServices& services)
-    : services_(services),
+    : GameModuleBase(services),
       table_(std::make_shared<LiengTable>(services)),
       match_(std::make_unique<LiengMatch>(services, *table_)) {
     setName("Lieng");
-    addChild(table_);
+    showTable(table_);
+    playWith(*match_);
     // The top-up asked for on the table (it bubbles up to here).
     addEventListener<kit::IconUserFullEvent>(
         kit::IconUserFullEvent::CAST_MONEY,
@@ -31,11 +32,7 @@ Lieng::~Lieng() {
     match_.reset();
 }
 
-void Lieng::stageChanged(bool onStage) {
-    if (onStage) initialise();
-}
-
-void Lieng::initialise() {
+void Lieng::setUp() {
     match_->initialise();
 }
 
@@ -49,11 +46,6 @@ LuatHost Lieng::luatFacts() const {
         return ttp ? runtime::wire::int32Wrapped(*ttp) : 0;
     };
     return facts;
-}
-
-void Lieng::playMove(const nlohmann::json& content) {
-    initialise();
-    match_->playMove(content);
 }
 
 std::shared_ptr<runtime::DisplayObject> Lieng::getChildObjectbyName(const std::string& name) {
@@ -110,10 +102,6 @@ void Lieng::setLockBoard(bool isLocked) {
     match_->setLockBoard(isLocked);
 }
 
-int32_t Lieng::getTotalPlayer() {
-    return match_->mainBoard.getTotalPlayer();
-}
-
 void Lieng::updateBoardOwner(double, double newOwnerId) {
     match_->ownerChanged(newOwnerId);
 }
@@ -132,10 +120,7 @@ void Lieng::handleUnknownObject(const std::string& cmd, const nlohmann::json& da
         handler.parsePackage(data);
         if (handler.checkValid()) handler.accept();
     } else if (cmd == "isolo") {
-        clearUI();
-        if (services_.session.hasSession())
-            if (auto room = services_.board.joinedRoom())
-                services_.seats.updatePosition(room, false);
+        relaySolo();
     }
 }
 

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "games/lieng/view/LuatHost.h"
-#include "host/api/GameServices.h"
-#include "host/api/IGame.h"
-#include "kit/disposable/VTSprite.h"
+#include "games/shared/module/GameModuleBase.h"
 
 namespace lieng {
 
@@ -19,7 +17,7 @@ class LiengTable;
 
 // The root of the Liêng module (game 200) and its side of the game contract: it shows the table
 // (its child), runs the match on it (its member) and hands the host the rules panel.
-class Lieng : public kit::VTSprite, public host::IGame {
+class Lieng : public games::GameModuleBase {
   public:
     // Made by the host, with the services of the door.
     explicit Lieng(const host::GameServices& services);
@@ -27,10 +25,7 @@ class Lieng : public kit::VTSprite, public host::IGame {
 
     LiengTable& table() const { return *table_; }
     LiengMatch& match() const { return *match_; }
-    // The table's pieces made and wired to the match; once (also when it comes on the stage).
-    void initialise();
 
-    void playMove(const nlohmann::json& content) override;
     std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
     void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
     void setGameConfig(const nlohmann::json& gameConfig) override;
@@ -42,14 +37,8 @@ class Lieng : public kit::VTSprite, public host::IGame {
     void clearUI() override;
     void setDisplayDealerButton(double userId) override;
     bool isPlaying(double userId) override;
-    void setInterfaceBoard(bool) override {}
-    void setCardStyle(bool) override {}
-    bool getInterfaceBoard() override { return false; }
-    bool getCardStyle() override { return false; }
     void setLockBoard(bool isLocked) override;
-    int32_t getTotalPlayer() override;
     void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
-    void updateCompoUserInfoPlay(double) override {}
     void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
@@ -57,13 +46,13 @@ class Lieng : public kit::VTSprite, public host::IGame {
     const std::shared_ptr<CompoLuatLieng>& compoLuat() const { return compoLuat_; }
 
   protected:
-    void stageChanged(bool onStage) override;
+    // The table's pieces made and wired to the match; once (also when it comes on the stage).
+    void setUp() override;
 
   private:
     // What the rules panel is told of the board.
     LuatHost luatFacts() const;
 
-    host::GameServices services_;
     std::shared_ptr<LiengTable> table_;
     std::unique_ptr<LiengMatch> match_;
     nlohmann::json gameConfig_ = nlohmann::json::object();

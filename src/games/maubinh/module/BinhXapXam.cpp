@@ -15,11 +15,12 @@
 namespace binh {
 
 BinhXapXam::BinhXapXam(const host::GameServices& services)
-    : services_(services),
+    : GameModuleBase(services),
       table_(std::make_shared<BinhTable>(services)),
       guiProcess_(std::make_unique<GUIProcess>(*table_, services)) {
     setName("BinhXapXam");
-    addChild(table_);
+    showTable(table_);
+    playWith(*guiProcess_);
     BinhTable::Hooks hooks;
     hooks.control = [this](BinhTable::Control control) {
         switch (control) {
@@ -44,13 +45,7 @@ BinhXapXam::~BinhXapXam() {
     guiProcess_.reset();
 }
 
-void BinhXapXam::stageChanged(bool onStage) {
-    if (onStage && !initialised_) initialise();
-}
-
-void BinhXapXam::initialise() {
-    if (initialised_) return;
-    initialised_ = true;
+void BinhXapXam::setUp() {
     table_->initialise();
     listeners_ += table_->addEventListener<kit::DealCardEvent>(
         kit::DealCardEvent::FINISH, [this](kit::DealCardEvent& e) { guiProcess_->onFinishDealACard(e); });
@@ -62,17 +57,8 @@ void BinhXapXam::initialise() {
 
 // --- the contract ---
 
-void BinhXapXam::playMove(const nlohmann::json& content) {
-    if (!initialised_) initialise();
-    guiProcess_->playMove(content);
-}
-
-std::shared_ptr<runtime::DisplayObject> BinhXapXam::getChildObjectbyName(const std::string& name) {
-    return table_->getChildByName(name);
-}
-
 void BinhXapXam::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    if (!initialised_) initialise();
+    initialise();
     guiProcess_->updatePosition(players, hasEffect);
 }
 
@@ -85,29 +71,29 @@ void BinhXapXam::setGameConfig(const nlohmann::json& gameConfig) {
 
 std::string BinhXapXam::updateInterfaceWhenEndMatchAndGetResultString(
     const nlohmann::json& resultData, const std::string& moreInfo) {
-    if (!initialised_) initialise();
+    initialise();
     guiProcess_->comparingCardUser = true;
     table_->doiBai_btn()->setVisible(false);
     return guiProcess_->updateInterfaceWhenEndMatchAndGetResultString(resultData, moreInfo);
 }
 
 void BinhXapXam::userLeaveGame(double userId, int32_t position) {
-    if (!initialised_) initialise();
+    initialise();
     guiProcess_->userLeaveGame(userId, position);
 }
 
 void BinhXapXam::processGameDataForViewer(const nlohmann::json& content) {
-    if (!initialised_) initialise();
+    initialise();
     guiProcess_->processGameDataForViewer(content);
 }
 
 void BinhXapXam::addUserSit(double userId) {
-    if (!initialised_) initialise();
+    initialise();
     guiProcess_->addUserSit(userId);
 }
 
 void BinhXapXam::clearUI() {
-    if (initialised_) {
+    if (initialised()) {
         guiProcess_->clearTable();
         return;
     }
@@ -123,7 +109,7 @@ void BinhXapXam::setDisplayDealerButton(double userId) {
 }
 
 bool BinhXapXam::isPlaying(double userId) {
-    return initialised_ && guiProcess_->isPlaying(userId);
+    return initialised() && guiProcess_->isPlaying(userId);
 }
 
 void BinhXapXam::setInterfaceBoard(bool value) {
@@ -135,19 +121,15 @@ bool BinhXapXam::getInterfaceBoard() {
 }
 
 void BinhXapXam::setCardStyle(bool value) {
-    if (initialised_) guiProcess_->setCardStyle(value);
+    if (initialised()) guiProcess_->setCardStyle(value);
 }
 
 bool BinhXapXam::getCardStyle() {
-    return initialised_ && guiProcess_->getCardStyle();
+    return initialised() && guiProcess_->getCardStyle();
 }
 
 void BinhXapXam::setLockBoard(bool isLocked) {
     table_->setLockBoard(isLocked);
-}
-
-int32_t BinhXapXam::getTotalPlayer() {
-    return guiProcess_->mainBoard.totalPlayer;
 }
 
 void BinhXapXam::updateBoardOwner(double previousOwnerId, double newOwnerId) {
@@ -168,12 +150,10 @@ void BinhXapXam::handleUnknownObject(const std::string& cmd, const nlohmann::jso
         guiProcess_->handleUserWinJackpot(static_cast<double>(runtime::wire::int64FromAny(data, "uid")),
                                           runtime::wire::numberFromAny(data, "c"));
     } else if (cmd == "recodt") {
-        if (!initialised_) initialise();
+        initialise();
         guiProcess_->processGameDataForReconnect(data);
     } else if (cmd == "isolo") {
-        clearUI();
-        if (services_.session.hasSession())
-            if (auto room = services_.board.joinedRoom()) services_.seats.updatePosition(room, false);
+        relaySolo();
     }
 }
 

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/api/GameServices.h"
-#include "host/api/IGame.h"
-#include "kit/disposable/VTSprite.h"
+#include "games/shared/module/GameModuleBase.h"
 #include "runtime/core/EventDispatcher.h"
 
 namespace binh {
@@ -19,15 +17,13 @@ class GUIProcess;
 // child, the display the host shows) and the controller that runs the match on it, wires the
 // table's presses to the controller, and hands each of the host's calls to the one of the two
 // it is for.
-class BinhXapXam : public kit::VTSprite, public host::IGame {
+class BinhXapXam : public games::GameModuleBase {
   public:
     // Made by the host, with the services of the door.
     explicit BinhXapXam(const host::GameServices& services);
     ~BinhXapXam() override;
 
     // --- the game contract ---
-    void playMove(const nlohmann::json& content) override;
-    std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
     void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
     void setGameConfig(const nlohmann::json& gameConfig) override;
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
@@ -43,7 +39,6 @@ class BinhXapXam : public kit::VTSprite, public host::IGame {
     bool getInterfaceBoard() override;
     bool getCardStyle() override;
     void setLockBoard(bool isLocked) override;
-    int32_t getTotalPlayer() override;
     void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
     void updateCompoUserInfoPlay(double userId) override;
     void hideStartButton() override;
@@ -52,20 +47,16 @@ class BinhXapXam : public kit::VTSprite, public host::IGame {
     // --- its parts ---
     const std::shared_ptr<BinhTable>& table() const { return table_; }
     GUIProcess* guiProcess() const { return guiProcess_.get(); }
-    bool initialised() const { return initialised_; }
-    // The table laid out and the controller's listeners on it; once, when first shown or used.
-    void initialise();
 
   protected:
-    void stageChanged(bool onStage) override;
+    // The table laid out and the controller's listeners on it; once, when first shown or used.
+    void setUp() override;
 
   private:
     void onPositionClick(int position);
 
-    host::GameServices services_;
     std::shared_ptr<BinhTable> table_;
     std::unique_ptr<GUIProcess> guiProcess_;
-    bool initialised_ = false;
     // The controller's listeners on the table; they go before the controller.
     runtime::ListenerGroup listeners_;
 };

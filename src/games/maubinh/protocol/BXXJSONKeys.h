@@ -1,9 +1,11 @@
 #pragma once
 
+#include "games/shared/protocol/HostJSONKeys.h"
+
 namespace binh {
 
 // Keys of the move messages.
-struct BXXJSONKeys {
+struct BXXJSONKeys : games::HostJSONKeys {
     static constexpr const char* COMMAND = "cmd";
     static constexpr const char* LIST_CARD = "lc";
     static constexpr const char* UPDATE_PLAYER_INFO = "upi";
@@ -21,10 +23,6 @@ struct BXXJSONKeys {
     static constexpr const char* IS_MAU_BINH = "imb";
     static constexpr const char* CURRENT_PLAYER = "cp";
     static constexpr const char* DEALER_USER = "du";
-
-    // Keys of the host's table inside the player entries.
-    static constexpr const char* USER_ID = "uid";
-    static constexpr const char* POSITION = "pos";
 };
 
 }  // namespace binh

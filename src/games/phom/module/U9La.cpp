@@ -22,13 +22,14 @@ namespace u {
 namespace wire = runtime::wire;
 
 U9La::U9La(const host::GameServices& services)
-    : services_(services),
+    : GameModuleBase(services),
       table_(std::make_shared<U9LaTable>(services)),
       match_(std::make_unique<U9LaPlay>(*table_, services_)) {
     setName("U9La");
     table_->setName("U9LaTable");
     table_->showBoard(match_->mainBoard);
-    addChild(table_);
+    showTable(table_);
+    playWith(*match_);
 }
 
 U9La::~U9La() {
@@ -37,13 +38,7 @@ U9La::~U9La() {
     match_.reset();
 }
 
-void U9La::stageChanged(bool onStage) {
-    if (onStage && !initialised_) initialise();
-}
-
-void U9La::initialise() {
-    if (initialised_) return;
-    initialised_ = true;
+void U9La::setUp() {
     table_->initialise();
     chiaBaiTest_ = std::make_shared<runtime::Sprite>();
     chiaBaiTest_->setName("chiaBaiTest");
@@ -57,19 +52,9 @@ void U9La::initialise() {
 
 // --- the game contract ---
 
-void U9La::playMove(const nlohmann::json& content) {
-    if (!initialised_) initialise();
-    match_->playMove(content);
-}
-
 std::shared_ptr<runtime::DisplayObject> U9La::getChildObjectbyName(const std::string& name) {
     if (auto own = getChildByName(name)) return own;
-    return table_->getChildByName(name);
-}
-
-void U9La::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    if (!initialised_) initialise();
-    table_->relaySeats(players, hasEffect);
+    return GameModuleBase::getChildObjectbyName(name);
 }
 
 void U9La::setGameConfig(const nlohmann::json& config) {
@@ -82,24 +67,23 @@ void U9La::setGameConfig(const nlohmann::json& config) {
 
 std::string U9La::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
                                                                 const std::string& moreInfo) {
-    if (!initialised_) initialise();
+    initialise();
     EndOfMatch end(*table_, match_->mainBoard, services_);
     return end.updateInterfaceWhenEndMatchAndGetResultString(resultData, moreInfo);
 }
 
 void U9La::userLeaveGame(double userId, int32_t position) {
-    if (!initialised_) initialise();
+    initialise();
     match_->userLeft(userId, position);
 }
 
 void U9La::processGameDataForViewer(const nlohmann::json& content) {
-    if (!initialised_) initialise();
+    initialise();
     rebuildForViewer(match_->parts(), content);
 }
 
 void U9La::addUserSit(double userId) {
-    if (!initialised_) initialise();
-    table_->seatUser(userId);
+    GameModuleBase::addUserSit(userId);
     const auto& session = services_.session;
     if (session.hasSession() && userId == session.myUserId())
         if (auto panel = table_->getCompoUserInfoPlayByUserId(userId))
@@ -107,7 +91,7 @@ void U9La::addUserSit(double userId) {
 }
 
 void U9La::clearUI() {
-    if (!initialised_) initialise();
+    initialise();
     match_->clearTable();
 }
 
@@ -118,7 +102,7 @@ void U9La::onClickDealCards() {
 }
 
 void U9La::setDisplayDealerButton(double userId) {
-    if (!initialised_) initialise();
+    initialise();
     const auto& session = services_.session;
     const bool hasSession = session.hasSession();
     auto& deal = table_->displayController().dealCards_btn();
@@ -142,16 +126,9 @@ void U9La::setDisplayDealerButton(double userId) {
     services_.dialogs.enableCompoSettings(true);
 }
 
-bool U9La::isPlaying(double userId) {
-    return match_->mainBoard.isPlaying(userId) && services_.session.hasSession() &&
-           services_.match.isPlaying();
-}
-
 void U9La::setInterfaceBoard(bool modern) {
     table_->storeBoardType(modern);
 }
-
-void U9La::setCardStyle(bool) {}
 
 bool U9La::getInterfaceBoard() {
     return table_->storedBoardType();
@@ -162,21 +139,12 @@ bool U9La::getCardStyle() {
 }
 
 void U9La::setLockBoard(bool isLocked) {
-    if (!initialised_) initialise();
-    table_->refreshSeatButtons(isLocked);
-}
-
-int32_t U9La::getTotalPlayer() {
-    return match_->mainBoard.totalPlayer;
-}
-
-void U9La::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    table_->changeOwner(previousOwnerId, newOwnerId);
+    initialise();
+    GameModuleBase::setLockBoard(isLocked);
 }
 
 void U9La::updateCompoUserInfoPlay(double userId) {
-    if (!initialised_) return;
-    table_->refreshPanel(userId);
+    if (initialised()) GameModuleBase::updateCompoUserInfoPlay(userId);
 }
 
 void U9La::hideStartButton() {
@@ -184,7 +152,7 @@ void U9La::hideStartButton() {
 }
 
 void U9La::handleUnknownObject(const std::string& key, const nlohmann::json& data) {
-    if (!initialised_) initialise();
+    initialise();
     if (key == U9LaJSONKeys::RECONNECT) {
         match_->reconnect(data);
     } else if (key == "UserWinJackpot") {
@@ -196,10 +164,7 @@ void U9La::handleUnknownObject(const std::string& key, const nlohmann::json& dat
         if (const auto v = wire::wholeWithin(wire::numberFromAny(data), 1, picture->numFrames()))
             picture->gotoFrame(static_cast<int>(*v) - 1);
     } else if (key == "isolo") {
-        clearUI();
-        if (services_.session.hasSession())
-            if (auto room = services_.board.joinedRoom())
-                services_.seats.updatePosition(room, false);
+        relaySolo();
     }
 }
 

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/api/GameServices.h"
-#include "host/api/IGame.h"
-#include "kit/disposable/VTSprite.h"
+#include "games/shared/module/GameModuleBase.h"
 #include "runtime/core/EventDispatcher.h"
 
 namespace runtime {
@@ -23,16 +21,14 @@ class U9LaTable;
 // The Phỏm module's main object, the display object the host shows: it holds the table as its
 // child and the match as a member, wires the one to the other, and answers the host's
 // contract. It sets the table up when it first reaches the stage.
-class U9La : public kit::VTSprite, public host::IGame {
+class U9La : public games::GameModuleBase {
   public:
     // Made by the host, with the services of the door.
     explicit U9La(const host::GameServices& services);
     ~U9La() override;
 
     // --- the game contract ---
-    void playMove(const nlohmann::json& content) override;
     std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
-    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
     void setGameConfig(const nlohmann::json& config) override;
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
                                                               const std::string& moreInfo) override;
@@ -41,14 +37,10 @@ class U9La : public kit::VTSprite, public host::IGame {
     void addUserSit(double userId) override;
     void clearUI() override;
     void setDisplayDealerButton(double userId) override;
-    bool isPlaying(double userId) override;
     void setInterfaceBoard(bool modern) override;
-    void setCardStyle(bool modern) override;
     bool getInterfaceBoard() override;
     bool getCardStyle() override;
     void setLockBoard(bool isLocked) override;
-    int32_t getTotalPlayer() override;
-    void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
     void updateCompoUserInfoPlay(double userId) override;
     void hideStartButton() override;
     void handleUnknownObject(const std::string& key, const nlohmann::json& data) override;
@@ -56,9 +48,7 @@ class U9La : public kit::VTSprite, public host::IGame {
     // --- its parts ---
     U9LaTable& table() { return *table_; }
     U9LaPlay& match() { return *match_; }
-    bool initialised() const { return initialised_; }
     CompoLuatU* compoLuat() const { return compoLuat_.get(); }
-    void initialise();
     void handleUserWinJackpot(double userId, double coin);
     // The debug deal tool: always empty; its card list feeds the start request, its test card
     // every draw request.
@@ -67,15 +57,13 @@ class U9La : public kit::VTSprite, public host::IGame {
     static int getCardTest() { return 0; }
 
   protected:
-    void stageChanged(bool onStage) override;
+    void setUp() override;
 
   private:
     void onClickDealCards();
 
-    host::GameServices services_;
     std::shared_ptr<U9LaTable> table_;
     std::unique_ptr<U9LaPlay> match_;
-    bool initialised_ = false;
     std::shared_ptr<runtime::Sprite> chiaBaiTest_;
     std::shared_ptr<CompoLuatU> compoLuat_;
     runtime::ListenerGroup listeners_;

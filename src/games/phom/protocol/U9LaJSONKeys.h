@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/shared/protocol/HostJSONKeys.h"
+
 namespace u {
 
 // Keys of the game's requests and messages. Three strings carry two names each: "np"
@@ -87,15 +89,9 @@ struct U9LaJSONKeys {
 };
 
 // The game host's keys that the game's messages and requests carry.
-struct HostJSONKeys {
-    static constexpr const char* USER_ID = "uid";
-    static constexpr const char* PLAYER_NO = "pn";
-    static constexpr const char* POSITION = "pos";
-    static constexpr const char* COIN = "c";  // a coin amount, in the jackpot side channel
-    static constexpr const char* LIST_CARD = "lc";
+struct HostJSONKeys : games::HostJSONKeys {
     static constexpr const char* RESULT_DATA = "rd";
     static constexpr const char* MORE_INFO = "rmi";
-    static constexpr const char* IS_SOLO = "isolo";
 };
 
 }  // namespace u

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/phom/rules/Phom.h"
+#include "games/shared/protocol/RequestResult.h"
 
 namespace host {
 class IOutbox;
@@ -14,12 +15,7 @@ class IOutbox;
 
 namespace u {
 
-// What became of a request.
-enum class RequestResult {
-    SENT,
-    NOT_A_PLAYER,   // no player number: nothing is sent, by the rules of the game
-    NOT_CONNECTED,  // the connection is down: nothing went out, the caller must say so
-};
+using games::RequestResult;
 
 // The board's start stamp, sent back as text; none (null on the wire) before any deal.
 using StartTime = std::optional<std::string>;

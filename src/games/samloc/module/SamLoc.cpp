@@ -8,22 +8,23 @@
 #include "games/shared/table/BoardMC.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/CompoChiaBai.h"
+#include "games/shared/table/StoredPreference.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "kit/events/LuatGameEvent.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
-#include "runtime/storage/LocalStorage.h"
 
 namespace samloc {
 
 SamLoc::SamLoc(const host::GameServices& services)
-    : services_(services),
+    : GameModuleBase(services),
       table_(std::make_shared<SamLocTable>(services)),
       match_(std::make_unique<SamLocController>(*table_, services)) {
     setName("SamLoc");
-    addChild(table_);
+    showTable(table_);
+    playWith(*match_);
     table_->onSamAnswer = [this](bool isSam) { match_->sendBaoSam(isSam); };
     table_->onStartRequest = [this](const CardList& cards) {
         kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START, {{"lc", cards}});
@@ -37,13 +38,7 @@ SamLoc::~SamLoc() {
     match_.reset();
 }
 
-void SamLoc::stageChanged(bool onStage) {
-    if (onStage && !initialised_) initialise();
-}
-
-void SamLoc::initialise() {
-    if (initialised_) return;
-    initialised_ = true;
+void SamLoc::setUp() {
     table_->initialiseTable();
     auto& controls = table_->displayController;
     auto& buttons = match_->buttonActionHandler;
@@ -61,18 +56,8 @@ void SamLoc::initialise() {
 // --- the game contract ---
 
 void SamLoc::playMove(const nlohmann::json& content) {
-    if (!initialised_) initialise();
     services_.outbox.trace("playMove: " + runtime::wire::textFromAny(content, "cmd"));
-    match_->playMove(content);
-}
-
-std::shared_ptr<runtime::DisplayObject> SamLoc::getChildObjectbyName(const std::string& name) {
-    return table_->getChildByName(name);
-}
-
-void SamLoc::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    if (!initialised_) initialise();
-    table_->relaySeats(players, hasEffect);
+    GameModuleBase::playMove(content);
 }
 
 void SamLoc::setGameConfig(const nlohmann::json& gameConfig) {
@@ -87,28 +72,22 @@ void SamLoc::setGameConfig(const nlohmann::json& gameConfig) {
 
 std::string SamLoc::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rows,
                                                                   const std::string& moreInfo) {
-    if (!initialised_) initialise();
+    initialise();
     return match_->updateInterfaceWhenEndMatchAndGetResultString(rows, moreInfo);
 }
 
 void SamLoc::userLeaveGame(double userId, int32_t position) {
-    if (!initialised_) initialise();
-    table_->unseatUser(userId, position);
+    GameModuleBase::userLeaveGame(userId, position);
     match_->mainBoard.userExit(userId);
 }
 
 void SamLoc::processGameDataForViewer(const nlohmann::json& content) {
-    if (!initialised_) initialise();
+    initialise();
     match_->processGameDataForViewer(content);
 }
 
-void SamLoc::addUserSit(double userId) {
-    if (!initialised_) initialise();
-    table_->seatUser(userId);
-}
-
 void SamLoc::clearUI() {
-    if (!initialised_) initialise();
+    initialise();
     auto& table = *table_;
     auto& controls = table.displayController;
     match_->cancelDealStep();
@@ -130,76 +109,33 @@ void SamLoc::clearUI() {
 }
 
 void SamLoc::setDisplayDealerButton(double userId) {
-    auto& session = services_.session;
-    if (!session.hasSession()) return;
-    auto& button = table_->displayController.dealCards_btn();
-    if (services_.match.isPlaying()) {
-        button->setVisible(false);
-        return;
-    }
-    const auto me = session.Me();
-    const bool mine = userId == (me ? me->getId() : session.myUserId());
-    button->setEnabled(mine);
-    button->setVisible(mine);
-    services_.dialogs.enableCompoSettings(true);
-}
-
-bool SamLoc::isPlaying(double userId) {
-    return services_.session.hasSession() && match_->mainBoard.isPlaying(userId) &&
-           services_.match.isPlaying();
+    if (services_.session.hasSession())
+        offerStartButton(*table_->displayController.dealCards_btn(), userId);
 }
 
 void SamLoc::setInterfaceBoard(bool modern) {
-    auto store = runtime::SharedObject::getLocal(STORE);
-    if (!store.has(BOARD_TYPE_KEY)) store.set(BOARD_TYPE_KEY, true);
-    if (store.set(BOARD_TYPE_KEY, modern)) store.flush();
+    games::keepPreference(STORE, BOARD_TYPE_KEY, modern);
     table_->ModernBoard = modern;
 }
 
 bool SamLoc::getInterfaceBoard() {
-    auto store = runtime::SharedObject::getLocal(STORE);
-    if (auto v = store.get(BOARD_TYPE_KEY)) return runtime::wire::truthy(*v);
-    if (store.set(BOARD_TYPE_KEY, true)) store.flush();
-    return true;
+    return runtime::wire::truthy(games::storedPreference(STORE, BOARD_TYPE_KEY, true));
 }
 
 void SamLoc::setCardStyle(bool) {
     // One face set: whichever is asked for, it is set 1.
     auto& table = *table_;
     table.BoBaiID = SamLocConstants::CARD_MODERN;
-    auto store = runtime::SharedObject::getLocal(STORE);
-    if (store.set(BO_BAI_KEY, table.BoBaiID)) store.flush();
+    games::keepPreference(STORE, BO_BAI_KEY, table.BoBaiID);
     if (auto* hand = table.getBoxCardOwner()) hand->BoBaiID = table.BoBaiID;
     table.displayController.compoChiaBai()->CardType = 1;
 }
 
 bool SamLoc::getCardStyle() {
     auto& table = *table_;
-    auto store = runtime::SharedObject::getLocal(STORE);
-    if (auto v = store.get(BO_BAI_KEY)) {
-        table.BoBaiID = runtime::wire::int32Wrapped(*v);
-    } else {
-        table.BoBaiID = SamLocConstants::CARD_MODERN;
-        if (store.set(BO_BAI_KEY, table.BoBaiID)) store.flush();
-    }
+    table.BoBaiID = runtime::wire::int32Wrapped(
+        games::storedPreference(STORE, BO_BAI_KEY, SamLocConstants::CARD_MODERN));
     return table.BoBaiID == 1;
-}
-
-void SamLoc::setLockBoard(bool isLocked) {
-    if (!initialised_) return;
-    table_->refreshSeatButtons(isLocked);
-}
-
-int32_t SamLoc::getTotalPlayer() {
-    return match_->mainBoard.getTotalPlayer();
-}
-
-void SamLoc::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    table_->changeOwner(previousOwnerId, newOwnerId);
-}
-
-void SamLoc::updateCompoUserInfoPlay(double userId) {
-    table_->refreshPanel(userId);
 }
 
 void SamLoc::hideStartButton() {
@@ -207,7 +143,7 @@ void SamLoc::hideStartButton() {
 }
 
 void SamLoc::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
-    if (!initialised_) initialise();
+    initialise();
     auto& table = *table_;
     if (cmd == "UserWinJackpot") {
         table.jackpot().receive(data, table.displayController.dealShowing());
@@ -218,9 +154,7 @@ void SamLoc::handleUnknownObject(const std::string& cmd, const nlohmann::json& d
     } else if (cmd == "recodt") {
         match_->handleDataForReconnect(data);
     } else if (cmd == "isolo") {
-        clearUI();
-        if (services_.session.hasSession())
-            if (auto room = services_.board.joinedRoom()) services_.seats.updatePosition(room, false);
+        relaySolo();
     }
 }
 

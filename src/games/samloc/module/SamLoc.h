@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/api/GameServices.h"
-#include "host/api/IGame.h"
-#include "kit/disposable/VTSprite.h"
+#include "games/shared/module/GameModuleBase.h"
 
 namespace samloc {
 
@@ -18,7 +16,7 @@ class SamLocTable;
 // The root of the Sâm lốc module and its side of the game contract: it holds the table (its
 // only child, which the host finds seat panels and the test deal panel in) and the match that
 // drives it, wires the table's gestures to the match, and keeps the display preferences.
-class SamLoc : public kit::VTSprite, public host::IGame {
+class SamLoc : public games::GameModuleBase {
   public:
     static constexpr const char* STORE = "InterfaceStyle";
     static constexpr const char* BOARD_TYPE_KEY = "BoardType";
@@ -30,41 +28,29 @@ class SamLoc : public kit::VTSprite, public host::IGame {
 
     // --- the game contract ---
     void playMove(const nlohmann::json& content) override;
-    std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
-    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
     void setGameConfig(const nlohmann::json& gameConfig) override;
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
                                                               const std::string& moreInfo) override;
     void userLeaveGame(double userId, int32_t position) override;
     void processGameDataForViewer(const nlohmann::json& content) override;
-    void addUserSit(double userId) override;
     void clearUI() override;
     void setDisplayDealerButton(double userId) override;
-    bool isPlaying(double userId) override;
     void setInterfaceBoard(bool modern) override;
     void setCardStyle(bool modern) override;
     bool getInterfaceBoard() override;
     bool getCardStyle() override;
-    void setLockBoard(bool isLocked) override;
-    int32_t getTotalPlayer() override;
-    void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
-    void updateCompoUserInfoPlay(double userId) override;
     void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
-    bool initialised() const { return initialised_; }
-    // The table set up and its controls wired (at the first showing, or the first call).
-    void initialise();
     SamLocTable& table() { return *table_; }
     SamLocController& match() { return *match_; }
     const std::shared_ptr<CompoLuatSam>& compoLuat() const { return compoLuat_; }
 
   protected:
-    void stageChanged(bool onStage) override;
+    // The table set up and its controls wired (at the first showing, or the first call).
+    void setUp() override;
 
   private:
-    host::GameServices services_;
-    bool initialised_ = false;
     std::shared_ptr<SamLocTable> table_;
     std::unique_ptr<SamLocController> match_;
     std::shared_ptr<CompoLuatSam> compoLuat_;

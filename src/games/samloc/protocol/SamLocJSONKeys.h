@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/shared/protocol/HostJSONKeys.h"
+
 namespace samloc {
 
 // Keys of the game's requests and messages.
@@ -36,12 +38,6 @@ struct SamLocJSONKeys {
 };
 
 // The game host's keys that the game's messages carry (player records, the jackpot win).
-struct HostJSONKeys {
-    static constexpr const char* USER_ID = "uid";
-    static constexpr const char* PLAYER_NO = "pn";
-    static constexpr const char* POSITION = "pos";
-    static constexpr const char* COIN = "c";
-    static constexpr const char* LIST_CARD = "lc";
-};
+using HostJSONKeys = games::HostJSONKeys;
 
 }  // namespace samloc

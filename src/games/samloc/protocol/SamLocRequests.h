@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "games/samloc/rules/SamLocCards.h"
+#include "games/shared/protocol/RequestResult.h"
 
 namespace host {
 class IOutbox;
@@ -11,12 +12,7 @@ class IOutbox;
 
 namespace samloc {
 
-// What became of a request.
-enum class RequestResult {
-    SENT,
-    NOT_A_PLAYER,   // no player number: nothing is sent, by the rules of the game
-    NOT_CONNECTED,  // the connection is down: nothing went out, the player must be told
-};
+using games::RequestResult;
 
 // The game's requests: "g" commands through the host's outbox, each traced once it went out.
 // None waits for an answer; the server's messages drive the table.

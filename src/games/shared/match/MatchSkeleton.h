@@ -15,23 +15,35 @@ namespace games {
 // without one (a missing or broken command must never read as the deal's 0).
 std::optional<int32_t> readCommand(const nlohmann::json& content, const char* key = "cmd");
 
+// What a game's main object asks of its match, whatever the match's board.
+class MatchPlay {
+  public:
+    virtual ~MatchPlay() = default;
+    // One "pm" message through the handler of its command; whether a handler applied it.
+    virtual bool playMove(const nlohmann::json& content) = 0;
+    // Whether the user is one of the match's players on the board.
+    virtual bool onTheBoard(double userId) = 0;
+    // How many players the match on the board has.
+    virtual int32_t playersOnTheBoard() = 0;
+};
+
 // What every game's match controller is: the board state of the match, the timers it
 // schedules, and its messages read one way. Each command has one handler class; its handler
 // is made on the command's first message (from the game's table of handlers) and kept, and each
 // message is parsed, checked and applied by it. A game's controller is this skeleton plus its
 // handlers; the module composes it with the table it drives.
 template <class Board, class Handler = MessageHandler>
-class MatchSkeleton {
+class MatchSkeleton : public MatchPlay {
   public:
     using Handlers = HandlerFactory<Handler>;
 
     explicit MatchSkeleton(typename Handlers::Table table) : listHandler(std::move(table)) {}
-    virtual ~MatchSkeleton() = default;
+    ~MatchSkeleton() override = default;
     MatchSkeleton(const MatchSkeleton&) = delete;
     MatchSkeleton& operator=(const MatchSkeleton&) = delete;
 
     // One "pm" message through the handler of its command; whether a handler applied it.
-    bool playMove(const nlohmann::json& content) {
+    bool playMove(const nlohmann::json& content) override {
         const auto cmd = content.is_object() ? commandOf(content) : std::nullopt;
         Handler* handler = cmd ? listHandler.getPacket(*cmd, content) : nullptr;
         if (!handler) {
@@ -39,6 +51,22 @@ class MatchSkeleton {
             return false;
         }
         return Handlers::apply(*handler);
+    }
+
+    // A board without seats (the dice game's) has no players on it.
+    bool onTheBoard(double userId) override {
+        if constexpr (requires { mainBoard.isPlaying(userId); })
+            return mainBoard.isPlaying(userId);
+        else
+            return false;
+    }
+    int32_t playersOnTheBoard() override {
+        if constexpr (requires { mainBoard.getTotalPlayer(); })
+            return mainBoard.getTotalPlayer();
+        else if constexpr (requires { mainBoard.totalPlayer; })
+            return mainBoard.totalPlayer;
+        else
+            return 0;
     }
 
     // The match's board state.

@@ -20,6 +20,8 @@ class SeatPanel;
 
 namespace games {
 
+class GameModuleBase;
+
 // Who sits in a seat panel, from the user's record: nick, level, sex, kind, id, guild, seat and
 // board ownership. Avatar, coin, player number and whether it is the local user are the table's.
 void showProfile(host::SeatPanel& panel, const sorv::UserPtr& user);
@@ -83,6 +85,9 @@ class SeatTable : public kit::VTSprite, public SeatRing {
     static void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
 
   protected:
+    // The main object's base keeps the seats by these for the host.
+    friend class GameModuleBase;
+
     // --- what the game's side of the contract calls ---
     // Every seat laid out again from the room's players (moved there in 0.5 s with effect).
     void relaySeats(const std::vector<sorv::UserPtr>& players, bool hasEffect);

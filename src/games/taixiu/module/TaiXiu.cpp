@@ -32,10 +32,10 @@ TaiXiuTable::Setup tableSetup(const host::GameServices& services, TaiXiu::Option
 TaiXiu::TaiXiu(const host::GameServices& services) : TaiXiu(services, Options{}) {}
 
 TaiXiu::TaiXiu(const host::GameServices& services, Options options)
-    : table(std::make_shared<TaiXiuTable>(services.screen, tableSetup(services, std::move(options)))),
-      services_(services) {
+    : GameModuleBase(services),
+      table(std::make_shared<TaiXiuTable>(services.screen, tableSetup(services, std::move(options)))) {
     setName("TaiXiu");
-    addChild(table);
+    showTable(table);
     defineOperation("updateChatInGame", [this](std::string nick, std::string text, double userId,
                                                std::string serverTime) {
         updateChatInGame(nick, text, userId, serverTime);
@@ -44,12 +44,7 @@ TaiXiu::TaiXiu(const host::GameServices& services, Options options)
 
 TaiXiu::~TaiXiu() = default;
 
-void TaiXiu::stageChanged(bool onStage) {
-    if (onStage) build();
-}
-
-void TaiXiu::build() {
-    if (guiProcess) return;
+void TaiXiu::setUp() {
     guiProcess = std::make_unique<GUIProcess>(*table, services_);
     table->popupHooks = guiProcess->popupHooks();
     table->onHistoryTap = [this] { guiProcess->onClickKetQuaVanTruoc(); };
@@ -61,15 +56,6 @@ void TaiXiu::build() {
 
 void TaiXiu::playMove(const nlohmann::json& content) {
     if (guiProcess) guiProcess->playMove(content);
-}
-
-std::shared_ptr<runtime::DisplayObject> TaiXiu::getChildObjectbyName(const std::string& name) {
-    // The table's pieces are the game's named children: "Board_mc", "betGroup", "compoShortChat".
-    for (int i = 0; i < table->numChildren(); ++i) {
-        auto child = table->getChildAt(i);
-        if (child->name() == name) return child;
-    }
-    return nullptr;
 }
 
 void TaiXiu::updatePosition(const std::vector<sorv::UserPtr>&, bool) {

@@ -7,17 +7,15 @@
 
 #include "games/taixiu/match/GUIProcess.h"
 #include "games/taixiu/view/TaiXiuTable.h"
-#include "host/api/GameServices.h"
-#include "host/api/IGame.h"
+#include "games/shared/module/GameModuleBase.h"
 #include "runtime/core/NamedOperations.h"
-#include "runtime/display/Sprite.h"
 
 namespace taixiu {
 
 // The main object of the dice game (game 45): the game contract the host drives it by, over
 // the table it shows (its child) and the match controller that drives the table. It has no
 // seats: users bet on the board's cells; on a board that is not a system board the owner banks.
-class TaiXiu : public runtime::Sprite, public host::IGame, public runtime::NamedOperations {
+class TaiXiu : public games::GameModuleBase, public runtime::NamedOperations {
   public:
     // What the game is made with besides the host's services.
     struct Options {
@@ -35,27 +33,15 @@ class TaiXiu : public runtime::Sprite, public host::IGame, public runtime::Named
     ~TaiXiu() override;
 
     void playMove(const nlohmann::json& content) override;
-    std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
     void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
-    void setGameConfig(const nlohmann::json&) override {}
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
                                                               const std::string& moreInfo) override;
     void userLeaveGame(double userId, int32_t position) override;
     void processGameDataForViewer(const nlohmann::json& content) override;
     void addUserSit(double userId) override;
     void clearUI() override;
-    void setDisplayDealerButton(double) override {}
     bool isPlaying(double userId) override;
-    void setInterfaceBoard(bool) override {}
-    void setCardStyle(bool) override {}
-    bool getInterfaceBoard() override { return false; }
-    bool getCardStyle() override { return false; }
-    void setLockBoard(bool) override {}
-    int32_t getTotalPlayer() override { return 0; }
     void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
-    void updateCompoUserInfoPlay(double) override {}
-    void hideStartButton() override {}
-    void handleUnknownObject(const std::string&, const nlohmann::json&) override {}
 
     // A chat line of the board, into its short chat box (the host offers it by name).
     void updateChatInGame(const std::string& nick, const std::string& text, double userId,
@@ -68,10 +54,7 @@ class TaiXiu : public runtime::Sprite, public host::IGame, public runtime::Named
     std::unique_ptr<GUIProcess> guiProcess;
 
   private:
-    void stageChanged(bool onStage) override;
-    void build();
-
-    host::GameServices services_;
+    void setUp() override;
 };
 
 }  // namespace taixiu

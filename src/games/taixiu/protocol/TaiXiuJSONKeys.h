@@ -1,9 +1,11 @@
 #pragma once
 
+#include "games/shared/protocol/HostJSONKeys.h"
+
 namespace taixiu {
 
 // The wire keys of the game's messages.
-struct TaiXiuJSONKeys {
+struct TaiXiuJSONKeys : games::HostJSONKeys {
     static constexpr const char* COMMAND = "cmd";
     static constexpr const char* PLAYER_NO = "pn";
     static constexpr const char* WAITING_BET_TIME = "wbt";
@@ -29,11 +31,6 @@ struct TaiXiuJSONKeys {
     static constexpr const char* ITEM_PHASE = "ph";
     static constexpr const char* DISPLAY_RULAN = "dlrl";
     static constexpr const char* CHARACTER_ID = "charid";
-
-    // The host's own keys as they appear in the game's messages: a user id, and a user's gold
-    // in the room's user list.
-    static constexpr const char* USER_ID = "uid";
-    static constexpr const char* COIN = "c";
 };
 
 }  // namespace taixiu

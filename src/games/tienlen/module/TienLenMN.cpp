@@ -1,5 +1,6 @@
 #include "games/tienlen/module/TienLenMN.h"
 
+#include "games/shared/table/StoredPreference.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BanChoiMobile.h"
@@ -13,15 +14,14 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
-#include "runtime/storage/LocalStorage.h"
 
 namespace tlmn {
 
 TienLenMN::TienLenMN(const host::GameServices& services)
-    : services_(services), table_(std::make_shared<TienLenTable>(services)) {
+    : GameModuleBase(services), table_(std::make_shared<TienLenTable>(services)) {
     setName("TienLenMN");
     table_->setName("TienLenTable");
-    addChild(table_);
+    showTable(table_);
 }
 
 TienLenMN::~TienLenMN() {
@@ -31,16 +31,11 @@ TienLenMN::~TienLenMN() {
     guiProcess_.reset();
 }
 
-void TienLenMN::stageChanged(bool onStage) {
-    if (onStage && !initialised_) initialise();
-}
-
-void TienLenMN::initialise() {
-    if (initialised_) return;
-    initialised_ = true;
+void TienLenMN::setUp() {
     auto& table = *table_;
     table.initialise();
     guiProcess_ = std::make_unique<GUIProcess>(table, services_);
+    playWith(*guiProcess_);
     GUIProcess* gui = guiProcess_.get();
     auto alive = alive_;
 
@@ -83,15 +78,6 @@ void TienLenMN::readPreferences() {
 
 // --- the contract ---
 
-void TienLenMN::playMove(const nlohmann::json& content) {
-    if (!guiProcess_) initialise();
-    guiProcess_->playMove(content);
-}
-
-std::shared_ptr<runtime::DisplayObject> TienLenMN::getChildObjectbyName(const std::string& name) {
-    return table_->getChildByName(name);
-}
-
 void TienLenMN::setGameConfig(const nlohmann::json& gameConfig) {
     table_->setGameConfig(gameConfig.is_object() ? gameConfig : nlohmann::json::object());
     compoLuat_ = std::make_shared<CompoLuatTienLen>(services_.screen);
@@ -121,29 +107,11 @@ void TienLenMN::clearUI() {
 void TienLenMN::setDisplayDealerButton(double userId) {
     if (!services_.session.hasSession()) return;
     auto& button = table_->dealCards_btn();
-    if (!services_.match.isPlaying()) {
-        const auto me = services_.session.Me();
-        const double myId = me ? me->getId() : services_.session.myUserId();
-        const bool mine = userId == myId;
-        button->setEnabled(mine);
-        button->setVisible(mine);
-        if (mine) table_->addChild(button);
-        services_.dialogs.enableCompoSettings(true);
-    } else {
-        button->setVisible(false);
-    }
-}
-
-bool TienLenMN::isPlaying(double userId) {
-    return guiProcess_ && services_.session.hasSession() &&
-           guiProcess_->mainBoard.isPlaying(userId) && services_.match.isPlaying();
+    if (offerStartButton(*button, userId)) table_->addChild(button);
 }
 
 void TienLenMN::setInterfaceBoard(bool modern) {
-    auto store = runtime::SharedObject::getLocal(TienLenTable::STORE);
-    if (!store.has(TienLenTable::BOARD_TYPE_KEY)) store.set(TienLenTable::BOARD_TYPE_KEY, true);
-    store.set(TienLenTable::BOARD_TYPE_KEY, modern);
-    store.flush();
+    games::keepPreference(TienLenTable::STORE, TienLenTable::BOARD_TYPE_KEY, modern);
     table_->ModernBoard = modern;
 }
 
@@ -157,10 +125,6 @@ void TienLenMN::setCardStyle(bool modern) {
 
 bool TienLenMN::getCardStyle() {
     return guiProcess_ ? guiProcess_->getCardStyle() : false;
-}
-
-int32_t TienLenMN::getTotalPlayer() {
-    return guiProcess_ ? guiProcess_->mainBoard.totalPlayer : 0;
 }
 
 void TienLenMN::hideStartButton() {
@@ -180,39 +144,8 @@ void TienLenMN::handleUnknownObject(const std::string& cmd, const nlohmann::json
         if (!guiProcess_) initialise();
         guiProcess_->processGameDataForReconnect(data);
     } else if (cmd == "isolo") {
-        clearUI();
-        if (auto room = services_.board.joinedRoom()) services_.seats.updatePosition(room, false);
+        relaySolo();
     }
-}
-
-// --- the seats ---
-
-void TienLenMN::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    if (!initialised_) initialise();
-    table_->relaySeats(players, hasEffect);
-}
-
-void TienLenMN::addUserSit(double userId) {
-    if (!initialised_) initialise();
-    table_->seatUser(userId);
-}
-
-void TienLenMN::userLeaveGame(double userId, int32_t position) {
-    if (!initialised_) initialise();
-    table_->unseatUser(userId, position);
-}
-
-void TienLenMN::setLockBoard(bool isLocked) {
-    if (!initialised_) return;
-    table_->setLockBoard(isLocked);
-}
-
-void TienLenMN::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    table_->changeOwner(previousOwnerId, newOwnerId);
-}
-
-void TienLenMN::updateCompoUserInfoPlay(double userId) {
-    table_->refreshPanel(userId);
 }
 
 }  // namespace tlmn

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "games/shared/protocol/HostJSONKeys.h"
+
 namespace tlmn {
 
 // Wire keys of the game's moves, snapshots and results.
-class TLMNJSONKeys {
+class TLMNJSONKeys : public games::HostJSONKeys {
   public:
     static constexpr const char* COMMAND = "cmd";
     static constexpr const char* LIST_CARD = "lc";
@@ -42,10 +44,6 @@ class TLMNJSONKeys {
     static constexpr const char* PLAYER_STATUS = "pst";
     static constexpr const char* NUM_CARD = "nuc";
     static constexpr const char* NUM_CARD_REMAIN = "nuc";
-
-    // The game host's keys of a player record ("pn" is PLAYER_NO), as the host names them.
-    static constexpr const char* USER_ID = "uid";
-    static constexpr const char* POSITION = "pos";
 };
 
 }  // namespace tlmn

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/shared/table/DrawnButton.h"
+#include "games/shared/table/StoredPreference.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/protocol/TLMNRequests.h"
 #include "games/tienlen/view/BanChoiMobile.h"
@@ -74,10 +75,7 @@ TienLenTable::~TienLenTable() {
 }
 
 nlohmann::json TienLenTable::preference(const char* key, const nlohmann::json& fallback) {
-    auto store = runtime::SharedObject::getLocal(STORE);
-    if (auto kept = store.get(key)) return *kept;
-    if (store.set(key, fallback)) store.flush();
-    return fallback;
+    return games::storedPreference(STORE, key, fallback);
 }
 
 void TienLenTable::initialise() {

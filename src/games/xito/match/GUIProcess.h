@@ -62,7 +62,7 @@ class GUIProcess : public games::MatchSkeleton<XiToBoard>, private XiToSeatPanel
     std::function<void(double dealerId)> dealerChanged;
 
     // One "pm" message; nothing while messages are not received.
-    bool playMove(const nlohmann::json& content);
+    bool playMove(const nlohmann::json& content) override;
 
     // --- the deal, the next cards, the table reset ---
     void ReceiveDealCard(const nlohmann::json& content);

@@ -7,6 +7,7 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/TopUpOnHost.h"
 #include "games/shared/table/CardPool.h"
+#include "games/shared/table/StoredPreference.h"
 #include "games/xito/match/GUIProcess.h"
 #include "games/xito/protocol/XiToConstants.h"
 #include "games/xito/protocol/XiToRequests.h"
@@ -28,7 +29,6 @@
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
-#include "runtime/storage/LocalStorage.h"
 #include "sorv/entities/Room.h"
 
 namespace xito {
@@ -41,9 +41,9 @@ constexpr const char* STYLE_KEY = "BoBaiID";
 }  // namespace
 
 XiTo4::XiTo4(const host::GameServices& services)
-    : services_(services), table_(std::make_shared<XiToTable>(services)) {
+    : GameModuleBase(services), table_(std::make_shared<XiToTable>(services)) {
     setName("XiTo4");
-    addChild(table_);
+    showTable(table_);
     wireTable();
     // What the table's seats and deal raise bubbles up to here.
     addEventListener<kit::IconUserFullEvent>(
@@ -108,13 +108,9 @@ void XiTo4::wireTable() {
     table_->onShowResult = [this] { services_.dialogs.showMatchResultAgain(); };
 }
 
-void XiTo4::stageChanged(bool onStage) {
-    if (onStage && !initialised()) initialise();
-}
-
-void XiTo4::initialise() {
-    if (initialised()) return;
+void XiTo4::setUp() {
     guiProcess_ = std::make_unique<GUIProcess>(services_, *table_);
+    playWith(*guiProcess_);
     guiProcess_->offerTopUp = [this] { ShowCompoTransferMoney(); };
     guiProcess_->dealerChanged = [this](double userId) { setDisplayDealerButton(userId); };
     guiProcess_->handTypeName = [this](int code) {
@@ -131,17 +127,8 @@ void XiTo4::initialise() {
 
 // --- the game contract ---
 
-void XiTo4::playMove(const nlohmann::json& content) {
-    if (!initialised()) initialise();
-    guiProcess_->playMove(content);
-}
-
-std::shared_ptr<runtime::DisplayObject> XiTo4::getChildObjectbyName(const std::string& name) {
-    return table_->getChildByName(name);
-}
-
 void XiTo4::updatePosition(const std::vector<sorv::UserPtr>& players, bool) {
-    if (!initialised()) initialise();
+    initialise();
     const bool hadOwn = table_->getCompoUserInfoPlayByUserId(table_->myId()) != nullptr;
     table_->showIconTheo2La();
     table_->relaySeats(players, false);
@@ -159,7 +146,7 @@ void XiTo4::setGameConfig(const nlohmann::json& gameConfig) {
 
 std::string XiTo4::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
                                                                  const std::string& moreInfo) {
-    if (!initialised()) initialise();
+    initialise();
     return guiProcess_->updateInterfaceWhenEndMatchAndGetResultString(resultData, moreInfo);
 }
 
@@ -170,13 +157,12 @@ void XiTo4::userLeaveGame(double userId, int32_t position) {
 }
 
 void XiTo4::processGameDataForViewer(const nlohmann::json& content) {
-    if (!initialised()) initialise();
+    initialise();
     guiProcess_->processGameDataForViewer(content);
 }
 
 void XiTo4::addUserSit(double userId) {
-    if (!initialised()) initialise();
-    table_->seatUser(userId);
+    GameModuleBase::addUserSit(userId);
     table_->setIndexMyCompoUserInfoPlayerHigher();
     table_->setMyCompoUserInfoPlayerHighest();
 }
@@ -227,17 +213,9 @@ void XiTo4::setDisplayDealerButton(double userId) {
     services_.dialogs.enableCompoSettings(false);
 }
 
-bool XiTo4::isPlaying(double userId) {
-    const bool s = services_.session.hasSession();
-    return guiProcess_ && s && guiProcess_->mainBoard.isPlaying(userId) &&
-           services_.match.isPlaying();
-}
-
 void XiTo4::setCardStyle(bool) {
     table_->BoBaiID = XiToConstants::CARD_MODERN;
-    auto store = runtime::SharedObject::getLocal(STYLE_STORE);
-    store.set(STYLE_KEY, table_->BoBaiID);
-    store.flush();
+    games::keepPreference(STYLE_STORE, STYLE_KEY, table_->BoBaiID);
     if (guiProcess_) {
         table_->forEachSeatView([this](int, UserSeat_mc& view) {
             if (auto* row = view.getBoxCards()) row->BoBaiID = table_->BoBaiID;
@@ -248,14 +226,8 @@ void XiTo4::setCardStyle(bool) {
 }
 
 bool XiTo4::getCardStyle() {
-    auto store = runtime::SharedObject::getLocal(STYLE_STORE);
-    if (auto v = store.get(STYLE_KEY)) {
-        table_->BoBaiID = wire::int32Wrapped(*v);
-    } else {
-        table_->BoBaiID = XiToConstants::CARD_MODERN;
-        store.set(STYLE_KEY, table_->BoBaiID);
-        store.flush();
-    }
+    table_->BoBaiID = wire::int32Wrapped(
+        games::storedPreference(STYLE_STORE, STYLE_KEY, XiToConstants::CARD_MODERN));
     return table_->BoBaiID == XiToConstants::CARD_MODERN;
 }
 
@@ -263,12 +235,8 @@ void XiTo4::setLockBoard(bool isLocked) {
     table_->refreshSeatButtons(isLocked);
 }
 
-int32_t XiTo4::getTotalPlayer() {
-    return guiProcess_ ? guiProcess_->mainBoard.totalPlayer : 0;
-}
-
 void XiTo4::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    table_->changeOwner(previousOwnerId, newOwnerId);
+    GameModuleBase::updateBoardOwner(previousOwnerId, newOwnerId);
     const bool s = services_.session.hasSession();
     if (s && !services_.match.isPlaying()) {
         if (!services_.settings.checkUserCoinWithBetCoin()) table_->hideAllClock();
@@ -301,20 +269,17 @@ void XiTo4::handleUnknownObject(const std::string& cmd, const nlohmann::json& da
         auto view = panel ? table_->seatViewOf(*panel) : nullptr;
         if (view) view->showEffectWinJackpot(coin, panel->IndexStartFromMe);
     } else if (cmd == "recodt") {
-        if (!initialised()) initialise();
+        initialise();
         guiProcess_->receiveGameData(data);
     } else if (cmd == "typeboard") {
-        if (!initialised()) initialise();
+        initialise();
         const int64_t type = wire::clampedInt64(wire::numberFromAny(data));
         if (type >= 1 && type <= 3)
             table_->Board_mc()->gotoFrame(static_cast<int>(type - 1));
         else
             table_->Board_mc();
     } else if (cmd == "isolo") {
-        clearUI();
-        if (services_.session.hasSession())
-            if (auto room = services_.board.joinedRoom())
-                services_.seats.updatePosition(room, false);
+        relaySolo();
     }
 }
 

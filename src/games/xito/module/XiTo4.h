@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "games/xito/view/XiToLuatHost.h"
-#include "host/api/GameServices.h"
-#include "host/api/IGame.h"
-#include "kit/disposable/VTSprite.h"
+#include "games/shared/module/GameModuleBase.h"
 #include "runtime/core/EventDispatcher.h"
 
 namespace xito {
@@ -22,7 +20,7 @@ class XiToTable;
 // The main object of the Xì tố module (game 42): it shows the table (its child), runs the match
 // controller on it (its member) and keeps the game contract; the top-up of the table stack,
 // the deal button, the turn's time-out and the jackpot win on the local seat.
-class XiTo4 : public kit::VTSprite, public host::IGame {
+class XiTo4 : public games::GameModuleBase {
   public:
     static constexpr int EVENT_ID = 42;
 
@@ -31,14 +29,9 @@ class XiTo4 : public kit::VTSprite, public host::IGame {
     ~XiTo4() override;
 
     XiToTable& table() const { return *table_; }
-    // Once, on the stage: the table's pieces and the match controller wired to them.
-    void initialise();
-    bool initialised() const { return guiProcess_ != nullptr; }
     GUIProcess* guiProcess() const { return guiProcess_.get(); }
 
     // --- the game contract ---
-    void playMove(const nlohmann::json& content) override;
-    std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
     void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
     void setGameConfig(const nlohmann::json& gameConfig) override;
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
@@ -48,13 +41,10 @@ class XiTo4 : public kit::VTSprite, public host::IGame {
     void addUserSit(double userId) override;
     void clearUI() override;
     void setDisplayDealerButton(double userId) override;
-    bool isPlaying(double userId) override;
-    void setInterfaceBoard(bool) override {}
     void setCardStyle(bool) override;
     bool getInterfaceBoard() override { return true; }
     bool getCardStyle() override;
     void setLockBoard(bool isLocked) override;
-    int32_t getTotalPlayer() override;
     void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
     void updateCompoUserInfoPlay(double userId) override;
     void hideStartButton() override;
@@ -67,7 +57,8 @@ class XiTo4 : public kit::VTSprite, public host::IGame {
     static bool isIpad();
 
   protected:
-    void stageChanged(bool onStage) override;
+    // Once, on the stage: the table's pieces and the match controller wired to them.
+    void setUp() override;
 
   private:
     // What the table asks of the match and reports to it.
@@ -88,7 +79,6 @@ class XiTo4 : public kit::VTSprite, public host::IGame {
     void onTimeOver(const nlohmann::json& data);
     void onDealClick();
 
-    host::GameServices services_;
     std::shared_ptr<XiToTable> table_;
     std::unique_ptr<GUIProcess> guiProcess_;
     nlohmann::json gameConfig_ = nlohmann::json::object();
