@@ -68,6 +68,12 @@ TEST(SamLocResult, ARecordReadsItsFifteenFields) {
         EXPECT_EQ(b.winRank, 0) << bad;
         EXPECT_FALSE(b.isLeave) << bad;
     }
+
+    // A card list longer than a hand keeps a hand's worth, here and in the đền list.
+    const MoreInfo longHand =
+        MoreInfo::read("1004,n,0:1:2:3:4:5:6:7:8:9:10:11,0,0,0,1,1,12,0,0,0,0,1,false");
+    EXPECT_EQ(longHand.listCard, (CardList{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(SamLocExtraText::split("@@@0:1:2:3:4:5:6:7:8:9:10:11").denCards.size(), 10u);
 }
 
 TEST(SamLocResult, TheExtraTextAndItsLookups) {

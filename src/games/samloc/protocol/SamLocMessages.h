@@ -17,7 +17,7 @@ namespace samloc {
 // player number 1-4 are left out.
 
 // The most cards a list of the wire holds: a dealt hand, a play, a hand left at the end.
-inline constexpr size_t MAX_CARDS = 10;
+inline constexpr size_t MAX_CARDS = SamLocCards::HAND_SIZE;
 
 struct DealMessage {
     CardList cards;  // "lc": the local player's ten cards, in the order dealt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace samloc {
@@ -26,6 +27,8 @@ struct SamLocCards {
     static constexpr int RED = 2;
 
     static constexpr int CARD_COUNT = 52;
+    // The most cards a hand holds, and so any list of the server's: a hand, a play, a hand left.
+    static constexpr size_t HAND_SIZE = 10;
     static constexpr int FACE_DOWN = 53;  // every card of another player's hidden hand
     // The host's card pictures: (value - 1) x 4 + (suit - 1), and 52 the back.
     static constexpr int FRAMEWORK_BACK = 52;

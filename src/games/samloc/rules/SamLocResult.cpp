@@ -46,9 +46,11 @@ int whole(const std::string& text) {
     return static_cast<int>(std::trunc(*v));
 }
 
+// The card ids of a list, past the ten a hand holds dropped: the records are outside text.
 CardList cardsOf(const std::string& text) {
     CardList out;
     for (const auto& piece : split(text, ':')) {
+        if (out.size() == SamLocCards::HAND_SIZE) break;
         const auto v = numberOf(piece);
         if (v && *v >= 0 && *v <= SamLocCards::FACE_DOWN && *v == std::trunc(*v))
             out.push_back(static_cast<int>(*v));
