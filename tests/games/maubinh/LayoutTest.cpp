@@ -138,7 +138,13 @@ TEST_F(LayoutTest, ArrangingTheClassicHand) {
 
 TEST_F(LayoutTest, TheRevealAndTheEndWithTheResultOpen) {
     dealt(handOf(0));
+    // The dimmed felt stands in the felt's stead while the hands are arranged, and gives way
+    // to it at the reveal.
+    ASSERT_TRUE(shows(game->getChildByName("maskOnArrange_mc")));
+    EXPECT_FALSE(game->boardBG_mc()->visible());
     pm(comparison());
+    EXPECT_TRUE(game->boardBG_mc()->visible());
+    EXPECT_FALSE(shows(game->getChildByName("maskOnArrange_mc")));
     loop.advance(3100);
     expectSound("binh-layout-reveal-chi-1");
     loop.advance(8000);

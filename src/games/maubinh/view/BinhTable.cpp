@@ -15,7 +15,10 @@
 #include "games/maubinh/view/UserSeat_mc.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Tween.h"
@@ -530,23 +533,26 @@ void BinhTable::changeBoardStyle(bool) {
 void BinhTable::showMaskOnArrange(const std::shared_ptr<runtime::DisplayObject>& target) {
     if (!target || target->parent() != this) return;
     // The felt dims under the own hand; the seats stay above it, so that who sits where and
-    // with how much can still be read.
-    auto mask = getChildByName(MASK);
-    if (!mask) {
-        auto clip = drawnClip("BinhSoChiMaskMC");
-        clip->setName(MASK);
-        clip->setMouseEnabled(false);
-        clip->setMouseChildren(false);
-        if (clip->width() > 0 && clip->height() > 0) {
-            clip->setScaleX(stageWidth() / clip->width());
-            clip->setScaleY(stageHeight() / clip->height());
-        }
-        mask = clip;
-        addChildAt(clip, 0);
+    // with how much can still be read. The felt and the mask over it are one ready picture,
+    // shown in the felt's stead: a whole frame copies it instead of blending a stage-sized
+    // translucent layer. It is made at every deal, so it follows the felt.
+    auto& felt = boardBG_mc();
+    while (auto old = getChildByName(MASK)) removeChild(old);
+    auto clip = drawnClip("BinhSoChiMaskMC");
+    if (clip->width() > 0 && clip->height() > 0) {
+        clip->setScaleX(stageWidth() / clip->width());
+        clip->setScaleY(stageHeight() / clip->height());
     }
-    mask->setVisible(true);
-    setChildIndex(mask.get(), std::min(numChildren() - 1, boardBG_ && boardBG_->parent() == this ? 1 : 0));
-    if (boardBG_ && boardBG_->parent() == this) setChildIndex(boardBG_.get(), 0);
+    auto pixels = std::make_shared<runtime::BitmapData>(
+        static_cast<int>(std::ceil(stageWidth())), static_cast<int>(std::ceil(stageHeight())), false,
+        0xFF000000);
+    runtime::drawInto(*pixels, *felt, felt->matrix());
+    runtime::drawInto(*pixels, *clip, clip->matrix());
+    auto mask = std::make_shared<runtime::Bitmap>(pixels);
+    mask->setName(MASK);
+    addChildAt(mask, 0);
+    setChildIndex(felt.get(), 0);
+    felt->setVisible(false);
     for (auto* control : {binhXong_btn().get(), sapXep_btn().get(), doiBai_btn().get(),
                           mauBinh_btn().get(), doiChi_btn().get()})
         setChildIndex(control, numChildren() - 1);
@@ -555,6 +561,7 @@ void BinhTable::showMaskOnArrange(const std::shared_ptr<runtime::DisplayObject>&
 
 void BinhTable::hideMaskOnArrange() {
     if (auto mask = getChildByName(MASK)) mask->setVisible(false);
+    if (boardBG_) boardBG_->setVisible(true);
 }
 
 void BinhTable::showControlButtons(bool visible) {
