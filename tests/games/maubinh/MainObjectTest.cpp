@@ -82,7 +82,7 @@ TEST_F(MainObjectTest, ControlsAreMadeOnFirstUseInTheirStates) {
     EXPECT_EQ(game->chiBtn(3)->x(), 345);
     EXPECT_EQ(game->chiBtn(2)->x(), 465);
     EXPECT_EQ(game->chiBtn(1)->x(), 585);
-    EXPECT_EQ(game->chiBtn(1)->y(), 388);
+    EXPECT_EQ(game->chiBtn(1)->y(), 486);
     EXPECT_EQ(game->unSelectChiBtnBo(1)->name(), "");
     EXPECT_DOUBLE_EQ(game->unSelectChiBtnBo(1)->alpha(), 0.5);
     // A control is made once; the instant-win button comes to the top at every read.

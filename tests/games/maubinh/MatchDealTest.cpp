@@ -21,7 +21,7 @@ class MatchDealTest : public MatchFixture {
 TEST_F(MatchDealTest, TheLayoutTextGoesBottomLeftTopRight) {
     pm(deal(handOf(0)));
     EXPECT_EQ(gui().dealLayout(),
-              "306,0,0,1,1,1,153,172|150,370,-90,0,1,1,0,10|515,105,0,3,1,1,10,0|937,370,-90,2,1,1,0,10");
+              "337,205,0,1,1,1,126,169|61,147,0,0,1,1,10,0|245,21,0,3,1,1,10,0|1070,82,0,2,1,1,10,0");
     EXPECT_EQ(gui().MPlayerNo, 2);
 }
 
@@ -147,7 +147,7 @@ TEST_F(WatcherDealTest, AWatcherSeesBacksAndNoCountdown) {
     seatBoard(-1, {1, 2, 3, 4});
     pm({{"cmd", 0}, {"upi", {{{"uid", 1002}, {"pn", 1}, {"pos", 1}}, {{"uid", 1003}, {"pn", 2}, {"pos", 2}}}},
         {"lc", json::array()}, {"mbt", 0}});
-    EXPECT_EQ(gui().dealLayout(), "515,500,0,0,1,1,10,0|937,370,-90,1,1,1,0,10");
+    EXPECT_EQ(gui().dealLayout(), "315,565,0,0,1,1,10,0|1070,82,0,1,1,1,10,0");
     EXPECT_EQ(game->compoChiaBai()->Style, 0);
     EXPECT_TRUE(game->compoChiaBai()->isViewer);
     loop.advance(2000);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BinhCards.h"
@@ -73,6 +74,21 @@ class MatchFixture : public TableFixture {
     std::string notice(int position) {
         auto s = seat(position);
         return s && s->playingNotice_mc->visible() ? s->noticeText()->text() : "";
+    }
+
+    // The end of the match as the host hands it over, and its records ("rmi") of user id, chi
+    // count and status.
+    void endOfMatch(const json& rd, const std::string& rmi) {
+        EXPECT_EQ(module->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi), "");
+    }
+    static std::string rmi(const std::vector<std::tuple<double, int, std::string>>& records) {
+        std::string out = "x";
+        for (const auto& [uid, chi, status] : records) {
+            if (out.size() > 1) out += "@";
+            out += std::to_string(static_cast<int64_t>(uid)) + "_1,2,3_" + std::to_string(chi) +
+                   "_0_0_0_0_0_0_0_" + status;
+        }
+        return out;
     }
 
     int myPosition_ = 1;

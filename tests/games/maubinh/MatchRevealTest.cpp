@@ -21,19 +21,6 @@ class MatchRevealTest : public MatchFixture {
         dealt(handOf(0), 0, 3);
         host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(true);
     }
-    // The end of the match as the host hands it over.
-    void endOfMatch(const json& rd, const std::string& rmi) {
-        EXPECT_EQ(module->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi), "");
-    }
-    static std::string rmi(const std::vector<std::tuple<double, int, std::string>>& records) {
-        std::string out = "x";
-        for (const auto& [uid, chi, status] : records) {
-            if (out.size() > 1) out += "@";
-            out += std::to_string(static_cast<int64_t>(uid)) + "_1,2,3_" + std::to_string(chi) +
-                   "_0_0_0_0_0_0_0_" + status;
-        }
-        return out;
-    }
     int step() { return gui().mainBoard.sttChi; }
     int opened(int position, int chi) {
         auto s = seat(position);
@@ -57,7 +44,7 @@ TEST_F(MatchRevealTest, ThreeChiStepsFourSecondsApartThenTheEnd) {
     EXPECT_TRUE(opened(2, 1));
     EXPECT_FALSE(opened(2, 2));
     EXPECT_TRUE(seat(2)->TypeCard1_mc->visible());
-    EXPECT_DOUBLE_EQ(seat(2)->TypeCard1_mc->scaleX(), 1.6);
+    EXPECT_DOUBLE_EQ(seat(2)->TypeCard1_mc->scaleX(), binh::layout::LABEL_SCALE);
     EXPECT_EQ(ownRow(1), "Ăn 3 chi");
     EXPECT_EQ(ownTotal(), "Ăn 3 chi");
     EXPECT_EQ(notice(2), "Thua 1 chi");
@@ -191,8 +178,8 @@ TEST_F(MatchRevealTest, NobodySubmittedEndsAtTheFirstStep) {
     EXPECT_TRUE(gui().TatCaChuaBinh);
     EXPECT_EQ(seat(2)->thoat_mc->currentFrame(), 2);
     EXPECT_TRUE(seat(2)->thoat_mc->visible());
-    // The own cards face up at 0.64.
-    EXPECT_DOUBLE_EQ(gui().CardOwner->Box->scaleX(), 0.64);
+    // The own cards face up, small, where the own chi rows stand.
+    EXPECT_DOUBLE_EQ(gui().CardOwner->Box->scaleX(), binh::layout::UNSUBMITTED_SCALE);
     EXPECT_TRUE(gui().CardOwner->Box->visible());
     endOfMatch({{ME, 0, 0, 0, 0, "A"}}, rmi({{ME, 0, "T"}}));
     loop.advance(3100);

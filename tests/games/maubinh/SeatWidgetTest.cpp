@@ -3,6 +3,7 @@
 
 #include "TableFixture.h"
 #include "games/maubinh/view/BinhClips.h"
+#include "games/maubinh/view/TableLayout.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -24,75 +25,46 @@ class SeatWidgetTest : public ModuleFixture {
     binh::CardPool pool;
 };
 
-struct SlotLayout {
-    int slot;
-    double fanX, fanY, fanR, hx, hy, labelX[3], labelY[3], sapHam[2], mauBinh[2], notice[2];
-};
+class SeatWidgetSlotTest : public SeatWidgetTest, public ::testing::WithParamInterface<int> {};
 
-class SeatWidgetSlotTest : public SeatWidgetTest,
-                           public ::testing::WithParamInterface<SlotLayout> {};
-
-TEST_P(SeatWidgetSlotTest, PartsStandWhereTheSlotPutsThem) {
-    const auto& l = GetParam();
-    widget->alignUI(l.slot);
+// Wherever the slot puts the chi rows, the face-up rows take the face-down ones' place, each
+// hand-type label stands over its row, the marks over the rows, and the rows of the face-down
+// holder stand 50 apart; the top seat's notice reads from the right.
+TEST_P(SeatWidgetSlotTest, PartsStandWithTheChiRowsOfTheSlot) {
+    const int slot = GetParam();
+    widget->initBoxCardsForChi(30, 1, 1, 1, slot, &pool);
+    widget->alignUI(slot);
     loop.advance(600);
-    EXPECT_DOUBLE_EQ(widget->baiXoe_mc->x(), l.fanX);
-    EXPECT_DOUBLE_EQ(widget->baiXoe_mc->y(), l.fanY);
-    EXPECT_DOUBLE_EQ(widget->baiXoe_mc->rotation(), l.fanR);
-    EXPECT_DOUBLE_EQ(widget->boBaiSapXep->x(), l.hx);
-    EXPECT_DOUBLE_EQ(widget->boBaiXoChi->y(), l.hy);
+    const auto& down = *widget->boBaiSapXep;
+    const auto& up = *widget->boBaiXoChi;
+    EXPECT_DOUBLE_EQ(up.x(), down.x());
+    EXPECT_DOUBLE_EQ(up.y(), down.y());
+    widget->boBaiSapXep->setScaleX(binh::layout::CHI_SCALE);
+    widget->boBaiSapXep->setScaleY(binh::layout::CHI_SCALE);
+    const auto rows = down.getBounds(widget.get());
     const std::shared_ptr<binh::TypeCard_mc> labels[3] = {
         widget->TypeCard1_mc, widget->TypeCard2_mc, widget->TypeCard3_mc};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_DOUBLE_EQ(labels[i]->x(), l.labelX[i]) << i;
-        EXPECT_DOUBLE_EQ(labels[i]->y(), l.labelY[i]) << i;
+        EXPECT_GE(labels[i]->x(), rows.x) << i;
+        EXPECT_LT(labels[i]->x(), rows.x + rows.width) << i;
+        EXPECT_GE(labels[i]->y(), rows.y) << i;
+        EXPECT_LT(labels[i]->y(), rows.y + rows.height) << i;
+        if (i > 0) {
+            EXPECT_GT(labels[i]->y(), labels[i - 1]->y()) << i;
+        }
     }
-    EXPECT_DOUBLE_EQ(widget->sapHam_mc->x(), l.sapHam[0]);
-    EXPECT_DOUBLE_EQ(widget->mauBinh_mc->y(), l.mauBinh[1]);
-    EXPECT_DOUBLE_EQ(widget->playingNotice_mc->x(), l.notice[0]);
+    for (const auto* mark : {static_cast<runtime::DisplayObject*>(widget->sapHam_mc.get()),
+                             static_cast<runtime::DisplayObject*>(widget->mauBinh_mc.get())}) {
+        EXPECT_GE(mark->x(), rows.x);
+        EXPECT_LT(mark->y(), rows.y + rows.height);
+    }
     EXPECT_EQ(widget->noticeText()->defaultTextFormat().align,
-              l.slot == 3 ? runtime::TextFormatAlign::Right : runtime::TextFormatAlign::Left);
+              slot == 3 ? runtime::TextFormatAlign::Right : runtime::TextFormatAlign::Left);
+    widget->alignUI(slot);
     EXPECT_DOUBLE_EQ(widget->boBaiSapXep->chi2->y() - widget->boBaiSapXep->chi1->y(), 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widget, SeatWidgetSlotTest,
-    ::testing::Values(
-        SlotLayout{1,
-                   39,
-                   -135,
-                   0,
-                   -90,
-                   -85,
-                   {-20, 65, 65},
-                   {-35, 45, 110},
-                   {50, 85},
-                   {10, 85},
-                   {460, 100}},
-        SlotLayout{2,
-                   -5,
-                   0,
-                   90,
-                   -160,
-                   -40,
-                   {50, 10, 10},
-                   {15, 90, 155},
-                   {-48, 120},
-                   {-48, 120},
-                   {-95, -75}},
-        SlotLayout{
-            3, 39, 196, 0, -85, 0, {-15, 70, 70}, {50, 130, 190}, {25, 125}, {15, 175}, {-395, 90}},
-        SlotLayout{4,
-                   395,
-                   0,
-                   90,
-                   -60.5,
-                   -10,
-                   {9.5, 99.5, 99.5},
-                   {40, 120, 180},
-                   {54, 120},
-                   {25, 155},
-                   {-55, -50}}));
+INSTANTIATE_TEST_SUITE_P(Widget, SeatWidgetSlotTest, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(SeatWidgetTest, AnUnknownSlotChangesNothingAndInitRunsOnce) {
     widget->alignUI(2);
@@ -123,7 +95,7 @@ TEST_F(SeatWidgetTest, TheFaceDownChiRowsAndTheirAlignment) {
     // Between deals the rows stand 100 apart.
     right->refreshBoxCardsForChi(2);
     EXPECT_DOUBLE_EQ(h.chi2->y() - h.chi1->y(), 100);
-    EXPECT_DOUBLE_EQ(right->boBaiSapXep->x(), -160);
+    EXPECT_DOUBLE_EQ(right->boBaiSapXep->x(), binh::layout::CHI[2].x - binh::layout::SEAT[2].x);
 }
 
 TEST_F(SeatWidgetTest, ResetEmptiesEveryRowAndMark) {

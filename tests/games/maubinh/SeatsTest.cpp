@@ -14,7 +14,7 @@ using namespace binhtest;
 using PS = host::PositionState;
 
 // The design's slots; the right one moves in so that a seat panel stays on the stage.
-constexpr runtime::Point SLOT[5] = {{0, 0}, {541, 525}, {1062, 269}, {540, 5}, {61, 269}};
+constexpr runtime::Point SLOT[5] = {{0, 0}, {45, 525}, {980, 200}, {430, 6}, {61, 269}};
 
 // The slot (1 bottom, 2 right, 3 top, 4 left) an object stands in, 0 for none.
 int slotOf(const runtime::DisplayObject& object) {

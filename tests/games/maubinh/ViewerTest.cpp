@@ -31,7 +31,7 @@ TEST_F(ViewerTest, StatusesZeroAndOneShowThirteenBacksAndTwoShowsNone) {
         EXPECT_TRUE(box->visible()) << p;
         EXPECT_DOUBLE_EQ(box->scaleX(), 0.7);
         EXPECT_FALSE(seat(p)->boBaiSapXep->visible());
-        EXPECT_DOUBLE_EQ(seat(p)->boBaiXoChi->scaleX(), 0.7);
+        EXPECT_DOUBLE_EQ(seat(p)->boBaiXoChi->scaleX(), binh::layout::CHI_SCALE);
     }
     EXPECT_EQ(backs(3), 0);
     EXPECT_FALSE(gui().mainBoard.getUserByPlayerNo(3)->isAvailable);

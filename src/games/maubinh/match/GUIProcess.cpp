@@ -4,6 +4,7 @@
 #include "games/maubinh/protocol/BXXJSONKeys.h"
 #include "games/maubinh/view/BinhClips.h"
 #include "games/maubinh/view/BinhTable.h"
+#include "games/maubinh/view/TableLayout.h"
 #include "games/maubinh/view/BoxCardBinh.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/ChonKieuBinh_mc.h"
@@ -65,8 +66,8 @@ void GUIProcess::processGameDataForViewer(const nlohmann::json& content) {
                                        &gameMovie.cardPool);
         for (auto* holder : {static_cast<runtime::DisplayObject*>(seat->boBaiSapXep.get()),
                              static_cast<runtime::DisplayObject*>(seat->boBaiXoChi.get())}) {
-            holder->setScaleX(0.7);
-            holder->setScaleY(0.7);
+            holder->setScaleX(layout::CHI_SCALE);
+            holder->setScaleY(layout::CHI_SCALE);
             holder->setVisible(false);
         }
         if (auto* user = mainBoard.getUserByPlayerNo(pn)) user->cardList = listCardUp;

@@ -10,6 +10,7 @@
 #include "games/maubinh/protocol/UserResult.h"
 #include "games/maubinh/protocol/XapXamRequests.h"
 #include "games/maubinh/rules/Board.h"
+#include "games/maubinh/view/TableLayout.h"
 #include "games/shared/match/MatchSkeleton.h"
 #include "host/api/GameServices.h"
 #include "runtime/display/Geometry.h"
@@ -36,13 +37,22 @@ struct BoardHooks;
 // per message kind) with the local player's number and hands and the flags of a match; it
 // carries every match message out on the table it is given, and sends the player's moves
 // through the host's outbox.
+// A point of the table as a place of the own classic hand's box in the own seat widget.
+constexpr runtime::Point ownHandAt(runtime::Point table) {
+    return {table.x - layout::SEAT[1].x, table.y - layout::SEAT[1].y};
+}
+
 class GUIProcess : public games::MatchSkeleton<Board> {
   public:
     // The own hand's places in the seat widget: arranging, and submitted.
     static constexpr double ARRANGE_SPACE_X = 175, ARRANGE_SPACE_Y = 235;
-    static constexpr runtime::Point ARRANGE_AT{-375, -515};
+    // The classic hand's places in the own seat widget: the hand's
+    // box of the table layout while arranged and once submitted, the own chi rows' place for a
+    // hand never submitted.
+    static constexpr runtime::Point ARRANGE_AT = ownHandAt({layout::HAND_LEFT, layout::HAND_TOP});
     static constexpr double SUBMITTED_SPACE_X = 130, SUBMITTED_SPACE_Y = 120;
-    static constexpr runtime::Point SUBMITTED_AT{-240, -315};
+    static constexpr runtime::Point SUBMITTED_AT = ownHandAt({layout::HAND_LEFT + 3, layout::HAND_TOP});
+    static constexpr runtime::Point UNSUBMITTED_AT = ownHandAt(layout::CHI[1]);
 
     // What one run of the reveal's step selection did.
     enum class Step { End, AutoWin, Chi, SapHam, Ach };
@@ -176,7 +186,8 @@ class GUIProcess : public games::MatchSkeleton<Board> {
     Cards dealtHand(Cards hand);
     void setUpHand(const Cards& hand);
     void startDeal(bool animate);
-    void layClassicHand(Cards ids, double spaceX, double spaceY, runtime::Point at, bool shown);
+    void layClassicHand(Cards ids, double spaceX, double spaceY, runtime::Point at, bool shown,
+                        double scale);
     void reportArrangement(const std::string& text);
     void dealStarted();
     // Arranging.

@@ -3,6 +3,7 @@
 #include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/protocol/XapXamRequests.h"
 #include "games/maubinh/view/BinhTable.h"
+#include "games/maubinh/view/TableLayout.h"
 #include "games/maubinh/view/BoxCardBinh.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/UserSeat_mc.h"
@@ -184,7 +185,8 @@ void GUIProcess::ProcessBinhXong(Cards ids, bool resetPosition) {
     }
     // An earlier refusal's warning would stand over a hand that went.
     if (gameMovie.hasControl("binhLung")) gameMovie.binhLung()->setVisible(false);
-    layClassicHand(ids, SUBMITTED_SPACE_X, SUBMITTED_SPACE_Y, SUBMITTED_AT, true);
+    layClassicHand(ids, SUBMITTED_SPACE_X, SUBMITTED_SPACE_Y, SUBMITTED_AT, true,
+                   layout::SUBMITTED_SCALE);
     if (CardOwner) CardOwner->cardsData = ids;
     gameMovie.showControlButtons(false);
     if (auto* board = arrangeBoard()) board->Box->setVisible(false);
@@ -207,7 +209,8 @@ void GUIProcess::onDoiBai(bool pressed) {
         return;
     }
     if (CardOwner) {
-        layClassicHand(CardOwner->cardsData, ARRANGE_SPACE_X, ARRANGE_SPACE_Y, ARRANGE_AT, true);
+        layClassicHand(CardOwner->cardsData, ARRANGE_SPACE_X, ARRANGE_SPACE_Y, ARRANGE_AT, true,
+                       layout::ARRANGE_SCALE);
         CardOwner->enableArrangeCards(true);
     }
     if (auto panel = ownPanel()) {
@@ -269,7 +272,8 @@ void GUIProcess::onMauBinh() {
         CardOwner->ShowAll();
         resetPositionCardOwner();
     } else {
-        layClassicHand(CardOwner->cardsData, SUBMITTED_SPACE_X, 100, {-240, -275}, true);
+        layClassicHand(CardOwner->cardsData, SUBMITTED_SPACE_X, 100, SUBMITTED_AT, true,
+                       layout::SUBMITTED_SCALE);
         requests_.sendAutoMauBinh(CardOwner->Cards, MPlayerNo, mainBoard.StartMatchTime);
     }
     IsSorted = true;
@@ -423,8 +427,10 @@ std::shared_ptr<UserSeat_mc> GUIProcess::getUserSeatLoseByNoPlayer(int playerNo)
 void GUIProcess::tellSubmitted(bool taken) {
     auto seat = MPlayerNo > 0 ? seatOfPlayer(MPlayerNo) : nullptr;
     if (!seat) return;
-    if (auto field = seat->noticeText(); field && taken) field->setText(SUBMITTED);
-    seat->playingNotice_mc->setVisible(taken);
+    if (taken)
+        seat->showNotice(SUBMITTED);
+    else
+        seat->playingNotice_mc->setVisible(false);
 }
 
 void GUIProcess::ReceiveBinhXong(const MoveAnswer& answer) {
@@ -521,7 +527,8 @@ void GUIProcess::switchArrangingMode(bool fromClassic) {
                 HorizontalCardOwner->Box->setVisible(false);
             }
             CardOwner->Space = 48;
-            layClassicHand(all, ARRANGE_SPACE_X, ARRANGE_SPACE_Y, ARRANGE_AT, true);
+            layClassicHand(all, ARRANGE_SPACE_X, ARRANGE_SPACE_Y, ARRANGE_AT, true,
+                           layout::ARRANGE_SCALE);
             resetPositionCardOwner();
             gameMovie.doiChi_btn()->setVisible(true);
             gameMovie.binhXong_btn()->setVisible(true);

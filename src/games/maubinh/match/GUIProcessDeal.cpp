@@ -7,6 +7,7 @@
 #include "games/maubinh/protocol/XapXamRequests.h"
 #include "games/maubinh/rules/ArrangementSearch.h"
 #include "games/maubinh/view/BinhTable.h"
+#include "games/maubinh/view/TableLayout.h"
 #include "games/maubinh/view/BoxCardBinh.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/CompoChiaBai.h"
@@ -55,20 +56,18 @@ std::string GUIProcess::dealLayout() const {
         if (!panel) continue;
         const int slot = panel->IndexStartFromMe;
         if (slot < 1 || slot > 4) continue;
+        // The cards land where the table then shows them: the own hand's places, another
+        // seat's fan.
         Entry e{};
-        switch (slot) {
-            case 1:
-                e = MPlayerNo != 0 ? Entry{306, 0, 0, 153, 172} : Entry{515, 500, 0, 10, 0};
-                break;
-            case 2:
-                e = {937, 370, -90, 0, 10};
-                break;
-            case 3:
-                e = {515, 105, 0, 10, 0};
-                break;
-            default:
-                e = {150, 370, -90, 0, 10};
-        }
+        const auto fan = layout::FAN[slot];
+        if (slot == 1 && MPlayerNo != 0)
+            e = gameMovie.BinhType
+                    ? Entry{int(layout::HAND_LEFT), int(layout::HAND_TOP), 0,
+                            int(ARRANGE_SPACE_X * layout::ARRANGE_SCALE),
+                            int(ARRANGE_SPACE_Y * layout::ARRANGE_SCALE)}
+                    : Entry{int(layout::ROW.x), int(layout::ROW.y), 0, 33, 0};
+        else
+            e = {int(fan.x), int(fan.y) + 10, 0, 10, 0};
         slotText[slot] = std::to_string(e.x) + "," + std::to_string(e.y) + "," +
                          std::to_string(e.rotation) + "," + std::to_string(pn - 1) + ",1,1," +
                          std::to_string(e.sx) + "," + std::to_string(e.sy);
@@ -136,7 +135,8 @@ void GUIProcess::setUpHand(const Cards& hand) {
         HorizontalCardOwner->AddCardsHorizontal(hand);
         HorizontalCardOwner->Box->setVisible(true);
     } else {
-        layClassicHand(hand, ARRANGE_SPACE_X, ARRANGE_SPACE_Y, ARRANGE_AT, false);
+        layClassicHand(hand, ARRANGE_SPACE_X, ARRANGE_SPACE_Y, ARRANGE_AT, false,
+                       layout::ARRANGE_SCALE);
         if (HorizontalCardOwner) HorizontalCardOwner->Box->setVisible(false);
     }
     gameMovie.sapXep_btn()->setVisible(false);
@@ -144,7 +144,7 @@ void GUIProcess::setUpHand(const Cards& hand) {
 }
 
 void GUIProcess::layClassicHand(Cards ids, double spaceX, double spaceY, runtime::Point at,
-                                bool shown) {
+                                bool shown, double scale) {
     if (!CardOwner) return;
     CardOwner->RemoveAll();
     CardOwner->PosX = 0;
@@ -153,8 +153,8 @@ void GUIProcess::layClassicHand(Cards ids, double spaceX, double spaceY, runtime
     CardOwner->BHSpace = spaceY;
     CardOwner->AddCards(ids, true);
     auto& box = *CardOwner->Box;
-    box.setScaleX(1);
-    box.setScaleY(1);
+    box.setScaleX(scale);
+    box.setScaleY(scale);
     box.setX(at.x);
     box.setY(at.y);
     box.setVisible(true);

@@ -5,6 +5,7 @@
 #include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/BoxCardsOwner.h"
+#include "games/maubinh/view/TableLayout.h"
 #include "games/maubinh/view/UserSeat_mc.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/core/Loop.h"
@@ -157,9 +158,8 @@ void GUIProcess::applyViewAll(const std::vector<PlayerComparison>& comparison, b
                                 ? CardOwner->cardsData
                                 : user->cardList;
                 if (CardOwner) {
-                    layClassicHand(own, SUBMITTED_SPACE_X, 100, {-90, -80}, true);
-                    CardOwner->Box->setScaleX(0.64);
-                    CardOwner->Box->setScaleY(0.64);
+                    layClassicHand(own, SUBMITTED_SPACE_X, 100, UNSUBMITTED_AT, true,
+                                   layout::UNSUBMITTED_SCALE);
                     CardOwner->enableArrangeCards(false);
                 }
                 panel->setChildIndex(seat.get(), panel->numChildren() - 1);
@@ -202,12 +202,11 @@ void GUIProcess::chuanBiUIDeChayHieuUng(int playerNo, const Cards& cards) {
     if (panel->NoPlayer() == MPlayerNo) {
         seat->mauBinh_mc->setScaleX(1);
         seat->mauBinh_mc->setScaleY(1);
-        seat->mauBinh_mc->setX(10);
-        seat->mauBinh_mc->setY(85);
+        seat->placeMauBinhMark(1);
     }
     seat->boBaiSapXep->setVisible(true);
-    seat->boBaiSapXep->setScaleX(0.7);
-    seat->boBaiSapXep->setScaleY(0.7);
+    seat->boBaiSapXep->setScaleX(layout::CHI_SCALE);
+    seat->boBaiSapXep->setScaleY(layout::CHI_SCALE);
     const auto parts = seat->showChiFaceUp(cards, gameMovie.cardPool, gameMovie.BoBaiID);
     if (auto* user = comparedUser(playerNo)) {
         user->chiDau.cardList = parts[0];
@@ -305,10 +304,11 @@ void GUIProcess::thucHienHieuUngSoSanhChi() {
     const int shown = mainBoard.sttChi;
     auto& banner = gameMovie.ketQua3Chi_mc();
     banner->gotoAndStop(shown);
-    banner->setScaleX(gameMovie.appScaleSize());
-    banner->setScaleY(gameMovie.appScaleSize());
-    banner->setX(static_cast<int>(gameMovie.stageWidth() - banner->width()) >> 1);
-    banner->setY(static_cast<int>(gameMovie.stageHeight() - banner->height()) >> 1);
+    // Under the right seat's chi rows, clear of every seat's.
+    banner->setScaleX(gameMovie.appScaleSize() * layout::BANNER_SCALE);
+    banner->setScaleY(gameMovie.appScaleSize() * layout::BANNER_SCALE);
+    banner->setX(gameMovie.scaleX(layout::BANNER.x));
+    banner->setY(gameMovie.scaleY(layout::BANNER.y));
     banner->setVisible(true);
     gameMovie.setChildIndex(banner.get(), gameMovie.numChildren() - 1);
     for (int pn = 1; pn <= total(); ++pn) {
@@ -349,8 +349,8 @@ void GUIProcess::hieuUngSoSanhChi(int playerNo) {
     const auto label = [](TypeCard_mc& l, Chi& chi) {
         l.gotoFrame(chi.Type() - 1);
         l.setVisible(true);
-        l.setScaleX(1.6);
-        l.setScaleY(1.6);
+        l.setScaleX(layout::LABEL_SCALE);
+        l.setScaleY(layout::LABEL_SCALE);
     };
     if (c == 1) {
         isBinhChi1 = true;
@@ -393,9 +393,7 @@ void GUIProcess::hienThiTextSoLuongChiAnThuaCuaMoiChi(int v, int index, int play
         gameMovie.setChildIndex(panel.get(), gameMovie.numChildren() - 1);
     }
     if (playerNo != MPlayerNo) {
-        seat->playingNotice_mc->setVisible(true);
-        if (auto t = seat->noticeText())
-            t->setText(user->mauBinhType > 0 ? layLoaiBaiMauBinh(user->mauBinhType) + " " + text : text);
+        seat->showNotice(user->mauBinhType > 0 ? layLoaiBaiMauBinh(user->mauBinhType) + " " + text : text);
     } else {
         // An automatic win's count enters the total once, whatever its kind.
         if (user->mauBinhType > 0) {
@@ -456,8 +454,7 @@ void GUIProcess::hienThiTextSapHam(int playerNo, int s) {
             user->totalChi += s;
         showTotal();
     } else {
-        seat->playingNotice_mc->setVisible(true);
-        if (auto field = seat->noticeText()) field->setText(text);
+        seat->showNotice(text);
     }
 }
 
@@ -484,8 +481,7 @@ void GUIProcess::HienNumChiExit(int playerNo, int a, int) {
                                      : t.configText("Thua") + " " + std::to_string(-a)) +
                              " " + t.configText("Ach");
     if (playerNo != MPlayerNo) {
-        seat->playingNotice_mc->setVisible(true);
-        if (auto field = seat->noticeText()) field->setText(text);
+        seat->showNotice(text);
         return;
     }
     setRowText(gameMovie, 4, text);
@@ -502,8 +498,7 @@ void GUIProcess::hienHetBai(int playerNo) {
     if (playerNo == MPlayerNo) {
         seat->mauBinh_mc->setScaleX(1);
         seat->mauBinh_mc->setScaleY(1);
-        seat->mauBinh_mc->setX(10);
-        seat->mauBinh_mc->setY(85);
+        seat->placeMauBinhMark(1);
     }
     auto& up = *seat->boBaiXoChi;
     up.setVisible(true);

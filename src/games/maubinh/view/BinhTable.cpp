@@ -11,10 +11,14 @@
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/CompoLuatBinh.h"
 #include "games/maubinh/view/CompoReviewMatch.h"
+#include "games/maubinh/view/TableLayout.h"
 #include "games/maubinh/view/UserSeat_mc.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Tween.h"
@@ -27,9 +31,6 @@
 namespace binh {
 
 namespace {
-// Seat slots in the 1280 x 720 design: 1 bottom, 2 right, 3 top, 4 left.
-constexpr double SLOT_X[5] = {0, 541, 1062, 540, 61};
-constexpr double SLOT_Y[5] = {0, 525, 269, 5, 269};
 constexpr const char* MASK = "maskOnArrange_mc";
 }  // namespace
 
@@ -169,8 +170,8 @@ int BinhTable::seatCount() const {
 
 void BinhTable::measureSlots() {
     for (int k = 1; k <= SLOTS; ++k) {
-        listPositionXUserInBoard[k] = static_cast<int>(scaleX(SLOT_X[k]));
-        listPositionYUserInBoard[k] = static_cast<int>(scaleY(SLOT_Y[k]));
+        listPositionXUserInBoard[k] = static_cast<int>(scaleX(layout::SEAT[k].x));
+        listPositionYUserInBoard[k] = static_cast<int>(scaleY(layout::SEAT[k].y));
     }
 }
 
@@ -421,6 +422,11 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::notice3Chi_mc() {
         notice3Chi_->setY(scaleY(495));
         notice3Chi_->setMouseEnabled(false);
         notice3Chi_->setMouseChildren(false);
+        // A row shows once the match writes it: a chi not compared yet, or no Ách, leaves no
+        // empty box.
+        for (int i = 1; i <= 4; ++i)
+            if (auto row = notice3Chi_->getChildByName("chi" + std::to_string(i) + "_notice_mc"))
+                row->setVisible(false);
     }
     return notice3Chi_;
 }
@@ -428,8 +434,8 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::notice3Chi_mc() {
 const std::shared_ptr<runtime::MovieClip>& BinhTable::ketQua_btn() {
     if (!ketQua_) {
         makeControl(ketQua_, "BinhKetQua_btn", "ketQua_btn", true, true);
-        ketQua_->setX(scaleX(0));
-        ketQua_->setY(scaleY(80));
+        ketQua_->setX(scaleX(layout::RESULTS.x));
+        ketQua_->setY(scaleY(layout::RESULTS.y));
         onClick(*ketQua_, [this] { report(Control::KetQua); });
     }
     return ketQua_;
@@ -491,8 +497,8 @@ const std::shared_ptr<runtime::MovieClip>& BinhTable::doiChi_btn() {
 const std::shared_ptr<runtime::MovieClip>& BinhTable::mcTimerCountDown() {
     if (!countDown_) {
         makeControl(countDown_, "BinhTimerCountDownMC", "mcTimerCountDown", true, true);
-        countDown_->setX(scaleX(1080));
-        countDown_->setY(scaleY(105));
+        countDown_->setX(scaleX(layout::COUNTDOWN.x));
+        countDown_->setY(scaleY(layout::COUNTDOWN.y));
         countDown_->setMouseEnabled(false);
         countDown_->setMouseChildren(false);
     }
@@ -526,23 +532,27 @@ void BinhTable::changeBoardStyle(bool) {
 
 void BinhTable::showMaskOnArrange(const std::shared_ptr<runtime::DisplayObject>& target) {
     if (!target || target->parent() != this) return;
-    auto mask = getChildByName(MASK);
-    if (!mask) {
-        auto clip = drawnClip("BinhSoChiMaskMC");
-        clip->setName(MASK);
-        clip->setMouseEnabled(false);
-        clip->setMouseChildren(false);
-        if (clip->width() > 0 && clip->height() > 0) {
-            clip->setScaleX(stageWidth() / clip->width());
-            clip->setScaleY(stageHeight() / clip->height());
-        }
-        addChildAt(clip, getChildIndex(target.get()));
-    } else {
-        mask->setVisible(true);
-        const int below = getChildIndex(target.get());
-        setChildIndex(mask.get(),
-                      std::max(0, getChildIndex(mask.get()) < below ? below - 1 : below));
+    // The felt dims under the own hand; the seats stay above it, so that who sits where and
+    // with how much can still be read. The felt and the mask over it are one ready picture,
+    // shown in the felt's stead: a whole frame copies it instead of blending a stage-sized
+    // translucent layer. It is made at every deal, so it follows the felt.
+    auto& felt = boardBG_mc();
+    while (auto old = getChildByName(MASK)) removeChild(old);
+    auto clip = drawnClip("BinhSoChiMaskMC");
+    if (clip->width() > 0 && clip->height() > 0) {
+        clip->setScaleX(stageWidth() / clip->width());
+        clip->setScaleY(stageHeight() / clip->height());
     }
+    auto pixels = std::make_shared<runtime::BitmapData>(
+        static_cast<int>(std::ceil(stageWidth())), static_cast<int>(std::ceil(stageHeight())), false,
+        0xFF000000);
+    runtime::drawInto(*pixels, *felt, felt->matrix());
+    runtime::drawInto(*pixels, *clip, clip->matrix());
+    auto mask = std::make_shared<runtime::Bitmap>(pixels);
+    mask->setName(MASK);
+    addChildAt(mask, 0);
+    setChildIndex(felt.get(), 0);
+    felt->setVisible(false);
     for (auto* control : {binhXong_btn().get(), sapXep_btn().get(), doiBai_btn().get(),
                           mauBinh_btn().get(), doiChi_btn().get()})
         setChildIndex(control, numChildren() - 1);
@@ -551,6 +561,7 @@ void BinhTable::showMaskOnArrange(const std::shared_ptr<runtime::DisplayObject>&
 
 void BinhTable::hideMaskOnArrange() {
     if (auto mask = getChildByName(MASK)) mask->setVisible(false);
+    if (boardBG_) boardBG_->setVisible(true);
 }
 
 void BinhTable::showControlButtons(bool visible) {
@@ -618,36 +629,39 @@ void BinhTable::hideCountDown() {
 
 void BinhTable::processUIChonKieuBinh() {
     if (!BinhType) {
-        doiBai_btn()->setX(892);
-        doiBai_btn()->setY(400);
-        binhXong_btn()->setX(892);
-        binhXong_btn()->setY(400);
+        // Between the board and the right seat, the results button where the classic way has
+        // it: the one-row hand holds the bottom edge.
+        doiBai_btn()->setX(layout::MODERN_SUBMIT.x);
+        doiBai_btn()->setY(layout::MODERN_SUBMIT.y);
+        binhXong_btn()->setX(layout::MODERN_SUBMIT.x);
+        binhXong_btn()->setY(layout::MODERN_SUBMIT.y);
         chonKieuBinh_mc()->setX(935.3);
         chonKieuBinh_mc()->setY(605);
-        ketQua_btn()->setX(871.75);
-        ketQua_btn()->setY(639.25);
-        mauBinh_btn()->setX(853);
-        mauBinh_btn()->setY(345);
-        sapXep_btn()->setX(893);
-        sapXep_btn()->setY(460);
+        ketQua_btn()->setX(scaleX(layout::RESULTS.x));
+        ketQua_btn()->setY(scaleY(layout::RESULTS.y));
+        mauBinh_btn()->setX(layout::MODERN_INSTANT_WIN.x);
+        mauBinh_btn()->setY(layout::MODERN_INSTANT_WIN.y);
+        sapXep_btn()->setX(layout::MODERN_SORT.x);
+        sapXep_btn()->setY(layout::MODERN_SORT.y);
         return;
     }
     if (!stage()) return;
     auto& sort = sapXep_btn();
     auto& submit = binhXong_btn();
-    // The host's menu button holds the stage's bottom-right corner, and the right seat's panel
-    // ends a little above the submit: the column stands between the two.
-    constexpr double HOST_CORNER = 65, GAP = 20;
-    const double x = stageWidth() - sort->width();
-    const double y = stageHeight() - sort->height() - 15 - HOST_CORNER;
-    for (auto* b : {doiBai_btn().get(), sort.get()}) {
-        b->setX(x);
-        b->setY(y);
+    auto& instant = mauBinh_btn();
+    // A column at the right edge under the right seat's panel, above the host's corner button.
+    const auto right = [this](runtime::DisplayObject& b) { return stageWidth() - b.width(); };
+    // By the art's height: a clip's bounds count its hidden states too.
+    const double step = scaleY(layout::BUTTON_HEIGHT + layout::COLUMN_GAP);
+    const double top = scaleY(layout::COLUMN_TOP);
+    instant->setX(right(*instant));
+    instant->setY(top);
+    for (auto* b : {submit.get(), doiBai_btn().get()}) {
+        b->setX(right(*b));
+        b->setY(top + step);
     }
-    submit->setX(x);
-    submit->setY(y - GAP - submit->height());
-    mauBinh_btn()->setX(x);
-    mauBinh_btn()->setY(submit->y() - GAP - submit->height());
+    sort->setX(right(*sort));
+    sort->setY(top + 2 * step);
 }
 
 void BinhTable::setStatusChiButtons(const BoxCardsOwner* row, const BoxCardBinh* board) {
@@ -712,7 +726,6 @@ BinhTable::OwnHands BinhTable::makeOwnHands(UserSeat_mc& seat, double space,
     if (!boardHooks.trace) boardHooks.trace = [this](const std::string& line) { trace(line); };
     hands.row->boxCardBinh = std::make_shared<BoxCardBinh>(*hands.row, cardPool, std::move(boardHooks));
     hands.row->CreateBoxCardBinh();
-    seat.HorizontalOwnerCards_mc->setButtonMode(true);
     return hands;
 }
 

@@ -122,7 +122,7 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     // --- seats ---
     std::array<int, SLOTS + 1> listPositionXUserInBoard{};
     std::array<int, SLOTS + 1> listPositionYUserInBoard{};
-    double chiBtnCoordX = 345, chiBtnCoordY = 388, khoangCachGiuaHaiNut = 120;
+    double chiBtnCoordX = 345, chiBtnCoordY = 486, khoangCachGiuaHaiNut = 120;
     // The positions the table lays out: the host's seat count, at most four.
     int seatCount() const;
     runtime::Point slot(int k) const;

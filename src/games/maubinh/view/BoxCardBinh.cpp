@@ -1,5 +1,7 @@
 #include "games/maubinh/view/BoxCardBinh.h"
 
+#include "games/maubinh/view/TableLayout.h"
+
 #include <algorithm>
 
 #include "games/maubinh/rules/XapXamRule.h"
@@ -105,7 +107,7 @@ BoxCardBinh::BoxCardBinh(BoxCardsOwner& row, CardPool& pool, BoardHooks hooks)
       hooks_(std::move(hooks)) {
     Box->setName("boxCardBinh");
     Box->setX(-70);
-    Box->setY(-360);
+    Box->setY(layout::BOARD_Y);
     for (int n = 1; n <= 3; ++n) {
         chiBg_[n] = plate(AREA_WIDTH + 10, CARD_HEIGHT + 10, BOX_COLOURS[n], 0.85);
         chiBg_[n]->setName("chi" + std::to_string(n) + "bg");

@@ -1,6 +1,8 @@
 #include "games/maubinh/view/UserSeat_mc.h"
 
+#include "games/maubinh/view/TableLayout.h"
 #include "runtime/media/Tween.h"
+#include "runtime/text/FitText.h"
 #include "runtime/text/TextField.h"
 
 namespace binh {
@@ -87,7 +89,8 @@ void UserSeat_mc::init() {
     addChild(OwnerCards_mc);
     HorizontalOwnerCards_mc = std::make_shared<runtime::Sprite>();
     HorizontalOwnerCards_mc->setName("HorizontalOwnerCards_mc");
-    place(*HorizontalOwnerCards_mc, 115, -7);
+    const auto row = layout::inSeat(layout::ROW, 1);
+    place(*HorizontalOwnerCards_mc, row.x, row.y);
     addChild(HorizontalOwnerCards_mc);
     const double ys[3] = {-87, -32, 9};
     std::shared_ptr<TypeCard_mc>* labels[3] = {&TypeCard1_mc, &TypeCard2_mc, &TypeCard3_mc};
@@ -136,6 +139,20 @@ std::shared_ptr<runtime::TextField> UserSeat_mc::noticeText() const {
     return textOf(playingNotice_mc, "Notice_txt");
 }
 
+void UserSeat_mc::showNotice(const std::string& text) {
+    playingNotice_mc->setVisible(true);
+    auto field = noticeText();
+    if (!field) return;
+    // Fitted from the drawn size each time: a long notice must not leave the next one small.
+    auto format = field->defaultTextFormat();
+    format.size = NOTICE_SIZE;
+    field->setDefaultTextFormat(format);
+    field->setWordWrap(false);
+    field->setMultiline(false);
+    field->setText(text);
+    runtime::fitText(*field, 12, 2);
+}
+
 void UserSeat_mc::reset() {
     SeatView::reset();
     if (!isInitialized) return;
@@ -180,9 +197,8 @@ void UserSeat_mc::initBoxCardsViewerForChi(double space, int cardStyle, int play
 
 void UserSeat_mc::refreshBoxCardsForChi(int slot) {
     if (!isInitialized || slot < 1 || slot > 4) return;
-    static constexpr double HX[5] = {0, 0, -160, -85, -60.5};
-    static constexpr double HY[5] = {0, 0, -40, 0, -10};
-    if (slot != 1) place(*boBaiSapXep, HX[slot], HY[slot]);
+    const auto at = layout::inSeat(layout::CHI[slot], slot);
+    place(*boBaiSapXep, at.x, at.y);
     auto& h = *boBaiSapXep;
     h.chi1->setX(slot == 2 ? h.chi2->width() - h.chi1->width() : 0);
     h.chi2->setY(h.chi1->y() + 100);
@@ -192,59 +208,42 @@ void UserSeat_mc::refreshBoxCardsForChi(int slot) {
 void UserSeat_mc::alignUI(int slot) {
     if (!isInitialized || slot < 1 || slot > 4) return;
     SeatView::alignUI(slot);
-    struct Layout {
-        double hx, hy;
-        double frontX;  // < -999: unchanged
-        double thoat[4];
-        double a, b, c, d, e;
-        double sapHam[2], mauBinh[2], notice[2];
-    };
-    static constexpr double KEEP = -1000;
-    static constexpr Layout L[5] = {
-        {},
-        {-90, -85, 0, {12, 38, 190, 50}, 70, 50, 155, 80, 65, {50, 85}, {10, 85},
-         {460, 100}},
-        {-160, -40, 50, {0, 45, 133.3, 47.8}, 210, 55, 170, 75, 65, {-48, 120},
-         {-48, 120}, {-95, -75}},
-        {-85, 0, KEEP, {11, 65, 133.3, 47.8}, 70, 50, 155, 80, 60, {25, 125},
-         {15, 175}, {-395, 90}},
-        {-60.5, -10, KEEP, {10, 44, 133.3, 47.8}, 70, 50, 160, 80, 60, {54, 120},
-         {25, 155}, {-55, -50}},
-    };
-    // The bottom seat's notice stands right of the submitted hand's last card, which it would
-    // touch 60 further left.
-    const auto& l = L[slot];
-    // The fan beside the host's seat panel (260 x 191), which would hide it where the design
-    // puts it: above the bottom seat, left of the right one, below the top one, right of the
-    // left one.
-    static constexpr double FAN[5][3] = {{0, 0, 0}, {39, -135, 0}, {-5, 0, 90}, {39, 196, 0},
-                                         {395, 0, 90}};
+    // The chi rows beside the panel, the marks over them, the fan and the notice where the
+    // table's layout puts them, clear of the panel's name and coin.
+    const auto chi = layout::inSeat(layout::CHI[slot], slot);
+    const auto fan = layout::inSeat(layout::FAN[slot], slot);
+    const auto notice = layout::inSeat(layout::NOTICE[slot], slot);
     runtime::Tween::killTweensOf(*baiXoe_mc);
-    runtime::Tween::to(*baiXoe_mc, 0.5,
-                       {{"x", FAN[slot][0]}, {"y", FAN[slot][1]}, {"rotation", FAN[slot][2]}});
-    place(*boBaiSapXep, l.hx, l.hy);
-    place(*boBaiXoChi, l.hx, l.hy);
+    runtime::Tween::to(*baiXoe_mc, 0.5, {{"x", fan.x}, {"y", fan.y}, {"rotation", 0}});
+    place(*boBaiSapXep, chi.x, chi.y);
+    place(*boBaiXoChi, chi.x, chi.y);
     auto& h = *boBaiSapXep;
     h.chi2->setY(h.chi1->y() + 50);
     h.chi3->setY(h.chi2->y() + 50);
-    if (l.frontX > KEEP) h.chi1->setX(l.frontX);
-    place(*thoat_mc, l.thoat[0], l.thoat[1]);
+    h.chi1->setX(slot == 2 ? 50 : 0);
+    place(*thoat_mc, chi.x + 35, chi.y + 70);
     if (thoat_mc->width() > 0 && thoat_mc->height() > 0) {
-        thoat_mc->setWidth(l.thoat[2]);
-        thoat_mc->setHeight(l.thoat[3]);
+        thoat_mc->setWidth(190);
+        thoat_mc->setHeight(50);
     }
-    place(*TypeCard1_mc, l.hx + l.a, l.hy + l.b);
-    place(*TypeCard2_mc, l.hx + l.c, TypeCard1_mc->y() + l.d);
-    place(*TypeCard3_mc, TypeCard2_mc->x(), TypeCard2_mc->y() + l.e);
-    place(*sapHam_mc, l.sapHam[0], l.sapHam[1]);
-    place(*mauBinh_mc, l.mauBinh[0], l.mauBinh[1]);
-    place(*playingNotice_mc, l.notice[0], l.notice[1]);
+    TypeCard_mc* labels[3] = {TypeCard1_mc.get(), TypeCard2_mc.get(), TypeCard3_mc.get()};
+    for (int i = 0; i < 3; ++i)
+        place(*labels[i], chi.x + layout::LABEL_X, chi.y + layout::LABEL_Y[i]);
+    place(*sapHam_mc, chi.x + 20, chi.y + 60);
+    placeMauBinhMark(slot);
+    place(*playingNotice_mc, notice.x, notice.y);
     if (auto text = noticeText()) {
         auto format = text->defaultTextFormat();
         format.align = slot == 3 ? runtime::TextFormatAlign::Right : runtime::TextFormatAlign::Left;
         text->setDefaultTextFormat(format);
         text->setText(text->text());
     }
+}
+
+void UserSeat_mc::placeMauBinhMark(int slot) {
+    if (slot < 1 || slot > 4) return;
+    const auto chi = layout::inSeat(layout::CHI[slot], slot);
+    place(*mauBinh_mc, chi.x + 20, chi.y + 100);
 }
 
 void UserSeat_mc::jackpotStarted(runtime::MovieClip&) {
@@ -271,8 +270,8 @@ std::array<Cards, 3> UserSeat_mc::showChiFaceUp(const Cards& cards, CardPool& po
         rows[r]->setVisible(false);
     }
     up.setVisible(true);
-    up.setScaleX(0.7);
-    up.setScaleY(0.7);
+    up.setScaleX(layout::CHI_SCALE);
+    up.setScaleY(layout::CHI_SCALE);
     up.chi1->setX(boBaiSapXep->chi1->x());
     return parts;
 }

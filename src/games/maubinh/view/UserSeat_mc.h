@@ -79,6 +79,11 @@ class UserSeat_mc : public games::SeatView {
     void hideMarks();
     // The notice's text field.
     std::shared_ptr<runtime::TextField> noticeText() const;
+    // The notice shown with that text, fitted to its box (smaller, or on two lines).
+    void showNotice(const std::string& text);
+    static constexpr double NOTICE_SIZE = 26;
+    // The mậu binh mark over the chi rows of the slot.
+    void placeMauBinhMark(int slot);
 
   protected:
     void jackpotStarted(runtime::MovieClip&) override;
