@@ -139,7 +139,7 @@ TEST_F(LayoutTest, EachStateOfAMatch) {
     other(3, "TD");
     other(4, "2C");
     // The lay-down round: the right player's melds on the table.
-    other(4, "3C", {{"vhp", true}, {"na", 4}, {"np", 4}});
+    other(4, "3C", {{"vhp", true}, {"nch", true}, {"na", 4}, {"np", 4}});
     pm({{"cmd", 4}, {"pn", 4}, {"np", 1}, {"na", 90},
         {"ph", {{{"id", 11}, {"eac", -1}, {"pn", 4}, {"lc", cards("5D 6D 7D")}}}}});
     pm({{"cmd", 4}, {"pn", 3}, {"np", 1}, {"na", 90},

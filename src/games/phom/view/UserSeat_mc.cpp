@@ -202,6 +202,7 @@ void UserSeat_mc::alignUI(int seatIndex) {
     const bool player = localPlays();
     const double W = panelW(), H = panelH();
     placeWinnerMarks(i);
+    // The chốt tag stands against its seat's panel, so it reads as that seat's.
     posChot = {43.75, -24.05};
     star_mc()->setVisible(false);
 
@@ -236,7 +237,7 @@ void UserSeat_mc::alignUI(int seatIndex) {
             melds->setRotation(-90);
             melds->setX(-113);
             melds->setY(265);
-            posChot = {-1, -23};
+            posChot = {95, 197};
             break;
         case 3:
             h->setRotation(0);
@@ -250,7 +251,7 @@ void UserSeat_mc::alignUI(int seatIndex) {
             melds->setRotation(0);
             melds->setX(383);
             melds->setY(42);
-            posChot = {-37, 52};
+            posChot = {4, 197};
             break;
         default:
             h->setRotation(90);
@@ -264,7 +265,7 @@ void UserSeat_mc::alignUI(int seatIndex) {
             melds->setRotation(90);
             melds->setX(250);
             melds->setY(-148);
-            posChot = {142, 208};
+            posChot = {191, 196};
             break;
     }
     if (i == 1 && boxCardOwner_) {
