@@ -309,7 +309,7 @@ TEST_P(SeatViewTest, EachIndexInAPanelAndLeftBehind) {
     state().updatePlayerInfo(players(4, 1002));
     game->table().initBoxCards(true);
     // A viewer: discard rows by index, the bottom one lifted.
-    const runtime::Point down[5] = {{}, {163, -135 + lift}, {-341, 55}, {163, 132}, {290, 55}};
+    const runtime::Point down[5] = {{}, {163, -135 + lift}, {-341, 55}, {232, 128}, {290, 55}};
     const double handRotation[5] = {0, 0, -90, 0, 90};
     for (int k = 1; k <= 4; ++k) {
         auto s = seat(k);

@@ -54,9 +54,10 @@ TEST_P(RotationTest, TheLocalSeatIsAtTheBottomAndTheOthersGoRound) {
         // The seat view lies under the panel's own parts.
         EXPECT_EQ(panel->getChildAt(0), seat(p));
         if (k == 1 && r.myPosition > 0) {
-            // The own panel: x 141, its body's foot on the stage's bottom.
+            // The own panel: x 141, its turn frame's foot (6 below the body's) on the
+            // stage's bottom.
             EXPECT_EQ(panel->x(), 141);
-            EXPECT_DOUBLE_EQ(panel->y(), 720 - panel->bodyHeight());
+            EXPECT_DOUBLE_EQ(panel->y(), 720 - panel->bodyHeight() - 6);
         } else if (k == 2) {
             // The right seat moves in so that its panel stays on the stage.
             EXPECT_LE(panel->x(), ANCHOR_X[k]);
@@ -65,7 +66,7 @@ TEST_P(RotationTest, TheLocalSeatIsAtTheBottomAndTheOthersGoRound) {
             EXPECT_EQ(panel->y(), ANCHOR_Y[k]);
         } else {
             EXPECT_EQ(panel->x(), ANCHOR_X[k]) << "position " << p;
-            EXPECT_EQ(panel->y(), std::min(ANCHOR_Y[k], 720 - panel->bodyHeight()));
+            EXPECT_EQ(panel->y(), std::min(ANCHOR_Y[k], 720 - panel->bodyHeight() - 6));
         }
     }
 }

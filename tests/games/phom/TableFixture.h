@@ -121,6 +121,20 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
                            {"idowned", false}});
         return upi;
     }
+
+    // Four players, users 1002 to 1005 at seats 1 to 4; player 2 laid a meld down and everyone
+    // discarded; 3 holds the star.
+    static json runningMatch() {
+        json upi = json::array();
+        for (int pn = 1; pn <= 4; ++pn) {
+            json e = {{"uid", 1001 + pn}, {"pn", pn}, {"pos", pn}, {"ul", false},
+                      {"idowned", pn == 2}, {"cr", json(std::vector<int>(pn == 2 ? 6 : 9, 52))},
+                      {"csd", cards(pn == 1 ? "2S 9D" : pn == 2 ? "KC" : pn == 3 ? "4D 5C" : "JS")}};
+            if (pn == 2) e["pl"] = {{{"ph", 3}, {"lc", cards("8S 8C 8D")}, {"ac", card("8D")}}};
+            upi.push_back(e);
+        }
+        return {{"upi", upi}, {"rct", 17}, {"nch", 3}, {"ri", 1}};
+    }
 };
 
 }  // namespace phomtest

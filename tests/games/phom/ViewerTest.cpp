@@ -10,27 +10,13 @@ namespace {
 using namespace phomtest;
 using u::Cards;
 
-// Four players, users 1002 to 1005 at seats 1 to 4; player 2 laid a meld down and everyone
-// discarded; 3 holds the star.
-json gameData() {
-    json upi = json::array();
-    for (int pn = 1; pn <= 4; ++pn) {
-        json e = {{"uid", 1001 + pn}, {"pn", pn}, {"pos", pn}, {"ul", false},
-                  {"idowned", pn == 2}, {"cr", json(std::vector<int>(pn == 2 ? 6 : 9, 52))},
-                  {"csd", cards(pn == 1 ? "2S 9D" : pn == 2 ? "KC" : pn == 3 ? "4D 5C" : "JS")}};
-        if (pn == 2) e["pl"] = {{{"ph", 3}, {"lc", cards("8S 8C 8D")}, {"ac", card("8D")}}};
-        upi.push_back(e);
-    }
-    return {{"upi", upi}, {"rct", 17}, {"nch", 3}, {"ri", 1}};
-}
-
 class ViewerTest : public TableFixture {
   protected:
     ViewerTest() : TableFixture(-1, 4) {}
 };
 
 TEST_F(ViewerTest, GameDataRebuildsTheRunningMatch) {
-    pm(gameData(), "gd");
+    pm(runningMatch(), "gd");
     EXPECT_TRUE(host->global->isPlaying());
     EXPECT_EQ(game->table().MPlayerNo, 0);
     EXPECT_EQ(game->table().CardOwner(), nullptr);
@@ -52,8 +38,8 @@ TEST_F(ViewerTest, GameDataRebuildsTheRunningMatch) {
 }
 
 TEST_F(ViewerTest, ASecondGameDataWaitsForTheTableToBeCleared) {
-    pm(gameData(), "gd");
-    auto again = gameData();
+    pm(runningMatch(), "gd");
+    auto again = runningMatch();
     again["nch"] = 1;
     again["upi"][0]["csd"] = cards("2S 9D 3H");
     pm(again, "gd");
@@ -70,7 +56,7 @@ TEST_F(ViewerTest, ASecondGameDataWaitsForTheTableToBeCleared) {
 TEST_F(ViewerTest, ALeaverInTheGameDataKeepsItsDiscardsOnTheTable) {
     seatBoard(-1, 3);  // the leaver's seat is free again
     ASSERT_EQ(panel(4), nullptr);
-    auto data = gameData();
+    auto data = runningMatch();
     data["upi"][3]["ul"] = true;
     pm(data, "gd");
     auto out = game->table().cardOut(4);
@@ -84,7 +70,7 @@ TEST_F(ViewerTest, ALeaverInTheGameDataKeepsItsDiscardsOnTheTable) {
 }
 
 TEST_F(ViewerTest, APictureOfAFourSeatTable) {
-    pm(gameData(), "gd");
+    pm(runningMatch(), "gd");
     frames(40);
     snapshot("phom-table-viewer");
     expectReadable(*game, *host->gameScreen, 1280, 720);

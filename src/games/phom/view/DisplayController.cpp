@@ -193,7 +193,7 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::cardRemain_btn() {
         cardRemain_->setScaleX(s);
         cardRemain_->setScaleY(s);
         cardRemain_->setX(table_.getStageScaleX(540));
-        cardRemain_->setY(table_.getStageScaleY(284));
+        cardRemain_->setY(table_.getStageScaleY(254));
         cardRemain_->setVisible(false);
         if (auto draw = cardRemain_->getChildByName<runtime::Sprite>("nhanBai_btn")) {
             draw->setButtonMode(true);

@@ -1,6 +1,7 @@
 #include "games/phom/view/U9LaTable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "games/phom/rules/U9LaConstants.h"
 #include "games/phom/rules/U9LaRule.h"
@@ -343,15 +344,17 @@ runtime::Point U9LaTable::seatPoint(int index) const {
     for (int p = 1; p <= seatCount() && !any; ++p)
         any = panelAt(p);
     const double unit = getAppScale();
+    // The panel's turn frame and its coin line reach a few pixels past its body's foot.
+    constexpr double FRAME = 6;
     const double w = (any ? any->backgroundWidth() : 262) * unit;
-    const double h = (any ? any->bodyHeight() : 191) * unit;
+    const double h = ((any ? any->bodyHeight() : 191) + FRAME) * unit;
     at.x = std::max(0.0, std::min(at.x, fullScreenWidth() - w - getStageScaleX(2)));
     at.y = std::max(0.0, std::min(at.y, fullScreenHeight() - h));
     if (index == 1 && localIsPlayer() && services().session.hasSession())
         if (auto own = getCompoUserInfoPlayByUserId(services().session.myUserId()))
             if (auto* st = stage())
                 // Foot on the stage's bottom: the host's panel writes its coin at its foot.
-                at.y = st->stageHeight() - own->bodyHeight() * unit;
+                at.y = st->stageHeight() - (own->bodyHeight() + FRAME) * unit;
     return at;
 }
 
@@ -413,15 +416,21 @@ void U9LaTable::callbackSelectedCard(double x) {
     play->setX(panel->x() + getStageScaleX(ownBox->x()) + getStageScaleX(x) - getStageScaleX(15));
     play->setY(panel->y() + getStageScaleY(seat->y()) + getStageScaleY(ownBox->y()) -
                play->height() - getStageScaleY(25));
-    // Clear of the own discards (the newest is the one the next player may eat): beside them,
-    // on the selected card's side.
-    if (const auto& row = seat->boxCardsDown_mc(); row && row->numChildren() > 0) {
-        const auto discards = row->getBounds(this);
+    // Clear of the own discards (the newest is the one the next player may eat) and of the
+    // seat's star beside them: next to them, on the selected card's side.
+    std::optional<runtime::Rectangle> keepClear;
+    if (const auto& row = seat->boxCardsDown_mc(); row && row->numChildren() > 0)
+        keepClear = row->getBounds(this);
+    if (const auto& star = seat->star_mc(); star && star->visible()) {
+        const auto b = star->getBounds(this);
+        keepClear = keepClear ? keepClear->united(b) : b;
+    }
+    if (keepClear) {
         const runtime::Rectangle button{play->x(), play->y(), play->width(), play->height()};
-        if (button.intersects(discards)) {
+        if (button.intersects(*keepClear)) {
             const double gap = getStageScaleX(6);
-            const bool left = button.x + button.width / 2 < discards.x + discards.width / 2;
-            play->setX(left ? discards.x - button.width - gap : discards.right() + gap);
+            const bool left = button.x + button.width / 2 < keepClear->x + keepClear->width / 2;
+            play->setX(left ? keepClear->x - button.width - gap : keepClear->right() + gap);
         }
     }
     addChild(play);

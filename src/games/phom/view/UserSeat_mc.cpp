@@ -202,6 +202,7 @@ void UserSeat_mc::alignUI(int seatIndex) {
     const bool player = localPlays();
     const double W = panelW(), H = panelH();
     placeWinnerMarks(i);
+    // The chốt tag stands against its seat's panel, so it reads as that seat's.
     posChot = {43.75, -24.05};
     star_mc()->setVisible(false);
 
@@ -220,8 +221,9 @@ void UserSeat_mc::alignUI(int seatIndex) {
             down->setX(player ? 399 : 163);
             down->setY(-135 + up);
             melds->setRotation(0);
+            // The own melds stand just above the own panel, clear of its name and coin.
             melds->setX(player ? 157 : 441);
-            melds->setY(player ? 40 : 0);
+            melds->setY(player ? -24 : 0);
             posChot = player ? runtime::Point{66, -22} : runtime::Point{-170, -22};
             break;
         case 2:
@@ -233,9 +235,9 @@ void UserSeat_mc::alignUI(int seatIndex) {
             down->setX(-341);
             down->setY(55);
             melds->setRotation(-90);
-            melds->setX(-101);
+            melds->setX(-113);
             melds->setY(265);
-            posChot = {-1, -23};
+            posChot = {95, 197};
             break;
         case 3:
             h->setRotation(0);
@@ -243,12 +245,13 @@ void UserSeat_mc::alignUI(int seatIndex) {
             h->setY(8);
             count->setX(h->x() + 70);
             count->setY(h->y() + 35);
-            down->setX(163);
-            down->setY(132);
+            // Discards right of the panel, clear of it and of the pile; melds below the header.
+            down->setX(232);
+            down->setY(128);
             melds->setRotation(0);
-            melds->setX(441);
-            melds->setY(-2);
-            posChot = {-37, 52};
+            melds->setX(383);
+            melds->setY(42);
+            posChot = {4, 197};
             break;
         default:
             h->setRotation(90);
@@ -258,10 +261,11 @@ void UserSeat_mc::alignUI(int seatIndex) {
             count->setY(h->y() + 45);
             down->setX(290);
             down->setY(55);
+            // Above the panel, clear of its name.
             melds->setRotation(90);
             melds->setX(250);
-            melds->setY(-82);
-            posChot = {142, 208};
+            melds->setY(-148);
+            posChot = {191, 196};
             break;
     }
     if (i == 1 && boxCardOwner_) {
@@ -288,7 +292,7 @@ void UserSeat_mc::alignUI(int seatIndex) {
                 const double ow = (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space +
                                   boxCardOwner_->WCARD;
                 diem->setX(ownerCards_mc()->x() + (ow - DIEM_W) / 2);
-                diem->setY(63);
+                diem->setY(ownerCards_mc()->y() - dh - 4);
             } else if (player && handRow) {
                 diem->setX(h->x() + (w - DIEM_W) / 2);
                 diem->setY(46);
@@ -301,10 +305,7 @@ void UserSeat_mc::alignUI(int seatIndex) {
             }
             break;
         case 3:
-            if (handRow && boxCardsPhom_) {
-                diem->setX(h->x() + (w - DIEM_W) / 2);
-                diem->setY(46);
-            }
+            if (handRow && boxCardsPhom_) placeTopDiem();
             break;
         default:
             if (handRow && boxCardsPhom_ && boxCards_->TotalCard > 0) {
@@ -335,8 +336,8 @@ void UserSeat_mc::alignUIForCardOut(int seatIndex) {
             down->setY(55);
             break;
         case 3:
-            down->setX(163);
-            down->setY(132);
+            down->setX(232);
+            down->setY(128);
             break;
         default:
             down->setX(290);
@@ -361,8 +362,9 @@ void UserSeat_mc::alignBoxCardForHaPhom() {
             break;
         case 2:
             if (noMelds && !uSeat) {
+                // Below the top seat's melds.
                 h->setX(-120);
-                h->setY(250);
+                h->setY(290);
             } else {
                 if (handRow) h->setX((W - HAND_CARD_H) / 2);
                 h->setY(-2);
@@ -523,7 +525,8 @@ void UserSeat_mc::SetAllEffectPosition(int seatIndex) {
 }
 
 void UserSeat_mc::placeWinnerMarks(int seatIndex) {
-    static constexpr Place P[5] = {{0, 0}, {230, 70}, {-160, 50}, {200, 120}, {330, 50}};
+    // Beside the seat's melds and discards, not on them nor under the panel.
+    static constexpr Place P[5] = {{0, 0}, {116, -18}, {-160, 17}, {-42, 37}, {330, -1}};
     const auto at = P[index4(seatIndex)];
     for (int place = 1; place <= 4; ++place)
         if (auto mark = getChildByName("affectWinner_" + std::to_string(place))) {
@@ -554,6 +557,12 @@ void UserSeat_mc::hideAllAffectWinnerOrder() {
             mark->setVisible(false);
 }
 
+// The top seat's points: left of its panel under its rank badge, where no panel covers them.
+void UserSeat_mc::placeTopDiem() {
+    diem_mc()->setX(-66);
+    diem_mc()->setY(117);
+}
+
 void UserSeat_mc::showDiem(int seatIndex, int points) {
     auto& diem = diem_mc();
     if (points != 0) diem->setVisible(true);
@@ -575,8 +584,9 @@ void UserSeat_mc::showDiem(int seatIndex, int points) {
             } else if (boxCardOwner_) {
                 const double ow = (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space +
                                   boxCardOwner_->WCARD;
+                // Above the own hand, not on it.
                 diem->setX(ownerCards_mc()->x() + (ow - DIEM_W) / 2);
-                diem->setY(ownerCards_mc()->y() + 80);
+                diem->setY(ownerCards_mc()->y() - dh - 4);
                 diem->gotoAndStop(1);
             }
             break;
@@ -585,8 +595,7 @@ void UserSeat_mc::showDiem(int seatIndex, int points) {
             diem->setY(h->y() - hw / 2 - dh + 6);
             break;
         case 3:
-            if (handRow) diem->setX(h->x() + (w - DIEM_W) / 2);
-            diem->setY(46);
+            placeTopDiem();
             break;
         default:
             if (handRow) {

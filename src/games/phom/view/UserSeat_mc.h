@@ -98,6 +98,7 @@ class UserSeat_mc : public games::SeatView {
     static double lift(double fullWidth, double fullHeight);
 
   private:
+    void placeTopDiem();
     std::shared_ptr<kit::VTSprite> container(std::shared_ptr<kit::VTSprite>& slot,
                                              const char* name, bool hand);
     void placeWinnerMarks(int seatIndex);
