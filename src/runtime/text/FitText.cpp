@@ -29,11 +29,20 @@ bool fits(const TextField& field, int maxLines) {
 
 bool fitText(TextField& field, double minSize, int maxLines) {
     if (field.text().empty() || field.autoSize() != TextFieldAutoSize::None) return true;
-    const double size = field.defaultTextFormat().complete().size.value_or(12);
+    const double current = field.defaultTextFormat().complete().size.value_or(12);
+    // A field fitted before starts again from its own size and wrapping, so that a short text
+    // after a long one is not left small; a size its owner set since then is its own again.
+    auto& fitting = field.fitting();
+    if (!fitting || fitting->fittedSize != current)
+        fitting = TextField::Fitting{current, field.multiline(), field.wordWrap(), current};
+    const double size = fitting->ownSize;
+    field.setMultiline(fitting->ownMultiline);
+    field.setWordWrap(fitting->ownWordWrap);
     minSize = std::min(minSize, size);
     const auto shrink = [&](double least, int lines) {
         for (double s = size;; s = std::max(least, s - 1)) {
             setSize(field, s);
+            fitting->fittedSize = s;
             if (fits(field, lines)) return true;
             if (s <= least) return false;
         }

@@ -149,6 +149,15 @@ class TextField : public InteractiveObject {
     // Always false: the desktop has no soft keyboard.
     bool requestSoftKeyboard() { return false; }
 
+    // What runtime::fitText found and left on the field: the type size and wrapping it was
+    // given (each fitting starts again from them) and the size fitting set last.
+    struct Fitting {
+        double ownSize = 0;
+        bool ownMultiline = false, ownWordWrap = false;
+        double fittedSize = 0;
+    };
+    std::optional<Fitting>& fitting() { return fitting_; }
+
     bool focusable() const override;
     bool dispatchEvent(Event& event) override;
     using DisplayObject::dispatchEvent;
@@ -225,6 +234,7 @@ class TextField : public InteractiveObject {
     TextFieldType type_ = TextFieldType::Dynamic;
     TextFieldAutoSize autoSize_ = TextFieldAutoSize::None;
     bool multiline_ = false, wordWrap_ = false, selectable_ = true, mouseWheelEnabled_ = true;
+    std::optional<Fitting> fitting_;
     bool password_ = false, embedFonts_ = false;
     bool background_ = false, border_ = false;
     uint32_t backgroundColor_ = 0xFFFFFF, borderColor_ = 0x000000;

@@ -58,4 +58,35 @@ TEST(FitText, ALabelFitsItsBoxWholeOrSaysItCannot) {
     }
 }
 
+// A field fitted again (a seat's notice, a turn line) starts from its own size and wrapping:
+// a short text after a long one shows at full size on one line; a size its owner sets later
+// is the one fitted from.
+TEST(FitText, AFieldFittedAgainStartsFromItsOwnSize) {
+    struct Case {
+        const char* what;
+        double width;  // a share of the long text's own width
+        const char* longText;
+    };
+    const Case cases[] = {
+        {"after a smaller type", 0.9, "Thắng trắng lục phé bôn"},
+        {"after two lines", 0.75, "Thua Sập hầm 9 chi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = field(c.width * naturalWidth(c.longText), 60, c.longText);
+        ASSERT_TRUE(runtime::fitText(*f, 12));
+        ASSERT_TRUE(sizeOf(*f) < 20 || f->wordWrap());
+        f->setText("Ăn 3 chi");
+        EXPECT_TRUE(runtime::fitText(*f, 12));
+        EXPECT_EQ(sizeOf(*f), 20);
+        EXPECT_FALSE(f->wordWrap());
+        EXPECT_EQ(f->numLines(), 1);
+
+        f->setDefaultTextFormat(runtime::TextFormat{.font = "Arial", .size = 16});
+        f->setText("Ăn 3 chi");
+        EXPECT_TRUE(runtime::fitText(*f, 12));
+        EXPECT_EQ(sizeOf(*f), 16);
+    }
+}
+
 }  // namespace
