@@ -10,6 +10,7 @@
 #include "host/board/CompoBottomBarInGame.h"
 #include "host/seat/CompoUserInfoPlay.h"
 #include "games/shared/table/TurnPrompt.h"
+#include "games/chan/rules/DanhChanRule.h"
 #include "games/chan/view/BoxCardXuongCuoc.h"
 #include "games/chan/view/CompoMatchResultDC.h"
 #include "games/chan/view/DisplayController.h"
@@ -227,6 +228,38 @@ TEST_F(LayoutTest, EachStateKeepsWhatAPlayerNeedsInSight) {
         SCOPED_TRACE(state.name);
         state.reach();
         sound().expectSound(std::string("chan-layout-state-") + state.name);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each fanned card's name lies in the strip its neighbours leave in sight: no corner of it falls
+// on a card drawn above it (the cards' own turned shapes, not their boxes), in a fan of 20 and of
+// a few.
+TEST_F(LayoutTest, EachFannedCardsNameIsLeftInSightByTheCardsAboveIt) {
+    for (size_t n : {HAND.size(), size_t{3}}) {
+        SCOPED_TRACE(n);
+        fourPlayerMatch("1,2,6,3,", 3, std::vector<int>(HAND.begin(), HAND.begin() + n));
+        auto& hand = *play().CardOwner;
+        for (int id : hand.Cards) hand.GetCard(id)->setVisible(true);
+        for (size_t i = 0; i < hand.Cards.size(); ++i) {
+            auto card = hand.GetCard(hand.Cards[i]);
+            const auto& name = card->fanName();
+            ASSERT_TRUE(name && name->visible()) << "card_" << hand.Cards[i];
+            EXPECT_EQ(name->text(), danhchan::DanhChanRule::getCardName(hand.Cards[i]));
+            const double w = name->textWidth() + 4, h = name->height();
+            for (size_t j = i + 1; j < hand.Cards.size(); ++j) {
+                auto above = hand.GetCard(hand.Cards[j]);
+                for (runtime::Point corner : {runtime::Point{0, 0}, {w, 0}, {0, h}, {w, h}, {w / 2, h / 2}}) {
+                    const auto at = above->globalToLocal(name->localToGlobal(corner));
+                    const bool on = std::abs(at.x) < danhchan::BoxCardsOwner::FAN_WIDTH / 2 - 0.5 && at.y > 0 &&
+                                    at.y < danhchan::BoxCardsOwner::FAN_HEIGHT;
+                    EXPECT_FALSE(on) << "card_" << hand.Cards[i] << " under card_" << hand.Cards[j];
+                }
+            }
+        }
     }
 }
 
