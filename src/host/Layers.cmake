@@ -3,14 +3,18 @@ cmake_minimum_required(VERSION 3.25)
 # before it, so the include graph keeps pointing one way:
 #   api        the door for games (contracts, seat panel, card pool, text helpers); nothing else
 #   util       widgets and helpers of the host's own screens
-#   session    the entry object, the session state, the overlay dialogs' owner, models, keys
+#   session    the entry object's and the dialogs' owner's declarations, the session state and
+#              the hooks it asks of the screens, bet limits, models, keys
 #   shop seat social jackpot star board lobby   the areas of the screens
 #   connection the game-server session, its requests and command table, the UI-event controller
 #   messages   the feature message handlers
+#   root       the composition root: the entry object's, the dialogs' owner's and the door's
+#              sources, which make the session state, the connection, the dispatch and the
+#              screens and wire them, and the session state's hooks into the screens
 # Every area reaches the entry object and the state it owns through the session's headers;
-# the owners' own sources (session/*.cpp) create and drive the areas, so they alone may
-# include any folder. The host includes no game.
-set(order api util session shop seat social jackpot star board lobby connection messages)
+# what the session state asks of the screens goes through hooks it declares (SessionViews)
+# and the root fills. The host includes no game.
+set(order api util session shop seat social jackpot star board lobby connection messages root)
 
 set(bad "")
 file(GLOB loose ${ROOT}/src/host/*.h ${ROOT}/src/host/*.cpp)
@@ -29,10 +33,6 @@ foreach(folder ${folders})
   endif()
   file(GLOB_RECURSE files ${ROOT}/src/host/${folder}/*.h ${ROOT}/src/host/${folder}/*.cpp)
   foreach(f ${files})
-    set(owner FALSE)
-    if(folder STREQUAL "session" AND f MATCHES "\\.cpp$")
-      set(owner TRUE)
-    endif()
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(l ${lines})
       if(l MATCHES "\"host/([^/\"]+)/")
@@ -40,7 +40,7 @@ foreach(folder ${folders})
         list(FIND order ${used} usedLevel)
         if(usedLevel LESS 0)
           string(APPEND bad "${f}: a folder the layer list does not know: ${l}\n")
-        elseif(usedLevel GREATER level AND NOT owner)
+        elseif(usedLevel GREATER level)
           string(APPEND bad "${f}: ${folder} may not include ${used}: ${l}\n")
         endif()
       elseif(l MATCHES "\"host/")

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/session/Global.h"
-#include "host/board/BetLimits.h"
+#include "host/session/BetLimits.h"
 
 using host::BetLimits;
 using host::Global;

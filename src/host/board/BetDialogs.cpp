@@ -6,7 +6,7 @@
 
 #include "host/api/GlobalConstants.h"
 #include "host/api/StringUtils.h"
-#include "host/board/BetLimits.h"
+#include "host/session/BetLimits.h"
 #include "host/board/MyCompoBox.h"
 #include "kit/format/Format.h"
 #include "kit/widgets/CheckBox.h"

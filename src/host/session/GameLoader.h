@@ -29,6 +29,7 @@ class GameScreen;
 class HostServices;
 class HostServices;
 class ServerRequests;
+class SessionViews;
 class Global;
 class GlobalComponents;
 class GlobalListeners;
@@ -153,6 +154,8 @@ class GameLoader : public runtime::Sprite,
 
     static inline GameLoader* instance_ = nullptr;
     std::unique_ptr<HostServices> services_;
+    // The session state's hooks into the screens; they outlive the state.
+    std::unique_ptr<SessionViews> sessionViews_;
     // The games made, by the module that made them.
     std::map<const runtime::EventDispatcher*, std::shared_ptr<runtime::DisplayObject>> games_;
     bool registered_ = false;

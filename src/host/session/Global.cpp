@@ -6,26 +6,13 @@
 
 #include "host/api/GlobalConstants.h"
 #include "host/api/VariableKeys.h"
-#include "host/board/CompoBetDialogM.h"
-#include "host/board/CompoCountDown.h"
-#include "host/board/CompoMatchResult.h"
-#include "host/board/CompoSettingM.h"
 #include "host/api/IMatchState.h"
-#include "host/board/GameScreen.h"
-#include "host/connection/GameLoaderController.h"
-#include "host/jackpot/Jackpot.h"
-#include "host/lobby/CompoBottomControlBar.h"
-#include "host/lobby/ListBoardNew.h"
-#include "host/lobby/LobbyScreen.h"
-#include "host/seat/AssetsEmotion.h"
-#include "host/seat/CompoUserInfoPlay.h"
 #include "host/session/GameLoader.h"
 #include "host/session/GlobalComponents.h"
-#include "host/social/CompoChat.h"
+#include "host/session/SessionViews.h"
 #include "host/util/Dragging.h"
 #include "host/util/ShellLink.h"
 #include "kit/popups/CompoNotify.h"
-#include "kit/widgets/CheckBox.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextUnits.h"
@@ -39,12 +26,6 @@ namespace {
 
 GameLoader* loader() {
     return GameLoader::getInstance();
-}
-
-// The game that says who takes part in the running match.
-IGame* currentGame() {
-    auto* l = loader();
-    return l && l->gameScreen ? l->gameScreen->game() : nullptr;
 }
 
 }  // namespace
@@ -63,12 +44,7 @@ void Global::setIsPlaying(bool value) {
     if (!value) return;
     auto* l = loader();
     if (!l || !l->globalComponents) return;
-    const auto& dialog = l->globalComponents->_compoSetting();
-    if (dialog && dialog->visible() && !dialog->isShowCloseButton()) dialog->Hide();
-    // The last match's result gives way to the new deal, so the player's turn is not run down
-    // under it; the result button shows it again.
-    const auto& result = l->globalComponents->_compoMatchResult();
-    if (result && result->visible()) result->Hide();
+    if (views_) views_->hideForNewDeal();
     runtime::Event starts(IMatchState::MATCH_STARTS);
     l->dispatchEvent(starts);
 }
@@ -84,7 +60,7 @@ UserInfo Global::MyInfo() const {
 }
 
 UserInfo Global::userInfo(sorv::UserPtr user) const {
-    return UserInfo::fromUser(std::move(user), currentGame());
+    return UserInfo::fromUser(std::move(user), views_ ? views_->game() : nullptr);
 }
 
 sorv::RoomPtr Global::joinedRoom() const {
@@ -120,8 +96,7 @@ int32_t Global::totalPlayerIsPlaying() const {
 }
 
 int32_t Global::totalPlayer() const {
-    auto* l = loader();
-    return l && l->gameScreen ? l->gameScreen->getTotalPlayer() : 0;
+    return views_ ? views_->playersOnScreen() : 0;
 }
 
 // --- room types ---
@@ -218,55 +193,34 @@ bool Global::isMaintaining() {
 }
 
 void Global::refreshMyInfo() {
-    auto* l = loader();
-    if (!l) return;
+    if (!loader()) return;
     // The shell's record of the player, and its menu, follow the server's word on the gold.
     if (const auto me = Me(); me && me->containsValue(VariableKeys::COIN))
         ShellLink::setCoin(MyInfo().coin());
-    if (l->isGame()) {
-        l->gameScreen->updateCompoUserInfoPlay(MyInfo().userId());
-    } else if (l->isLobby()) {
-        l->lobbyScreen->compoBottomControlBar->setCoin(MyInfo().coin());
-    }
+    if (views_) views_->showMyInfo();
 }
-
-namespace {
-
-std::shared_ptr<CompoUserInfoPlay> seatPanel(const std::string& name) {
-    auto* l = GameLoader::getInstance();
-    if (!l || !l->gameScreen) return nullptr;
-    return std::dynamic_pointer_cast<CompoUserInfoPlay>(l->gameScreen->getChildObjectbyName(name));
-}
-
-}  // namespace
 
 void Global::updateAvatar(double userId, const std::string& avatarPath) {
     auto* l = loader();
     if (!l || l->isLobby()) return;
     const auto user = getUser(userId);
     if (!user) return;
-    auto panel = seatPanel("compoUserInfoPlay_" + std::to_string(UserInfo(user).position()));
-    if (panel && panel->UserId == userId) panel->setAvatar(avatarPath);
+    if (views_)
+        views_->setSeatAvatar("compoUserInfoPlay_" + std::to_string(UserInfo(user).position()),
+                              userId, avatarPath);
 }
 
 void Global::playEmotionByUserId(double userId, const std::string& emotion) {
     // Names come from other players too: only the configured emotions play.
-    if (!AssetsEmotion::isConfigured(emotion, listEmotionPath())) return;
+    const auto configured = listEmotionPath();
+    if (std::find(configured.begin(), configured.end(), emotion) == configured.end()) return;
     const auto user = getUser(userId);
-    if (!user) return;
+    if (!user || !views_) return;
     const int ms = timeDisplayEmotion() * 1000;
-    if (auto panel = seatPanel("compoUserInfoPlay_" + std::to_string(UserInfo(user).position()))) {
-        panel->largeEmotionPath = "emotions/anim/";
-        panel->emotionTime = ms;
-        panel->ShowFunnyEmotion(emotion);
-    }
-    if (isGameTaiXiu()) {
-        if (auto banker = seatPanel("compoUserInfoPlay_Owner")) {
-            banker->largeEmotionPath = largeEmotionPath();
-            banker->emotionTime = ms;
-            banker->ShowFunnyEmotion(emotion);
-        }
-    }
+    views_->showSeatEmotion("compoUserInfoPlay_" + std::to_string(UserInfo(user).position()),
+                            "emotions/anim/", ms, emotion);
+    if (isGameTaiXiu())
+        views_->showSeatEmotion("compoUserInfoPlay_Owner", largeEmotionPath(), ms, emotion);
 }
 
 bool Global::hasJackpot() const {
@@ -312,8 +266,7 @@ void Global::onTimePlayTick() {
     ++countTimePlay_;
     // Without a period there is nothing to report (the server would get a report a second).
     if (secondsToUpdate <= 0 || countTimePlay_ < secondsToUpdate) return;
-    if (auto* l = loader(); l && l->controller)
-        l->controller->sendUpdatePlayTime(timeToUpdateTimePlay());
+    if (views_) views_->sendPlayTime(timeToUpdateTimePlay());
     countTimePlay_ = 0;
 }
 
@@ -323,10 +276,8 @@ void Global::resetBoardInfo() {
     setIsPlaying(false);
     betCoin = 0;
     betTime = gameID == GlobalConstants::BinhGameId ? 30 : 10;
-    auto* l = loader();
     // Without a settings dialog there is no rules panel, hence no default rule.
-    const auto dialog = l && l->globalComponents ? l->globalComponents->_compoSetting() : nullptr;
-    rules = dialog ? dialog->GetDefaultRule() : "";
+    rules = views_ ? views_->defaultRule() : "";
     boardStatus.clear();
     matchId = 0;
     isLocked = false;
@@ -336,17 +287,10 @@ void Global::resetBoardInfo() {
 }
 
 void Global::resetForJoinNewGroup() {
-    auto* l = loader();
-    if (!l) return;
-    auto& components = *l->globalComponents;
-    if (const auto& dialog = components._compoBETDialog()) dialog->Hide();
-    if (const auto& countdown = components._compoCountDown()) countdown->Hide();
-    l->gameScreen->jackPot()->hide();
+    if (!loader() || !views_) return;
+    views_->hideBoardDialogs();
     tourId = 0;
-    l->lobbyScreen->destroy();
-    l->lobbyScreen->listBoard->showLoading();
-    if (const auto& dialog = components._compoBETDialog())
-        dialog->controls().chk_gopGa->setSelected(false);
+    views_->showLobbyLoading();
 }
 
 void Global::clearListUserInvite() {
@@ -357,7 +301,7 @@ void Global::clearListUserInvite() {
 // --- notices and the tournament guard ---
 
 void Global::Notice(const std::string& mess, bool) {
-    if (auto* l = loader()) l->globalComponents->compoChat()->appendSystemNotice(mess);
+    if (views_) views_->systemNotice(mess);
 }
 
 bool Global::hasInvalidText(std::string_view msg) {

@@ -26,6 +26,8 @@ class Timer;
 
 namespace host {
 
+class SessionViews;
+
 // The game host's one state object: who plays on which server and game, the joined board's
 // settings and status, lists kept while the host lives, views over the socket client's own
 // user and room, the play-time counter, and the getters of the host settings.
@@ -38,6 +40,10 @@ class Global {
     Global(const Global&) = delete;
     Global& operator=(const Global&) = delete;
     ~Global();
+
+    // The screens and dialogs the state drives, filled by the composition root; without them
+    // (a state made alone) the state only keeps its data.
+    void setViews(SessionViews* views) { views_ = views; }
 
     // --- identity and connection of the game-server session ---
     std::string socketKey;
@@ -242,6 +248,7 @@ class Global {
     static bool hasInvalidText(std::string_view msg);
 
   private:
+    SessionViews* views_ = nullptr;
     std::string settingText(const char* key) const;
     int32_t settingInt(const char* key) const;
     void onTimePlayTick();

@@ -4,11 +4,9 @@
 
 #include "host/api/GlobalConstants.h"
 #include "host/api/StringUtils.h"
-#include "host/board/BetLimits.h"
-#include "host/board/CompoSettingM.h"
-#include "host/session/GameLoader.h"
+#include "host/session/BetLimits.h"
 #include "host/session/Global.h"
-#include "host/session/GlobalComponents.h"
+#include "host/session/SessionViews.h"
 #include "kit/format/Format.h"
 #include "runtime/net/WireValue.h"
 
@@ -54,20 +52,10 @@ void Global::ShowCompoSettingForRoomowner() {
     const double roomBet = getRoomBetCoin();
     const double limit = getMaxBet();
     if (!(roomBet > limit)) return;
-    auto* l = GameLoader::getInstance();
-    if (!l || !l->globalComponents) return;
-    auto dialog = l->globalComponents->compoSetting();
+    if (!views_) return;
     const bool isDefault = isRoomDefault();
-    dialog->setBetCoin(isDefault ? roomBet : limit);
-    dialog->SetRule(getRoomRules());
-    dialog->enableButtons(true);
-    if (isDefault) {
-        dialog->Hide();
-    } else if (isGameXiTo() && checkUserCoinWithBetCoin()) {
-        dialog->Hide();
-    } else {
-        dialog->Show(true);
-    }
+    const bool show = !isDefault && !(isGameXiTo() && checkUserCoinWithBetCoin());
+    views_->offerSettings(isDefault ? roomBet : limit, getRoomRules(), show);
 }
 
 }  // namespace host

@@ -8,10 +8,8 @@
 #include "host/api/RuleTexts.h"
 #include "host/api/StringUtils.h"
 #include "host/api/TextCut.h"
-#include "host/board/CompoSettingM.h"
-#include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/session/GlobalComponents.h"
+#include "host/session/SessionViews.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextUnits.h"
 
@@ -82,9 +80,7 @@ bool Global::isDifferenceSetting(double betCoin, int32_t timeOut,
         withoutTrailingComma(*rules) != withoutTrailingComma(this->rules))
         return true;
     if (isGopGa != this->isGopGa) return true;
-    auto* l = GameLoader::getInstance();
-    const bool hasPanel = l && l->globalComponents && l->globalComponents->_compoSetting() &&
-                          l->globalComponents->_compoSetting()->luat();
+    const bool hasPanel = views_ && views_->hasRulesPanel();
     return hasPanel && isSolo != this->isSolo;
 }
 

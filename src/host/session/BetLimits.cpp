@@ -1,4 +1,4 @@
-#include "host/board/BetLimits.h"
+#include "host/session/BetLimits.h"
 
 #include <cmath>
 

@@ -14,6 +14,7 @@
 #include "host/lobby/HeaderLobbyInfo.h"
 #include "host/lobby/ListBoardNew.h"
 #include "host/lobby/LobbyScreen.h"
+#include "host/root/ScreenViews.h"
 #include "host/session/Global.h"
 #include "host/session/GlobalComponents.h"
 #include "host/session/HostServices.h"
@@ -33,7 +34,9 @@
 
 namespace host {
 
-GameLoader::GameLoader() : services_(std::make_unique<HostServices>(*this)) {
+GameLoader::GameLoader()
+    : services_(std::make_unique<HostServices>(*this)),
+      sessionViews_(std::make_unique<ScreenViews>()) {
     // Only the first one is the host; a later one registers and initialises nothing.
     if (instance_) return;
     instance_ = this;
@@ -86,6 +89,7 @@ void GameLoader::initialise() {
     preloader = ShellLink::preLoader();
 
     global = std::make_unique<Global>();
+    global->setViews(sessionViews_.get());
     globalComponents = std::make_unique<GlobalComponents>(*this);
     lobbyScreen = std::make_shared<LobbyScreen>(*this);
     gameScreen = std::make_shared<GameScreen>(*this);
