@@ -270,6 +270,7 @@ struct Renderer::Impl {
     SDL_Renderer* sdl;
     std::unordered_map<const BitmapData*, Texture> textures;
     std::vector<uint32_t> tilePixels;
+    std::unordered_map<uint32_t, SDL_Texture*> fillTiles;  // by colour, for fillByTiles
     std::vector<SDL_Rect> clips;
     std::vector<Op> ops;
     std::vector<SDL_Vertex> opVertices;
@@ -277,6 +278,7 @@ struct Renderer::Impl {
     std::vector<std::shared_ptr<const BitmapData>> kept;
     std::vector<Seen> previous;  // the last frame drawn on a keeping target
     bool framing = false;
+    bool makingFrame = false;  // endFrame drawing the frame's operations
     bool havePrevious = false;
     SDL_Rect target{};
     std::vector<SDL_Rect> damaged;
@@ -305,6 +307,8 @@ struct Renderer::Impl {
     ~Impl() {
         for (auto& [key, t] : textures)
             release(t);
+        for (auto& [rgb, tile] : fillTiles)
+            SDL_DestroyTexture(tile);
     }
 
     static void release(Texture& t) {
@@ -1004,6 +1008,47 @@ struct Renderer::Impl {
         }
     }
 
+    // SDL's software renderer blends a fill pixel by pixel, where it blends a picture without
+    // an alpha channel copied at a constant alpha several pixels at a time: a large translucent
+    // fill of the stage's frame (a table dimmed under a dialog) is drawn as copies of a tile of
+    // its colour, as SDL would cut the fill to whole pixels. Only in a frame, which is opaque:
+    // over the clear pixels of a picture the two would blend differently.
+    bool fillByTiles(const Op& op) {
+        constexpr int kTile = 64;
+        if (!keepsPictures || !makingFrame || overwrite || op.blend != SDL_BLENDMODE_BLEND ||
+            op.dstF.w <= 0)
+            return false;
+        SDL_Rect r{int(op.dstF.x), int(op.dstF.y), std::max(int(op.dstF.w), 1),
+                   std::max(int(op.dstF.h), 1)};
+        if (double(r.w) * r.h < kTile * kTile) return false;
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(sdl, &clip);
+        if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&r, &clip, &r)) return true;
+        const uint32_t rgb =
+            (uint32_t(op.color.r) << 16) | (uint32_t(op.color.g) << 8) | op.color.b;
+        SDL_Texture*& tile = fillTiles[rgb];
+        if (!tile) {
+            tile = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTile,
+                                     kTile);
+            if (!tile) {
+                fillTiles.erase(rgb);
+                return false;
+            }
+            const std::vector<uint32_t> pixels(kTile * kTile, 0xFF000000u | rgb);
+            SDL_UpdateTexture(tile, nullptr, pixels.data(), kTile * 4);
+            SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+        }
+        SDL_SetTextureAlphaMod(tile, op.color.a);
+        for (int y = r.y; y < r.y + r.h; y += kTile)
+            for (int x = r.x; x < r.x + r.w; x += kTile) {
+                const SDL_Rect src{0, 0, std::min(kTile, r.x + r.w - x),
+                                   std::min(kTile, r.y + r.h - y)};
+                const SDL_Rect dst{x, y, src.w, src.h};
+                SDL_RenderCopy(sdl, tile, &src, &dst);
+            }
+        return true;
+    }
+
     // Makes one noted operation, cut to area (nullptr: its own clip only).
     void make(const Op& op, const SDL_Rect* area) {
         SDL_Rect c;
@@ -1016,6 +1061,7 @@ struct Renderer::Impl {
         }
         switch (op.kind) {
             case Op::Kind::Fill:
+                if (fillByTiles(op)) break;
                 SDL_SetRenderDrawBlendMode(sdl, op.blend);
                 SDL_SetRenderDrawColor(sdl, op.color.r, op.color.g, op.color.b, op.color.a);
                 if (op.dstF.w > 0)
@@ -1227,9 +1273,11 @@ bool Renderer::endFrame(bool whole) {
         r.damaged.push_back(r.target);
     else
         r.damaged = r.regions(r.changes());
+    r.makingFrame = true;
     for (const SDL_Rect& area : r.damaged)
         for (const Impl::Op& op : r.ops)
             if (meet(area, op.bounds)) r.make(op, &area);
+    r.makingFrame = false;
     SDL_RenderSetClipRect(r.sdl, nullptr);
     r.previous.clear();
     for (const Impl::Op& op : r.ops)

@@ -348,8 +348,9 @@ class Retained : public ::testing::Test {
         renderer->render(*root);
         return renderer->endFrame(whole);
     }
-    // What the surface shows against what one whole drawing of the scene shows.
-    int pixelsOff() {
+    // What the surface shows against what one whole drawing of the scene shows: the pixels with
+    // a channel more than tolerance apart.
+    int pixelsOff(int tolerance = 0) {
         SDL_RenderFlush(sdl);
         BitmapData whole(200, 100, false, 0xFF203040);
         drawInto(whole, *root);
@@ -358,7 +359,12 @@ class Retained : public ::testing::Test {
             const auto* row = reinterpret_cast<const uint32_t*>(
                 static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
             for (int x = 0; x < 200; ++x)
-                if ((row[x] | 0xFF000000) != (whole.getPixel32(x, y) | 0xFF000000)) ++off;
+                for (int shift = 0; shift < 24; shift += 8)
+                    if (std::abs(int((row[x] >> shift) & 0xFF) -
+                                 int((whole.getPixel32(x, y) >> shift) & 0xFF)) > tolerance) {
+                        ++off;
+                        break;
+                    }
         }
         return off;
     }
@@ -454,6 +460,30 @@ TEST_F(Retained, OnlyWhereAFrameDiffersIsDrawnAndItShowsTheWholeScene) {
     SDL_FillRect(surface, nullptr, 0);
     ASSERT_TRUE(frame(true));
     EXPECT_EQ(pixelsOff(), 0);
+}
+
+// A large see-through fill of a frame (a table dimmed under a dialog) shows what SDL's own fill
+// shows, but for a level of rounding, to its edges at a fractional place, over pictures and
+// under what lies above it, drawn whole and where a change beneath it redraws a part.
+TEST_F(Retained, ALargeSeeThroughFillShowsWhatSdlsOwnFillShows) {
+    auto scaled = std::make_shared<Bitmap>(halves());
+    scaled->setScaleX(40);
+    scaled->setScaleY(20);
+    root->addChild(scaled);
+    auto card = box(0x00FF00, 30, 20, 20, 30);
+    root->addChild(card);
+    root->addChild(box(0x000000, 10.6, 5.3, 150.7, 80.2, 0.3));
+    root->addChild(box(0xFFFFFF, 100.2, 40.8, 90, 50, 0.5));
+    root->addChild(box(0xFFFF00, 120, 50, 30, 20));
+
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(pixelsOff(1), 0);
+    card->setX(70);
+    ASSERT_TRUE(frame());
+    EXPECT_LT(damagedArea(), 200 * 100);
+    EXPECT_EQ(pixelsOff(1), 0);
+    ASSERT_TRUE(frame(true));
+    EXPECT_EQ(pixelsOff(1), 0);
 }
 
 // Shapes and scaled or turned pictures drawn again and again are drawn from pictures made ready
