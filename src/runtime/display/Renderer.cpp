@@ -1026,6 +1026,12 @@ struct Renderer::Impl {
         if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&r, &clip, &r)) return true;
         const uint32_t rgb =
             (uint32_t(op.color.r) << 16) | (uint32_t(op.color.g) << 8) | op.color.b;
+        // A colour that changes frame by frame (a fading dim) must not leave a tile per shade.
+        if (fillTiles.size() >= 64 && !fillTiles.count(rgb)) {
+            for (auto& [shade, kept] : fillTiles)
+                SDL_DestroyTexture(kept);
+            fillTiles.clear();
+        }
         SDL_Texture*& tile = fillTiles[rgb];
         if (!tile) {
             tile = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTile,
