@@ -38,9 +38,8 @@ struct HandHooks {
 // the order of the cards by hand.
 class BoxCardsOwner : public BoxCard {
   public:
-    // Small enough that the fan of 20 leaves the centre and the seats around it clear.
-    static constexpr double FAN_WIDTH = 48;
-    static constexpr double FAN_HEIGHT = 170;
+    static constexpr double FAN_WIDTH = 71;
+    static constexpr double FAN_HEIGHT = 260;
 
     BoxCardsOwner(int playerNo, HandHooks hooks, ChanServices* services, int boBaiID);
     ~BoxCardsOwner() override;
