@@ -13,6 +13,8 @@
 
 namespace {
 
+using support::shows;
+
 using namespace chantest;
 
 const std::vector<int> HAND = [] {
@@ -26,9 +28,6 @@ class LayoutTest : public TableFixture {
     explicit LayoutTest(int myPosition = 1) : TableFixture(myPosition) {
         host->gameScreen->updateMatchId("Default_2", 100200001, true);
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
-    }
-    static bool shows(const runtime::DisplayObject* o) {
-        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
     }
     // The action buttons that show and the host's pieces around them, apart; each seat's
     // declaring mark clear of every panel.

@@ -14,6 +14,8 @@
 
 namespace {
 
+using support::shows;
+
 using namespace liengtest;
 
 class LiengPicture : public TableFixture {};
@@ -69,13 +71,6 @@ class LiengLayout : public TableFixture {
     explicit LiengLayout(int myPosition = 1, int seated = 6) : TableFixture(myPosition, seated) {
         // A long star count, which the top seat must leave clear.
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
-    }
-    static bool shows(const runtime::DisplayObject* o) {
-        return o && o->visible() && !support::LayoutCheck::shownBox(*o).isEmpty();
-    }
-    template <class T>
-    static bool shows(const std::shared_ptr<T>& o) {
-        return shows(static_cast<const runtime::DisplayObject*>(o.get()));
     }
     // Each seat's panel with its marks, its cards, its bet box and its result badge as groups
     // of their own, so that none lies over another; its name and coin uncovered; the table's

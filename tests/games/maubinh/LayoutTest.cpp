@@ -14,6 +14,8 @@
 
 namespace {
 
+using support::shows;
+
 using namespace binhtest;
 using R = binh::XapXamRule;
 
@@ -25,13 +27,6 @@ class LayoutTest : public MatchFixture {
         // A long star count, which the header bar and the top seat must leave clear.
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
         host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(true);
-    }
-    static bool shows(const runtime::DisplayObject* o) {
-        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
-    }
-    template <class T>
-    static bool shows(const std::shared_ptr<T>& o) {
-        return shows(static_cast<const runtime::DisplayObject*>(o.get()));
     }
     // Every part of a seat widget that shows, in the seat's group; the own hand's cards in the
     // hand's, the modern board in its own.

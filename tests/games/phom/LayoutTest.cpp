@@ -14,6 +14,8 @@
 
 namespace {
 
+using support::shows;
+
 using namespace phomtest;
 using u::Cards;
 
@@ -22,13 +24,6 @@ class LayoutTest : public TableFixture {
     explicit LayoutTest(int myPosition = 1, int seated = 4) : TableFixture(myPosition, seated) {
         host->gameScreen->updateMatchId("Default_2", 100200001, true);
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
-    }
-    static bool shows(const runtime::DisplayObject* o) {
-        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
-    }
-    template <class T>
-    static bool shows(const std::shared_ptr<T>& o) {
-        return shows(static_cast<const runtime::DisplayObject*>(o.get()));
     }
     u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
 

@@ -19,6 +19,8 @@
 
 namespace {
 
+using support::shows;
+
 using namespace samloctest;
 using samloc::CardList;
 
@@ -30,13 +32,6 @@ class LayoutTest : public TableFixture {
         host->gameScreen->updateMatchId("Default_2", 100200001, true);
         // A long star count, which the header bar and the top seat must leave clear.
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
-    }
-    static bool shows(const runtime::DisplayObject* o) {
-        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
-    }
-    template <class T>
-    static bool shows(const std::shared_ptr<T>& o) {
-        return shows(static_cast<const runtime::DisplayObject*>(o.get()));
     }
     // What the table shows now: each seat with its panel, its row and count, its marks and
     // effects as a group of its own; the hand, the buttons, the played cards and the sâm
