@@ -94,7 +94,8 @@ void DisplayController::showShortBoxResult() {
     auto& popup = *compoMatchResult();
     popup.Show();
     popup.setX(sx(343.1));
-    popup.setY(sy(375));
+    // Low enough to leave the top seat's name and coin in sight.
+    popup.setY(sy(415));
     clearEffectUCuocCoGa();
 }
 
