@@ -99,8 +99,9 @@ namespace {
 // By seat index (1 the own seat, then right, top, left). The rows lie clear of every panel, of
 // the own fan and of the pile: the own eaten row left of the fan and the own lane right of it;
 // the top seat's lane left of its panel and its eaten row right of it; a side seat's lane high
-// above its panel (its declaring mark between them) and its eaten row below it. The declaring mark ("waiting") of another seat lies just
-// above its panel, clear of the panel and of the own fan.
+// above its panel (its declaring mark between them) and its eaten row below it. The declaring
+// mark ("waiting") lies just above the panel, clear of it and of the own fan. A watcher sees
+// the bottom seat's full panel, taller and wider than the own one: its lane and mark clear that.
 struct Placement {
     runtime::Point eaten, lane, baoEffect, baoMessage, effectU, waiting;
     const char* direction;
@@ -108,7 +109,7 @@ struct Placement {
 
 const Placement* placementOf(int index) {
     static const Placement table[4] = {
-        {{-141, -46}, {267, -34}, {430, 15}, {390, -95}, {125, 60}, {0, -25},
+        {{-141, -46}, {280, -34}, {430, 15}, {390, -95}, {125, 60}, {30, -62},
          CompoBaiXoeDC::DIR_TOP},
         {{246, 196}, {276, -203}, {-175.7, 66.4}, {-236.75, -41.6}, {-117, 60}, {30, -62},
          CompoBaiXoeDC::DIR_LEFT},
