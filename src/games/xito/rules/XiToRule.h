@@ -30,7 +30,7 @@ struct XiToRule {
     static constexpr int CU_LU = 7;
     static constexpr int TU_QUY = 8;
     static constexpr int THUNG_PHA_SANH = 9;
-    // One more code of the class, past the hand types: no record carries it.
+    // A record's code past the hand types: its stack is not put on the seat, it has no cards.
     static constexpr int SANH = 11;
 
     // The shared card sprite for 0 to 53; none for any other id (the row placeholders too).
