@@ -35,13 +35,7 @@ class LayoutTest : public TableFixture {
     // left out).
     support::LayoutCheck shown(bool dialogOpen = false, const std::set<std::string>& leftOut = {}) {
         support::LayoutCheck check(*stage);
-        // The host's pieces around the table. Its star (with its coin line over the right
-        // seat's stack) is the host's to place: out of this check and out of the picture.
-        auto& screen = *host->gameScreen;
-        screen.starMC()->setVisible(false);
-        if (shows(screen.backButton())) check.piece("back", screen.backButton());
-        if (shows(screen.compoHeaderBarInGame())) check.piece("header", screen.compoHeaderBarInGame());
-        if (shows(screen.compoBottomBarInGame())) check.piece("bottom bar", screen.compoBottomBarInGame());
+        hosttest::addGameScreen(check, *host);
         for (int p = 1; p <= 4; ++p) {
             auto panel = this->panel(p);
             if (!panel || !shows(panel)) continue;
