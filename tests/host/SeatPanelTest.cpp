@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameScreenLayout.h"
 #include "HostFixture.h"
 #include "host/seat/EmotionMC.h"
 #include "host/seat/CompoClock.h"
@@ -587,15 +588,8 @@ TEST_F(SeatPanel, WhatAPlayerReadsShowsWholeInEveryState) {
         check.piece("seat", panel->main_movie, "panel");
         check.uncovered("seat", body.txtNickName, "nickname");
         check.uncovered("seat", body.txtCoin, "coin");
-        check.uncovered("seat", body.owner_mc, "crown");
-        // A coin effect plays over the avatar's foot and the last stars for its moment.
-        if (c.full)
-            for (int i = 1; i <= 5; ++i) {
-                const auto star = body.starPanel_mc->getChildByName("Star" + std::to_string(i));
-                const std::string name = "star " + std::to_string(i);
-                if (c.effect != 0) check.piece("seat", star, name);
-                else check.uncovered("seat", star, name);
-            }
+        hosttest::addPanelMarks(check, "seat", *panel);
+        EXPECT_EQ(body.starPanel_mc->visible(), c.full);
         check.textsFit(panel.get()).knownButtons().expectSound(std::string("host-seat-panel-") + c.name);
     }
 }

@@ -95,6 +95,7 @@ class LiengLayout : public TableFixture {
                     check.piece(name, text, what);
                 else
                     check.uncovered(name, text, what);
+            if (!over) hosttest::addPanelMarks(check, name, *panel);
             if (shows(panel->tooltipChat_mc)) check.piece(name, panel->tooltipChat_mc, "bubble");
             auto seat = this->seat(p);
             if (!seat) continue;

@@ -40,6 +40,7 @@ class LayoutTest : public TableFixture {
             if (!dialogOpen) {
                 check.uncovered(name, panel->main_movie->txtNickName, "nickname");
                 check.uncovered(name, panel->main_movie->txtCoin, "coin");
+                hosttest::addPanelMarks(check, name, *panel);
             }
             if (shows(panel->tooltipChat_mc)) check.piece("balloon", panel->tooltipChat_mc, name + " balloon");
             auto seat = this->seat(p);
