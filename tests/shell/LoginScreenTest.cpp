@@ -9,7 +9,7 @@
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/login/Register_mc.h"
-#include "shell/accounts/GoogleController.h"
+#include "shell/screens/login/GoogleController.h"
 
 using shell::InfoStoredOnClientManager;
 using shell::Login_mc;

@@ -20,14 +20,14 @@
 #include "runtime/media/Sound.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/accounts/LoginInfo.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/ChannelHelper.h"
+#include "shell/services/ChannelHelper.h"
 #include "support/WebServiceStandin.h"
 
 namespace shelltest {
