@@ -184,8 +184,9 @@ TEST_F(LoginPanel, AProtectedAccountLogsInWithItsCodeAndKeepsTheNewOne) {
     EXPECT_FALSE(preloader->nativeAlert) << "the desktop has no native alert";
     EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "7755");
     EXPECT_EQ(field("secret_txt")->text(), Login_mc::CODE_PLACEHOLDER);
-    // Neither the gift notice 600 ms later nor the notices' own 5 s take the code away.
-    advance(6000);
+    // Neither the gift notice 600 ms later nor the notices' own 5 s take the code away. The menu
+    // fetches the configuration again on the way: a jump past its time-out would fail it.
+    ASSERT_TRUE(advanceServed(6000));
     EXPECT_EQ(screenName(), "menuGame");
     EXPECT_EQ(notice(), told);
     expectReachable(preloader->compoNotify()->mainMovie->getChildByName("btnClose"));
