@@ -5,8 +5,8 @@
 #include "shell/screens/login/InputPassword_Popup.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/accounts/FaceBookController.h"
-#include "shell/accounts/GoogleController.h"
+#include "shell/screens/login/FaceBookController.h"
+#include "shell/screens/login/GoogleController.h"
 
 namespace shell {
 

@@ -14,14 +14,14 @@
 #include "shell/keys/TextContentConstants.h"
 #include "shell/widgets/PopupController.h"
 #include "shell/social/PopupUserInfo.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/screens/topup/InAppPurchaseManager.h"
 #include "shell/screens/topup/NapGoldScreen.h"
 #include "shell/platform/OutsideOpener.h"
 #include "shell/webpages/PageCommand.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

@@ -13,12 +13,12 @@
 #include "shell/widgets/WsList.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/widgets/PopupController.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/screens/topup/NapGoldScreen.h"
 #include "shell/assets/GlobalSounds.h"
-#include "shell/accounts/GoogleController.h"
+#include "shell/screens/login/GoogleController.h"
 
 namespace shell {
 

@@ -8,8 +8,8 @@
 #include "shell/widgets/PopupController.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/accounts/GoogleController.h"
-#include "shell/StringUtils.h"
+#include "shell/screens/login/GoogleController.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

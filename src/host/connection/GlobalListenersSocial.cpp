@@ -29,7 +29,7 @@
 #include "runtime/text/TextFormat.h"
 #include "runtime/text/TextUnits.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/platform/OutsideOpener.h"
 #include "sorv/entities/Room.h"
 #include "sorv/entities/User.h"

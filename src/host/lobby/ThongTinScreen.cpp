@@ -13,16 +13,16 @@
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/webpages/WebViewController.h"
 #include "shell/widgets/CloseButton.h"
 #include "shell/widgets/ShellButton.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/screens/profile/CompoThongTin.h"
 #include "shell/webpages/PageCommand.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace host {
 

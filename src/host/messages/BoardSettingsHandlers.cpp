@@ -16,7 +16,7 @@
 #include "host/lobby/ListBoardNew.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "shell/WebserviceInfo.h"
+#include "shell/services/WebserviceInfo.h"
 
 #include "kit/events/CustomEvent.h"
 #include "runtime/core/Log.h"

@@ -1,4 +1,4 @@
-#include "shell/ChannelHelper.h"
+#include "shell/services/ChannelHelper.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "shell/GetLinkControler.h"
+#include "shell/screens/menu/GetLinkControler.h"
 
 #include <map>
 
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/screens/menu/CompoChangeGift.h"
 #include "shell/screens/menu/MenuGame.h"
 

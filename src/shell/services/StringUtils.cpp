@@ -1,4 +1,4 @@
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,18 +1,18 @@
-#include "shell/accounts/FaceBookController.h"
+#include "shell/screens/login/FaceBookController.h"
 
 #include <exception>
 
 #include "runtime/core/Settings.h"
 #include "runtime/net/WireValue.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/platform/FacebookExtension.h"
 #include "shell/screens/login/AccountReply.h"
 #include "shell/screens/login/InputNickName_Popup.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/accounts/OpenIDDomain.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

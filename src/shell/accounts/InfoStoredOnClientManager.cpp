@@ -1,4 +1,4 @@
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 
 #include <filesystem>
 #include <map>
@@ -14,7 +14,7 @@
 #include "shell/keys/ShareObjectKeys.h"
 #include "shell/ciphers/DecryptConfig.h"
 #include "shell/ciphers/RC4.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

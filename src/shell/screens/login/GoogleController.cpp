@@ -1,4 +1,4 @@
-#include "shell/accounts/GoogleController.h"
+#include "shell/screens/login/GoogleController.h"
 
 #include <random>
 
@@ -10,11 +10,11 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/WebView.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/widgets/CloseButton.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/accounts/OpenIDDomain.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

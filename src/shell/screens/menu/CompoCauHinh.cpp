@@ -1,4 +1,4 @@
-#include "shell/CompoCauHinh.h"
+#include "shell/screens/menu/CompoCauHinh.h"
 
 #include "kit/widgets/OnOffController.h"
 #include "runtime/display/DisplayEvents.h"
@@ -8,9 +8,9 @@
 #include "shell/PreLoader.h"
 #include "shell/widgets/ShellButton.h"
 #include "shell/widgets/ShellForm.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

@@ -30,6 +30,8 @@ class WebserviceInfo : public runtime::EventDispatcher {
 
     // Takes the stored copy, then downloads url (as text).
     void init(const std::string& url);
+    // Some download has not ended yet.
+    bool isLoading() const { return !loaders_.empty(); }
 
     // A text that can stand for the configuration: an object with an API endpoint and a
     // template table.

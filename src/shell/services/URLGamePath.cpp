@@ -1,4 +1,4 @@
-#include "shell/URLGamePath.h"
+#include "shell/services/URLGamePath.h"
 
 #include <map>
 #include <stdexcept>

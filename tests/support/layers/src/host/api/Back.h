@@ -1,0 +1,5 @@
+#pragma once
+
+#include "host/api/Fine.h"
+#include "host/root/GameLoader.h"
+#include "games/tienlen/module/Module.h"
