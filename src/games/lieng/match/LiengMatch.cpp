@@ -10,6 +10,7 @@
 #include "games/lieng/match/BettingHandlers.h"
 #include "games/lieng/match/DealingHandler.h"
 #include "games/lieng/match/OpenCardFakeHandler.h"
+#include "games/lieng/match/ReconnectHandler.h"
 #include "games/lieng/match/StartGameHandler.h"
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/protocol/LiengConstants.h"
@@ -210,7 +211,7 @@ void LiengMatch::applyPlayerList(const std::vector<LiengPlayerEntry>& list) {
     }
 }
 
-void LiengMatch::processViewerSnapshot(const nlohmann::json& content) {
+void LiengMatch::processGameDataForViewer(const nlohmann::json& content) {
     if (!table_.initialised()) initialise();
     const bool s = table_.hasSession();
     if (s) services().match.setIsPlaying(true);
@@ -256,7 +257,7 @@ void LiengMatch::processViewerSnapshot(const nlohmann::json& content) {
     table_.displayController->compoChiaBai()->setVisible(false);
 }
 
-void LiengMatch::showDealerButton(double userId) {
+void LiengMatch::setDisplayDealerButton(double userId) {
     if (!table_.initialised()) return;
     const bool s = table_.hasSession();
     if (!s) return;
@@ -279,7 +280,7 @@ void LiengMatch::showDealerButton(double userId) {
     services().dialogs.enableCompoSettings(true);
 }
 
-void LiengMatch::ownerChanged(double newOwnerId) {
+void LiengMatch::updateBoardOwner(double, double newOwnerId) {
     for (int pn = 1; pn <= LiengBoard::PLAYERS; ++pn) {
         auto panel = table_.getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel) continue;
@@ -299,9 +300,10 @@ void LiengMatch::typeBoard(const nlohmann::json& id) {
         table_.displayController->board_mc()->gotoFrame(static_cast<int>(n - 1));
 }
 
-bool LiengMatch::isPlayingUser(double userId) const {
-    const bool s = table_.hasSession();
-    return s && services().match.isPlaying() && mainBoard.isPlaying(userId);
+void LiengMatch::processGameDataForReconnect(const nlohmann::json& content) {
+    ReconnectHandler handler(*this);
+    handler.parsePackage(content);
+    if (handler.checkValid()) handler.accept();
 }
 
 }  // namespace lieng
