@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/samloc/rules/SamLocCards.h"
+#include "games/shared/table/DebugBuild.h"
 #include "runtime/display/Sprite.h"
 
 namespace runtime {
@@ -16,11 +17,7 @@ namespace samloc {
 // "," or "#". It exists only in debug builds; the host shows it to testers only.
 class ChiaBaiTest : public runtime::Sprite {
   public:
-#ifdef NDEBUG
-    static constexpr bool kDebugBuild = false;
-#else
-    static constexpr bool kDebugBuild = true;
-#endif
+    static constexpr bool kDebugBuild = games::kDebugBuild;
 
     ChiaBaiTest();
 
