@@ -4,7 +4,7 @@
 #include <string>
 
 #include "games/samloc/rules/SamLocCards.h"
-#include "games/shared/table/DebugBuild.h"
+#include "games/shared/rules/DebugBuild.h"
 #include "runtime/display/Sprite.h"
 
 namespace runtime {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/shared/table/SoloOption.h"
+#include "games/shared/table/StoredPreference.h"
 #include "host/api/ICompoLuat.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/RadioButton.h"
@@ -35,7 +36,7 @@ class CompoLuatTienLen : public games::BodyRulesPanel<Luat_mc> {
     static constexpr const char* LUAT_DEM_LA = "2";
     static constexpr const char* LUAT_MIEN_BAC = "3";
     static constexpr const char* LUAT_MAC_DINH = "1";
-    static constexpr const char* STORE = "InterfaceStyle";
+    static constexpr const char* STORE = games::INTERFACE_STYLE;
     static constexpr const char* AUTO_CHOOSE_KEY = "autoChooseCard";
 
     // The screen tells whether the host shows its lobby (where the solo box is offered).
