@@ -449,6 +449,13 @@ void BitmapData::lendPixels(const void* keeper, ReadBack readBack) {
     std::vector<uint32_t>().swap(pixels_);
 }
 
+const uint32_t* BitmapData::readPixels(std::vector<uint32_t>& scratch) const {
+    if (!keeper_) return released_ ? nullptr : pixels_.data();
+    scratch.assign(size_t(width_) * size_t(height_), 0);
+    if (!readBack_(scratch.data())) std::fill(scratch.begin(), scratch.end(), 0);
+    return scratch.data();
+}
+
 void BitmapData::takeBack() const {
     if (!keeper_) return;
     auto readBack = std::move(readBack_);

@@ -70,6 +70,9 @@ class BitmapData {
     using ReadBack = std::function<bool(uint32_t* into)>;
     void lendPixels(const void* keeper, ReadBack readBack);
     bool lentTo(const void* keeper) const { return keeper && keeper_ == keeper; }
+    // The pixels for one reading: its own, or, when they are lent, a copy read back into
+    // scratch while the keeper goes on holding them (nullptr when they are released).
+    const uint32_t* readPixels(std::vector<uint32_t>& scratch) const;
     bool lent() const { return keeper_ != nullptr; }
     void takeBack() const;
 
