@@ -16,6 +16,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
+#include "runtime/core/Memory.h"
 #include "runtime/core/Paths.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -89,6 +90,7 @@ long long steadyMicros() {
 
 int main(int argc, char** argv) {
     const long long entered = steadyMicros();
+    runtime::memory::giveBackLargeBlocks();
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << USAGE;
         return 0;
