@@ -650,6 +650,34 @@ TEST_F(Retained, APictureShownThenTurnedOrScaledStaysHeldByItsTextureAlone) {
     }
 }
 
+// Pixels lent to a keeper that must decode them again to give them back (a resting atlas) are
+// taken back once by the drawing that needs them, not decoded again for each turned picture
+// painted from them.
+TEST_F(Retained, PixelsDearToReadBackAreTakenBackOnceForEveryPaintingOfThem) {
+    auto atlas = std::make_shared<BitmapData>(16, 16, true, 0xFF2080C0);
+    atlas->fillRect({0, 0, 8, 8}, 0xFFFFFF00);
+    const std::vector<uint32_t> pixels(atlas->pixels(), atlas->pixels() + 256);
+    int decodings = 0;
+    const int keeper = 0;
+    atlas->lendPixels(&keeper, [&](uint32_t* into) {
+        ++decodings;
+        std::copy(pixels.begin(), pixels.end(), into);
+        return true;
+    });
+    for (int i = 0; i < 3; ++i) {
+        auto turned = std::make_shared<Bitmap>(atlas);
+        turned->setRotation(20 + 25 * i);
+        turned->setX(30 + 50 * i);
+        turned->setY(30);
+        root->addChild(turned);
+    }
+    for (int drawing = 1; drawing <= 3; ++drawing)
+        frame(true);
+    EXPECT_EQ(decodings, 1);
+    EXPECT_EQ(pixelsOff(2), 0);
+    EXPECT_EQ(decodings, 1);
+}
+
 // A picture the frames show is held by the texture alone until something asks for its pixels:
 // they come back exactly (colour under clear pixels too), what is written then shows in the next
 // frame, a picture that changed keeps its pixels, and a renderer that goes gives them back.
