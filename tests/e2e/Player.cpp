@@ -1392,11 +1392,12 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
                     return false;
                 }
             if (!myTurn(s)) return false;
-            // The panel fades in: its buttons are pressed once they are drawn whole.
-            const bool free = s.count(XITO_LEFT_BUTTON, XITO_CHECK) >= 4000;
-            const bool owing = s.count(XITO_LEFT_BUTTON, XITO_FOLD) >= 4000;
+            // The panel fades in: its buttons are pressed once they are drawn whole (a button
+            // painted from its ready picture comes a unit or two darker).
+            const bool free = s.count(XITO_LEFT_BUTTON, XITO_CHECK, 4) >= 4000;
+            const bool owing = s.count(XITO_LEFT_BUTTON, XITO_FOLD, 4) >= 4000;
             // Owing, the call is green; free, the raise is red and names the chips' amount.
-            if (!(free || (owing && s.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) >= 6000))) {
+            if (!(free || (owing && s.count(XITO_RIGHT_BUTTON, LOGIN_GREEN, 4) >= 6000))) {
                 if (!turnSeen) {
                     still(XITO_PANEL);
                     shot("turn-" + std::to_string(turns.turns() + 1));
@@ -1432,8 +1433,8 @@ bool Player::playXiToMatch(std::chrono::milliseconds limit, XiToTurns& turns,
             // A raise or a check moves the panel out; a call or a fold leaves it, its buttons
             // faded, once the server took it.
             gone([](const Screen& after) {
-                return after.count(XITO_RIGHT_BUTTON, LOGIN_GREEN) >= 6000 ||
-                       after.count(XITO_LEFT_BUTTON, XITO_CHECK) >= 4000;
+                return after.count(XITO_RIGHT_BUTTON, LOGIN_GREEN, 4) >= 6000 ||
+                       after.count(XITO_LEFT_BUTTON, XITO_CHECK, 4) >= 4000;
             });
             return false;
         },
