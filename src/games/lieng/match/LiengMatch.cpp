@@ -47,7 +47,10 @@ LiengMatch::LiengMatch(const host::GameServices& services, LiengTable& table)
     : MatchSkeleton([this](int32_t command) { return makeHandler(command); }),
       requests(services.outbox),
       services_(services),
-      table_(table) {
+      table_(table),
+      seats_(services, table, mainBoard,
+             {[this] { initialise(); }, [this] { MPlayerNo = 0; },
+              [this](double stack) { callOpenDonTayScreen(stack); }}) {
     table_.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
     table_.sendMove = [this](int button, double amount) { return sendMove(button, amount); };
     table_.onActed = [this] { onActed(); };
@@ -169,7 +172,7 @@ void LiengMatch::clearTable() {
     if (s && services().session.Me()) setLockBoard(services().board.isLocked());
     clearUIForNewMatch();
     for (int p = 1; p <= LiengTable::SEATS; ++p)
-        removeSeat(p);
+        seats_.removeSeat(p);
     table_.displayController->dealCards_btn()->setVisible(false);
     startNewMatchFromSetting = true;
     table_.displayController->ketQuanVanTruoc_btn()->setVisible(false);
