@@ -247,7 +247,7 @@ void LiengMatch::processGameDataForViewer(const nlohmann::json& content) {
     }
     if (const auto* gdt = wire::at(content, K::GROUP_COIN_DATA)) {
         const auto list = potListFrom(*gdt);
-        const auto result = mainBoard.pots.applyPotList(list);
+        const auto result = mainBoard.pots().applyPotList(list);
         for (const auto& mark : result.marks)
             if (auto seat = table_.getUserSeatByPlayerNo(mark.playerNo))
                 seat->groupCoinStatus->gotoAndStop(mark.pot + 1);
