@@ -12,27 +12,6 @@ std::vector<GameStandin::SeedBoard> GameStandin::Options::defaultBoards() {
     };
 }
 
-uint32_t GameStandin::Impl::later(double ms, std::function<void()> fn) {
-    auto id = std::make_shared<uint32_t>(0);
-    std::weak_ptr<bool> guard = alive;
-    *id = loop.setTimeout(
-        [this, guard, id, fn = std::move(fn)] {
-            if (guard.expired()) return;
-            timers.erase(*id);
-            fn();
-        },
-        ms);
-    timers.insert(*id);
-    return *id;
-}
-
-std::vector<int> GameStandin::Impl::nextDeck() {
-    if (options.decks.empty()) return {};
-    std::vector<int> deck = std::move(options.decks.front());
-    options.decks.erase(options.decks.begin());
-    return deck;
-}
-
 // --- the public face -----------------------------------------------------------------------
 
 namespace {
@@ -105,7 +84,7 @@ void GameStandin::sendExtension(int64_t userId, const std::string& command,
 }
 
 void GameStandin::winJackpot(int64_t userId, double coin, const std::string& kind) {
-    if (auto* u = impl_->user(userId); u && !u->computer) impl_->jackpotWon(*u, coin, kind);
+    if (auto* u = impl_->user(userId); u && !u->computer) impl_->social.jackpotWon(*u, coin, kind);
 }
 
 std::vector<GameStandin::BoardState> GameStandin::boards() const {

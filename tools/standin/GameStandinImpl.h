@@ -18,6 +18,7 @@
 #include "GameFrame.h"
 #include "GameServerState.h"
 #include "SharedCoins.h"
+#include "Timers.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Settings.h"
 #include "runtime/net/Codec.h"
@@ -110,6 +111,8 @@ struct ServerConn : std::enable_shared_from_this<ServerConn> {
 struct GameStandin::Impl : MatchHost {
     Options options;
     runtime::Loop& loop;
+    // Pending timeouts, cleared when the server goes.
+    Timers timers;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     std::string key;  // the payload key
     tcp::acceptor acceptor;
@@ -120,35 +123,18 @@ struct GameStandin::Impl : MatchHost {
     std::vector<Account> accounts;
     std::vector<RoomGroup> groupList;
     std::map<int64_t, std::unique_ptr<ServerRoom>> rooms;
-    std::set<uint32_t> timers;
     std::mt19937 rng;
     int64_t nextBoardNo = 1;
     int64_t nextComputerId = 900001;
     uint64_t tokenSerial = 0;
     bool refuseResume = false;
-    // Kept by account, so they outlive sessions: friendships (both ways), friend requests
-    // still unanswered (requester, receiver), board invitations still unanswered
-    // ((invited, inviter) -> the seat offered).
-    std::map<int64_t, std::set<int64_t>> friends;
-    std::set<std::pair<int64_t, int64_t>> friendRequests;
-    std::map<std::pair<int64_t, int64_t>, int> invitations;
-    // Past jackpot winners, oldest first, as "jpi" lists them.
-    Json jackpotWinners = Json::array({{{"nn", "Máy Hùng"},
-                                        {"bid", 1001},
-                                        {"MID", 1001001},
-                                        {"c", 2500000},
-                                        {"dt", "28/12/2026 21:15"},
-                                        {"lc", "Tứ quý"},
-                                        {"uid", 900001}}});
 
     Impl(Options o, runtime::Loop& l)
-        : options(std::move(o)), loop(l), acceptor(l.io()), rng(*options.seed) {}
+        : options(std::move(o)), loop(l), timers(l), acceptor(l.io()), rng(*options.seed) {}
 
     ~Impl() override {
         *alive = false;
         rooms.clear();  // the matches cancel their timers on the way
-        for (uint32_t id : timers)
-            loop.clearTimeout(id);
         std::error_code ec;
         acceptor.close(ec);
         for (auto& c : conns) {
@@ -159,15 +145,19 @@ struct GameStandin::Impl : MatchHost {
 
     // --- timers -------------------------------------------------------------------------
 
-    uint32_t later(double ms, std::function<void()> fn) override;
-    void cancel(uint32_t id) override {
-        if (!id) return;
-        loop.clearTimeout(id);
-        timers.erase(id);
+    uint32_t later(double ms, std::function<void()> fn) override {
+        return timers.later(ms, std::move(fn));
     }
+    void cancel(uint32_t id) override { timers.cancel(id); }
     double now() const override { return loop.now(); }
     uint32_t random() override { return rng(); }
-    std::vector<int> nextDeck() override;
+    // The decks the options hold, in turn; afterwards none (the match shuffles from the seed).
+    std::vector<int> nextDeck() override {
+        if (options.decks.empty()) return {};
+        std::vector<int> deck = std::move(options.decks.front());
+        options.decks.erase(options.decks.begin());
+        return deck;
+    }
     double computerDelayMs() const override { return options.computerDelayMs; }
 
     void log(const std::string& line) const {
@@ -424,29 +414,49 @@ struct GameStandin::Impl : MatchHost {
         return v && !v->computer && v->conn ? v : nullptr;
     }
 
-    // --- friends and invitations --------------------------------------------------------
+    // --- friends, invitations, chat, the item shop and the jackpot ------------------------
 
-    void askFriend(ServerUser& u, const Json& p);
+    // The social relays, with what they remember.
+    struct Social {
+        explicit Social(Impl& server) : server(server) {}
 
-    // Only an answer to a request that is still open counts.
-    void answerFriend(ServerUser& u, const Json& p);
+        void askFriend(ServerUser& u, const Json& p);
 
-    // Only the invitation's own fields travel on, with the inviter's as the server knows them.
-    void invite(ServerUser& u, const Json& p);
+        // Only an answer to a request that is still open counts.
+        void answerFriend(ServerUser& u, const Json& p);
 
-    // --- items and the jackpot ----------------------------------------------------------
+        // Only the invitation's own fields travel on, with the inviter's as the server knows them.
+        void invite(ServerUser& u, const Json& p);
 
-    void itemBar(ServerUser& u, const Json& p);
+        void itemBar(ServerUser& u, const Json& p);
 
-    // The shop's price counts, whatever the request says, and only gold no match holds pays it;
-    // the room sees the coin and the item.
-    void buyItem(ServerUser& u, int itemId);
-    void jackpotWon(ServerUser& u, double coin, const std::string& kind);
+        // The shop's price counts, whatever the request says, and only gold no match holds pays it;
+        // the room sees the coin and the item.
+        void buyItem(ServerUser& u, int itemId);
+        void jackpotWon(ServerUser& u, double coin, const std::string& kind);
 
-    // The invited player's answer goes to the inviter; a yes seats it at the inviter's board,
-    // in the seat offered when that is still free.
-    void answerInvitation(ServerUser& u, const Json& p);
-    void chat(ServerUser& u, ServerRoom& board, const Json& p);
+        // The invited player's answer goes to the inviter; a yes seats it at the inviter's board,
+        // in the seat offered when that is still free.
+        void answerInvitation(ServerUser& u, const Json& p);
+        void chat(ServerUser& u, ServerRoom& board, const Json& p);
+
+        Impl& server;
+        // Kept by account, so they outlive sessions: friendships (both ways), friend requests
+        // still unanswered (requester, receiver), board invitations still unanswered
+        // ((invited, inviter) -> the seat offered).
+        std::map<int64_t, std::set<int64_t>> friends;
+        std::set<std::pair<int64_t, int64_t>> friendRequests;
+        std::map<std::pair<int64_t, int64_t>, int> invitations;
+        // Past jackpot winners, oldest first, as "jpi" lists them.
+        Json jackpotWinners = Json::array({{{"nn", "Máy Hùng"},
+                                            {"bid", 1001},
+                                            {"MID", 1001001},
+                                            {"c", 2500000},
+                                            {"dt", "28/12/2026 21:15"},
+                                            {"lc", "Tứ quý"},
+                                            {"uid", 900001}}});
+    };
+    Social social{*this};
 
     // --- the start agreement ------------------------------------------------------------
 

@@ -341,7 +341,7 @@ void GameStandin::Impl::login(const std::shared_ptr<ServerConn>& conn, const Jso
         levels.push_back({level, level * level * 100});
     sendExt(ref.id, "ult", {{"ult", levels}});
     Json friendIds = Json::array();
-    for (int64_t id : friends[ref.id])
+    for (int64_t id : social.friends[ref.id])
         friendIds.push_back(id);
     sendExt(ref.id, "lug", {{"lug", friendIds}});
     sendExt(ref.id, "shlr", {{"sm", 2}, {"ns", 0}});
@@ -434,13 +434,13 @@ void GameStandin::Impl::extension(ServerUser& u, const std::string& command, con
         return;
     }
     if (command == "ping" || command == "utp" || command == "gecr" || command == "176") return;
-    if (command == "iv") return invite(u, p);
-    if (command == "cfi") return answerInvitation(u, p);
-    if (command == "af") return askFriend(u, p);
-    if (command == "caf") return answerFriend(u, p);
-    if (command == "ib") return itemBar(u, p);
+    if (command == "iv") return social.invite(u, p);
+    if (command == "cfi") return social.answerInvitation(u, p);
+    if (command == "af") return social.askFriend(u, p);
+    if (command == "caf") return social.answerFriend(u, p);
+    if (command == "ib") return social.itemBar(u, p);
     if (command == "jpi") {
-        sendExt(u.id, "jpi", {{"nt", 2}, {"arn", jackpotWinners}});
+        sendExt(u.id, "jpi", {{"nt", 2}, {"arn", social.jackpotWinners}});
         return;
     }
     if (command == "jpr") {
@@ -505,7 +505,7 @@ void GameStandin::Impl::extension(ServerUser& u, const std::string& command, con
     } else if (command == "lrbu") {
         standUp(u, *board);
     } else if (command == "ch") {
-        chat(u, *board, p);
+        social.chat(u, *board, p);
     }
 }
 

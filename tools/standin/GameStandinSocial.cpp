@@ -4,24 +4,24 @@
 
 namespace standin {
 
-void GameStandin::Impl::askFriend(ServerUser& u, const Json& p) {
+void GameStandin::Impl::Social::askFriend(ServerUser& u, const Json& p) {
     const int64_t receiver = idFrom(wire::looseNumber(wire::at(p, "rec")));
-    auto* target = receiver == u.id ? nullptr : person(receiver);
+    auto* target = receiver == u.id ? nullptr : server.person(receiver);
     if (!target) {
-        sendExt(u.id, "caf", {{"uid", receiver}, {"ms", 0}});
+        server.sendExt(u.id, "caf", {{"uid", receiver}, {"ms", 0}});
         return;
     }
     if (friends[u.id].count(receiver)) {
-        sendExt(u.id, "caf", {{"uid", receiver}, {"ms", -1}});
+        server.sendExt(u.id, "caf", {{"uid", receiver}, {"ms", -1}});
         return;
     }
     friendRequests.insert({u.id, receiver});
-    sendExt(receiver, "af", {{"uid", u.id}, {"rec", receiver}, {"nn", u.name}});
-    sendExt(u.id, "af", {{"uid", u.id}, {"rec", receiver}});
+    server.sendExt(receiver, "af", {{"uid", u.id}, {"rec", receiver}, {"nn", u.name}});
+    server.sendExt(u.id, "af", {{"uid", u.id}, {"rec", receiver}});
 }
 
 // Only an answer to a request that is still open counts.
-void GameStandin::Impl::answerFriend(ServerUser& u, const Json& p) {
+void GameStandin::Impl::Social::answerFriend(ServerUser& u, const Json& p) {
     const int64_t requester = idFrom(wire::looseNumber(wire::at(p, "rec")));
     if (!friendRequests.erase({requester, u.id})) return;
     const bool agreed = wire::looseInt32(wire::at(p, "agr")) == 1;
@@ -29,18 +29,18 @@ void GameStandin::Impl::answerFriend(ServerUser& u, const Json& p) {
         friends[requester].insert(u.id);
         friends[u.id].insert(requester);
     }
-    sendExt(requester, "caf", {{"uid", u.id}, {"ms", agreed ? 1 : 2}});
+    server.sendExt(requester, "caf", {{"uid", u.id}, {"ms", agreed ? 1 : 2}});
 }
 
 // Only the invitation's own fields travel on, with the inviter's as the server knows them.
-void GameStandin::Impl::invite(ServerUser& u, const Json& p) {
-    auto* target = person(idFrom(wire::looseNumber(wire::at(p, "uid"))));
-    ServerRoom* here = room(u.room);
+void GameStandin::Impl::Social::invite(ServerUser& u, const Json& p) {
+    auto* target = server.person(idFrom(wire::looseNumber(wire::at(p, "uid"))));
+    ServerRoom* here = server.room(u.room);
     if (!target || target == &u || !here) return;
     Json out = Json::object();
     for (const char* key : {"pos", "bc", "to", "rules", "emn", "cmp", "isolo", "isGopGa"})
         if (const Json* v = wire::at(p, key); v && v->is_primitive())
-            out[key] = v->is_string() ? Json(clientText(*v)) : *v;
+            out[key] = v->is_string() ? Json(server.clientText(*v)) : *v;
     out["uid"] = u.id;
     out["nn"] = u.name;
     out["ln"] = u.level;
@@ -48,13 +48,13 @@ void GameStandin::Impl::invite(ServerUser& u, const Json& p) {
     out["ttp"] = here->game ? here->seatedCount() : 0;
     out["rid"] = here->id;
     invitations[{target->id, u.id}] = wire::looseInt32(wire::at(p, "pos"));
-    sendExt(target->id, "iv", out);
+    server.sendExt(target->id, "iv", out);
 }
 
-void GameStandin::Impl::itemBar(ServerUser& u, const Json& p) {
+void GameStandin::Impl::Social::itemBar(ServerUser& u, const Json& p) {
     const std::string kind = wire::textOnly(wire::member(p, "ki"));
     if (kind == "ibc") {
-        sendExt(u.id, "ibc", Json::object());
+        server.sendExt(u.id, "ibc", Json::object());
     } else if (kind == "gtb") {
         const int category = wire::looseInt32(wire::at(p, "ibci"));
         Json list = Json::array();
@@ -69,7 +69,7 @@ void GameStandin::Impl::itemBar(ServerUser& u, const Json& p) {
                                 {"ism", item.subMovie ? 1 : 0},
                                 {"dit", item.direction},
                                 {"rm", item.hours}});
-        sendExt(u.id, "gtb", {{"da", list}});
+        server.sendExt(u.id, "gtb", {{"da", list}});
     } else if (kind == "bi") {
         buyItem(u, wire::looseInt32(wire::at(p, "iid")));
     }
@@ -77,31 +77,31 @@ void GameStandin::Impl::itemBar(ServerUser& u, const Json& p) {
 
 // The shop's price counts, whatever the request says; the room sees the coin and the item. What
 // a running match holds (a stack at stake, a banker's exposure) is not the buyer's to spend.
-void GameStandin::Impl::buyItem(ServerUser& u, int itemId) {
+void GameStandin::Impl::Social::buyItem(ServerUser& u, int itemId) {
     const ShopItem* item = shopItem(itemId);
     if (!item) return;
-    if (spendable(u.id) < item->price) {
-        sendExt(u.id, "err", {{"ec", 0}, {"msg", "Bạn không đủ tiền để mua vật phẩm này."}});
+    if (server.spendable(u.id) < item->price) {
+        server.sendExt(u.id, "err", {{"ec", 0}, {"msg", "Bạn không đủ tiền để mua vật phẩm này."}});
         return;
     }
     u.coin -= item->price;
-    keepCoin(u);
-    ServerRoom* here = room(u.room);
+    server.keepCoin(u);
+    ServerRoom* here = server.room(u.room);
     if (!here) return;
-    coinChanged(*here, u.id);
-    extToRoom(*here, "uua", {{"pn", 1}, {"uid", u.id}, {"imp", item->image}});
+    server.coinChanged(*here, u.id);
+    server.extToRoom(*here, "uua", {{"pn", 1}, {"uid", u.id}, {"imp", item->image}});
 }
 
-void GameStandin::Impl::jackpotWon(ServerUser& u, double coin, const std::string& kind) {
+void GameStandin::Impl::Social::jackpotWon(ServerUser& u, double coin, const std::string& kind) {
     u.coin += coin;
-    keepCoin(u);
-    ServerRoom* here = room(u.room);
+    server.keepCoin(u);
+    ServerRoom* here = server.room(u.room);
     const int64_t matchId = here ? here->matchId : 0;
     jackpotWinners.push_back({{"nn", u.name},
                               {"bid", here ? here->id : 0},
                               {"MID", matchId},
                               {"c", amount(coin)},
-                              {"dt", std::to_string(static_cast<int64_t>(loop.now()))},
+                              {"dt", std::to_string(static_cast<int64_t>(server.loop.now()))},
                               {"lc", kind},
                               {"uid", u.id}});
     const Json notice = {
@@ -109,40 +109,40 @@ void GameStandin::Impl::jackpotWon(ServerUser& u, double coin, const std::string
         {"arn",
          {{"uid", u.id}, {"nn", u.name}, {"MID", matchId}, {"lc", kind}, {"c", amount(coin)}}}};
     if (!here) {
-        sendExt(u.id, "jpi", notice);
+        server.sendExt(u.id, "jpi", notice);
         return;
     }
-    coinChanged(*here, u.id);
-    extToRoom(*here, "jpi", notice);
+    server.coinChanged(*here, u.id);
+    server.extToRoom(*here, "jpi", notice);
 }
 
 // The invited player's answer goes to the inviter; a yes seats it at the inviter's board,
 // in the seat offered when that is still free.
-void GameStandin::Impl::answerInvitation(ServerUser& u, const Json& p) {
+void GameStandin::Impl::Social::answerInvitation(ServerUser& u, const Json& p) {
     const int64_t inviterId = idFrom(wire::looseNumber(wire::at(p, "uid")));
     auto it = invitations.find({u.id, inviterId});
     if (it == invitations.end()) return;
     const int offered = it->second;
     invitations.erase(it);
     const bool accepted = wire::truthy(wire::member(p, "cft"));
-    sendExt(inviterId, "cfi", {{"cft", accepted}, {"nn", u.name}});
-    auto* inviter = user(inviterId);
-    ServerRoom* board = inviter ? room(inviter->room) : nullptr;
+    server.sendExt(inviterId, "cfi", {{"cft", accepted}, {"nn", u.name}});
+    auto* inviter = server.user(inviterId);
+    ServerRoom* board = inviter ? server.room(inviter->room) : nullptr;
     if (!accepted || !board || !board->game) return;
     const bool free = offered > 0 && offered <= board->maxUser && !board->userAt(offered);
-    enterBoard(u, *board, free ? offered : board->freeSeat());
+    server.enterBoard(u, *board, free ? offered : board->freeSeat());
 }
 
-void GameStandin::Impl::chat(ServerUser& u, ServerRoom& board, const Json& p) {
-    const std::string text = clientText(wire::member(p, "cc"));
+void GameStandin::Impl::Social::chat(ServerUser& u, ServerRoom& board, const Json& p) {
+    const std::string text = server.clientText(wire::member(p, "cc"));
     if (text.empty()) return;
-    extToRoom(board, "sc",
-              {{"cc", text},
-               {"suc", 1},
-               {"st", std::to_string(static_cast<int64_t>(loop.now()))},
-               {"ns", u.name},
-               {"uid", -2},
-               {"uisr", u.id}});
+    server.extToRoom(board, "sc",
+                     {{"cc", text},
+                      {"suc", 1},
+                      {"st", std::to_string(static_cast<int64_t>(server.loop.now()))},
+                      {"ns", u.name},
+                      {"uid", -2},
+                      {"uisr", u.id}});
 }
 
 }  // namespace standin

@@ -171,7 +171,7 @@ void UserLeaveHandler::accept() {
 
 void GroupCoinHandler::accept() {
     if (!table->initialised()) return;
-    const auto result = game->mainBoard.pots.applyPotList(groupCoins);
+    const auto result = game->mainBoard.pots().applyPotList(groupCoins);
     for (const auto& mark : result.marks)
         if (table->getCompoUserInfoPlayByPlayerNo(mark.playerNo))
             if (auto seat = table->getUserSeatByPlayerNo(mark.playerNo))

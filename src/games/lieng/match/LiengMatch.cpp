@@ -47,7 +47,10 @@ LiengMatch::LiengMatch(const host::GameServices& services, LiengTable& table)
     : MatchSkeleton([this](int32_t command) { return makeHandler(command); }),
       requests(services.outbox),
       services_(services),
-      table_(table) {
+      table_(table),
+      seats_(services, table, mainBoard,
+             {[this] { initialise(); }, [this] { MPlayerNo = 0; },
+              [this](double stack) { callOpenDonTayScreen(stack); }}) {
     table_.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
     table_.sendMove = [this](int button, double amount) { return sendMove(button, amount); };
     table_.onActed = [this] { onActed(); };
@@ -169,7 +172,7 @@ void LiengMatch::clearTable() {
     if (s && services().session.Me()) setLockBoard(services().board.isLocked());
     clearUIForNewMatch();
     for (int p = 1; p <= LiengTable::SEATS; ++p)
-        removeSeat(p);
+        seats_.removeSeat(p);
     table_.displayController->dealCards_btn()->setVisible(false);
     startNewMatchFromSetting = true;
     table_.displayController->ketQuanVanTruoc_btn()->setVisible(false);
@@ -244,7 +247,7 @@ void LiengMatch::processGameDataForViewer(const nlohmann::json& content) {
     }
     if (const auto* gdt = wire::at(content, K::GROUP_COIN_DATA)) {
         const auto list = potListFrom(*gdt);
-        const auto result = mainBoard.pots.applyPotList(list);
+        const auto result = mainBoard.pots().applyPotList(list);
         for (const auto& mark : result.marks)
             if (auto seat = table_.getUserSeatByPlayerNo(mark.playerNo))
                 seat->groupCoinStatus->gotoAndStop(mark.pot + 1);

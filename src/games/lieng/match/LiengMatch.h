@@ -11,6 +11,7 @@
 #include <random>
 
 #include "games/lieng/match/InterfaceProtocol.h"
+#include "games/lieng/match/LiengSeats.h"
 #include "games/lieng/protocol/LiengEndMatch.h"
 #include "games/lieng/protocol/LiengPlayerEntry.h"
 #include "games/lieng/protocol/LiengRequests.h"
@@ -29,8 +30,8 @@ class LiengTable;
 
 // The Liêng match: the skeleton's board and timers with one handler per message kind, and what
 // the handlers apply to the table it drives: the turn and its clocks and sounds, the bets and
-// pots, the end of the match and its result, the seats (their rotation, panels, empty-seat
-// buttons, lock and solo layouts), the viewer's table and the top-up rules.
+// pots, the end of the match and its result, the viewer's table and the top-up rules. The seats
+// are a part of their own that the match hands the host's seat calls to.
 class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
   public:
     LiengMatch(const host::GameServices& services, LiengTable& table);
@@ -77,12 +78,14 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
     // number and seat; seated users it leaves out play no part.
     void applyPlayerList(const std::vector<LiengPlayerEntry>& list);
 
-    // --- the seats (the match places the players; a re-layout never moves them in steps) ---
-    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
-    void addUserSit(double userId) override;
-    void userLeave(double userId, int position);
-    void setLockBoard(bool locked);
-    void setPositionForSoloBoard(bool locked);
+    // --- the seats ---
+    void updatePosition(const std::vector<sorv::UserPtr>& players, bool) override {
+        seats_.updatePosition(players);
+    }
+    void addUserSit(double userId) override { seats_.addUserSit(userId); }
+    void userLeave(double userId, int position) { seats_.userLeave(userId, position); }
+    void setLockBoard(bool locked) { seats_.setLockBoard(locked); }
+    void setPositionForSoloBoard(bool locked) { seats_.setPositionForSoloBoard(locked); }
 
     // --- turns, bets and pots ---
     void resetForStartMatch();
@@ -153,15 +156,10 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
         double stack = 0;
         double added = 0;
     };
-    int startPosition() const;
-    void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user);
-    void arrangePositionElements(host::SeatPanel& panel, int index);
-    void alignComponentsInCompoUserInfoPlay(host::SeatPanel& panel);
-    void removeSeat(int position);
-    void placeSeat(int position, int index);
 
     host::GameServices services_;
     LiengTable& table_;
+    LiengSeats seats_;
     std::map<double, HeldTopUp> heldTopUps_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

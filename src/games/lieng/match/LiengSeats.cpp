@@ -1,9 +1,10 @@
-// The seats: panels for the seated players, turned so that the local player sits at the
-// bottom, the empty-seat buttons with their states, the lock and the two-player layout.
+#include "games/lieng/match/LiengSeats.h"
+
 #include <algorithm>
 #include <set>
+#include <utility>
 
-#include "games/lieng/match/LiengMatch.h"
+#include "games/lieng/rules/LiengBoard.h"
 #include "games/lieng/view/ActionToolTip.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengTable.h"
@@ -48,20 +49,24 @@ constexpr PanelSides SIDES[7] = {
 
 }  // namespace
 
-int LiengMatch::startPosition() const {
+LiengSeats::LiengSeats(const host::GameServices& services, LiengTable& table, LiengBoard& board,
+                       Links links)
+    : links_(std::move(links)), services_(services), table_(table), board_(board) {}
+
+int LiengSeats::startPosition() const {
     const bool s = table_.hasSession();
-    const int position = s ? services().session.MyInfo().position() : -1;
+    const int position = s ? services_.session.MyInfo().position() : -1;
     return position >= 1 && position <= table_.maxPlayer() ? position : 1;
 }
 
-void LiengMatch::fillPanel(SeatPanel& panel, const sorv::UserPtr& user) {
+void LiengSeats::fillPanel(SeatPanel& panel, const sorv::UserPtr& user) {
     const bool s = table_.hasSession();
     const host::UserInfo info(user);
     panel.setVisible(true);
-    panel.setAvatar((s ? services().session.avatarPath() : std::string()) + info.emotionPath());
-    if (!(s && services().match.isPlaying())) panel.setCoin(0);
+    panel.setAvatar((s ? services_.session.avatarPath() : std::string()) + info.emotionPath());
+    if (!(s && services_.match.isPlaying())) panel.setCoin(0);
     games::showProfile(panel, user);
-    const auto* record = mainBoard.getUserById(user->getId());
+    const auto* record = board_.getUserById(user->getId());
     panel.setNoPlayer(record && record->isAvailable ? record->playerNo : 0);
     const bool me = s && wire::sameId(user->getId(), table_.myId());
     panel.setIsMe(me);
@@ -72,7 +77,7 @@ void LiengMatch::fillPanel(SeatPanel& panel, const sorv::UserPtr& user) {
         panel.Collapse();
 }
 
-void LiengMatch::alignComponentsInCompoUserInfoPlay(SeatPanel& panel) {
+void LiengSeats::alignComponentsInCompoUserInfoPlay(SeatPanel& panel) {
     const int i =
         panel.IndexStartFromMe >= 1 && panel.IndexStartFromMe <= 6 ? panel.IndexStartFromMe : 1;
     const auto& side = SIDES[i];
@@ -84,11 +89,11 @@ void LiengMatch::alignComponentsInCompoUserInfoPlay(SeatPanel& panel) {
     if (side.toggle) panel.IconExpandCollapsePosition = side.toggle;
 }
 
-void LiengMatch::arrangePositionElements(SeatPanel& panel, int index) {
+void LiengSeats::arrangePositionElements(SeatPanel& panel, int index) {
     auto seat = table_.seatAt(panel.PositionSeat);
     if (!seat) return;
     const bool s = table_.hasSession();
-    const std::string friends = s ? services().session.listFriendID() : "";
+    const std::string friends = s ? services_.session.listFriendID() : "";
     const bool isFriend =
         friends.find("," + wire::numberText(panel.UserId) + ",") != std::string::npos;
     if (panel.IsMe()) {
@@ -101,7 +106,7 @@ void LiengMatch::arrangePositionElements(SeatPanel& panel, int index) {
         panel.EnableIconInviteFriend(!isFriend);
         panel.EnableIconCastMoney(false);
         panel.EnableIconBangHoi(panel.BangName.empty() && s &&
-                                services().session.MyInfo().isAssOwner() == 1);
+                                services_.session.MyInfo().isAssOwner() == 1);
     }
     panel.IndexStartFromMe = index;
     seat->alignUI(index, true);
@@ -110,7 +115,7 @@ void LiengMatch::arrangePositionElements(SeatPanel& panel, int index) {
     alignComponentsInCompoUserInfoPlay(panel);
 }
 
-void LiengMatch::placeSeat(int position, int index) {
+void LiengSeats::placeSeat(int position, int index) {
     const auto at = table_.placeOf(index);
     if (auto panel = table_.panelAt(position)) {
         panel->setX(at.x);
@@ -123,7 +128,7 @@ void LiengMatch::placeSeat(int position, int index) {
     }
 }
 
-void LiengMatch::removeSeat(int position) {
+void LiengSeats::removeSeat(int position) {
     if (auto seat = table_.seatAt(position)) {
         seat->release();
         table_.layerUserSeat()->removeChild(seat);
@@ -131,8 +136,8 @@ void LiengMatch::removeSeat(int position) {
     if (auto panel = table_.panelAt(position)) table_.layerCompoUserInfoPlay()->removeChild(panel);
 }
 
-void LiengMatch::updatePosition(const std::vector<sorv::UserPtr>& players, bool) {
-    if (!table_.initialised()) initialise();
+void LiengSeats::updatePosition(const std::vector<sorv::UserPtr>& players) {
+    if (!table_.initialised() && links_.initialise) links_.initialise();
     const bool s = table_.hasSession();
     try {
         std::set<int> handled;
@@ -152,8 +157,8 @@ void LiengMatch::updatePosition(const std::vector<sorv::UserPtr>& players, bool)
             if (!panel) {
                 panel = table_.makePanel(seat);
                 if (!panel) continue;
-                panel->addItemBar(s ? services().session.itemBarPath() : "",
-                                  s ? services().session.serverTime() : "");
+                panel->addItemBar(s ? services_.session.itemBarPath() : "",
+                                  s ? services_.session.serverTime() : "");
                 panel->StopClock();
                 if (s && wire::sameId(user->getId(), table_.myId())) ownCreated = true;
             }
@@ -163,11 +168,11 @@ void LiengMatch::updatePosition(const std::vector<sorv::UserPtr>& players, bool)
             ActionToolTip::attachTo(*panel);
             if (ownCreated && panel->IsMe()) {
                 ownCreated = false;
-                callOpenDonTayScreen(panel->Coin());
+                if (links_.ownPanelMade) links_.ownPanelMade(panel->Coin());
             }
             handled.insert(seat);
         }
-        if (!table_.localIsPlayer()) MPlayerNo = 0;
+        if (!table_.localIsPlayer() && links_.localViewer) links_.localViewer();
         int seat = startPosition();
         const int n = table_.maxPlayer();
         for (int k = 1; k <= n; ++k) {
@@ -187,8 +192,8 @@ void LiengMatch::updatePosition(const std::vector<sorv::UserPtr>& players, bool)
             }
             seat = seat % n + 1;
         }
-        setLockBoard(s && services().board.isLocked());
-        if (s) services().dialogs.enableCompoSettings(true);
+        setLockBoard(s && services_.board.isLocked());
+        if (s) services_.dialogs.enableCompoSettings(true);
         table_.huPhinh->release();
         table_.displayController->updateCustomMaxPlayer(0);
         table_.displayController->chuyenTienBtn()->setVisible(table_.localIsPlayer());
@@ -197,10 +202,10 @@ void LiengMatch::updatePosition(const std::vector<sorv::UserPtr>& players, bool)
     }
 }
 
-void LiengMatch::addUserSit(double userId) {
-    if (!table_.initialised()) initialise();
+void LiengSeats::addUserSit(double userId) {
+    if (!table_.initialised() && links_.initialise) links_.initialise();
     const bool s = table_.hasSession();
-    const auto user = s ? services().session.getUser(userId) : nullptr;
+    const auto user = s ? services_.session.getUser(userId) : nullptr;
     if (!user) return;
     const host::UserInfo info(user);
     const int seat = info.position();
@@ -211,13 +216,13 @@ void LiengMatch::addUserSit(double userId) {
             panel->setVisible(false);
             fillPanel(*panel, user);
             panel->Sex = info.gender() == 1 ? "Nam" : "Nữ";
-            if (const auto* record = mainBoard.getUserById(userId); record && record->isAvailable) {
+            if (const auto* record = board_.getUserById(userId); record && record->isAvailable) {
                 panel->setNoPlayer(record->playerNo);
                 panel->setCoin(record->coin);
             }
             panel->UserId = user->getId();
             panel->StopClock();
-            const std::string friends = services().session.listFriendID();
+            const std::string friends = services_.session.listFriendID();
             panel->EnableIconInviteFriend(friends.find("," + wire::numberText(userId) + ",") ==
                                           std::string::npos);
             const bool owner = table_.localIsOwner();
@@ -235,10 +240,10 @@ void LiengMatch::addUserSit(double userId) {
             }
         }
     }
-    setLockBoard(services().board.isLocked());
+    setLockBoard(services_.board.isLocked());
 }
 
-void LiengMatch::userLeave(double userId, int position) {
+void LiengSeats::userLeave(double userId, int position) {
     if (!table_.initialised()) return;
     const bool s = table_.hasSession();
     auto panel = table_.getCompoUserInfoPlayByUserId(userId);
@@ -257,15 +262,15 @@ void LiengMatch::userLeave(double userId, int position) {
         const int named = std::atoi(name.c_str() + std::string(LiengTable::PANEL).size());
         removeSeat(named >= 1 ? named : seat);
     }
-    setLockBoard(s && services().board.isLocked());
-    mainBoard.userExit(userId);
+    setLockBoard(s && services_.board.isLocked());
+    board_.userExit(userId);
     table_.displayController->updateCustomMaxPlayer(0);
 }
 
-void LiengMatch::setLockBoard(bool locked) {
+void LiengSeats::setLockBoard(bool locked) {
     if (!table_.initialised()) return;
     const bool s = table_.hasSession();
-    if (!s || !services().board.joinedRoom()) return;
+    if (!s || !services_.board.joinedRoom()) return;
     for (int p = 1; p <= table_.maxPlayer(); ++p) {
         auto button = table_.positionButton(p);
         if (!button) continue;
@@ -276,10 +281,10 @@ void LiengMatch::setLockBoard(bool locked) {
     table_.displayController->updateCustomMaxPlayer(0);
 }
 
-void LiengMatch::setPositionForSoloBoard(bool locked) {
+void LiengSeats::setPositionForSoloBoard(bool locked) {
     if (!table_.initialised()) return;
     const bool s = table_.hasSession();
-    const auto room = s ? services().board.joinedRoom() : nullptr;
+    const auto room = s ? services_.board.joinedRoom() : nullptr;
     const auto* soloVar = room ? room->getVariable("isolo") : nullptr;
     const bool solo = soloVar && wire::truthy(*soloVar);
     const int n = table_.maxPlayer();
@@ -299,7 +304,7 @@ void LiengMatch::setPositionForSoloBoard(bool locked) {
             ++panels;
             const bool bottom =
                 seated ? panel->IsMe()
-                       : host::UserInfo(services().session.getUser(panel->UserId)).isRoomOwner();
+                       : host::UserInfo(services_.session.getUser(panel->UserId)).isRoomOwner();
             const int index = bottom ? 1 : 4;
             arrangePositionElements(*panel, index);
             placeSeat(p, index);
@@ -319,7 +324,7 @@ void LiengMatch::setPositionForSoloBoard(bool locked) {
                 }
         }
     }
-    if (room) services().seats.updateSoloBoard(wire::numberText(room->getId()), solo);
+    if (room) services_.seats.updateSoloBoard(wire::numberText(room->getId()), solo);
 }
 
 }  // namespace lieng

@@ -143,7 +143,7 @@ void ReconnectHandler::rebuildPlayer() {
     }
     // The pots as the server has them; a snapshot without "gdt" has none.
     if (const auto* gdt = wire::at(mt, K::GROUP_COIN_DATA)) {
-        const auto result = game->mainBoard.pots.applyPotList(potListFrom(*gdt));
+        const auto result = game->mainBoard.pots().applyPotList(potListFrom(*gdt));
         for (const auto& mark : result.marks)
             if (auto seat = table->getUserSeatByPlayerNo(mark.playerNo))
                 seat->groupCoinStatus->gotoAndStop(mark.pot + 1);

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "games/lieng/rules/LiengUser.h"
-#include "games/shared/betting/PotLedger.h"
+#include "games/shared/betting/BettingBoard.h"
 
 namespace lieng {
 
 // The client's state of a running Liêng match: the players by player number 1 to 6, whose turn
 // it is, the match's start time, the five pots and whether a raise came since the deal. The
 // server decides every turn and amount; the board keeps what it was told.
-class LiengBoard {
+class LiengBoard : public betting::BettingBoard<LiengUser, 6, 5> {
   public:
-    static constexpr int PLAYERS = 6;
-    static constexpr int POTS = 5;
-
     // One entry of a player list ("upi"), as the board takes it.
     struct Entry {
         double uid = 0;
@@ -27,15 +23,6 @@ class LiengBoard {
         bool left = false;    // "plv" 1
     };
 
-    LiengBoard();
-
-    LiengUser* getUserByPlayerNo(int playerNo);
-    const LiengUser* getUserByPlayerNo(int playerNo) const;
-    // The first of player numbers 1 to maxPlayerNo whose record has that user id.
-    LiengUser* getUserById(double userId, int maxPlayerNo = 9);
-    const LiengUser* getUserById(double userId, int maxPlayerNo = 9) const;
-    bool isPlaying(double userId) const;
-    void userExit(double userId);
     int getTotalPlayer() const { return totalPlayer_; }
     int getPlayerNoByID(double userId) const;
 
@@ -46,21 +33,13 @@ class LiengBoard {
     void clearAllUserInBoard();
 
     // Current pot 1, every pot 0.
-    void resetBoard() { pots.reset(); }
-    void plusCoinForCurrentGroupCoin(double coin) { pots.plusCoinForCurrentGroupCoin(coin); }
-    void setCoinForCurrentGroupCoin(double coin) { pots.setCoinForCurrentGroupCoin(coin); }
-    double getCoinOfCurrentGroupCoin() const { return pots.getCoinOfCurrentGroupCoin(); }
-    double getCoinOfGroupCoin(int pot) const { return pots.getCoinOfGroupCoin(pot); }
-    int currentCoinGroup() const { return pots.currentCoinGroup(); }
+    void resetBoard() { pots().reset(); }
 
     int currentPlayer = 0;
     std::string startMatchTime;
     bool haveUserTo = false;
-    betting::PotLedger pots{POTS};
 
   private:
-    std::array<LiengUser, PLAYERS> users_;
-    std::array<bool, PLAYERS> set_{};  // none before the first list or clear
     int totalPlayer_ = 2;
 };
 

@@ -1,7 +1,7 @@
 #include "games/lieng/view/SoundController.h"
 
+#include "games/shared/bettingview/ChipArt.h"
 #include "host/api/IScreen.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/media/Sound.h"
 
@@ -18,10 +18,8 @@ SoundController::Channels SoundController::soundLayer() {
 
 SoundController::SoundController(const host::IScreen& screen, Channels channels)
     : channels(std::move(channels)), screen_(screen) {
-    clip = runtime::ClipLibrary::has(CLIP) ? runtime::ClipLibrary::create(CLIP)
-                                           : std::make_shared<runtime::MovieClip>();
+    clip = bettingview::packagedClip(CLIP);
     clip->setName("soundMC");
-    clip->gotoAndStop(1);
 }
 
 SoundController::~SoundController() {

@@ -4,37 +4,13 @@
 
 namespace xito {
 
-XiToUser* XiToBoard::getUserByPlayerNo(int pn) {
-    return const_cast<XiToUser*>(static_cast<const XiToBoard*>(this)->getUserByPlayerNo(pn));
-}
-
-const XiToUser* XiToBoard::getUserByPlayerNo(int pn) const {
-    if (pn < 1 || pn > MAX_PLAYERS || !users_[pn - 1]) return nullptr;
-    return &*users_[pn - 1];
-}
-
 int XiToBoard::getPositionByPlayerNo(int pn) const {
     const XiToUser* u = getUserByPlayerNo(pn);
     return u ? u->position : -1;
 }
 
-XiToUser* XiToBoard::getUserById(double userId) {
-    for (auto& u : users_)
-        if (u && u->userId == userId) return &*u;
-    return nullptr;
-}
-
-bool XiToBoard::isPlaying(double userId) const {
-    for (const auto& u : users_)
-        if (u && u->userId == userId) return u->isAvailable;
-    return false;
-}
-
 void XiToBoard::userExit(double userId) {
-    if (XiToUser* u = getUserById(userId)) {
-        u->isAvailable = false;
-        u->isExit = true;
-    }
+    if (XiToUser* u = BettingBoard::userExit(userId)) u->isExit = true;
 }
 
 void XiToBoard::updatePlayerInfo(const std::optional<std::vector<Entry>>& list,
@@ -79,7 +55,7 @@ void XiToBoard::resetBoard() {
     currentPlayer = 0;
     currentRound = 0;
     totalPlayer = 0;
-    pots_.reset();
+    pots().reset();
     for (auto& u : users_)
         u.reset();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "games/shared/betting/PotLedger.h"
+#include "games/shared/betting/BettingBoard.h"
 #include "games/xito/rules/XiToSeatPanels.h"
 #include "games/xito/rules/XiToUser.h"
 
@@ -13,10 +12,9 @@ namespace xito {
 
 // The match state: the players by player number (1 to 5), the turn, the betting round, the
 // first raiser and the four pots.
-class XiToBoard {
+class XiToBoard : public betting::BettingBoard<XiToUser, 5, 4> {
   public:
-    static constexpr int MAX_PLAYERS = 5;
-    static constexpr int POTS = 4;
+    static constexpr int MAX_PLAYERS = PLAYERS;
 
     // One entry of a player list ("upi", "mt").
     struct Entry {
@@ -38,12 +36,9 @@ class XiToBoard {
     int sttMatch = 0;
     bool justHaveOneUserHaveCoin = false;
 
-    XiToUser* getUserByPlayerNo(int pn);
-    const XiToUser* getUserByPlayerNo(int pn) const;
     // The record's seat, -1 without one.
     int getPositionByPlayerNo(int pn) const;
-    XiToUser* getUserById(double userId);
-    bool isPlaying(double userId) const;
+    // Out of play and gone from the table.
     void userExit(double userId);
     // Each entry fills the slot of its own player number (1 to 5); totalPlayer is the highest
     // number listed and a slot no entry names holds no record. The panel at an entry's seat
@@ -57,15 +52,7 @@ class XiToBoard {
     void resetBoard();
 
     // Pots 1 to 4.
-    void plusCoinForCurrentGroupCoin(double amount) { pots_.plusCoinForCurrentGroupCoin(amount); }
-    void setCoinForCurrentGroupCoin(double amount) { pots_.setCoinForCurrentGroupCoin(amount); }
-    double GroupCoin(int pot) const { return pots_.getCoinOfGroupCoin(pot); }
-    int currentCoinGroup() const { return pots_.currentCoinGroup(); }
-    betting::PotLedger& pots() { return pots_; }
-
-  private:
-    std::array<std::optional<XiToUser>, MAX_PLAYERS> users_;
-    betting::PotLedger pots_{POTS};
+    double GroupCoin(int pot) const { return getCoinOfGroupCoin(pot); }
 };
 
 }  // namespace xito

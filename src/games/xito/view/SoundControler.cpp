@@ -3,28 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/display/ClipLibrary.h"
+#include "games/shared/bettingview/ChipArt.h"
 #include "runtime/display/MovieClip.h"
 
 namespace xito {
-
-namespace {
-std::shared_ptr<runtime::MovieClip> voiceClip(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
-    clip->gotoAndStop(1);
-    return clip;
-}
-}  // namespace
 
 SoundControler::SoundControler(bool male, std::function<double()> random,
                                std::function<void()> clickSound)
     : male_(male),
       random_(std::move(random)),
       click_(std::move(clickSound)),
-      ctt_(voiceClip(CTT)),
-      nam_(voiceClip(LOAI_BAI_NAM)),
-      nu_(voiceClip(LOAI_BAI_NU)) {}
+      ctt_(bettingview::packagedClip(CTT)),
+      nam_(bettingview::packagedClip(LOAI_BAI_NAM)),
+      nu_(bettingview::packagedClip(LOAI_BAI_NU)) {}
 
 SoundControler::~SoundControler() = default;
 

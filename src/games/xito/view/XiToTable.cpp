@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/shared/bettingview/BoxTo.h"
+#include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
@@ -24,7 +25,6 @@
 #include "kit/widgets/SSButton.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Timer.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -215,11 +215,7 @@ const std::shared_ptr<kit::VTSpriteSheetMovie>& XiToTable::Board_mc() {
 }
 
 const std::shared_ptr<runtime::MovieClip>& XiToTable::Sound_mc() {
-    if (!sound_) {
-        sound_ = runtime::ClipLibrary::has("Sounds_mc") ? runtime::ClipLibrary::create("Sounds_mc")
-                                                        : std::make_shared<runtime::MovieClip>();
-        sound_->gotoAndStop(1);
-    }
+    if (!sound_) sound_ = bettingview::packagedClip("Sounds_mc");
     return sound_;
 }
 
