@@ -18,6 +18,7 @@
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/TableLayout.h"
 #include "games/maubinh/view/UserSeat_mc.h"
+#include "games/shared/table/DealOrder.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/Stage.h"
@@ -430,7 +431,7 @@ std::string GUIProcess::dealLayout() const {
     struct Entry {
         int x, y, rotation, sx, sy;
     };
-    std::string slotText[5];
+    games::SeatRecords slotText;
     const int total = std::min(mainBoard.totalPlayer, Board::MAX_RECORDS);
     for (int pn = 1; pn <= total; ++pn) {
         if (!mainBoard.getUserByPlayerNo(pn)) continue;
@@ -453,13 +454,7 @@ std::string GUIProcess::dealLayout() const {
                          std::to_string(e.rotation) + "," + std::to_string(pn - 1) + ",1,1," +
                          std::to_string(e.sx) + "," + std::to_string(e.sy);
     }
-    std::string out;
-    for (int slot : {1, 4, 3, 2}) {
-        if (slotText[slot].empty()) continue;
-        if (!out.empty()) out += "|";
-        out += slotText[slot];
-    }
-    return out;
+    return games::inDealOrder(slotText);
 }
 
 void GUIProcess::newMatchOnHost() {
