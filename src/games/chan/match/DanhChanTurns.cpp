@@ -1,13 +1,14 @@
-// The turn flow of the Chắn table: a turn applied from the server's next action, the local
-// player's selection through the rule gates, the action buttons and their requests, and the
-// deal with the dealer's choice of the pile.
+// A turn at the Chắn table, and the moves it carries: cards into the discard lanes and out of
+// them into the eaten rows.
+#include "games/chan/match/DanhChanPlay.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "games/chan/match/DanhChanPlay.h"
 #include "games/chan/protocol/DanhChanRequests.h"
 #include "games/chan/protocol/JoinedRoom.h"
 #include "games/chan/rules/ActionKeys.h"
+#include "games/chan/rules/BlackLists.h"
 #include "games/chan/rules/DanhChanConstants.h"
 #include "games/chan/rules/DanhChanRule.h"
 #include "games/chan/rules/RuleChecks.h"
@@ -29,6 +30,9 @@
 
 namespace danhchan {
 
+// The turn flow of the Chắn table: a turn applied from the server's next action, the local
+// player's selection through the rule gates, the action buttons and their requests, and the
+// deal with the dealer's choice of the pile.
 using Bar = ActionButtonsController;
 
 namespace {
@@ -136,7 +140,8 @@ void DanhChanPlay::processSelectedCard(CardHaveTimer& card) {
 
 void DanhChanPlay::processUnSelectedCard() {
     auto& bar = *table_.actionButtonsBaiXoe();
-    for (int i : {Bar::AN, Bar::DANH, Bar::TRA_CUA}) bar.enableButton(i, false);
+    for (int i : {Bar::AN, Bar::DANH, Bar::TRA_CUA})
+        bar.enableButton(i, false);
 }
 
 void DanhChanPlay::showTextToiLuot() {
@@ -168,7 +173,8 @@ void DanhChanPlay::HideAllButton() {
 void DanhChanPlay::ResetCardHightLight() {
     for (int p = 1; p <= DisplayController::SEATS; ++p) {
         if (auto panel = table_.panelAt(p))
-            if (auto seat = DisplayController::getUserSeatFromCompoUserInfoPlay(*panel); seat && seat->boxCuaChi)
+            if (auto seat = DisplayController::getUserSeatFromCompoUserInfoPlay(*panel);
+                seat && seat->boxCuaChi)
                 seat->boxCuaChi->ResetCardHiLi();
         if (auto rows = table_.getUserseatByPosition(p); rows && rows->boxCuaChi)
             rows->boxCuaChi->ResetCardHiLi();
@@ -253,8 +259,8 @@ void DanhChanPlay::onActionButton(const std::string& name) {
         if (!selected) return;
         enableButtonU(false);
         bar.enableButton(Bar::AN, false);
-        sent(requests_.sendAnBai(MPlayerNo, mainBoard.previousPlayer,
-                                         CardOwner->selectedCardId, mainBoard.previousCard));
+        sent(requests_.sendAnBai(MPlayerNo, mainBoard.previousPlayer, CardOwner->selectedCardId,
+                                 mainBoard.previousCard));
     } else if (name == "btnDanh") {
         if (!selected) return;
         bar.enableButton(Bar::DANH, false);
@@ -304,7 +310,8 @@ void DanhChanPlay::accept(const RandCardMessage& m) {
     dealDealer_ = m.dpn;
     table_.playDeal([this] { onDealComplete(dealDealer_); });
     totalCoinGa = m.gc;
-    table_.showThongTinBanNuoiGa(runtime::wire::textFromAny(nlohmann::json(m.gc)), chickenGrownFrom());
+    table_.showThongTinBanNuoiGa(runtime::wire::textFromAny(nlohmann::json(m.gc)),
+                                 chickenGrownFrom());
 }
 
 void DanhChanPlay::onDealComplete(int dealer) {
@@ -380,7 +387,8 @@ void DanhChanPlay::onFinishDealCard(const ChonNocMessage& m) {
     for (int n = 1; n <= DisplayController::SEATS; ++n) {
         if (n == MPlayerNo) continue;
         if (auto panel = getCompoUserInfoPlayByPlayerNo(n))
-            if (auto seat = DisplayController::getUserSeatFromCompoUserInfoPlay(*panel); seat && seat->boxCardXoe) {
+            if (auto seat = DisplayController::getUserSeatFromCompoUserInfoPlay(*panel);
+                seat && seat->boxCardXoe) {
                 seat->boxCardXoe->nCard = 20;
                 seat->boxCardXoe->startCard();
             }
@@ -438,15 +446,18 @@ void DanhChanPlay::accept(const GaNhaiMessage& m) {
     if (m.tvg == 4) table_.soundController().PlayArrActionSound(ActionKeys::AN_GA_NUOI);
     table_.showThongBaoKhiVaoGa().showThongBao(m.msgg);
     totalCoinGa = m.c;
-    table_.showThongTinBanNuoiGa(runtime::wire::textFromAny(nlohmann::json(m.c)), chickenGrownFrom());
+    table_.showThongTinBanNuoiGa(runtime::wire::textFromAny(nlohmann::json(m.c)),
+                                 chickenGrownFrom());
     for (const auto& row : m.luvg)
-        if (auto panel = table_.getCompoUserInfoPlayByUserId(row.uid)) panel->showEffectCoin(row.gc);
+        if (auto panel = table_.getCompoUserInfoPlayByUserId(row.uid))
+            panel->showEffectCoin(row.gc);
 }
 
 void DanhChanPlay::accept(const TotalCoinChickenMessage& m) {
     if (m.gc == 0) return;
     totalCoinGa = m.gc;
-    table_.showThongTinBanNuoiGa(runtime::wire::textFromAny(nlohmann::json(m.gc)), chickenGrownFrom());
+    table_.showThongTinBanNuoiGa(runtime::wire::textFromAny(nlohmann::json(m.gc)),
+                                 chickenGrownFrom());
 }
 
 // --- the voice ---
@@ -457,6 +468,312 @@ void DanhChanPlay::PlayCardIDSound(int cardId) {
 
 void DanhChanPlay::PlayCardIDSoundTimeOut(int cardId) {
     if (auto id = ActionKeys::cardLine(cardId)) table_.soundController().PlayArrActionSound(*id);
+}
+
+// The moves that put a card into a discard lane, on every client: a discard, a draw from the
+// pile, a pass and a give-back; the table flies the cards.
+namespace {
+
+// The discard's jokes and names by the card and the last card the local player ate with.
+std::vector<int> discardLines(int c, int lastWinCard) {
+    std::vector<int> out;
+    const int number = DanhChanRule::getSoCard(c), kind = DanhChanRule::getLoaiCard(c);
+    using K = ActionKeys;
+    if (lastWinCard != -1 && DanhChanRule::getSoCard(lastWinCard) == number &&
+        DanhChanRule::getLoaiCard(lastWinCard) != kind) {
+        static constexpr int KHAC[10] = {-1,
+                                         -1,
+                                         K::DANH_NHI_KHAC,
+                                         K::DANH_TAM_KHAC,
+                                         K::DANH_TU_KHAC,
+                                         K::DANH_NGU_KHAC,
+                                         K::DANH_LUC_KHAC,
+                                         K::DANH_THAT_KHAC,
+                                         K::DANH_BAT_KHAC,
+                                         K::DANH_CUU_KHAC};
+        if (number >= 2 && number <= 9) out.push_back(KHAC[number]);
+        out.push_back(K::NOI_VUI_AN_GI_DI_NAY);
+    }
+    constexpr int VAN = 1, VAN2 = 2, SACH = 3;
+    auto is = [&](int k, int n) { return kind == k && number == n; };
+    if (is(VAN, 5)) out.push_back(K::DANH_NGU_VAN);
+    if (is(VAN2, 3)) out.push_back(K::NOI_VUI_TAM_VAN_GOI_THAT_SACH);
+    if (is(VAN2, 5)) out.push_back(K::NOI_VUI_DANH_CHI_NGOI_MOI_CHI_DUNG);
+    if (is(VAN2, 7) || is(SACH, 3) || is(VAN, 3)) out.push_back(K::NOI_VUI_BO_TOM_OM_LEO);
+    if (is(VAN, 9) || is(SACH, 8) || number == 0) out.push_back(K::NOI_VUI_BO_LEO_OM_TOM);
+    if (is(VAN2, 8) || is(VAN2, 9)) out.push_back(K::DANH_8_9_VAN);
+    return out;
+}
+
+}  // namespace
+
+runtime::Point DanhChanPlay::seatOrigin(int playerNo, const UserSeat_mc& seat) {
+    if (auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
+        panel && seat.parent() == panel.get())
+        return {panel->x(), panel->y()};
+    return {seat.x(), seat.y()};
+}
+
+std::shared_ptr<CardHaveTimer> DanhChanPlay::flightFromHand(int card, runtime::Point origin,
+                                                            runtime::Point& from) {
+    if (!CardOwner) return nullptr;
+    const auto box = CardOwner->Box;
+    auto sprite = CardOwner->RemoveCardLose(card);
+    if (sprite) from = {origin.x + box->x() + sprite->x(), origin.y + box->y() + sprite->y()};
+    return sprite;
+}
+
+void DanhChanPlay::baoOf(int playerNo, int bao, UserSeat_mc* seat) {
+    if (bao <= 0) return;
+    if (seat) seat->showEffectBao(bao);
+    if (bao > 1 && playerNo == MPlayerNo && MPlayerNo > 0) {
+        enableAllButton(false);
+        isBao = true;
+    }
+}
+
+void DanhChanPlay::accept(const DanhBaiMessage& m) {
+    std::vector<int> lines;
+    mainBoard.previousCard = m.c;
+    std::shared_ptr<CardHaveTimer> ownCard;
+    const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
+    auto seat = getUserSeatByNoPlayer(m.pn);
+    const runtime::Point origin = seat ? seatOrigin(m.pn, *seat) : runtime::Point{0, 0};
+    runtime::Point from{0, 0};
+    if (mine) {
+        if (DanhChanRule::checkCardDo(m.c) && !isFirstTimeTayDo) {
+            isFirstTimeTayDo = true;
+            lines.push_back(ActionKeys::TAY_DO);
+        }
+        if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
+            BlackLists::AddCardToListRule(m.c, CardOwner->Cards, *me);
+        ownCard = flightFromHand(m.c, origin, from);
+        enableButtonU(false);
+    } else if (MPlayerNo > 0) {
+        enableButtonU(false);
+    }
+    if (!seat || !seat->boxCuaChi) {
+        showLog("Receive Down Card Error, can't find UserSeat of noPlayer = " +
+                std::to_string(m.pn));
+    } else {
+        ResetCardHightLight();
+        seat->boxCuaChi->AddCardCuaChi(m.c, 500, false, seat->indexStartFromMe, boU());
+        mainBoard.previousCard = m.c;
+        auto flight = ownCard;
+        if (!flight) {
+            flight = table_.flightCard(m.c);
+            from = {origin.x + seat->boxCardXoe->x(), origin.y + seat->boxCardXoe->y()};
+        }
+        table_.flyToLane(flight, from, seat, origin);
+        baoOf(m.pn, m.b, seat.get());
+    }
+    for (int id : discardLines(m.c, lastWinCardId))
+        lines.push_back(id);
+    if (!lines.empty()) {
+        auto& voice = table_.soundController();
+        voice.playActionSound(lines[static_cast<size_t>(
+            voice.randomNumberRange(0, static_cast<double>(lines.size()) - 1))]);
+    }
+    processNextAction(m.np, m.na, m.to);
+    if (mine && CardOwner) CardOwner->SortAfter();
+}
+
+void DanhChanPlay::letGo(int card) {
+    auto* me = mainBoard.getUserByPlayerNo(MPlayerNo);
+    if (!me || !CardOwner) return;
+    BlackLists::recordPassOver(card, CardOwner->Cards, *me, mainBoard.isApplyBatBao);
+}
+
+void DanhChanPlay::accept(const BocNocMessage& m) {
+    showHetLuotXepBai(false);
+    const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
+    if (mine && CardOwner) CardOwner->SortAfter();
+    PlayCardIDSound(m.c);
+    if (mine) {
+        letGo(mainBoard.previousCard);
+        mainBoard.previousCard = m.c;
+        ShowPlayingNotice("");
+    } else if (MPlayerNo > 0) {
+        enableButtonU(true);
+    }
+    if (auto seat = getUserSeatByNoPlayer(m.pn); seat && seat->boxCuaChi) {
+        const runtime::Point origin = seatOrigin(m.pn, *seat);
+        ResetCardHightLight();
+        auto& lane = *seat->boxCuaChi;
+        auto entry = lane.AddCardCuaChi(m.c, 500, true, seat->indexStartFromMe, boU());
+        mainBoard.previousCard = m.c;
+        table_.flyFromPile(m.c, seat, origin, entry);
+        auto& pile = *table_.BocNoc_mc();
+        pile.setNumRemainCard(m.rct);
+        if (m.rct == 1 && hasRuleBoU()) {
+            table_.showThongBaoKhiVaoGa().showThongBao("Hết nọc. Chờ vài giây xem có ai ù không.",
+                                                       true);
+            pile.setVisible(false);
+        }
+    }
+    processNextAction(m.np, m.na, m.to);
+    if (m.end) closeMoves();
+}
+
+void DanhChanPlay::closeMoves() {
+    HideAllButton();
+    hideAllClock();
+    if (hasRuleBoU()) enableButtonU(true);
+}
+
+void DanhChanPlay::accept(const DuoiMessage& m) {
+    table_.soundController().playActionSound(ActionKeys::DUOI);
+    ShowPlayingNotice("");
+    mainBoard.previousCard = m.c;
+    processNextAction(m.np, m.na);
+    if (m.pn == MPlayerNo && MPlayerNo > 0) letGo(m.c);
+}
+
+void DanhChanPlay::accept(const TraCuaMessage& m) {
+    const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
+    if (mine)
+        if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
+            BlackLists::recordGiveBack(m.c, CardOwner->Cards, *me, mainBoard.isApplyBatBao);
+    auto receiver = getUserSeatByNoPlayer(m.crv);
+    auto giver = getUserSeatByNoPlayer(m.pn);
+    if (giver) {
+        if (receiver && receiver->boxCuaChi) {
+            mainBoard.previousCard = m.c;
+            ResetCardHightLight();
+            receiver->boxCuaChi->AddCardCuaChi(m.c, 500, false, receiver->indexStartFromMe, boU());
+            const runtime::Point giverOrigin = seatOrigin(m.pn, *giver);
+            runtime::Point from{giverOrigin.x + giver->boxCardXoe->x(),
+                                giverOrigin.y + giver->boxCardXoe->y()};
+            std::shared_ptr<CardHaveTimer> flight;
+            if (mine) flight = flightFromHand(m.c, giverOrigin, from);
+            if (!flight) flight = table_.flightCard(m.c);
+            table_.flyToLane(flight, from, receiver, seatOrigin(m.crv, *receiver));
+        }
+        baoOf(m.pn, m.b, giver.get());
+    }
+    processNextAction(m.np, m.na, m.to);
+    mainBoard.previousPlayer = m.crv;
+    // The end of play after the next action, every clock stopped, as a draw's end does.
+    if (m.end) {
+        table_.BocNoc_mc()->setEnableBocnoc(false);
+        closeMoves();
+    }
+}
+
+// A card taken from a discard lane into an eaten row, on every client: an eat (a pair), a chíu
+// (the four copies) and a chíu given up. The taker keeps the turn.
+std::shared_ptr<UserSeat_mc> DanhChanPlay::panelSeatOf(int playerNo) {
+    auto panel = getCompoUserInfoPlayByPlayerNo(playerNo);
+    return panel ? DisplayController::getUserSeatFromCompoUserInfoPlay(*panel) : nullptr;
+}
+
+void DanhChanPlay::accept(const AnMessage& m) {
+    const int own = cardAt(m.lc, 0), eaten = cardAt(m.lc, 1);
+    const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
+    const bool bao = RuleCodes::hasRuleBao(services_.settings.getRoomRules());
+    if (mine)
+        if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo))
+            BlackLists::recordEat(own, eaten, CardOwner ? CardOwner->Cards : std::vector<int>{},
+                                  *me, mainBoard.mylistCardAn, bao);
+    auto giver = getUserSeatByNoPlayer(m.prp);
+    auto eater = panelSeatOf(m.pn);
+    if (DanhChanRule::checkCardDo(eaten) && giver && giver->boxCuaChi &&
+        giver->boxCuaChi->GetCard(eaten))
+        table_.soundController().playActionSound(ActionKeys::NOI_VUI_AN_CHO_SO);
+    // The own card leaves the hand whatever is shown of the flight.
+    std::shared_ptr<CardHaveTimer> ownCard;
+    runtime::Point ownFrom{0, 0};
+    const runtime::Point eaterOrigin = eater ? seatOrigin(m.pn, *eater) : runtime::Point{0, 0};
+    if (mine) ownCard = flightFromHand(own, eaterOrigin, ownFrom);
+    if (giver) lastWinCardId = mine ? own : -1;
+    if (eater && eater->boxCardWin) {
+        auto laneCard = giver && giver->boxCuaChi ? giver->boxCuaChi->GetCard(eaten) : nullptr;
+        eater->boxCardWin->AddCardWin({own, eaten}, 1200, laneCard, eater->indexStartFromMe);
+        if (giver && giver->boxCuaChi) {
+            const runtime::Point giverOrigin = seatOrigin(m.prp, *giver);
+            auto taken = giver->boxCuaChi->RemoveCardLose(eaten);
+            if (taken)
+                table_.AddEffectMovie(
+                    taken, std::trunc(giverOrigin.x + giver->boxCuaChi->Box->x() + taken->x()),
+                    std::trunc(giverOrigin.y + giver->boxCuaChi->Box->y() + taken->y()));
+            if (ownCard) {
+                table_.AddEffectMovie(ownCard, std::trunc(ownFrom.x), std::trunc(ownFrom.y));
+            } else if (!mine) {
+                ownCard = table_.flightCard(own, true);
+                if (ownCard) {
+                    table_.AddEffectMovie(ownCard,
+                                          std::trunc(eaterOrigin.x + eater->boxCardXoe->x()),
+                                          std::trunc(eaterOrigin.y + eater->boxCardXoe->y()));
+                }
+            }
+            table_.flyIntoEatenRow({ownCard}, taken, eater, eaterOrigin, false);
+        }
+        if (m.b > 0) eater->showEffectBao(m.b);
+    }
+    if (m.b > 1 && mine) {
+        enableAllButton(false);
+        isBao = true;
+    }
+    processNextAction(m.pn, m.na);
+}
+
+void DanhChanPlay::accept(const ChiuMessage& m) {
+    const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
+    if (!hasRuleNuoiGa()) table_.soundController().playActionSound(ActionKeys::CHIU);
+    auto from = getUserSeatByNoPlayer(m.nbc);
+    auto taker = panelSeatOf(m.pn);
+    const runtime::Point takerOrigin = taker ? seatOrigin(m.pn, *taker) : runtime::Point{0, 0};
+    // The three cards leave the own hand whatever is shown of the flight.
+    std::vector<std::shared_ptr<CardHaveTimer>> handCards;
+    std::vector<runtime::Point> handFrom;
+    if (mine)
+        for (int id : m.lc) {
+            runtime::Point at{0, 0};
+            auto card = flightFromHand(id, takerOrigin, at);
+            handCards.push_back(card);
+            handFrom.push_back(at);
+        }
+    if (taker && taker->boxCardWin) {
+        auto laneCard = from && from->boxCuaChi ? from->boxCuaChi->GetCard(m.c) : nullptr;
+        std::vector<int> four = m.lc;
+        four.push_back(m.c);
+        taker->boxCardWin->AddCardWin(four, 1200, laneCard, taker->indexStartFromMe);
+        if (from && from->boxCuaChi) {
+            const runtime::Point fromOrigin = seatOrigin(m.nbc, *from);
+            auto taken = from->boxCuaChi->RemoveCardLose(m.c);
+            if (taken)
+                table_.AddEffectMovie(
+                    taken, std::trunc(fromOrigin.x + from->boxCuaChi->Box->x() + taken->x()),
+                    std::trunc(fromOrigin.y + from->boxCuaChi->Box->y() + taken->y()));
+            if (mine) {
+                for (size_t i = 0; i < handCards.size(); ++i)
+                    if (handCards[i])
+                        table_.AddEffectMovie(handCards[i], std::trunc(handFrom[i].x),
+                                              std::trunc(handFrom[i].y));
+            } else {
+                for (size_t i = 0; i < m.lc.size(); ++i) {
+                    auto card = table_.flightCard(m.lc[i]);
+                    if (card) {
+                        table_.AddEffectMovie(
+                            card, std::trunc(takerOrigin.x + taker->boxCardXoe->x() + 24.0 * i),
+                            std::trunc(takerOrigin.y + taker->boxCardXoe->y()));
+                    }
+                    handCards.push_back(card);
+                }
+            }
+            table_.flyIntoEatenRow(handCards, taken, taker, takerOrigin, true);
+        }
+    }
+    if (mine) BlackLists::recordChiu(m.c, m.lc, mainBoard.mylistCardAn);
+    processNextAction(m.pn, m.na);
+}
+
+void DanhChanPlay::accept(const BoChiuMessage& m) {
+    ShowPlayingNotice("");
+    const int previous = mainBoard.previousPlayer;
+    processNextAction(m.np, m.na);
+    mainBoard.previousPlayer = previous;
+    if (m.end) closeMoves();
 }
 
 }  // namespace danhchan

@@ -5,6 +5,7 @@
 
 #include "games/chan/match/PlayMoveListener.h"
 #include "games/chan/protocol/MessageParser.h"
+#include "games/shared/match/ReadingHandler.h"
 #include "games/shared/protocol/HandlerFactory.h"
 
 namespace danhchan {
@@ -18,31 +19,25 @@ using IProtocol = games::MessageHandler;
 // listener), accept hands the value on. A step that runs later keeps its own copy of the
 // value, so a later message of the same id never changes what an earlier one does.
 template <class M, M (*Parse)(const nlohmann::json&)>
-class ChanHandler : public IProtocol {
-  public:
-    explicit ChanHandler(PlayMoveListener& listener) : listener_(listener) {}
+class ChanHandler : public games::ReadingHandler<PlayMoveListener, M, Parse> {
+    using Base = games::ReadingHandler<PlayMoveListener, M, Parse>;
 
-    void parsePackage(const nlohmann::json& content) override { message = Parse(content); }
+  public:
+    explicit ChanHandler(PlayMoveListener& listener)
+        : Base(&listener, static_cast<typename Base::Receive>(&PlayMoveListener::accept)) {}
 
     bool checkValid() override {
-        if constexpr (requires { message.em; }) {
-            if (!message.em) return true;
+        if constexpr (requires { this->message.em; }) {
+            if (!this->message.em) return true;
             if constexpr (std::is_same_v<M, HaveUserUMessage>)
-                listener_.claimRefused(*message.em);
+                this->controller_->claimRefused(*this->message.em);
             else
-                listener_.moveRefused(*message.em);
+                this->controller_->moveRefused(*this->message.em);
             return false;
         } else {
             return true;
         }
     }
-
-    void accept() override { listener_.accept(message); }
-
-    M message;
-
-  private:
-    PlayMoveListener& listener_;
 };
 
 // One class per message kind, by the game's names.

@@ -2,21 +2,26 @@
 
 #include "games/maubinh/match/GUIProcess.h"
 #include "games/maubinh/protocol/BXXCommand.h"
+#include "games/maubinh/protocol/BinhWire.h"
+#include "games/shared/match/ReadingHandler.h"
 
 namespace binh {
 
 std::unique_ptr<games::MessageHandler> makeMoveHandler(GUIProcess& match, int32_t command) {
+    using games::readingHandler;
+    using G = GUIProcess;
     switch (command) {
         case BXXCommand::RAND_CARD:
-            return std::make_unique<DealHandler>(match, &GUIProcess::ReceiveDealCard);
+            return readingHandler<DealMessage, readDeal>(&match, &G::ReceiveDealCard);
         case BXXCommand::BINH_XONG:
-            return std::make_unique<MoveAnswerHandler>(match, &GUIProcess::ReceiveBinhXong);
+            return readingHandler<MoveAnswer, readMoveAnswer>(&match, &G::ReceiveBinhXong);
         case BXXCommand::DOI_BAI:
-            return std::make_unique<MoveAnswerHandler>(match, &GUIProcess::ReceiveDoiBai);
+            return readingHandler<MoveAnswer, readMoveAnswer>(&match, &G::ReceiveDoiBai);
         case BXXCommand::MAU_BINH:
-            return std::make_unique<MoveAnswerHandler>(match, &GUIProcess::ReceiveMauBinh);
+            return readingHandler<MoveAnswer, readMoveAnswer>(&match, &G::ReceiveMauBinh);
         case BXXCommand::VIEW_ALL:
-            return std::make_unique<ViewAllHandler>(match, &GUIProcess::ReceiveViewAll);
+            return readingHandler<std::vector<PlayerComparison>, readComparison>(
+                &match, &G::ReceiveViewAll);
     }
     return nullptr;
 }

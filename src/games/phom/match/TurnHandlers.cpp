@@ -18,9 +18,10 @@
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
-#include "games/shared/table/TurnPrompt.h"
 #include "games/phom/view/UserSeat_mc.h"
 #include "games/shared/table/CompoChiaBai.h"
+#include "games/shared/table/DealOrder.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -52,8 +53,9 @@ void showChangeMeldButton(U9LaTable& table, U9LaBoard& board) {
     auto* me = board.getUserByPlayerNo(table.MPlayerNo);
     auto& change = table.displayController().doiphom_btn();
     if (!me) return;
-    change->setVisible(U9LaRule::checkCanChangePhom(me->listCardPlay, me->listPhoms, me->IsHaPhom,
-                                                    U9LaBoardModel::hasRuleAnLao(table.roomRules())));
+    change->setVisible(
+        U9LaRule::checkCanChangePhom(me->listCardPlay, me->listPhoms, me->IsHaPhom,
+                                     U9LaBoardModel::hasRuleAnLao(table.roomRules())));
     table.addChild(change);
 }
 
@@ -96,10 +98,10 @@ void DealingHandler::parsePackage(const nlohmann::json& content) {
 bool DealingHandler::checkValid() {
     if (!listening_) {
         listening_ = true;
-        listeners_ += m_.table.addEventListener(kit::DealCardEvent::FINISH,
-                                                [this](runtime::Event& e) { onFinishDealCards(e); });
-        listeners_ += m_.table.addEventListener(kit::DealCardEvent::FINISH_ALL,
-                                                [this](runtime::Event&) { processAfterDealCard(); });
+        listeners_ += m_.table.addEventListener(
+            kit::DealCardEvent::FINISH, [this](runtime::Event& e) { onFinishDealCards(e); });
+        listeners_ += m_.table.addEventListener(
+            kit::DealCardEvent::FINISH_ALL, [this](runtime::Event&) { processAfterDealCard(); });
     }
     return true;
 }
@@ -109,7 +111,7 @@ std::string DealingHandler::dealText() const {
     auto& lookups = t.getterFunctionsHandler();
     const auto sx = [&](double v) { return t.getStageScaleX(v); };
     const auto sy = [&](double v) { return t.getStageScaleY(v); };
-    std::string entries[5];
+    games::SeatRecords entries;
     for (int pn = 1; pn <= U9LaBoardModel::MAX_PLAYERS; ++pn) {
         if (!m_.board.getUserByPlayerNo(pn) || m_.board.getUserByPlayerNo(pn)->playerNo != pn)
             continue;
@@ -157,13 +159,7 @@ std::string DealingHandler::dealText() const {
                          std::to_string(pn - 1) + "," + number(scaleX) + "," + number(scaleY) +
                          "," + number(dx) + "," + number(dy);
     }
-    std::string text;
-    for (int index : {1, 4, 3, 2}) {
-        if (entries[index].empty()) continue;
-        if (!text.empty()) text += "|";
-        text += entries[index];
-    }
-    return text;
+    return games::inDealOrder(entries);
 }
 
 void DealingHandler::accept() {
@@ -397,7 +393,8 @@ void DownCardHandler::accept() {
         m_.services.session.hasSession() && m_.services.session.MyInfo().position() > 0;
     if (auto* next = b.getUserByPlayerNo(nextPlayer);
         next && next->listCardsDown.size() != 4 && nextAction == A::EAT_OR_GET && seated)
-        if (auto draw = c.nhanBai_btn()) c.enableButton(*draw, plays(t) && t.MPlayerNo == nextPlayer);
+        if (auto draw = c.nhanBai_btn())
+            c.enableButton(*draw, plays(t) && t.MPlayerNo == nextPlayer);
     raiseChangePhomDialog(t);
     if (seated && plays(t)) {
         if (auto* before = b.getUserByPlayerNo(b.GetBeforeUserOfPlayer(t.MPlayerNo)))
@@ -412,7 +409,8 @@ void DownCardHandler::accept() {
     if (nextAction == A::HA_PHOM && mine && isVongHaPhom) offerLayDown(t, b);
     int done = 0;
     for (int pn = 1; pn <= b.totalPlayer; ++pn)
-        if (const auto* u = b.getUserByPlayerNo(pn); u && (!u->isAvailable || u->listCardsDown.size() == 4))
+        if (const auto* u = b.getUserByPlayerNo(pn);
+            u && (!u->isAvailable || u->listCardsDown.size() == 4))
             ++done;
     const bool ended = isEndMatch || (done == b.totalPlayer && nextAction != A::HA_PHOM);
     if (ended) {

@@ -13,6 +13,7 @@
 #include "games/phom/view/U9LaTable.h"
 #include "games/shared/table/CompoChiaBai.h"
 #include "games/shared/table/DrawnButton.h"
+#include "games/shared/table/StartButton.h"
 #include "games/shared/table/TurnPrompt.h"
 #include "host/api/SSCard.h"
 #include "kit/widgets/SSButton.h"
@@ -78,12 +79,7 @@ std::shared_ptr<runtime::SimpleButton> DisplayController::textureButton(
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn() {
     if (!dealCards_) {
-        dealCards_ = games::drawnButton("Bắt đầu", 0xC62828, 190, 72);
-        dealCards_->setName("dealCards_btn");
-        const double s = table_.getAppScale();
-        dealCards_->setScaleX(s);
-        dealCards_->setScaleY(s);
-        dealCards_->setVisible(false);
+        dealCards_ = games::startButton(table_.getAppScale());
     }
     placeAndRaise(*dealCards_, 445, 300);
     return dealCards_;

@@ -22,16 +22,7 @@ void SamLocBoardState::resetState() {
 
 void SamLocBoardState::takePlayers(const std::vector<PlayerEntry>& list, int seats) {
     resetState();
-    for (int pn = 1; pn <= std::min(seats, MAX_PLAYER); ++pn)
-        slot(pn) = std::make_shared<SamLocUser>();
-    totalPlayer = static_cast<int>(list.size());
-    for (const PlayerEntry& e : list) {
-        const auto user = getUserByPlayerNo(e.pn);
-        if (!user) continue;
-        user->userId = e.uid;
-        user->playerNo = e.pn;
-        user->position = e.pos;
-    }
+    PlayerSlots::takePlayers(list, std::min(seats, MAX_PLAYER));
 }
 
 void SamLocBoardState::clearAllUserInBoard() {

@@ -9,6 +9,7 @@
 #include "games/shared/table/BoardMC.h"
 #include "games/shared/table/CompoChiaBai.h"
 #include "games/shared/table/DrawnButton.h"
+#include "games/shared/table/StartButton.h"
 #include "games/shared/table/TurnPrompt.h"
 #include "kit/widgets/SSButton.h"
 #include "runtime/display/ClipLibrary.h"
@@ -41,12 +42,8 @@ constexpr double TURN_PROMPT_W = 384, TURN_PROMPT_H = 38;
 
 DisplayController::DisplayController(SamLocTable& table) : table_(table) {}
 
-std::shared_ptr<runtime::SimpleButton> DisplayController::pictureButton(const char* name,
-                                                                        const char* up,
-                                                                        const char* down,
-                                                                        Point downAt,
-                                                                        const char* label,
-                                                                        Point at) {
+std::shared_ptr<runtime::SimpleButton> DisplayController::pictureButton(
+    const char* name, const char* up, const char* down, Point downAt, const char* label, Point at) {
     std::shared_ptr<runtime::SimpleButton> button;
     auto upPic = table_.picture(up);
     auto downPic = table_.picture(down);
@@ -99,13 +96,9 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::pass_btn() {
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn() {
     if (!dealCards_) {
-        dealCards_ = games::drawnButton("Bắt đầu", 0xC62828, 190, 72);
-        dealCards_->setName("dealCards_btn");
+        dealCards_ = games::startButton(table_.appScale);
         dealCards_->setX(DEAL_BTN.x * table_.appScalePositionX);
         dealCards_->setY(DEAL_BTN.y * table_.appScalePositionY);
-        dealCards_->setScaleX(table_.appScale);
-        dealCards_->setScaleY(table_.appScale);
-        dealCards_->setVisible(false);
         dealCards_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
             if (dealCards_->enabled() && dealCards_->visible()) table_.onClickDealCards();
         });
@@ -147,8 +140,9 @@ const std::shared_ptr<games::CompoChiaBai>& DisplayController::compoChiaBai() {
     }
     // Directly above the deal button.
     if (dealCards_ && dealCards_->parent() == &table_)
-        table_.setChildIndex(compoChiaBai_.get(), std::min(table_.getChildIndex(dealCards_.get()) + 1,
-                                                           table_.numChildren() - 1));
+        table_.setChildIndex(
+            compoChiaBai_.get(),
+            std::min(table_.getChildIndex(dealCards_.get()) + 1, table_.numChildren() - 1));
     return compoChiaBai_;
 }
 
@@ -171,8 +165,9 @@ const std::shared_ptr<CompoBaoSam>& DisplayController::compoBaoSam() {
 
 const std::shared_ptr<runtime::MovieClip>& DisplayController::TimerSam() {
     if (!timerSam_) {
-        timerSam_ = runtime::ClipLibrary::has(NUMBER_CLIP) ? runtime::ClipLibrary::create(NUMBER_CLIP)
-                                                           : std::make_shared<runtime::MovieClip>();
+        timerSam_ = runtime::ClipLibrary::has(NUMBER_CLIP)
+                        ? runtime::ClipLibrary::create(NUMBER_CLIP)
+                        : std::make_shared<runtime::MovieClip>();
         timerSam_->setName("TimerSam");
         timerSam_->stop();
         timerSam_->setMouseEnabled(false);

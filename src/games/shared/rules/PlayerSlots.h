@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace games {
 
@@ -49,6 +51,23 @@ class PlayerSlots {
             if (auto user = getUserByPlayerNo(pn); user && user->isAvailable)
                 return playerNo + 1 > totalPlayer ? 1 : playerNo + 1;
         return playerNo;
+    }
+
+    // A player list (records with uid, pn and pos): fresh records for player numbers up to the
+    // seat count (four at most), each listed player's id, number and seat written into its
+    // record; a number without a record is passed over.
+    template <class Entry>
+    void takePlayers(const std::vector<Entry>& list, int seats) {
+        for (int pn = 1; pn <= std::min(seats, 4); ++pn)
+            slot(pn) = std::make_shared<User>();
+        totalPlayer = static_cast<int>(list.size());
+        for (const Entry& e : list) {
+            const auto user = getUserByPlayerNo(e.pn);
+            if (!user) continue;
+            user->userId = e.uid;
+            user->playerNo = e.pn;
+            user->position = e.pos;
+        }
     }
 
   protected:

@@ -3,6 +3,7 @@
 #include <random>
 #include <sstream>
 
+#include "games/shared/table/DealOrder.h"
 #include "host/api/CardsManager.h"
 #include "host/api/StringUtils.h"
 #include "kit/events/DealCardEvent.h"
@@ -78,16 +79,14 @@ void CompoChiaBai::layout() {
 }
 
 std::string dealPath(const std::map<int, DealSeat>& bySeatIndex) {
-    std::string path;
-    for (int index : {1, 4, 3, 2}) {
-        auto it = bySeatIndex.find(index);
-        if (it == bySeatIndex.end()) continue;
-        if (!path.empty()) path += "|";
-        for (double f : it->second)
-            path += host::StringUtils::text(f) + ",";
-        path += std::to_string(index);
+    SeatRecords records;
+    for (const auto& [index, seat] : bySeatIndex) {
+        if (index < 1 || index > 4) continue;
+        for (double f : seat)
+            records[index] += host::StringUtils::text(f) + ",";
+        records[index] += std::to_string(index);
     }
-    return path;
+    return inDealOrder(records);
 }
 
 void CompoChiaBai::LoadData(const std::string& path) {

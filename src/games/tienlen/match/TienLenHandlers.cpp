@@ -1,38 +1,46 @@
 #include "games/tienlen/match/TienLenHandlers.h"
 
+#include "games/shared/match/ReadingHandler.h"
+#include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNCommand.h"
+#include "games/tienlen/protocol/TLMNMessages.h"
 
 namespace tlmn {
 
-std::unique_ptr<games::MessageHandler> makeHandler(int command, GUIProcess* controller) {
+std::unique_ptr<games::MessageHandler> makeHandler(int command, GUIProcess* c) {
     using C = TLMNCommand;
+    using games::readingHandler;
+    using P = GUIProcess;
     switch (command) {
         case C::RAND_CARD:
-            return std::make_unique<RandCardHandler>(controller);
+            return readingHandler<RandCardMessage, readRandCard>(c, &P::ReceiveRandCard);
         case C::AUTO_WIN:
-            return std::make_unique<AutoWinHandler>(controller);
+            return readingHandler<AutoWinMessage, readAutoWin>(c, &P::ReceiveAutoWin);
         case C::DOWN_CARD:
-            return std::make_unique<DownCardHandler>(controller);
+            return readingHandler<DownCardMessage, readDownCard>(c, &P::ReceiveDownCard);
         case C::PASS_PLAY:
-            return std::make_unique<PassPlayHandler>(controller);
+            return readingHandler<PassPlayMessage, readPassPlay>(c, &P::ReceivePassPlay);
         case C::USER_LEAVE:
-            return std::make_unique<UserLeaveHandler>(controller);
+            return readingHandler<UserLeaveMessage, readUserLeave>(c, &P::ReceiveUserLeave);
         case C::USER_FINISH:
-            return std::make_unique<UserFinishHandler>(controller);
+            return readingHandler<UserFinishMessage, readUserFinish>(c, &P::ReceiveUserFinish);
         case C::LIST_USER_FINISH:
-            return std::make_unique<ListUserFinishHandler>(controller);
+            return readingHandler<ListUserFinishMessage, readListUserFinish>(
+                c, &P::ReceiveListUserFinish);
         case C::REMAIN_CARD:
-            return std::make_unique<RemainCardHandler>(controller);
+            return readingHandler<RemainCardMessage, readRemainCard>(c, &P::ReceiveRemainCard);
         case C::END_ROUND:
-            return std::make_unique<EndRoundHandler>(controller);
+            return readingHandler<EndRoundMessage, readEndRound>(c, &P::ReceiveEndRound);
         case C::NEXT_PLAYER:
-            return std::make_unique<NextPlayerHandler>(controller);
+            return readingHandler<NextPlayerMessage, readNextPlayer>(c, &P::ReceiveNextPlayer);
         case C::ACTIVE_LAY_LUOT:
-            return std::make_unique<ActiveLayLuotHandler>(controller);
+            return readingHandler<ActiveLayLuotMessage, readActiveLayLuot>(
+                c, &P::ReceiveActiveLayLuot);
         case C::LAY_LUOT:
-            return std::make_unique<LayLuotHandler>(controller);
+            return readingHandler<LayLuotMessage, readLayLuot>(c, &P::ReceiveLayLuot);
         case C::SUB_COIN_START_MATCH:
-            return std::make_unique<SubCoinStartMatchHandler>(controller);
+            return readingHandler<SubCoinStartMatchMessage, readSubCoinStartMatch>(
+                c, &P::ReceiveSubCoinStartMatch);
         default:
             return nullptr;
     }

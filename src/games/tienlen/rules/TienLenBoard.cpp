@@ -29,17 +29,11 @@ void TienLenBoard::updatePlayerInfo(const std::optional<std::vector<PlayerEntry>
     if (!list) return;
     reset();
     const int seatCount = seats.maxPlayer();
-    for (int pn = 1; pn <= std::min(seatCount, 4); ++pn)
-        slot(pn) = std::make_shared<TienLenUser>();
+    takePlayers(*list, seatCount);
     for (int pos = 1; pos <= seatCount; ++pos)
         if (seats.hasPanel(pos)) seats.setNoPlayer(pos, 0);
-    totalPlayer = static_cast<int>(list->size());
     for (const PlayerEntry& e : *list) {
-        const auto user = getUserByPlayerNo(e.pn);
-        if (!user) continue;
-        user->userId = e.uid;
-        user->playerNo = e.pn;
-        user->position = e.pos;
+        if (!getUserByPlayerNo(e.pn)) continue;
         if (seats.hasPanel(e.pos) && seats.panelUserId(e.pos) == e.uid) {
             seats.setNoPlayer(e.pos, e.pn);
             seats.setPositionSeat(e.pos, e.pos);

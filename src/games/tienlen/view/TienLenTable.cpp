@@ -4,6 +4,7 @@
 
 #include "games/shared/protocol/BuildKind.h"
 #include "games/shared/table/DrawnButton.h"
+#include "games/shared/table/StartButton.h"
 #include "games/shared/table/StoredPreference.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/protocol/TLMNRequests.h"
@@ -200,13 +201,9 @@ const std::shared_ptr<runtime::SimpleButton>& TienLenTable::ketQua_btn() {
 }
 const std::shared_ptr<runtime::SimpleButton>& TienLenTable::dealCards_btn() {
     if (!dealCards_) {
-        dealCards_ = drawnButton("Bắt đầu", 0xC62828, 190, 72);
-        dealCards_->setName("dealCards_btn");
+        dealCards_ = games::startButton(appScale);
         dealCards_->setX(layout::START.x * appScalePositionX);
         dealCards_->setY(layout::START.y * appScalePositionY);
-        dealCards_->setScaleX(appScale);
-        dealCards_->setScaleY(appScale);
-        dealCards_->setVisible(false);
         dealCards_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
             if (dealCards_->enabled()) onClickDealCards();
         });
