@@ -213,6 +213,23 @@ std::string VirtualDisplay::findWindow(const std::string& name,
     return id;
 }
 
+std::string VirtualDisplay::windowMissed(Process& program, const std::string& name) const {
+    std::string out = std::string("the program ") + (program.running() ? "runs" : "ended");
+    if (program.running()) {
+        const fs::path stacks = dir_ / "stacks.out";
+        Process gdb({"gdb", "-p", std::to_string(program.pid()), "-batch", "-nx", "-ex",
+                     "thread apply all bt 12"},
+                    {}, stacks);
+        if (!gdb.waitExit(ANSWER)) gdb.terminate();
+        std::ifstream in(stacks);
+        std::stringstream text;
+        text << in.rdbuf();
+        out += "; its threads:\n" + text.str();
+    }
+    return out + "\nwindows named " + name + ", shown or not: '" +
+           xdotool({"search", "--name", "^" + name + "$"}) + "'\n" + state();
+}
+
 std::shared_ptr<runtime::BitmapData> VirtualDisplay::screenshot() const {
     Display* d = XOpenDisplay(name_.c_str());
     if (!d) return nullptr;

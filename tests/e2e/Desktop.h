@@ -31,6 +31,9 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
 // How long a program may take to answer (to start, to draw what an input asked for) on a loaded
 // machine: only the bound of a failure, since every wait ends as soon as the answer shows.
 constexpr std::chrono::milliseconds ANSWER = 60s;
+// How long a program may take to show its window: a sanitizer build starting beside a full suite
+// can take long, and only a miss waits this out.
+constexpr std::chrono::milliseconds WINDOW_START = 180s;
 
 // A child process; ended (SIGTERM, then SIGKILL) when the object goes.
 class Process {
@@ -72,6 +75,10 @@ class VirtualDisplay {
     void type(const std::string& window, const std::string& text) const;
     // The id of the first visible window with this name, waiting for it; "" when none came.
     std::string findWindow(const std::string& name, std::chrono::milliseconds limit) const;
+    // For the message of a window that did not come: whether the program runs, where each of its
+    // threads waits (to tell a hang from a slow start), the windows of that name shown or not,
+    // and the X server's state.
+    std::string windowMissed(Process& program, const std::string& name) const;
 
     // What the screen shows now.
     std::shared_ptr<runtime::BitmapData> screenshot() const;

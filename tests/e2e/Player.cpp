@@ -1,7 +1,6 @@
 #include "e2e/Player.h"
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <optional>
 #include <thread>
@@ -1456,17 +1455,9 @@ LoggedInProgram::LoggedInProgram(const std::string& logPrefix, const std::string
         return;
     }
     client = &install.startClient();
-    // A sanitizer build starting beside a full suite can take long; only a miss waits this out.
-    window = display.findWindow("VTola", 180s);
+    window = display.findWindow("VTola", WINDOW_START);
     if (window.empty()) {
-        // What the program was doing and which windows it had, to tell a hang from a slow start.
-        std::ifstream status("/proc/" + std::to_string(client->pid()) + "/wchan");
-        std::string wchan;
-        std::getline(status, wchan);
-        failure = std::string("the program ") + (client->running() ? "runs" : "ended") +
-                  " (waiting in '" + wchan + "', windows named VTola, shown or not: '" +
-                  display.xdotool({"search", "--name", "^VTola$"}) + "'); its log:\n" +
-                  install.clientLog() + display.state();
+        failure = display.windowMissed(*client, "VTola") + "\nits log:\n" + install.clientLog();
         return;
     }
     person = std::make_unique<Player>(display, window, logPrefix, game);

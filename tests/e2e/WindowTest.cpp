@@ -21,9 +21,8 @@ class Desktop : public ::testing::Test {
 
 TEST_F(Desktop, TheWindowOpensOnTheDesignGridAndTheProgramEndsCleanlyWhenAskedTo) {
     Process& client = install.startClient();
-    const std::string window = display.findWindow("VTola", ANSWER);
-    ASSERT_FALSE(window.empty()) << "the program " << (client.running() ? "runs" : "ended")
-                                 << "; its log:\n"
+    const std::string window = display.findWindow("VTola", WINDOW_START);
+    ASSERT_FALSE(window.empty()) << display.windowMissed(client, "VTola") << "\nits log:\n"
                                  << install.clientLog();
     const std::string geometry = display.xdotool({"getwindowgeometry", window});
     EXPECT_NE(geometry.find("1280x720"), std::string::npos) << geometry;
@@ -40,8 +39,9 @@ TEST_F(Desktop, TheWindowOpensOnTheDesignGridAndTheProgramEndsCleanlyWhenAskedTo
 // the field the focus, and none of them may be lost.
 TEST_F(Desktop, KeysTypedRightAfterAClickReachTheFieldThoughTheProgramReadsThemTogether) {
     Process& client = install.startClient();
-    const std::string window = display.findWindow("VTola", ANSWER);
-    ASSERT_FALSE(window.empty()) << install.clientLog() << display.state();
+    const std::string window = display.findWindow("VTola", WINDOW_START);
+    ASSERT_FALSE(window.empty()) << display.windowMissed(client, "VTola") << "\nits log:\n"
+                                 << install.clientLog();
     Player person(display, window, "window-");
     ASSERT_TRUE(person.openLoginForm()) << install.clientLog();
 
@@ -54,9 +54,10 @@ TEST_F(Desktop, KeysTypedRightAfterAClickReachTheFieldThoughTheProgramReadsThemT
 }
 
 TEST_F(Desktop, AResizedWindowShowsTheWholeStageScaledWithBarsAndTakesClicksWhereItShows) {
-    install.startClient();
-    const std::string window = display.findWindow("VTola", ANSWER);
-    ASSERT_FALSE(window.empty()) << install.clientLog() << display.state();
+    Process& client = install.startClient();
+    const std::string window = display.findWindow("VTola", WINDOW_START);
+    ASSERT_FALSE(window.empty()) << display.windowMissed(client, "VTola") << "\nits log:\n"
+                                 << install.clientLog();
     Player person(display, window, "window-");
     ASSERT_TRUE(person.waitScreen(Player::loginScreen, 60s, "login"));
 
