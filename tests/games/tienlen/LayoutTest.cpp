@@ -61,15 +61,18 @@ class LayoutTest : public TableFixture {
                 check.piece(child->name() == "EffectInRound" ? name : name + " result", child);
             }
             if (shows(panel->tooltipChat_mc)) check.piece(name, panel->tooltipChat_mc, "chat");
-            if (auto left = game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p));
+            if (auto left =
+                    game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p));
                 shows(left))
                 check.piece(name + " cards left", left);
         }
         for (const auto& b :
-             {game->table().play_btn(), game->table().pass_btn(), game->table().cancel_btn(), game->table().layLuot_btn(),
-              game->table().sort_btn(), game->table().ketQua_btn(), game->table().dealCards_btn()})
+             {game->table().play_btn(), game->table().pass_btn(), game->table().cancel_btn(),
+              game->table().layLuot_btn(), game->table().sort_btn(), game->table().ketQua_btn(),
+              game->table().dealCards_btn()})
             if (shows(b)) check.piece(b->name(), b);
-        if (shows(game->table().hieuUngLayLuot_mc())) check.piece("take-turn", game->table().hieuUngLayLuot_mc());
+        if (shows(game->table().hieuUngLayLuot_mc()))
+            check.piece("take-turn", game->table().hieuUngLayLuot_mc());
         for (int i = 0; i < game->table().numChildren(); ++i) {
             auto c = game->table().getChildAt(i);
             if (c->name().rfind("card_", 0) == 0 && shows(c)) check.piece("pile", c);
@@ -123,6 +126,10 @@ TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     tapCard(right);
     EXPECT_TRUE(game->table().play_btn()->visible());
     table().textsFit().knownButtons().expectSound("tlmn-layout-play-right");
+    // The own panel opened to its full body by its toggle.
+    pointer.tap(*panel(1)->main_movie->collapse_expand);
+    ASSERT_EQ(panel(1)->main_movie->isCollapse_Expand, host::UserInGame_mc::EXPANDING);
+    table().textsFit().knownButtons().expectSound("tlmn-layout-play-expanded");
 }
 
 TEST_F(LayoutTest, AtAChop) {
@@ -173,7 +180,8 @@ class TwoSeatLayoutTest : public LayoutTest {
     }
     json twoDeal(int leader) {
         json d = deal(HAND, leader);
-        d["upi"] = json::array({{{"uid", 1001}, {"pn", 1}, {"pos", 1}}, {{"uid", 1003}, {"pn", 2}, {"pos", 3}}});
+        d["upi"] = json::array(
+            {{{"uid", 1001}, {"pn", 1}, {"pos", 1}}, {{"uid", 1003}, {"pn", 2}, {"pos", 3}}});
         return d;
     }
 };
@@ -249,7 +257,8 @@ TEST_F(ViewerLayoutTest, InPlayAndAtTheEnd) {
           cards("4D 6C 8H 10S JD QH KC 2D 3H 5C 7H 9C JC")}}});
     loop.advance(1500);
     for (int p : {1, 3, 4})
-        EXPECT_NE(game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p)), nullptr)
+        EXPECT_NE(game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p)),
+                  nullptr)
             << p;
     table().textsFit().knownButtons().expectSound("tlmn-layout-viewer-end");
 }
