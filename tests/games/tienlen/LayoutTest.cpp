@@ -15,6 +15,7 @@
 namespace {
 
 using namespace tlmntest;
+using support::shows;
 
 const tlmn::Cards HAND = cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S");
 
@@ -27,9 +28,6 @@ class LayoutTest : public TableFixture {
         host->gameScreen->updateMatchId("Default_2", 100200001, true);
         // A long star count, which the header bar and the top seat must leave clear.
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
-    }
-    static bool shows(const std::shared_ptr<runtime::DisplayObject>& o) {
-        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
     }
     // What the table shows now, each seat with its panel, its results, its balloon and its
     // cards left as groups of their own.
