@@ -93,8 +93,10 @@ class LayoutTest : public TableFixture {
         for (const char* name : {"BocNoc_mc", "HUChiaBai_mc"})
             if (auto pile = table().getChildByName(name); shows(pile.get()))
                 check.piece("pile", pile, name);
-        if (table().hasChickenIcon() && shows(table().getGaNuoi().get()))
+        if (table().hasChickenIcon() && shows(table().getGaNuoi().get())) {
             check.piece("chicken", table().getGaNuoi());
+            check.uncovered("chicken", table().getGaNuoi()->txtTienNuoiGa, "chicken pot");
+        }
         for (const char* line : {"TextNotice", games::TurnPrompt::NAME})
             if (auto l = table().getChildByName(line); shows(l.get())) {
                 check.piece(line, l);
