@@ -61,6 +61,7 @@ TEST_F(LayoutCheckTest, FindsPiecesCutByTheEdgeOrLyingOverAnotherGroup) {
     }
 }
 
+// What does not show is a fault to name, and support::shows tells it apart the same way.
 TEST_F(LayoutCheckTest, APieceThatDoesNotShowIsAFault) {
     auto hidden = box(0, 0, 50, 50);
     hidden->setVisible(false);
@@ -68,14 +69,23 @@ TEST_F(LayoutCheckTest, APieceThatDoesNotShowIsAFault) {
     auto child = box(0, 0, 40, 40, false);
     parent->addChild(child);
     parent->setVisible(false);
+    auto clear = box(200, 0, 10, 10);
+    auto inClear = box(0, 0, 40, 40, false);
+    clear->addChild(inClear);
+    clear->setAlpha(0);
     auto off = box(0, 100, 50, 50, false);
     check.piece("a", hidden, "hidden")
         .piece("a", child, "in a hidden parent")
+        .piece("a", inClear, "in a clear parent")
         .piece("a", off, "off");
     check.piece("a", std::shared_ptr<Sprite>(), "null");
-    EXPECT_EQ(check.faults().size(), 4u);
+    EXPECT_EQ(check.faults().size(), 5u);
     for (const auto& f : check.faults())
         EXPECT_NE(f.find("does not show"), std::string::npos) << f;
+    for (const auto& o : {hidden, child, inClear, off, std::shared_ptr<Sprite>()})
+        EXPECT_FALSE(support::shows(o)) << (o ? o->name() : "null");
+    parent->setVisible(true);
+    EXPECT_TRUE(support::shows(child));
 }
 
 // A piece is as large as what shows of it: hidden children and a label's empty box add nothing.
@@ -158,7 +168,8 @@ TEST_F(LayoutCheckTest, NothingDrawnAboveCoversWhatAPlayerReads) {
 TEST_F(LayoutCheckTest, OnlyWhatIsPaintedCoversWhatAPlayerReads) {
     auto picture = std::make_shared<runtime::BitmapData>(100, 60, true, 0);
     for (int x = 0; x < 100; ++x)
-        for (int y : {0, 1, 58, 59}) picture->setPixel32(x, y, 0xFF00FF00);
+        for (int y : {0, 1, 58, 59})
+            picture->setPixel32(x, y, 0xFF00FF00);
     struct Case {
         const char* what;
         std::function<std::shared_ptr<runtime::DisplayObject>()> make;
@@ -182,7 +193,8 @@ TEST_F(LayoutCheckTest, OnlyWhatIsPaintedCoversWhatAPlayerReads) {
              return s;
          },
          0},
-        {"the same picture as a bitmap", [&] { return std::make_shared<runtime::Bitmap>(picture); }, 0},
+        {"the same picture as a bitmap", [&] { return std::make_shared<runtime::Bitmap>(picture); },
+         0},
         {"a shape filled at alpha 0",
          [] {
              auto s = std::make_shared<runtime::Shape>();

@@ -21,15 +21,12 @@ namespace hosttest {
 // The host's own pieces of the game screen around a game's table, for the game's layout check:
 // the back button, the header bar, the star button and the bottom bar, each that shows.
 inline void addGameScreen(support::LayoutCheck& check, host::GameLoader& host) {
+    using support::shows;
     auto& screen = *host.gameScreen;
-    const auto shows = [](const runtime::DisplayObject* o) {
-        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
-    };
-    if (shows(screen.backButton().get())) check.piece("back", screen.backButton());
-    if (auto header = screen.compoHeaderBarInGame(); shows(header.get()))
-        check.piece("header", header);
-    if (auto star = screen.starMC(); shows(star.get())) check.piece("star", star);
-    if (auto bottom = screen.compoBottomBarInGame(); shows(bottom.get()))
+    if (shows(screen.backButton())) check.piece("back", screen.backButton());
+    if (auto header = screen.compoHeaderBarInGame(); shows(header)) check.piece("header", header);
+    if (auto star = screen.starMC(); shows(star)) check.piece("star", star);
+    if (auto bottom = screen.compoBottomBarInGame(); shows(bottom))
         check.piece("bottom bar", bottom);
 }
 
@@ -37,16 +34,13 @@ inline void addGameScreen(support::LayoutCheck& check, host::GameLoader& host) {
 // star button lies in the header bar, by the host's design: one piece.
 inline void addGameScreen(std::vector<support::Piece>& pieces, host::GameScreen& screen) {
     const auto add = [&pieces](const std::string& name, const runtime::DisplayObject* o) {
-        if (!o) return;
-        const auto b = support::LayoutCheck::shownBox(*o);
-        if (!b.isEmpty()) pieces.push_back({name, b, true});
+        if (support::shows(o)) pieces.push_back({name, support::LayoutCheck::shownBox(*o), true});
     };
     add("back", screen.backButton().get());
     add("header", screen.compoHeaderBarInGame().get());
-    if (auto star = screen.starMC(); star && !pieces.empty() && pieces.back().name == "header") {
-        const auto b = support::LayoutCheck::shownBox(*star);
-        if (!b.isEmpty()) pieces.back().bounds = pieces.back().bounds.united(b);
-    }
+    if (auto star = screen.starMC();
+        support::shows(star) && !pieces.empty() && pieces.back().name == "header")
+        pieces.back().bounds = pieces.back().bounds.united(support::LayoutCheck::shownBox(*star));
     add("bottom bar", screen.compoBottomBarInGame().get());
 }
 
@@ -66,18 +60,18 @@ inline void addSeat(support::LayoutCheck& check, const std::string& group,
 // stars, under nothing drawn above them; a coin effect plays over the stars for its moment.
 inline void addPanelMarks(support::LayoutCheck& check, const std::string& group,
                           const host::CompoUserInfoPlay& panel) {
+    using support::shows;
     const auto& body = *panel.main_movie;
-    const auto shows = [](const runtime::DisplayObject* o) {
-        return o && o->visible() && !support::LayoutCheck::shownBox(*o).isEmpty();
-    };
-    if (shows(body.owner_mc.get())) check.uncovered(group, body.owner_mc.get(), "crown");
-    if (!shows(body.starPanel_mc.get())) return;
+    if (shows(body.owner_mc)) check.uncovered(group, body.owner_mc.get(), "crown");
+    if (!shows(body.starPanel_mc)) return;
     const bool effect = body.thang_mc->visible() || body.thua_mc->visible();
     for (int i = 1; i <= 5; ++i) {
         const auto star = body.starPanel_mc->getChildByName("Star" + std::to_string(i));
         const std::string name = "star " + std::to_string(i);
-        if (effect) check.piece(group, star.get(), name);
-        else check.uncovered(group, star.get(), name);
+        if (effect)
+            check.piece(group, star.get(), name);
+        else
+            check.uncovered(group, star.get(), name);
     }
 }
 

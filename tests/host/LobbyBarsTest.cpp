@@ -9,19 +9,19 @@
 #include "Pointer.h"
 #include "host/board/CompoBottomBarInGame.h"
 #include "host/board/CompoHeaderBarInGame.h"
-#include "host/lobby/CompoBottomControlBar.h"
 #include "host/board/MatchResult.h"
-#include "host/lobby/ListBoardNew.h"
+#include "host/lobby/CompoBottomControlBar.h"
 #include "host/lobby/HeaderLobbyInfo.h"
+#include "host/lobby/ListBoardNew.h"
 #include "kit/events/DataEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
 namespace {
 
-using hosttest::HostFixture;
 using host::CompoBottomBarInGame;
 using host::HeaderLobbyInfo;
+using hosttest::HostFixture;
 
 class Bars : public HostFixture {
   protected:
@@ -91,7 +91,11 @@ TEST_F(Bars, TheBottomBarOpensWithItsScreensButtonsAndClosesAgain) {
         stage->addChild(bar);
         ASSERT_TRUE(bar->built());
         EXPECT_FALSE(bar->isOpen());
-        auto slide = bar->body()->getChildByName("bgSlideMC");
+        auto slide = bar->body()->getChildByName<runtime::MovieClip>("bgSlideMC");
+        // A closed bar's slide stays narrow: the closing slide would sweep over the table.
+        const auto narrow = slide->getBounds(nullptr);
+        bar->reset();
+        EXPECT_EQ(slide->getBounds(nullptr), narrow);
         tap(*bar->button("btnExpand"));
         frames(20);
         ASSERT_TRUE(bar->isOpen()) << lobby;
@@ -102,6 +106,9 @@ TEST_F(Bars, TheBottomBarOpensWithItsScreensButtonsAndClosesAgain) {
         EXPECT_FALSE(bar->isOpen());
         frames(20);
         EXPECT_EQ(bar->body()->getChildByName("bgSlideMC"), slide) << "one slide clip throughout";
+        EXPECT_EQ(slide->getBounds(nullptr), narrow);
+        bar->reset();
+        EXPECT_EQ(slide->getBounds(nullptr), narrow);
         tap(*bar->button("btnExpand"));
         frames(20);
         EXPECT_TRUE(bar->isOpen()) << "the expand button works again after closing";
@@ -130,8 +137,9 @@ TEST_F(Bars, TheBottomBarRaisesItsEvents) {
     const bool sound = host->soundOn();
     tap(*bar->button("btnSound"));
     EXPECT_EQ(host->soundOn(), !sound);
-    EXPECT_EQ(std::dynamic_pointer_cast<runtime::MovieClip>(bar->button("btnSound"))->currentFrame(),
-              sound ? 2 : 1);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<runtime::MovieClip>(bar->button("btnSound"))->currentFrame(),
+        sound ? 2 : 1);
 
     // The top-up switch turned off after an opening dims the button at the next one.
     bar->ShowNapGoldButton(false);
@@ -178,8 +186,7 @@ class RoomHeader : public Bars {
 };
 
 TEST_F(RoomHeader, GroupsAreBucketedByTypeFromLeftToRight) {
-    EXPECT_EQ(header->placed(),
-              (std::vector<std::string>{"room_11", "A_mc", "Vip_mc", "Tour_mc"}));
+    EXPECT_EQ(header->placed(), (std::vector<std::string>{"room_11", "A_mc", "Vip_mc", "Tour_mc"}));
     EXPECT_DOUBLE_EQ(header->listItems().front()->selection_mc->x(), 394);
     EXPECT_EQ(header->dropDown(5)->groups.size(), 1u);
     EXPECT_EQ(header->dropDown(3)->groups.size(), 3u);
@@ -198,8 +205,11 @@ TEST_F(RoomHeader, TheEntryTestUsesTheConditionsSign) {
         double minJoin;
         double coin;
         bool joins;
-    } cases[] = {{-1000000, 999999, true}, {-1000000, 1000000, false}, {0, 0, true},
-                 {500, 499, false},        {500, 500, true}};
+    } cases[] = {{-1000000, 999999, true},
+                 {-1000000, 1000000, false},
+                 {0, 0, true},
+                 {500, 499, false},
+                 {500, 500, true}};
     for (const auto& c : cases) {
         me({{"c", c.coin}});
         header->loadRoom(nlohmann::json::array({{61, "G", 1, "s:1", 1, c.minJoin, "1:2", 1}}));
@@ -276,7 +286,8 @@ TEST_F(Bars, TheLobbyBarShowsTheOwnBlockAndRaisesItsEvents) {
     struct Case {
         const char* nick;
         const char* shown;
-    } cases[] = {{"abcdefgh", "abcdefgh"}, {"abcdefghi", "abcdefgh..."}, {"Trần Văn Hùng", "Trần Văn..."}};
+    } cases[] = {
+        {"abcdefgh", "abcdefgh"}, {"abcdefghi", "abcdefgh..."}, {"Trần Văn Hùng", "Trần Văn..."}};
     for (const auto& c : cases) {
         bar->setNickName(c.nick);
         EXPECT_EQ(bar->userInfoMc->txtNickName->text(), c.shown);
@@ -295,9 +306,9 @@ TEST_F(Bars, TheLobbyBarShowsTheOwnBlockAndRaisesItsEvents) {
     for (const char* name : {"btnQuickPlay", "btnCreateBoard", "btnRoom", "napGoldBtn"})
         tap(*bar->panel->getChildByName(name));
     tap(*bar->userInfoMc->txtCoin);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Choi_Ngay_Event", "Tao_Ban_Rieng_Event",
-                                              "Friends_Event", "OPEN_POPUP_NAP_GOLD",
-                                              "OPEN_POPUP_USERINFO"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Choi_Ngay_Event", "Tao_Ban_Rieng_Event", "Friends_Event",
+                                        "OPEN_POPUP_NAP_GOLD", "OPEN_POPUP_USERINFO"}));
 }
 
 // --- match result rows ---

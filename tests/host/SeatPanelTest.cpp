@@ -7,10 +7,10 @@
 
 #include "GameScreenLayout.h"
 #include "HostFixture.h"
-#include "host/seat/EmotionMC.h"
 #include "host/seat/CompoClock.h"
 #include "host/seat/CompoTooltipChat.h"
 #include "host/seat/CompoUserInfoPlay.h"
+#include "host/seat/EmotionMC.h"
 #include "host/seat/HUCong.h"
 #include "host/seat/UserInGame_mc.h"
 #include "host/util/TextFilterFormat.h"
@@ -25,11 +25,11 @@
 
 namespace {
 
-using hosttest::HostFixture;
 using host::CompoClock;
 using host::CompoTooltipChat;
 using host::CompoUserInfoPlay;
 using host::UserInGame_mc;
+using hosttest::HostFixture;
 
 // --- turn clock ---
 
@@ -138,7 +138,8 @@ TEST_F(HostFixture, BalloonLinesQueueByTheSideAndLeaveOnePerPeriod) {
         CompoTooltipChat balloon;
         balloon.setOrient(c.side);
         EXPECT_FALSE(balloon.visible());
-        for (const char* line : {"A", "B", "C"}) balloon.AppendText(line);
+        for (const char* line : {"A", "B", "C"})
+            balloon.AppendText(line);
         EXPECT_EQ(balloon.messageText(), c.shown) << c.side;
         EXPECT_TRUE(balloon.visible());
         loop.advance(1500);
@@ -153,7 +154,8 @@ TEST_F(HostFixture, BalloonLinesQueueByTheSideAndLeaveOnePerPeriod) {
 TEST_F(HostFixture, TheFirstLinesTimeIsThePeriodAndAFifthLineIsDropped) {
     CompoTooltipChat balloon;
     balloon.AppendText("một", 3000);
-    for (const char* line : {"hai", "ba", "bốn", "năm"}) balloon.AppendText(line);
+    for (const char* line : {"hai", "ba", "bốn", "năm"})
+        balloon.AppendText(line);
     EXPECT_EQ(balloon.lineCount(), 4);
     EXPECT_EQ(balloon.messageText(), "một\rhai\rba\rbốn");
     EXPECT_EQ(balloon.timerPeriod(), 3000);
@@ -185,7 +187,8 @@ TEST_F(HostFixture, NoLineSticksFromAnEmptyLineOrAnUnknownSide) {
     EXPECT_TRUE(odd.timerRunning()) << "a counted line always has the timer running";
     loop.advance(1500);
     EXPECT_EQ(odd.lineCount(), 0);
-    for (int i = 0; i < 4; ++i) odd.AppendText("y");
+    for (int i = 0; i < 4; ++i)
+        odd.AppendText("y");
     EXPECT_EQ(odd.lineCount(), 4) << "the balloon takes lines again";
 }
 
@@ -230,13 +233,14 @@ class SeatPanel : public HostFixture {
 TEST_F(SeatPanel, LevelStarsCountLitStarsAndColourSteps) {
     struct Case {
         int level, lit, step;
-    } cases[] = {{0, 5, 1}, {5, 5, 1}, {6, 1, 2}, {7, 2, 2}, {10, 5, 2}, {11, 1, 3},
+    } cases[] = {{0, 5, 1},   {5, 5, 1},   {6, 1, 2},   {7, 2, 2},    {10, 5, 2}, {11, 1, 3},
                  {46, 1, 10}, {50, 5, 10}, {51, 5, 10}, {300, 5, 10}, {-4, 5, 1}};
     CompoUserInfoPlay panel;
     for (const auto& c : cases) {
         panel.Level = c.level;
         std::vector<int> expected;
-        for (int i = 1; i <= 5; ++i) expected.push_back(i <= c.lit ? 2 * c.step - 1 : 2 * c.step);
+        for (int i = 1; i <= 5; ++i)
+            expected.push_back(i <= c.lit ? 2 * c.step - 1 : 2 * c.step);
         EXPECT_EQ(starFrames(panel), expected) << c.level;
     }
 }
@@ -320,9 +324,8 @@ TEST_F(SeatPanel, CoinEffectsShowTheSignedAmount) {
         const char* note;
         const char* text;
         bool win;
-    } cases[] = {{0, "", "+0", true},
-                 {-1500, "", "-1.500", false},
-                 {2500, " Cược", "+2.500 Cược", true}};
+    } cases[] = {
+        {0, "", "+0", true}, {-1500, "", "-1.500", false}, {2500, " Cược", "+2.500 Cược", true}};
     for (const auto& c : cases) {
         panel.showEffectCoin(c.coin, c.note);
         auto& clip = c.win ? static_cast<host::CoinEffectClip&>(*panel.main_movie->thang_mc)
@@ -383,12 +386,48 @@ TEST_F(SeatPanel, TapsRaiseTheUserInfoAndTheToggleEvents) {
         seen.push_back(e.type());
         data = static_cast<kit::DataEvent&>(e).data();
     });
-    stage->addEventListener("COLLAPSE_EXPAND", [&](runtime::Event& e) { seen.push_back(e.type()); });
+    stage->addEventListener("COLLAPSE_EXPAND",
+                            [&](runtime::Event& e) { seen.push_back(e.type()); });
     tap(*panel->main_movie->mask_mc);
     EXPECT_EQ(data, (nlohmann::json{{"UserId", 5000000001.0}, {"Position", 3}}));
     tap(*panel->main_movie->collapse_expand);
     EXPECT_EQ(seen, (std::vector<std::string>{"ViewUserInfo", "COLLAPSE_EXPAND"}));
     EXPECT_EQ(panel->main_movie->isCollapse_Expand, UserInGame_mc::EXPANDING);
+}
+
+// A full body asked smaller opens up from the strip's foot and left edge; the toggle stays
+// where and as large as it was, on either side, so the same press folds the body again.
+TEST_F(SeatPanel, ASmallerFullBodyKeepsTheFootAndTheToggle) {
+    for (int side : {host::SeatPanel::LEFT, host::SeatPanel::RIGHT}) {
+        SCOPED_TRACE(side);
+        auto panel = std::make_shared<CompoUserInfoPlay>();
+        stage->addChild(panel);
+        panel->setX(300);
+        panel->setY(200);
+        panel->IconExpandCollapsePosition = side;
+        panel->setIsMe(true);
+        panel->setFullScale(0.5);
+        auto& body = *panel->main_movie;
+        const auto strip = body.bgUser_mc->getBounds(nullptr);
+        const auto toggle = body.collapse_expand->getBounds(nullptr);
+        tap(*body.collapse_expand);
+        ASSERT_EQ(body.isCollapse_Expand, UserInGame_mc::EXPANDING);
+        // To the background's stroke, which scales with it.
+        const auto full = body.bgUser_mc->getBounds(nullptr);
+        EXPECT_NEAR(full.x, strip.x, 1);
+        EXPECT_NEAR(full.bottom(), strip.bottom(), 1);
+        EXPECT_NEAR(full.width, UserInGame_mc::WIDTH / 2, 1);
+        EXPECT_NEAR(full.height, UserInGame_mc::FULL_HEIGHT / 2, 1);
+        const auto still = body.collapse_expand->getBounds(nullptr);
+        EXPECT_NEAR(still.x, toggle.x, 0.01);
+        EXPECT_NEAR(still.y, toggle.y, 0.01);
+        EXPECT_NEAR(still.width, toggle.width, 0.01);
+        EXPECT_NEAR(still.height, toggle.height, 0.01);
+        tap(*body.collapse_expand);
+        EXPECT_EQ(body.isCollapse_Expand, UserInGame_mc::COLLAPSING);
+        EXPECT_NEAR(body.bgUser_mc->getBounds(nullptr).y, strip.y, 0.01);
+        stage->removeChild(panel);
+    }
 }
 
 TEST_F(SeatPanel, ARemovedPanelStopsItsClockAndEmotion) {
@@ -464,10 +503,11 @@ TEST_F(SeatPanel, APersonSeesAFourSeatTable) {
         int level;
         const char* sex;
         int side;
-    } seats[] = {{1, 540, 500, "An", 125000, 7, "Nam", CompoTooltipChat::TOP_RIGHT},
-                 {2, 1030, 250, "Hằng xinh đẹp nhất", 2500000, 23, "Nữ", CompoTooltipChat::TOP_LEFT},
-                 {3, 540, 40, "Minh", 88000, 51, "Nam", CompoTooltipChat::BOTTOM_RIGHT},
-                 {4, 40, 250, "Tuấn", 0, 0, "Nam", CompoTooltipChat::TOP_RIGHT}};
+    } seats[] = {
+        {1, 540, 500, "An", 125000, 7, "Nam", CompoTooltipChat::TOP_RIGHT},
+        {2, 1030, 250, "Hằng xinh đẹp nhất", 2500000, 23, "Nữ", CompoTooltipChat::TOP_LEFT},
+        {3, 540, 40, "Minh", 88000, 51, "Nam", CompoTooltipChat::BOTTOM_RIGHT},
+        {4, 40, 250, "Tuấn", 0, 0, "Nam", CompoTooltipChat::TOP_RIGHT}};
     std::vector<std::shared_ptr<CompoUserInfoPlay>> panels;
     for (const auto& s : seats) {
         auto panel = game->seat(s.position);
@@ -487,7 +527,8 @@ TEST_F(SeatPanel, APersonSeesAFourSeatTable) {
         panel->StopClock();
         panel->IndexStartFromMe = s.position;
         panel->TooltipChatPosition = s.side;
-        panel->BoardOwnerIconPosition = s.position == 2 ? CompoUserInfoPlay::RIGHT : CompoUserInfoPlay::LEFT;
+        panel->BoardOwnerIconPosition =
+            s.position == 2 ? CompoUserInfoPlay::RIGHT : CompoUserInfoPlay::LEFT;
         panels.push_back(panel);
     }
     panels[1]->StartClock(20);
@@ -540,7 +581,6 @@ TEST_F(HostFixture, ATextSnapshotCoversTheTextAndTakesItsPlace) {
 
 }  // namespace
 
-
 namespace {
 
 // What a player reads of a seat panel shows whole in each of its states: the name and the coin
@@ -573,7 +613,8 @@ TEST_F(SeatPanel, WhatAPlayerReadsShowsWholeInEveryState) {
         panel->setCoin(2500000);
         panel->Level = c.level;
         panel->setIsOwner(true);
-        panel->BoardOwnerIconPosition = c.ownerLeft ? CompoUserInfoPlay::LEFT : CompoUserInfoPlay::RIGHT;
+        panel->BoardOwnerIconPosition =
+            c.ownerLeft ? CompoUserInfoPlay::LEFT : CompoUserInfoPlay::RIGHT;
         panel->setNickName("Nguyễn Thị Hằng");
         panel->Sex = "Nữ";
         panel->setNoPlayer(2);
@@ -590,7 +631,9 @@ TEST_F(SeatPanel, WhatAPlayerReadsShowsWholeInEveryState) {
         check.uncovered("seat", body.txtCoin, "coin");
         hosttest::addPanelMarks(check, "seat", *panel);
         EXPECT_EQ(body.starPanel_mc->visible(), c.full);
-        check.textsFit(panel.get()).knownButtons().expectSound(std::string("host-seat-panel-") + c.name);
+        check.textsFit(panel.get())
+            .knownButtons()
+            .expectSound(std::string("host-seat-panel-") + c.name);
     }
 }
 

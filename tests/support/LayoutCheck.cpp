@@ -100,7 +100,8 @@ bool paintsAt(const runtime::Graphics& graphics, runtime::Point p) {
         if (!batch.bitmap && (batch.argb >> 24) == 0) continue;
         if (batch.vertices.empty()) return true;
         for (size_t t = 0; t + 2 < batch.vertices.size(); t += 3) {
-            const auto &a = batch.vertices[t], &b = batch.vertices[t + 1], &c = batch.vertices[t + 2];
+            const auto &a = batch.vertices[t], &b = batch.vertices[t + 1],
+                       &c = batch.vertices[t + 2];
             const double det = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
             if (std::abs(det) < 1e-9) continue;
             const double l1 = ((b.y - c.y) * (p.x - c.x) + (c.x - b.x) * (p.y - c.y)) / det;
@@ -127,8 +128,10 @@ bool paintsAt(const runtime::Graphics& graphics, runtime::Point p) {
 // count by their boxes.
 bool paintsWithin(const Drawn& d, const Rectangle& area) {
     const runtime::Graphics* graphics = nullptr;
-    if (const auto* sprite = dynamic_cast<const runtime::Sprite*>(d.object)) graphics = &sprite->graphics();
-    else if (const auto* shape = dynamic_cast<const runtime::Shape*>(d.object)) graphics = &shape->graphics();
+    if (const auto* sprite = dynamic_cast<const runtime::Sprite*>(d.object))
+        graphics = &sprite->graphics();
+    else if (const auto* shape = dynamic_cast<const runtime::Shape*>(d.object))
+        graphics = &shape->graphics();
     const auto* bitmap = dynamic_cast<const runtime::Bitmap*>(d.object);
     if (!graphics && !(bitmap && bitmap->bitmapData())) return true;
     if (!d.toStage.invertible()) return true;
@@ -195,11 +198,16 @@ bool within(const DisplayObject* object, const DisplayObject& root) {
     return false;
 }
 
-bool onStage(const DisplayObject& object, const runtime::Stage& stage) {
+// The stage the object is drawn on: none while it or a parent is hidden or clear.
+const runtime::Stage* stageOf(const DisplayObject& object) {
     const DisplayObject* at = &object;
     for (; at->parent(); at = at->parent())
-        if (!at->visible()) return false;
-    return at == &stage;
+        if (!at->visible() || !(at->alpha() > 0)) return nullptr;
+    return dynamic_cast<const runtime::Stage*>(at);
+}
+
+bool onStage(const DisplayObject& object, const runtime::Stage& stage) {
+    return stageOf(object) == &stage;
 }
 
 std::string describe(const Rectangle& r) {
@@ -215,6 +223,10 @@ std::string nameOf(const DisplayObject* object, const std::string& name) {
 }
 
 }  // namespace
+
+bool shows(const DisplayObject* object) {
+    return object && stageOf(*object) && !LayoutCheck::shownBox(*object).isEmpty();
+}
 
 LayoutCheck::LayoutCheck(runtime::Stage& stage) : stage_(stage) {}
 

@@ -94,10 +94,9 @@ class LayoutCheck {
     std::vector<std::string> faults_;
 };
 
-// Whether anything of the object shows on the stage: what a state names only when it shows.
-inline bool shows(const runtime::DisplayObject* object) {
-    return object && !LayoutCheck::shownBox(*object).isEmpty();
-}
+// Whether anything of the object shows on the stage: it and every parent visible, on a stage,
+// and drawing something. What a state names only when it shows.
+bool shows(const runtime::DisplayObject* object);
 template <class T>
 bool shows(const std::shared_ptr<T>& object) {
     return shows(static_cast<const runtime::DisplayObject*>(object.get()));

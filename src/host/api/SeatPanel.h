@@ -49,8 +49,8 @@ class SeatPanel : public kit::VTSprite {
     int32_t PositionSeat = -1;
     // The seat counted from the own seat (1 = mine).
     int32_t IndexStartFromMe = 1;
-    Property<int32_t> TooltipChatPosition{
-        [this](const int32_t& side) { tooltipSideChanged(side); }, TOP_RIGHT};
+    Property<int32_t> TooltipChatPosition{[this](const int32_t& side) { tooltipSideChanged(side); },
+                                          TOP_RIGHT};
     Property<int32_t> BoardOwnerIconPosition{
         [this](const int32_t& side) { ownerIconSideChanged(side); }, LEFT};
     Property<int32_t> IconExpandCollapsePosition{
@@ -69,10 +69,14 @@ class SeatPanel : public kit::VTSprite {
     virtual void ShowClock() = 0;
     virtual bool clockRunning() const = 0;
     // Called at every tick of the clock with the seconds gone; it stays for later runs.
-    virtual void setUpdateTimerClockFunction(std::function<void(double elapsedSeconds)> callback) = 0;
+    virtual void setUpdateTimerClockFunction(
+        std::function<void(double elapsedSeconds)> callback) = 0;
     virtual void AppendChat(const std::string& str, int time = 1500) = 0;
     virtual void showEffectCoin(double coin, const std::string& noteAtferCoin = "") = 0;
     virtual void Expand() = 0;
+    // The size of the full body against the small strip's, at the strip's foot (1 unless the
+    // table has less room above the strip than the full body needs).
+    virtual void setFullScale(double scale) = 0;
     // Folds the body to its small strip (nickname and coin).
     virtual void Collapse() = 0;
     // The body's height (from the panel's top to the foot of the resource clip under its
@@ -89,7 +93,8 @@ class SeatPanel : public kit::VTSprite {
     void EnableIconLockChat(bool) {}
     void EnableIconBangHoi(bool) {}
     void EnableIconBoardBlackList(bool) {}
-    void addItemBar(const std::string&, const std::string&, bool = false, const std::string& = "") {}
+    void addItemBar(const std::string&, const std::string&, bool = false, const std::string& = "") {
+    }
     void setItemBarPosition(int32_t) {}
     void changeStatus(bool) {}
 

@@ -97,6 +97,10 @@ void CompoBottomBarInGame::opened() {
 
 void CompoBottomBarInGame::close(bool withSound) {
     if (!body_) return;
+    // A bar closed or closing already stays as it is: the closing slide would run over what
+    // lies beside the expand button for nothing.
+    const int at = slide_->currentFrame();
+    if (!isOpen() && (at == 1 || at >= CLOSING_FROM)) return;
     if (withSound && gameLoader) gameLoader->playSoundClick();
     body_->gotoAndStop(1);
     slide_->gotoAndPlay(CLOSING_FROM);

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/api/TextCut.h"
 #include "host/seat/AssetsEmotion.h"
-#include "host/seat/EmotionMC.h"
 #include "host/seat/CompoClock.h"
 #include "host/seat/CompoTooltipChat.h"
-#include "host/session/GameLoader.h"
-#include "host/session/Global.h"
+#include "host/seat/EmotionMC.h"
 #include "host/seat/HUCong.h"
 #include "host/seat/UserInGame_mc.h"
-#include "host/api/TextCut.h"
+#include "host/session/GameLoader.h"
+#include "host/session/Global.h"
 #include "kit/events/IconUserFullEvent.h"
 #include "kit/format/Format.h"
 #include "kit/images/ImageLoader.h"
@@ -67,12 +67,12 @@ CompoUserInfoPlay::CompoUserInfoPlay() {
 
     main_movie->mask_mc->addEventListener(runtime::MouseEvent::CLICK,
                                           [this](runtime::Event&) { userInfoEvent(); });
-    main_movie->collapse_expand->addEventListener(
-        runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-            main_movie->Collapse_Expand();
-            runtime::Event event(COLLAPSE_EXPAND, true);
-            dispatchEvent(event);
-        });
+    main_movie->collapse_expand->addEventListener(runtime::MouseEvent::CLICK,
+                                                  [this](runtime::Event&) {
+                                                      main_movie->Collapse_Expand();
+                                                      runtime::Event event(COLLAPSE_EXPAND, true);
+                                                      dispatchEvent(event);
+                                                  });
     // A removed panel keeps no timer running on it.
     addEventListener(runtime::DisplayEvent::REMOVED, [this](runtime::Event& e) {
         if (e.target() == this) stopTimers();
@@ -231,6 +231,10 @@ void CompoUserInfoPlay::Collapse() {
     if (main_movie->isCollapse_Expand == UserInGame_mc::EXPANDING) main_movie->Collapse_Expand();
 }
 
+void CompoUserInfoPlay::setFullScale(double scale) {
+    main_movie->setFullScale(scale);
+}
+
 double CompoUserInfoPlay::bodyHeight() const {
     // From the body's top to its foot, collapsed or not (a collapsed body keeps its foot).
     if (!main_movie || !main_movie->resource) return UserInGame_mc::FULL_HEIGHT;
@@ -251,7 +255,8 @@ double CompoUserInfoPlay::backgroundHeight() const {
 void CompoUserInfoPlay::placeTooltip() {
     if (!tooltipChat_mc || !main_movie) return;
     const int32_t side = TooltipChatPosition.get();
-    const double top = isMe ? main_movie->backgroundTop() : 0;
+    const double top =
+        isMe ? main_movie->y() + main_movie->backgroundTop() * main_movie->scaleY() : 0;
     tooltipChat_mc->setX(0);
     if (side == CompoTooltipChat::TOP_RIGHT || side == CompoTooltipChat::TOP_LEFT) {
         tooltipChat_mc->setY(top);
@@ -325,9 +330,8 @@ void CompoUserInfoPlay::AppendChat(const std::string& str, int time) {
 
 void CompoUserInfoPlay::showEffectCoin(double coin, const std::string& noteAtferCoin) {
     const bool win = coin >= 0;
-    std::shared_ptr<CoinEffectClip> clip = win ? std::static_pointer_cast<CoinEffectClip>(
-                                                     main_movie->thang_mc)
-                                               : main_movie->thua_mc;
+    std::shared_ptr<CoinEffectClip> clip =
+        win ? std::static_pointer_cast<CoinEffectClip>(main_movie->thang_mc) : main_movie->thua_mc;
     clip->setVisible(true);
     clip->gotoAndPlay(1);
     if (auto text = clip->coinText()) {

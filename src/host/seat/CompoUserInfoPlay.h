@@ -65,6 +65,7 @@ class CompoUserInfoPlay : public SeatPanel {
     void addAssets(const std::string& assetsPath);
     void Expand() override;
     void Collapse() override;
+    void setFullScale(double scale) override;
     double bodyHeight() const override;
     double backgroundWidth() const override;
     double backgroundHeight() const override;

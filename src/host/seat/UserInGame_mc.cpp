@@ -1,7 +1,7 @@
 #include "host/seat/UserInGame_mc.h"
 
-#include "host/seat/EmotionMC.h"
 #include "host/seat/CompoClock.h"
+#include "host/seat/EmotionMC.h"
 #include "host/seat/HUCong.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
@@ -29,7 +29,10 @@ double coinEffectY(bool full) {
 
 std::shared_ptr<runtime::TextField> label(double size, uint32_t colour, double width, bool bold) {
     auto field = std::make_shared<runtime::TextField>();
-    field->setDefaultTextFormat({.font = "Arial", .size = size, .color = colour, .bold = bold,
+    field->setDefaultTextFormat({.font = "Arial",
+                                 .size = size,
+                                 .color = colour,
+                                 .bold = bold,
                                  .align = runtime::TextFormatAlign::Center});
     field->setWidth(width);
     field->setHeight(size + 8);
@@ -104,7 +107,6 @@ UserInGame_mc::UserInGame_mc() {
     collapse_expand->setName("collapse_expand");
     collapse_expand->setButtonMode(true);
     collapse_expand->setMouseChildren(false);
-    collapse_expand->setY(FULL_HEIGHT - 30);
     addChild(collapse_expand);
     setToggleOnLeft(true);
 
@@ -163,7 +165,27 @@ void UserInGame_mc::Collapse_Expand() {
                                          static_cast<runtime::DisplayObject*>(thang_mc.get())})
         if (clip) clip->setY(coinEffectY(full));
     layoutOwner();
+    layoutScale();
     if (onLayout) onLayout();
+}
+
+void UserInGame_mc::setFullScale(double scale) {
+    fullScale_ = scale > 0 ? scale : 1;
+    layoutScale();
+    if (onLayout) onLayout();
+}
+
+void UserInGame_mc::layoutScale() {
+    const double s = isCollapse_Expand == EXPANDING ? fullScale_ : 1;
+    setScaleX(s);
+    setScaleY(s);
+    setY(FULL_HEIGHT * (1 - s));
+    // Undoes the body's scale: the toggle stays where and as large as the strip's.
+    collapse_expand->setScaleX(1 / s);
+    collapse_expand->setScaleY(1 / s);
+    const double w = collapse_expand->getBounds(collapse_expand.get()).width;
+    collapse_expand->setX((toggleLeft_ ? -w - 2 : WIDTH + 2) / s);
+    collapse_expand->setY(FULL_HEIGHT - 30 / s);
 }
 
 void UserInGame_mc::setOwnerOnLeft(bool left) {
@@ -178,7 +200,8 @@ void UserInGame_mc::layoutOwner() {
 }
 
 void UserInGame_mc::setToggleOnLeft(bool left) {
-    collapse_expand->setX(left ? -collapse_expand->width() - 2 : WIDTH + 2);
+    toggleLeft_ = left;
+    layoutScale();
 }
 
 }  // namespace host

@@ -64,12 +64,20 @@ class UserInGame_mc : public kit::VTSprite {
     std::function<void()> onLayout;
     void setOwnerOnLeft(bool left);
     void setToggleOnLeft(bool left);
+    // The full body's size against the strip's, kept at the strip's foot and left edge: a
+    // table with little room above its own strip asks less than 1. The body then owns its own
+    // scale and y; the toggle keeps its place and size, so a second tap finds it.
+    void setFullScale(double scale);
+    double fullScale() const { return fullScale_; }
 
   private:
     void layoutOwner();
+    void layoutScale();
 
     std::shared_ptr<EmotionMC> emotion_;
     bool ownerLeft_ = true;
+    bool toggleLeft_ = true;
+    double fullScale_ = 1;
 };
 
 }  // namespace host

@@ -1,23 +1,22 @@
 // What a player sees and touches at the Chắn table, in each state of a match, at a table of
 // four, of two and as a watcher (pictures: test-output/chan-layout-<table>-<state>.png): the
-// action buttons inside the stage, clear of each other and of the host's back button, header and
-// menu button, their names whole; each seat's name and coin and the card in play uncovered; each
-// seat's declaring mark clear of every panel and of the own hand.
+// action buttons inside the stage, clear of each other and of the host's back button, header,
+// star and bottom bar, their names whole; each seat's name, coin and marks and the card in play
+// uncovered; each seat's declaring mark clear of every panel and of the own hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "TableFixture.h"
-#include "games/chan/view/ActionButtonsController.h"
-#include "host/GameScreenLayout.h"
-#include "host/board/CompoBottomBarInGame.h"
-#include "host/seat/CompoUserInfoPlay.h"
-#include "games/shared/table/TurnPrompt.h"
 #include "games/chan/rules/DanhChanRule.h"
+#include "games/chan/view/ActionButtonsController.h"
 #include "games/chan/view/BoxCardXuongCuoc.h"
 #include "games/chan/view/CompoMatchResultDC.h"
 #include "games/chan/view/DisplayController.h"
 #include "games/chan/view/NoticeQueue.h"
+#include "games/shared/table/TurnPrompt.h"
+#include "host/GameScreenLayout.h"
+#include "host/seat/CompoUserInfoPlay.h"
 #include "support/LayoutCheck.h"
 
 namespace {
@@ -28,7 +27,8 @@ using namespace chantest;
 
 const std::vector<int> HAND = [] {
     std::vector<int> hand;
-    for (int i = 0; i < 20; ++i) hand.push_back(i * 5);
+    for (int i = 0; i < 20; ++i)
+        hand.push_back(i * 5);
     return hand;
 }();
 
@@ -38,41 +38,14 @@ class LayoutTest : public TableFixture {
         host->gameScreen->updateMatchId("Default_2", 100200001, true);
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
     }
-    // The host's piece that lies over the own panel's name and coin before the deal, the bottom
-    // bar's slide, hidden while the check looks and shown again after.
-    struct HostFaultsAside {
-        std::vector<std::shared_ptr<runtime::DisplayObject>> hidden;
-        explicit HostFaultsAside(LayoutTest& t) {
-            collect(*t.host->gameScreen->compoBottomBarInGame());
-            for (auto& o : hidden) o->setVisible(false);
-        }
-        ~HostFaultsAside() {
-            for (auto& o : hidden) o->setVisible(true);
-        }
-        void collect(const runtime::DisplayObjectContainer& c) {
-            for (int i = 0; i < c.numChildren(); ++i) {
-                auto child = c.getChildAt(i);
-                if (!child->visible()) continue;
-                if (child->name() == "strip")
-                    hidden.push_back(child);
-                else if (auto inner = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(child))
-                    collect(*inner);
-            }
-        }
-    };
     // What the table shows now: the host's pieces around it, each seat's panel with its name
     // and coin in sight, its lane (the last card, the card in play, in sight) and its eaten row
     // in groups of their own, the own fan's names, the pile, the notice lines, the action
     // buttons and each seat's declaring mark.
     support::LayoutCheck sound() {
         support::LayoutCheck check(*stage);
-        auto& screen = *host->gameScreen;
-        check.piece("back", screen.backButton()).piece("header", screen.compoHeaderBarInGame());
-        check.piece("menu", screen.compoBottomBarInGame()->button("btnExpand"));
+        hosttest::addGameScreen(check, *host);
         check.piece("rules", table().ruleButton());
-        // The host's star button lies under its header bar: the host's to mend, left out here.
-        check.piece("header", screen.starMC(), "star");
-        HostFaultsAside aside(*this);
         auto& bar = table().actionButtonsBaiXoe();
         if (bar->visible())
             for (int k = 0; k < bar->baiXoeButtons->numChildren(); ++k)
@@ -82,8 +55,8 @@ class LayoutTest : public TableFixture {
                 }
         if (auto* hand = play().CardOwner.get())
             for (int id : hand->Cards)
-                if (auto card = hand->GetCard(id); shows(card.get()) && card->fanName() &&
-                                                   shows(card->fanName().get())) {
+                if (auto card = hand->GetCard(id);
+                    shows(card.get()) && card->fanName() && shows(card->fanName().get())) {
                     check.piece("hand", card->fanName(), "card_" + std::to_string(id));
                     check.textsFit(card->fanName().get());
                 }
@@ -94,6 +67,7 @@ class LayoutTest : public TableFixture {
             check.piece(group, info->main_movie, "panel");
             check.uncovered(group, info->main_movie->txtNickName, "nickname");
             check.uncovered(group, info->main_movie->txtCoin, "coin");
+            hosttest::addPanelMarks(check, group, *info);
             auto rows = seat(p);
             if (!rows || !rows->boxCuaChi || !rows->boxCardWin) continue;
             if (shows(rows->effectDangXuongCuoc.get()))
@@ -117,9 +91,12 @@ class LayoutTest : public TableFixture {
             if (auto c = table().getChildAt(i); c->name().rfind("position_", 0) == 0 && shows(c))
                 check.piece(c->name(), c);
         for (const char* name : {"BocNoc_mc", "HUChiaBai_mc"})
-            if (auto pile = table().getChildByName(name); shows(pile.get())) check.piece("pile", pile, name);
-        if (table().hasChickenIcon() && shows(table().getGaNuoi().get()))
+            if (auto pile = table().getChildByName(name); shows(pile.get()))
+                check.piece("pile", pile, name);
+        if (table().hasChickenIcon() && shows(table().getGaNuoi().get())) {
             check.piece("chicken", table().getGaNuoi());
+            check.uncovered("chicken", table().getGaNuoi()->txtTienNuoiGa, "chicken pot");
+        }
         for (const char* line : {"TextNotice", games::TurnPrompt::NAME})
             if (auto l = table().getChildByName(line); shows(l.get())) {
                 check.piece(line, l);
@@ -135,7 +112,8 @@ class LayoutTest : public TableFixture {
         for (const auto& b : {table().btKetQuaVanTruoc(), table().dealCards_btn()})
             if (b && b->stage() && shows(b.get())) check.piece(b->name(), b);
         // The result lies over the table as a dialog.
-        if (auto* popup = table().compoMatchResultIfAny(); popup && popup->stage() && popup->visible())
+        if (auto* popup = table().compoMatchResultIfAny();
+            popup && popup->stage() && popup->visible())
             check.control(popup->CloseBt, "result close");
         check.knownButtons();
         return check;
@@ -158,8 +136,13 @@ class LayoutTest : public TableFixture {
         json upi = json::array();
         for (int pn = 1; pn <= static_cast<int>(players.size()); ++pn)
             upi.push_back({{"uid", players[pn - 1].uid}, {"pn", pn}, {"pos", players[pn - 1].pos}});
-        send({{"cmd", 0}, {"lc", watching() ? std::vector<int>{} : HAND}, {"upi", upi}, {"dpn", 2},
-              {"pgf", 1}, {"gc", 12000}, {"cfp", 13}});
+        send({{"cmd", 0},
+              {"lc", watching() ? std::vector<int>{} : HAND},
+              {"upi", upi},
+              {"dpn", 2},
+              {"pgf", 1},
+              {"gc", 12000},
+              {"cfp", 13}});
         loop.advance(3000);
     }
     void firstTurn() {
@@ -173,10 +156,11 @@ class LayoutTest : public TableFixture {
         for (const auto& player : players) {
             auto& s = *seat(player.pos);
             const int index = panel(player.pos)->IndexStartFromMe;
-            for (int k = 0; k < lane; ++k) s.boxCuaChi->AddCardCuaChi(next++ * 3 % 100, 0, k == 2, index);
+            for (int k = 0; k < lane; ++k)
+                s.boxCuaChi->AddCardCuaChi(next++ * 3 % 100, 0, k == 2, index);
             for (int g = 0; g < eaten; ++g)
-                s.boxCardWin->AddCardWin({(next + g * 7) % 100, (next + g * 7 + 1) % 100}, 0, nullptr,
-                                         index);
+                s.boxCardWin->AddCardWin({(next + g * 7) % 100, (next + g * 7 + 1) % 100}, 0,
+                                         nullptr, index);
             s.boxCardWin->showAllCardWin();
         }
         loop.advance(100);
@@ -203,7 +187,8 @@ class LayoutTest : public TableFixture {
 };
 
 // The winner's twenty, five chắn pairs and five cạ pairs; the Ù pair last.
-const std::vector<int> WON = {0, 1, 4, 5, 8, 9, 12, 13, 16, 17, 32, 64, 36, 68, 40, 72, 44, 76, 48, 49};
+const std::vector<int> WON = {0,  1,  4,  5,  8,  9,  12, 13, 16, 17,
+                              32, 64, 36, 68, 40, 72, 44, 76, 48, 49};
 
 struct State {
     std::string name;
@@ -269,9 +254,11 @@ TEST_P(TablesLayoutTest, EachStateKeepsWhatAPlayerNeedsInSight) {
                  seat(player.pos)->ShowEffectDangChoXuongCuoc();
                  // Nor does the own fan, drawn above the other seats, lie over it.
                  if (!play().CardOwner) continue;
-                 const auto mark = support::LayoutCheck::shownBox(*seat(player.pos)->effectDangXuongCuoc);
+                 const auto mark =
+                     support::LayoutCheck::shownBox(*seat(player.pos)->effectDangXuongCuoc);
                  for (int id : play().CardOwner->Cards) {
-                     const auto card = support::LayoutCheck::shownBox(*play().CardOwner->GetCard(id));
+                     const auto card =
+                         support::LayoutCheck::shownBox(*play().CardOwner->GetCard(id));
                      EXPECT_FALSE(mark.intersects(card)) << "seat " << player.pos << " card_" << id;
                  }
              }
@@ -280,7 +267,11 @@ TEST_P(TablesLayoutTest, EachStateKeepsWhatAPlayerNeedsInSight) {
          [this] {
              for (const auto& player : players)
                  if (player.uid != ME) seat(player.pos)->ClearEffectDangXuongCuoc();
-             send({{"cmd", 53}, {"pn", pnAt(3)}, {"lc", WON}, {"cbu", {48, 49}}, {"csl", json::array()}});
+             send({{"cmd", 53},
+                   {"pn", pnAt(3)},
+                   {"lc", WON},
+                   {"cbu", {48, 49}},
+                   {"csl", json::array()}});
              loop.advance(1500);
          }},
         {"end-result", [this] { endWithResult(); }},
@@ -295,9 +286,12 @@ TEST_P(TablesLayoutTest, EachStateKeepsWhatAPlayerNeedsInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TablesLayoutTest,
-                         testing::Values(Table{"four", 1, {1, 2, 3, 4}}, Table{"watcher", -1, {1, 2, 3, 4}},
+                         testing::Values(Table{"four", 1, {1, 2, 3, 4}},
+                                         Table{"watcher", -1, {1, 2, 3, 4}},
                                          Table{"two", 1, {1, 3}}),
-                         [](const testing::TestParamInfo<Table>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Table>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 
@@ -311,7 +305,8 @@ TEST_F(LayoutTest, EachFannedCardsNameIsLeftInSightByTheCardsAboveIt) {
         SCOPED_TRACE(n);
         fourPlayerMatch("1,2,6,3,", 3, std::vector<int>(HAND.begin(), HAND.begin() + n));
         auto& hand = *play().CardOwner;
-        for (int id : hand.Cards) hand.GetCard(id)->setVisible(true);
+        for (int id : hand.Cards)
+            hand.GetCard(id)->setVisible(true);
         for (size_t i = 0; i < hand.Cards.size(); ++i) {
             auto card = hand.GetCard(hand.Cards[i]);
             const auto& name = card->fanName();
@@ -320,10 +315,11 @@ TEST_F(LayoutTest, EachFannedCardsNameIsLeftInSightByTheCardsAboveIt) {
             const double w = name->textWidth() + 4, h = name->height();
             for (size_t j = i + 1; j < hand.Cards.size(); ++j) {
                 auto above = hand.GetCard(hand.Cards[j]);
-                for (runtime::Point corner : {runtime::Point{0, 0}, {w, 0}, {0, h}, {w, h}, {w / 2, h / 2}}) {
+                for (runtime::Point corner :
+                     {runtime::Point{0, 0}, {w, 0}, {0, h}, {w, h}, {w / 2, h / 2}}) {
                     const auto at = above->globalToLocal(name->localToGlobal(corner));
-                    const bool on = std::abs(at.x) < danhchan::BoxCardsOwner::FAN_WIDTH / 2 - 0.5 && at.y > 0 &&
-                                    at.y < danhchan::BoxCardsOwner::FAN_HEIGHT;
+                    const bool on = std::abs(at.x) < danhchan::BoxCardsOwner::FAN_WIDTH / 2 - 0.5 &&
+                                    at.y > 0 && at.y < danhchan::BoxCardsOwner::FAN_HEIGHT;
                     EXPECT_FALSE(on) << "card_" << hand.Cards[i] << " under card_" << hand.Cards[j];
                 }
             }

@@ -29,8 +29,7 @@ TEST_F(SeatRowsTest, ACardSpriteShowsItsArtUprightWithTheHighlightHidden) {
     };
     // Group = id / 4; the art is Card_ and 10 x kind + number; 101 is the back.
     for (const auto& c : {Case{0, "Card_12"}, Case{31, "Card_19"}, Case{32, "Card_20"},
-                          Case{99, "Card_39"}, Case{101, "Card_101"}, Case{100, ""},
-                          Case{-1, ""}})
+                          Case{99, "Card_39"}, Case{101, "Card_101"}, Case{100, ""}, Case{-1, ""}})
         EXPECT_EQ(CardHaveTimer::artName(c.id), c.art) << c.id;
     auto card = CardHaveTimer::make(5);
     ASSERT_NE(card, nullptr);
@@ -54,7 +53,8 @@ TEST_F(SeatRowsTest, EatenGroupsStandEatenCardFirstAndKeepTheirBudget) {
     EXPECT_EQ(win.GetCard(10)->y(), 40);
     // A chíu keeps its order 15 apart; a three is laid as a pair.
     win.AddCardWin({60, 61, 62, 63}, 0, nullptr, 1);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(win.GetCard(60 + k)->y(), 15 * k);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(win.GetCard(60 + k)->y(), 15 * k);
     win.AddCardWin({20, 21, 22}, 0, nullptr, 1);
     EXPECT_EQ(win.GetCard(21)->y(), 0);
     EXPECT_EQ(win.GetCard(20)->y(), 40);
@@ -89,13 +89,15 @@ TEST_F(SeatRowsTest, ADiscardShowsHighlightedAfterHalfASecondAndTheLaneKeepsItsB
     EXPECT_FALSE(first->visible());
     loop.advance(2);
     EXPECT_TRUE(first->visible());
-    for (int id : {4, 5, 6, 7, 8}) lane.AddCardCuaChi(id, 0, false, 1);
+    for (int id : {4, 5, 6, 7, 8})
+        lane.AddCardCuaChi(id, 0, false, 1);
     EXPECT_EQ(lane.GetCard(8)->x(), 5 * 53);
     lane.AddCardCuaChi(9, 0, false, 1);
     EXPECT_NEAR(lane.GetCard(9)->x(), 6 * 323.0 / 7, 1e-9);
     // Another seat's lane grows to the left.
     auto& right = *seat(2)->boxCuaChi;
-    for (int id : {40, 41}) right.AddCardCuaChi(id, 0, false, 2);
+    for (int id : {40, 41})
+        right.AddCardCuaChi(id, 0, false, 2);
     EXPECT_EQ(right.GetCard(41)->x(), -53);
     // Taking a card out keeps the others in place; an absent one gives nothing.
     const double at6 = lane.GetCard(6)->x();
@@ -197,8 +199,9 @@ TEST_F(SeatRowsTest, EachSeatPlacesItsPartsByItsIndex) {
         runtime::Point eaten, lane;
         double fanTurn;
     };
-    for (const auto& c : {Case{1, {-141, -46}, {280, -34}, 180}, Case{2, {246, 196}, {276, -203}, 45},
-                          Case{3, {280, 13}, {-26, 13}, 0}, Case{4, {14, 196}, {-58, -200}, -45}}) {
+    for (const auto& c :
+         {Case{1, {-141, -46}, {280, -34}, 180}, Case{2, {246, 196}, {200, -203}, 45},
+          Case{3, {280, 13}, {-26, 13}, 0}, Case{4, {14, 196}, {-58, -200}, -45}}) {
         auto& s = *seat(c.position);
         EXPECT_EQ(s.boxCardWin->Box->x(), c.eaten.x) << c.position;
         EXPECT_EQ(s.boxCardWin->Box->y(), c.eaten.y) << c.position;

@@ -4,12 +4,12 @@
 #include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
 #include "host/board/MatchResult.h"
-#include "runtime/display/Graphics.h"
 #include "host/seat/CompoTooltipChat.h"
 #include "host/seat/HUCong.h"
 #include "host/seat/UserInGame_mc.h"
 #include "host/session/GlobalComponents.h"
 #include "host/star/Star_mc.h"
+#include "runtime/display/Graphics.h"
 #include "support/LayoutCheck.h"
 
 namespace {
@@ -89,8 +89,8 @@ class LiengLayout : public TableFixture {
             const auto& body = *panel->main_movie;
             const bool over = panel->clockRunning() || dialogOpen || body.thang_mc->visible() ||
                               body.thua_mc->visible();
-            for (const auto& [text, what] : {std::pair{body.txtNickName, "nickname"},
-                                             std::pair{body.txtCoin, "coin"}})
+            for (const auto& [text, what] :
+                 {std::pair{body.txtNickName, "nickname"}, std::pair{body.txtCoin, "coin"}})
                 if (over)
                     check.piece(name, text, what);
                 else
@@ -212,13 +212,16 @@ TEST_F(LiengLayout, AtTheDeal) {
     expectSound("lieng-layout-dealt");
 }
 
-// The own turn in both states of the raise panel: check or raise with the chips, call or fold.
+// The own turn in both states of the raise panel (check or raise with the chips, call or fold)
+// and another's turn between them.
 TEST_F(LiengLayout, InPlayWithTheRaisePanel) {
     startAndDeal();
     ownTurn(90);
     ASSERT_TRUE(boxTo().To_bt->visible());
     expectSound("lieng-layout-may-open");
     pm({{"cmd", 5}, {"pn", 1}, {"np", 2}, {"nac", 91}});
+    loop.advance(1200);
+    expectSound("lieng-layout-others-turn");
     pm({{"cmd", 4}, {"pn", 2}, {"rac", 3000}, {"np", 1}, {"nac", 91}, {"cfl", 3000}, {"rob", 3}});
     loop.advance(1200);
     ASSERT_TRUE(boxTo().Theo_bt->visible());
@@ -306,6 +309,26 @@ TEST_F(LiengViewerLayout, BeforeTheMatch) {
     loop.advance(1500);
     ASSERT_TRUE(game->table().positionButton(3)->visible());
     expectSound("lieng-layout-viewer");
+}
+
+// A viewer of a match of three: every hand a row of backs at its seat, the turn at one of them.
+class LiengViewerInPlayLayout : public LiengLayout {
+  protected:
+    LiengViewerInPlayLayout() : LiengLayout(-1, 4) {}
+};
+
+TEST_F(LiengViewerInPlayLayout, TheRunningMatch) {
+    loop.advance(1500);
+    json upi = players(3);
+    for (auto& p : upi)
+        p["uid"] = 1001 + p["pn"].get<int>();
+    pm({{"cmd", 0}, {"dp", 1}, {"upi", upi}, {"c", 1000}});
+    loop.advance(100 * 4 + 800);
+    json d = deal(3);
+    d["lc"][0] = json::array({52, 52, 52});
+    pm(d);
+    loop.advance(3000);
+    expectSound("lieng-layout-viewer-play");
 }
 
 // The top-up dialog covers the table: its chips, confirm and close are reached by a press.

@@ -41,7 +41,8 @@ class LayoutTest : public TableFixture {
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
         if (auto* h = table().getBoxCardOwner())
-            for (int id : h->cards()) check.piece("hand", h->getCardMC(id), "card_" + std::to_string(id));
+            for (int id : h->cards())
+                check.piece("hand", h->getCardMC(id), "card_" + std::to_string(id));
         for (int p = 1; p <= 4; ++p) {
             auto panel = this->panel(p);
             if (!panel) continue;
@@ -130,7 +131,8 @@ TEST_F(LayoutTest, AtTheDealWithTheSamQuestion) {
 
 TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     dealt(HAND, 2);
-    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(
+        runtime::MouseEvent(runtime::MouseEvent::CLICK));
     turn(2);
     play(2, cards("4s"));
     turn(3);
@@ -173,12 +175,13 @@ TEST_F(LayoutTest, AWatchersTable) {
 // own play.
 TEST_F(LayoutTest, TheHeapOfEachSeat) {
     dealt(HAND, 2);
-    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(
+        runtime::MouseEvent(runtime::MouseEvent::CLICK));
     const struct {
         int pn;
         const char* play;
-    } plays[] = {{2, "3h"}, {3, "4d"}, {4, "5h"}, {1, "6s"}, {2, "7h"}, {1, "8c"}, {3, "10d"},
-                 {1, "Js"}, {4, "Qh"}};
+    } plays[] = {{2, "3h"}, {3, "4d"},  {4, "5h"}, {1, "6s"}, {2, "7h"},
+                 {1, "8c"}, {3, "10d"}, {1, "Js"}, {4, "Qh"}};
     for (const auto& p : plays) {
         play(p.pn, cards(p.play));
         loop.advance(400);
@@ -202,11 +205,13 @@ TEST_F(LayoutTest, AtAChopWithTheMarks) {
 // Every other seat down to its last card, with no sâm declared.
 TEST_F(LayoutTest, TheBaoOfEachSeat) {
     dealt(HAND, 2);
-    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(
+        runtime::MouseEvent(runtime::MouseEvent::CLICK));
     play(2, cards("3h"), true);
     play(3, cards("4d"), true);
     play(4, cards("5h"), true);
-    for (int p : {2, 3, 4}) ASSERT_TRUE(seat(p)->effectShown(samloc::SeatEffects::Bao_mc)) << p;
+    for (int p : {2, 3, 4})
+        ASSERT_TRUE(seat(p)->effectShown(samloc::SeatEffects::Bao_mc)) << p;
     shown().textsFit().knownButtons().expectSound("samloc-layout-bao");
     expectMarksAtTheirSeats();
 }
@@ -246,7 +251,8 @@ TEST_F(LayoutTest, BeforeTheDealAnothersTurnAndTheNextDeal) {
     loop.advance(500);
     shown().textsFit().knownButtons().expectSound("samloc-layout-before-deal");
     dealt(HAND, 2);
-    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(
+        runtime::MouseEvent(runtime::MouseEvent::CLICK));
     turn(2);
     loop.advance(400);
     shown().textsFit().knownButtons().expectSound("samloc-layout-others-turn");
@@ -257,8 +263,13 @@ TEST_F(LayoutTest, BeforeTheDealAnothersTurnAndTheNextDeal) {
     loop.advance(1000);
     pointer.tap(on(hand().cards().front()));
     shown().textsFit().knownButtons().expectSound("samloc-layout-own-turn");
+    pointer.tap(*panel(1)->main_movie->collapse_expand);
+    ASSERT_EQ(panel(1)->main_movie->isCollapse_Expand, host::UserInGame_mc::EXPANDING);
+    shown().textsFit().knownButtons().expectSound("samloc-layout-own-turn-expanded");
+    pointer.tap(*panel(1)->main_movie->collapse_expand);
 
-    pm({{"cmd", 7}, {"lc", {HAND, cards("3c 4c 5s"), cards("3d 3h 5d"), cards("6c 7c 8d 9d 10s")}}});
+    pm({{"cmd", 7},
+        {"lc", {HAND, cards("3c 4c 5s"), cards("3d 3h 5d"), cards("6c 7c 8d 9d 10s")}}});
     host::EndMatchHandler().handleMessage(
         {{"suc", true},
          {"rd",
@@ -266,15 +277,16 @@ TEST_F(LayoutTest, BeforeTheDealAnothersTurnAndTheNextDeal) {
            {1002, 6000, 0, 0, 0, "u1002"},
            {1003, -1500, 0, 0, 0, "u1003"},
            {1004, -1500, 0, 0, 0, "u1004"}}},
-         {"rmi", record(1, {{7, "2"}}) + "|" + record(2, {{7, "1"}}) + "|" + record(3, {{7, "3"}}) + "|" +
-                     record(4, {{7, "4"}})},
+         {"rmi", record(1, {{7, "2"}}) + "|" + record(2, {{7, "1"}}) + "|" + record(3, {{7, "3"}}) +
+                     "|" + record(4, {{7, "4"}})},
          {"du", 0}});
     loop.advance(1500);
     click(*controls().ketQua_btn());
     host->globalComponents->compoMatchResult()->Hide();
     loop.advance(3000);
     dealt(HAND, 3);
-    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(
+        runtime::MouseEvent(runtime::MouseEvent::CLICK));
     loop.advance(400);
     shown().textsFit().knownButtons().expectSound("samloc-layout-next-deal");
 }
@@ -290,7 +302,8 @@ TEST_F(TwoSeatLayoutTest, EachStateOfAMatch) {
     shown().textsFit().knownButtons().expectSound("samloc-layout-two-before-deal");
     dealt(HAND, 2, 2);
     shown().textsFit().knownButtons().expectSound("samloc-layout-two-deal");
-    controls().compoBaoSam()->boQua_btn()->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+    controls().compoBaoSam()->boQua_btn()->dispatchEvent(
+        runtime::MouseEvent(runtime::MouseEvent::CLICK));
     turn(2);
     play(2, cards("4s"));
     turn(1);

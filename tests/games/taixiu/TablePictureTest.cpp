@@ -8,12 +8,10 @@
 namespace {
 
 using namespace taixiutest;
+using support::shows;
 
 class TaiXiuLayout : public TableFixture {
   protected:
-    static bool shows(const runtime::DisplayObject* o) {
-        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
-    }
     // The table as it shows now: every cell, the countdown and the banners clear of each other,
     // the own gold and stake, the buttons. While the dice are shaken the dimming layer lies over
     // it all and the dealer or the dice box over the board, by design: then the pieces are
@@ -23,12 +21,16 @@ class TaiXiuLayout : public TableFixture {
         hosttest::addGameScreen(check, *host);
         const auto read = [&](const std::string& group, const runtime::DisplayObject* o,
                               const std::string& name = "") {
-            if (shaking) check.piece(group, o, name);
-            else check.uncovered(group, o, name);
+            if (shaking)
+                check.piece(group, o, name);
+            else
+                check.uncovered(group, o, name);
         };
-        for (int id = 1; id <= 52; ++id) check.piece("board", cell(id), "cuoc_" + std::to_string(id));
+        for (int id = 1; id <= 52; ++id)
+            check.piece("board", cell(id), "cuoc_" + std::to_string(id));
         if (shaking) {
-            if (shows(&table().girlShakeDiceOptimize())) check.piece("board", &table().girlShakeDiceOptimize());
+            if (shows(&table().girlShakeDiceOptimize()))
+                check.piece("board", &table().girlShakeDiceOptimize());
         }
         if (shows(&table().timeBetMc())) read("countdown", &table().timeBetMc());
         if (shows(&table().hayDatCuocMC())) read("banner", &table().hayDatCuocMC());
@@ -47,15 +49,16 @@ class TaiXiuLayout : public TableFixture {
     void expectPopupSound(int cuocId, const std::string& picture) {
         tapCell(cuocId);
         pm(listReply(json::array({{{"nn", "binh"}, {"cif", {{{"cid", cuocId}, {"bco", 5000}}}}},
-                                  {{"nn", "Người chơi có tên rất dài"}, {"cif", {{{"cid", cuocId}, {"bco", 2500000}}}}}})));
+                                  {{"nn", "Người chơi có tên rất dài"},
+                                   {"cif", {{{"cid", cuocId}, {"bco", 2500000}}}}}})));
         ASSERT_TRUE(table().popupCuoc().visible());
         frames(2);
         support::LayoutCheck check(*stage);
         hosttest::addGameScreen(check, *host);
         const auto& mc = *table().popupCuoc().popupCuoc_mc;
-        for (const char* name : {"betInput_txt", "ckbThousand", "ckbMillion", "betCoin_1x", "betCoin_2x",
-                                 "betCoin_5x", "betCoin_10x", "betCoin_100x", "betCoin_maxx", "betBtn_mc",
-                                 "deny_btn", "closeBtn_mc"})
+        for (const char* name : {"betInput_txt", "ckbThousand", "ckbMillion", "betCoin_1x",
+                                 "betCoin_2x", "betCoin_5x", "betCoin_10x", "betCoin_100x",
+                                 "betCoin_maxx", "betBtn_mc", "deny_btn", "closeBtn_mc"})
             check.control(mc.getChildByName(name), name);
         auto& list = table().popupCuoc().LisUserCuoc();
         check.piece("popup", list.mcUserInBoardCuoc->getChildByName("title"), "bettors title");
@@ -72,7 +75,8 @@ class TaiXiuLayout : public TableFixture {
 
 TEST_F(TaiXiuLayout, EachStateOfARound) {
     pm(start(25));
-    for (int id : {1, 4, 9, 22, 30, 36, 42, 44, 46, 50}) pm(bet(id, 1003, 50000));
+    for (int id : {1, 4, 9, 22, 30, 36, 42, 44, 46, 50})
+        pm(bet(id, 1003, 50000));
     pm(bet(49, ME, 3000000));
     pm(bet(48, 1003, 25000000));
     pm(bet(51, 1003, 2000000));
@@ -115,15 +119,17 @@ TEST_F(TaiXiuLayout, EachStateOfARound) {
 }
 
 TEST_F(TaiXiuLayout, AWatcherJoiningMidBetting) {
-    game->processGameDataForViewer(
-        {{"wbt", 12},
-         {"oid", BANKER},
-         {"incl", false},
-         {"uid", ME},
-         {"ab", 0},
-         {"cif",
-          {{{"uid", 1003},
-            {"cif", {{{"cid", 7}, {"bco", 5000}}, {{"cid", 43}, {"bco", 40000}}, {{"cid", 49}, {"bco", 2500000}}}}}}}});
+    game->processGameDataForViewer({{"wbt", 12},
+                                    {"oid", BANKER},
+                                    {"incl", false},
+                                    {"uid", ME},
+                                    {"ab", 0},
+                                    {"cif",
+                                     {{{"uid", 1003},
+                                       {"cif",
+                                        {{{"cid", 7}, {"bco", 5000}},
+                                         {{"cid", 43}, {"bco", 40000}},
+                                         {{"cid", 49}, {"bco", 2500000}}}}}}}});
     loop.advance(700);
     frames(2);
     shown().textsFit().knownButtons().expectSound("taixiu-layout-watcher");

@@ -15,6 +15,7 @@
 namespace {
 
 using namespace tlmntest;
+using support::shows;
 
 const tlmn::Cards HAND = cards("3S 4C 5D 6H 7S 8C 9D 10H JS QC KD AH 2S");
 
@@ -27,9 +28,6 @@ class LayoutTest : public TableFixture {
         host->gameScreen->updateMatchId("Default_2", 100200001, true);
         // A long star count, which the header bar and the top seat must leave clear.
         host->gameScreen->starMC()->setCoinForToolTip(1250000);
-    }
-    static bool shows(const std::shared_ptr<runtime::DisplayObject>& o) {
-        return o && !support::LayoutCheck::shownBox(*o).isEmpty();
     }
     // What the table shows now, each seat with its panel, its results, its balloon and its
     // cards left as groups of their own.
@@ -61,15 +59,18 @@ class LayoutTest : public TableFixture {
                 check.piece(child->name() == "EffectInRound" ? name : name + " result", child);
             }
             if (shows(panel->tooltipChat_mc)) check.piece(name, panel->tooltipChat_mc, "chat");
-            if (auto left = game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p));
+            if (auto left =
+                    game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p));
                 shows(left))
                 check.piece(name + " cards left", left);
         }
         for (const auto& b :
-             {game->table().play_btn(), game->table().pass_btn(), game->table().cancel_btn(), game->table().layLuot_btn(),
-              game->table().sort_btn(), game->table().ketQua_btn(), game->table().dealCards_btn()})
+             {game->table().play_btn(), game->table().pass_btn(), game->table().cancel_btn(),
+              game->table().layLuot_btn(), game->table().sort_btn(), game->table().ketQua_btn(),
+              game->table().dealCards_btn()})
             if (shows(b)) check.piece(b->name(), b);
-        if (shows(game->table().hieuUngLayLuot_mc())) check.piece("take-turn", game->table().hieuUngLayLuot_mc());
+        if (shows(game->table().hieuUngLayLuot_mc()))
+            check.piece("take-turn", game->table().hieuUngLayLuot_mc());
         for (int i = 0; i < game->table().numChildren(); ++i) {
             auto c = game->table().getChildAt(i);
             if (c->name().rfind("card_", 0) == 0 && shows(c)) check.piece("pile", c);
@@ -123,6 +124,10 @@ TEST_F(LayoutTest, InPlayWithARaisedCardAtEachEnd) {
     tapCard(right);
     EXPECT_TRUE(game->table().play_btn()->visible());
     table().textsFit().knownButtons().expectSound("tlmn-layout-play-right");
+    // The own panel opened to its full body by its toggle.
+    pointer.tap(*panel(1)->main_movie->collapse_expand);
+    ASSERT_EQ(panel(1)->main_movie->isCollapse_Expand, host::UserInGame_mc::EXPANDING);
+    table().textsFit().knownButtons().expectSound("tlmn-layout-play-expanded");
 }
 
 TEST_F(LayoutTest, AtAChop) {
@@ -173,7 +178,8 @@ class TwoSeatLayoutTest : public LayoutTest {
     }
     json twoDeal(int leader) {
         json d = deal(HAND, leader);
-        d["upi"] = json::array({{{"uid", 1001}, {"pn", 1}, {"pos", 1}}, {{"uid", 1003}, {"pn", 2}, {"pos", 3}}});
+        d["upi"] = json::array(
+            {{{"uid", 1001}, {"pn", 1}, {"pos", 1}}, {{"uid", 1003}, {"pn", 2}, {"pos", 3}}});
         return d;
     }
 };
@@ -249,7 +255,8 @@ TEST_F(ViewerLayoutTest, InPlayAndAtTheEnd) {
           cards("4D 6C 8H 10S JD QH KC 2D 3H 5C 7H 9C JC")}}});
     loop.advance(1500);
     for (int p : {1, 3, 4})
-        EXPECT_NE(game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p)), nullptr)
+        EXPECT_NE(game->table().getChildByName("boxCardToShowAfterFinish_" + std::to_string(p)),
+                  nullptr)
             << p;
     table().textsFit().knownButtons().expectSound("tlmn-layout-viewer-end");
 }

@@ -18,6 +18,7 @@
 namespace {
 
 using namespace xitotest;
+using support::shows;
 
 class XiToLayout : public MatchFixture {
   protected:
@@ -30,14 +31,6 @@ class XiToLayout : public MatchFixture {
         game->setGameConfig(
             {{"{result0}", "Mậu thầu"}, {"{result3}", "Thú"}, {"{result6}", "Thùng"}});
     }
-    static bool shows(const runtime::DisplayObject* o) {
-        return o && o->visible() && !support::LayoutCheck::shownBox(*o).isEmpty();
-    }
-    template <class T>
-    static bool shows(const std::shared_ptr<T>& o) {
-        return shows(static_cast<const runtime::DisplayObject*>(o.get()));
-    }
-
     // Each seat's panel, its cards, its bets and its badge are groups of their own, so that
     // none lies over another; the own hand with its hole card; the table's buttons, badges,
     // pots and the raise panel.
@@ -114,7 +107,8 @@ class XiToLayout : public MatchFixture {
         // The felt lies under everything, below the header bar.
         if (t.hasBoard()) {
             const auto felt = support::LayoutCheck::shownBox(*t.Board_mc());
-            const auto header = support::LayoutCheck::shownBox(*host->gameScreen->compoHeaderBarInGame());
+            const auto header =
+                support::LayoutCheck::shownBox(*host->gameScreen->compoHeaderBarInGame());
             EXPECT_GE(felt.y, header.y + header.height) << "the felt under the header bar";
         }
         if (auto deck = t.compoChiaBai()->mainMovie->getChildByName("ListCards"); shows(deck))
@@ -167,7 +161,8 @@ class XiToLayout : public MatchFixture {
     // One more card to each of the n players, the second player opening the round.
     void nextCard(int n, int first) {
         json lc = json::array();
-        for (int pn = 1; pn <= n; ++pn) lc.push_back(first + pn);
+        for (int pn = 1; pn <= n; ++pn)
+            lc.push_back(first + pn);
         pm({{"cmd", 26}, {"lc", lc}, {"rfp", 2}, {"pgf", 2}, {"jouhc", true}});
         loop.advance(1000 + n * 250 + 100);
     }
@@ -177,12 +172,14 @@ class XiToLayout : public MatchFixture {
         pm(deal(n, 1, 2, {0, 4}));
         loop.advance(2 * n * 250 + 800);
         raise(2, 1000, 3);
-        for (int pn = 3; pn <= n; ++pn) call(pn, 1000, pn % n + 1);
+        for (int pn = 3; pn <= n; ++pn)
+            call(pn, 1000, pn % n + 1);
         call(1, 1000, 2, 90);
         for (int round = 0; round < 3; ++round) {
             nextCard(n, 8 + round * 8);
             if (round < 2)
-                for (int pn = 2; pn <= n + 1; ++pn) checks((pn - 1) % n + 1, pn % n + 1);
+                for (int pn = 2; pn <= n + 1; ++pn)
+                    checks((pn - 1) % n + 1, pn % n + 1);
         }
     }
     // The end after the last round: the local player wins with his flush, every hand shown.
@@ -195,15 +192,20 @@ class XiToLayout : public MatchFixture {
         std::string rmi, holes = "{\"lc\":[", players = "\"lpn\":[";
         for (int pn = 1; pn <= n; ++pn) {
             const double uid = ME + pn - 1;
-            rd.push_back(json::array({uid, pn == 1 ? 4000 : -1000, 0, 0, 0, "u" + std::to_string(pn)}));
+            rd.push_back(
+                json::array({uid, pn == 1 ? 4000 : -1000, 0, 0, 0, "u" + std::to_string(pn)}));
             rmi += (pn > 1 ? "|" : "") + std::to_string(static_cast<long long>(uid)) + "," +
-                   std::to_string(pn) + ",100000," + (pn == 1 ? "6" : pn == 2 ? "3" : "0");
+                   std::to_string(pn) + ",100000," +
+                   (pn == 1   ? "6"
+                    : pn == 2 ? "3"
+                              : "0");
             if (pn > 1) {
                 holes += (pn > 2 ? "," : "") + std::to_string(4 * pn + 1);
                 players += (pn > 2 ? "," : "") + std::to_string(pn);
             }
         }
-        rmi += "#" + std::to_string(static_cast<long long>(ME)) + "#" + holes + "]," + players + "]}";
+        rmi +=
+            "#" + std::to_string(static_cast<long long>(ME)) + "#" + holes + "]," + players + "]}";
         result = host->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi);
     }
     std::string result;
@@ -225,7 +227,8 @@ TEST_F(XiToLayout, TheOwnTurnWithEveryButton) {
     pm(deal(5, 1, 2, {0, 4}));
     loop.advance(3000);
     raise(2, 1000, 3);
-    for (int pn = 3; pn <= 5; ++pn) call(pn, 1000, pn % 5 + 1);
+    for (int pn = 3; pn <= 5; ++pn)
+        call(pn, 1000, pn % 5 + 1);
     call(1, 1000, 2, 90);
     nextCard(5, 8);
     raise(2, 1000, 3);
@@ -305,7 +308,8 @@ TEST_F(XiToWatcherLayout, BeforeAndInPlay) {
     expectSound("xito-layout-watcher-before");
     // The five players sit at seats 1 to 5 as players 1 to 5.
     json d = deal(5, 1, 2, {52, 52});
-    for (auto& u : d["upi"]) u["uid"] = u["uid"].get<double>() + 1;
+    for (auto& u : d["upi"])
+        u["uid"] = u["uid"].get<double>() + 1;
     pm(d);
     loop.advance(3000);
     raise(2, 1000, 3);

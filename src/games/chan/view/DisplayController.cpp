@@ -4,8 +4,8 @@
 
 #include "games/chan/rules/TableGeometry.h"
 #include "games/chan/view/ActionButtonsController.h"
-#include "games/chan/view/BoxCardXuongCuoc.h"
 #include "games/chan/view/BocNoc.h"
+#include "games/chan/view/BoxCardXuongCuoc.h"
 #include "games/chan/view/CardHaveTimer.h"
 #include "games/chan/view/ChanArt.h"
 #include "games/chan/view/CompoBangXuongCuoc.h"
@@ -219,11 +219,12 @@ void DisplayController::raiseNotices() {
 
 void DisplayController::showThongTinBanNuoiGa(const std::string& text, double grownFrom) {
     getGaNuoi()->show(text, grownFrom);
+    raiseChicken();
 }
 
 void DisplayController::showEffectUCuocCoGa(const std::string& name,
-                                        const std::optional<std::vector<std::string>>& cuoc,
-                                        const std::string& notice) {
+                                            const std::optional<std::vector<std::string>>& cuoc,
+                                            const std::string& notice) {
     if (!banner_) {
         banner_ = std::make_shared<HU_CuocCoGa>(*art_);
         banner_->setScaleX(scale());
@@ -246,8 +247,8 @@ void DisplayController::clearEffectUCuocCoGa() {
     if (banner_ && banner_->visible()) banner_->setVisible(false);
 }
 
-void DisplayController::AddEffectMovie(const std::shared_ptr<runtime::DisplayObject>& clip, double x,
-                                   double y, bool visible) {
+void DisplayController::AddEffectMovie(const std::shared_ptr<runtime::DisplayObject>& clip,
+                                       double x, double y, bool visible) {
     if (!clip || !effectLayer_) return;
     clip->setX(x);
     clip->setY(y);
@@ -294,6 +295,12 @@ void DisplayController::alignSeatView(host::SeatPanel& panel, int index) {
         seat->indexStartFromMe = index;
         seat->alignUI(true);
     }
+    // The panel was raised: the chicken's pot stays above the top seat's fan beside it.
+    raiseChicken();
+}
+
+void DisplayController::raiseChicken() {
+    if (gaNuoi_ && gaNuoi_->parent() == this) setChildIndex(gaNuoi_.get(), numChildren() - 1);
 }
 
 void DisplayController::moveRowsLeftBehind() {

@@ -203,6 +203,8 @@ class DisplayController : public games::SeatTable, public ChanServices {
     const std::shared_ptr<IconNuoiGa>& getGaNuoi();
     bool hasChickenIcon() const { return gaNuoi_ != nullptr; }
     void removeChickenIcon();
+    // Above the seats, whose panels a seat arrangement raises.
+    void raiseChicken();
     // The pot as text on the icon, the grown chicken from the room's bet times grownTimes.
     void showThongTinBanNuoiGa(const std::string& text, double grownFrom);
     ShowThongBaoKhiVaoGa& showThongBaoKhiVaoGa() { return *notices_; }

@@ -77,7 +77,8 @@ void CompoBaiXoeDC::spreadBacks() {
             backs.push_back(back);
     if (backs.empty()) return;
     const auto angles = TableGeometry::backFan(static_cast<int>(backs.size()));
-    for (size_t k = 0; k < backs.size(); ++k) backs[k]->setRotation(angles[k]);
+    for (size_t k = 0; k < backs.size(); ++k)
+        backs[k]->setRotation(angles[k]);
 }
 
 void CompoBaiXoeDC::setDirection(const std::string& direction) {
@@ -99,7 +100,8 @@ namespace {
 // By seat index (1 the own seat, then right, top, left). The rows lie clear of every panel, of
 // the own fan and of the pile: the own eaten row left of the fan and the own lane right of it;
 // the top seat's lane left of its panel and its eaten row right of it; a side seat's lane high
-// above its panel (its declaring mark between them) and its eaten row below it. The declaring
+// above its panel (its declaring mark between them; the right one's clear of the host's star
+// button in the corner below the header) and its eaten row below it. The declaring
 // mark ("waiting") lies just above the panel, clear of it and of the own fan. A watcher sees
 // the bottom seat's full panel, taller and wider than the own one: its lane and mark clear that.
 struct Placement {
@@ -109,13 +111,33 @@ struct Placement {
 
 const Placement* placementOf(int index) {
     static const Placement table[4] = {
-        {{-141, -46}, {280, -34}, {430, 15}, {390, -95}, {125, 60}, {30, -62},
+        {{-141, -46},
+         {280, -34},
+         {430, 15},
+         {390, -95},
+         {125, 60},
+         {30, -62},
          CompoBaiXoeDC::DIR_TOP},
-        {{246, 196}, {276, -203}, {-175.7, 66.4}, {-236.75, -41.6}, {-117, 60}, {30, -62},
+        {{246, 196},
+         {200, -203},
+         {-175.7, 66.4},
+         {-236.75, -41.6},
+         {-117, 60},
+         {30, -62},
          CompoBaiXoeDC::DIR_LEFT},
-        {{280, 13}, {-26, 13}, {-150, 150}, {-222.4, 64.8}, {125, 60}, {30, -62},
+        {{280, 13},
+         {-26, 13},
+         {-150, 150},
+         {-222.4, 64.8},
+         {125, 60},
+         {30, -62},
          CompoBaiXoeDC::DIR_BOTTOM},
-        {{14, 196}, {-58, -200}, {170.6, 60.45}, {144, -46.2}, {125, 60}, {30, -62},
+        {{14, 196},
+         {-58, -200},
+         {170.6, 60.45},
+         {144, -46.2},
+         {125, 60},
+         {30, -62},
          CompoBaiXoeDC::DIR_RIGHT},
     };
     return index >= 1 && index <= 4 ? &table[index - 1] : nullptr;

@@ -36,6 +36,9 @@ games::SeatLayout seatLayout() {
     games::SeatLayout layout;
     layout.modern = {{{0, 0}, {290, 282}, {1010, 190}, {420, 8}, {10, 190}}};
     layout.classic = {{{0, 0}, {290, 282}, {960, 190}, {420, 20}, {60, 190}}};
+    // The own full body opens up from its strip's foot into the room left of the left seat's
+    // heap (which starts 130 right of the strip), below that seat's panel and row.
+    layout.ownFullScale = 0.45;
     return layout;
 }
 
@@ -47,7 +50,8 @@ SamLocTable::SamLocTable(const host::GameServices& services)
     : games::SeatTable(services, seatLayout()),
       tableCards_(std::make_unique<SamLocBoard>(*this)),
       cardPool_(std::make_unique<games::CardPool>(&SamLocCards::getSSCardId)),
-      sound_(std::make_unique<SoundController>([this] { return this->services().screen.isGame(); })),
+      sound_(
+          std::make_unique<SoundController>([this] { return this->services().screen.isGame(); })),
       jackpot_(*this, [](host::SeatPanel& panel, double coin) {
           if (auto seat = seatOf(panel)) seat->showEffectWinJackpot(coin, panel.IndexStartFromMe);
           panel.showEffectCoin(coin);

@@ -175,6 +175,7 @@ void SeatTable::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, boo
     showProfile(panel, user);
     panel.setNoPlayer(playerNoOf(user->getId(), availableOnly));
     panel.setIsMe(me && me->getId() == user->getId());
+    panel.setFullScale(panel.IsMe() ? layout_.ownFullScale : 1);
     if (!panel.IsMe()) panel.Expand();
 }
 

@@ -35,6 +35,9 @@ struct SeatLayout {
     // The design x and y of the local player's own panel at the bottom; NaN: the layout point's.
     double ownPanelX = std::numeric_limits<double>::quiet_NaN();
     double ownPanelY = std::numeric_limits<double>::quiet_NaN();
+    // The size of the own panel's full body against its strip, where the table has less room
+    // above the strip than the full body needs.
+    double ownFullScale = 1;
 };
 
 // The seats of a card table, the part every seated game shares: the display container of the
