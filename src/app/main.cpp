@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     if (options.headless) {
         counter = loop.addFrameHandler([&](double) {
             if (!options.untilScreen.empty()) {
-                const auto& screen = preloader->currentScreen;
+                const auto& screen = preloader->screens().currentScreen;
                 if (!screen || screen->name() != options.untilScreen || !screen->visible()) return;
                 const long long screenAt = steadyMicros();
                 stage->render();

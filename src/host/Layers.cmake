@@ -13,7 +13,9 @@ cmake_minimum_required(VERSION 3.25)
 #              screens and wire them, and the session state's hooks into the screens
 # Every area reaches the entry object and the state it owns through the session's headers;
 # what the session state asks of the screens goes through hooks it declares (SessionViews)
-# and the root fills. The host includes no game.
+# and the root fills. The host includes no game, and of the shell only the two sides of their
+# contract: IGameLoader (what the host is to the shell) and IShellServices (what the host uses
+# of the shell, handed to the root when the shell loads the host).
 set(order api util session shop seat social jackpot star board lobby connection messages root)
 
 set(bad "")
@@ -47,6 +49,8 @@ foreach(folder ${folders})
         string(APPEND bad "${f}: outside the host's folders: ${l}\n")
       elseif(l MATCHES "\"games/")
         string(APPEND bad "${f}: the host includes a game: ${l}\n")
+      elseif(l MATCHES "\"shell/" AND NOT l MATCHES "\"shell/(IGameLoader|IShellServices)\\.h\"")
+        string(APPEND bad "${f}: the host reaches the shell through IShellServices only: ${l}\n")
       endif()
     endforeach()
   endforeach()

@@ -120,22 +120,22 @@ TEST_F(DeviceServices, APushOfTypeTwoScrollsInTheStripAndOthersBecomeAlerts) {
     const auto strip = preloader->ThongBaoAdmin_mc();
     EXPECT_TRUE(strip->visible());
     EXPECT_EQ(strip->repeat, 5);
-    EXPECT_FALSE(preloader->nativeAlert);
+    EXPECT_FALSE(preloader->screens().nativeAlert);
 
     push.onMessage({{"title", "1,0****Quà tặng"}});
-    ASSERT_TRUE(preloader->nativeAlert);
-    EXPECT_EQ(preloader->nativeAlert->message(), "Quà tặng");
+    ASSERT_TRUE(preloader->screens().nativeAlert);
+    EXPECT_EQ(preloader->screens().nativeAlert->message(), "Quà tặng");
     push.onMessage({{"title", "Không dấu sao"}});
-    EXPECT_EQ(preloader->nativeAlert->message(), "Không dấu sao");
+    EXPECT_EQ(preloader->screens().nativeAlert->message(), "Không dấu sao");
 
     // On iOS a message that arrives while the program runs shows nothing.
     phone("iOS 17");
-    preloader->nativeAlert.reset();
+    preloader->screens().nativeAlert.reset();
     push.onMessage({{"onStart", false}, {"aps", {{"alert", "1****Chạy"}}}});
-    EXPECT_FALSE(preloader->nativeAlert);
+    EXPECT_FALSE(preloader->screens().nativeAlert);
     push.onMessage({{"onStart", true}, {"aps", {{"alert", "1****Mở"}}}});
-    ASSERT_TRUE(preloader->nativeAlert);
-    EXPECT_EQ(preloader->nativeAlert->message(), "Mở");
+    ASSERT_TRUE(preloader->screens().nativeAlert);
+    EXPECT_EQ(preloader->screens().nativeAlert->message(), "Mở");
 }
 
 TEST_F(DeviceServices, TheConversionCampaignIsStoredReportedAndKeptAcrossARestart) {

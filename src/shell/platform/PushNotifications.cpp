@@ -49,7 +49,8 @@ void PushNotifications::init() {
                 onMessage(runtime::wire::parse(e.level).value_or(nlohmann::json::object()));
         });
     push_->call("onDeviceReady");
-    preloader_.pushwooshHWID = runtime::wire::textFromAny(push_->call("getPushwooshHWID"));
+    preloader_.services().pushwooshHWID =
+        runtime::wire::textFromAny(push_->call("getPushwooshHWID"));
     push_->call("registerForPushNotification");
 }
 
