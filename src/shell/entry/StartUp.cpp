@@ -1,16 +1,12 @@
 // The entry object's start-up and the settings it loads.
 #include "shell/entry/StartUp.h"
 
-#include "shell/PreLoader.h"
-
 #include <pugixml.hpp>
 
-#include <cmath>
 #include <random>
 #include <stdexcept>
 
 #include "kit/events/CustomEvent.h"
-#include "kit/popups/CompoNotify.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/NativeApplication.h"
@@ -23,28 +19,17 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/Device.h"
 #include "shell/ChannelHelper.h"
-#include "shell/StringUtils.h"
+#include "shell/PreLoader.h"
 #include "shell/assets/DynamicAssetsManager.h"
-#include "shell/assets/GlobalSounds.h"
 #include "shell/assets/PackagedPictures.h"
-#include "shell/keys/ResourceName.h"
-#include "shell/keys/ShareObjectKeys.h"
 #include "shell/keys/TextContentConstants.h"
-#include "shell/platform/AndroidRC4.h"
 #include "shell/platform/GAHelper.h"
-#include "shell/platform/PickImageHelper.h"
-#include "shell/platform/PushNotifications.h"
 #include "shell/screens/login/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/screens/support/HotLineScreen.h"
-#include "shell/screens/support/PopUpHotLineFeedBack.h"
-#include "shell/screens/topup/InAppPurchaseManager.h"
-#include "shell/webpages/WebPageHost.h"
 #include "shell/widgets/NativeAlert.h"
 #include "shell/widgets/PopupController.h"
 #include "shell/widgets/ProgressBarControl.h"
-#include "sorv/SorvClient.h"
 
 namespace shell {
 
