@@ -19,6 +19,7 @@
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
 #include "runtime/core/Loop.h"
+#include "runtime/core/Memory.h"
 #include "runtime/core/Settings.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/Device.h"
@@ -78,6 +79,8 @@ void tableFrame(benchmark::State& state, int gameId,
                 bool whole = false, int seats = 4,
                 const std::function<void(Game&, runtime::Loop&)>& beforeEachFrame = {}) {
     using nlohmann::json;
+    // As the program does.
+    runtime::memory::giveBackLargeBlocks();
     const auto dir =
         std::filesystem::temp_directory_path() / ("vtola-bench-table-" + std::to_string(gameId));
     std::filesystem::create_directories(dir);

@@ -13,18 +13,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "StartUpSteps.h"
 #include "WebStandin.h"
 #include "runtime/core/Paths.h"
 
@@ -58,25 +56,8 @@ struct Environment {
 struct Times {
     double shown = 0;  // the login screen drawn
     double ended = 0;  // the process ended
-    std::map<std::string, double> steps;  // s from the start to each step the program named
+    startup::Steps steps;
 };
-
-// "start-up main=<us> stage=<us> ...": the steady-clock times of the steps.
-std::map<std::string, double> stepsOf(const std::string& line,
-                                      std::chrono::steady_clock::time_point start) {
-    std::map<std::string, double> out;
-    const long long origin = std::chrono::duration_cast<std::chrono::microseconds>(
-                                 start.time_since_epoch())
-                                 .count();
-    std::istringstream in(line);
-    for (std::string word; in >> word;) {
-        const auto eq = word.find('=');
-        if (eq == std::string::npos) continue;
-        const long long at = std::atoll(word.c_str() + eq + 1);
-        if (at > 0) out[word.substr(0, eq)] = double(at - origin) / 1e6;
-    }
-    return out;
-}
 
 // One start-up; false when the program did not end well or never said it drew the screen.
 bool startOnce(const Environment& env, int run, Times& times) {
@@ -126,7 +107,7 @@ bool startOnce(const Environment& env, int run, Times& times) {
         steps = line;
     }
     times.shown = since();
-    times.steps = stepsOf(steps, start);
+    times.steps = startup::stepsOf(steps, start);
     close(said[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -149,45 +130,16 @@ void startUps(benchmark::State& state, double Times::*figure,
     }
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 constexpr int kRuns = 15;
-
-// The medians of the steps over the runs, each from the step before, in ms, on the output.
-void reportSteps(const std::vector<Times>& runs) {
-    const std::pair<const char*, const char*> steps[] = {
-        {"main", "process_and_libraries"}, {"stage", "stage"},   {"splash", "splash"},
-        {"screen", "atlases_and_screen"},  {"drawn", "frame"}};
-    std::string line = "start-up, medians of " + std::to_string(runs.size()) + " runs:";
-    const char* before = nullptr;
-    for (const auto& [step, name] : steps) {
-        std::vector<double> spans;
-        for (const Times& t : runs) {
-            const auto at = t.steps.find(step);
-            if (at == t.steps.end()) continue;
-            const auto from = before ? t.steps.find(before) : t.steps.end();
-            spans.push_back(at->second - (from == t.steps.end() ? 0 : from->second));
-        }
-        const double ms = median(spans) * 1000;
-        line += " " + std::string(name) + " " + std::to_string(int(ms + 0.5)) + " ms,";
-        before = step;
-    }
-    std::vector<double> settings;
-    for (const Times& t : runs)
-        if (const auto at = t.steps.find("settings"); at != t.steps.end())
-            settings.push_back(at->second);
-    line += " the settings reply at " + std::to_string(int(median(settings) * 1000 + 0.5)) + " ms";
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
 
 void BM_StartUpToLoginScreen(benchmark::State& state) {
     static std::vector<Times> runs;
     startUps(state, &Times::shown, &runs);
-    if (runs.size() == kRuns) reportSteps(runs);
+    if (runs.size() != kRuns) return;
+    std::vector<startup::Steps> steps;
+    for (const Times& t : runs)
+        steps.push_back(t.steps);
+    startup::reportSteps(steps);
 }
 void BM_StartUpToProcessEnd(benchmark::State& state) {
     startUps(state, &Times::ended);

@@ -5,6 +5,8 @@
 //                                            no window and no display: runs N frames (60 by
 //                                            default) or until the shell shows that screen,
 //                                            writes the stage as PNG, and ends
+//   vtola --tell-screen NAME                 a window that says when the start-up reached each
+//                                            step once it first shows that screen
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -14,6 +16,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
+#include "runtime/core/Memory.h"
 #include "runtime/core/Paths.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -31,6 +34,7 @@ struct Options {
     bool headless = false;
     int frames = 60;
     std::string untilScreen;
+    std::string tellScreen;
     std::string snapshot;
 };
 
@@ -46,19 +50,25 @@ bool parse(int argc, char** argv, Options& o) {
             o.frames = static_cast<int>(n);
         } else if (a == "--until-screen" && i + 1 < argc) {
             o.untilScreen = argv[++i];
+        } else if (a == "--tell-screen" && i + 1 < argc) {
+            o.tellScreen = argv[++i];
         } else if (a == "--snapshot" && i + 1 < argc) {
             o.snapshot = argv[++i];
         } else {
             return false;
         }
     }
-    return o.headless || (o.snapshot.empty() && o.untilScreen.empty());
+    if (o.headless) return o.tellScreen.empty();
+    return o.snapshot.empty() && o.untilScreen.empty();
 }
 
 }  // namespace
 
 const char* const USAGE =
-    "usage: vtola [--headless [--frames N | --until-screen NAME] [--snapshot FILE]]\n"
+    "usage: vtola [--tell-screen NAME | --headless [--frames N | --until-screen NAME]\n"
+    "             [--snapshot FILE]]\n"
+    "  --tell-screen NAME   in a window: once a frame shows that screen, print the line of when\n"
+    "                       the start-up reached each step, then its name, and go on\n"
     "  --headless           no window and no display: draw off-screen\n"
     "  --frames N           with --headless, run N frames (60 a second; 60 by default), then end\n"
     "  --until-screen NAME  with --headless, end at the first frame that shows that screen\n"
@@ -80,6 +90,7 @@ long long steadyMicros() {
 
 int main(int argc, char** argv) {
     const long long entered = steadyMicros();
+    runtime::memory::giveBackLargeBlocks();
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << USAGE;
         return 0;
@@ -117,33 +128,46 @@ int main(int argc, char** argv) {
     stage->addChild(preloader);
     const long long splash = steadyMicros();
     long long settings = 0;
-    if (!options.untilScreen.empty())
+    const std::string& told = options.headless ? options.untilScreen : options.tellScreen;
+    if (!told.empty())
         preloader->onConfigApplied = [&settings, then = preloader->onConfigApplied] {
             if (!settings) settings = steadyMicros();
             if (then) then();
         };
+    // The first frame that shows the screen told of is drawn (a window shows it) and then where
+    // the time went is printed, and the screen's name: what follows is the ending, or nothing
+    // more in a window.
+    const auto tell = [&] {
+        const auto& screen = preloader->screens().currentScreen;
+        if (!screen || screen->name() != told || !screen->visible()) return false;
+        const long long screenAt = steadyMicros();
+        stage->render();
+        std::cout << "start-up main=" << entered << " stage=" << staged << " splash=" << splash
+                  << " settings=" << settings << " screen=" << screenAt
+                  << " drawn=" << steadyMicros() << "\n"
+                  << told << std::endl;
+        return true;
+    };
 
     int framesLeft = options.frames;
     uint32_t counter = 0;
     bool written = true;
     if (options.headless) {
         counter = loop.addFrameHandler([&](double) {
-            if (!options.untilScreen.empty()) {
-                const auto& screen = preloader->screens().currentScreen;
-                if (!screen || screen->name() != options.untilScreen || !screen->visible()) return;
-                const long long screenAt = steadyMicros();
-                stage->render();
-                // Where the time went, then the screen's name, the moment it is drawn: what
-                // follows is only the ending.
-                std::cout << "start-up main=" << entered << " stage=" << staged
-                          << " splash=" << splash << " settings=" << settings
-                          << " screen=" << screenAt << " drawn=" << steadyMicros() << "\n"
-                          << options.untilScreen << std::endl;
+            if (!told.empty()) {
+                if (!tell()) return;
             } else if (--framesLeft > 0) {
                 return;
             }
             if (!options.snapshot.empty()) written = stage->saveSnapshot(options.snapshot);
             loop.quit();
+        });
+    } else if (!told.empty()) {
+        counter = loop.addFrameHandler([&](double) {
+            if (counter && tell()) {
+                loop.removeFrameHandler(counter);
+                counter = 0;
+            }
         });
     }
     loop.run();

@@ -4,7 +4,7 @@
 #include "shell/PreLoader.h"
 #include "shell/widgets/ScrollingMessage.h"
 #include "shell/platform/AndroidRC4.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 
 namespace shell {
 

@@ -41,7 +41,9 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
 }
 
 fs::path outputDir() {
-    fs::path dir = fs::path(VTOLA_TEST_OUTPUT_DIR) / "e2e";
+    // Two soaks of one game at once keep their logs apart.
+    const char* other = std::getenv("VTOLA_OUTPUT_DIR");
+    fs::path dir = fs::path(other && *other ? other : VTOLA_TEST_OUTPUT_DIR) / "e2e";
     fs::create_directories(dir);
     return dir;
 }

@@ -26,9 +26,14 @@ constexpr uint32_t BOARD_ROW = 0x1B3358;      // a lobby board row
 constexpr uint32_t FELT = 0x327352;           // the table
 constexpr uint32_t CHAN_FELT = 0x4D7558;      // Chắn's table
 constexpr uint32_t CHAN_FACE = 0xFBF1D3;      // a Chắn card's face
-constexpr Area CHAN_HAND{380, 400, 510, 200};  // the own fan
+constexpr uint32_t CHAN_FAN_NAME = 0xFFF6DC;  // the strip naming a fanned card
+constexpr Area CHAN_HAND{455, 330, 360, 300};  // the own fan
+// The own fan's centre and the radius of the taps, a little inside the cards' outer ends.
+constexpr int CHAN_FAN_X = 636, CHAN_FAN_Y = 517, CHAN_FAN_TAP = 140;
+// Faces enough for the own fan of twenty cards, or of the fewer left after eats.
+constexpr int CHAN_FAN_FACES = 20000;
 constexpr Area LIENG_OWN_CARDS{700, 540, 280, 170};  // the own two cards at Liêng
-constexpr Area CHAN_DRAW{590, 188, 90, 42};    // "Bốc" on the pile
+constexpr Area CHAN_DRAW{355, 280, 105, 60};   // "Bốc" on the pile
 constexpr Area CHAN_PASS{170, 626, 150, 68};   // "Dưới"
 constexpr Area CHAN_EAT{895, 626, 150, 68};    // "Ăn", and "Đánh" in its place
 constexpr uint32_t CHAN_CUOC = 0xF3E2B3;       // the board of the winner's declared cước
@@ -36,8 +41,8 @@ constexpr Area CHAN_CUOC_BOARD{350, 25, 580, 190};
 constexpr Area CHAN_WINNER_ROWS{500, 262, 410, 230};  // the winner's hand laid out
 constexpr uint32_t CHAN_RESULT_TITLE = 0xB71C1C;  // the result popup's "Kết quả"
 constexpr uint32_t CHAN_RESULT_BODY = 0x3E2723;
-constexpr Area CHAN_RESULT_HEAD{440, 232, 400, 42};
-constexpr Area CHAN_RESULT_ROWS{345, 280, 590, 185};
+constexpr Area CHAN_RESULT_HEAD{440, 258, 400, 42};
+constexpr Area CHAN_RESULT_ROWS{345, 305, 590, 185};
 constexpr uint32_t SIT_TEAL = 0x00897B;       // "Ngồi" on a free seat
 constexpr uint32_t PASS_BLUE = 0x1565C0;      // "Bỏ qua" (a pass; the sâm question's no)
 constexpr uint32_t PLAY_ORANGE = 0xE65100;    // "Đánh"
@@ -432,9 +437,11 @@ bool Player::tapChanCardsUntil(const Screen& s, const Area& button, uint32_t col
         const int tap = (start + i) % TAPS;
         if (from) *from = tap;
         const double r = (FIRST + STEP * tap) * std::numbers::pi / 180;
-        const int x = static_cast<int>(615 + 220 * std::sin(r));
-        const int y = static_cast<int>(505 - 220 * std::cos(r));
-        if (s.count({x - 2, y - 2, 5, 5}, CHAN_FACE) < 10) continue;
+        const int x = static_cast<int>(CHAN_FAN_X + CHAN_FAN_TAP * std::sin(r));
+        const int y = static_cast<int>(CHAN_FAN_Y - CHAN_FAN_TAP * std::cos(r));
+        // A card's name lets the tap through to the card.
+        const Area spot{x - 2, y - 2, 5, 5};
+        if (s.count(spot, CHAN_FACE) + s.count(spot, CHAN_FAN_NAME) < 10) continue;
         const Screen before = look();
         click(x, y);
         // The card rises (or goes down again): the table took the tap, and its buttons come or
@@ -463,7 +470,7 @@ bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stop
     const bool done = waitFor(
         [&] {
             const Screen s = look();
-            const bool fan = s.count(CHAN_HAND, CHAN_FACE) >= 30000;
+            const bool fan = s.count(CHAN_HAND, CHAN_FACE) >= CHAN_FAN_FACES;
             if (!dealt) {
                 dealt = fan;
                 if (dealt) {
@@ -523,7 +530,7 @@ bool Player::playChanTurns(std::chrono::milliseconds limit, int* moves, int stop
                     save("ate");
                     // The discard that follows the eat: the turn stays while "Đánh" may come.
                     const auto discardGoes = [](const Screen& t) {
-                        return !t.centreOf(CHAN_HAND, CHAN_FACE, 30000).has_value();
+                        return !t.centreOf(CHAN_HAND, CHAN_FACE, CHAN_FAN_FACES).has_value();
                     };
                     if (tapChanCardsUntil(look(), CHAN_EAT, PLAY_ORANGE, discardGoes, nullptr))
                         if (const auto danh = look().centreOf(CHAN_EAT, PLAY_ORANGE, 3000)) {

@@ -6,6 +6,7 @@
 #include "host/board/GameScreen.h"
 #include "host/board/MatchResult.h"
 #include "host/seat/CompoUserInfoPlay.h"
+#include "host/seat/HUCong.h"
 #include "host/seat/UserInGame_mc.h"
 #include "host/session/GameLoader.h"
 #include "host/session/GlobalComponents.h"
@@ -59,6 +60,25 @@ inline void addSeat(support::LayoutCheck& check, const std::string& group,
     const auto* body = seat ? seat->main_movie.get() : nullptr;
     check.uncovered(group, body ? body->txtNickName.get() : nullptr, name + " nickname");
     check.uncovered(group, body ? body->txtCoin.get() : nullptr, name + " coin");
+}
+
+// What else a player reads of a seat panel, where it shows: the owner's crown and the level
+// stars, under nothing drawn above them; a coin effect plays over the stars for its moment.
+inline void addPanelMarks(support::LayoutCheck& check, const std::string& group,
+                          const host::CompoUserInfoPlay& panel) {
+    const auto& body = *panel.main_movie;
+    const auto shows = [](const runtime::DisplayObject* o) {
+        return o && o->visible() && !support::LayoutCheck::shownBox(*o).isEmpty();
+    };
+    if (shows(body.owner_mc.get())) check.uncovered(group, body.owner_mc.get(), "crown");
+    if (!shows(body.starPanel_mc.get())) return;
+    const bool effect = body.thang_mc->visible() || body.thua_mc->visible();
+    for (int i = 1; i <= 5; ++i) {
+        const auto star = body.starPanel_mc->getChildByName("Star" + std::to_string(i));
+        const std::string name = "star " + std::to_string(i);
+        if (effect) check.piece(group, star.get(), name);
+        else check.uncovered(group, star.get(), name);
+    }
 }
 
 // The match result dialog, open over the table: its title (the drag handle), close button and

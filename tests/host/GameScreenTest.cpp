@@ -8,6 +8,7 @@
 #include "host/board/CompoHeaderBarInGame.h"
 #include "host/jackpot/Jackpot.h"
 #include "host/star/Star_mc.h"
+#include "support/LayoutCheck.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
@@ -114,10 +115,6 @@ TEST_F(GameScreenTest, WidgetsKeepTheirPlaces) {
         double x;
     } stars[] = {{250, 948.6}, {34, 697},  {40, 705}, {201, 697},
                  {200, 700},   {41, 1028}, {42, 697}, {45, 350}};
-    for (const auto& s : stars) {
-        host->global->gameID = s.game;
-        EXPECT_DOUBLE_EQ(screen.starMC()->x(), s.x) << s.game;
-    }
     host->global->gameID = 40;
     host->goToGameScreen();
     // Entering the board: the back button on top, the header right below it, the star below
@@ -128,6 +125,22 @@ TEST_F(GameScreenTest, WidgetsKeepTheirPlaces) {
     EXPECT_EQ(screen.getChildIndex(screen.starMC().get()), top - 2);
     EXPECT_EQ(screen.getChildIndex(screen.compoBottomBarInGame().get()), top);
     EXPECT_EQ(screen.compoBottomBarInGame()->y(), 720 - screen.compoBottomBarInGame()->height());
+
+    // Each game's star at its place, but that a star whose place lies under the header bar
+    // stands right below the bar's end; its count shows with it, clear of the bar.
+    const auto header = support::LayoutCheck::shownBox(*screen.compoHeaderBarInGame());
+    for (const auto& s : stars) {
+        host->global->gameID = s.game;
+        auto star = screen.starMC();
+        star->setCoinForToolTip(1250000);
+        star->setVisible(true);
+        const auto box = support::LayoutCheck::shownBox(*star);
+        const bool under = s.x + host::Star_mc::SIZE > header.x;
+        EXPECT_TRUE(box.right() <= header.x || box.y >= header.bottom()) << s.game;
+        EXPECT_LE(box.right(), 1280) << s.game;
+        EXPECT_DOUBLE_EQ(star->x(), under ? 1280 - host::Star_mc::SIZE : s.x) << s.game;
+        EXPECT_DOUBLE_EQ(star->y(), under ? header.bottom() : 0) << s.game;
+    }
 }
 
 TEST_F(GameScreenTest, TestersSeeTheDealPanel) {

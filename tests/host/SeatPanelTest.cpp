@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameScreenLayout.h"
 #include "HostFixture.h"
 #include "host/seat/EmotionMC.h"
 #include "host/seat/CompoClock.h"
@@ -18,7 +19,9 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
+#include "support/LayoutCheck.h"
 
 namespace {
 
@@ -533,6 +536,62 @@ TEST_F(HostFixture, ATextSnapshotCoversTheTextAndTakesItsPlace) {
     auto first = holder->bitmapData();
     host::TextFilterFormat::generateBitmap(*text, *holder);
     EXPECT_TRUE(first->disposed());
+}
+
+}  // namespace
+
+
+namespace {
+
+// What a player reads of a seat panel shows whole in each of its states: the name and the coin
+// with nothing drawn over them, the level stars and the owner's crown in their boxes and under
+// nothing either (pictures: test-output/host-seat-panel-*.png).
+TEST_F(SeatPanel, WhatAPlayerReadsShowsWholeInEveryState) {
+    ASSERT_TRUE(loadSharedAtlases());
+    struct Case {
+        const char* name;
+        bool me, full, ownerLeft, clock, chat;
+        double effect;  // a coin effect's amount; 0 for none
+        int level;
+    } cases[] = {
+        {"other", false, true, true, false, false, 0, 23},
+        {"other-clock-right-owner", false, true, false, true, false, 0, 51},
+        {"other-win", false, true, true, false, false, 1250000, 7},
+        {"other-chat", false, true, false, false, true, -32000, 0},
+        {"own-small", true, false, true, true, false, 0, 12},
+        {"own-small-lose", true, false, false, false, true, -2500000, 5},
+        {"own-full", true, true, true, true, false, 0, 46},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A stage of its own, with nothing on it but the panel.
+        auto stage = runtime::Stage::createHeadless(700, 460);
+        auto panel = std::make_shared<CompoUserInfoPlay>();
+        panel->setX(120);
+        panel->setY(180);
+        stage->addChild(panel);
+        panel->setCoin(2500000);
+        panel->Level = c.level;
+        panel->setIsOwner(true);
+        panel->BoardOwnerIconPosition = c.ownerLeft ? CompoUserInfoPlay::LEFT : CompoUserInfoPlay::RIGHT;
+        panel->setNickName("Nguyễn Thị Hằng");
+        panel->Sex = "Nữ";
+        panel->setNoPlayer(2);
+        panel->setIsMe(c.me);
+        if (c.full) panel->Expand();
+        if (c.clock) panel->StartClock(20);
+        if (c.chat) panel->AppendChat("Chơi nhanh nào");
+        if (c.effect != 0) panel->showEffectCoin(c.effect);
+        frames(3);
+        const auto& body = *panel->main_movie;
+        support::LayoutCheck check(*stage);
+        check.piece("seat", panel->main_movie, "panel");
+        check.uncovered("seat", body.txtNickName, "nickname");
+        check.uncovered("seat", body.txtCoin, "coin");
+        hosttest::addPanelMarks(check, "seat", *panel);
+        EXPECT_EQ(body.starPanel_mc->visible(), c.full);
+        check.textsFit(panel.get()).knownButtons().expectSound(std::string("host-seat-panel-") + c.name);
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "kit/events/MakeFriendEvent.h"
 #include "kit/events/SendChatEvent.h"
 #include "runtime/ui/PushButton.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "support/HttpServer.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "kit/images/ImageLoader.h"
 #include "runtime/display/Shape.h"
 #include "runtime/ui/PushButton.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "support/WebServiceStandin.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "shell/webpages/WebViewController.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/profile/CompoThongTin.h"
 #include "support/WebServiceStandin.h"
 

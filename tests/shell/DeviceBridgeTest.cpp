@@ -14,7 +14,7 @@
 #include "shell/platform/GoogleAccountLogin.h"
 #include "shell/platform/GoogleAnalyticExtension.h"
 #include "shell/platform/VTolaPhoneProviderName.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "sorv/SorvClient.h"
 #include "sorv/utils/RC4.h"
 

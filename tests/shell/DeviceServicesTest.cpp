@@ -14,7 +14,7 @@
 #include "shell/platform/GAHelper.h"
 #include "shell/platform/PickImageHelper.h"
 #include "shell/platform/PushNotifications.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 #include "support/WebServiceStandin.h"
 
 using shell::PickImageHelper;

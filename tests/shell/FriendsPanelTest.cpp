@@ -8,7 +8,7 @@
 #include "kit/images/ImageLoader.h"
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/Bitmap.h"
-#include "shell/URLGamePath.h"
+#include "shell/services/URLGamePath.h"
 #include "shell/widgets/AvatarPicture.h"
 #include "shell/social/CompoMFriends.h"
 #include "shell/social/UserInfo.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "ShellFixture.h"
-#include "shell/URLGamePath.h"
+#include "shell/services/URLGamePath.h"
 
 using shell::URLGamePath;
 

@@ -5,9 +5,9 @@
 
 #include "WebPageFixture.h"
 #include "runtime/platform/WebView.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
-#include "shell/accounts/GoogleController.h"
-#include "shell/StringUtils.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
+#include "shell/screens/login/GoogleController.h"
+#include "shell/services/StringUtils.h"
 #include "support/HttpServer.h"
 
 using shell::GoogleController;

@@ -9,7 +9,7 @@
 #include "kit/images/ImageLoader.h"
 #include "kit/scrolling/IOSScrollArea.h"
 #include "runtime/display/Bitmap.h"
-#include "shell/URLGamePath.h"
+#include "shell/services/URLGamePath.h"
 #include "shell/widgets/SearchTools.h"
 #include "shell/screens/notices/CompoThongBao.h"
 #include "shell/screens/guild/AssInfo.h"
@@ -17,7 +17,7 @@
 #include "shell/screens/guild/FindGuild_mc.h"
 #include "shell/screens/guild/SubMenuContent.h"
 #include "shell/platform/PickImageHelper.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 using shell::AssInfo;
 using shell::FindGuild_mc;

@@ -6,7 +6,7 @@
 #include "ShellFlow.h"
 #include "kit/format/Format.h"
 #include "kit/scrolling/IOSScrollArea.h"
-#include "shell/URLGamePath.h"
+#include "shell/services/URLGamePath.h"
 #include "shell/leaderboard/CompoLeaderBoard.h"
 #include "shell/leaderboard/MenuItem.h"
 #include "shell/leaderboard/DataParser.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFlow.h"
-#include "shell/GetLinkControler.h"
+#include "shell/screens/menu/GetLinkControler.h"
 #include "shell/screens/menu/CompoChangeGift.h"
 
 using shell::GetLinkControler;

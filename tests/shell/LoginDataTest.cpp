@@ -15,10 +15,10 @@
 #include "runtime/storage/LocalStorage.h"
 #include "shell/keys/ShareObjectKeys.h"
 #include "shell/accounts/LoginInfo.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/accounts/OpenIDDomain.h"
 #include "shell/ciphers/RC4.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 #include "support/StorageKill.h"
 #include "support/StorageLock.h"
 

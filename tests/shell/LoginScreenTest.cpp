@@ -9,7 +9,7 @@
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/login/Register_mc.h"
-#include "shell/accounts/GoogleController.h"
+#include "shell/screens/login/GoogleController.h"
 
 using shell::InfoStoredOnClientManager;
 using shell::Login_mc;
@@ -184,8 +184,9 @@ TEST_F(LoginPanel, AProtectedAccountLogsInWithItsCodeAndKeepsTheNewOne) {
     EXPECT_FALSE(preloader->screens().nativeAlert) << "the desktop has no native alert";
     EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "7755");
     EXPECT_EQ(field("secret_txt")->text(), Login_mc::CODE_PLACEHOLDER);
-    // Neither the gift notice 600 ms later nor the notices' own 5 s take the code away.
-    advance(6000);
+    // Neither the gift notice 600 ms later nor the notices' own 5 s take the code away. The menu
+    // fetches the configuration again on the way: a jump past its time-out would fail it.
+    ASSERT_TRUE(advanceServed(6000));
     EXPECT_EQ(screenName(), "menuGame");
     EXPECT_EQ(notice(), told);
     expectReachable(preloader->compoNotify()->mainMovie->getChildByName("btnClose"));

@@ -10,7 +10,7 @@
 #include "ShellFlow.h"
 #include "kit/images/ImageLoader.h"
 #include "runtime/platform/WebView.h"
-#include "shell/URLGamePath.h"
+#include "shell/services/URLGamePath.h"
 #include "shell/webpages/WebViewController.h"
 #include "shell/screens/menu/CompoFunctionInMenu.h"
 #include "shell/screens/notices/CompoEventDetail.h"

@@ -9,9 +9,9 @@
 #include "ShellFlow.h"
 #include "shell/platform/FacebookExtension.h"
 #include "shell/screens/login/InputNickName_Popup.h"
-#include "shell/accounts/FaceBookController.h"
-#include "shell/accounts/GoogleController.h"
-#include "shell/StringUtils.h"
+#include "shell/screens/login/FaceBookController.h"
+#include "shell/screens/login/GoogleController.h"
+#include "shell/services/StringUtils.h"
 
 using shell::FaceBookController;
 using shell::FacebookExtension;

@@ -9,8 +9,8 @@
 #include "runtime/core/Paths.h"
 #include "runtime/net/WireValue.h"
 #include "shell/PreLoader.h"
-#include "shell/URLGamePath.h"
-#include "shell/ChannelHelper.h"
+#include "shell/services/URLGamePath.h"
+#include "shell/services/ChannelHelper.h"
 #include "shell/ciphers/DecryptConfig.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/support/PopUpHotLineFeedBack.h"
 #include "shell/platform/OutsideOpener.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 using shell::InfoStoredOnClientManager;
 using shell::InputPassword_Popup;

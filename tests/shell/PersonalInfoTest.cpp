@@ -10,7 +10,7 @@
 #include "shell/screens/support/SupportPageScreen.h"
 #include "shell/screens/profile/CompoThongTin.h"
 #include "shell/screens/profile/ThongTinScreen.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 using shell::CompoThongTin;
 using shell::ThongTinScreen;

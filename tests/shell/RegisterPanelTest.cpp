@@ -7,7 +7,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/screens/login/Register_mc.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 using shell::InfoStoredOnClientManager;
 using shell::Register_mc;

@@ -4,9 +4,9 @@
 
 #include "ShellFlow.h"
 #include "kit/widgets/OnOffController.h"
-#include "shell/CompoCauHinh.h"
+#include "shell/screens/menu/CompoCauHinh.h"
 #include "shell/screens/menu/CompoSendMessageByWebService.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 using shell::CompoCauHinh;
 using shell::CompoSendMessageByWebService;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -20,14 +21,14 @@
 #include "runtime/media/Sound.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/assets/DynamicAssetsManager.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/accounts/LoginInfo.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/ChannelHelper.h"
+#include "shell/services/ChannelHelper.h"
 #include "support/WebServiceStandin.h"
 
 namespace shelltest {
@@ -109,6 +110,20 @@ struct ShellFlow : ShellEnv {
     // failure) handled: what a test that looks for what did not happen waits for.
     bool answered(double ms = 60000) {
         return until([] { return shell::WebServiceControler::pendingCount() == 0; }, ms);
+    }
+    // Moves the clock on in small steps and lets the downloads and web-service commands under
+    // way end between them, as they would in real time: for a test whose time passes the
+    // time-outs while a screen still loads over the wire.
+    bool advanceServed(double ms, double step = 50) {
+        for (double passed = 0; passed < ms; passed += step) {
+            advance(std::min(step, ms - passed));
+            if (!until([this] {
+                    return !preloader->webserviceInfo.isLoading() &&
+                           shell::WebServiceControler::pendingCount() == 0;
+                }))
+                return false;
+        }
+        return true;
     }
 
     // A player whose login data the device holds, as a password login leaves it.

@@ -4,7 +4,7 @@
 #include "runtime/platform/WebView.h"
 #include "shell/webpages/PopupWebView.h"
 #include "shell/widgets/ScrollingMessage.h"
-#include "shell/accounts/GoogleController.h"
+#include "shell/screens/login/GoogleController.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "runtime/text/TextUnits.h"
 #include "shell/ciphers/DecryptConfig.h"
 #include "shell/ciphers/RC4.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 using shell::DecryptConfig;
 using shell::RC4;

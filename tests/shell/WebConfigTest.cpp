@@ -9,7 +9,7 @@
 #include "runtime/core/Loop.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/PreLoader.h"
-#include "shell/WebserviceInfo.h"
+#include "shell/services/WebserviceInfo.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/WebServiceStandin.h"

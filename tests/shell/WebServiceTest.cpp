@@ -9,9 +9,9 @@
 #include "runtime/core/Loop.h"
 #include "runtime/net/WireValue.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
-#include "shell/StringUtils.h"
+#include "shell/services/WebServiceControler.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
+#include "shell/services/StringUtils.h"
 #include "support/HttpServer.h"
 #include "support/WebServiceStandin.h"
 

@@ -423,6 +423,16 @@ std::shared_ptr<Star_mc> GameScreen::starMC() {
     else if (g.isGameTaiXiu())
         x = 350;
     if (x >= 0) star_->setX(gameLoader_.getScaleHorizontal(x));
+    // The header bar is drawn over it: a star whose place reaches under the bar stands right
+    // below the bar's end instead, so the button and its count stay in sight.
+    star_->setY(0);
+    if (header_) {
+        const double size = Star_mc::SIZE * star_->scaleX();
+        if (star_->x() + size > header_->x()) {
+            star_->setX(gameLoader_.surfaceWidth() - size);
+            star_->setY(header_->y() + header_->height());
+        }
+    }
     if (header_ && header_->parent() == this) {
         const int headerAt = getChildIndex(header_.get());
         const int starAt = getChildIndex(star_.get());

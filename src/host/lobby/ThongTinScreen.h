@@ -22,8 +22,9 @@ namespace host {
 class GameLoader;
 
 // The lobby's page about the player's own account: the profile with the form that completes
-// it, the achievements per game and the gold-history page, around the personal-information panel. Each tab asks the web service for its data; the update
-// sends the form.
+// it, the achievements per game and the gold-history page, around the shell's
+// personal-information panel (the shell's main menu wraps the same panel in a screen of the
+// same name). Each tab asks the web service for its data; the update sends the form.
 class ThongTinScreen : public kit::VTSprite {
   public:
     // Tabs of the panel.

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "host/api/ICompoLuat.h"
 #include "host/board/CompoBetDialogM.h"
 #include "host/board/CompoSettingM.h"
+#include "host/board/GameScreen.h"
+#include "host/lobby/ListBoardNew.h"
+#include "host/lobby/LobbyScreen.h"
+#include "host/messages/FeatureLoader.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/api/ICompoLuat.h"
-#include "host/messages/FeatureLoader.h"
-#include "host/session/RoomInfo.h"
-#include "host/board/GameScreen.h"
 #include "host/session/GlobalComponents.h"
-#include "host/lobby/LobbyScreen.h"
-#include "host/lobby/ListBoardNew.h"
+#include "host/session/RoomInfo.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
 #include "shell/IShellServices.h"

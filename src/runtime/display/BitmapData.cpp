@@ -441,12 +441,23 @@ void BitmapData::releasePixels() {
     std::vector<uint32_t>().swap(pixels_);
 }
 
-void BitmapData::lendPixels(const void* keeper, ReadBack readBack) {
+void BitmapData::lendPixels(const void* keeper, ReadBack readBack, bool cheap) {
     if (disposed_ || released_ || !keeper || !readBack) return;
     takeBack();
     keeper_ = keeper;
     readBack_ = std::move(readBack);
+    cheap_ = cheap;
     std::vector<uint32_t>().swap(pixels_);
+}
+
+const uint32_t* BitmapData::readPixels(std::vector<uint32_t>& scratch) const {
+    if (!keeper_ || !cheap_) {
+        takeBack();
+        return released_ ? nullptr : pixels_.data();
+    }
+    scratch.assign(size_t(width_) * size_t(height_), 0);
+    if (!readBack_(scratch.data())) std::fill(scratch.begin(), scratch.end(), 0);
+    return scratch.data();
 }
 
 void BitmapData::takeBack() const {

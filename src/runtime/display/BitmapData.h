@@ -67,9 +67,14 @@ class BitmapData {
     // writes them later has them back first, through readBack (which fills width x height
     // pixels and says whether it could; else the picture comes back clear). The keeper calls
     // takeBack() before it lets them go itself. The version stays.
+    // cheap: reading them back is a copy (from a texture), not a decoding (a resting atlas).
     using ReadBack = std::function<bool(uint32_t* into)>;
-    void lendPixels(const void* keeper, ReadBack readBack);
+    void lendPixels(const void* keeper, ReadBack readBack, bool cheap = false);
     bool lentTo(const void* keeper) const { return keeper && keeper_ == keeper; }
+    // The pixels for one reading: its own; when they are lent cheaply, a copy read back into
+    // scratch while the keeper goes on holding them; else taken back first (nullptr when they
+    // are released).
+    const uint32_t* readPixels(std::vector<uint32_t>& scratch) const;
     bool lent() const { return keeper_ != nullptr; }
     void takeBack() const;
 
@@ -83,6 +88,7 @@ class BitmapData {
     mutable std::vector<uint32_t> pixels_;
     mutable const void* keeper_ = nullptr;
     mutable ReadBack readBack_;
+    mutable bool cheap_ = false;
 };
 
 // Encoders: PNG (lossless) and JPEG (quality 1 to 100). Empty text when encoding fails.

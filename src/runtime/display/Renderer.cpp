@@ -361,7 +361,12 @@ struct Renderer::Impl {
             bitmap->takeBack();
         if (!fit(slot, tw, th)) return nullptr;
         if (slot.version != bitmap->version()) {
-            const uint32_t* pixels = bitmap->pixels();
+            // Pixels another texture holds (a card drawn turned, here painted from the stage's
+            // texture of it) are read from there and stay there: taken back, they would be held
+            // twice from then on. A resting atlas's are taken back: they are decoded again.
+            std::vector<uint32_t> lentPixels;
+            const uint32_t* pixels = bitmap->readPixels(lentPixels);
+            if (!pixels) return nullptr;
             if (tiled) {
                 tilePixels.resize(size_t(tw) * th);
                 for (int y = 0; y < th; ++y)
@@ -399,7 +404,7 @@ struct Renderer::Impl {
                             size_t(w) * 4);
             SDL_UnlockTexture(tex);
             return true;
-        });
+        }, true);
     }
 
     void sweep() {

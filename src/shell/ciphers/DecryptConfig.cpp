@@ -4,7 +4,7 @@
 
 #include "runtime/core/Settings.h"
 #include "shell/ciphers/RC4.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

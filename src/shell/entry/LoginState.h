@@ -8,7 +8,7 @@
 
 #include "runtime/core/NamedOperations.h"
 #include "runtime/storage/LocalStorage.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 
 namespace shell {
 

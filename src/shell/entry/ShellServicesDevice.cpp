@@ -5,11 +5,11 @@
 
 #include "runtime/platform/Device.h"
 #include "shell/PreLoader.h"
-#include "shell/accounts/FaceBookController.h"
-#include "shell/accounts/GoogleController.h"
 #include "shell/platform/GAHelper.h"
 #include "shell/platform/PickImageHelper.h"
 #include "shell/platform/PushNotifications.h"
+#include "shell/screens/login/FaceBookController.h"
+#include "shell/screens/login/GoogleController.h"
 #include "shell/screens/login/InputNickName_Popup.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"

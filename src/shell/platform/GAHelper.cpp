@@ -8,7 +8,7 @@
 #include "runtime/storage/LocalStorage.h"
 #include "shell/PreLoader.h"
 #include "shell/keys/ShareObjectKeys.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

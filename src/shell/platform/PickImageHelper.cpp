@@ -7,7 +7,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/platform/ExtensionContext.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

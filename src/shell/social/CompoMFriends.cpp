@@ -25,7 +25,6 @@
 #include "shell/social/FriendAvatar.h"
 #include "shell/social/UserInfo.h"
 #include "shell/accounts/LoginInfo.h"
-#include "shell/screens/menu/MenuGame.h"
 
 namespace shell {
 
@@ -195,8 +194,7 @@ std::string CompoMFriends::listStatus() const {
 void CompoMFriends::showBack(bool on) {
     backButton_->setVisible(on);
     if (on) setChildIndex(backButton_.get(), numChildren() - 1);
-    if (!preloader_.hasMenuGame()) return;
-    if (auto& close = preloader_.menuGame()->btnClose) close->setVisible(!on && parent());
+    if (showMenuClose) showMenuClose(!on && parent());
 }
 
 void CompoMFriends::startLoadScene() {

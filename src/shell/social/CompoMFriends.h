@@ -89,6 +89,8 @@ class CompoMFriends : public kit::CompoWithLoading {
     std::function<void()> getListFriendFacebookUsingAppOfUser;
     std::function<void()> playSoundClick;
     std::function<void()> onClose;  // unused: the menu's close button closes the panel
+    // Shows or hides the menu's close button, which the invitation page's back button replaces.
+    std::function<void(bool)> showMenuClose;
     std::shared_ptr<runtime::TextField> title_txt;
     int64_t userId = 0;
     std::string webPathImage;

@@ -4,7 +4,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/platform/WebView.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 // Eats and chíu on every client: the card taken out of the giver's lane, the pair or the four
 // flying into the taker's eaten row (0.3 s, then 0.2 s), the reveal after 1200 ms, the countdown
 // and shade carried onto the eaten card, the local player's eaten cards, a giver without a
-// seat, and a chíu given up.
+// seat, a chíu given up, and each card's flight ending on the row card it becomes.
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
@@ -107,6 +107,32 @@ TEST_F(EatsTest, AChiuGivenUpKeepsThePreviousPlayer) {
     EXPECT_EQ(play().mainBoard.previousPlayer, 2);
     EXPECT_EQ(play().mainBoard.currentPlayer, 3);
     for (int p = 1; p <= 4; ++p) EXPECT_FALSE(panel(p)->clockRunning()) << p;
+}
+
+// Each card of an eat ends its flight on the eaten row's card it becomes, at the row's size.
+TEST_F(EatsTest, AnEatsCardsEndOnTheRowCardsTheyBecome) {
+    struct Case {
+        const char* what;
+        int giver, card, eater;
+        json eat;
+    };
+    const Case cases[] = {
+        {"another's eat", 2, 44, 3,
+         {{"cmd", 3}, {"pn", 3}, {"prp", 2}, {"lc", {45, 44}}, {"na", 2}, {"np", 4}}},
+        {"the own eat", 4, 24, 1, {{"cmd", 3}, {"pn", 1}, {"prp", 4}, {"lc", {25, 24}}, {"na", 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        discarded(c.giver, c.card, c.eater, 90);
+        send(c.eat);
+        const auto ends = flightEnds();
+        ASSERT_EQ(ends.size(), 2u);
+        loop.advance(800);
+        for (const auto& [id, flight] : ends) {
+            SCOPED_TRACE(id);
+            expectLandedOn(flight, eaten(c.eater).GetCard(id).get());
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Discards, draws, passes and give-backs on every client: the lane card hidden until its
 // flight lands, the own card flying out of the hand, the local player's black lists, the bao
 // effect and lock, the pile's count and its last card, the receiver of a give-back, the rows
-// of a player who left, and two moves within one flight.
+// of a player who left, two moves within one flight, and where a flight ends.
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
@@ -160,6 +160,29 @@ TEST_F(MovesTest, TwoDiscardsWithinOneFlightEachLandInTheirOwnLane) {
     loop.advance(100);
     EXPECT_TRUE(lane(3).GetCard(48)->visible());
     EXPECT_EQ(flights(), 0);
+}
+
+// A flight into a lane ends where the lane then shows the card, at the lane's size: the card
+// does not jump, nor lie at full size over a panel or the own fan for the last part of its way.
+TEST_F(MovesTest, AFlightEndsOnTheLaneCardItBecomes) {
+    struct Case {
+        const char* what;
+        json move;
+        int position, card;
+    };
+    const Case cases[] = {
+        {"own discard", {{"cmd", 2}, {"pn", 1}, {"c", 36}, {"np", 2}, {"na", 90}}, 1, 36},
+        {"another's discard", {{"cmd", 2}, {"pn", 3}, {"c", 44}, {"np", 4}, {"na", 90}}, 3, 44},
+        {"a draw", {{"cmd", 4}, {"pn", 4}, {"c", 50}, {"np", 4}, {"na", 92}, {"rct", 9}}, 4, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        send(c.move);
+        const auto ends = flightEnds();
+        ASSERT_EQ(ends.size(), 1u);
+        loop.advance(600);
+        expectLandedOn(ends.begin()->second, lane(c.position).GetCard(c.card).get());
+    }
 }
 
 }  // namespace

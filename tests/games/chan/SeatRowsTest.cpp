@@ -197,8 +197,8 @@ TEST_F(SeatRowsTest, EachSeatPlacesItsPartsByItsIndex) {
         runtime::Point eaten, lane;
         double fanTurn;
     };
-    for (const auto& c : {Case{1, {-253, -80}, {380, -70}, 180}, Case{2, {95, -225}, {-36, 3}, 45},
-                          Case{3, {173, -7}, {-50, 48}, 0}, Case{4, {23, -220}, {150, 8}, -45}}) {
+    for (const auto& c : {Case{1, {-141, -46}, {280, -34}, 180}, Case{2, {246, 196}, {276, -203}, 45},
+                          Case{3, {280, 13}, {-26, 13}, 0}, Case{4, {14, 196}, {-58, -200}, -45}}) {
         auto& s = *seat(c.position);
         EXPECT_EQ(s.boxCardWin->Box->x(), c.eaten.x) << c.position;
         EXPECT_EQ(s.boxCardWin->Box->y(), c.eaten.y) << c.position;

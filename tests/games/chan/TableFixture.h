@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,6 +22,7 @@
 #include "host/connection/GameLoaderController.h"
 #include "runtime/display/SimpleButton.h"
 #include "sorv/events/SorvServerEvent.h"
+#include "support/LayoutCheck.h"
 #include "support/ServerTable.h"
 
 namespace chantest {
@@ -61,6 +63,30 @@ class ModuleFixture : public hosttest::HostFixture {
     std::shared_ptr<danhchan::UserSeat_mc> seat(int position) {
         auto p = panel(position);
         return p ? danhchan::DisplayController::getUserSeatFromCompoUserInfoPlay(*p) : nullptr;
+    }
+
+    // Where each card in flight lies (by id) on the last frame before the flights end.
+    std::map<int, runtime::Rectangle> flightEnds() {
+        std::map<int, runtime::Rectangle> last;
+        const auto& layer = *table().effectLayer();
+        for (int frame = 0; frame < 200 && layer.numChildren() > 0; ++frame) {
+            for (int i = 0; i < layer.numChildren(); ++i)
+                if (auto card =
+                        std::dynamic_pointer_cast<danhchan::CardHaveTimer>(layer.getChildAt(i)))
+                    last[card->cardId()] = support::LayoutCheck::shownBox(*card);
+            loop.advance(16);
+        }
+        return last;
+    }
+    // The flight ended where the row card it became shows, at that card's size.
+    static void expectLandedOn(const runtime::Rectangle& flight,
+                               const runtime::DisplayObject* rowCard) {
+        ASSERT_TRUE(rowCard);
+        const auto landed = support::LayoutCheck::shownBox(*rowCard);
+        EXPECT_NEAR(flight.x, landed.x, 6);
+        EXPECT_NEAR(flight.y, landed.y, 6);
+        EXPECT_NEAR(flight.width, landed.width, 0.1 * landed.width);
+        EXPECT_NEAR(flight.height, landed.height, 0.1 * landed.height);
     }
 
     std::shared_ptr<danhchan::DanhChan> game;

@@ -168,7 +168,8 @@ TEST_F(TurnFlowTest, TheOwnClockRunningOutPutsTheRaisedCardDownAndSaysSo) {
     play().processNextAction(1, 2);
     auto card = play().CardOwner->GetCard(0);
     const runtime::Point down{card->x(), card->y()};
-    pointer.tap(*card);
+    // Pressed where it shows under the others: its name.
+    pointer.tap(*card->fanName());
     ASSERT_TRUE(card->isSelected);
     ASSERT_NE(card->y(), down.y);
     ASSERT_EQ(shown(), "D");

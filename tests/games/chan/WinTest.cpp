@@ -120,14 +120,14 @@ TEST_F(WinTest, AnotherPlayersWinIsLaidOutForEverybody1500msLater) {
     auto& hand = table().boxCardU();
     EXPECT_EQ(hand.Cards.size(), 20u);
     EXPECT_EQ(hand.Box->parent(), &table());
-    // Rows: chắn pairs at 0, cạ at 90, the Ù cards highlighted at 180, centred between the seats.
+    // Rows: chắn pairs at 0, cạ at 58, the Ù cards highlighted at 116, centred between the seats.
     std::vector<int> rest = HAND;
     danhchan::CardGroups::GetListChan2(rest);
     const auto ca = danhchan::CardGroups::GetListCa(rest);
     ASSERT_FALSE(ca.empty());
     EXPECT_EQ(hand.GetCard(V(2, 1))->y(), 0);
-    EXPECT_EQ(hand.GetCard(ca[0][0])->y(), 90);
-    EXPECT_EQ(hand.GetCard(U_CARDS[0])->y(), 180);
+    EXPECT_EQ(hand.GetCard(ca[0][0])->y(), 58);
+    EXPECT_EQ(hand.GetCard(U_CARDS[0])->y(), 116);
     EXPECT_TRUE(hand.GetCard(U_CARDS[1])->highlighted());
     EXPECT_FALSE(hand.GetCard(V(2, 1))->highlighted());
     EXPECT_NEAR(hand.Box->x(), (1280 - hand.Box->width()) / 2, 1);

@@ -7,17 +7,10 @@
 #include <vector>
 
 #include "LiengFixture.h"
-#include "games/lieng/match/CallingHandler.h"
-#include "games/lieng/match/CheckingHandler.h"
+#include "games/lieng/match/BettingHandlers.h"
 #include "games/lieng/match/DealingHandler.h"
-#include "games/lieng/match/DonTayHandler.h"
-#include "games/lieng/match/FoldingHandler.h"
-#include "games/lieng/match/GroupCoinHandler.h"
 #include "games/lieng/match/OpenCardFakeHandler.h"
-#include "games/lieng/match/RaisingHandler.h"
-#include "games/lieng/match/ReturnCoinHandler.h"
 #include "games/lieng/match/StartGameHandler.h"
-#include "games/lieng/match/UserLeaveHandler.h"
 
 using nlohmann::json;
 

@@ -95,6 +95,7 @@ class LiengLayout : public TableFixture {
                     check.piece(name, text, what);
                 else
                     check.uncovered(name, text, what);
+            if (!over) hosttest::addPanelMarks(check, name, *panel);
             if (shows(panel->tooltipChat_mc)) check.piece(name, panel->tooltipChat_mc, "bubble");
             auto seat = this->seat(p);
             if (!seat) continue;
@@ -175,16 +176,11 @@ class LiengLayout : public TableFixture {
         if (revealed) revealed();
         loop.advance(500 + 1000 + 1000);
     }
-    // The state's check with its texts and buttons, and its picture. The host's own panel
-    // texts (its stars and crown) are left to the host's tests.
+    // The state's check with its texts and buttons, and its picture.
     void expectSound(support::LayoutCheck& check, const std::string& picture) {
         for (int p = 1; p <= 6; ++p) {
             if (auto s = seat(p)) check.textsFit(s.get());
-            if (auto panel = this->panel(p)) {
-                check.textsFit(panel->main_movie->txtNickName.get());
-                check.textsFit(panel->main_movie->txtCoin.get());
-                check.textsFit(panel->tooltipChat_mc.get());
-            }
+            if (auto panel = this->panel(p)) check.textsFit(panel.get());
         }
         check.textsFit(&boxTo());
         check.knownButtons().expectSound(picture);
@@ -192,6 +188,14 @@ class LiengLayout : public TableFixture {
     void expectSound(const std::string& picture) {
         auto check = table();
         expectSound(check, picture);
+    }
+    // The top-up dialog a seat without a stack is offered first, closed: the table under it.
+    void closeTopUp() {
+        ASSERT_TRUE(game->table().hasDonTay());
+        auto& dialog = game->table().showDonTay();
+        click(*dialog.closeButton);
+        loop.advance(500);
+        ASSERT_FALSE(dialog.visible());
     }
     std::function<void()> revealed;
     std::string result;
@@ -251,6 +255,45 @@ TEST_F(LiengLayout, AtTheEndWithTheResultOpen) {
             << "row " << i + 1 << " lies below the list's window";
     }
     expectSound(check, "lieng-layout-end");
+}
+
+// Before the first deal, and the next deal after the result was read and closed.
+TEST_F(LiengLayout, BeforeTheDealAndTheNextDeal) {
+    loop.advance(1500);
+    closeTopUp();
+    expectSound("lieng-layout-before-deal");
+    showdown();
+    auto dialog = host->globalComponents->compoMatchResult();
+    dialog->ResultData = result;
+    dialog->ParseDataMatchResult();
+    click(*widgets().ketQuanVanTruoc_btn());
+    loop.advance(1500);
+    dialog->Hide();
+    loop.advance(3000);
+    startAndDeal();
+    expectSound("lieng-layout-next-deal");
+}
+
+// Two at the table, the other places free seats.
+class LiengTwoSeatLayout : public LiengLayout {
+  protected:
+    LiengTwoSeatLayout() : LiengLayout(1, 2) {}
+};
+
+TEST_F(LiengTwoSeatLayout, BeforeTheDealAtItAndInPlay) {
+    loop.advance(1500);
+    closeTopUp();
+    expectSound("lieng-layout-two-before-deal");
+    pm(start(2));
+    loop.advance(100 * 3 + 800);
+    pm(deal(2));
+    loop.advance(700);
+    expectSound("lieng-layout-two-deal");
+    loop.advance(2300);
+    pm({{"cmd", 4}, {"pn", 2}, {"rac", 3000}, {"np", 1}, {"nac", 91}, {"cfl", 3000}, {"rob", 3}});
+    loop.advance(1200);
+    ASSERT_TRUE(boxTo().Theo_bt->visible());
+    expectSound("lieng-layout-two-owes");
 }
 
 // A viewer at a board with one player seated: the free seats' sit buttons round the table.

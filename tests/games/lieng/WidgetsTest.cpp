@@ -1,4 +1,6 @@
 // The table's widgets and sounds, the deal animation and the card pool.
+#include <utility>
+
 #include "LiengFixture.h"
 #include "games/lieng/view/LiengMovie.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
@@ -166,6 +168,27 @@ TEST_F(LiengDeal, AnEmptyLoadKeepsTheReceiversAndANewLoadCutsTheFlight) {
     loop.advance(500);
     ASSERT_EQ(landed.size(), 1u);
     EXPECT_EQ(landed[0]["UserIndex"], 7);
+}
+
+TEST_F(LiengDeal, ANoticeThatDealsOnItselfKeepsOneCardInFlight) {
+    deal->Speed = 0.1;
+    deal->NumCards(2);
+    deal->LoadData("100,200,0,1,1,1|300,400,0,2,1,1");
+    bool once = true;
+    deal->addEventListener(kit::DealCardEvent::FINISH, [this, &once](runtime::Event&) {
+        if (!std::exchange(once, false)) return;
+        deal->DealCards();
+        EXPECT_TRUE(deal->flying());
+    });
+    dealNow();
+    loop.advance(2000);
+    ASSERT_EQ(landed.size(), 4u);
+    const int expected[4][2] = {{0, 1}, {0, 2}, {1, 1}, {1, 2}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(landed[i]["CurrentNumCard"], expected[i][0]) << i;
+        EXPECT_EQ(landed[i]["UserIndex"], expected[i][1]) << i;
+    }
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(LiengDeal, ThePoolReusesCardsByLiengIdAndClearDropsThem) {

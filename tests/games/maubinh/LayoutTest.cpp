@@ -62,10 +62,12 @@ class LayoutTest : public MatchFixture {
             auto* seatPanel = dynamic_cast<host::CompoUserInfoPlay*>(panel.get());
             // Its body, where the name and the coin are, under nothing else (the panel's own
             // marks in it may lie over its texts).
-            if (dialogOpen)
+            if (dialogOpen) {
                 check.piece(group, seatPanel->main_movie, "panel");
-            else
+            } else {
                 check.uncovered(group, seatPanel->main_movie, "panel");
+                hosttest::addPanelMarks(check, group, *seatPanel);
+            }
             if (shows(seatPanel->tooltipChat_mc)) check.piece(group, seatPanel->tooltipChat_mc, "chat");
             if (auto seat = this->seat(p)) addWidget(check, group, *seat);
         }
@@ -82,18 +84,10 @@ class LayoutTest : public MatchFixture {
         if (auto chooser = game->chonKieuBinh_mc(); shows(chooser)) check.piece("chooser", chooser);
         return check;
     }
-    // The check of the state: the table's own texts whole (the host's seat panels are the
-    // host's), every button known; its picture kept.
+    // The check of the state: every text whole, the seat panels' with the table's; every
+    // button known; its picture kept.
     void expectSound(support::LayoutCheck& check, const std::string& picture) {
-        for (int i = 0; i < game->numChildren(); ++i) {
-            auto child = game->getChildAt(i);
-            if (auto* panel = dynamic_cast<host::SeatPanel*>(child.get())) {
-                if (auto seat = binh::BinhTable::seatOf(*panel)) check.textsFit(seat.get());
-            } else {
-                check.textsFit(child.get());
-            }
-        }
-        check.knownButtons().expectSound(picture);
+        check.textsFit().knownButtons().expectSound(picture);
     }
     void expectSound(const std::string& picture) {
         auto check = shown();

@@ -3,8 +3,6 @@
 // (pictures: test-output/phom-layout-*.png).
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "TableFixture.h"
 #include "games/phom/view/BoxCardsOwner.h"
 #include "host/GameScreenLayout.h"
@@ -31,17 +29,9 @@ class LayoutTest : public TableFixture {
     // its discards and its melds as groups of their own, the own hand, a balloon, every other
     // piece of the table (buttons, the deck, the U hand) each its own group. With a dialog open
     // what lies under it is covered by it, by design.
-    // Pieces named in leftOut are not checked (faults still open, each listed where it is
-    // left out).
-    support::LayoutCheck shown(bool dialogOpen = false, const std::set<std::string>& leftOut = {}) {
+    support::LayoutCheck shown(bool dialogOpen = false) {
         support::LayoutCheck check(*stage);
-        // The host's pieces around the table. Its star (with its coin line over the right
-        // seat's stack) is the host's to place: out of this check and out of the picture.
-        auto& screen = *host->gameScreen;
-        screen.starMC()->setVisible(false);
-        if (shows(screen.backButton())) check.piece("back", screen.backButton());
-        if (shows(screen.compoHeaderBarInGame())) check.piece("header", screen.compoHeaderBarInGame());
-        if (shows(screen.compoBottomBarInGame())) check.piece("bottom bar", screen.compoBottomBarInGame());
+        hosttest::addGameScreen(check, *host);
         for (int p = 1; p <= 4; ++p) {
             auto panel = this->panel(p);
             if (!panel || !shows(panel)) continue;
@@ -50,6 +40,7 @@ class LayoutTest : public TableFixture {
             if (!dialogOpen) {
                 check.uncovered(name, panel->main_movie->txtNickName, "nickname");
                 check.uncovered(name, panel->main_movie->txtCoin, "coin");
+                hosttest::addPanelMarks(check, name, *panel);
             }
             if (shows(panel->tooltipChat_mc)) check.piece("balloon", panel->tooltipChat_mc, name + " balloon");
             auto seat = this->seat(p);
@@ -68,15 +59,15 @@ class LayoutTest : public TableFixture {
             auto child = t.getChildAt(i);
             const auto& n = child->name();
             if (n == "Board_mc" || n == "chiaBaiTest" || n.rfind("compoUserInfoPlay_", 0) == 0 ||
-                leftOut.contains(n) || !shows(child))
+                !shows(child))
                 continue;
             check.piece(n, child);
         }
         return check;
     }
-    void expectSound(const std::string& picture, const std::set<std::string>& leftOut = {}) {
+    void expectSound(const std::string& picture) {
         frames(2);
-        shown(false, leftOut).textsFit().knownButtons().expectSound(picture);
+        shown().textsFit().knownButtons().expectSound(picture);
     }
 
     void deal(int first) {
@@ -139,8 +130,8 @@ TEST_F(LayoutTest, EachStateOfAMatch) {
         {"ph", {{{"id", 11}, {"eac", -1}, {"pn", 4}, {"lc", cards("5D 6D 7D")}}}}});
     pm({{"cmd", 4}, {"pn", 3}, {"np", 1}, {"na", 90},
         {"ph", {{{"id", 13}, {"eac", -1}, {"pn", 3}, {"lc", cards("QH QD QC")}}}}});
-    // The lay-down round's banner still lies over the discards in the middle.
-    expectSound("phom-layout-laid-down", {"VongHaBai_mc"});
+    ASSERT_TRUE(shows(game->table().getChildByName("VongHaBai_mc")));
+    expectSound("phom-layout-laid-down");
 
     json remain = json::array();
     for (int pn = 1; pn <= 4; ++pn)

@@ -51,6 +51,7 @@ class LayoutTest : public TableFixture {
             if (!dialogOpen) {
                 check.uncovered(name, panel->main_movie->txtNickName, "nickname");
                 check.uncovered(name, panel->main_movie->txtCoin, "coin");
+                hosttest::addPanelMarks(check, name, *panel);
             }
             auto seat = this->seat(p);
             if (!seat) continue;

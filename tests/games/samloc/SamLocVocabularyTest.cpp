@@ -3,11 +3,12 @@
 #include <set>
 #include <string>
 
-#include "host/api/PositionState.h"
+#include "games/samloc/protocol/GameConfigCollection.h"
 #include "games/samloc/protocol/SamLocCommand.h"
 #include "games/samloc/protocol/SamLocConstants.h"
 #include "games/samloc/protocol/SamLocJSONKeys.h"
-#include "games/samloc/protocol/GameConfigCollection.h"
+#include "games/shared/protocol/GameJSONKeys.h"
+#include "host/api/PositionState.h"
 
 namespace {
 
@@ -47,36 +48,37 @@ TEST(SamLocVocabulary, Commands) {
 
 TEST(SamLocVocabulary, MessageKeys) {
     using K = SamLocJSONKeys;
+    using G = games::GameJSONKeys;
     const std::pair<const char*, const char*> keys[] = {
-        {K::COMMAND, "cmd"},
-        {K::PLAYER_NO, "pn"},
-        {K::CARDS, "c"},
-        {K::LIST_CARDS, "lc"},
-        {K::START_TIME, "st"},
-        {K::UPDATE_PLAYER_INFO, "upi"},
-        {K::MATCH_DATA, "mt"},
-        {K::PLAYER_STATUS, "pst"},
-        {K::PLAYER_GO_FIRST, "pgf"},
-        {K::STT_MATCH, "stm"},
-        {K::AUTO_WIN, "aw"},
+        {G::COMMAND, "cmd"},
+        {G::PLAYER_NO, "pn"},
+        {G::CARDS, "c"},
+        {G::LIST_CARDS, "lc"},
+        {G::START_TIME, "st"},
+        {G::UPDATE_PLAYER_INFO, "upi"},
+        {G::MATCH_DATA, "mt"},
+        {G::PLAYER_STATUS, "pst"},
+        {G::PLAYER_GO_FIRST, "pgf"},
+        {G::STT_MATCH, "stm"},
+        {G::AUTO_WIN, "aw"},
         {K::DEALLING_TIME_OUT, "dto"},
-        {K::IS_END_ROUND, "ier"},
-        {K::IS_IN_ROUND, "iir"},
-        {K::NEXT_PLAYER, "np"},
+        {G::IS_END_ROUND, "ier"},
+        {G::IS_IN_ROUND, "iir"},
+        {G::NEXT_PLAYER, "np"},
         {K::IS_BAO, "ib"},
         {K::IS_FINISH, "if"},
-        {K::ERROR_CODE, "ec"},
-        {K::ERROR_MSG, "em"},
+        {G::ERROR_CODE, "ec"},
+        {G::ERROR_MSG, "em"},
         {K::IS_SAM, "is"},
-        {K::PLAYER_CHAT_HEO, "cuter"},
-        {K::PLAYER_BI_CHAT_HEO, "cutee"},
-        {K::COIN_WIN, "cwi"},
-        {K::COIN_LOSE, "clo"},
+        {G::PLAYER_CHAT_HEO, "cuter"},
+        {G::PLAYER_BI_CHAT_HEO, "cutee"},
+        {G::COIN_WIN, "cwi"},
+        {G::COIN_LOSE, "clo"},
         {K::IS_END_MATCH, "iem"},
         {K::LIST_DOWN_CARDS, "ldc"},
         {K::PREV_PLAYER_NO, "ppn"},
         {K::CURRENT_PLAYER_NO, "cpn"},
-        {K::TIME_OUT, "to"},
+        {G::TIME_OUT, "to"},
         // The host's keys in the game's messages.
         {HostJSONKeys::USER_ID, "uid"},
         {HostJSONKeys::PLAYER_NO, "pn"},

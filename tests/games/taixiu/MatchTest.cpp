@@ -123,6 +123,23 @@ TEST_F(TaiXiuMatch, TheBoardsChatShowsInItsShortChatBox) {
     EXPECT_FALSE(std::dynamic_pointer_cast<runtime::InteractiveObject>(info)->mouseEnabled());
 }
 
+// "isolo" is a seat game's key: the dice board has no seats to lay out again, and it empties
+// neither its piles nor its chat for it.
+TEST_F(TaiXiuMatch, ASoloBoardKeyLeavesTheBoardAsItIs) {
+    pm(start(25));
+    pm(bet(7, 1003, 5000));
+    loop.advance(700);
+    ASSERT_EQ(pile(7), 1);
+    host::ChatMessageHandler().handleMessage(
+        {{"cc", "Tài đi"}, {"suc", 1}, {"st", "2026-12-29 01:00"}, {"ns", "binh"}, {"uid", -2}, {"uisr", 1003}});
+    auto chat = std::dynamic_pointer_cast<host::CompoShortChat>(game->getChildObjectbyName("compoShortChat"));
+    ASSERT_TRUE(chat);
+    ASSERT_EQ(chat->messages().size(), 1u);
+    game->handleUnknownObject("isolo", json::object());
+    EXPECT_EQ(pile(7), 1);
+    EXPECT_EQ(chat->messages().size(), 1u);
+}
+
 // The commands the game reads each reach their handler; any other is dropped, and a content
 // whose command is no whole number is never read as 0, a bet.
 TEST_F(TaiXiuMatch, EachCommandHasItsHandlerAndNoOtherIsRead) {

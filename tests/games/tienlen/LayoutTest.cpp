@@ -49,6 +49,7 @@ class LayoutTest : public TableFixture {
             if (!dialogOpen) {
                 check.uncovered(name, panel->main_movie->txtNickName, "nickname");
                 check.uncovered(name, panel->main_movie->txtCoin, "coin");
+                hosttest::addPanelMarks(check, name, *panel);
             }
             auto seat = this->seat(p);
             if (shows(seat->boxCards_mc)) check.piece(name, seat->boxCards_mc, "row");

@@ -61,6 +61,7 @@ class XiToLayout : public MatchFixture {
             } else {
                 check.uncovered(seat, panel->main_movie->txtNickName, "nickname");
                 check.uncovered(seat, panel->main_movie->txtCoin, "coin");
+                hosttest::addPanelMarks(check, seat, *panel);
             }
             // A balloon points at its own panel; it leaves every other seat and button clear.
             if (shows(panel->tooltipChat_mc)) check.piece(seat, panel->tooltipChat_mc, "bubble");
@@ -121,17 +122,12 @@ class XiToLayout : public MatchFixture {
         return check;
     }
     // The state's check with its texts and buttons, and its picture.
-    // The host's own panel texts (its stars and crown) are left to the host's tests.
     void expectSound(support::LayoutCheck& check, const std::string& picture) {
         auto& t = game->table();
         for (int p = 1; p <= xito::XiToTable::SEATS; ++p) {
             if (auto v = view(p)) check.textsFit(v.get());
             if (auto leaver = t.leaverAt(p)) check.textsFit(leaver.get());
-            if (auto panel = this->panel(p)) {
-                check.textsFit(panel->main_movie->txtNickName.get());
-                check.textsFit(panel->main_movie->txtCoin.get());
-                check.textsFit(panel->tooltipChat_mc.get());
-            }
+            if (auto panel = this->panel(p)) check.textsFit(panel.get());
         }
         check.textsFit(t.boxTo.get());
         for (const auto& o : std::vector<std::shared_ptr<runtime::DisplayObject>>{

@@ -617,6 +617,67 @@ TEST_F(Retained, ATurnedPictureHeldStillLetsAChangeBesideItRedrawLittle) {
     EXPECT_LT(damagedArea(), 200);
 }
 
+// A picture the stage has shown and then shows turned or scaled (a card of a fan) is painted
+// into its picture made ready from the stage's texture of it, which goes on holding it alone;
+// another renderer that draws it (a snapshot) reads it from there as well.
+TEST_F(Retained, APictureShownThenTurnedOrScaledStaysHeldByItsTextureAlone) {
+    struct Case {
+        const char* name;
+        double rotation, scale;
+    };
+    for (const Case c : {Case{"turned", 30, 1}, Case{"scaled", 0, 1.5}, Case{"both", -20, 0.75}}) {
+        SCOPED_TRACE(c.name);
+        root = std::make_shared<Sprite>();
+        auto card = std::make_shared<BitmapData>(20, 28, true, 0xFFFFFFFF);
+        card->fillRect({2, 2, 16, 10}, 0xFFC00000);
+        card->fillRect({0, 20, 20, 8}, 0x80000080);
+        const std::vector<uint32_t> drawn(card->pixels(), card->pixels() + 20 * 28);
+        auto shown = std::make_shared<Bitmap>(card);
+        shown->setX(60);
+        shown->setY(30);
+        root->addChild(shown);
+        ASSERT_TRUE(frame(true));
+        ASSERT_TRUE(card->lent());
+        shown->setRotation(c.rotation);
+        shown->setScaleX(c.scale);
+        shown->setScaleY(c.scale);
+        for (int drawing = 1; drawing <= 3; ++drawing)
+            frame(true);
+        EXPECT_TRUE(card->lent());
+        EXPECT_EQ(pixelsOff(2), 0);
+        EXPECT_TRUE(card->lent()) << "the whole drawing of the test read it without keeping it";
+        EXPECT_EQ(std::vector<uint32_t>(card->pixels(), card->pixels() + 20 * 28), drawn);
+    }
+}
+
+// Pixels lent to a keeper that must decode them again to give them back (a resting atlas) are
+// taken back once by the drawing that needs them, not decoded again for each turned picture
+// painted from them.
+TEST_F(Retained, PixelsDearToReadBackAreTakenBackOnceForEveryPaintingOfThem) {
+    auto atlas = std::make_shared<BitmapData>(16, 16, true, 0xFF2080C0);
+    atlas->fillRect({0, 0, 8, 8}, 0xFFFFFF00);
+    const std::vector<uint32_t> pixels(atlas->pixels(), atlas->pixels() + 256);
+    int decodings = 0;
+    const int keeper = 0;
+    atlas->lendPixels(&keeper, [&](uint32_t* into) {
+        ++decodings;
+        std::copy(pixels.begin(), pixels.end(), into);
+        return true;
+    });
+    for (int i = 0; i < 3; ++i) {
+        auto turned = std::make_shared<Bitmap>(atlas);
+        turned->setRotation(20 + 25 * i);
+        turned->setX(30 + 50 * i);
+        turned->setY(30);
+        root->addChild(turned);
+    }
+    for (int drawing = 1; drawing <= 3; ++drawing)
+        frame(true);
+    EXPECT_EQ(decodings, 1);
+    EXPECT_EQ(pixelsOff(2), 0);
+    EXPECT_EQ(decodings, 1);
+}
+
 // A picture the frames show is held by the texture alone until something asks for its pixels:
 // they come back exactly (colour under clear pixels too), what is written then shows in the next
 // frame, a picture that changed keeps its pixels, and a renderer that goes gives them back.

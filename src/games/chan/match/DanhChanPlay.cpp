@@ -210,7 +210,7 @@ std::optional<std::string> DanhChanPlay::seatPlayer(int position, double userId,
     return panel->NickName();
 }
 
-void DanhChanPlay::relayout(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
+void DanhChanPlay::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
     getRuleString();
     listDisplayObjects.clear();
     table_.showGameBackgroud();
@@ -244,14 +244,14 @@ void DanhChanPlay::ArrangePositionElements(host::SeatPanel& panel, int slot) {
     table_.ArrangePositionElements(panel, slot);
 }
 
-void DanhChanPlay::seatNewcomer(double userId) {
+void DanhChanPlay::addUserSit(double userId) {
     table_.seatUser(userId);
     if (auto first = table_.panelAt(1)) table_.addChild(first);
     auto room = services_.board.joinedRoom();
     if (dealerId == 0 || (room && room->getPlayerList().size() == 2)) onTimerToShowDealerButton();
 }
 
-void DanhChanPlay::leave(double userId, int position) {
+void DanhChanPlay::userLeaveGame(double userId, int32_t position) {
     if (runtime::wire::sameId(userId, myUserId())) HideAllButton();
     table_.unseatUser(userId, position);
 }
@@ -460,7 +460,7 @@ void DanhChanPlay::clearForStartMatch() {
     table_.clearEffectLayer();
 }
 
-void DanhChanPlay::clearUI() {
+void DanhChanPlay::clearTable() {
     dealerId = 0;
     listUserU.clear();
     timers.cancel(dealerButtonStep_);

@@ -73,10 +73,10 @@ class DanhChanPlay : public PlayMoveListener,
     void setDisplayDealerButtonFor(double userId);
     void onClickDealCards();
 
-    // --- seats ---
-    void relayout(const std::vector<sorv::UserPtr>& players, bool hasEffect);
-    void seatNewcomer(double userId);
-    void leave(double userId, int position);
+    // --- seats (the match places the players on the host's seat calls) ---
+    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
+    void addUserSit(double userId) override;
+    void userLeaveGame(double userId, int32_t position) override;
     void lockBoard(bool isLocked);
     std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByPlayerNo(int n);
     // The rows of a player by number: those left behind first, else the panel's.
@@ -97,8 +97,8 @@ class DanhChanPlay : public PlayMoveListener,
     void userLeft(double userId);
 
     // --- the match ---
-    void processGameDataForViewer(const nlohmann::json& content);
-    void clearUI();
+    void processGameDataForViewer(const nlohmann::json& content) override;
+    void clearTable() override;
     void clearForStartMatch();
     std::string checkNickName(double userId, const std::string& nickName, int playerNo) const;
     void showLog(const std::string& text);
@@ -159,10 +159,15 @@ class DanhChanPlay : public PlayMoveListener,
     void refreshBaiNgangWhenEndGame();
     // --- the end of the match ---
     std::string endOfMatch(const nlohmann::json& rd, const std::string& rmi);
+    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
+                                                              const std::string& rmi) override {
+        return endOfMatch(rd, rmi);
+    }
     void showShortBoxResult();
     void ShowRecentMatchInfo();
     // A returning player's table rebuilt from the server's snapshot.
     void reconnect(const nlohmann::json& content);
+    void processGameDataForReconnect(const nlohmann::json& content) override { reconnect(content); }
     // The queued name line of a card, and the line at once.
     void PlayCardIDSound(int cardId);
     void PlayCardIDSoundTimeOut(int cardId);

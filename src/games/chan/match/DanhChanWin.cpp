@@ -86,6 +86,8 @@ void DanhChanPlay::accept(const UserUMessage& m) {
 void DanhChanPlay::processUserU(const UserUMessage& m) {
     if (!hasRuleBoU()) table_.soundController().PlayArrActionSound(ActionKeys::DA_U);
     table_.actionButtonsBaiXoe()->setVisible(false);
+    // The turn's notice would lie over the winner's hand.
+    ShowPlayingNotice("");
     std::vector<int> codes(m.csl.begin(), m.csl.end());
     const auto list = CuocParser::ParseDataCuocXuongFromServerFormatToClientFormat(codes);
     playerU = m.pn;

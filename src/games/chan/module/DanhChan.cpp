@@ -20,7 +20,8 @@ DanhChan::DanhChan(const host::GameServices& services, std::shared_ptr<DisplayCo
       match_(std::make_unique<DanhChanPlay>(services, *displayController)) {
     setName("DanhChan");
     showTable(displayController);
-    playWith(*match_);
+    playWith(*match_, Seating::match);
+    startButtonIs([this] { return displayController->dealCards_btn().get(); });
     wire();
 }
 
@@ -55,11 +56,6 @@ void DanhChan::setUp() {
         });
 }
 
-void DanhChan::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    initialise();
-    match_->relayout(players, hasEffect);
-}
-
 void DanhChan::setGameConfig(const nlohmann::json& config) {
     auto& m = *match_;
     m.gameConfig = config.is_object() ? config : nlohmann::json::object();
@@ -67,31 +63,6 @@ void DanhChan::setGameConfig(const nlohmann::json& config) {
     compoLuat->countPlayersOn(services_.board);
     kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(), compoLuat);
     services_.events.dispatchEvent(event);
-}
-
-std::string DanhChan::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
-                                                                    const std::string& rmi) {
-    initialise();
-    return match_->endOfMatch(rd, rmi);
-}
-
-void DanhChan::userLeaveGame(double userId, int32_t position) {
-    initialise();
-    match_->leave(userId, position);
-}
-
-void DanhChan::processGameDataForViewer(const nlohmann::json& content) {
-    initialise();
-    match_->processGameDataForViewer(content);
-}
-
-void DanhChan::addUserSit(double userId) {
-    initialise();
-    match_->seatNewcomer(userId);
-}
-
-void DanhChan::clearUI() {
-    match_->clearUI();
 }
 
 void DanhChan::setDisplayDealerButton(double userId) {
@@ -109,23 +80,6 @@ void DanhChan::setCardStyle(bool) {
 bool DanhChan::getInterfaceBoard() {
     return runtime::wire::truthy(
         games::storedPreference(DanhChanConstants::SHAREOBJECT_INTERFACE_CARD, "BoardType", true));
-}
-
-void DanhChan::setLockBoard(bool isLocked) {
-    match_->lockBoard(isLocked);
-}
-
-void DanhChan::hideStartButton() {
-    displayController->dealCards_btn()->setVisible(false);
-}
-
-void DanhChan::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
-    if (cmd == "recodt") {
-        initialise();
-        match_->reconnect(data);
-        return;
-    }
-    if (cmd == "isolo") relaySolo();
 }
 
 }  // namespace danhchan

@@ -24,21 +24,11 @@ class DanhChan : public games::GameModuleBase {
     DanhChan(const host::GameServices& services, std::shared_ptr<DisplayController> table);
     ~DanhChan() override;
 
-    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
     void setGameConfig(const nlohmann::json& gameConfig) override;
-    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                              const std::string& moreInfo) override;
-    void userLeaveGame(double userId, int32_t position) override;
-    void processGameDataForViewer(const nlohmann::json& content) override;
-    void addUserSit(double userId) override;
-    void clearUI() override;
     void setDisplayDealerButton(double userId) override;
     bool isPlaying(double userId) override;
     void setCardStyle(bool) override;
     bool getInterfaceBoard() override;
-    void setLockBoard(bool isLocked) override;
-    void hideStartButton() override;
-    void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
     DisplayController& table() { return *displayController; }
     DanhChanPlay& match() { return *match_; }

@@ -6,6 +6,7 @@
 #include "games/chan/protocol/DanhChanJSONKeys.h"
 #include "games/chan/rules/DanhChanCommand.h"
 #include "games/chan/rules/DanhChanRule.h"
+#include "games/shared/protocol/GameJSONKeys.h"
 #include "host/api/IOutbox.h"
 
 namespace danhchan {
@@ -14,37 +15,38 @@ namespace {
 
 using C = DanhChanCommand;
 using K = DanhChanJSONKeys;
+using G = games::GameJSONKeys;
 using nlohmann::json;
 
 }  // namespace
 
 bool DanhChanRequests::send(int cmd, json content) {
-    content[K::COMMAND] = cmd;
+    content[G::COMMAND] = cmd;
     return outbox_.send(K::GAME, std::move(content));
 }
 
 bool DanhChanRequests::sendDanhBai(int card) {
-    return send(C::DANH, {{K::CARDS, card}});
+    return send(C::DANH, {{G::CARDS, card}});
 }
 
 bool DanhChanRequests::sendAnBai(int playerNo, int previousPlayer, int card, int cardEaten) {
-    return send(C::AN, {{K::PLAYER_NO, playerNo},
+    return send(C::AN, {{G::PLAYER_NO, playerNo},
                         {K::PREVIOUSPLAYER, previousPlayer},
-                        {K::CARDS, card},
+                        {G::CARDS, card},
                         {K::CARD_AN, cardEaten}});
 }
 
 bool DanhChanRequests::sendBocNoc(int playerNo) {
     // The deal-test tool's pile text, which is always empty.
-    return send(C::BOC_NOC, {{K::PLAYER_NO, playerNo}, {K::CARD_TEST_NOC, ""}});
+    return send(C::BOC_NOC, {{G::PLAYER_NO, playerNo}, {K::CARD_TEST_NOC, ""}});
 }
 
 bool DanhChanRequests::sendDuoi(int playerNo, int previousCard) {
-    return send(C::DUOI, {{K::CARDS, previousCard}, {K::PLAYER_NO, playerNo}});
+    return send(C::DUOI, {{G::CARDS, previousCard}, {G::PLAYER_NO, playerNo}});
 }
 
 bool DanhChanRequests::sendTraCua(int card) {
-    return send(C::TRACUA, {{K::CARDS, card}});
+    return send(C::TRACUA, {{G::CARDS, card}});
 }
 
 bool DanhChanRequests::sendChiu(int playerNo, int previousCard, const std::vector<int>& hand) {
@@ -54,15 +56,15 @@ bool DanhChanRequests::sendChiu(int playerNo, int previousCard, const std::vecto
                       " not sent: the hand does not hold the three other copies");
         return false;
     }
-    return send(C::CHIU, {{K::CARDS, previousCard},
-                          {K::LIST_CARDS, DanhChanRule::GetListCardChiu(previousCard)},
-                          {K::PLAYER_NO, playerNo}});
+    return send(C::CHIU, {{G::CARDS, previousCard},
+                          {G::LIST_CARDS, DanhChanRule::GetListCardChiu(previousCard)},
+                          {G::PLAYER_NO, playerNo}});
 }
 
 bool DanhChanRequests::sendListCuoc(int playerNo, const std::vector<CuocEntry>& list) {
     return send(C::LIST_CUOC, {{K::CUOC_SAC_LIST,
                                 CuocParser::ParseDataCuocXuongFromClientFormatToServerFormat(list)},
-                               {K::PLAYER_NO, playerNo}});
+                               {G::PLAYER_NO, playerNo}});
 }
 
 bool DanhChanRequests::sendChonNoc(int group) {
@@ -78,7 +80,7 @@ bool DanhChanRequests::sendTimeOut(int) {
 }
 
 bool DanhChanRequests::sendBoChiu(int playerNo, int previousCard) {
-    return send(C::BOCHIU, {{K::CARDS, previousCard}, {K::PLAYER_NO, playerNo}});
+    return send(C::BOCHIU, {{G::CARDS, previousCard}, {G::PLAYER_NO, playerNo}});
 }
 
 }  // namespace danhchan

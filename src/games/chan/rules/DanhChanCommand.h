@@ -14,7 +14,6 @@ struct DanhChanCommand {
     static constexpr int TRACUA = 6;
     static constexpr int XUONG = 7;
     static constexpr int CHIU = 8;
-    static constexpr int AUTO_MOVE = 10;
     static constexpr int END_ROUND = 11;
     static constexpr int REMAIN_CARD = 12;
     static constexpr int GA_NHAI = 13;

@@ -159,6 +159,7 @@ void BoxCard::putInRow(CardHaveTimer& card, double w, double h) {
     card.setScaleX(1);
     card.setScaleY(1);
     card.sizeArt(w, h);
+    card.hideFanName();
 }
 
 void BoxCard::putInFan(CardHaveTimer& card, double a, double w, double h) {
@@ -168,6 +169,7 @@ void BoxCard::putInFan(CardHaveTimer& card, double a, double w, double h) {
     card.setScaleX(1);
     card.setScaleY(1);
     card.sizeArt(w, h);
+    card.showFanName(w, h, a);
     card.setScaleY(-1);
     card.setX(std::cos((a - 90) * DEG));
     card.setY(std::sin((a - 90) * DEG));

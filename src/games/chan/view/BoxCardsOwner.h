@@ -38,8 +38,9 @@ struct HandHooks {
 // the order of the cards by hand.
 class BoxCardsOwner : public BoxCard {
   public:
-    static constexpr double FAN_WIDTH = 71;
-    static constexpr double FAN_HEIGHT = 260;
+    // Small enough that the fan of 20 leaves the centre and the seats around it clear.
+    static constexpr double FAN_WIDTH = 48;
+    static constexpr double FAN_HEIGHT = 170;
 
     BoxCardsOwner(int playerNo, HandHooks hooks, ChanServices* services, int boBaiID);
     ~BoxCardsOwner() override;

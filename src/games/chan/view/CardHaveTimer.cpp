@@ -7,6 +7,8 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/media/Tween.h"
+#include "runtime/text/FitText.h"
+#include "runtime/text/TextField.h"
 
 namespace danhchan {
 
@@ -144,6 +146,52 @@ void CardHaveTimer::addMask(double width) {
     shade->setX(card->x());
     shade->setY(card->y());
     addChild(shade);
+}
+
+void CardHaveTimer::showFanName(double w, double h, double angle) {
+    const int id = cardId();
+    if (!DanhChanRule::isCard(id)) return;
+    if (!fanName_) {
+        fanNameHolder_ = std::make_shared<runtime::Sprite>();
+        fanNameHolder_->setName("fanNameHolder");
+        fanNameHolder_->setMouseEnabled(false);
+        fanNameHolder_->setMouseChildren(false);
+        // The card is drawn flipped in the fan: the holder turns the name back.
+        fanNameHolder_->setScaleY(-1);
+        fanName_ = std::make_shared<runtime::TextField>();
+        fanName_->setName("fanName");
+        fanName_->setSelectable(false);
+        fanName_->setMouseEnabled(false);
+        fanName_->setBackground(true);
+        fanName_->setBackgroundColor(0xFFF6DC);
+        fanName_->setDefaultTextFormat(runtime::TextFormat{
+            .font = "Arial",
+            .size = 13,
+            .color = DanhChanRule::checkCardDo(id) ? 0xC62828u : 0x1A1A1Au,
+            .bold = true});
+        fanName_->setText(DanhChanRule::getCardName(id));
+        fanNameHolder_->addChild(fanName_);
+    }
+    // From a little past the middle of the card to its outer end, where the next card leaves
+    // the widest strip; read outwards on the right of the fan and inwards on its left, so that
+    // it never stands on its head.
+    constexpr double LINE = 18;
+    const double from = 0.47 * h, length = h - from - 3;
+    fanName_->setWidth(length);
+    fanName_->setHeight(LINE);
+    runtime::fitText(*fanName_, 9, 1);
+    const bool outwards = angle >= 0;
+    // Flipped, a turn reads the other way round.
+    fanNameHolder_->setRotation(outwards ? 90 : -90);
+    fanNameHolder_->setX(-w / 2 + 1 + (outwards ? 0 : LINE));
+    fanNameHolder_->setY(outwards ? from : from + length);
+    if (fanNameHolder_->parent() != this) addChild(fanNameHolder_);
+    setChildIndex(fanNameHolder_.get(), numChildren() - 1);
+    fanNameHolder_->setVisible(true);
+}
+
+void CardHaveTimer::hideFanName() {
+    if (fanNameHolder_) fanNameHolder_->setVisible(false);
 }
 
 int CardHaveTimer::cardId() const {

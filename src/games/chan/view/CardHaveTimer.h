@@ -8,6 +8,7 @@
 namespace runtime {
 class DisplayObject;
 class MovieClip;
+class TextField;
 }  // namespace runtime
 
 namespace danhchan {
@@ -66,6 +67,17 @@ class CardHaveTimer : public runtime::Sprite {
     // The dark shade of a drawn card over the art, of that width.
     void addMask(double width);
     int cardId() const;
+    // In a fan each card but the last is mostly under the next one: its name and kind ("Tam
+    // Vạn") run along its leading edge, in the strip that stays in sight, for a card of w x h
+    // turned by angle (degrees). Hidden again in a row, where the art's own text shows whole.
+    void showFanName(double w, double h, double angle);
+    void hideFanName();
+    // The name along the edge; null until the card was first fanned.
+    const std::shared_ptr<runtime::TextField>& fanName() const { return fanName_; }
+
+  private:
+    std::shared_ptr<runtime::Sprite> fanNameHolder_;
+    std::shared_ptr<runtime::TextField> fanName_;
 };
 
 }  // namespace danhchan

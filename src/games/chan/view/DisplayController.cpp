@@ -30,6 +30,10 @@ namespace {
 // The seat anchors of the design (bottom 575, 560; right 1155, 278; top 587, 8; left 5, 275)
 // moved in so that our seat panel (260 x 196 on the design) with its rows and fan of backs stays
 // on the stage, and the top seat clears the host's bar at the top right.
+// The pile in the centre's left, between the left seat and the own fan, under the top seat's
+// lane; the notice line above the fan, right of the pile (its middle at NOTICE_MID).
+constexpr double PILE_X = 356, PILE_Y = 272, NOTICE_Y = 298, NOTICE_MID = 710;
+
 games::SeatLayout seatLayout() {
     games::SeatLayout layout;
     const runtime::Point anchors[5] = {{0, 0}, {575, 524}, {978, 278}, {540, 62}, {84, 275}};
@@ -136,8 +140,8 @@ const std::shared_ptr<BocNoc>& DisplayController::BocNoc_mc() {
         bocNoc_ = std::make_shared<BocNoc>(*art_);
         bocNoc_->setScaleX(scale());
         bocNoc_->setScaleY(scale());
-        bocNoc_->setX(sx(583));
-        bocNoc_->setY(sy(171));
+        bocNoc_->setX(sx(PILE_X));
+        bocNoc_->setY(sy(PILE_Y));
         addChild(bocNoc_);
     }
     return bocNoc_;
@@ -149,8 +153,8 @@ void DisplayController::placePile(bool centred) {
         pile->setX(std::trunc((services().screen.surfaceWidth() - 99.65) / 2));
         pile->setY(std::trunc((services().screen.surfaceHeight() - pile->height()) / 2));
     } else {
-        pile->setX(sx(583));
-        pile->setY(sy(171));
+        pile->setX(sx(PILE_X));
+        pile->setY(sy(PILE_Y));
     }
 }
 
@@ -176,7 +180,8 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::huChiaBai_mc() {
         dealClip_->gotoAndStop(1);
         const double w = services().screen.surfaceWidth(), ht = services().screen.surfaceHeight();
         dealClip_->setX(std::trunc((w - 620) / 2));
-        dealClip_->setY(std::trunc((ht - 260) / 2));
+        // A little under the middle: the card lifted off a stack stays clear of the top seat.
+        dealClip_->setY(std::trunc((ht - 260) / 2 + sy(32)));
         addChild(dealClip_);
     }
     return dealClip_;
@@ -325,7 +330,7 @@ void DisplayController::keepRowsOnTable(host::SeatPanel& panel) {
 }
 
 void DisplayController::relayForStyle(int myPosition, BoxCardsOwner* hand) {
-    if (textNotice_) textNotice_->setY(sy(410));
+    if (textNotice_) textNotice_->setY(sy(NOTICE_Y));
     int p = myPosition > 0 ? myPosition : 1;
     for (int k = 0; k < SEATS; ++k, p = p % SEATS + 1) {
         const auto at = layoutPoint(k + 1);
@@ -385,9 +390,8 @@ const std::shared_ptr<runtime::TextField>& DisplayController::TextNotice() {
         textNotice_->setMouseEnabled(false);
         textNotice_->setScaleX(scale());
         textNotice_->setScaleY(scale());
-        const double stageW = services().screen.surfaceWidth();
-        textNotice_->setX(std::trunc((stageW - textNotice_->width()) / 2));
-        textNotice_->setY(sy(380));
+        textNotice_->setX(std::trunc(sx(NOTICE_MID) - textNotice_->width() / 2));
+        textNotice_->setY(sy(NOTICE_Y));
     }
     textNotice_->setAlpha(0);
     addChild(textNotice_);
@@ -418,8 +422,8 @@ games::TurnPrompt& DisplayController::turnPrompt() {
         turnPrompt_->setScaleX(scale());
         turnPrompt_->setScaleY(scale());
     }
-    const double lineY = textNotice_ ? textNotice_->y() : sy(380);
-    turnPrompt_->setX(std::trunc((services().screen.surfaceWidth() - W * scale()) / 2));
+    const double lineY = textNotice_ ? textNotice_->y() : sy(NOTICE_Y);
+    turnPrompt_->setX(std::trunc(sx(NOTICE_MID) - W * scale() / 2));
     turnPrompt_->setY(lineY - (H + GAP) * scale());
     addChild(turnPrompt_);
     return *turnPrompt_;

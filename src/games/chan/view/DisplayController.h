@@ -129,6 +129,11 @@ class DisplayController : public games::SeatTable, public ChanServices {
     // A card of the table in flight, its highlight off (scaled to the table with scaled); none
     // for an id without a card.
     std::shared_ptr<CardHaveTimer> flightCard(int id, bool scaled = false) const;
+    // Where a flight ends, unturned, to lie over the row card it becomes, at that card's size
+    // (the rows are drawn smaller than the cards in flight): its x, y and scales in the effect
+    // layer.
+    std::vector<std::pair<std::string, double>> landingOn(
+        const CardHaveTimer& flight, const runtime::DisplayObject& rowCard) const;
     // A card flying into the seat's lane (0.3 s), the lane shown at its end.
     void flyToLane(const std::shared_ptr<CardHaveTimer>& card, runtime::Point from,
                    const std::shared_ptr<UserSeat_mc>& seat, runtime::Point origin);

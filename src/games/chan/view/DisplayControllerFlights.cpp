@@ -16,6 +16,8 @@ namespace danhchan {
 std::shared_ptr<CardHaveTimer> DisplayController::flightCard(int id, bool scaled) const {
     auto card = CardHaveTimer::make(id);
     if (!card) return nullptr;
+    // Which row card it becomes is found by its id.
+    card->CardID = std::to_string(id);
     card->setHighlight(false);
     if (scaled) {
         card->setScaleX(scale());
@@ -24,13 +26,24 @@ std::shared_ptr<CardHaveTimer> DisplayController::flightCard(int id, bool scaled
     return card;
 }
 
+runtime::TweenProps DisplayController::landingOn(const CardHaveTimer& flight,
+                                                 const runtime::DisplayObject& rowCard) const {
+    const auto to = rowCard.getBounds(effectLayer_.get());
+    const auto own = flight.getBounds(&flight);
+    if (own.width <= 0 || own.height <= 0) return {{"x", to.x}, {"y", to.y}, {"rotation", 0.0}};
+    // A card flipped in the fan stays flipped: its scale keeps its sign.
+    const double sx = std::copysign(to.width / own.width, flight.scaleX());
+    const double sy = std::copysign(to.height / own.height, flight.scaleY());
+    const double x = to.x - sx * (sx > 0 ? own.x : own.x + own.width);
+    const double y = to.y - sy * (sy > 0 ? own.y : own.y + own.height);
+    return {{"x", x}, {"y", y}, {"scaleX", sx}, {"scaleY", sy}, {"rotation", 0.0}};
+}
+
 void DisplayController::flyToLane(const std::shared_ptr<CardHaveTimer>& card, runtime::Point from,
                                   const std::shared_ptr<UserSeat_mc>& seat, runtime::Point origin) {
     if (!card || !seat || !seat->boxCuaChi) return;
     auto& lane = *seat->boxCuaChi;
     AddEffectMovie(card, std::trunc(from.x), std::trunc(from.y));
-    const double lx = origin.x + lane.Box->x() + (lane.TotalCard - 1) * lane.WCARD;
-    const double ly = origin.y + lane.Box->y();
     std::weak_ptr<UserSeat_mc> weakSeat = seat;
     std::weak_ptr<CardHaveTimer> weakCard = card;
     runtime::TweenOptions options;
@@ -38,16 +51,18 @@ void DisplayController::flyToLane(const std::shared_ptr<CardHaveTimer>& card, ru
         if (auto s = weakSeat.lock(); s && s->boxCuaChi) s->boxCuaChi->showAll();
         if (auto c = weakCard.lock()) RemoveMovieEffect(*c);
     };
-    if (card->rotation() == 0)
-        pending_.hold(
-            runtime::Tween::to(*card, 0.3, {{"x", lx}, {"y", ly + 30}}, std::move(options)));
-    else
-        pending_.hold(runtime::Tween::to(
-            *card, 0.3, {{"x", lx}, {"y", ly + 150}, {"rotation", 0.0}}, std::move(options)));
+    // Onto the lane's card it becomes, which shows when the flight ends.
+    auto entry = lane.GetCard(card->cardId());
+    auto props = entry ? landingOn(*card, *entry)
+                       : runtime::TweenProps{{"x", origin.x + lane.Box->x()},
+                                             {"y", origin.y + lane.Box->y()},
+                                             {"rotation", 0.0}};
+    pending_.hold(runtime::Tween::to(*card, 0.3, std::move(props), std::move(options)));
 }
 
+// The landing is found from the lane's card itself: the seat's origin is not needed.
 void DisplayController::flyFromPile(int card, const std::shared_ptr<UserSeat_mc>& seat,
-                                    runtime::Point origin,
+                                    runtime::Point /*origin*/,
                                     const std::shared_ptr<CardHaveTimer>& entry) {
     auto flight = flightCard(card);
     if (!flight || !entry || !seat || !seat->boxCuaChi) return;
@@ -63,11 +78,7 @@ void DisplayController::flyFromPile(int card, const std::shared_ptr<UserSeat_mc>
         if (auto c = weakCard.lock()) RemoveMovieEffect(*c);
         if (auto s = weakSeat.lock(); s && s->boxCuaChi) s->boxCuaChi->showAll();
     };
-    pending_.hold(runtime::Tween::to(*flight, 0.2,
-                                     {{"x", origin.x + lane.Box->x() + entry->x()},
-                                      {"y", origin.y + lane.Box->y() + entry->y()},
-                                      {"rotation", 0.0}},
-                                     std::move(options)));
+    pending_.hold(runtime::Tween::to(*flight, 0.2, landingOn(*flight, *entry), std::move(options)));
 }
 
 void DisplayController::flyIntoEatenRow(std::vector<std::shared_ptr<CardHaveTimer>> hand,
@@ -91,6 +102,7 @@ void DisplayController::flyIntoEatenRow(std::vector<std::shared_ptr<CardHaveTime
     auto all = present;
     all.push_back(taken);
     auto toRow = [this, all, taken, landing, weakSeat] {
+        auto eater = weakSeat.lock();
         for (auto& c : all) {
             runtime::TweenOptions options;
             if (c == taken)
@@ -98,8 +110,12 @@ void DisplayController::flyIntoEatenRow(std::vector<std::shared_ptr<CardHaveTime
                     for (auto& card : all) RemoveMovieEffect(*card);
                     if (auto s = weakSeat.lock(); s && s->boxCardWin) s->boxCardWin->showAllCardWin();
                 };
-            pending_.hold(runtime::Tween::to(*c, 0.2, {{"x", landing.x}, {"y", landing.y}},
-                                             std::move(options)));
+            // Each onto the row's card it becomes.
+            auto entry =
+                eater && eater->boxCardWin ? eater->boxCardWin->GetCard(c->cardId()) : nullptr;
+            auto props = entry ? landingOn(*c, *entry)
+                               : runtime::TweenProps{{"x", landing.x}, {"y", landing.y}};
+            pending_.hold(runtime::Tween::to(*c, 0.2, std::move(props), std::move(options)));
         }
     };
     for (size_t i = 0; i < present.size(); ++i) {

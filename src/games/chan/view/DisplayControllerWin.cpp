@@ -66,7 +66,9 @@ void DisplayController::layWinnerHand(bool show) {
     // The rows of the winner's hand, in design units.
     constexpr double WINNER_ROW_WIDTH = 580;
     auto& hand = boxCardU();
-    hand.layRows(WINNER_ROW_WIDTH, 0, 90, 180);
+    // Each row leaves the names of the one above in sight, and the last ends above a watcher's
+    // bottom panel.
+    hand.layRows(WINNER_ROW_WIDTH, 0, 58, 116);
     hand.Box->setX(std::trunc((services().screen.surfaceWidth() - hand.Box->width()) / 2));
     hand.Box->setY(sy(262));
     if (!show) return;
@@ -94,7 +96,8 @@ void DisplayController::showShortBoxResult() {
     auto& popup = *compoMatchResult();
     popup.Show();
     popup.setX(sx(343.1));
-    popup.setY(sy(375));
+    // Low enough to leave the top seat's name and coin in sight.
+    popup.setY(sy(415));
     clearEffectUCuocCoGa();
 }
 

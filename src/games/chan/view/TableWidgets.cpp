@@ -79,10 +79,12 @@ BaiXoeButtons::BaiXoeButtons(const ChanArt& art) {
     btnAn = place(TableWidgets::ButtonAn(art), 895, 0);
     // Beside Ăn, clear of the host's menu button in the stage's bottom-right corner.
     btnChiu = place(TableWidgets::ButtonChiu(art), 1050, 0);
-    btnDanh = place(TableWidgets::ButtonDanh(art), 895, -100);
+    // Đánh and Trả cửa each show alone, in Ăn's place, clear of the own lane above.
+    btnDanh = place(TableWidgets::ButtonDanh(art), 895, 0);
     btnDuoi = place(TableWidgets::ButtonDuoi(art), 170, 0);
-    btnTraCua = place(TableWidgets::ButtonTraCua(art), 895, -210);
-    btnU = place(TableWidgets::ButtonU(art), 569, -197);
+    btnTraCua = place(TableWidgets::ButtonTraCua(art), 895, 0);
+    // On the own fan's centre, inside the cards' inner ends, clear of their names.
+    btnU = place(TableWidgets::ButtonU(art), 583, -165);
 }
 
 ThongTinVanDau::ThongTinVanDau(const ChanArt& art) : bg(std::make_shared<runtime::Sprite>()) {

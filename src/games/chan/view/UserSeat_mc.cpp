@@ -96,8 +96,12 @@ void CompoBaiXoeDC::setDirection(const std::string& direction) {
 
 namespace {
 
-// By seat index (1 the own seat, then right, top, left). The declaring mark ("waiting") of
-// another seat lies just above its panel, clear of the panel and of the own fan.
+// By seat index (1 the own seat, then right, top, left). The rows lie clear of every panel, of
+// the own fan and of the pile: the own eaten row left of the fan and the own lane right of it;
+// the top seat's lane left of its panel and its eaten row right of it; a side seat's lane high
+// above its panel (its declaring mark between them) and its eaten row below it. The declaring
+// mark ("waiting") lies just above the panel, clear of it and of the own fan. A watcher sees
+// the bottom seat's full panel, taller and wider than the own one: its lane and mark clear that.
 struct Placement {
     runtime::Point eaten, lane, baoEffect, baoMessage, effectU, waiting;
     const char* direction;
@@ -105,17 +109,19 @@ struct Placement {
 
 const Placement* placementOf(int index) {
     static const Placement table[4] = {
-        {{-253, -80}, {380, -70}, {430, 15}, {390, -95}, {125, 60}, {0, -25},
+        {{-141, -46}, {280, -34}, {430, 15}, {390, -95}, {125, 60}, {30, -62},
          CompoBaiXoeDC::DIR_TOP},
-        {{95, -225}, {-36, 3}, {-175.7, 66.4}, {-236.75, -41.6}, {-117, 60}, {30, -62},
+        {{246, 196}, {276, -203}, {-175.7, 66.4}, {-236.75, -41.6}, {-117, 60}, {30, -62},
          CompoBaiXoeDC::DIR_LEFT},
-        {{173, -7}, {-50, 48}, {-150, 150}, {-222.4, 64.8}, {125, 60}, {30, -62},
+        {{280, 13}, {-26, 13}, {-150, 150}, {-222.4, 64.8}, {125, 60}, {30, -62},
          CompoBaiXoeDC::DIR_BOTTOM},
-        {{23, -220}, {150, 8}, {170.6, 60.45}, {144, -46.2}, {125, 60}, {30, -62},
+        {{14, 196}, {-58, -200}, {170.6, 60.45}, {144, -46.2}, {125, 60}, {30, -62},
          CompoBaiXoeDC::DIR_RIGHT},
     };
     return index >= 1 && index <= 4 ? &table[index - 1] : nullptr;
 }
+
+constexpr double ROW_SCALE = 0.6;
 
 void placeAt(runtime::DisplayObject& o, runtime::Point p) {
     o.setX(p.x);
@@ -190,6 +196,9 @@ void UserSeat_mc::initBoxCards(int seatIndex) {
     boxCardWin = std::make_unique<BoxCard>(services_, 48, 175);
     boxCuaChi = std::make_unique<BoxCard>(services_, 53, 192);
     for (auto* row : {boxCardWin.get(), boxCuaChi.get()}) {
+        // The rows at three fifths of the cards' size, so that a full row keeps to its place.
+        row->Box->setScaleX(ROW_SCALE);
+        row->Box->setScaleY(ROW_SCALE);
         row->Box->setMouseEnabled(false);
         row->Box->setMouseChildren(false);
         addChild(row->Box);

@@ -2,23 +2,20 @@
 // left, the pots after a round, coins given back and top-ups.
 #include <cmath>
 #include <random>
+#include <string>
 
-#include "games/lieng/match/CallingHandler.h"
-#include "games/lieng/match/CheckingHandler.h"
-#include "games/lieng/match/DonTayHandler.h"
-#include "games/lieng/match/FoldingHandler.h"
-#include "games/lieng/match/GroupCoinHandler.h"
+#include "games/lieng/match/BettingHandlers.h"
 #include "games/lieng/match/LiengMatch.h"
-#include "games/lieng/match/RaisingHandler.h"
-#include "games/lieng/match/ReturnCoinHandler.h"
-#include "games/lieng/match/UserLeaveHandler.h"
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/protocol/LiengConstants.h"
+#include "games/lieng/protocol/LiengJSONKeys.h"
+#include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/net/WireValue.h"
 
 namespace lieng {
 
@@ -48,6 +45,70 @@ void betAtSeat(LiengMatch& game, int playerNo, double amount, int action) {
 }
 
 }  // namespace
+
+namespace wire = runtime::wire;
+using K = LiengJSONKeys;
+
+// --- what each message says ---
+
+void TurnHandler::readTurn(const nlohmann::json& content) {
+    playerNo = wire::int32Wrapped(content, K::PLAYER_NO);
+    nextPlayer = wire::int32Wrapped(content, K::NEXT_PLAYER);
+    nextAction = wire::int32Wrapped(content, K::NEXT_ACTION);
+}
+
+void CallingHandler::parsePackage(const nlohmann::json& content) {
+    trace("CallingHandler", content);
+    readTurn(content);
+    coinCall = wire::numberOrNaN(content, K::CALL_COIN);
+    roundIndex = wire::int32Wrapped(content, K::ROUND_INDEX);
+    coinCallNextPlayer = wire::numberOrNaN(content, K::CALL_COIN_NEXTPLAYER);
+}
+
+void RaisingHandler::parsePackage(const nlohmann::json& content) {
+    trace("RaisingHandler", content);
+    readTurn(content);
+    coinRaise = wire::numberOrNaN(content, K::RAISING_COIN);
+    coinFollow = wire::numberOrNaN(content, K::COIN_FOLLOW);
+    raiseOrBet = wire::int32Wrapped(content, K::KEY_RAISE_OR_BET);
+}
+
+void CheckingHandler::parsePackage(const nlohmann::json& content) {
+    trace("CheckHandler", content);
+    readTurn(content);
+    coinFollow = wire::int32Wrapped(content, K::COIN_FOLLOW);
+}
+
+void FoldingHandler::parsePackage(const nlohmann::json& content) {
+    readTurn(content);
+    coinCall = wire::int32Wrapped(content, K::CALL_COIN);
+}
+
+void UserLeaveHandler::parsePackage(const nlohmann::json& content) {
+    readTurn(content);
+    coinFollow = wire::numberOrNaN(content, K::COIN_FOLLOW);
+    game->services().outbox.trace("USER LEAVE " + std::to_string(playerNo) + " | " +
+                                  std::to_string(nextPlayer) + " | " + std::to_string(nextAction) +
+                                  " | " + wire::numberText(coinFollow));
+}
+
+void GroupCoinHandler::parsePackage(const nlohmann::json& content) {
+    trace("GroupCoinHandler", content);
+    groupCoins = potListFrom(wire::member(content, K::GROUP_COIN_DATA));
+}
+
+void ReturnCoinHandler::parsePackage(const nlohmann::json& content) {
+    coin = wire::numberOrNaN(content, K::COIN);
+    playerNo = wire::int32Wrapped(content, K::PLAYER_NO);
+}
+
+void DonTayHandler::parsePackage(const nlohmann::json& content) {
+    userId = wire::numberOrNaN(content, K::USER_ID);
+    coinDonTay = wire::numberOrNaN(content, K::COIN_DONTAY);
+    coinReal = wire::numberOrNaN(content, K::COIN_REAL_TAY);
+}
+
+// --- what each message does at the table ---
 
 void CallingHandler::accept() {
     if (!table->initialised()) return;

@@ -15,6 +15,9 @@ class InterfaceProtocol : public games::MessageHandler {
     explicit InterfaceProtocol(LiengMatch& match);
 
   protected:
+    // The message in the match's trace, after the handler's name.
+    void trace(const char* name, const nlohmann::json& content) const;
+
     LiengMatch* game;
     LiengTable* table;
 };

@@ -57,7 +57,7 @@ void LiengMatch::showResultMatch() {
     services().outbox.sendExtCommandRequest();
     services().match.setIsPlaying(false);
     services().dialogs.showSettingsAskedDuringMatch();
-    showDealerButton(services().match.dealerId());
+    setDisplayDealerButton(services().match.dealerId());
     services().session.refreshMyInfo();
     afterMatchEvents(true);
 }

@@ -7,17 +7,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "games/lieng/match/CallingHandler.h"
-#include "games/lieng/match/CheckingHandler.h"
+#include "games/lieng/match/BettingHandlers.h"
 #include "games/lieng/match/DealingHandler.h"
-#include "games/lieng/match/DonTayHandler.h"
-#include "games/lieng/match/FoldingHandler.h"
-#include "games/lieng/match/GroupCoinHandler.h"
 #include "games/lieng/match/OpenCardFakeHandler.h"
-#include "games/lieng/match/RaisingHandler.h"
-#include "games/lieng/match/ReturnCoinHandler.h"
+#include "games/lieng/match/ReconnectHandler.h"
 #include "games/lieng/match/StartGameHandler.h"
-#include "games/lieng/match/UserLeaveHandler.h"
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
@@ -217,7 +211,7 @@ void LiengMatch::applyPlayerList(const std::vector<LiengPlayerEntry>& list) {
     }
 }
 
-void LiengMatch::processViewerSnapshot(const nlohmann::json& content) {
+void LiengMatch::processGameDataForViewer(const nlohmann::json& content) {
     if (!table_.initialised()) initialise();
     const bool s = table_.hasSession();
     if (s) services().match.setIsPlaying(true);
@@ -263,7 +257,7 @@ void LiengMatch::processViewerSnapshot(const nlohmann::json& content) {
     table_.displayController->compoChiaBai()->setVisible(false);
 }
 
-void LiengMatch::showDealerButton(double userId) {
+void LiengMatch::setDisplayDealerButton(double userId) {
     if (!table_.initialised()) return;
     const bool s = table_.hasSession();
     if (!s) return;
@@ -286,7 +280,7 @@ void LiengMatch::showDealerButton(double userId) {
     services().dialogs.enableCompoSettings(true);
 }
 
-void LiengMatch::ownerChanged(double newOwnerId) {
+void LiengMatch::updateBoardOwner(double, double newOwnerId) {
     for (int pn = 1; pn <= LiengBoard::PLAYERS; ++pn) {
         auto panel = table_.getCompoUserInfoPlayByPlayerNo(pn);
         if (!panel) continue;
@@ -306,9 +300,10 @@ void LiengMatch::typeBoard(const nlohmann::json& id) {
         table_.displayController->board_mc()->gotoFrame(static_cast<int>(n - 1));
 }
 
-bool LiengMatch::isPlayingUser(double userId) const {
-    const bool s = table_.hasSession();
-    return s && services().match.isPlaying() && mainBoard.isPlaying(userId);
+void LiengMatch::processGameDataForReconnect(const nlohmann::json& content) {
+    ReconnectHandler handler(*this);
+    handler.parsePackage(content);
+    if (handler.checkValid()) handler.accept();
 }
 
 }  // namespace lieng

@@ -65,19 +65,21 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
     // --- the table between matches ---
     void clearUIForNewMatch();
     // Panels and widgets gone, the board emptied; the pooled cards dropped.
-    void clearTable();
-    void processViewerSnapshot(const nlohmann::json& content);
-    void showDealerButton(double userId);
-    void ownerChanged(double newOwnerId);
+    void clearTable() override;
+    void processGameDataForViewer(const nlohmann::json& content) override;
+    // The match as it stands, read as its own message would be.
+    void processGameDataForReconnect(const nlohmann::json& content) override;
+    void setDisplayDealerButton(double userId) override;
+    void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
     void typeBoard(const nlohmann::json& id);
 
     // A player list: the board's records anew, and every listed seat panel's stack, player
     // number and seat; seated users it leaves out play no part.
     void applyPlayerList(const std::vector<LiengPlayerEntry>& list);
 
-    // --- the seats ---
-    void updatePositions(const std::vector<sorv::UserPtr>& players);
-    void addUserSit(double userId);
+    // --- the seats (the match places the players; a re-layout never moves them in steps) ---
+    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
+    void addUserSit(double userId) override;
     void userLeave(double userId, int position);
     void setLockBoard(bool locked);
     void setPositionForSoloBoard(bool locked);
@@ -106,6 +108,10 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
     // The result rows and what the showdown needs, from "rd" and "rmi"; the table's betting
     // state cleared. live: a live end also starts the showdown.
     std::string endOfMatch(const nlohmann::json& rd, const std::string& rmi, bool live);
+    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
+                                                              const std::string& rmi) override {
+        return endOfMatch(rd, rmi, true);
+    }
     void showResultMatch();
     // The deferred stand-ups, the guild's notice (with guild) and the blacklist's, to the host.
     void afterMatchEvents(bool guild);
@@ -128,7 +134,6 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
     bool sendMove(int button, double amount);
     void onActed();
 
-    bool isPlayingUser(double userId) const;
     // Expires with the match (for steps the table's animations run later).
     std::weak_ptr<bool> alive() const { return alive_; }
     // Where chips given back scatter around a panel.

@@ -131,7 +131,7 @@ void LiengMatch::removeSeat(int position) {
     if (auto panel = table_.panelAt(position)) table_.layerCompoUserInfoPlay()->removeChild(panel);
 }
 
-void LiengMatch::updatePositions(const std::vector<sorv::UserPtr>& players) {
+void LiengMatch::updatePosition(const std::vector<sorv::UserPtr>& players, bool) {
     if (!table_.initialised()) initialise();
     const bool s = table_.hasSession();
     try {

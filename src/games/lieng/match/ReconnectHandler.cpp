@@ -64,7 +64,7 @@ void ReconnectHandler::accept() {
     if (matchData.is_null()) return;
     if (!isPlayer) {
         try {
-            game->processViewerSnapshot(matchData);
+            game->processGameDataForViewer(matchData);
         } catch (const std::exception& e) {
             game->services().outbox.trace(std::string("Liêng reconnect, the viewer's table: ") +
                                           e.what());

@@ -1,7 +1,6 @@
 #include "games/lieng/module/Lieng.h"
 
 #include "games/lieng/match/LiengMatch.h"
-#include "games/lieng/match/ReconnectHandler.h"
 #include "games/lieng/view/CompoLuatLieng.h"
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengTable.h"
@@ -20,7 +19,7 @@ Lieng::Lieng(const host::GameServices& services)
       match_(std::make_unique<LiengMatch>(services, *table_)) {
     setName("Lieng");
     showTable(table_);
-    playWith(*match_);
+    playWith(*match_, Seating::match);
     // The top-up asked for on the table (it bubbles up to here).
     addEventListener<kit::IconUserFullEvent>(
         kit::IconUserFullEvent::CAST_MONEY,
@@ -57,10 +56,6 @@ std::shared_ptr<runtime::DisplayObject> Lieng::getChildObjectbyName(const std::s
     return nullptr;
 }
 
-void Lieng::updatePosition(const std::vector<sorv::UserPtr>& players, bool) {
-    match_->updatePositions(players);
-}
-
 void Lieng::setGameConfig(const nlohmann::json& gameConfig) {
     gameConfig_ = gameConfig.is_object() ? gameConfig : nlohmann::json::object();
     compoLuat_ = std::make_shared<CompoLuatLieng>(luatFacts());
@@ -69,41 +64,12 @@ void Lieng::setGameConfig(const nlohmann::json& gameConfig) {
     services_.events.dispatchEvent(event);
 }
 
-std::string Lieng::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                                 const std::string& moreInfo) {
-    return match_->endOfMatch(resultData, moreInfo, true);
-}
-
 void Lieng::userLeaveGame(double userId, int32_t position) {
     match_->userLeave(userId, position);
 }
 
-void Lieng::processGameDataForViewer(const nlohmann::json& content) {
-    match_->processViewerSnapshot(content);
-}
-
-void Lieng::addUserSit(double userId) {
-    match_->addUserSit(userId);
-}
-
-void Lieng::clearUI() {
-    match_->clearTable();
-}
-
-void Lieng::setDisplayDealerButton(double userId) {
-    match_->showDealerButton(userId);
-}
-
-bool Lieng::isPlaying(double userId) {
-    return match_->isPlayingUser(userId);
-}
-
 void Lieng::setLockBoard(bool isLocked) {
     match_->setLockBoard(isLocked);
-}
-
-void Lieng::updateBoardOwner(double, double newOwnerId) {
-    match_->ownerChanged(newOwnerId);
 }
 
 void Lieng::hideStartButton() {
@@ -112,16 +78,10 @@ void Lieng::hideStartButton() {
 }
 
 void Lieng::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
-    if (cmd == "typeboard") {
+    if (cmd == "typeboard")
         match_->typeBoard(data);
-    } else if (cmd == "recodt") {
-        initialise();
-        ReconnectHandler handler(*match_);
-        handler.parsePackage(data);
-        if (handler.checkValid()) handler.accept();
-    } else if (cmd == "isolo") {
-        relaySolo();
-    }
+    else
+        GameModuleBase::handleUnknownObject(cmd, data);
 }
 
 }  // namespace lieng

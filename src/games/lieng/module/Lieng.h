@@ -27,18 +27,9 @@ class Lieng : public games::GameModuleBase {
     LiengMatch& match() const { return *match_; }
 
     std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
-    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
     void setGameConfig(const nlohmann::json& gameConfig) override;
-    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                              const std::string& moreInfo) override;
     void userLeaveGame(double userId, int32_t position) override;
-    void processGameDataForViewer(const nlohmann::json& content) override;
-    void addUserSit(double userId) override;
-    void clearUI() override;
-    void setDisplayDealerButton(double userId) override;
-    bool isPlaying(double userId) override;
     void setLockBoard(bool isLocked) override;
-    void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
     void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 

@@ -14,9 +14,7 @@ struct LiengCommand : betting::TableCommands {
     static constexpr int UP_BO = 6;
     static constexpr int LAT_TAY = 8;
     static constexpr int CUOC_BIEN = 9;
-    static constexpr int DEAL_CARD_NEXT_ROUND = 26;
     static constexpr int OPEN_CARD_FAKE = 30;
-    static constexpr int OPEN_CARD_CUOC_BIEN = 31;
     static constexpr int END_MATCH = 55;
 };
 

@@ -66,14 +66,14 @@ int32_t MoreInfo::typeOf(double value) {
 
 std::string MoreInfo::getMyMoreInfo() const {
     switch (typeCard) {
-        case NUT:
+        case LiengHand::NUT:
             return point >= 0 ? std::to_string(point) + " Điểm" : "";
-        case ANH:
+        case LiengHand::ANH:
             return "Ảnh";
-        case LIENG:
-        case LIENG_DONG_CHAT:
+        case LiengHand::LIENG:
+        case LiengHand::LIENG_DONG_CHAT:
             return "Liêng";
-        case SAP:
+        case LiengHand::SAP:
             return "Sáp";
         case UP_BAI:
             return "Úp Bài";
@@ -153,7 +153,8 @@ LiengResultText LiengResultText::build(const nlohmann::json& rd, const LiengEndM
     std::vector<std::string> texts;
     std::vector<double> keys;
     for (const auto& row : rows(rd)) {
-        const std::string nick = board ? board->shownNick(row.nick, row.userId == myUserId) : row.nick;
+        const std::string nick =
+            board ? board->shownNick(row.nick, row.userId == myUserId) : row.nick;
         const auto info =
             LiengEndMatch::getMoreInfoByUserID(end.moreInfoUser, wire::numberText(row.userId));
         const MoreInfo record = info.value_or(MoreInfo{});

@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "games/lieng/rules/LiengHandUtils.h"
 #include "host/api/IBoard.h"
 
 namespace lieng {
 
 // One player's record of the end-of-match text: user id, player number, stack after the match,
-// hand type, the cards (passed on as they came) and the points.
+// hand type, the cards (passed on as they came) and the points. The hand types are the
+// ranking's (LiengHand), and three more outcomes.
 struct MoreInfo {
     static constexpr int KO_KET_QUA = 0;
-    static constexpr int NUT = 1;
-    static constexpr int ANH = 2;
-    static constexpr int LIENG = 3;
-    static constexpr int LIENG_DONG_CHAT = 4;
-    static constexpr int SAP = 5;
     static constexpr int UP_BAI = 6;
     static constexpr int THOAT = 7;
 

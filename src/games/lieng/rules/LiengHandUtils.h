@@ -8,7 +8,7 @@ namespace lieng {
 // sends each hand's type). Ours, from the strongest: sáp (three of a value), liêng đồng chất
 // (a liêng of one suit), liêng (three consecutive values, A-2-3 the lowest and Q-K-A the
 // highest), ảnh (three of J, Q and K) and points (the values summed, A 1 and 10 to K 0, mod 10),
-// with the hand-type codes 5 down to 1.
+// with the hand-type codes 5 down to 1 (the codes of the server's end-of-match records).
 struct LiengHand {
     static constexpr int NUT = 1;
     static constexpr int ANH = 2;

@@ -10,8 +10,4 @@ CompoLuatLieng::CompoLuatLieng(LuatHost host)
     };
 }
 
-void CompoLuatLieng::setRule(const std::string&) {
-    if (host_.isLobbyScreen && host_.isLobbyScreen()) luat_->show();
-}
-
 }  // namespace lieng

@@ -29,8 +29,7 @@ class HUPhinh;
 
 namespace games {
 class CardPool;
-class Card_mc;
-}  // namespace games
+}
 
 namespace lieng {
 

@@ -6,12 +6,7 @@ Luat_mc::Luat_mc() : SoloOption(25, 500, 100) {
     // This panel's box keeps the arrow pointer and its refusal text stays a pointer target.
     chk_Solo->setButtonMode(false);
     error_txt->setMouseEnabled(true);
-    chk_Solo->setX(5);
-    chk_Solo->setY(35);
-    addChild(chk_Solo);
-    error_txt->setX(5);
-    error_txt->setY(75);
-    addChild(error_txt);
+    placeIn(*this, {5, 35}, {5, 75});
 }
 
 }  // namespace lieng

@@ -33,6 +33,22 @@ constexpr double SHOWN_CARDS_W = 174, SHOWN_CARDS_H = 141;
 // The top seat's cards, under its panel's strip and centred on it.
 constexpr runtime::Point TOP_CARDS{44, 180};
 
+// The action label's text for a move ("" for anything else).
+const char* actionText(int command) {
+    switch (command) {
+        case LiengCommand::THEO:
+            return "Theo";
+        case LiengCommand::UP_BO:
+            return "Bỏ bài";
+        case LiengCommand::TO:
+            return "Tố";
+        case LiengCommand::KHONG_TO:
+            return "Không tố";
+        default:
+            return "";
+    }
+}
+
 Place placeOf(int index, bool ownSeat) {
     const double strip = ownSeat ? 0 : UserSeat_mc::STRIP_TOP;
     switch (index) {
@@ -114,10 +130,6 @@ int UserSeat_mc::index() const {
 
 bool UserSeat_mc::ownSeat() const {
     return compoUserInfoPlay && compoUserInfoPlay->IsMe();
-}
-
-void UserSeat_mc::putOnTop(runtime::DisplayObject& child) {
-    if (child.parent() == this) setChildIndex(&child, numChildren() - 1);
 }
 
 const std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::UpBo_mc() {
@@ -399,22 +411,7 @@ void UserSeat_mc::setActionStatus(int command) {
     if (!compoUserInfoPlay) return;
     auto tip = compoUserInfoPlay->getChildByName<ActionToolTip>("actionToolTip");
     if (!tip) return;
-    switch (command) {
-        case LiengCommand::THEO:
-            tip->setActionText("Theo");
-            break;
-        case LiengCommand::UP_BO:
-            tip->setActionText("Bỏ bài");
-            break;
-        case LiengCommand::TO:
-            tip->setActionText("Tố");
-            break;
-        case LiengCommand::KHONG_TO:
-            tip->setActionText("Không tố");
-            break;
-        default:
-            tip->setActionText("");
-    }
+    tip->setActionText(actionText(command));
 }
 
 void UserSeat_mc::resetActionStatus() {

@@ -23,8 +23,7 @@ class VTSpriteSheetMovie;
 
 namespace games {
 class CardPool;
-class Card_mc;
-}  // namespace games
+}
 
 namespace lieng {
 
@@ -111,7 +110,6 @@ class UserSeat_mc : public games::SeatView {
   private:
     void placeCoinBox(int index);
     void onOpenTick();
-    void putOnTop(runtime::DisplayObject& child);
 
     games::CardPool& pool_;
     LiengMovie::Pictures pictures_;

@@ -93,15 +93,15 @@ class GUIProcess : public games::MatchSkeleton<Board> {
     void ReceiveViewAll(const std::vector<PlayerComparison>& comparison);
 
     // --- the host's calls (through the main object) ---
-    void processGameDataForViewer(const nlohmann::json& content);
-    void processGameDataForReconnect(const nlohmann::json& data);
+    void processGameDataForViewer(const nlohmann::json& content) override;
+    void processGameDataForReconnect(const nlohmann::json& data) override;
     // The seats laid out again for the room's players, and what the match does after.
-    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect);
-    void addUserSit(double userId);
-    void userLeaveGame(double userId, int32_t position);
+    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
+    void addUserSit(double userId) override;
+    void userLeaveGame(double userId, int32_t position) override;
     // The board view emptied, on the way to the lobby.
-    void clearTable();
-    void setDisplayDealerButton(double userId);
+    void clearTable() override;
+    void setDisplayDealerButton(double userId) override;
     bool isPlaying(double userId) const;
     void handleUserWinJackpot(double userId, double coin);
     // The start asked of the host (the start button, or the automatic start).
@@ -165,7 +165,7 @@ class GUIProcess : public games::MatchSkeleton<Board> {
 
     // --- end of match and card style ---
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                              const std::string& moreInfo);
+                                                              const std::string& moreInfo) override;
     void thucHienHieuUngKhiKetThucVan(bool withResult);
     std::string rowChiText(int count) const;
     void clearUIWhenUserStandUp();

@@ -20,7 +20,8 @@ BinhXapXam::BinhXapXam(const host::GameServices& services)
       guiProcess_(std::make_unique<GUIProcess>(*table_, services)) {
     setName("BinhXapXam");
     showTable(table_);
-    playWith(*guiProcess_);
+    playWith(*guiProcess_, Seating::match);
+    startButtonIs([this] { return table_->dealCards_btn().get(); });
     BinhTable::Hooks hooks;
     hooks.control = [this](BinhTable::Control control) {
         switch (control) {
@@ -57,11 +58,6 @@ void BinhXapXam::setUp() {
 
 // --- the contract ---
 
-void BinhXapXam::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    initialise();
-    guiProcess_->updatePosition(players, hasEffect);
-}
-
 void BinhXapXam::setGameConfig(const nlohmann::json& gameConfig) {
     table_->setGameConfig(gameConfig);
     kit::LuatGameEvent event(kit::LuatGameEvent::CHANGE_RULE, nlohmann::json::object(),
@@ -77,21 +73,6 @@ std::string BinhXapXam::updateInterfaceWhenEndMatchAndGetResultString(
     return guiProcess_->updateInterfaceWhenEndMatchAndGetResultString(resultData, moreInfo);
 }
 
-void BinhXapXam::userLeaveGame(double userId, int32_t position) {
-    initialise();
-    guiProcess_->userLeaveGame(userId, position);
-}
-
-void BinhXapXam::processGameDataForViewer(const nlohmann::json& content) {
-    initialise();
-    guiProcess_->processGameDataForViewer(content);
-}
-
-void BinhXapXam::addUserSit(double userId) {
-    initialise();
-    guiProcess_->addUserSit(userId);
-}
-
 void BinhXapXam::clearUI() {
     if (initialised()) {
         guiProcess_->clearTable();
@@ -102,14 +83,6 @@ void BinhXapXam::clearUI() {
     if (table_->hasControl("dealCards_btn")) table_->dealCards_btn()->setVisible(false);
     table_->hideCountDown();
     table_->removePanels();
-}
-
-void BinhXapXam::setDisplayDealerButton(double userId) {
-    guiProcess_->setDisplayDealerButton(userId);
-}
-
-bool BinhXapXam::isPlaying(double userId) {
-    return initialised() && guiProcess_->isPlaying(userId);
 }
 
 void BinhXapXam::setInterfaceBoard(bool value) {
@@ -140,21 +113,12 @@ void BinhXapXam::updateCompoUserInfoPlay(double userId) {
     table_->updateCompoUserInfoPlay(userId);
 }
 
-void BinhXapXam::hideStartButton() {
-    table_->dealCards_btn()->setVisible(false);
-}
-
 void BinhXapXam::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
-    if (cmd.empty()) return;
-    if (cmd == "UserWinJackpot") {
+    if (cmd == "UserWinJackpot")
         guiProcess_->handleUserWinJackpot(static_cast<double>(runtime::wire::int64FromAny(data, "uid")),
                                           runtime::wire::numberFromAny(data, "c"));
-    } else if (cmd == "recodt") {
-        initialise();
-        guiProcess_->processGameDataForReconnect(data);
-    } else if (cmd == "isolo") {
-        relaySolo();
-    }
+    else
+        GameModuleBase::handleUnknownObject(cmd, data);
 }
 
 // --- an empty seat pressed ---

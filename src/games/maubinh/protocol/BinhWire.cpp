@@ -5,9 +5,12 @@
 
 #include "games/maubinh/protocol/BXXJSONKeys.h"
 #include "games/shared/protocol/CardIds.h"
+#include "games/shared/protocol/GameJSONKeys.h"
 #include "runtime/net/WireValue.h"
 
 namespace binh {
+
+using G = games::GameJSONKeys;
 
 namespace wire = runtime::wire;
 
@@ -54,9 +57,9 @@ std::optional<std::vector<PlayerInfo>> readPlayerList(const nlohmann::json& valu
     if (!value.is_array()) return std::nullopt;
     std::vector<PlayerInfo> list;
     for (const auto& entry : value)
-        list.push_back({wire::numberOrNaN(entry, BXXJSONKeys::USER_ID),
-                        wire::int32Wrapped(entry, BXXJSONKeys::PLAYER_NO),
-                        wire::int32Wrapped(entry, BXXJSONKeys::POSITION)});
+        list.push_back({wire::numberOrNaN(entry, G::USER_ID),
+                        wire::int32Wrapped(entry, G::PLAYER_NO),
+                        wire::int32Wrapped(entry, G::POSITION)});
     return list;
 }
 
@@ -71,20 +74,19 @@ void readResultData(const nlohmann::json& entry, XapXamUser& user) {
 }
 
 MoveAnswer readMoveAnswer(const nlohmann::json& content) {
-    const nlohmann::json* code = wire::at(content, BXXJSONKeys::ERROR_CODE);
-    return {code && !code->is_null(), wire::textOnly(content, BXXJSONKeys::ERROR_MSG),
-            wire::int32Wrapped(content, BXXJSONKeys::PLAYER_NO),
-            wire::at(content, BXXJSONKeys::PLAYER_NO) != nullptr};
+    const nlohmann::json* code = wire::at(content, G::ERROR_CODE);
+    return {code && !code->is_null(), wire::textOnly(content, G::ERROR_MSG),
+            wire::int32Wrapped(content, G::PLAYER_NO), wire::at(content, G::PLAYER_NO) != nullptr};
 }
 
 DealMessage readDeal(const nlohmann::json& content) {
-    return {readPlayerList(wire::member(content, BXXJSONKeys::UPDATE_PLAYER_INFO)),
-            readCardIds(wire::member(content, BXXJSONKeys::LIST_CARD)),
+    return {readPlayerList(wire::member(content, G::UPDATE_PLAYER_INFO)),
+            readCardIds(wire::member(content, G::LIST_CARD)),
             wire::int32Wrapped(content, BXXJSONKeys::MAUBINH_TYPE)};
 }
 
 std::vector<PlayerComparison> readComparison(const nlohmann::json& content) {
-    const auto& lc = wire::arrayOrEmpty(content, BXXJSONKeys::LIST_CARD);
+    const auto& lc = wire::arrayOrEmpty(content, G::LIST_CARD);
     const auto& rul = wire::arrayOrEmpty(content, BXXJSONKeys::READY_LIST);
     const auto& rs = wire::arrayOrEmpty(content, BXXJSONKeys::RESULT_DATA);
     constexpr size_t MOST = 4;  // the players of a board
@@ -102,8 +104,8 @@ ViewerSnapshot readViewerSnapshot(const nlohmann::json& content) {
     snapshot.players = readPlayerList(*md);
     if (!snapshot.players) return snapshot;
     for (const auto& e : *md)
-        snapshot.entries.push_back({wire::numberOrNaN(e, BXXJSONKeys::USER_ID),
-                                    wire::int32Wrapped(e, BXXJSONKeys::PLAYER_STATUS)});
+        snapshot.entries.push_back(
+            {wire::numberOrNaN(e, G::USER_ID), wire::int32Wrapped(e, BXXJSONKeys::PLAYER_STATUS)});
     return snapshot;
 }
 
@@ -111,12 +113,14 @@ ResumeSnapshot readResumeSnapshot(const nlohmann::json& data) {
     ResumeSnapshot s;
     if (!data.is_object()) return s;
     s.status = wire::textOnly(data, "Status");
-    s.kind = wire::clampedInt32(static_cast<double>(leadingInt(wire::at(data, "MauBinhType")).value_or(0)));
+    s.kind = wire::clampedInt32(
+        static_cast<double>(leadingInt(wire::at(data, "MauBinhType")).value_or(0)));
     s.ready = leadingInt(wire::at(data, "IsReady"));
     // A time no clock can hold (as an infinite one) leaves no time: the countdown stays off.
     const double seconds = std::trunc(leadingReal(wire::at(data, "RemainTime")) / 1000);
     s.remainSeconds = static_cast<int>(wire::wholeWithin(seconds, 0, INT32_MAX).value_or(0));
-    if (const auto room = leadingInt(wire::at(data, "RoomID"))) s.roomId = static_cast<double>(*room);
+    if (const auto room = leadingInt(wire::at(data, "RoomID")))
+        s.roomId = static_cast<double>(*room);
     if (const auto* list = wire::at(data, "PlayerList"))
         if (auto players = readPlayerList(wire::member(*list, BXXJSONKeys::MATCH_DATA))) {
             s.hasPlayers = true;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "games/maubinh/rules/CardArrays.h"
+#include "games/shared/rules/Deck.h"
 
 namespace binh {
 
@@ -23,11 +24,11 @@ constexpr std::array<std::array<int, 2>, 52> makeCards() {
 const std::array<std::array<int, 2>, 52> XapXamRule::CARDS = makeCards();
 
 int XapXamRule::GetCard(int id) {
-    return static_cast<unsigned>(id) < 52 ? CARDS[id][0] : 0;
+    return games::isCard(id) ? CARDS[id][0] : 0;
 }
 
 int XapXamRule::GetStyle(int id) {
-    return static_cast<unsigned>(id) < 52 ? CARDS[id][1] : 0;
+    return games::isCard(id) ? CARDS[id][1] : 0;
 }
 
 int XapXamRule::GetRank(int id) {

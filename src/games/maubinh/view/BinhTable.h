@@ -11,6 +11,7 @@
 #include "games/maubinh/rules/PlayerTable.h"
 #include "games/maubinh/view/BinhClips.h"
 #include "games/maubinh/view/Cards.h"
+#include "games/shared/table/StoredPreference.h"
 #include "host/api/GameServices.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
@@ -45,9 +46,9 @@ struct OwnerHooks;
 // services it lays the seats out with: the screen, the local user and the board's seats.
 class BinhTable : public kit::VTSprite, public IPlayerTable {
   public:
-    static constexpr const char* STORE = "InterfaceStyle";
-    static constexpr const char* BOARD_TYPE_KEY = "BoardType";
-    static constexpr const char* BO_BAI_KEY = "BoBaiID";
+    static constexpr const char* STORE = games::INTERFACE_STYLE;
+    static constexpr const char* BOARD_TYPE_KEY = games::BOARD_TYPE_KEY;
+    static constexpr const char* BO_BAI_KEY = games::BO_BAI_KEY;
     static constexpr const char* BINH_TYPE_KEY = "BinhType";
     static constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
     static constexpr const char* LEFT_SEAT_PREFIX = "userSeatOut_";

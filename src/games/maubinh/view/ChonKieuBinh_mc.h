@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "games/shared/table/StoredPreference.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 
@@ -12,7 +13,7 @@ namespace binh {
 // choice is kept under "BinhType" of the store "InterfaceStyle".
 class ChonKieuBinh_mc : public runtime::Sprite {
   public:
-    static constexpr const char* STORE = "InterfaceStyle";
+    static constexpr const char* STORE = games::INTERFACE_STYLE;
     static constexpr const char* KEY = "BinhType";
 
     // changed: the player picked the other way (the table applies it).

@@ -13,8 +13,7 @@ class CheckBox;
 }
 namespace runtime {
 class MovieClip;
-class TextField;
-}  // namespace runtime
+}
 
 namespace binh {
 

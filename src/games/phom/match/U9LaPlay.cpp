@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/phom/match/ButtonActionHandler.h"
+#include "games/phom/match/EndOfMatch.h"
 #include "games/phom/match/MeldHandlers.h"
 #include "games/phom/match/ReconnectHandler.h"
 #include "games/phom/match/RoundHandlers.h"
@@ -143,6 +144,16 @@ bool U9LaPlay::reconnect(const Json& snapshot) {
     if (!handler) return false;
     handler->parsePackage(snapshot);
     return Handlers::apply(*handler);
+}
+
+void U9LaPlay::processGameDataForViewer(const Json& content) {
+    rebuildForViewer(parts(), content);
+}
+
+std::string U9LaPlay::updateInterfaceWhenEndMatchAndGetResultString(const Json& rd,
+                                                                    const std::string& rmi) {
+    EndOfMatch end(table_, mainBoard, services_);
+    return end.updateInterfaceWhenEndMatchAndGetResultString(rd, rmi);
 }
 
 std::optional<int32_t> U9LaPlay::commandOf(const Json& content) const {

@@ -42,6 +42,11 @@ class U9LaPlay : public games::MatchSkeleton<U9LaBoard, InterfaceProtocol> {
     // The reconnect side channel ("recodt"): a new snapshot handler for every call, outside
     // the handler table, with the snapshot message's drop rule. Whether it was applied.
     bool reconnect(const nlohmann::json& snapshot);
+    void processGameDataForReconnect(const nlohmann::json& snapshot) override { reconnect(snapshot); }
+    // A watcher's or a late joiner's table rebuilt from "gd".
+    void processGameDataForViewer(const nlohmann::json& content) override;
+    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
+                                                              const std::string& rmi) override;
     // Another class for a command of ROUTES (before its first message); throws
     // std::invalid_argument for a command without a route.
     void setMaker(int32_t command, Maker maker);
@@ -59,7 +64,7 @@ class U9LaPlay : public games::MatchSkeleton<U9LaBoard, InterfaceProtocol> {
     void resetForStartMatch();
     void clearUIForNewMatch();
     // Back to an empty table, the state reset and its viewer and reconnect marks cleared.
-    void clearTable();
+    void clearTable() override;
     // The match is over: the next deal awaited (199), its clock on the own panel.
     void callTimerForStartNextMatch();
     // A user left the board: gone from the match's records, then from the table.

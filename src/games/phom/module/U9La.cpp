@@ -1,9 +1,6 @@
 #include "games/phom/module/U9La.h"
 
-#include "games/phom/match/EndOfMatch.h"
-#include "games/phom/match/ReconnectHandler.h"
 #include "games/phom/match/U9LaPlay.h"
-#include "games/phom/protocol/U9LaJSONKeys.h"
 #include "games/phom/view/CompoLuatU.h"
 #include "games/phom/view/DisplayController.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
@@ -65,21 +62,9 @@ void U9La::setGameConfig(const nlohmann::json& config) {
     services_.events.dispatchEvent(event);
 }
 
-std::string U9La::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                                const std::string& moreInfo) {
-    initialise();
-    EndOfMatch end(*table_, match_->mainBoard, services_);
-    return end.updateInterfaceWhenEndMatchAndGetResultString(resultData, moreInfo);
-}
-
 void U9La::userLeaveGame(double userId, int32_t position) {
     initialise();
     match_->userLeft(userId, position);
-}
-
-void U9La::processGameDataForViewer(const nlohmann::json& content) {
-    initialise();
-    rebuildForViewer(match_->parts(), content);
 }
 
 void U9La::addUserSit(double userId) {
@@ -153,9 +138,7 @@ void U9La::hideStartButton() {
 
 void U9La::handleUnknownObject(const std::string& key, const nlohmann::json& data) {
     initialise();
-    if (key == U9LaJSONKeys::RECONNECT) {
-        match_->reconnect(data);
-    } else if (key == "UserWinJackpot") {
+    if (key == "UserWinJackpot") {
         handleUserWinJackpot(static_cast<double>(wire::int64FromAny(data, "uid")),
                              wire::numberFromAny(data, "c"));
     } else if (key == "typeboard") {
@@ -163,8 +146,8 @@ void U9La::handleUnknownObject(const std::string& key, const nlohmann::json& dat
         auto& picture = table_->displayController().board_mc();
         if (const auto v = wire::wholeWithin(wire::numberFromAny(data), 1, picture->numFrames()))
             picture->gotoFrame(static_cast<int>(*v) - 1);
-    } else if (key == "isolo") {
-        relaySolo();
+    } else {
+        GameModuleBase::handleUnknownObject(key, data);
     }
 }
 

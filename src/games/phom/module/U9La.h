@@ -30,10 +30,7 @@ class U9La : public games::GameModuleBase {
     // --- the game contract ---
     std::shared_ptr<runtime::DisplayObject> getChildObjectbyName(const std::string& name) override;
     void setGameConfig(const nlohmann::json& config) override;
-    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                              const std::string& moreInfo) override;
     void userLeaveGame(double userId, int32_t position) override;
-    void processGameDataForViewer(const nlohmann::json& content) override;
     void addUserSit(double userId) override;
     void clearUI() override;
     void setDisplayDealerButton(double userId) override;

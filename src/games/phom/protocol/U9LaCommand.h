@@ -6,17 +6,14 @@ namespace u {
 struct U9LaCommand {
     static constexpr const char* GAME = "g";  // the extension command of every request
 
-    static constexpr int RAND_CARD = 0;  // message: the deal
-    static constexpr int AUTO_WIN = 1;   // request: claim the deal's instant win
-    static constexpr int DOWN_CARD = 2;  // request: discard; message: a discard
-    static constexpr int AN_PHOM = 3;    // request: eat the previous discard; message: an eat
-    static constexpr int HA_PHOM = 4;    // request: lay down; message: a lay-down
-    static constexpr int DOI_PHOM = 5;   // request: change an eaten meld; message: a change
-    static constexpr int GET_CARD = 6;   // request: draw; message: a draw
-    static constexpr int GUI_NOI = 7;    // request: send cards; message: cards sent
-    static constexpr int AN_GA = 8;      // two names for one value; never sent or handled
-    static constexpr int DOWN_OR_PASS = 8;
-    static constexpr int AN_K = 9;          // never sent or handled
+    static constexpr int RAND_CARD = 0;     // message: the deal
+    static constexpr int AUTO_WIN = 1;      // request: claim the deal's instant win
+    static constexpr int DOWN_CARD = 2;     // request: discard; message: a discard
+    static constexpr int AN_PHOM = 3;       // request: eat the previous discard; message: an eat
+    static constexpr int HA_PHOM = 4;       // request: lay down; message: a lay-down
+    static constexpr int DOI_PHOM = 5;      // request: change an eaten meld; message: a change
+    static constexpr int GET_CARD = 6;      // request: draw; message: a draw
+    static constexpr int GUI_NOI = 7;       // request: send cards; message: cards sent
     static constexpr int AUTO_MOVE = 10;    // request {"pn"}: a sender exists, no action calls it
     static constexpr int REMAIN_CARD = 12;  // message: remaining cards at the end
     static constexpr int UPDATE_TIEN_AN_GA_K = 13;  // message: coins of an eaten card

@@ -26,8 +26,8 @@ bool ChangePhomRules::IsDAY(Cards& c) {
     H::sortDesc(c);
     if (c.size() < 3) return false;
     for (size_t i = 1; i < c.size(); ++i)
-        if (!H::isCard(c[i]) || c[i] != c[i - 1] - 4) return false;
-    return H::isCard(c[0]);
+        if (!games::isCard(c[i]) || c[i] != c[i - 1] - 4) return false;
+    return games::isCard(c[0]);
 }
 
 bool ChangePhomRules::isMeld(Cards cards) {

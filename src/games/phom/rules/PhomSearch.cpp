@@ -36,7 +36,7 @@ class Search {
         }
         uint64_t all = 0;
         for (int id : cards)
-            if (PhomUtils::isCard(id)) all |= bit(id);
+            if (games::isCard(id)) all |= bit(id);
         go(all, 0, 0);
     }
 
@@ -98,7 +98,7 @@ bool PhomSearch::isKhan(const Cards& cards) {
     for (size_t i = 0; i < cards.size(); ++i)
         for (size_t k = i + 1; k < cards.size(); ++k) {
             const int a = cards[i], b = cards[k];
-            if (!PhomUtils::isCard(a) || !PhomUtils::isCard(b)) continue;
+            if (!games::isCard(a) || !games::isCard(b)) continue;
             if (PhomUtils::sameRank(a, b)) return false;
             if (PhomUtils::suit(a) == PhomUtils::suit(b) &&
                 std::abs(PhomUtils::rank(a) - PhomUtils::rank(b)) <= 2)

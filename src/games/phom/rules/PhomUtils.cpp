@@ -37,7 +37,7 @@ bool PhomUtils::isWholePhom(const Cards& cards) {
     if (cards.size() < 3) return false;
     const Cards s = sortedDesc(cards);
     for (size_t i = 0; i < s.size(); ++i)
-        if (!isCard(s[i]) || (i > 0 && s[i] == s[i - 1])) return false;
+        if (!games::isCard(s[i]) || (i > 0 && s[i] == s[i - 1])) return false;
     const bool set = s.size() <= 4 &&
                      std::all_of(s.begin(), s.end(), [&](int id) { return sameRank(id, s[0]); });
     if (set) return true;
@@ -47,9 +47,9 @@ bool PhomUtils::isWholePhom(const Cards& cards) {
 }
 
 std::vector<Cards> PhomUtils::wholePhomsWithin(const Cards& cards) {
-    std::array<bool, DECK_SIZE> in{};
+    std::array<bool, games::DECK_SIZE> in{};
     for (int id : cards)
-        if (isCard(id)) in[static_cast<size_t>(id)] = true;
+        if (games::isCard(id)) in[static_cast<size_t>(id)] = true;
     std::vector<Cards> melds;
     for (int r = 12; r >= 0; --r) {
         Cards same;

@@ -3,27 +3,27 @@
 #include <vector>
 
 #include "games/phom/rules/Phom.h"
+#include "games/shared/rules/Deck.h"
 
 namespace u {
 
 // The building blocks of melds that the rule class, the best split, the change test and the
-// match model share. Only ids 0..51 are cards; any other id belongs to no meld.
+// match model share. Only ids 0..51 are cards (games::isCard); any other id belongs to no meld.
 class PhomUtils {
   public:
     PhomUtils() = delete;
 
-    static constexpr int DECK_SIZE = 52;
-
-    static bool isCard(int id) { return id >= 0 && id < DECK_SIZE; }
     // 1 (A) .. 13 (K), 0 for an id that is no card.
-    static int rank(int id) { return isCard(id) ? id / 4 + 1 : 0; }
+    static int rank(int id) { return games::isCard(id) ? id / 4 + 1 : 0; }
     // 1 spades, 2 clubs, 3 diamonds, 4 hearts; 0 for an id that is no card.
-    static int suit(int id) { return isCard(id) ? id % 4 + 1 : 0; }
-    static bool sameRank(int a, int b) { return isCard(a) && isCard(b) && rank(a) == rank(b); }
+    static int suit(int id) { return games::isCard(id) ? id % 4 + 1 : 0; }
+    static bool sameRank(int a, int b) {
+        return games::isCard(a) && games::isCard(b) && rank(a) == rank(b);
+    }
     // The lower card is the next rank down of the same suit. Ids step by 4 within a suit, and
     // the A (0..3) has nothing below it, so the A is low only.
     static bool follows(int higher, int lower) {
-        return isCard(higher) && isCard(lower) && lower == higher - 4;
+        return games::isCard(higher) && games::isCard(lower) && lower == higher - 4;
     }
 
     static Cards sortedDesc(Cards cards);

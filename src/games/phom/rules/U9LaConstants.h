@@ -8,11 +8,9 @@ struct U9LaConstants {
     static constexpr int HA_PHOM = 4;    // lay down melds
     static constexpr int GUI_NOI = 7;    // send cards onto other players' melds
     static constexpr int EAT_OR_GET = 90;
-    static constexpr int DOWN_OR_PASS_PHOM = 91;  // no message or check uses it
-    static constexpr int CHIA_BAI = 199;          // no match runs: the next deal is awaited
+    static constexpr int CHIA_BAI = 199;  // no match runs: the next deal is awaited
 
-    static constexpr int BAIUPID = 52;       // a face-down card
-    static constexpr int BORDERCARDID = 53;  // no code uses it
+    static constexpr int BAIUPID = 52;  // a face-down card
     // The ids a message may name: the faces 0 to 51 and the face-down card.
     static constexpr int LAST_CARD_ID = BAIUPID;
     // The most cards a hand holds (nine dealt and one drawn): no list of a hand, a row or a
@@ -36,17 +34,10 @@ struct U9LaConstants {
     static constexpr int SOUND_MOM = 5;
     static constexpr int SOUND_TOI_LUOT = 6;
     static constexpr int SOUND_U_TRON_THONG_KHAN = 7;
-    static constexpr int SOUND_GET_DOWN_CARD = 8;  // nothing plays it
     static constexpr int SOUND_DOWN_CARD = 9;
     static constexpr int SOUND_GET_CARD = 10;
     static constexpr int SOUND_TOUCH_CARD = 11;
     static constexpr int SOUND_THUA_U = 12;
-    // A second numbering, played nowhere.
-    static constexpr int SOUND3_GET_DOWN_OTHEREAT_CARD = 1;
-    static constexpr int SOUND3_AN_CHOT = 2;
-    static constexpr int SOUND3_AN_GA = 3;
-    static constexpr int SOUND3_MOM = 4;
-    static constexpr int SOUND3_U = 5;
 };
 
 }  // namespace u

@@ -55,10 +55,10 @@ U9LaMatch::U9LaMatch(const Cards& deck, int players, int first, Rules rules, int
     if (players < MIN_PLAYERS || players > MAX_PLAYERS)
         throw std::invalid_argument("a match takes two to four players");
     if (first < 1 || first > players) throw std::invalid_argument("no such first player");
-    std::array<bool, PhomUtils::DECK_SIZE> seen{};
-    if (deck.size() != PhomUtils::DECK_SIZE) throw std::invalid_argument("a deck has 52 cards");
+    std::array<bool, games::DECK_SIZE> seen{};
+    if (deck.size() != games::DECK_SIZE) throw std::invalid_argument("a deck has 52 cards");
     for (int id : deck) {
-        if (!PhomUtils::isCard(id) || seen[static_cast<size_t>(id)])
+        if (!games::isCard(id) || seen[static_cast<size_t>(id)])
             throw std::invalid_argument("a deck holds each card once");
         seen[static_cast<size_t>(id)] = true;
     }

@@ -35,15 +35,15 @@ const std::array<std::array<int, 2>, 52> U9LaRule::CARDS = [] {
 }();
 
 int U9LaRule::GetCard(int id) {
-    return PhomUtils::isCard(id) ? CARDS[static_cast<size_t>(id)][0] : 0;
+    return games::isCard(id) ? CARDS[static_cast<size_t>(id)][0] : 0;
 }
 
 int U9LaRule::getStyle(int id) {
-    return PhomUtils::isCard(id) ? CARDS[static_cast<size_t>(id)][1] : 0;
+    return games::isCard(id) ? CARDS[static_cast<size_t>(id)][1] : 0;
 }
 
 int U9LaRule::getSSCardId(int id) {
-    return PhomUtils::isCard(id) ? id : 52;
+    return games::isCard(id) ? id : 52;
 }
 
 bool U9LaRule::IsBA(const Cards& cards) {
@@ -106,14 +106,14 @@ std::vector<Phom> U9LaRule::GetDAYs2(const Cards& cards) {
 Cards U9LaRule::TachBai(const Cards& cards, int suit) {
     Cards out;
     for (int id : cards)
-        if (PhomUtils::isCard(id) && getStyle(id) == suit) out.push_back(id);
+        if (games::isCard(id) && getStyle(id) == suit) out.push_back(id);
     PhomUtils::sortDesc(out);
     return out;
 }
 
 Cards U9LaRule::sortStyle(const Cards& cards) {
     Cards out = cards;
-    const auto noCards = std::stable_partition(out.begin(), out.end(), PhomUtils::isCard);
+    const auto noCards = std::stable_partition(out.begin(), out.end(), games::isCard);
     // Suits 4 (hearts) down to 1 (spades), each descending.
     std::sort(out.begin(), noCards, [](int a, int b) {
         const int sa = getStyle(a), sb = getStyle(b);
@@ -135,7 +135,7 @@ int U9LaRule::CalculatePointListCard(const Cards& cards) {
 
 bool U9LaRule::hasCardEqualIn2Phom(const Phom& a, const Phom& b) {
     for (int id : a.listCards())
-        if (PhomUtils::isCard(id) && PhomUtils::holds(b.listCards(), id)) return true;
+        if (games::isCard(id) && PhomUtils::holds(b.listCards(), id)) return true;
     return false;
 }
 

@@ -52,7 +52,7 @@ std::vector<Phom> U9LaRule::GetListPhom(const Cards& cards) {
 bool U9LaRule::CanChangePhom(Phom& phom, Cards hand, bool anLao) {
     const int x = phom.cardAnId();
     // A meld without an eaten card has nothing to change.
-    if (!PhomUtils::isCard(x)) return false;
+    if (!games::isCard(x)) return false;
     Cards& cards = phom.listCards();
 
     // A four: the set and one more card of its rank.

@@ -200,16 +200,8 @@ BoxChangePhom_mc::BoxChangePhom_mc(double scale) : appScale(scale) {
     // The backdrop takes the presses that miss the cards, and does nothing with them.
     listeners_ += BCPBackground->addEventListener(runtime::MouseEvent::CLICK, [](runtime::Event&) {});
     addChild(BCPBackground);
-    auto title = std::make_shared<runtime::TextField>();
-    title->setSelectable(false);
-    title->setMouseEnabled(false);
-    title->setDefaultTextFormat(runtime::TextFormat{.font = "Arial", .size = 28, .color = 0xFFFFFF,
-                                                    .bold = true,
-                                                    .align = runtime::TextFormatAlign::Center});
-    title->setWidth(WIDTH);
-    title->setHeight(44);
+    auto title = games::drawnLabel("Đổi phỏm", 28, WIDTH, 44);
     title->setY(70);
-    title->setText("Đổi phỏm");
     addChild(title);
     BCPClose_btn = games::drawnButton("X", 0xB03030, 56, 56);
     BCPClose_btn->setName("BCPClose_btn");

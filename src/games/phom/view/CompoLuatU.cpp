@@ -43,12 +43,7 @@ LuatU_mc::LuatU_mc() {
     chk_CaK = box(*this, "chk_CaK", "Cá K", 0, 150);
     chk_ChotHa = box(*this, "chk_ChotHa", "Chốt Hạ Ù Đền", 310, 150);
     chk_TuHaBaiU = box(*this, "chk_TuHaBaiU", "Tự Hạ Bài Ù", 0, 225);
-    solo.chk_Solo->setX(310);
-    solo.chk_Solo->setY(225);
-    addChild(solo.chk_Solo);
-    solo.error_txt->setX(0);
-    solo.error_txt->setY(280);
-    addChild(solo.error_txt);
+    solo.placeIn(*this, {310, 225}, {0, 280});
 }
 
 std::array<std::shared_ptr<kit::CheckBox>, 6> LuatU_mc::ruleBoxes() const {

@@ -15,18 +15,7 @@ constexpr double AREA_W = 290, AREA_H = 190, AREA_Y = 70;
 constexpr uint32_t GLOW = 0xFF9900;
 
 std::shared_ptr<runtime::TextField> caption(const std::string& text, double size, double w) {
-    auto field = std::make_shared<runtime::TextField>();
-    field->setSelectable(false);
-    field->setMouseEnabled(false);
-    field->setDefaultTextFormat(runtime::TextFormat{.font = "Arial",
-                                                    .size = size,
-                                                    .color = 0xFFFFFF,
-                                                    .bold = true,
-                                                    .align = runtime::TextFormatAlign::Center});
-    field->setWidth(w);
-    field->setHeight(size * 1.6);
-    field->setText(text);
-    return field;
+    return games::drawnLabel(text, size, w, size * 1.6);
 }
 
 }  // namespace

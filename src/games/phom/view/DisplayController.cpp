@@ -271,12 +271,13 @@ const std::shared_ptr<runtime::MovieClip>& DisplayController::vongHaBai() {
         // Shown from the first time it is made.
         vongHaBai_ = U9LaMovies::mark("VongHaBai_mc", "VongHaBai_mc");
         vongHaBai_->setVisible(true);
-        const double s = table_.getAppScale();
+        // In the top band between the back button and the top seat, where no seat draws its
+        // cards: centred on the screen it lay over the discards and the pile.
+        const double s = table_.getAppScale() * 0.6;
         vongHaBai_->setScaleX(s);
         vongHaBai_->setScaleY(s);
-        const auto& screen = table_.services().screen;
-        vongHaBai_->setX(std::floor((screen.surfaceWidth() - vongHaBai_->width()) / 2));
-        vongHaBai_->setY(std::floor((screen.surfaceHeight() - vongHaBai_->height()) / 2));
+        vongHaBai_->setX(table_.getStageScaleX(112));
+        vongHaBai_->setY(table_.getStageScaleY(6));
         table_.addChild(vongHaBai_);
     }
     return vongHaBai_;

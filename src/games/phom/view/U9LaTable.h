@@ -9,6 +9,7 @@
 #include "games/phom/view/TableParts.h"
 #include "games/phom/view/U9LaMovies.h"
 #include "games/shared/table/SeatTable.h"
+#include "games/shared/table/StoredPreference.h"
 
 namespace runtime {
 class BitmapData;
@@ -35,8 +36,8 @@ class UserSeat_mc;
 class U9LaTable : public games::SeatTable {
   public:
     static constexpr const char* CARD_OUT = "CardOut_";
-    static constexpr const char* BOARD_TYPE_KEY = "BoardType";
-    static constexpr const char* BO_BAI_KEY = "BoBaiID";
+    static constexpr const char* BOARD_TYPE_KEY = games::BOARD_TYPE_KEY;
+    static constexpr const char* BO_BAI_KEY = games::BO_BAI_KEY;
     static constexpr double USER_OWNER_POSITION_X = 141;
     static constexpr double LIST_POSITION_X[5] = {0, 377, 1128, 377, 5};
     static constexpr double LIST_POSITION_Y[5] = {0, 533, 218, 8, 218};

@@ -228,7 +228,8 @@ void UserSeat_mc::alignUI(int seatIndex) {
             break;
         case 2:
             h->setRotation(-90);
-            if (handRow) h->setX((W - HAND_CARD_H) / 2);
+            // A little left of the panel's middle, clear of the star under the header bar.
+            if (handRow) h->setX((W - HAND_CARD_H) / 2 - 8);
             h->setY(30);
             count->setX(h->x() + 50);
             count->setY(h->y() - 100);

@@ -104,12 +104,15 @@ class SamLocController : public games::MatchSkeleton<SamLocBoardState> {
     // Every hand opened, the cards of special hands raised, each player's result effect.
     void openCardAndShowResultEffect();
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rows,
-                                                              const std::string& moreInfo);
+                                                              const std::string& moreInfo) override;
     const SamLocOutcome& outcome() const { return outcome_; }
 
     // --- snapshots ---
     void handleDataForReconnect(const nlohmann::json& snapshot);
-    void processGameDataForViewer(const nlohmann::json& data);
+    void processGameDataForReconnect(const nlohmann::json& snapshot) override {
+        handleDataForReconnect(snapshot);
+    }
+    void processGameDataForViewer(const nlohmann::json& data) override;
 
   protected:
     void unhandled(std::optional<int32_t> cmd, const nlohmann::json& content) override;

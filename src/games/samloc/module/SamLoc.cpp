@@ -25,6 +25,8 @@ SamLoc::SamLoc(const host::GameServices& services)
     setName("SamLoc");
     showTable(table_);
     playWith(*match_);
+    keepBoardTypeIn(STORE);
+    startButtonIs([this] { return table_->displayController.dealCards_btn().get(); });
     table_->onSamAnswer = [this](bool isSam) { match_->sendBaoSam(isSam); };
     table_->onStartRequest = [this](const CardList& cards) {
         kit::DealCardEvent event(kit::DealCardEvent::REQUEST_START, {{"lc", cards}});
@@ -70,20 +72,9 @@ void SamLoc::setGameConfig(const nlohmann::json& gameConfig) {
     services_.events.dispatchEvent(event);
 }
 
-std::string SamLoc::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rows,
-                                                                  const std::string& moreInfo) {
-    initialise();
-    return match_->updateInterfaceWhenEndMatchAndGetResultString(rows, moreInfo);
-}
-
 void SamLoc::userLeaveGame(double userId, int32_t position) {
     GameModuleBase::userLeaveGame(userId, position);
     match_->mainBoard.userExit(userId);
-}
-
-void SamLoc::processGameDataForViewer(const nlohmann::json& content) {
-    initialise();
-    match_->processGameDataForViewer(content);
 }
 
 void SamLoc::clearUI() {
@@ -113,15 +104,6 @@ void SamLoc::setDisplayDealerButton(double userId) {
         offerStartButton(*table_->displayController.dealCards_btn(), userId);
 }
 
-void SamLoc::setInterfaceBoard(bool modern) {
-    games::keepPreference(STORE, BOARD_TYPE_KEY, modern);
-    table_->ModernBoard = modern;
-}
-
-bool SamLoc::getInterfaceBoard() {
-    return runtime::wire::truthy(games::storedPreference(STORE, BOARD_TYPE_KEY, true));
-}
-
 void SamLoc::setCardStyle(bool) {
     // One face set: whichever is asked for, it is set 1.
     auto& table = *table_;
@@ -138,10 +120,6 @@ bool SamLoc::getCardStyle() {
     return table.BoBaiID == 1;
 }
 
-void SamLoc::hideStartButton() {
-    table_->displayController.dealCards_btn()->setVisible(false);
-}
-
 void SamLoc::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     initialise();
     auto& table = *table_;
@@ -151,10 +129,8 @@ void SamLoc::handleUnknownObject(const std::string& cmd, const nlohmann::json& d
         const std::string text = runtime::wire::textFromAny(data);
         if (text == "1" || text == "2")
             table.displayController.Board_mc()->gotoFrame(text == "1" ? 0 : 1);
-    } else if (cmd == "recodt") {
-        match_->handleDataForReconnect(data);
-    } else if (cmd == "isolo") {
-        relaySolo();
+    } else {
+        GameModuleBase::handleUnknownObject(cmd, data);
     }
 }
 

@@ -19,7 +19,6 @@ class SamLocTable;
 class SamLoc : public games::GameModuleBase {
   public:
     static constexpr const char* STORE = "InterfaceStyle";
-    static constexpr const char* BOARD_TYPE_KEY = "BoardType";
     static constexpr const char* BO_BAI_KEY = "BoBaiID";
 
     // Made by the host, with the services of the door.
@@ -29,17 +28,11 @@ class SamLoc : public games::GameModuleBase {
     // --- the game contract ---
     void playMove(const nlohmann::json& content) override;
     void setGameConfig(const nlohmann::json& gameConfig) override;
-    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                              const std::string& moreInfo) override;
     void userLeaveGame(double userId, int32_t position) override;
-    void processGameDataForViewer(const nlohmann::json& content) override;
     void clearUI() override;
     void setDisplayDealerButton(double userId) override;
-    void setInterfaceBoard(bool modern) override;
     void setCardStyle(bool modern) override;
-    bool getInterfaceBoard() override;
     bool getCardStyle() override;
-    void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
     SamLocTable& table() { return *table_; }

@@ -99,9 +99,8 @@ CardList SamLocAutoSelect::triple(const CardList& selected, const CardList& hand
     return {};
 }
 
-CardList SamLocAutoSelect::selectCardAutomatically(const CardList& selected,
-                                                   const CardList& table, const CardList& hand,
-                                                   bool inRound) {
+CardList SamLocAutoSelect::selectCardAutomatically(const CardList& selected, const CardList& table,
+                                                   const CardList& hand, bool inRound) {
     if (selected.size() != 2 || table.empty()) return {};
     switch (R::getType(table)) {
         case R::TUQUY:
@@ -123,7 +122,7 @@ CardList SamLocAutoSelect::selectCardAutomatically(const CardList& selected,
         case R::SANH:
             return straight(selected, table, hand);
         case R::BA: {
-            if (!R::isDoi(selected) || !R::isCard(table[0])) return {};
+            if (!R::isDoi(selected) || !games::isCard(table[0])) return {};
             // Strength order: the rank of the id, 3 lowest and 2 highest.
             if (selected[0] / 4 <= table[0] / 4) return {};
             return triple(selected, hand);

@@ -6,12 +6,12 @@
 namespace samloc {
 
 int SamLocCards::getColor(int id) {
-    if (!isCard(id)) return 0;
+    if (!games::isCard(id)) return 0;
     return CARDS[id].suit <= CHUON ? BLACK : RED;
 }
 
 int SamLocCards::getSSCardId(int id) {
-    if (!isCard(id)) return FRAMEWORK_BACK;
+    if (!games::isCard(id)) return FRAMEWORK_BACK;
     return (CARDS[id].value - 1) * 4 + (CARDS[id].suit - 1);
 }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "games/shared/rules/Deck.h"
+
 namespace samloc {
 
 // A list of game card ids.
@@ -26,25 +28,23 @@ struct SamLocCards {
     static constexpr int BLACK = 1;
     static constexpr int RED = 2;
 
-    static constexpr int CARD_COUNT = 52;
     // The most cards a hand holds, and so any list of the server's: a hand, a play, a hand left.
     static constexpr size_t HAND_SIZE = 10;
     static constexpr int FACE_DOWN = 53;  // every card of another player's hidden hand
     // The host's card pictures: (value - 1) x 4 + (suit - 1), and 52 the back.
     static constexpr int FRAMEWORK_BACK = 52;
 
-    static constexpr std::array<CardFace, CARD_COUNT> CARDS = [] {
-        std::array<CardFace, CARD_COUNT> cards{};
-        for (int id = 0; id < CARD_COUNT; ++id) {
+    static constexpr std::array<CardFace, games::DECK_SIZE> CARDS = [] {
+        std::array<CardFace, games::DECK_SIZE> cards{};
+        for (int id = 0; id < games::DECK_SIZE; ++id) {
             const int rank = id / 4;  // 0 for a 3 ... 10 for a K, 11 for an A, 12 for a 2
             cards[id] = {rank <= 10 ? rank + 3 : rank - 10, id % 4 + 1};
         }
         return cards;
     }();
 
-    static constexpr bool isCard(int id) { return id >= 0 && id < CARD_COUNT; }
     // Face value; 0 for an id that is no card (a face-down card or garbage from the wire).
-    static int getCardValue(int id) { return isCard(id) ? CARDS[id].value : 0; }
+    static int getCardValue(int id) { return games::isCard(id) ? CARDS[id].value : 0; }
     // BLACK for spades and clubs, RED for diamonds and hearts; 0 for an id that is no card.
     static int getColor(int id);
     // The host's card picture id of a game id; anything but a card shows the back.

@@ -12,7 +12,7 @@ namespace {
 bool firstOfOneValue(const CardList& cards, size_t n) {
     if (cards.size() < n) return false;
     for (size_t i = 0; i < n; ++i)
-        if (!SamLocCards::isCard(cards[i])) return false;
+        if (!games::isCard(cards[i])) return false;
     const int value = SamLocCards::getCardValue(cards[0]);
     for (size_t i = 1; i < n; ++i)
         if (SamLocCards::getCardValue(cards[i]) != value) return false;
@@ -24,7 +24,7 @@ bool allOfOneValue(const CardList& cards, size_t n) {
 }
 
 bool allCards(const CardList& cards) {
-    return std::all_of(cards.begin(), cards.end(), SamLocCards::isCard);
+    return std::all_of(cards.begin(), cards.end(), games::isCard);
 }
 
 // Eight cards of exactly two face values, four of each: two fours in any order.
@@ -70,7 +70,7 @@ bool SamLocCombinationUtils::isSanh(const CardList& cards) {
     if (cards.size() < 3) return false;
     std::array<int, 14> count{};
     for (int id : cards) {
-        if (!isCard(id)) return false;
+        if (!games::isCard(id)) return false;
         // A value twice is no straight: the pair rule alone would take K-A-A.
         if (++count[getCardValue(id)] > 1) return false;
     }
@@ -130,7 +130,7 @@ CardList SamLocCombinationUtils::getTuQuy(const CardList& cards, int value) {
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     CardList four;
     for (int id : sorted)
-        if (isCard(id) && getCardValue(id) == value) four.push_back(id);
+        if (games::isCard(id) && getCardValue(id) == value) four.push_back(id);
     if (four.size() != 4) four.clear();
     return four;
 }

@@ -15,9 +15,9 @@ SamLocMatch::SamLocMatch(const CardList& deck, int players, int first) {
     if (first < 0 || first >= players) throw std::invalid_argument("SamLocMatch: no such player");
     if (deck.size() < static_cast<size_t>(players * HAND_SIZE))
         throw std::invalid_argument("SamLocMatch: the deck is too short");
-    std::vector<bool> seen(SamLocCards::CARD_COUNT, false);
+    std::vector<bool> seen(games::DECK_SIZE, false);
     for (int id : deck) {
-        if (!SamLocCards::isCard(id) || seen[id])
+        if (!games::isCard(id) || seen[id])
             throw std::invalid_argument("SamLocMatch: the deck must hold distinct cards");
         seen[id] = true;
     }

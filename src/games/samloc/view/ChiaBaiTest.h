@@ -16,12 +16,6 @@ namespace samloc {
 // "," or "#". It exists only in debug builds; the host shows it to testers only.
 class ChiaBaiTest : public runtime::Sprite {
   public:
-#ifdef NDEBUG
-    static constexpr bool kDebugBuild = false;
-#else
-    static constexpr bool kDebugBuild = true;
-#endif
-
     ChiaBaiTest();
 
     // The typed ids in order (a part that is not a number as a whole is 0); fewer than 13

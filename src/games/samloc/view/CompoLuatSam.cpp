@@ -1,6 +1,5 @@
 #include "games/samloc/view/CompoLuatSam.h"
 
-#include "host/api/IScreen.h"
 #include "host/api/StringUtils.h"
 
 namespace samloc {
@@ -21,19 +20,10 @@ Luat_mc::Luat_mc() {
     chk_SamGiauSamNgheo->setX(5);
     chk_SamGiauSamNgheo->setY(5);
     addChild(chk_SamGiauSamNgheo);
-    solo.chk_Solo->setX(5);
-    solo.chk_Solo->setY(50);
-    addChild(solo.chk_Solo);
-    solo.error_txt->setX(5);
-    solo.error_txt->setY(95);
-    addChild(solo.error_txt);
+    solo.placeIn(*this, {5, 50}, {5, 95});
 }
 
-CompoLuatSam::CompoLuatSam(const host::IScreen& screen)
-    : screen_(screen), luat_(std::make_shared<Luat_mc>()) {
-    setName("compoLuatGame");
-    addChild(luat_);
-}
+CompoLuatSam::CompoLuatSam(const host::IScreen& screen) : BodyRulesPanel(screen) {}
 
 std::string CompoLuatSam::Rule() {
     return luat_->chk_SamGiauSamNgheo->selected() ? LUAT_SAMGIAUSAMNGHEO : LUAT_MAC_DINH;
@@ -42,7 +32,7 @@ std::string CompoLuatSam::Rule() {
 void CompoLuatSam::setRule(const std::string& rules) {
     luat_->chk_SamGiauSamNgheo->setSelected(false);
     if (holdsCode(rules, LUAT_SAMGIAUSAMNGHEO)) luat_->chk_SamGiauSamNgheo->setSelected(true);
-    if (screen_.isLobby()) showOptionSolo();
+    if (lobby()) showOptionSolo();
 }
 
 void CompoLuatSam::showEnable(bool enabled) {

@@ -9,10 +9,6 @@
 #include "kit/widgets/CheckBox.h"
 #include "runtime/display/Sprite.h"
 
-namespace host {
-class IScreen;
-}
-
 namespace samloc {
 
 // The body of the rules panel: the one rule, the solo option under it and its refusal text.
@@ -26,7 +22,7 @@ class Luat_mc : public runtime::Sprite {
 
 // The game's part of the host's bet and settings dialogs: the rule "Sâm Giàu Nghèo" (code "1")
 // and the solo option.
-class CompoLuatSam : public games::SoloRulesPanel {
+class CompoLuatSam : public games::BodyRulesPanel<Luat_mc> {
   public:
     static constexpr const char* LUAT_SAMGIAUSAMNGHEO = "1";
     static constexpr const char* LUAT_MAC_DINH = "";
@@ -39,15 +35,6 @@ class CompoLuatSam : public games::SoloRulesPanel {
     void showEnable(bool enabled) override;
     std::string getInviteString(const std::string& rules) override;
     std::string defaultRule() override { return LUAT_MAC_DINH; }
-
-    Luat_mc& luat() { return *luat_; }
-
-  protected:
-    games::SoloOption& soloOption() override { return luat_->solo; }
-
-  private:
-    const host::IScreen& screen_;
-    std::shared_ptr<Luat_mc> luat_;
 };
 
 }  // namespace samloc

@@ -10,6 +10,7 @@
 #include "games/samloc/view/SamLocHand.h"
 #include "games/samloc/view/SoundController.h"
 #include "games/samloc/view/UserSeat_mc.h"
+#include "games/shared/protocol/BuildKind.h"
 #include "games/shared/table/BoardMC.h"
 #include "games/shared/table/BoxCards.h"
 #include "games/shared/table/CardPool.h"
@@ -91,7 +92,7 @@ void SamLocTable::initialiseTable() {
     measure();
     displayController.Board_mc()->setVisible(true);
     makePositionButtons();
-    if (ChiaBaiTest::kDebugBuild) {
+    if (games::kDebugBuild) {
         chiaBaiTest_ = std::make_shared<ChiaBaiTest>();
         chiaBaiTest_->setX(TEST_PANEL.x);
         chiaBaiTest_->setY(TEST_PANEL.y);

@@ -1,5 +1,7 @@
 #include "games/shared/betting/Cards.h"
 
+#include "games/shared/rules/Deck.h"
+
 namespace betting {
 
 namespace {
@@ -11,24 +13,20 @@ constexpr std::array<Cards::Card, 52> makeCards() {
     return cards;
 }
 
-bool isReal(int id) {
-    return id >= 0 && id < 52;
-}
-
 }  // namespace
 
 const std::array<Cards::Card, 52> Cards::CARDS = makeCards();
 
 int Cards::getCardValue(int id) {
-    return isReal(id) ? CARDS[id].value : 0;
+    return games::isCard(id) ? CARDS[id].value : 0;
 }
 
 int Cards::getCardStyle(int id) {
-    return isReal(id) ? CARDS[id].suit : 0;
+    return games::isCard(id) ? CARDS[id].suit : 0;
 }
 
 int Cards::rank(int id) {
-    if (!isReal(id)) return 0;
+    if (!games::isCard(id)) return 0;
     return id < 48 ? id / 4 + 2 : 14;
 }
 

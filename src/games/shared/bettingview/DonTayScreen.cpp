@@ -1,6 +1,7 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 
 #include "games/shared/bettingview/LabelButton.h"
+#include "games/shared/table/BoardAtlas.h"
 #include "kit/events/TransferMoneyEvent.h"
 #include "kit/format/Format.h"
 #include "runtime/display/Bitmap.h"
@@ -46,7 +47,7 @@ void DonTayScreen::build() {
         shape->graphics().endFill();
         backdrop = shape;
     }
-    backdrop->setName("bgDonTay");
+    backdrop->setName(games::BoardAtlas::TOP_UP_BACKDROP);
     // Dimmed, not hidden: the player still sees the table and his clock running.
     backdrop->setAlpha(BACKDROP_ALPHA);
     backdrop->setX(-1);

@@ -1,5 +1,7 @@
 #include "games/shared/bettingview/TopUpOnHost.h"
 
+#include "games/shared/table/BoardAtlas.h"
+
 #include "kit/events/TransferMoneyEvent.h"
 
 namespace bettingview {
@@ -31,7 +33,8 @@ DonTayScreen::Links hostTopUpLinks(const host::GameServices& services,
     l.maxStack = std::move(maxStack);
     l.clickSound = [&sounds = services.sounds] { sounds.playSoundClick(); };
     l.background = [&screen]() -> std::shared_ptr<runtime::BitmapData> {
-        return screen.getBitmapDataTextureOfAtlas("bgDonTay", 0, "atlasBoardShared");
+        return screen.getBitmapDataTextureOfAtlas(games::BoardAtlas::TOP_UP_BACKDROP, 0,
+                                                  games::BoardAtlas::NAME);
     };
     l.scaleHorizontal = [&screen](double x) { return screen.getScaleHorizontal(x); };
     l.appScale = [&screen] {

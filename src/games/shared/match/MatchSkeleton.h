@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "games/shared/match/MatchTimers.h"
 #include "games/shared/protocol/HandlerFactory.h"
+#include "sorv/entities/User.h"
 
 namespace games {
 
@@ -25,6 +27,29 @@ class MatchPlay {
     virtual bool onTheBoard(double userId) = 0;
     // How many players the match on the board has.
     virtual int32_t playersOnTheBoard() = 0;
+
+    // --- the host's calls the match answers; the main object hands them on once the game is
+    // set up. A match that has no use for one leaves it doing nothing. ---
+    // The match result text of an "em", or "" where the game finishes the match itself.
+    virtual std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json&,
+                                                                      const std::string&) {
+        return {};
+    }
+    // "gd" for a watcher or a late joiner.
+    virtual void processGameDataForViewer(const nlohmann::json&) {}
+    // "recodt": the match as it stands, after the own user's connection came back.
+    virtual void processGameDataForReconnect(const nlohmann::json&) {}
+    // The board emptied, on the way to the lobby.
+    virtual void clearTable() {}
+    // The start button for the board's dealer.
+    virtual void setDisplayDealerButton(double) {}
+    // Where the match places the players itself (the main object says so): the room's players
+    // laid out again, one more seated, one gone (position -1 when he held no seat).
+    virtual void updatePosition(const std::vector<sorv::UserPtr>&, bool) {}
+    virtual void addUserSit(double) {}
+    virtual void userLeaveGame(double, int32_t) {}
+    // Where the table has no seat table: the board's owner changed.
+    virtual void updateBoardOwner(double, double) {}
 };
 
 // What every game's match controller is: the board state of the match, the timers it

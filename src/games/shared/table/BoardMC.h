@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "games/shared/table/BoardAtlas.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 
 namespace host {
@@ -14,8 +15,9 @@ namespace games {
 // shared board atlas.
 class BoardMC : public kit::VTSpriteSheetMovie {
   public:
-    static constexpr const char* ATLAS = "atlasBoardShared";
-    explicit BoardMC(const host::IScreen& screen) : BoardMC(screen, {"board1", "board2"}) {}
+    static constexpr const char* ATLAS = BoardAtlas::NAME;
+    explicit BoardMC(const host::IScreen& screen)
+        : BoardMC(screen, {BoardAtlas::BOARD1, BoardAtlas::BOARD2}) {}
     // A table with fewer looks: these pictures of the atlas, one frame each in this order.
     BoardMC(const host::IScreen& screen, std::initializer_list<const char*> pictures);
 };

@@ -8,6 +8,22 @@
 
 namespace games {
 
+std::shared_ptr<runtime::TextField> drawnLabel(const std::string& text, double textSize, double w,
+                                               double h, uint32_t color) {
+    auto field = std::make_shared<runtime::TextField>();
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setDefaultTextFormat(runtime::TextFormat{.font = "Arial",
+                                                    .size = textSize,
+                                                    .color = color,
+                                                    .bold = true,
+                                                    .align = runtime::TextFormatAlign::Center});
+    field->setWidth(w);
+    field->setHeight(h);
+    field->setText(text);
+    return field;
+}
+
 std::shared_ptr<runtime::Sprite> drawnPlate(const std::string& text, uint32_t color, double w,
                                             double h, double textSize) {
     auto face = std::make_shared<runtime::Sprite>();
@@ -15,18 +31,8 @@ std::shared_ptr<runtime::Sprite> drawnPlate(const std::string& text, uint32_t co
     face->graphics().beginFill(color);
     face->graphics().drawRoundRect(0, 0, w, h, 24, 24);
     face->graphics().endFill();
-    auto field = std::make_shared<runtime::TextField>();
-    field->setSelectable(false);
-    field->setMouseEnabled(false);
-    field->setDefaultTextFormat(runtime::TextFormat{.font = "Arial",
-                                                    .size = textSize,
-                                                    .color = 0xFFFFFF,
-                                                    .bold = true,
-                                                    .align = runtime::TextFormatAlign::Center});
-    field->setWidth(w);
-    field->setHeight(h);
+    auto field = drawnLabel(text, textSize, w, h);
     field->setY(h / 2 - std::round(textSize * 0.65));
-    field->setText(text);
     face->addChild(field);
     return face;
 }

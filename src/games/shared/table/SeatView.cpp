@@ -24,6 +24,10 @@ void SeatView::alignUI(int seatIndex) {
     seatIndex_ = std::clamp(seatIndex, 1, 5);
 }
 
+void SeatView::putOnTop(runtime::DisplayObject& part) {
+    if (part.parent() == this) setChildIndex(&part, numChildren() - 1);
+}
+
 void SeatView::showEffectWinJackpot(double amount, int seatIndex) {
     if (!jackpot_) {
         jackpot_ = runtime::ClipLibrary::has(JACKPOT_CLIP)

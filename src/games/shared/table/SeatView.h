@@ -45,6 +45,8 @@ class SeatView : public kit::VTSprite {
     const std::shared_ptr<runtime::MovieClip>& jackpotClip() const { return jackpot_; }
 
   protected:
+    // One of the seat's parts drawn over the others (nothing for a part elsewhere).
+    void putOnTop(runtime::DisplayObject& part);
     void setJackpotLook(JackpotLook look) { jackpotLook_ = look; }
     // What a game adds to the clip it has just started (its own frame scripts).
     virtual void jackpotStarted(runtime::MovieClip&) {}

@@ -41,6 +41,16 @@ SoloOption::SoloOption(double textSize, double textWidth, double textHeight) {
     chk_Solo->addEventListener(runtime::Event::CHANGE, [this](runtime::Event&) { onChange(); });
 }
 
+void SoloOption::placeIn(runtime::DisplayObjectContainer& body, runtime::Point box,
+                         runtime::Point text) {
+    chk_Solo->setX(box.x);
+    chk_Solo->setY(box.y);
+    body.addChild(chk_Solo);
+    error_txt->setX(text.x);
+    error_txt->setY(text.y);
+    body.addChild(error_txt);
+}
+
 void SoloOption::hide() {
     chk_Solo->setVisible(false);
     chk_Solo->setSelected(false);

@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "host/api/ICompoLuat.h"
+#include "host/api/IScreen.h"
 #include "kit/widgets/CheckBox.h"
 #include "runtime/core/Timer.h"
+#include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
@@ -38,6 +41,8 @@ class SoloOption {
     std::function<std::optional<int>()> players;
     // The count of the host's joined room (its variable "ttp").
     void countPlayersOn(const host::IBoard& board);
+    // The box and its refusal text put into the panel's body at those places.
+    void placeIn(runtime::DisplayObjectContainer& body, runtime::Point box, runtime::Point text);
 
     bool isSolo() const { return chk_Solo->selected(); }
     void setIsSolo(bool solo) { chk_Solo->setSelected(solo); }
@@ -66,6 +71,43 @@ class SoloRulesPanel : public runtime::Sprite, public host::ICompoLuat {
 
   protected:
     virtual SoloOption& soloOption() = 0;
+};
+
+// A rules panel whose body, built in code and holding its solo option as `solo`, is its one
+// child, named "compoLuatGame"; the screen tells whether the host shows its lobby.
+template <class Body>
+class BodyRulesPanel : public SoloRulesPanel {
+  public:
+    Body& luat() { return *luat_; }
+
+  protected:
+    explicit BodyRulesPanel(const host::IScreen& screen)
+        : screen_(screen), luat_(std::make_shared<Body>()) {
+        setName("compoLuatGame");
+        addChild(luat_);
+    }
+    SoloOption& soloOption() override { return luat_->solo; }
+    bool lobby() const { return screen_.isLobby(); }
+
+    const host::IScreen& screen_;
+    const std::shared_ptr<Body> luat_;
+};
+
+// A rules panel with no rule codes, only the solo option: its rule texts are empty, nothing
+// else is enabled or disabled, and a rule set shows the option again while the lobby shows.
+class SoloOnlyRulesPanel : public SoloRulesPanel {
+  public:
+    std::string Rule() override { return ""; }
+    void setRule(const std::string&) override {
+        if (lobby()) showOptionSolo();
+    }
+    void showEnable(bool) override {}
+    std::string getInviteString(const std::string&) override { return ""; }
+    std::string defaultRule() override { return ""; }
+
+  protected:
+    // The host shows its lobby.
+    virtual bool lobby() const = 0;
 };
 
 }  // namespace games

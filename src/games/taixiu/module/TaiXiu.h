@@ -42,6 +42,8 @@ class TaiXiu : public games::GameModuleBase, public runtime::NamedOperations {
     void clearUI() override;
     bool isPlaying(double userId) override;
     void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
+    // The dice board reads none of these keys: it has no seats to lay out again.
+    void handleUnknownObject(const std::string&, const nlohmann::json&) override {}
 
     // A chat line of the board, into its short chat box (the host offers it by name).
     void updateChatInGame(const std::string& nick, const std::string& text, double userId,

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "games/shared/protocol/HostJSONKeys.h"
-
 namespace taixiu {
 
-// The wire keys of the game's messages.
-struct TaiXiuJSONKeys : games::HostJSONKeys {
-    static constexpr const char* COMMAND = "cmd";
-    static constexpr const char* PLAYER_NO = "pn";
+// The wire keys of the game's messages beside the ones several games share
+// (games::GameJSONKeys).
+struct TaiXiuJSONKeys {
     static constexpr const char* WAITING_BET_TIME = "wbt";
     static constexpr const char* MD5_RESULT = "md5r";
     static constexpr const char* ORIGINAL_RESULT = "or";
@@ -16,21 +13,13 @@ struct TaiXiuJSONKeys : games::HostJSONKeys {
     static constexpr const char* BET_COIN = "bco";
     static constexpr const char* CUOC_INFO = "cif";
     static constexpr const char* OWNER_ID = "oid";
-    static constexpr const char* MY_COIN = "mco";
     static constexpr const char* ALREADY_BET = "ab";
     static constexpr const char* LIST_5_RECENT_RESULT = "l5rr";
     static constexpr const char* IS_NHA_CAI_LEAVE = "incl";
     static constexpr const char* ARRAY_USER = "aru";
     static constexpr const char* NICK_NAME = "nn";
-    static constexpr const char* ITEM_ID = "iid";
-    static constexpr const char* ITEM_NAME = "in";
-    static constexpr const char* ITEM_TIME_OUT = "ito";
-    static constexpr const char* AVATAR_PATH = "ap";
-    static constexpr const char* HAS_USER_WIN = "huw";
     static constexpr const char* LIST_NICK_NAME_RULAN = "lnnrl";
-    static constexpr const char* ITEM_PHASE = "ph";
     static constexpr const char* DISPLAY_RULAN = "dlrl";
-    static constexpr const char* CHARACTER_ID = "charid";
 };
 
 }  // namespace taixiu

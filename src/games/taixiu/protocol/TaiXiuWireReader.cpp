@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "games/taixiu/rules/ResultTexts.h"
+#include "games/shared/protocol/GameJSONKeys.h"
 #include "games/taixiu/protocol/TaiXiuJSONKeys.h"
+#include "games/taixiu/rules/ResultTexts.h"
 #include "runtime/net/WireValue.h"
 
 namespace taixiu {
@@ -13,6 +14,7 @@ namespace {
 
 using nlohmann::json;
 using K = TaiXiuJSONKeys;
+using G = games::GameJSONKeys;
 namespace wire = runtime::wire;
 
 // A user id: a number cut toward zero, exact to 64 bits; 0 (no user) otherwise.
@@ -36,7 +38,7 @@ std::vector<BetEntry> bets(const json& user) {
 std::vector<UserBets> userBets(const json& content) {
     std::vector<UserBets> out;
     for (const auto& u : wire::arrayOrEmpty(content, K::CUOC_INFO))
-        out.push_back({id(u, K::USER_ID), wire::textOnly(u, K::NICK_NAME), bets(u)});
+        out.push_back({id(u, G::USER_ID), wire::textOnly(u, K::NICK_NAME), bets(u)});
     return out;
 }
 
@@ -47,7 +49,7 @@ std::optional<int64_t> TaiXiuWireReader::userId(double id) {
 }
 
 std::optional<int32_t> TaiXiuWireReader::command(const json& content) {
-    const json& cmd = wire::member(content, K::COMMAND);
+    const json& cmd = wire::member(content, G::COMMAND);
     if (!cmd.is_number()) return std::nullopt;
     return wire::int32Wrapped(cmd);
 }
@@ -71,7 +73,7 @@ ListCuoc TaiXiuWireReader::listCuoc(const json& content) {
 }
 
 DatCuoc TaiXiuWireReader::datCuoc(const json& content) {
-    return {wire::int32Wrapped(content, K::CUOC_ID), id(content, K::USER_ID),
+    return {wire::int32Wrapped(content, K::CUOC_ID), id(content, G::USER_ID),
             wire::numberOrNaN(content, K::BET_COIN)};
 }
 
@@ -87,7 +89,7 @@ ListRecentResult TaiXiuWireReader::listRecentResult(const json& content) {
 ListUserInRoom TaiXiuWireReader::listUserInRoom(const json& content) {
     ListUserInRoom m;
     for (const auto& row : wire::arrayOrEmpty(content, K::ARRAY_USER))
-        m.users.push_back({wire::textOnly(row, K::NICK_NAME), wire::numberOrNaN(row, K::COIN)});
+        m.users.push_back({wire::textOnly(row, K::NICK_NAME), wire::numberOrNaN(row, G::COIN)});
     return m;
 }
 
@@ -96,7 +98,7 @@ GameData TaiXiuWireReader::gameData(const json& content) {
     m.waitingBetTime = wire::int32Wrapped(content, K::WAITING_BET_TIME);
     m.ownerId = id(content, K::OWNER_ID);
     m.isNhaCaiLeave = wire::truthy(content, K::IS_NHA_CAI_LEAVE);
-    m.userId = id(content, K::USER_ID);
+    m.userId = id(content, G::USER_ID);
     m.alreadyBet = wire::numberOrNaN(content, K::ALREADY_BET);
     m.users = userBets(content);
     return m;

@@ -1,8 +1,9 @@
 #include "games/taixiu/protocol/TaiXiuWireWriter.h"
 
-#include "games/taixiu/rules/ResultTexts.h"
+#include "games/shared/protocol/GameJSONKeys.h"
 #include "games/taixiu/protocol/TaiXiuCommand.h"
 #include "games/taixiu/protocol/TaiXiuJSONKeys.h"
+#include "games/taixiu/rules/ResultTexts.h"
 #include "runtime/net/WireValue.h"
 
 namespace taixiu {
@@ -12,10 +13,11 @@ namespace {
 using nlohmann::json;
 using C = TaiXiuCommand;
 using K = TaiXiuJSONKeys;
+using G = games::GameJSONKeys;
 using runtime::wire::fromNumber;
 
 json command(int cmd) {
-    return {{K::COMMAND, cmd}};
+    return {{G::COMMAND, cmd}};
 }
 
 json bets(const std::vector<BetEntry>& entries) {
@@ -70,7 +72,7 @@ json TaiXiuWireWriter::listCuoc(const ListCuoc& m) {
 
 json TaiXiuWireWriter::datCuoc(const DatCuoc& m) {
     json c = datCuocRequest(m.cuocId, m.betCoin);
-    c[K::USER_ID] = m.userId;
+    c[G::USER_ID] = m.userId;
     return c;
 }
 
@@ -90,7 +92,7 @@ json TaiXiuWireWriter::listRecentResult(const std::vector<RecentResult>& results
 json TaiXiuWireWriter::listUserInRoom(const ListUserInRoom& m) {
     json rows = json::array();
     for (const auto& u : m.users)
-        rows.push_back({{K::NICK_NAME, u.nickName}, {K::COIN, fromNumber(u.coin)}});
+        rows.push_back({{K::NICK_NAME, u.nickName}, {G::COIN, fromNumber(u.coin)}});
     json c = command(C::LIST_USER_IN_ROOM);
     c[K::ARRAY_USER] = std::move(rows);
     return c;
@@ -103,9 +105,9 @@ json TaiXiuWireWriter::buyItem() {
 json TaiXiuWireWriter::gameData(const GameData& m) {
     json users = json::array();
     for (const auto& u : m.users)
-        users.push_back({{K::USER_ID, u.userId}, {K::CUOC_INFO, bets(u.bets)}});
+        users.push_back({{G::USER_ID, u.userId}, {K::CUOC_INFO, bets(u.bets)}});
     return {{K::WAITING_BET_TIME, m.waitingBetTime},    {K::OWNER_ID, m.ownerId},
-            {K::IS_NHA_CAI_LEAVE, m.isNhaCaiLeave},     {K::USER_ID, m.userId},
+            {K::IS_NHA_CAI_LEAVE, m.isNhaCaiLeave},     {G::USER_ID, m.userId},
             {K::ALREADY_BET, fromNumber(m.alreadyBet)}, {K::CUOC_INFO, std::move(users)}};
 }
 

@@ -51,6 +51,19 @@ std::shared_ptr<runtime::MovieClip> closeButton(runtime::Sprite& panel) {
     return b;
 }
 
+// A scroll area with thumbs, of that size at that place in the clip, scrolling the list
+// up and down.
+std::shared_ptr<kit::IOSScrollArea> scrollOver(runtime::DisplayObjectContainer& clip,
+                                               const std::shared_ptr<runtime::Sprite>& list,
+                                               double width, double height, double x, double y) {
+    auto area = std::make_shared<kit::IOSScrollArea>(width, height, true);
+    area->setX(x);
+    area->setY(y);
+    clip.addChild(area);
+    area->Initialize(kit::IOSScrollArea::VERTICAL, list);
+    return area;
+}
+
 void setText(runtime::MovieClip& clip, const char* name, const std::string& text) {
     if (auto t = clip.getChildByName<runtime::TextField>(name)) t->setText(text);
 }
@@ -65,16 +78,8 @@ CompoHistoryBet::CompoHistoryBet() : mcHistory(runtime::ClipLibrary::create("mcH
     if (!mcHistoryBetList || !mcHistoryResultList) throw std::runtime_error("mcHistory lacks its row containers");
     closeBtn = closeButton(*this);
     addChild(closeBtn);
-    betScroll = std::make_shared<kit::IOSScrollArea>(1260, 240, true);
-    betScroll->setX(29);
-    betScroll->setY(185);
-    mcHistory->addChild(betScroll);
-    betScroll->Initialize(kit::IOSScrollArea::VERTICAL, mcHistoryBetList);
-    resultScroll = std::make_shared<kit::IOSScrollArea>(1260, 181, true);
-    resultScroll->setX(29);
-    resultScroll->setY(517);
-    mcHistory->addChild(resultScroll);
-    resultScroll->Initialize(kit::IOSScrollArea::VERTICAL, mcHistoryResultList);
+    betScroll = scrollOver(*mcHistory, mcHistoryBetList, 1260, 240, 29, 185);
+    resultScroll = scrollOver(*mcHistory, mcHistoryResultList, 1260, 181, 29, 517);
     setVisible(false);
 }
 
@@ -181,11 +186,7 @@ CompoListUserInBoard::CompoListUserInBoard() : mcUserInBoard(runtime::ClipLibrar
     if (!mcUserList) throw std::runtime_error("mcUserInBoard has no mcUserList");
     closeBtn = closeButton(*this);
     addChild(closeBtn);
-    scroll = std::make_shared<kit::IOSScrollArea>(1274, 597, true);
-    scroll->setX(11);
-    scroll->setY(117);
-    mcUserInBoard->addChild(scroll);
-    scroll->Initialize(kit::IOSScrollArea::VERTICAL, mcUserList);
+    scroll = scrollOver(*mcUserInBoard, mcUserList, 1274, 597, 11, 117);
     setVisible(false);
 }
 

@@ -75,7 +75,7 @@ class GUIProcess : public games::MatchSkeleton<TienLenBoard> {
     void ChangeStatusItemBarById(bool isWin, double userId);
     void clearUI();
     // The table back to no board: the match's cards, the seat panels, the local player number.
-    void clearTable();
+    void clearTable() override;
     void hideAllButtons();
     void setCardStyle(bool isModern);
     bool getCardStyle();
@@ -133,7 +133,7 @@ class GUIProcess : public games::MatchSkeleton<TienLenBoard> {
 
     // --- the result ---
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
-                                                              const std::string& rmi);
+                                                              const std::string& rmi) override;
     std::string getEndMatchInfo(const nlohmann::json& rd, const std::string& rmi,
                                 bool isReconnect = false);
     static std::string arrangeReturnStringForOrderWinRank(const std::vector<std::string>& rows,
@@ -141,10 +141,10 @@ class GUIProcess : public games::MatchSkeleton<TienLenBoard> {
     void handleTimeOutAutoStart();
 
     // --- snapshots ---
-    void processGameDataForReconnect(const nlohmann::json& content);
+    void processGameDataForReconnect(const nlohmann::json& content) override;
     void processDataEndMatchReconnect(const nlohmann::json& dataResult);
     void addCardsToBoxCard(const nlohmann::json& upi);
-    void processGameDataForViewer(const nlohmann::json& gd);
+    void processGameDataForViewer(const nlohmann::json& gd) override;
 
   private:
     struct Pending {

@@ -1,6 +1,5 @@
 #include "games/tienlen/module/TienLenMN.h"
 
-#include "games/shared/table/StoredPreference.h"
 #include "games/tienlen/match/GUIProcess.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/BanChoiMobile.h"
@@ -22,6 +21,8 @@ TienLenMN::TienLenMN(const host::GameServices& services)
     setName("TienLenMN");
     table_->setName("TienLenTable");
     showTable(table_);
+    keepBoardTypeIn(TienLenTable::STORE);
+    startButtonIs([this] { return table_->dealCards_btn().get(); });
 }
 
 TienLenMN::~TienLenMN() {
@@ -86,17 +87,6 @@ void TienLenMN::setGameConfig(const nlohmann::json& gameConfig) {
     services_.events.dispatchEvent(event);
 }
 
-std::string TienLenMN::updateInterfaceWhenEndMatchAndGetResultString(
-    const nlohmann::json& resultData, const std::string& moreInfo) {
-    if (!guiProcess_) initialise();
-    return guiProcess_->updateInterfaceWhenEndMatchAndGetResultString(resultData, moreInfo);
-}
-
-void TienLenMN::processGameDataForViewer(const nlohmann::json& content) {
-    if (!guiProcess_) initialise();
-    guiProcess_->processGameDataForViewer(content);
-}
-
 void TienLenMN::clearUI() {
     if (guiProcess_)
         guiProcess_->clearTable();
@@ -110,25 +100,12 @@ void TienLenMN::setDisplayDealerButton(double userId) {
     if (offerStartButton(*button, userId)) table_->addChild(button);
 }
 
-void TienLenMN::setInterfaceBoard(bool modern) {
-    games::keepPreference(TienLenTable::STORE, TienLenTable::BOARD_TYPE_KEY, modern);
-    table_->ModernBoard = modern;
-}
-
-bool TienLenMN::getInterfaceBoard() {
-    return runtime::wire::truthy(TienLenTable::preference(TienLenTable::BOARD_TYPE_KEY, true));
-}
-
 void TienLenMN::setCardStyle(bool modern) {
     if (guiProcess_) guiProcess_->setCardStyle(modern);
 }
 
 bool TienLenMN::getCardStyle() {
     return guiProcess_ ? guiProcess_->getCardStyle() : false;
-}
-
-void TienLenMN::hideStartButton() {
-    table_->dealCards_btn()->setVisible(false);
 }
 
 void TienLenMN::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
@@ -140,11 +117,8 @@ void TienLenMN::handleUnknownObject(const std::string& cmd, const nlohmann::json
                                               : runtime::wire::numberOrNaN(data);
         if (const auto id = runtime::wire::wholeWithin(value, 1, 2))
             table_->Board_mc()->gotoFrame(static_cast<int>(*id) - 1);
-    } else if (cmd == "recodt") {
-        if (!guiProcess_) initialise();
-        guiProcess_->processGameDataForReconnect(data);
-    } else if (cmd == "isolo") {
-        relaySolo();
+    } else {
+        GameModuleBase::handleUnknownObject(cmd, data);
     }
 }
 

@@ -24,16 +24,10 @@ class TienLenMN : public games::GameModuleBase {
 
     // --- the game contract ---
     void setGameConfig(const nlohmann::json& gameConfig) override;
-    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                              const std::string& moreInfo) override;
-    void processGameDataForViewer(const nlohmann::json& content) override;
     void clearUI() override;
     void setDisplayDealerButton(double userId) override;
-    void setInterfaceBoard(bool modern) override;
     void setCardStyle(bool modern) override;
-    bool getInterfaceBoard() override;
     bool getCardStyle() override;
-    void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
     TienLenTable& table() const { return *table_; }

@@ -19,24 +19,13 @@ class TLMNConstants {
     static constexpr int DEN = 12;
     static constexpr int THANG_3_BICH = 13;
     static constexpr int BO_QUA = 14;
-    static constexpr int CHAT_HEO = 15;
-    static constexpr int CHET_3_DOI_THONG = 16;
-    static constexpr int CHET_4_DOI_THONG = 17;
-    static constexpr int CHET_TU_QUY = 18;
-    static constexpr int CHET_NE = 19;
-    static constexpr int UNG_HEO = 20;
     static constexpr int TOI = 21;
     static constexpr int TOI_LUOT = 22;
     static constexpr int DUNG_LAI = 23;
-    static constexpr int DUNG_TUONG_BO = 24;
-    static constexpr int DOWN_CARDS = 25;
     static constexpr int DOWN_CARD_1 = 26;
     static constexpr int DOWN_CARD_2 = 27;
     static constexpr int CHIA_BAI_TOI_TRANG = 28;
     static constexpr int CHAT_NE = 29;
-
-    // The frames of the sound set: 1 silent, then sounds 1 to 29.
-    static constexpr int SOUND_FRAMES = 30;
 };
 
 }  // namespace tlmn

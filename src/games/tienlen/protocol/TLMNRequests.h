@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "games/shared/protocol/BuildKind.h"
 #include "games/tienlen/rules/TienLenMNRule.h"
 
 namespace host {
@@ -15,12 +16,6 @@ namespace tlmn {
 // Nothing is sent while the connection is down.
 class TLMNRequests {
   public:
-#ifdef NDEBUG
-    static constexpr bool kDebugBuild = false;
-#else
-    static constexpr bool kDebugBuild = true;
-#endif
-
     // Not sent for a player number of 0 or less (a viewer, a user outside the match), nor
     // while the connection is down; the answer says whether the move went out.
     static bool sendDownCard(host::IOutbox& outbox, const Cards& cards, int playerNo,
@@ -31,7 +26,7 @@ class TLMNRequests {
 
     // The data of the start request raised on the game host: the tester's deal list rides as
     // "lc" in debug builds only, so a released client never asks for its own cards.
-    static nlohmann::json startOptions(const Cards& testDeal, bool debugBuild = kDebugBuild);
+    static nlohmann::json startOptions(const Cards& testDeal, bool debugBuild = games::kDebugBuild);
 };
 
 }  // namespace tlmn

@@ -12,7 +12,7 @@ int value(int id) {
 }  // namespace
 
 bool CombinationUtils::allFaces(const Cards& cards) {
-    return std::all_of(cards.begin(), cards.end(), isFace);
+    return std::all_of(cards.begin(), cards.end(), games::isCard);
 }
 
 Cards CombinationUtils::sortedDesc(Cards cards) {

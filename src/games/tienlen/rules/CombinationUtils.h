@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "games/shared/rules/Deck.h"
 #include "games/tienlen/rules/TienLenMNRule.h"
 
 namespace tlmn {
@@ -13,9 +14,6 @@ class CombinationUtils {
   public:
     CombinationUtils() = delete;
 
-    static constexpr int DECK_SIZE = 52;
-
-    static bool isFace(int id) { return id >= 0 && id < DECK_SIZE; }
     static bool allFaces(const Cards& cards);
     static bool isTwo(int id) { return TienLenMNRule::getCardValue(id) == 2; }
     static bool sameValue(int a, int b) {

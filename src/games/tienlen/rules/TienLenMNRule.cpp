@@ -33,7 +33,7 @@ Result classify(const Cards& cards, Result none, F&& f) {
     int buf[kSmall];
     for (size_t i = 0; i < cards.size(); ++i) {
         const int c = cards[i];
-        if (!U::isFace(c)) return none;
+        if (!games::isCard(c)) return none;
         size_t j = i;
         for (; j > 0 && buf[j - 1] < c; --j)
             buf[j] = buf[j - 1];

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "games/shared/rules/Deck.h"
+
 namespace tlmn {
 
 // A set of game card ids. Faces are 0..51 in the strength order of single cards: 4 × strength
@@ -46,11 +48,6 @@ class TienLenMNRule {
     static constexpr int DOITHONG = 10;  // three or more consecutive pairs, no 2s
     static constexpr int SANH = 11;      // three or more consecutive values, no 2s
 
-    // Room types, compared with the joined room's type.
-    static constexpr int BRoomTypeID = 1;
-    static constexpr int ARoomTypeID = 2;
-    static constexpr int VIPRoomTypeID = 3;
-
     // The framework's id of the card back.
     static constexpr int FRAMEWORK_BACK_ID = 52;
 
@@ -61,7 +58,7 @@ class TienLenMNRule {
     // 52, 53 and any id outside the deck.
     static int getSSCardId(int id);
     // The value column of CARDS; 0 for an id outside 0..51.
-    static int getCardValue(int id) { return id >= 0 && id < 52 ? CARDS[id][0] : 0; }
+    static int getCardValue(int id) { return games::isCard(id) ? CARDS[id][0] : 0; }
 
     // Tests on the first cards of the list, in its order.
     static bool isDoi(const Cards& cards);

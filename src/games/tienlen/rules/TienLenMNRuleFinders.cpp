@@ -101,7 +101,7 @@ std::optional<Cards> TienLenMNRule::get5DoiThong(const Cards& cards, bool highes
 
 Cards TienLenMNRule::getTuQuy(const Cards& cards, int value) {
     Cards four;
-    for (int id = 0; id < U::DECK_SIZE; ++id)
+    for (int id = 0; id < games::DECK_SIZE; ++id)
         if (getCardValue(id) == value && U::holds(cards, id)) four.push_back(id);
     if (four.size() != 4) four.clear();
     return four;

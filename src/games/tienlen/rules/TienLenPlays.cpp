@@ -103,7 +103,7 @@ std::vector<Cards> TienLenPlays::legalPlays(const Cards& hand, const Cards& tabl
                                             int cardFirstPlay) {
     Cards faces;
     for (int c : hand)
-        if (U::isFace(c)) faces.push_back(c);
+        if (games::isCard(c)) faces.push_back(c);
     if (faces.size() > MAX_HAND)
         throw std::invalid_argument("legalPlays: a hand of more than 16 cards");
     return PlayWalk(U::sortedDesc(faces), U::sortedDesc(table), inRound, cardFirstPlay).run();

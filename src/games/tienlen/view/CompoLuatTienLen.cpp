@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/api/IScreen.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 
@@ -37,18 +36,10 @@ Luat_mc::Luat_mc() {
     chk_ChonBaiThongMinh->setSelected(true);
     addChild(chk_ChonBaiThongMinh);
 
-    chk_Solo->setX(220);
-    chk_Solo->setY(5);
-    addChild(chk_Solo);
-    error_txt->setX(5);
-    error_txt->setY(130);
-    addChild(error_txt);
+    solo.placeIn(*this, {220, 5}, {5, 130});
 }
 
-CompoLuatTienLen::CompoLuatTienLen(const host::IScreen& screen)
-    : screen_(screen), luat_(std::make_shared<Luat_mc>()) {
-    setName("compoLuatGame");
-    addChild(luat_);
+CompoLuatTienLen::CompoLuatTienLen(const host::IScreen& screen) : BodyRulesPanel(screen) {
     auto store = runtime::SharedObject::getLocal(STORE);
     if (auto stored = store.get(AUTO_CHOOSE_KEY)) {
         luat_->chk_ChonBaiThongMinh->setSelected(runtime::wire::truthy(*stored));
@@ -75,7 +66,7 @@ void CompoLuatTienLen::setRule(const std::string& rules) {
         luat_->rdb_LuatMienBac->setSelected(true);
     else if (rules == LUAT_DEM_LA)
         luat_->rdb_LuatDemLa->setSelected(true);
-    if (screen_.isLobby()) {
+    if (lobby()) {
         hideOptionAutoChooseCard();
         showOptionSolo();
     } else {

@@ -5,22 +5,17 @@
 #include <string>
 
 #include "games/shared/table/SoloOption.h"
+#include "games/shared/table/StoredPreference.h"
 #include "host/api/ICompoLuat.h"
 #include "kit/widgets/CheckBox.h"
 #include "kit/widgets/RadioButton.h"
 #include "runtime/display/Sprite.h"
-
-namespace host {
-class IScreen;
-}
 
 namespace tlmn {
 
 // The body of the rules panel, built in code.
 class Luat_mc : public runtime::Sprite {
   public:
-    static constexpr const char* SOLO_REFUSAL = games::SoloOption::REFUSAL;
-
     Luat_mc();
 
     std::shared_ptr<kit::GroupRadio> group;
@@ -35,13 +30,13 @@ class Luat_mc : public runtime::Sprite {
 
 // The game's piece of the host's board settings: the rule set, the solo option and the
 // smart-selection preference (kept in the local store "InterfaceStyle").
-class CompoLuatTienLen : public games::SoloRulesPanel {
+class CompoLuatTienLen : public games::BodyRulesPanel<Luat_mc> {
   public:
     static constexpr const char* LUAT_MIEN_NAM = "1";
     static constexpr const char* LUAT_DEM_LA = "2";
     static constexpr const char* LUAT_MIEN_BAC = "3";
     static constexpr const char* LUAT_MAC_DINH = "1";
-    static constexpr const char* STORE = "InterfaceStyle";
+    static constexpr const char* STORE = games::INTERFACE_STYLE;
     static constexpr const char* AUTO_CHOOSE_KEY = "autoChooseCard";
 
     // The screen tells whether the host shows its lobby (where the solo box is offered).
@@ -55,15 +50,6 @@ class CompoLuatTienLen : public games::SoloRulesPanel {
     nlohmann::json getMoreData() override;
     void showOptionAutoChooseCard() { luat_->chk_ChonBaiThongMinh->setVisible(true); }
     void hideOptionAutoChooseCard() { luat_->chk_ChonBaiThongMinh->setVisible(false); }
-
-    Luat_mc& luat() { return *luat_; }
-
-  protected:
-    games::SoloOption& soloOption() override { return luat_->solo; }
-
-  private:
-    const host::IScreen& screen_;
-    std::shared_ptr<Luat_mc> luat_;
 };
 
 }  // namespace tlmn

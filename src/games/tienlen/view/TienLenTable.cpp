@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/shared/protocol/BuildKind.h"
 #include "games/shared/table/DrawnButton.h"
 #include "games/shared/table/StoredPreference.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
@@ -92,7 +93,7 @@ void TienLenTable::initialise() {
     hieuUngLayLuot_mc();
     sort_btn();
     ketQua_btn()->setVisible(false);
-    if (TLMNRequests::kDebugBuild) {
+    if (games::kDebugBuild) {
         chiaBaiTest_ = std::make_shared<ChiaBaiTest>();
         chiaBaiTest_->setX(10 * appScalePositionX);
         chiaBaiTest_->setY(90 * appScalePositionY);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/shared/table/SeatTable.h"
+#include "games/shared/table/StoredPreference.h"
 #include "games/shared/table/TableJackpot.h"
 #include "games/tienlen/rules/ISeatPanels.h"
 #include "games/tienlen/view/TableCards.h"
@@ -43,9 +44,9 @@ class UserSeat_mc;
 // wires.
 class TienLenTable : public games::SeatTable, public ISeatPanels {
   public:
-    static constexpr const char* STORE = "InterfaceStyle";
-    static constexpr const char* BOARD_TYPE_KEY = "BoardType";
-    static constexpr const char* BO_BAI_KEY = "BoBaiID";
+    static constexpr const char* STORE = games::INTERFACE_STYLE;
+    static constexpr const char* BOARD_TYPE_KEY = games::BOARD_TYPE_KEY;
+    static constexpr const char* BO_BAI_KEY = games::BO_BAI_KEY;
     // The player's choice kept under key in the store; the fallback, kept there, when none is.
     static nlohmann::json preference(const char* key, const nlohmann::json& fallback);
     static constexpr int POSITIONS = MAX_SEATS;

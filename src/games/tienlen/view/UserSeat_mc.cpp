@@ -1,5 +1,6 @@
 #include "games/tienlen/view/UserSeat_mc.h"
 
+#include "games/shared/table/DrawnButton.h"
 #include "games/tienlen/view/BoxCards.h"
 #include "games/tienlen/view/BoxCardsOwner.h"
 #include "games/tienlen/view/CardPool.h"
@@ -13,18 +14,7 @@ namespace tlmn {
 
 namespace {
 std::shared_ptr<runtime::TextField> label(const std::string& text, double size, uint32_t color) {
-    auto field = std::make_shared<runtime::TextField>();
-    field->setSelectable(false);
-    field->setDefaultTextFormat(runtime::TextFormat{.font = "Arial",
-                                                    .size = size,
-                                                    .color = color,
-                                                    .bold = true,
-                                                    .align = runtime::TextFormatAlign::Center});
-    field->setWidth(size * 8);
-    field->setHeight(size * 1.5);
-    field->setText(text);
-    field->setMouseEnabled(false);
-    return field;
+    return games::drawnLabel(text, size, size * 8, size * 1.5, color);
 }
 
 int seatSlot(int seatIndex) {

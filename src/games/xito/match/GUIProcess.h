@@ -100,13 +100,16 @@ class GUIProcess : public games::MatchSkeleton<XiToBoard>, private XiToSeatPanel
     // --- snapshots ---
     // A reconnect snapshot ("recodt", cmd 105): the table rebuilt with the own hand and turn.
     void receiveGameData(const nlohmann::json& content);
+    void processGameDataForReconnect(const nlohmann::json& content) override {
+        receiveGameData(content);
+    }
     // A viewer's snapshot ("gd"): the table rebuilt, no hand, no turn.
-    void processGameDataForViewer(const nlohmann::json& content);
+    void processGameDataForViewer(const nlohmann::json& content) override;
 
     // --- the end of the match ---
     // The table settled from the result rows and the extra text; the answer is always empty.
     std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& rd,
-                                                              const std::string& rmi);
+                                                              const std::string& rmi) override;
     void handleLatTay(const std::string& reveal);
     void playAnimation();
     void ShowCompoMatchResult(bool open = true);

@@ -44,6 +44,7 @@ XiTo4::XiTo4(const host::GameServices& services)
     : GameModuleBase(services), table_(std::make_shared<XiToTable>(services)) {
     setName("XiTo4");
     showTable(table_);
+    startButtonIs([this] { return table_->dealCards_btn().get(); });
     wireTable();
     // What the table's seats and deal raise bubbles up to here.
     addEventListener<kit::IconUserFullEvent>(
@@ -144,21 +145,10 @@ void XiTo4::setGameConfig(const nlohmann::json& gameConfig) {
     services_.events.dispatchEvent(event);
 }
 
-std::string XiTo4::updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                                 const std::string& moreInfo) {
-    initialise();
-    return guiProcess_->updateInterfaceWhenEndMatchAndGetResultString(resultData, moreInfo);
-}
-
 void XiTo4::userLeaveGame(double userId, int32_t position) {
     if (!initialised()) return;
     table_->unseatUser(userId, position);
     guiProcess_->mainBoard.userExit(userId);
-}
-
-void XiTo4::processGameDataForViewer(const nlohmann::json& content) {
-    initialise();
-    guiProcess_->processGameDataForViewer(content);
 }
 
 void XiTo4::addUserSit(double userId) {
@@ -256,10 +246,6 @@ void XiTo4::updateCompoUserInfoPlay(double userId) {
     panel->Level = host::UserInfo(user).levelUser();
 }
 
-void XiTo4::hideStartButton() {
-    table_->dealCards_btn()->setVisible(false);
-}
-
 void XiTo4::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "UserWinJackpot") {
         const double uid = static_cast<double>(wire::int64FromAny(data, "uid"));
@@ -268,9 +254,6 @@ void XiTo4::handleUnknownObject(const std::string& cmd, const nlohmann::json& da
         auto panel = table_->getCompoUserInfoPlayByUserId(uid);
         auto view = panel ? table_->seatViewOf(*panel) : nullptr;
         if (view) view->showEffectWinJackpot(coin, panel->IndexStartFromMe);
-    } else if (cmd == "recodt") {
-        initialise();
-        guiProcess_->receiveGameData(data);
     } else if (cmd == "typeboard") {
         initialise();
         const int64_t type = wire::clampedInt64(wire::numberFromAny(data));
@@ -278,8 +261,8 @@ void XiTo4::handleUnknownObject(const std::string& cmd, const nlohmann::json& da
             table_->Board_mc()->gotoFrame(static_cast<int>(type - 1));
         else
             table_->Board_mc();
-    } else if (cmd == "isolo") {
-        relaySolo();
+    } else {
+        GameModuleBase::handleUnknownObject(cmd, data);
     }
 }
 

@@ -34,10 +34,7 @@ class XiTo4 : public games::GameModuleBase {
     // --- the game contract ---
     void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) override;
     void setGameConfig(const nlohmann::json& gameConfig) override;
-    std::string updateInterfaceWhenEndMatchAndGetResultString(const nlohmann::json& resultData,
-                                                              const std::string& moreInfo) override;
     void userLeaveGame(double userId, int32_t position) override;
-    void processGameDataForViewer(const nlohmann::json& content) override;
     void addUserSit(double userId) override;
     void clearUI() override;
     void setDisplayDealerButton(double userId) override;
@@ -47,7 +44,6 @@ class XiTo4 : public games::GameModuleBase {
     void setLockBoard(bool isLocked) override;
     void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
     void updateCompoUserInfoPlay(double userId) override;
-    void hideStartButton() override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
     // --- for the match ---

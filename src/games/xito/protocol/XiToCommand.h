@@ -10,7 +10,6 @@ struct XiToCommand : betting::TableCommands {
     static constexpr int ERROR_MESSAGE = -1;
     static constexpr int RAND_CARD = 0;
     static constexpr int THEO = 1;
-    static constexpr int LUON_THEO = 2;
     static constexpr int TO = 3;
     static constexpr int KHONG_TO = 4;
     static constexpr int UP_BO = 5;
@@ -20,9 +19,7 @@ struct XiToCommand : betting::TableCommands {
     static constexpr int REMAIN_CARD = 27;
     static constexpr int LAT_BAI_TAY = 29;
     static constexpr int USER_FINISH = 51;
-    static constexpr int LIST_USER_FINISH = 52;
     static constexpr int END_MATCH = 54;
-    static constexpr int ACTION_NONE = 0;
     static constexpr int GET_GAME_DATA = 105;
 };
 

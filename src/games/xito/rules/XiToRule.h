@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,12 +11,9 @@ namespace xito {
 // position 0 to 4 ("52" followed by the position; 521 is the hole card, 524 the hidden fifth
 // card), which only the card rows use and which never become sprites.
 struct XiToRule {
-    static constexpr int BICH = betting::Cards::BICH;
-    static constexpr int CHUON = betting::Cards::CHUON;
     static constexpr int RO = betting::Cards::RO;
     static constexpr int CO = betting::Cards::CO;
     static constexpr int FACE_DOWN = 52;
-    static constexpr int HIDDEN = 53;
     static constexpr int HOLE_CARD = 521;
     static constexpr int HIDDEN_FIFTH = 524;
     // The face-down card held at row position k.
@@ -34,11 +30,8 @@ struct XiToRule {
     static constexpr int CU_LU = 7;
     static constexpr int TU_QUY = 8;
     static constexpr int THUNG_PHA_SANH = 9;
-    // Two more constants of the class that nothing uses.
-    static constexpr int TUQUY = 7;
+    // A record's code past the hand types: its stack is not put on the seat, it has no cards.
     static constexpr int SANH = 11;
-
-    static constexpr const std::array<betting::Cards::Card, 52>& CARDS = betting::Cards::CARDS;
 
     // The shared card sprite for 0 to 53; none for any other id (the row placeholders too).
     static std::optional<int> getSSCardId(int id) { return betting::Cards::spriteId(id); }

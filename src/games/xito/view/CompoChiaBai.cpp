@@ -1,11 +1,7 @@
 #include "games/xito/view/CompoChiaBai.h"
 
-#include "games/shared/table/DealEntries.h"
-#include "kit/events/DealCardEvent.h"
-#include "runtime/core/GuardedDispatch.h"
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
 
@@ -24,7 +20,8 @@ std::shared_ptr<runtime::MovieClip> deckOf(const runtime::MovieClip& movie) {
 
 }  // namespace
 
-CompoChiaBai::CompoChiaBai() {
+// Flights ease out: the curved paths of the other boards fly straight here.
+CompoChiaBai::CompoChiaBai() : CardByCardDeal("Xì tố deal", 0.5, runtime::ease::quadOut) {
     mainMovie = art("ChiaBai_mc");
     mainMovie->setName("ChiaBai_mc");
     mainMovie->gotoAndStop(1);
@@ -35,15 +32,6 @@ CompoChiaBai::CompoChiaBai() {
     addChild(mainMovie);
     setNhanVienId(NhanVienId());
     setBoardType(BOARDTYPE_HIENDAI);
-}
-
-CompoChiaBai::~CompoChiaBai() {
-    *alive_ = false;
-    if (flight_) flight_->kill();
-}
-
-bool CompoChiaBai::flying() const {
-    return flight_ && flight_->active();
 }
 
 void CompoChiaBai::setBoBaiId(int style) {
@@ -97,26 +85,7 @@ void CompoChiaBai::setNhanVienId(int id) {
     nhanVienId_ = id;
 }
 
-void CompoChiaBai::LoadData(const std::string& text) {
-    if (text.empty()) return;
-    entries_ = games::parseDealEntries(text);
-}
-
-void CompoChiaBai::DealCards() {
-    if (entries_.empty()) return;
-    if (currentIndex_ >= static_cast<int>(entries_.size())) {
-        currentIndex_ = 0;
-        ++currentNumCard_;
-    }
-    if (currentNumCard_ >= numCards_) {
-        currentIndex_ = 0;
-        currentNumCard_ = 0;
-        kit::DealCardEvent done(kit::DealCardEvent::FINISH_ALL, nlohmann::json::object(), nullptr,
-                                true);
-        runtime::dispatchGuarded(*this, done, "Xì tố deal");
-        return;
-    }
-    const games::DealEntry to = entries_[static_cast<size_t>(currentIndex_)];
+std::shared_ptr<runtime::MovieClip> CompoChiaBai::flyingCard() {
     auto card = art("Card");
     card->gotoAndStop(boBaiId_);
     card->setName(FLYING);
@@ -137,30 +106,7 @@ void CompoChiaBai::DealCards() {
         card->setX(486);
         card->setY(182);
     }
-    mainMovie->addChild(card);
-    const int pass = currentNumCard_;
-    ++currentIndex_;
-    std::weak_ptr<bool> alive = alive_;
-    std::weak_ptr<runtime::MovieClip> weak = card;
-    runtime::TweenOptions o;
-    // The curved paths of the other boards fly straight here.
-    o.ease = runtime::ease::quadOut;
-    o.onComplete = [this, alive, weak, pass, playerNo = to.playerNo] {
-        auto landed = weak.lock();
-        if (alive.expired() || !landed) return;
-        const auto keep = flight_;
-        kit::DealCardEvent event(kit::DealCardEvent::FINISH,
-                                 {{"CurrentNumCard", pass}, {"UserIndex", playerNo}}, landed, true);
-        runtime::dispatchGuarded(*this, event, "Xì tố deal");
-        if (!alive.expired() && keep == flight_) DealCards();
-    };
-    flight_ = runtime::Tween::to(
-        *card, Speed, {{"x", to.x}, {"y", to.y}, {"scaleX", to.scaleX}, {"scaleY", to.scaleY}}, o);
-}
-
-void CompoChiaBai::stopFlight() {
-    if (flight_) flight_->kill();
-    flight_.reset();
+    return card;
 }
 
 void CompoChiaBai::removeAllCards() {
@@ -171,9 +117,8 @@ void CompoChiaBai::removeAllCards() {
 
 void CompoChiaBai::removeDealCards() {
     removeAllCards();
-    numCards_ = 0;
-    currentIndex_ = 0;
-    currentNumCard_ = 0;
+    NumCards(0);
+    rewind();
 }
 
 }  // namespace xito

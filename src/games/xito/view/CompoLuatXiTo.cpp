@@ -7,8 +7,9 @@ namespace xito {
 CompoLuatXiTo::CompoLuatXiTo(XiToLuatHost host)
     : host_(std::move(host)), luat_(std::make_shared<Luat_mc>()) {
     addChild(luat_);
-    luat_->chk_Solo->addEventListener(runtime::Event::CHANGE,
-                                      [this](runtime::Event&) { onSoloChange(); });
+    luat_->solo.players = [this]() -> std::optional<int> {
+        return host_.joinedRoomTotalPlayer ? host_.joinedRoomTotalPlayer() : std::nullopt;
+    };
 }
 
 std::string CompoLuatXiTo::Rule() const {
@@ -63,21 +64,6 @@ std::string CompoLuatXiTo::getInviteString(const std::string& rules) const {
 
 std::string CompoLuatXiTo::defaultRule() const {
     return XiToLuat::DEFAULT_RULE;
-}
-
-void CompoLuatXiTo::hideOptionSolo() {
-    luat_->chk_Solo->setVisible(false);
-    luat_->chk_Solo->setSelected(false);
-}
-
-void CompoLuatXiTo::onSoloChange() {
-    if (!luat_->chk_Solo->selected()) return;
-    const auto players = host_.joinedRoomTotalPlayer ? host_.joinedRoomTotalPlayer() : std::nullopt;
-    if (!players || *players <= 2) return;
-    luat_->chk_Solo->setSelected(false);
-    luat_->error_txt->setAlpha(1);
-    luat_->error_timer.reset();
-    luat_->error_timer.start();
 }
 
 }  // namespace xito

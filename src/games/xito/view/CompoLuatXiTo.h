@@ -27,17 +27,15 @@ class CompoLuatXiTo : public runtime::Sprite {
     nlohmann::json getMoreData() const { return nullptr; }
     double Width() const { return width(); }
     double Height() const { return height(); }
-    bool isSolo() const { return luat_->chk_Solo->selected(); }
-    void setIsSolo(bool solo) { luat_->chk_Solo->setSelected(solo); }
-    void hideOptionSolo();
-    void showOptionSolo() { luat_->chk_Solo->setVisible(true); }
-    void setEnableOptionSolo(bool enabled) { luat_->chk_Solo->setEnabled(enabled); }
+    bool isSolo() const { return luat_->solo.isSolo(); }
+    void setIsSolo(bool solo) { luat_->solo.setIsSolo(solo); }
+    void hideOptionSolo() { luat_->solo.hide(); }
+    void showOptionSolo() { luat_->solo.show(); }
+    void setEnableOptionSolo(bool enabled) { luat_->solo.setEnabled(enabled); }
 
     Luat_mc& luat() { return *luat_; }
 
   private:
-    void onSoloChange();
-
     bool lobby() const { return host_.isLobbyScreen && host_.isLobbyScreen(); }
     bool vip() const { return host_.isVipRoom && host_.isVipRoom(); }
     bool fixedMaxStack() const {

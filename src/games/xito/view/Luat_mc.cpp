@@ -1,7 +1,5 @@
 #include "games/xito/view/Luat_mc.h"
 
-#include <algorithm>
-
 namespace xito {
 
 namespace {
@@ -31,14 +29,17 @@ std::shared_ptr<kit::CheckBox> Luat_mc::box(const std::string& name, const std::
     b->setX(x);
     b->setY(y);
     b->setButtonMode(true);
-    if (!label.empty()) {
-        // The label is a field of its own inside the box, not the box's label.
-        b->addChild(text(
-            name + "_label", label, 45, -2, 400, 40,
-            runtime::TextFormat{.font = "Arial", .size = 24, .color = 0x000000, .bold = true}));
-    }
+    labelled(*b, label);
     addChild(b);
     return b;
+}
+
+void Luat_mc::labelled(kit::CheckBox& box, const std::string& label) {
+    if (label.empty()) return;
+    // The label is a field of its own inside the box, not the box's label.
+    box.addChild(
+        text(box.name() + "_label", label, 45, -2, 400, 40,
+             runtime::TextFormat{.font = "Arial", .size = 24, .color = 0x000000, .bold = true}));
 }
 
 Luat_mc::Luat_mc() {
@@ -48,19 +49,15 @@ Luat_mc::Luat_mc() {
     chk_TayLaThu5->setVisible(false);
     chk_JackPot = box("chk_JackPot", "Cược Jackpot", 0, 80);
     chk_JackPot->setVisible(false);
-    chk_Solo = box("chk_Solo", "Bàn Solo", 0, 80);
-    error_txt = text("error_txt", SOLO_REFUSAL, 0, 120, 500, 100,
-                     runtime::TextFormat{.font = "Arial", .size = 25, .color = 0xFF0000});
-    error_txt->setAlpha(0);
-    addChild(error_txt);
+    chk_Solo->setLabel("");
+    labelled(*chk_Solo, "Bàn Solo");
+    // The refusal text stays a pointer target here.
+    error_txt->setMouseEnabled(true);
+    solo.placeIn(*this, {0, 80}, {0, 120});
     jackpotInfo = text("jackpotInfo", "Áp dụng ở phòng Vip", 60.5, 110, 300, 40,
                        runtime::TextFormat{.font = "Arial", .size = 24});
     jackpotInfo->setVisible(false);
     addChild(jackpotInfo);
-    error_timer.addEventListener(runtime::TimerEvent::TIMER, [this](runtime::Event&) {
-        // Counted from full opacity, so the last step is exactly transparent.
-        error_txt->setAlpha(std::max(0.0, 1 - 0.2 * error_timer.currentCount()));
-    });
 }
 
 }  // namespace xito

@@ -149,10 +149,6 @@ void UserSeat_mc::init(Links links) {
     callRaiseCount = 0;
 }
 
-void UserSeat_mc::putOnTop(runtime::DisplayObject& child) {
-    if (child.parent() == this) setChildIndex(&child, numChildren() - 1);
-}
-
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
     if (!result_) {
         result_ = bettingview::packagedClip("XiToResultEffect");

@@ -80,8 +80,6 @@ class UserSeat_mc : public games::SeatView {
     int callRaiseCount = 0;
 
   private:
-    void putOnTop(runtime::DisplayObject& child);
-
     Links links_;
     std::unique_ptr<BoxCards> boxCards_;
     std::shared_ptr<runtime::TextField> coinTxt_;

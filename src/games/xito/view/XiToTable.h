@@ -32,7 +32,6 @@ class CardPool;
 
 namespace xito {
 
-class BoxCards;
 class BoxCardsOwner;
 class CompoChiaBai;
 class SoundControler;

@@ -8,7 +8,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/GetLinkControler.h"
+#include "shell/screens/menu/GetLinkControler.h"
 #include "shell/PreLoader.h"
 #include "shell/webpages/WebViewController.h"
 #include "shell/widgets/AvatarPicture.h"
@@ -16,7 +16,7 @@
 #include "shell/widgets/WsList.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/accounts/LoginInfo.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/support/SupportFrame.h"
 
 namespace shell {

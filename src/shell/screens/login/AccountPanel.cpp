@@ -8,7 +8,7 @@
 #include "shell/PreLoader.h"
 #include "shell/widgets/ShellForm.h"
 #include "shell/screens/login/AccountReply.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

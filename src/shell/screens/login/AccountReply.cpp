@@ -3,9 +3,9 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/ChannelHelper.h"
+#include "shell/services/ChannelHelper.h"
 #include "shell/platform/GAHelper.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

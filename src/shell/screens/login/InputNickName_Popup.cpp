@@ -4,14 +4,14 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/login/AccountReply.h"
 #include "shell/screens/login/LoginScreen.h"
-#include "shell/accounts/FaceBookController.h"
-#include "shell/accounts/GoogleController.h"
+#include "shell/screens/login/FaceBookController.h"
+#include "shell/screens/login/GoogleController.h"
 #include "shell/accounts/OpenIDDomain.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

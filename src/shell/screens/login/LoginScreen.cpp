@@ -5,18 +5,18 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/assets/PackagedPictures.h"
 #include "shell/widgets/DesignGrid.h"
 #include "shell/widgets/ShellButton.h"
 #include "shell/widgets/TextLine.h"
 #include "shell/accounts/LoginInfo.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/login/Login_mc.h"
 #include "shell/screens/login/Register_mc.h"
-#include "shell/accounts/FaceBookController.h"
-#include "shell/accounts/GoogleController.h"
-#include "shell/StringUtils.h"
+#include "shell/screens/login/FaceBookController.h"
+#include "shell/screens/login/GoogleController.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

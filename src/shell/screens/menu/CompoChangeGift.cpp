@@ -10,7 +10,7 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 #include "shell/PreLoader.h"
-#include "shell/WebServiceControler.h"
+#include "shell/services/WebServiceControler.h"
 #include "shell/webpages/WebViewController.h"
 #include "shell/webpages/WebPageFrame.h"
 #include "shell/webpages/PageCommand.h"

@@ -10,7 +10,7 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/Device.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/CompoCauHinh.h"
+#include "shell/screens/menu/CompoCauHinh.h"
 #include "shell/PreLoader.h"
 #include "shell/assets/PackagedPictures.h"
 #include "shell/widgets/DesignGrid.h"
@@ -22,7 +22,7 @@
 #include "shell/screens/menu/CompoListGame.h"
 #include "shell/screens/profile/ThongTinScreen.h"
 #include "shell/platform/OutsideOpener.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 
@@ -286,6 +286,9 @@ void MenuGame::showMenuFunction(int actionId) {
                 };
                 made->getListFriendFacebookUsingAppOfUser = [this] {
                     preloader_.getListFriendFacebookUsingAppOfUser();
+                };
+                made->showMenuClose = [this](bool visible) {
+                    if (btnClose) btnClose->setVisible(visible);
                 };
                 made->title_txt = title_txt;
                 return made;

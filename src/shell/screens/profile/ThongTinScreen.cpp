@@ -11,11 +11,11 @@
 #include "shell/webpages/WebViewController.h"
 #include "shell/widgets/ShellButton.h"
 #include "shell/screens/login/AccountPanel.h"
-#include "shell/screens/login/InfoStoredOnClientManager.h"
+#include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/menu/MenuGame.h"
 #include "shell/screens/profile/CompoThongTin.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

@@ -13,7 +13,7 @@
 #include "shell/PreLoader.h"
 #include "shell/widgets/TextLine.h"
 #include "shell/platform/VTolaPhoneProviderName.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

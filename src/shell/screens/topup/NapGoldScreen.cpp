@@ -8,7 +8,7 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/GetLinkControler.h"
+#include "shell/screens/menu/GetLinkControler.h"
 #include "shell/PreLoader.h"
 #include "shell/webpages/WebViewController.h"
 #include "shell/widgets/ShellForm.h"
@@ -17,7 +17,7 @@
 #include "shell/screens/topup/InAppPurchaseManager.h"
 #include "shell/screens/topup/NapGoldSMS.h"
 #include "shell/screens/support/SupportFrame.h"
-#include "shell/StringUtils.h"
+#include "shell/services/StringUtils.h"
 
 namespace shell {
 

@@ -19,8 +19,6 @@ class CuocParser {
   public:
     CuocParser() = delete;
 
-    static constexpr const char* CUOC_ODER = "cOder";
-
     static constexpr int XUONG = 1, THONG = 2, THIEN_U = 3, DIA_U = 4, CHIU_U = 5, CHI = 6,
                          AN_BON = 7, U_BON = 8, TOM = 9, HAI_TOM = 10, BA_TOM = 11, BON_TOM = 12,
                          LEO = 13, HAI_LEO = 14, BA_LEO = 15, BON_LEO = 16, BACH_DINH = 17,

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "shell/PreLoader.h"
+#include "shell/PreloaderAPI.h"
