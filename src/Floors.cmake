@@ -1,11 +1,13 @@
 # The floors of one layer (src/<LAYER>): its folders from the bottom up (ORDER); a folder
 # includes only itself and the folders before it. With TOP, the files at the layer's top level
 # are its top floor: they may include every folder, and a folder includes of them only what
-# ALLOWED_UP names; without it such files are faults. The layer includes none of the layers in
+# ALLOWED_UP names (a file, or folder:file for that folder only); without it such files are
+# faults. The folders TOP_FOLDERS names (the last of
+# ORDER) hold parts of the top: their files may include it too. The layer includes none of the layers in
 # ABOVE. Of a layer below that THROUGH names files of, the layer includes only those files (its
 # interfaces for this one). Every fault is one line; a broken layer stops the script.
 function(check_floors)
-  cmake_parse_arguments(arg "TOP" "LAYER" "ORDER;ALLOWED_UP;ABOVE;THROUGH" ${ARGN})
+  cmake_parse_arguments(arg "TOP" "LAYER" "ORDER;ALLOWED_UP;ABOVE;THROUGH;TOP_FOLDERS" ${ARGN})
   set(base ${ROOT}/src/${arg_LAYER})
   string(REPLACE ";" "|" above "${arg_ABOVE}")
   set(narrow "")
@@ -31,6 +33,8 @@ function(check_floors)
       list(FIND arg_ORDER ${folder} level)
       if(level LESS 0)
         continue()
+      elseif(folder IN_LIST arg_TOP_FOLDERS)
+        set(folder "")
       endif()
     elseif(NOT arg_TOP)
       string(APPEND bad "${f}: outside the layer's folders\n")
@@ -57,7 +61,7 @@ function(check_floors)
         elseif(usedLevel GREATER level)
           string(APPEND bad "${f}: ${folder} may not include ${usedFolder}: ${l}\n")
         endif()
-      elseif(NOT used IN_LIST arg_ALLOWED_UP)
+      elseif(NOT used IN_LIST arg_ALLOWED_UP AND NOT "${folder}:${used}" IN_LIST arg_ALLOWED_UP)
         string(APPEND bad "${f}: ${folder} may not include a file at the top: ${l}\n")
       endif()
     endforeach()

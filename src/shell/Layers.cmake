@@ -9,8 +9,11 @@ cmake_minimum_required(VERSION 3.25)
 #               device's extensions
 #   leaderboard social   the leaderboard and friends panels
 #   screens     the screens (login, menu, top-up, profile, guild, notices, support)
-# The files at the top (the entry object, its services for the host, the host's interface) may
-# include every folder; no folder includes them, except for the allowance below. The shell
+#   entry       the entry object's parts (start-up, screen router, login state, game loading,
+#               services), which with the files at the top (the entry object, the socket
+#               library's service object, the two interfaces with the game host) are the top
+#               floor: they may include every folder; no folder includes them, except for the
+#               allowance below. The shell
 # includes no layer above it.
 set(order services keys ciphers accounts assets widgets webpages platform leaderboard social
           screens entry)
@@ -19,4 +22,5 @@ set(order services keys ciphers accounts assets widgets webpages platform leader
 set(allowedUp "shell/PreLoader.h")
 
 include(${CMAKE_CURRENT_LIST_DIR}/../Floors.cmake)
-check_floors(LAYER shell TOP ORDER ${order} ALLOWED_UP ${allowedUp} ABOVE host games)
+check_floors(LAYER shell TOP TOP_FOLDERS entry ORDER ${order} ALLOWED_UP ${allowedUp}
+             ABOVE host games)
