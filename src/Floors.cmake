@@ -1,8 +1,8 @@
 # The floors of one layer (src/<LAYER>): its folders from the bottom up (ORDER); a folder
 # includes only itself and the folders before it. With TOP, the files at the layer's top level
 # are its top floor: they may include every folder, and a folder includes of them only what
-# ALLOWED_UP names (a file, or folder:file for that folder only); without it such files are
-# faults. The folders TOP_FOLDERS names (the last of
+# ALLOWED_UP names (a file, or path:file for the one file at that path within the layer);
+# without it such files are faults. The folders TOP_FOLDERS names (the last of
 # ORDER) hold parts of the top: their files may include it too. The layer includes none of the layers in
 # ABOVE. Of a layer below that THROUGH names files of, the layer includes only those files (its
 # interfaces for this one). Every fault is one line; a broken layer stops the script.
@@ -61,7 +61,7 @@ function(check_floors)
         elseif(usedLevel GREATER level)
           string(APPEND bad "${f}: ${folder} may not include ${usedFolder}: ${l}\n")
         endif()
-      elseif(NOT used IN_LIST arg_ALLOWED_UP AND NOT "${folder}:${used}" IN_LIST arg_ALLOWED_UP)
+      elseif(NOT used IN_LIST arg_ALLOWED_UP AND NOT "${rel}:${used}" IN_LIST arg_ALLOWED_UP)
         string(APPEND bad "${f}: ${folder} may not include a file at the top: ${l}\n")
       endif()
     endforeach()

@@ -1,14 +1,12 @@
 // The entry object itself: its parts, the device facts and what it holds for them.
 #include "shell/PreLoader.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Sound.h"
-#include "runtime/platform/Device.h"
 #include "shell/accounts/InfoStoredOnClientManager.h"
 #include "shell/keys/ResourceName.h"
 #include "shell/platform/AndroidRC4.h"
@@ -18,14 +16,6 @@
 #include "sorv/SorvClient.h"
 
 namespace shell {
-
-namespace {
-
-bool manufacturerHas(const char* text) {
-    return runtime::DeviceInfo::current().manufacturer.find(text) != std::string::npos;
-}
-
-}  // namespace
 
 PreLoader::PreLoader() {
     if (instance_)
@@ -85,26 +75,6 @@ PreLoader::~PreLoader() {
 void PreLoader::registerInstance() {
     instance_ = this;
     sorv::SorvClient::nativeCipher = &cipher_;
-}
-
-bool PreLoader::isMobile() {
-    return isIOS() || isAndroid();
-}
-
-bool PreLoader::isIOS() {
-    return manufacturerHas("iOS");
-}
-
-bool PreLoader::isAndroid() {
-    return manufacturerHas("Android");
-}
-
-bool PreLoader::isTablet() {
-    const auto& device = runtime::DeviceInfo::current();
-    if (!(device.screenDPI > 0)) return false;
-    const double w = device.screenResolutionX / device.screenDPI;
-    const double h = device.screenResolutionY / device.screenDPI;
-    return std::sqrt(w * w + h * h) > 6;
 }
 
 bool PreLoader::isMobileDevice() const {

@@ -16,17 +16,20 @@
 #include "shell/PreloaderAPI.h"
 #include "shell/accounts/LoginInfo.h"
 #include "shell/assets/AssetsLoader.h"
+#include "shell/assets/GameIconTexture.h"
 #include "shell/entry/GameLoading.h"
 #include "shell/entry/LoginState.h"
 #include "shell/entry/ScreenRouter.h"
 #include "shell/entry/ShellServices.h"
 #include "shell/entry/StartUp.h"
 #include "shell/screens/menu/GetLinkControler.h"
+#include "shell/services/DeviceKind.h"
 #include "shell/services/URLGamePath.h"
 #include "shell/services/WebServiceControler.h"
 #include "shell/services/WebserviceInfo.h"
 #include "shell/webpages/WebPageHost.h"
 #include "shell/webpages/WebViewController.h"
+#include "shell/widgets/IPanelHost.h"
 #include "sorv/NativeCipher.h"
 
 namespace runtime {
@@ -51,11 +54,11 @@ class PopupController;
 // settings, the login record, the live switches) and is a thin face over its parts, each with
 // its own state: the start-up (startUp), the screens and slides (screens), the login state
 // (loginState), game loading (gameLoading) and the services it offers the screens and the game
-// host (services).
+// host (services). The panels know it only as their IPanelHost.
 //
 // Make it with std::make_shared and add it to the stage: the start-up runs when it first joins
 // the stage.
-class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations {
+class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations, public IPanelHost {
   public:
     PreLoader();  // throws std::logic_error while another one exists
     PreLoader(const PreLoader&) = delete;
@@ -82,11 +85,11 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
     static constexpr int GO_TO_WAITING_ROOM_SCREEN = 3;
 
     // The platform's manufacturer text holds "iOS" or "Android".
-    static bool isMobile();
-    static bool isIOS();
-    static bool isAndroid();
+    static bool isMobile() { return deviceKind::isMobile(); }
+    static bool isIOS() { return deviceKind::isIOS(); }
+    static bool isAndroid() { return deviceKind::isAndroid(); }
     // A screen diagonal above 6 inches.
-    static bool isTablet();
+    static bool isTablet() { return deviceKind::isTablet(); }
     // The socket library's choice of cipher path, and the native cipher it then uses.
     // The socket library reaches them as its NativeCipher, handed over at the start.
     bool isMobileDevice() const;
@@ -100,8 +103,8 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
     double appScaleHeight = 1;
     double headerHeight = 80;
     // The stage's size, or the design grid's while not on a stage.
-    double fullScreenWidth() const;
-    double fullScreenHeight() const;
+    double fullScreenWidth() const override;
+    double fullScreenHeight() const override;
     double getScaleHorizontal(double x) const { return x / 1280 * fullScreenWidth(); }
     double getScaleVertical(double y) const { return y / 720 * fullScreenHeight(); }
 
@@ -109,6 +112,8 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
     WebserviceInfo webserviceInfo;
     PreloaderAPI api{*this};
     std::optional<LoginInfo> loginInfo;
+    const std::optional<LoginInfo>& signedIn() const override { return loginInfo; }
+    const URLGamePath& gamePaths() const override { return urlGamePath; }
 
     // ---- Start-up ----
     // The game host's settings as text, and parsed (kept from the first parse on).
@@ -117,6 +122,9 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
     std::shared_ptr<runtime::BitmapData> backgroundBMD;
     std::shared_ptr<runtime::BitmapData> backgroundDiamondBMD;
     std::shared_ptr<runtime::BitmapData> backgroundInCompoBMD;
+    std::shared_ptr<runtime::BitmapData> panelBackground() const override {
+        return backgroundInCompoBMD;
+    }
     std::unique_ptr<PopupController> popUpController;
     std::unique_ptr<GetLinkControler> getLinkController;
     std::unique_ptr<WebViewController> webViewController;
@@ -213,7 +221,7 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
     }
     std::string prefixRandomAcount = "Guest_Tivon_";
 
-    void showNotify(const std::string& text) { screens_->showNotify(text); }
+    void showNotify(const std::string& text) override { screens_->showNotify(text); }
     void showNativeAlert(const std::string& message) { screens_->showNativeAlert(message); }
     void showMessageBoxConfirm(const std::string& text, std::function<void()> onAgree,
                                std::function<void()> onLater, bool singleButton = false) {
@@ -253,7 +261,7 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
     void setSoundOn(bool on) { loginState_->setSoundOn(on); }
     bool shakeOn() const { return loginState_->shakeOn(); }
     void setShakeOn(bool on) { loginState_->setShakeOn(on); }
-    void playSoundClick() { loginState_->playSoundClick(); }
+    void playSoundClick() override { loginState_->playSoundClick(); }
     void playSoundShowPopup();
 
     void saveNickNameAndPass(const std::string& nick, const std::string& rawPass);
@@ -272,7 +280,7 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
         services_->callWSOpenPopupKhuyenMai(openedByClick);
     }
     void showPopUpEventWebView(const std::string& url) { services_->showPopUpEventWebView(url); }
-    void showPopupUserInfo(int64_t uid) { services_->showPopupUserInfo(uid); }
+    void showPopupUserInfo(int64_t uid) override { services_->showPopupUserInfo(uid); }
     void transferGold(int64_t receiverId, double amount) {
         services_->transferGold(receiverId, amount);
     }
@@ -280,8 +288,8 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
         services_->transferGoldGuild(receiverId, amount);
     }
     void checkRefeshGoldInfo() { services_->checkRefeshGoldInfo(); }
-    void sendAddFriend(int64_t uid) { services_->sendAddFriend(uid); }
-    void sendInviteAss(int64_t uid) { services_->sendInviteAss(uid); }
+    void sendAddFriend(int64_t uid) override { services_->sendAddFriend(uid); }
+    void sendInviteAss(int64_t uid) override { services_->sendInviteAss(uid); }
     // The feedback's reply: done(true) on status 1; another status shows its message, a lost
     // request the plain notice, and done(false) follows. Sent with user id 0 when nobody is
     // signed in (the login screen's form).
@@ -340,7 +348,7 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
     std::weak_ptr<WebServiceControler> callAction(
         const std::string& key, std::vector<std::string> values,
         std::function<void(const nlohmann::json&)> onReply, std::function<void()> endOverlay,
-        std::function<void()> onFailure = {}, bool notify = true) {
+        std::function<void()> onFailure = {}, bool notify = true) override {
         return services_->callAction(key, std::move(values), std::move(onReply),
                                      std::move(endOverlay), std::move(onFailure), notify);
     }
@@ -393,10 +401,10 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
     void napGoldLoadURL(const std::string& address) { screens_->napGoldLoadURL(address); }
     void showViNganHang() { screens_->showViNganHang(); }
     void showQuenMatKhau() { screens_->showQuenMatKhau(); }
-    void showPopupAssInfo(int guildId) { screens_->showPopupAssInfo(guildId); }
-    void showPoupTransfer(const std::string& key) { screens_->showPoupTransfer(key); }
+    void showPopupAssInfo(int guildId) override { screens_->showPopupAssInfo(guildId); }
+    void showPoupTransfer(const std::string& key) override { screens_->showPoupTransfer(key); }
     void showFlexiblePopUpTransferGold() { screens_->showFlexiblePopUpTransferGold(); }
-    void showPopUpSendMessageByWS(double uid, const std::string& nick) {
+    void showPopUpSendMessageByWS(double uid, const std::string& nick) override {
         screens_->showPopUpSendMessageByWS(uid, nick);
     }
 
@@ -423,7 +431,7 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
     FaceBookController& faceBookController() { return services_->faceBookController(); }
     // The friends panel's Facebook list and invitation, through the Facebook controller.
     void getListFriendFacebookUsingAppOfUser() { services_->getListFriendFacebookUsingAppOfUser(); }
-    void getListFriendFacebookOfUser() { services_->getListFriendFacebookOfUser(); }
+    void getListFriendFacebookOfUser() override { services_->getListFriendFacebookOfUser(); }
     // An open-id controller's nickname popup: made on first need (scaled, on the shell), raised
     // and shown.
     void showInputNickName(std::shared_ptr<InputNickName_Popup>& popup, int platformID,
@@ -461,12 +469,7 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations 
         AssetsLoader::drawBitmap(atlasName, target, gameId, x, y);
     }
     // The game tiles with their pictures from the shared atlas "atlasIconMenu", in order.
-    struct GameIconTexture {
-        int gameId;
-        std::shared_ptr<runtime::BitmapData> imagePath;  // nullptr when missing
-        bool isOpen;
-        bool available = true;  // isGameAvailable
-    };
+    using GameIconTexture = shell::GameIconTexture;
     std::vector<GameIconTexture> getTexturesOfGameIcon(
         const std::vector<URLGamePath::GameIcon>& list) const;
 

@@ -8,17 +8,16 @@
 #include <vector>
 
 #include "shell/IShellServices.h"
+#include "shell/platform/PushNotifications.h"
 #include "shell/webpages/WebPageHost.h"
 
 namespace shell {
 
-class CheckConnection;
 class FaceBookController;
 class GAHelper;
 class GoogleController;
 class InAppPurchaseManager;
 class PreLoader;
-class PushNotifications;
 class WebServiceControler;
 
 // The entry object's services: the web-service actions of the shell's screens and of the game
@@ -80,6 +79,8 @@ class ShellServices : public IShellServices {
     bool isSendPushwooshHWID = false;
     // Push messages and the network watch, on phones.
     void startDeviceServices();
+    // Where the push messages and the network warning go.
+    PushNotifications::Hooks pushHooks();
     void browseCamera(PickImageCallback callback, bool crop, int maxSize, bool decreaseImgQuality);
     void showCamera(PickImageCallback callback, bool crop, int maxSize, bool decreaseImgQuality);
 

@@ -23,7 +23,9 @@ ShellServices::ShellServices(PreLoader& shell) : shell_(shell) {}
 ShellServices::~ShellServices() = default;
 
 GAHelper& ShellServices::gaHelper() {
-    if (!gaHelper_) gaHelper_ = std::make_unique<GAHelper>(shell_);
+    if (!gaHelper_)
+        gaHelper_ = std::make_unique<GAHelper>(shell_.webserviceInfo,
+                                               [this] { return shell_.getUniqueId(); });
     return *gaHelper_;
 }
 
@@ -44,10 +46,17 @@ void ShellServices::sendpushwooshHWID() {
 
 void ShellServices::startDeviceServices() {
     if (!shell_.isMobile()) return;
-    pushNotifications_ = std::make_unique<PushNotifications>(shell_);
+    pushNotifications_ = std::make_unique<PushNotifications>(pushHooks());
     pushNotifications_->init();
-    checkConnection_ = std::make_unique<CheckConnection>(shell_);
+    checkConnection_ = std::make_unique<CheckConnection>(pushHooks().showAlert);
     checkConnection_->init();
+}
+
+PushNotifications::Hooks ShellServices::pushHooks() {
+    return {
+        [this](const std::string& hwid) { pushwooshHWID = hwid; },
+        [this](const std::string& text, int repeat) { shell_.api.showMessageAdmin(text, repeat); },
+        [this](const std::string& text) { shell_.showNativeAlert(text); }};
 }
 
 void ShellServices::browseCamera(PickImageCallback callback, bool crop, int maxSize,
@@ -89,6 +98,15 @@ WebPageHost& ShellServices::webPageHost() {
         shell_.browseCamera(std::move(callback));
     };
     h.showCamera = [this](PickImageCallback callback) { shell_.showCamera(std::move(callback)); };
+    h.userId = [this]() -> std::optional<int64_t> {
+        if (!shell_.loginInfo) return std::nullopt;
+        return shell_.loginInfo->userId;
+    };
+    h.apiTemplate = [this](const std::string& key) {
+        return shell_.webserviceInfo.apiTemplate(key);
+    };
+    h.wsPath = [this] { return shell_.webserviceInfo.wsPath(); };
+    h.imagePath = [this] { return shell_.urlGamePath.imagePath; };
     return h;
 }
 

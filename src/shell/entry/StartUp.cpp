@@ -88,7 +88,7 @@ void StartUp::init() {
     started_ = true;
     if (auto version = descriptorVersion()) shell_.VERSION = *version;
     shell_.registerInstance();
-    ChannelHelper::loadChannelConfig();
+    ChannelHelper::loadChannelConfig(shell_.urlGamePath.channelConfigPath);
     loadConfig();
     initScreenSize();
     initSplashScreen();
@@ -303,7 +303,11 @@ void StartUp::autoLoginByInfoStoredOnClient() {
 
 void StartUp::initProgressBar() {
     if (!progressBar) {
-        progressBar = std::make_shared<ProgressBarControl>();
+        progressBar = std::make_shared<ProgressBarControl>([this] {
+            return ProgressBarControl::Placement{
+                shell_.appScaleSize, shell_.appScaleHeight, shell_.fullScreenWidth(),
+                shell_.fullScreenHeight(), shell_.getScaleVertical(100)};
+        });
         shell_.addChild(progressBar);
     } else {
         shell_.screens().raiseToTop(progressBar);
