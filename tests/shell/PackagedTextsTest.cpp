@@ -60,9 +60,9 @@ TEST_F(PackagedTexts, ChannelFileIsReadPastItsByteOrderMark) {
 TEST_F(PackagedTexts, ChannelFileIsTheGameTablesPath) {
     runtime::Loop loop{runtime::Loop::ClockMode::Manual};
     std::ofstream(dir / "channel-test.txt") << R"({"channel": 12, "subchannel": 3})";
-    shell::PreLoader preloader;
-    preloader.urlGamePath.channelConfigPath = "file://" + (dir / "channel-test.txt").string();
-    shell::ChannelHelper::loadChannelConfig(shell::URLGamePath::DEFAULT_CHANNEL_CONFIG_PATH);
+    shell::URLGamePath table;
+    table.channelConfigPath = "file://" + (dir / "channel-test.txt").string();
+    shell::ChannelHelper::loadChannelConfig(table.channelConfigPath);
     ASSERT_TRUE(loop.runUntil([] { return !shell::ChannelHelper::isLoading(); }));
     EXPECT_EQ(shell::ChannelHelper::channel(), 12);
     EXPECT_EQ(shell::ChannelHelper::subChannel(), 3);
