@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # The shell's folders from the bottom up; a folder includes only itself and the folders before
 # it, so the include graph keeps pointing one way:
 #   services    the web-service client and configuration, the game table's paths, the
-#               distribution channel, the text helpers their requests use
+#               distribution channel, the device's kind, the text helpers their requests use
 #   keys ciphers accounts   resource and stored-data keys, the shell's RC4 forms, the login
 #               record and its store
 #   assets widgets webpages platform   the asset loaders, controls, the web view's pages, the
@@ -17,9 +17,9 @@ cmake_minimum_required(VERSION 3.25)
 # The shell includes no layer above it.
 set(order services keys ciphers accounts assets widgets webpages platform leaderboard social
           screens entry)
-# The panels, widgets and device helpers get what they ask of the shell handed to them or
-# through IPanelHost; these screens still reach the entry object itself (its screens, overlays,
-# sign-in and settings), file by file, so no other file starts to.
+# The panels, widgets, device helpers and support screens get what they ask of the shell handed
+# to them or through IPanelHost; these screens still reach the entry object itself (the other
+# screens, overlays, sign-in and settings), named file by file so no other file starts to.
 set(reachTheEntryObject
     screens/guild/AssInfo.cpp
     screens/guild/PopupBangHoi.cpp
@@ -43,12 +43,6 @@ set(reachTheEntryObject
     screens/notices/CompoThongBao.cpp
     screens/profile/CompoThongTin.cpp
     screens/profile/ThongTinScreen.cpp
-    screens/support/FeedBackScreen.cpp
-    screens/support/GuideScreen.cpp
-    screens/support/HotLineScreen.cpp
-    screens/support/PopUpHotLineFeedBack.cpp
-    screens/support/SupportFrame.cpp
-    screens/support/SupportPageScreen.cpp
     screens/topup/InAppPurchaseManager.cpp
     screens/topup/NapGoldSMS.cpp
     screens/topup/NapGoldScreen.cpp)

@@ -105,8 +105,10 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations,
     // The stage's size, or the design grid's while not on a stage.
     double fullScreenWidth() const override;
     double fullScreenHeight() const override;
-    double getScaleHorizontal(double x) const { return x / 1280 * fullScreenWidth(); }
-    double getScaleVertical(double y) const { return y / 720 * fullScreenHeight(); }
+    double getScaleHorizontal(double x) const override { return x / 1280 * fullScreenWidth(); }
+    double getScaleVertical(double y) const override { return y / 720 * fullScreenHeight(); }
+    double designScale() const override { return appScaleSize; }
+    double designScaleHeight() const override { return appScaleHeight; }
 
     URLGamePath urlGamePath;
     WebserviceInfo webserviceInfo;
@@ -114,6 +116,7 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations,
     std::optional<LoginInfo> loginInfo;
     const std::optional<LoginInfo>& signedIn() const override { return loginInfo; }
     const URLGamePath& gamePaths() const override { return urlGamePath; }
+    const WebserviceInfo& webService() const override { return webserviceInfo; }
 
     // ---- Start-up ----
     // The game host's settings as text, and parsed (kept from the first parse on).
@@ -128,6 +131,11 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations,
     std::unique_ptr<PopupController> popUpController;
     std::unique_ptr<GetLinkControler> getLinkController;
     std::unique_ptr<WebViewController> webViewController;
+    WebViewController* webView() const override { return webViewController.get(); }
+    void coverScreen() override {
+        startLoad(0, 0, fullScreenWidth(), fullScreenHeight(), numChildren() - 1);
+    }
+    void uncover() override { endLoad(); }
     // The shared notice popup, made on first use and raised to the top at every use.
     std::shared_ptr<kit::CompoNotify> compoNotify() { return screens_->compoNotify(); }
     bool hasCompoNotify() const { return screens_->hasCompoNotify(); }
@@ -294,7 +302,7 @@ class PreLoader : public kit::CompoWithLoading, public runtime::NamedOperations,
     // request the plain notice, and done(false) follows. Sent with user id 0 when nobody is
     // signed in (the login screen's form).
     void sendFeedBack(const std::string& title, const std::string& content,
-                      std::function<void(bool ok)> done = {}) {
+                      std::function<void(bool ok)> done = {}) override {
         services_->sendFeedBack(title, content, std::move(done));
     }
     void uploadUserAvatar(const std::string& bytes, const std::string& fileName) {

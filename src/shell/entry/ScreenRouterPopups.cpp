@@ -35,10 +35,11 @@ namespace shell {
 namespace {
 
 // The screen of that field, made on first use, scaled and added on top of the shell.
-template <class Screen>
-Screen& madeOnce(PreLoader& shell, std::shared_ptr<Screen>& field, double sx, double sy) {
+template <class Screen, class... Args>
+Screen& madeOnce(PreLoader& shell, std::shared_ptr<Screen>& field, double sx, double sy,
+                 Args&&... args) {
     if (!field) {
-        field = std::make_shared<Screen>(shell);
+        field = std::make_shared<Screen>(shell, std::forward<Args>(args)...);
         field->setScaleX(sx);
         field->setScaleY(sy);
         shell.addChild(field);
@@ -153,7 +154,10 @@ void ScreenRouter::removeLoading() {
 
 void ScreenRouter::showPopUpHotLineAndFeedBack() {
     if (!popUpHotLineFeedBack) {
-        popUpHotLineFeedBack = std::make_shared<PopUpHotLineFeedBack>(shell_);
+        popUpHotLineFeedBack = std::make_shared<PopUpHotLineFeedBack>(
+            shell_,
+            PopUpHotLineFeedBack::Actions{[this] { showHotline(); }, [this] { showFeedBack(); },
+                                          [this] { showGuideScreen(); }});
         shell_.addChild(popUpHotLineFeedBack);
     }
     if (popUpHotLineFeedBack->visible()) {
@@ -180,7 +184,8 @@ void ScreenRouter::hidePopUpHotLineAndFeedBack() {
 }
 
 void ScreenRouter::showHotline() {
-    madeOnce(shell_, hotLineScreen, shell_.appScaleSize, shell_.appScaleSize);
+    madeOnce(shell_, hotLineScreen, shell_.appScaleSize, shell_.appScaleSize,
+             [this] { hidePopUpHotLineAndFeedBack(); });
     const double w = shell_.fullScreenWidth();
     if (currentScreen && currentScreen == menuGame_ && popUpHotLineFeedBack) {
         hotLineScreen->setX(w - popUpHotLineFeedBack->width() - hotLineScreen->width() +
