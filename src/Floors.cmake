@@ -1,12 +1,22 @@
 # The floors of one layer (src/<LAYER>): its folders from the bottom up (ORDER); a folder
 # includes only itself and the folders before it. With TOP, the files at the layer's top level
 # are its top floor: they may include every folder, and a folder includes of them only what
-# ALLOWED_UP names; without it such files are faults. The layer includes none of the layers in
-# ABOVE. Every fault is one line; a broken layer stops the script.
+# ALLOWED_UP names (a file, or path:file for the one file at that path within the layer);
+# without it such files are faults. The folders TOP_FOLDERS names (the last of
+# ORDER) hold parts of the top: their files may include it too. The layer includes none of the layers in
+# ABOVE. Of a layer below that THROUGH names files of, the layer includes only those files (its
+# interfaces for this one). Every fault is one line; a broken layer stops the script.
 function(check_floors)
-  cmake_parse_arguments(arg "TOP" "LAYER" "ORDER;ALLOWED_UP;ABOVE" ${ARGN})
+  cmake_parse_arguments(arg "TOP" "LAYER" "ORDER;ALLOWED_UP;ABOVE;THROUGH;TOP_FOLDERS" ${ARGN})
   set(base ${ROOT}/src/${arg_LAYER})
   string(REPLACE ";" "|" above "${arg_ABOVE}")
+  set(narrow "")
+  foreach(t ${arg_THROUGH})
+    string(REGEX REPLACE "/.*" "" l ${t})
+    list(APPEND narrow ${l})
+  endforeach()
+  list(REMOVE_DUPLICATES narrow)
+  string(REPLACE ";" "|" narrow "${narrow}")
   set(bad "")
   file(GLOB folders LIST_DIRECTORIES true RELATIVE ${base} ${base}/*)
   foreach(folder ${folders})
@@ -23,6 +33,8 @@ function(check_floors)
       list(FIND arg_ORDER ${folder} level)
       if(level LESS 0)
         continue()
+      elseif(folder IN_LIST arg_TOP_FOLDERS)
+        set(folder "")
       endif()
     elseif(NOT arg_TOP)
       string(APPEND bad "${f}: outside the layer's folders\n")
@@ -31,6 +43,11 @@ function(check_floors)
     foreach(l ${lines})
       if(above AND l MATCHES "\"(${above})/")
         string(APPEND bad "${f}: ${arg_LAYER} includes a layer above it: ${l}\n")
+        continue()
+      elseif(narrow AND l MATCHES "\"((${narrow})/[^\"]+)\"")
+        if(NOT CMAKE_MATCH_1 IN_LIST arg_THROUGH)
+          string(APPEND bad "${f}: ${arg_LAYER} reaches ${CMAKE_MATCH_2} only through its interfaces: ${l}\n")
+        endif()
         continue()
       elseif(folder STREQUAL "" OR NOT l MATCHES "\"(${arg_LAYER}/[^\"]+)\"")
         continue()
@@ -44,7 +61,7 @@ function(check_floors)
         elseif(usedLevel GREATER level)
           string(APPEND bad "${f}: ${folder} may not include ${usedFolder}: ${l}\n")
         endif()
-      elseif(NOT used IN_LIST arg_ALLOWED_UP)
+      elseif(NOT used IN_LIST arg_ALLOWED_UP AND NOT "${rel}:${used}" IN_LIST arg_ALLOWED_UP)
         string(APPEND bad "${f}: ${folder} may not include a file at the top: ${l}\n")
       endif()
     endforeach()

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     // the time went is printed, and the screen's name: what follows is the ending, or nothing
     // more in a window.
     const auto tell = [&] {
-        const auto& screen = preloader->currentScreen;
+        const auto& screen = preloader->screens().currentScreen;
         if (!screen || screen->name() != told || !screen->visible()) return false;
         const long long screenAt = steadyMicros();
         stage->render();

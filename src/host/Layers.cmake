@@ -13,7 +13,9 @@ cmake_minimum_required(VERSION 3.25)
 #              screens and wire them, and the session state's hooks into the screens
 # Every area reaches the entry object and the state it owns through the session's headers;
 # what the session state asks of the screens goes through hooks it declares (SessionViews)
-# and the root fills. The host includes no game.
+# and the root fills. The host includes no game, and of the shell only the two sides of their
+# contract: IGameLoader (what the host is to the shell) and IShellServices (what the host uses
+# of the shell, handed to the root when the shell loads the host).
 set(order api util session shop seat social jackpot star board lobby connection messages root)
 include(${CMAKE_CURRENT_LIST_DIR}/../Floors.cmake)
-check_floors(LAYER host ORDER ${order} ABOVE games)
+check_floors(LAYER host ORDER ${order} ABOVE games THROUGH shell/IGameLoader.h shell/IShellServices.h)

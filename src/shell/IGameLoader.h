@@ -10,6 +10,8 @@ class EventDispatcher;
 
 namespace shell {
 
+class IShellServices;
+
 // What the shell calls on the game host. The host module's main object (GameLoader) implements
 // it; the shell finds it on the object the module's entry returns, so the shell never includes
 // the host's own headers. That object is a runtime::DisplayObject made with std::make_shared
@@ -18,6 +20,10 @@ namespace shell {
 class IGameLoader {
   public:
     virtual ~IGameLoader() = default;
+
+    // What the host may use of the shell, handed over before the host is first added to a
+    // parent, and null once the shell ends.
+    virtual void useShell(IShellServices* shell) = 0;
 
     // Installs a game: `gameModule` is what the game module's entry returned (the host makes
     // the game from it), `config` the host settings object (its member "config" holds the

@@ -82,6 +82,8 @@ class HostFixture : public ::testing::Test {
         sorv::SorvClient::destroyInstanceForTests();
         preLoader = std::make_unique<shell::PreLoader>();
         host = std::make_shared<host::GameLoader>();
+        // As the shell does when it loads the host.
+        host->useShell(&preLoader->services());
         stage->addChild(host);
     }
     ~HostFixture() override {

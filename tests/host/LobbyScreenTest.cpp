@@ -164,8 +164,8 @@ TEST_F(Leaving, AGameWhoseModuleIsNotThereSaysSoOnItsIconAndStays) {
     std::vector<std::string> notices;
     preLoader->onNotify = [&](const std::string& text) { notices.push_back(text); };
     support::TempDir empty;
-    const auto modules = preLoader->moduleLoader;
-    preLoader->moduleLoader = runtime::ModuleLoader(empty.path());
+    const auto modules = preLoader->gameLoading().moduleLoader;
+    preLoader->gameLoading().moduleLoader = runtime::ModuleLoader(empty.path());
     connect();
     host->global->gameID = 40;
     auto& lobby = *host->lobbyScreen;
@@ -184,7 +184,7 @@ TEST_F(Leaving, AGameWhoseModuleIsNotThereSaysSoOnItsIconAndStays) {
     snapshot("lobby-game-not-available");
     // The module stays missing while the player taps it (every game may have one built).
     pointer.tap(*icon);
-    preLoader->moduleLoader = modules;
+    preLoader->gameLoading().moduleLoader = modules;
     EXPECT_EQ(notices, std::vector<std::string>{shell::PreLoader::GAME_NOT_AVAILABLE});
     EXPECT_TRUE(sorv::SorvClient::getInstance().isConnected(key()));
     EXPECT_FALSE(host->global->isJoinAnotherGameInLobby);

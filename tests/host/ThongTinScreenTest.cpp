@@ -73,7 +73,9 @@ class ThongTinScreenTest : public hosttest::HostFixture {
         EXPECT_NE(s, nullptr);
         return *s;
     }
-    CompoThongTin& panel() { return *screen().compoThongTin(); }
+    CompoThongTin& panel() {
+        return dynamic_cast<CompoThongTin&>(*screen().profilePanel()->view());
+    }
     void tapTab(const char* name) { tap(*panel().header->getChildByName(name)); }
     // A text of the form (or, read-only, its labels).
     std::string shown(const std::string& name) {
@@ -292,8 +294,10 @@ TEST_F(ThongTinScreenTest, OnlyHttpsOrThePortalsOwnPagesReachTheWebView) {
                           {"javascript:alert(1)", false},
                           {"https://", false},
                           {"", false}};
+    ThongTinScreen page;
+    page.shell = &preLoader->services();
     for (const auto& c : cases)
-        EXPECT_EQ(ThongTinScreen::isPageAllowed(c.url), c.allowed) << c.url;
+        EXPECT_EQ(page.isPageAllowed(c.url), c.allowed) << c.url;
 
     // The shell's web view, shown on the host's stage.
     preLoader->webViewController = std::make_unique<shell::WebViewController>(*host);

@@ -8,13 +8,13 @@
 #include "runtime/platform/ExtensionContext.h"
 #include "runtime/storage/LocalStorage.h"
 #include "shell/PreLoader.h"
-#include "shell/widgets/NativeAlert.h"
-#include "shell/widgets/ScrollingMessage.h"
 #include "shell/keys/ShareObjectKeys.h"
 #include "shell/platform/GAHelper.h"
 #include "shell/platform/PickImageHelper.h"
 #include "shell/platform/PushNotifications.h"
 #include "shell/services/StringUtils.h"
+#include "shell/widgets/NativeAlert.h"
+#include "shell/widgets/ScrollingMessage.h"
 #include "support/WebServiceStandin.h"
 
 using shell::PickImageHelper;
@@ -41,6 +41,8 @@ struct DeviceServices : shelltest::ShellEnv {
     std::unique_ptr<shell::PreLoader> preloader = std::make_unique<shell::PreLoader>();
     std::vector<std::string> calls;
     std::vector<std::string> notices;
+    // The device id as the shell hands it to the analytics.
+    const std::function<std::string()> uniqueId = [this] { return preloader->getUniqueId(); };
 
     DeviceServices() {
         preloader->webserviceInfo.setWsPath(server->baseUrl() + "/mobile/api");
@@ -115,27 +117,27 @@ TEST(PushText, SplitsTypeCountAndMessageAtTheMarkers) {
 
 TEST_F(DeviceServices, APushOfTypeTwoScrollsInTheStripAndOthersBecomeAlerts) {
     phone("Android 13");
-    shell::PushNotifications push(*preloader);
+    shell::PushNotifications push(preloader->services().pushHooks());
     push.onMessage({{"title", "2,5****Bảo trì****rác"}});
     const auto strip = preloader->ThongBaoAdmin_mc();
     EXPECT_TRUE(strip->visible());
     EXPECT_EQ(strip->repeat, 5);
-    EXPECT_FALSE(preloader->nativeAlert);
+    EXPECT_FALSE(preloader->screens().nativeAlert);
 
     push.onMessage({{"title", "1,0****Quà tặng"}});
-    ASSERT_TRUE(preloader->nativeAlert);
-    EXPECT_EQ(preloader->nativeAlert->message(), "Quà tặng");
+    ASSERT_TRUE(preloader->screens().nativeAlert);
+    EXPECT_EQ(preloader->screens().nativeAlert->message(), "Quà tặng");
     push.onMessage({{"title", "Không dấu sao"}});
-    EXPECT_EQ(preloader->nativeAlert->message(), "Không dấu sao");
+    EXPECT_EQ(preloader->screens().nativeAlert->message(), "Không dấu sao");
 
     // On iOS a message that arrives while the program runs shows nothing.
     phone("iOS 17");
-    preloader->nativeAlert.reset();
+    preloader->screens().nativeAlert.reset();
     push.onMessage({{"onStart", false}, {"aps", {{"alert", "1****Chạy"}}}});
-    EXPECT_FALSE(preloader->nativeAlert);
+    EXPECT_FALSE(preloader->screens().nativeAlert);
     push.onMessage({{"onStart", true}, {"aps", {{"alert", "1****Mở"}}}});
-    ASSERT_TRUE(preloader->nativeAlert);
-    EXPECT_EQ(preloader->nativeAlert->message(), "Mở");
+    ASSERT_TRUE(preloader->screens().nativeAlert);
+    EXPECT_EQ(preloader->screens().nativeAlert->message(), "Mở");
 }
 
 TEST_F(DeviceServices, TheConversionCampaignIsStoredReportedAndKeptAcrossARestart) {
@@ -146,7 +148,7 @@ TEST_F(DeviceServices, TheConversionCampaignIsStoredReportedAndKeptAcrossARestar
                 if (f == "setHaveNewCampaignInfo" && args.at(0) == false) reported = true;
                 return nlohmann::json();
             });
-    shell::GAHelper ga(*preloader);
+    shell::GAHelper ga(preloader->webserviceInfo, uniqueId);
     ga.initCampaignID();
     EXPECT_EQ(ga.campaignID(), "");
     server->queueReply("addAdword", R"({"status":1,"message":"","data":[]})");
@@ -157,7 +159,7 @@ TEST_F(DeviceServices, TheConversionCampaignIsStoredReportedAndKeptAcrossARestar
               shell::StringUtils::encodeToByteString("utm_source=fb_tet"));
     EXPECT_EQ(server->requests().back().field("ip"), "");
 
-    shell::GAHelper restarted(*preloader);
+    shell::GAHelper restarted(preloader->webserviceInfo, uniqueId);
     restarted.initCampaignID();
     EXPECT_EQ(restarted.campaignID(), "utm_source=fb_tet");
     // An empty answer keeps the campaign; data without one, or not JSON, empties it. Each
@@ -176,7 +178,7 @@ TEST_F(DeviceServices, TheConversionCampaignIsStoredReportedAndKeptAcrossARestar
 TEST_F(DeviceServices, OffAPhoneNoViewNorAttributionNorPushIsReported) {
     install(shell::GoogleAnalyticExtension::EXTENSION_ID);
     install(shell::GAHelper::ATTRIBUTION_ID);
-    shell::GAHelper ga(*preloader);
+    shell::GAHelper ga(preloader->webserviceInfo, uniqueId);
     ga.viewBuild("ViewMenuGame");
     ga.initAppsFlyer();
     ga.accessAppsFlyer();
@@ -186,7 +188,7 @@ TEST_F(DeviceServices, OffAPhoneNoViewNorAttributionNorPushIsReported) {
 
     phone("Android 13");
     preloader->webserviceInfo.setGoogleAnalyticsId("UA-1");
-    shell::GAHelper onPhone(*preloader);
+    shell::GAHelper onPhone(preloader->webserviceInfo, uniqueId);
     onPhone.initAppsFlyer();
     onPhone.viewBuild("ViewMenuGame");
     EXPECT_TRUE(onPhone.isActive);

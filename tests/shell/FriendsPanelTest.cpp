@@ -192,7 +192,7 @@ TEST_F(Friends, TheListShowsFriendsInOrderWithGoldGameAndAvatarsAndRowsOpenCards
     ASSERT_TRUE(until([&] { return count("userinfo") == cards + 1; }));
     EXPECT_EQ(lastRequest("userinfo").field("uidget"), "11");
     ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
-    preloader->popupUserInfo->setVisible(false);
+    preloader->screens().popupUserInfo->setVisible(false);
     click(panel()->transferButtons()[3]);
     EXPECT_EQ(transfers, std::vector<std::string>{"Zed|712"});
 
@@ -889,7 +889,7 @@ TEST_F(Friends, TheStandinKeepsTheFriendsRequestsAndMessagesOfTheAccount) {
 
     // A message from the card of a friend: the stand-in takes it.
     preloader->showPopUpSendMessageByWS(51, "an");
-    auto popup = preloader->popUpSendMessageByWS;
+    auto popup = preloader->screens().popUpSendMessageByWS;
     typeInto(popup->lblMessage, "Tối nay tám giờ chơi Tiến lên nhé");
     click(popup->sendBtn);
     ASSERT_TRUE(until([&] { return notice() == "Đã gửi tin nhắn tới an."; })) << notice();

@@ -27,7 +27,7 @@ struct GameLoading : shelltest::ShellFlow {
     }
     void leaveGame(const std::string& message = "") {
         kit::CustomEvent leave(kit::CustomEvent::REMOVE_GAME, {{"message", message}}, true);
-        preloader->gameLoaderView->dispatchEvent(leave);
+        preloader->gameLoading().gameLoaderView->dispatchEvent(leave);
     }
     static size_t sessions() {
         size_t n = 0;
@@ -46,8 +46,8 @@ TEST_F(GameLoading, AnEntryHandsTheHostItsGameSettingsAndServer) {
     preloader->loadGame(40);
     EXPECT_EQ(sounds, (std::vector<std::string>{"click"}));
     ASSERT_TRUE(until([&] {
-        return preloader->currentScreen == preloader->gameLoaderView ||
-               preloader->nextScreen == preloader->gameLoaderView;
+        return preloader->screens().currentScreen == preloader->gameLoading().gameLoaderView ||
+               preloader->screens().nextScreen == preloader->gameLoading().gameLoaderView;
     }));
     ASSERT_TRUE(sessionHandedOver(1));
     // The game's own text, deciphered; the host settings object; the game module's object.
@@ -69,14 +69,14 @@ TEST_F(GameLoading, AnEntryHandsTheHostItsGameSettingsAndServer) {
     EXPECT_EQ(room.field("gid"), "40");
     // The slide brings the host in from the right; the menu leaves.
     advance(250);
-    EXPECT_GT(preloader->gameLoaderView->x(), 0);
-    EXPECT_LT(preloader->gameLoaderView->x(), 1280);
+    EXPECT_GT(preloader->gameLoading().gameLoaderView->x(), 0);
+    EXPECT_LT(preloader->gameLoading().gameLoaderView->x(), 1280);
     advance(300);
-    EXPECT_EQ(preloader->currentScreen, preloader->gameLoaderView);
-    EXPECT_DOUBLE_EQ(preloader->gameLoaderView->x(), 0);
+    EXPECT_EQ(preloader->screens().currentScreen, preloader->gameLoading().gameLoaderView);
+    EXPECT_DOUBLE_EQ(preloader->gameLoading().gameLoaderView->x(), 0);
     EXPECT_FALSE(preloader->menuGame()->parent());
-    EXPECT_EQ(preloader->gameDic.size(), 1u);
-    EXPECT_EQ(preloader->serverPortDict.at(40), GAME_SERVER);
+    EXPECT_EQ(preloader->gameLoading().gameDic.size(), 1u);
+    EXPECT_EQ(preloader->gameLoading().serverPortDict.at(40), GAME_SERVER);
     EXPECT_FALSE(preloader->isLoadingGame());
 }
 
@@ -92,8 +92,8 @@ TEST_F(GameLoading, ASecondGameReplacesTheFirstAndAGameEnteredAgainComesFromTheC
     EXPECT_EQ(calls[2].at("game"), "SamLoc");
     EXPECT_EQ(calls[2].at("gameConfig").at("gameId"), 201);
     EXPECT_EQ(calls[3].at("webConfig").at("gameId"), 201);
-    EXPECT_EQ(preloader->currentScreen, preloader->gameLoaderView);
-    EXPECT_EQ(preloader->nextScreen, preloader->gameLoaderView);
+    EXPECT_EQ(preloader->screens().currentScreen, preloader->gameLoading().gameLoaderView);
+    EXPECT_EQ(preloader->screens().nextScreen, preloader->gameLoading().gameLoaderView);
     EXPECT_EQ(count("roomgame"), 2u);
 
     // Back to the menu and into the first game again: no file, no request, same objects.
@@ -106,7 +106,7 @@ TEST_F(GameLoading, ASecondGameReplacesTheFirstAndAGameEnteredAgainComesFromTheC
     EXPECT_EQ(calls[4].at("game"), "tlmn");
     EXPECT_EQ(calls[5].at("webConfig").at("serverAndPort"), GAME_SERVER);
     EXPECT_EQ(count("roomgame"), 2u);
-    EXPECT_EQ(preloader->gameDic.size(), 2u);
+    EXPECT_EQ(preloader->gameLoading().gameDic.size(), 2u);
 }
 
 // A second entry while one is under way is refused, so nothing is filed under the wrong id.
@@ -120,9 +120,9 @@ TEST_F(GameLoading, AnEntryWhileOneRunsIsRefused) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].at("game"), "tlmn");
     EXPECT_EQ(calls[1].at("webConfig").at("gameId"), 40);
-    EXPECT_EQ(preloader->gameConfigDic.count(201), 0u);
-    EXPECT_EQ(preloader->gameDic.count(201), 0u);
-    EXPECT_EQ(preloader->serverPortDict.count(201), 0u);
+    EXPECT_EQ(preloader->gameLoading().gameConfigDic.count(201), 0u);
+    EXPECT_EQ(preloader->gameLoading().gameDic.count(201), 0u);
+    EXPECT_EQ(preloader->gameLoading().serverPortDict.count(201), 0u);
     EXPECT_EQ(preloader->gameId, 40);
     EXPECT_EQ(count("roomgame"), 1u);
 }
@@ -138,12 +138,12 @@ TEST_F(GameLoading, AGameWhoseModuleIsNotThereIsRefusedAtOnce) {
     for (const Case c : {Case{"the game's module", false, 42}, Case{"the host's", true, 40}}) {
         SCOPED_TRACE(c.what);
         support::TempDir empty;
-        const auto modules = preloader->moduleLoader;
+        const auto modules = preloader->gameLoading().moduleLoader;
         if (c.hostToo) {
-            preloader->gameLoader.reset();
-            preloader->gameLoaderView.reset();
-            preloader->gameDic.clear();
-            preloader->moduleLoader = runtime::ModuleLoader(empty.path());
+            preloader->gameLoading().gameLoader.reset();
+            preloader->gameLoading().gameLoaderView.reset();
+            preloader->gameLoading().gameDic.clear();
+            preloader->gameLoading().moduleLoader = runtime::ModuleLoader(empty.path());
         }
         preloader->compoNotify()->Hide();
         preloader->loadGame(c.game);
@@ -152,7 +152,7 @@ TEST_F(GameLoading, AGameWhoseModuleIsNotThereIsRefusedAtOnce) {
         EXPECT_FALSE(preloader->isLoading());
         EXPECT_EQ(screenName(), "menuGame");
         EXPECT_TRUE(handedOver().empty());
-        preloader->moduleLoader = modules;
+        preloader->gameLoading().moduleLoader = modules;
     }
     preloader->loadGame(40);
     ASSERT_TRUE(sessionHandedOver(1));
@@ -165,13 +165,13 @@ TEST_F(GameLoading, AModuleThatCannotBeLoadedTellsThePlayerAndTheMenuStays) {
         std::filesystem::create_symlink(std::filesystem::path(VTOLA_SHELL_TEST_MODULES_DIR) / name,
                                         modules / name);
     std::ofstream(modules / "xito.so") << "not a module";
-    preloader->moduleLoader = runtime::ModuleLoader(modules.path());
+    preloader->gameLoading().moduleLoader = runtime::ModuleLoader(modules.path());
     EXPECT_TRUE(preloader->isGameAvailable(42));
     preloader->loadGame(42);
     ASSERT_TRUE(until([&] { return !notice().empty(); }));
     EXPECT_EQ(notice(), PreLoader::LOAD_DATA_PROBLEM);
     EXPECT_EQ(screenName(), "menuGame");
-    EXPECT_EQ(preloader->nextScreen, nullptr);
+    EXPECT_EQ(preloader->screens().nextScreen, nullptr);
     EXPECT_FALSE(preloader->isLoadingGame());
     EXPECT_TRUE(handedOver().empty());
     // Nothing was kept for the failed step: another game still enters.
@@ -186,14 +186,14 @@ TEST_F(GameLoading, AGameTextThatCannotBeUsedTellsThePlayer) {
         support::TempDir packaged;
         if (*content) std::ofstream(packaged / "tlmn.txt") << content;
         runtime::URLLoader::setPackagedFolder(packaged.path());
-        preloader->gameConfigDic.clear();
+        preloader->gameLoading().gameConfigDic.clear();
         preloader->compoNotify()->Hide();
         preloader->loadGame(40);
         const bool told = until([&] { return !notice().empty(); });
         runtime::URLLoader::setPackagedFolder({});
         ASSERT_TRUE(told);
         EXPECT_EQ(notice(), PreLoader::LOAD_DATA_PROBLEM);
-        EXPECT_EQ(preloader->nextScreen, nullptr);
+        EXPECT_EQ(preloader->screens().nextScreen, nullptr);
         EXPECT_FALSE(preloader->isLoadingGame());
         EXPECT_TRUE(handedOver().empty());
     }
@@ -206,14 +206,14 @@ TEST_F(GameLoading, NoServerAddressEndsWithTheLobbysWaitAndTheMenu) {
     preloader->loadGame(40);
     ASSERT_TRUE(until([&] { return notice() == "Hệ thống đang bảo trì."; }));
     advance(600);
-    EXPECT_EQ(preloader->currentScreen, preloader->gameLoaderView);
+    EXPECT_EQ(preloader->screens().currentScreen, preloader->gameLoading().gameLoaderView);
     EXPECT_FALSE(preloader->isLoadingGame());
     EXPECT_EQ(hostCallNames().back(), "createResources");
     advance(15000);
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
     advance(600);
     EXPECT_EQ(screenName(), "menuGame");
-    EXPECT_FALSE(preloader->gameLoaderView->parent());
+    EXPECT_FALSE(preloader->gameLoading().gameLoaderView->parent());
 }
 
 // The player leaves the lobby before the server address comes: the entry ends there.
@@ -228,7 +228,7 @@ TEST_F(GameLoading, ALeaveBeforeTheServerAddressEndsTheEntry) {
     EXPECT_FALSE(preloader->isLoadingGame());
     // The reply comes late: it says where the game is, and enters nothing.
     server->releaseHeld("roomgame");
-    ASSERT_TRUE(until([&] { return preloader->serverPortDict.count(40) > 0; }));
+    ASSERT_TRUE(until([&] { return preloader->gameLoading().serverPortDict.count(40) > 0; }));
     advance(600);
     EXPECT_EQ(screenName(), "menuGame");
     EXPECT_EQ(sessions(), 0u);
@@ -246,7 +246,17 @@ TEST_F(GameLoading, APendingForcedPasswordChangeOnlyClicks) {
     preloader->loadGame(40);
     EXPECT_EQ(sounds, (std::vector<std::string>{"click"}));
     EXPECT_FALSE(preloader->isLoadingGame());
-    EXPECT_TRUE(preloader->gameConfigDic.empty());
+    EXPECT_TRUE(preloader->gameLoading().gameConfigDic.empty());
 }
 
 }  // namespace
+
+TEST_F(GameLoading, TheHostHoldsTheShellsServicesUntilTheShellEnds) {
+    preloader->loadGame(40);
+    ASSERT_TRUE(sessionHandedOver(1));
+    EXPECT_EQ(hostCall("holdsShell"), "true");
+    // The module keeps the host for the run: it must not keep what the shell let go of.
+    stage->removeChild(preloader);
+    preloader.reset();
+    EXPECT_EQ(hostCall("holdsShell"), "false");
+}

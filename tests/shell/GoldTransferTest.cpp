@@ -56,7 +56,7 @@ TEST(TransferRules, WholePartsAmountsAndLimits) {
 TEST_F(Transfers, TheKnownReceiverPanelNeedsABalanceAboveAMillion) {
     server->queueReply("chuyengold_getmaxgold", limits("1000000", "500000"));
     preloader->showPoupTransfer("ban|7700");
-    auto panel = preloader->popUpTransferGold;
+    auto panel = preloader->screens().popUpTransferGold;
     EXPECT_TRUE(panel->isLoading());
     ASSERT_TRUE(until([&] { return !panel->isLoading(); }));
     EXPECT_EQ(lastRequest("chuyengold_getmaxgold").field("uidreceive"), "7700");
@@ -77,7 +77,7 @@ TEST_F(Transfers, TheKnownReceiverPanelNeedsABalanceAboveAMillion) {
 TEST_F(Transfers, TheKnownReceiverPanelChecksConfirmsAndSendsTheAmount) {
     server->queueReply("chuyengold_getmaxgold", limits(3000000, 600000));
     preloader->showPoupTransfer("ban|7700");
-    auto panel = preloader->popUpTransferGold;
+    auto panel = preloader->screens().popUpTransferGold;
     ASSERT_TRUE(until([&] { return !panel->isLoading(); }));
 
     type(panel->mc.txbGold, "19999");
@@ -115,7 +115,7 @@ TEST_F(Transfers, AmountsPastAnyCoinAreShownAtTheLargest) {
     const std::string largest = "9.223.372.036.854.775.807 Gold";
     server->queueReply("chuyengold_getmaxgold", limits(1e20, "1e308"));
     preloader->showPoupTransfer("ban|7700");
-    auto panel = preloader->popUpTransferGold;
+    auto panel = preloader->screens().popUpTransferGold;
     ASSERT_TRUE(until([&] { return !panel->isLoading(); }));
     ASSERT_TRUE(panel->visible());
     EXPECT_EQ(panel->mc.lblCurrentGold->text(), largest);
@@ -126,7 +126,7 @@ TEST_F(Transfers, AmountsPastAnyCoinAreShownAtTheLargest) {
     panel->hide();
 
     preloader->showFlexiblePopUpTransferGold();
-    auto typed = preloader->compoFlexibleTransferGold;
+    auto typed = preloader->screens().compoFlexibleTransferGold;
     server->queueReply("chuyengold_getmaxgold", limits(1e20, "1e308"));
     type(typed->mc.lblUserReceive, "ban");
     click(typed->mc.txbGold);
@@ -139,7 +139,7 @@ TEST_F(Transfers, AmountsPastAnyCoinAreShownAtTheLargest) {
 
 TEST_F(Transfers, TheTypedReceiverPanelSendsOnlyForTheLookedUpReceiverWithinTheLimits) {
     preloader->menuGame()->showMenuFunction(shell::URLGamePath::CHUYEN_GOLD);
-    auto panel = preloader->compoFlexibleTransferGold;
+    auto panel = preloader->screens().compoFlexibleTransferGold;
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->visible());
     EXPECT_EQ(panel->mc.lblUserReceive->text(), CompoTransferGoldFlexible::RECEIVER_PLACEHOLDER);
@@ -187,7 +187,7 @@ TEST_F(Transfers, TheTypedReceiverPanelSendsOnlyForTheLookedUpReceiverWithinTheL
 
 TEST_F(Transfers, ARefusedTypedTransferKeepsThePanelOpenWithTheServersMessage) {
     preloader->showFlexiblePopUpTransferGold();
-    auto panel = preloader->compoFlexibleTransferGold;
+    auto panel = preloader->screens().compoFlexibleTransferGold;
     server->queueReply("chuyengold_getmaxgold", limits("1000000", "900000"));
     type(panel->mc.lblUserReceive, "ban");
     click(panel->mc.txbGold);
@@ -211,7 +211,7 @@ TEST_F(Transfers, ARefusedTypedTransferKeepsThePanelOpenWithTheServersMessage) {
 TEST_F(Transfers, ALostTransferEndsThePanelsOverlayWithANotice) {
     server->queueReply("chuyengold_getmaxgold", limits(3000000, 600000));
     preloader->showPoupTransfer("ban|7700");
-    auto panel = preloader->popUpTransferGold;
+    auto panel = preloader->screens().popUpTransferGold;
     ASSERT_TRUE(until([&] { return !panel->isLoading(); }));
     type(panel->mc.txbGold, "20000");
     stage->setFocus(nullptr);

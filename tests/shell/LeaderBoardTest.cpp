@@ -232,14 +232,15 @@ TEST_F(LeaderBoard, ATapOnARowOpensItsCardAndADragReleasedOnARowOpensNothing) {
     click(board().rows()[1]);
     ASSERT_TRUE(until([&] { return count("userinfo") >= 1 && !preloader->isLoading(); }));
     EXPECT_EQ(lastRequest("userinfo").field("uidget"), "1001");
-    ASSERT_TRUE(preloader->popupUserInfo);
+    ASSERT_TRUE(preloader->screens().popupUserInfo);
     // The card is the player of the row, with the row's gold.
-    EXPECT_EQ(preloader->popupUserInfo->lblNickName->text(), "BachThu");
-    EXPECT_EQ(preloader->popupUserInfo->lblID->text(), "1001");
-    EXPECT_EQ(preloader->popupUserInfo->lblGold->text(), kit::Format::MobileCoinFormat(869000000));
+    EXPECT_EQ(preloader->screens().popupUserInfo->lblNickName->text(), "BachThu");
+    EXPECT_EQ(preloader->screens().popupUserInfo->lblID->text(), "1001");
+    EXPECT_EQ(preloader->screens().popupUserInfo->lblGold->text(),
+              kit::Format::MobileCoinFormat(869000000));
     stage->render();
     snapshot("leaderboard-player-card");
-    preloader->popupUserInfo->setVisible(false);
+    preloader->screens().popupUserInfo->setVisible(false);
     const size_t cards = count("userinfo");
 
     // Pressed on a row, dragged up and released on another row: a scroll, no card.

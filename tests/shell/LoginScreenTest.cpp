@@ -56,13 +56,13 @@ TEST_F(LoginPanel, TheScreenOffersTheWaysInAndItsButtonsWork) {
     click(screen->getChildByName("loginFacebook_btn"));
     EXPECT_EQ(notice(), "");
     click(screen->getChildByName("btnQuenMatKhau"));
-    ASSERT_TRUE(preloader->quenMatKhauScreen);
-    EXPECT_TRUE(preloader->quenMatKhauScreen->visible());
-    click(preloader->quenMatKhauScreen->closeButton());
+    ASSERT_TRUE(preloader->screens().quenMatKhauScreen);
+    EXPECT_TRUE(preloader->screens().quenMatKhauScreen->visible());
+    click(preloader->screens().quenMatKhauScreen->closeButton());
     // The desktop's Google login: the web-view controller, made on this screen.
     click(screen->getChildByName("loginGoogle_btn"));
-    ASSERT_TRUE(preloader->google);
-    EXPECT_EQ(preloader->google->parent(), screen.get());
+    ASSERT_TRUE(preloader->services().google);
+    EXPECT_EQ(preloader->services().google->parent(), screen.get());
 }
 
 TEST_F(LoginPanel, ALoginWithTheAccountLandsOnTheMenuAndStoresTheLogin) {
@@ -181,7 +181,7 @@ TEST_F(LoginPanel, AProtectedAccountLogsInWithItsCodeAndKeepsTheNewOne) {
     EXPECT_EQ(logins().back().field("code"), "8899");
     const std::string told = "Mã bảo vệ tài khoản mới là: 7755";
     EXPECT_EQ(notice(), told);
-    EXPECT_FALSE(preloader->nativeAlert) << "the desktop has no native alert";
+    EXPECT_FALSE(preloader->screens().nativeAlert) << "the desktop has no native alert";
     EXPECT_EQ(InfoStoredOnClientManager::getSecretCode(), "7755");
     EXPECT_EQ(field("secret_txt")->text(), Login_mc::CODE_PLACEHOLDER);
     // Neither the gift notice 600 ms later nor the notices' own 5 s take the code away. The menu
@@ -242,13 +242,14 @@ TEST_F(LoginPanel, OnAPhoneTheNewCodeIsTheNativeAlert) {
     type("secret_txt", "8899");
     pressLogin();
     ASSERT_TRUE(until([&] { return preloader->loginInfo.has_value(); }));
-    ASSERT_TRUE(preloader->nativeAlert);
-    EXPECT_EQ(preloader->nativeAlert->message(), "Mã bảo vệ tài khoản mới là: 7755");
+    ASSERT_TRUE(preloader->screens().nativeAlert);
+    EXPECT_EQ(preloader->screens().nativeAlert->message(), "Mã bảo vệ tài khoản mới là: 7755");
     EXPECT_EQ(notice(), "");
     // The gift notice 600 ms later does not cover it: the alert stays on top.
     advance(700);
     EXPECT_FALSE(notice().empty());
-    EXPECT_EQ(stage->getChildIndex(preloader->nativeAlert.get()), stage->numChildren() - 1);
+    EXPECT_EQ(stage->getChildIndex(preloader->screens().nativeAlert.get()),
+              stage->numChildren() - 1);
 }
 
 TEST_F(LoginPanel, TheStoredNickAndPasswordFillTheFormAsTyped) {

@@ -33,11 +33,11 @@ TEST_F(LoginState, SignOutClearsTheLoginAndKeepsWhatTheLoginFormAndTheGamesNeed)
     ASSERT_TRUE(until([&] { return !preloader->isLoadingGame(); }));
     advance(600);
     kit::CustomEvent leave(kit::CustomEvent::REMOVE_GAME, {{"message", ""}}, true);
-    preloader->gameLoaderView->dispatchEvent(leave);
+    preloader->gameLoading().gameLoaderView->dispatchEvent(leave);
     advance(600);
     InfoStoredOnClientManager::saveNickNameAndPass("tester", "123456");
-    preloader->isShowPopupCapNhatThongTin = true;
-    preloader->isShowPopupCapNhatMatKhau = true;
+    preloader->loginState().isShowPopupCapNhatThongTin = true;
+    preloader->loginState().isShowPopupCapNhatMatKhau = true;
     // Notices still waiting in the queue are dropped with the login (the one on screen stays
     // until it is closed).
     preloader->showPopupGiveGoldLogin("1", "0", "0", "0", "0", "0", R"([{"mess":"Một"}])");
@@ -48,8 +48,8 @@ TEST_F(LoginState, SignOutClearsTheLoginAndKeepsWhatTheLoginFormAndTheGamesNeed)
     preloader->logOut();
     EXPECT_FALSE(preloader->loginInfo);
     EXPECT_TRUE(preloader->loginToken().empty());
-    EXPECT_FALSE(preloader->isShowPopupCapNhatThongTin);
-    EXPECT_FALSE(preloader->isShowPopupCapNhatMatKhau);
+    EXPECT_FALSE(preloader->loginState().isShowPopupCapNhatThongTin);
+    EXPECT_FALSE(preloader->loginState().isShowPopupCapNhatMatKhau);
     EXPECT_EQ(preloader->popUpController->queued(), 0u);
     EXPECT_EQ(preloader->menuGame()->myInfoMC()->txtNickName->text(), "");
     EXPECT_EQ(preloader->menuGame()->myInfoMC()->txtCoin->text(), "");
@@ -58,9 +58,9 @@ TEST_F(LoginState, SignOutClearsTheLoginAndKeepsWhatTheLoginFormAndTheGamesNeed)
     EXPECT_EQ(InfoStoredOnClientManager::getPass(), "") << "no password stays on the device";
     // Kept: the settings, the loaded modules and caches, the screens made so far.
     EXPECT_TRUE(preloader->soundOn());
-    EXPECT_TRUE(preloader->gameLoader);
-    EXPECT_EQ(preloader->gameDic.count(40), 1u);
-    EXPECT_EQ(preloader->serverPortDict.count(40), 1u);
+    EXPECT_TRUE(preloader->gameLoading().gameLoader);
+    EXPECT_EQ(preloader->gameLoading().gameDic.count(40), 1u);
+    EXPECT_EQ(preloader->gameLoading().serverPortDict.count(40), 1u);
     advance(600);
     EXPECT_EQ(screenName(), "loginScreen");
     clickNoticeButton("btnClose");
@@ -143,15 +143,16 @@ TEST_F(LoginState, AsksAfterALoginAreQueuedOncePerLoginAndTheForcedPasswordComes
     EXPECT_EQ(noticeFrame(), kit::CompoNotify::Notify_AcceptButton);
     clickNoticeButton("btnAgree");
     EXPECT_EQ(notice(), "");
-    ASSERT_TRUE(preloader->_popUpInputPass);
-    EXPECT_TRUE(preloader->_popUpInputPass->visible());
-    EXPECT_EQ(preloader->_popUpInputPass->panel()
+    ASSERT_TRUE(preloader->screens()._popUpInputPass);
+    EXPECT_TRUE(preloader->screens()._popUpInputPass->visible());
+    EXPECT_EQ(preloader->screens()
+                  ._popUpInputPass->panel()
                   ->getChildByName<runtime::TextField>("lblTitle")
                   ->text(),
               "Cập nhật mật khẩu của tester");
     EXPECT_EQ(preloader->popUpController->queued(), 0u);
     // Open-id accounts are never asked.
-    preloader->isShowPopupCapNhatMatKhau = false;
+    preloader->loginState().isShowPopupCapNhatMatKhau = false;
     preloader->loginInfo->isLoginWithOpenID = "1";
     preloader->checkShowPopupAskUpdate();
     EXPECT_EQ(notice(), "");
@@ -181,9 +182,9 @@ TEST_F(LoginState, TheDesktopsDeviceIdAndItsAlertDrawnInTheWindow) {
     EXPECT_EQ(preloader->getUniqueId(), "55555555555555555555555555555555555889");
     EXPECT_EQ(preloader->getUniqueId().size(), 38u);
     preloader->showNativeAlert("");
-    EXPECT_FALSE(preloader->nativeAlert);
+    EXPECT_FALSE(preloader->screens().nativeAlert);
     preloader->showNativeAlert("Mã bảo vệ tài khoản mới là: 7755");
-    auto alert = preloader->nativeAlert;
+    auto alert = preloader->screens().nativeAlert;
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), "Pelnix");
     EXPECT_EQ(alert->message(), "Mã bảo vệ tài khoản mới là: 7755");

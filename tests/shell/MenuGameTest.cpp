@@ -287,7 +287,7 @@ TEST_F(Menu, BottomButtonsFollowTheLiveSettings) {
     // The top-up button opens the top-up screen without a title switch.
     m->btnNapGold->setVisible(true);
     click(m->btnNapGold);
-    EXPECT_TRUE(preloader->napGoldScreen->visible());
+    EXPECT_TRUE(preloader->screens().napGoldScreen->visible());
     EXPECT_TRUE(m->header_mc->visible());
 }
 

@@ -56,7 +56,7 @@ struct Sms : shelltest::ShellFlow {
         click(screen().tab("btnNapSMS"));
         ASSERT_EQ(screen().sms().cardArray().size(), 5u);
     }
-    shell::NapGoldScreen& screen() { return *preloader->napGoldScreen; }
+    shell::NapGoldScreen& screen() { return *preloader->screens().napGoldScreen; }
     std::shared_ptr<runtime::Sprite> tile(size_t i) { return screen().sms().cardArray().at(i); }
     static void phone(const std::string& carrier) {
         FakeProvider::answer = carrier;

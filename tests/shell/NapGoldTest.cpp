@@ -23,16 +23,18 @@ namespace {
 struct NapGold : shelltest::ShellFlow {
     std::shared_ptr<NapGoldScreen> open() {
         preloader->showNapGold();
-        return preloader->napGoldScreen;
+        return preloader->screens().napGoldScreen;
     }
     std::shared_ptr<runtime::MovieClip> tab(const char* name) {
-        return preloader->napGoldScreen->tab(name);
+        return preloader->screens().napGoldScreen->tab(name);
     }
     std::shared_ptr<runtime::TextField> input(const char* name) {
-        return preloader->napGoldScreen->panel()->getChildByName<runtime::TextField>(name);
+        return preloader->screens().napGoldScreen->panel()->getChildByName<runtime::TextField>(
+            name);
     }
     std::shared_ptr<runtime::MovieClip> radio(const char* name) {
-        return preloader->napGoldScreen->panel()->getChildByName<runtime::MovieClip>(name);
+        return preloader->screens().napGoldScreen->panel()->getChildByName<runtime::MovieClip>(
+            name);
     }
     void typeCard(const std::string& serial, const std::string& code) {
         input("txtSeria")->setText("");
@@ -40,7 +42,9 @@ struct NapGold : shelltest::ShellFlow {
         typeInto(input("txtSeria"), serial);
         typeInto(input("txtCode"), code);
     }
-    void submit() { click(preloader->napGoldScreen->panel()->getChildByName("btnNapGold")); }
+    void submit() {
+        click(preloader->screens().napGoldScreen->panel()->getChildByName("btnNapGold"));
+    }
     void usePortalPages() {
         auto settings = runtime::Settings::current();
         settings.set("portal.webUrl", server->baseUrl());
@@ -53,7 +57,7 @@ struct NapGold : shelltest::ShellFlow {
         preloader->loadGame(40);
         ASSERT_TRUE(until([&] { return !preloader->isLoadingGame(); }));
         advance(600);
-        ASSERT_EQ(preloader->currentScreen, preloader->gameLoaderView);
+        ASSERT_EQ(preloader->screens().currentScreen, preloader->gameLoading().gameLoaderView);
     }
 };
 
@@ -338,8 +342,8 @@ TEST_F(NapGold, WaitsThatRunOutInAGameLeaveThePlayerAtTheTable) {
     server->holdReplies("syntaxsms");
     server->holdReplies("useCard");
     kit::CustomEvent topUp(kit::CustomEvent::OPEN_POPUP_NAP_GOLD, {}, true);
-    preloader->gameLoaderView->dispatchEvent(topUp);
-    auto screen = preloader->napGoldScreen;
+    preloader->gameLoading().gameLoaderView->dispatchEvent(topUp);
+    auto screen = preloader->screens().napGoldScreen;
     ASSERT_TRUE(screen && screen->visible());
     EXPECT_TRUE(preloader->isLoading());
     EXPECT_EQ(preloader->getChildIndex(screen.get()), preloader->numChildren() - 1)
@@ -358,8 +362,8 @@ TEST_F(NapGold, WaitsThatRunOutInAGameLeaveThePlayerAtTheTable) {
     EXPECT_FALSE(screen->isLoading());
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
     advance(600);
-    EXPECT_EQ(preloader->currentScreen, preloader->gameLoaderView);
-    EXPECT_TRUE(preloader->gameLoaderView->parent());
+    EXPECT_EQ(preloader->screens().currentScreen, preloader->gameLoading().gameLoaderView);
+    EXPECT_TRUE(preloader->gameLoading().gameLoaderView->parent());
     EXPECT_TRUE(screen->visible());
     // Closed in game: the host is asked for the gold.
     hostCall("reset");
@@ -443,8 +447,8 @@ TEST_F(NapGold, ACardTakenIsTheGoldOfTheMenuAndThePersonalInfo) {
     snapshot("napgold-card-typed");
     stage->keyDown(runtime::Keyboard::ENTER);
     stage->keyUp(runtime::Keyboard::ENTER);
-    ASSERT_TRUE(
-        until([&] { return count("useCard") == 1 && !preloader->napGoldScreen->isLoading(); }));
+    ASSERT_TRUE(until(
+        [&] { return count("useCard") == 1 && !preloader->screens().napGoldScreen->isLoading(); }));
     EXPECT_EQ(notice(), "Nạp thẻ thành công. Tài khoản của bạn được cộng 100.000 Gold.");
     ASSERT_TRUE(until([&] { return menuGold() == "G " + kit::Format::MobileCoinFormat(2600000); }))
         << menuGold();
@@ -453,7 +457,7 @@ TEST_F(NapGold, ACardTakenIsTheGoldOfTheMenuAndThePersonalInfo) {
     typeCard("100000000001", "555566667777");
     submit();
     ASSERT_TRUE(until([&] { return notice() == "Thẻ này đã được sử dụng."; }));
-    click(preloader->napGoldScreen->closeButton());
+    click(preloader->screens().napGoldScreen->closeButton());
     ASSERT_TRUE(until([] { return shell::WebServiceControler::pendingCount() == 0; }));
     EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, 2600000);
 
@@ -469,17 +473,17 @@ TEST_F(NapGold, LeavingAGameShowsTheGoldTheServerHoldsNow) {
     enterGame();
     // Bought at the table (the game's own top-up), while the menu is out of sight.
     kit::CustomEvent topUp(kit::CustomEvent::OPEN_POPUP_NAP_GOLD, {}, true);
-    preloader->gameLoaderView->dispatchEvent(topUp);
+    preloader->gameLoading().gameLoaderView->dispatchEvent(topUp);
     typeCard("200000000001", "555566667777");
     submit();
-    ASSERT_TRUE(
-        until([&] { return count("useCard") == 1 && !preloader->napGoldScreen->isLoading(); }));
-    click(preloader->napGoldScreen->closeButton());
+    ASSERT_TRUE(until(
+        [&] { return count("useCard") == 1 && !preloader->screens().napGoldScreen->isLoading(); }));
+    click(preloader->screens().napGoldScreen->closeButton());
     const size_t asked = count("chuyengold_getmaxgold");
     kit::CustomEvent leave(kit::CustomEvent::REMOVE_GAME, {{"message", ""}}, true);
-    preloader->gameLoaderView->dispatchEvent(leave);
+    preloader->gameLoading().gameLoaderView->dispatchEvent(leave);
     advance(600);
-    ASSERT_EQ(preloader->currentScreen, preloader->menuGame());
+    ASSERT_EQ(preloader->screens().currentScreen, preloader->menuGame());
     ASSERT_TRUE(until([&] { return count("chuyengold_getmaxgold") > asked; }));
     ASSERT_TRUE(until([&] {
         return preloader->menuGame()->myInfoMC()->txtCoin->text() ==

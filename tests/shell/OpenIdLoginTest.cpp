@@ -101,15 +101,15 @@ TEST_F(OpenId, OnTheDesktopFacebookDoesNothingAndTheFriendsWaitEnds) {
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->isLoading());
     preloader->getListFriendFacebookUsingAppOfUser();
-    ASSERT_TRUE(preloader->faceBook);
-    EXPECT_EQ(preloader->faceBook->facebook, nullptr);
+    ASSERT_TRUE(preloader->services().faceBook);
+    EXPECT_EQ(preloader->services().faceBook->facebook, nullptr);
     EXPECT_FALSE(panel->isLoading());
     preloader->getListFriendFacebookOfUser();
     EXPECT_EQ(notice(), "");
 
     preloader->logOut();
     advance(600);
-    EXPECT_FALSE(preloader->faceBook);
+    EXPECT_FALSE(preloader->services().faceBook);
     pressFacebook();
     EXPECT_EQ(notice(), "");
     EXPECT_FALSE(preloader->isLoading());
@@ -148,7 +148,7 @@ TEST_F(OpenId, AFacebookLoginWithANickLandsOnTheMenu) {
     extension->calls.clear();
     preloader->logOut();
     EXPECT_EQ(extension->calls, std::vector<std::string>{"close"});
-    EXPECT_FALSE(preloader->faceBook);
+    EXPECT_FALSE(preloader->services().faceBook);
 }
 
 // The login's other branches: no e-mail, a refused Facebook login, an extension that fails.
@@ -160,9 +160,9 @@ TEST_F(OpenId, FacebookLoginEdgesNeverReachTheNickWithoutCause) {
     pressFacebook();
     ASSERT_TRUE(until([&] { return count("login_v2") == 1 && !preloader->isLoading(); }));
     EXPECT_EQ(requestsOf("login_v2")[0].field("nick"), "");
-    EXPECT_EQ(preloader->faceBook->emailFaceBook, "");
+    EXPECT_EQ(preloader->services().faceBook->emailFaceBook, "");
     // Any status but 1 asks for a nick; the server's message is not shown.
-    auto popup = preloader->faceBook->popUpInputNickName;
+    auto popup = preloader->services().faceBook->popUpInputNickName;
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->visible());
     EXPECT_EQ(notice(), "");
@@ -190,10 +190,10 @@ TEST_F(OpenId, TheNickPopupRegistersAFacebookAccountAndLandsOnTheMenu) {
     server->queueStatus("login_v2", 3);
     pressFacebook();
     ASSERT_TRUE(until([&] {
-        return preloader->faceBook->popUpInputNickName &&
-               preloader->faceBook->popUpInputNickName->visible();
+        return preloader->services().faceBook->popUpInputNickName &&
+               preloader->services().faceBook->popUpInputNickName->visible();
     }));
-    auto popup = preloader->faceBook->popUpInputNickName;
+    auto popup = preloader->services().faceBook->popUpInputNickName;
     EXPECT_EQ(popup->platformID, 1);
     EXPECT_EQ(label(popup), "Bạn cần tạo tên nick cho tài khoản Facebook này");
     EXPECT_EQ(popup->promptOf(input(popup, "nickNameMC").get())->text(),

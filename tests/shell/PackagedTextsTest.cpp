@@ -9,9 +9,9 @@
 #include "runtime/core/Paths.h"
 #include "runtime/net/WireValue.h"
 #include "shell/PreLoader.h"
-#include "shell/services/URLGamePath.h"
-#include "shell/services/ChannelHelper.h"
 #include "shell/ciphers/DecryptConfig.h"
+#include "shell/services/ChannelHelper.h"
+#include "shell/services/URLGamePath.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_F(PackagedTexts, ConfigurationTextsDecipherToJson) {
 
 TEST_F(PackagedTexts, ChannelFileIsReadPastItsByteOrderMark) {
     runtime::Loop loop{runtime::Loop::ClockMode::Manual};
-    shell::ChannelHelper::loadChannelConfig();
+    shell::ChannelHelper::loadChannelConfig(shell::URLGamePath::DEFAULT_CHANNEL_CONFIG_PATH);
     ASSERT_TRUE(loop.runUntil([] { return !shell::ChannelHelper::isLoading(); }));
     EXPECT_EQ(shell::ChannelHelper::channel(), 46);
     EXPECT_FALSE(shell::ChannelHelper::isLoading());
@@ -60,9 +60,9 @@ TEST_F(PackagedTexts, ChannelFileIsReadPastItsByteOrderMark) {
 TEST_F(PackagedTexts, ChannelFileIsTheGameTablesPath) {
     runtime::Loop loop{runtime::Loop::ClockMode::Manual};
     std::ofstream(dir / "channel-test.txt") << R"({"channel": 12, "subchannel": 3})";
-    shell::PreLoader preloader;
-    preloader.urlGamePath.channelConfigPath = "file://" + (dir / "channel-test.txt").string();
-    shell::ChannelHelper::loadChannelConfig();
+    shell::URLGamePath table;
+    table.channelConfigPath = "file://" + (dir / "channel-test.txt").string();
+    shell::ChannelHelper::loadChannelConfig(table.channelConfigPath);
     ASSERT_TRUE(loop.runUntil([] { return !shell::ChannelHelper::isLoading(); }));
     EXPECT_EQ(shell::ChannelHelper::channel(), 12);
     EXPECT_EQ(shell::ChannelHelper::subChannel(), 3);

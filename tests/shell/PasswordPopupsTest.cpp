@@ -28,7 +28,7 @@ struct ForcedPassword : shelltest::ShellFlow {
         preloader->checkShowPopupAskUpdate();
         ASSERT_EQ(notice(), shell::PreLoader::ASK_PASSWORD);
         clickNoticeButton("btnAgree");
-        popup = preloader->_popUpInputPass;
+        popup = preloader->screens()._popUpInputPass;
         ASSERT_TRUE(popup);
         ASSERT_TRUE(popup->visible());
     }
@@ -184,7 +184,7 @@ struct Recovery : shelltest::ShellFlow {
         ASSERT_TRUE(startUp());
         preloader->urlGamePath.supportText = phone;
         click(preloader->loginScreen()->getChildByName("btnQuenMatKhau"));
-        screen = preloader->quenMatKhauScreen;
+        screen = preloader->screens().quenMatKhauScreen;
         ASSERT_TRUE(screen);
         ASSERT_TRUE(screen->visible());
     }
@@ -248,12 +248,12 @@ TEST_F(Recovery, TheHotlineFallsBackToANoticeWhereNoCallCanBeMade) {
     // The support menu, opened from the login screen, stays under the recovery screen.
     preloader->showPopUpHotLineAndFeedBack();
     preloader->showQuenMatKhau();
-    ASSERT_TRUE(preloader->popUpHotLineFeedBack->visible());
+    ASSERT_TRUE(preloader->screens().popUpHotLineFeedBack->visible());
     click(screen->hotlineArea());
     // The desktop cannot dial: the number in a notice; the support menu goes.
     EXPECT_EQ(notice(), "Xin vui lòng gọi tới số: 19001234");
     EXPECT_TRUE(opened.empty());
-    EXPECT_FALSE(preloader->popUpHotLineFeedBack->visible());
+    EXPECT_FALSE(preloader->screens().popUpHotLineFeedBack->visible());
 }
 
 TEST_F(Recovery, WithoutASupportNumberAtTheFirstShowingThereAreNoSupportLines) {

@@ -126,14 +126,14 @@ TEST_F(PersonalInfo, TheHiddenWalletButtonOpensTheBankWallet) {
     auto p = panel();
     EXPECT_FALSE(p->btn_TransferGold->visible());
     EXPECT_FALSE(p->btn_ViNganHang->visible());
-    EXPECT_FALSE(preloader->viNganHangScreen);
+    EXPECT_FALSE(preloader->screens().viNganHangScreen);
     p->btn_ViNganHang->setVisible(true);
     sounds.clear();
     click(p->btn_ViNganHang);
     EXPECT_EQ(sounds, std::vector<std::string>{"click"});
-    ASSERT_TRUE(preloader->viNganHangScreen);
-    EXPECT_TRUE(preloader->viNganHangScreen->visible());
-    EXPECT_EQ(preloader->getChildIndex(preloader->viNganHangScreen.get()),
+    ASSERT_TRUE(preloader->screens().viNganHangScreen);
+    EXPECT_TRUE(preloader->screens().viNganHangScreen->visible());
+    EXPECT_EQ(preloader->getChildIndex(preloader->screens().viNganHangScreen.get()),
               preloader->numChildren() - 1);
 }
 

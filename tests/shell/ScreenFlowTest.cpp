@@ -19,11 +19,11 @@ struct ScreenFlow : shelltest::ShellFlow {
         preloader->loadGame(40);
         ASSERT_TRUE(until([&] { return !preloader->isLoadingGame(); }));
         advance(600);
-        ASSERT_EQ(preloader->currentScreen, preloader->gameLoaderView);
+        ASSERT_EQ(preloader->screens().currentScreen, preloader->gameLoading().gameLoaderView);
     }
     void leaveGame(const std::string& message) {
         kit::CustomEvent leave(kit::CustomEvent::REMOVE_GAME, {{"message", message}}, true);
-        preloader->gameLoaderView->dispatchEvent(leave);
+        preloader->gameLoading().gameLoaderView->dispatchEvent(leave);
     }
     // A login flow's end: the record and the token set, then loginOK.
     void logIn(nlohmann::json reply) {
@@ -85,8 +85,8 @@ TEST_F(ScreenFlow, LeavingAGameDropsTheHostAtOnceAndSlidesTheMenuInFromTheLeft) 
     preloader->setSoundOn(false);
     sounds.clear();
     leaveGame("Bạn đã rời bàn.");
-    EXPECT_FALSE(preloader->gameLoaderView->parent());
-    EXPECT_FALSE(preloader->gameLoaderView->visible());
+    EXPECT_FALSE(preloader->gameLoading().gameLoaderView->parent());
+    EXPECT_FALSE(preloader->gameLoading().gameLoaderView->visible());
     EXPECT_EQ(notice(), "Bạn đã rời bàn.");
     auto menu = preloader->menuGame();
     // Sound off: the slide is silent but runs.
@@ -116,8 +116,8 @@ TEST_F(ScreenFlow, AShellOverlayTimingOutShowsThePlainNoticeAndKeepsTheScreen) {
     advance(3000);
     EXPECT_EQ(notice(), PreLoader::CANNOT_LOAD_WS);
     advance(600);
-    EXPECT_EQ(preloader->currentScreen, preloader->gameLoaderView);
-    EXPECT_TRUE(preloader->gameLoaderView->parent());
+    EXPECT_EQ(preloader->screens().currentScreen, preloader->gameLoading().gameLoaderView);
+    EXPECT_TRUE(preloader->gameLoading().gameLoaderView->parent());
     EXPECT_TRUE(log.contains("timed out (preLoader)")) << log.text();
 }
 
@@ -154,12 +154,12 @@ TEST_F(ScreenFlow, TheBackKeyClosesAScreenOpenedOnDemandFirst) {
     ASSERT_TRUE(signIn());
     preloader->showNapGold();
     preloader->showQuenMatKhau();
-    ASSERT_TRUE(preloader->napGoldScreen->visible());
+    ASSERT_TRUE(preloader->screens().napGoldScreen->visible());
     backKey();
-    EXPECT_FALSE(preloader->quenMatKhauScreen->visible());
-    EXPECT_TRUE(preloader->napGoldScreen->visible());
+    EXPECT_FALSE(preloader->screens().quenMatKhauScreen->visible());
+    EXPECT_TRUE(preloader->screens().napGoldScreen->visible());
     backKey();
-    EXPECT_FALSE(preloader->napGoldScreen->visible());
+    EXPECT_FALSE(preloader->screens().napGoldScreen->visible());
     EXPECT_EQ(notice(), "");
     backKey();
     EXPECT_EQ(notice(), shell::TextContentConstants::EXIT_APP);
@@ -171,7 +171,7 @@ TEST_F(ScreenFlow, TheBackKeyInAGameIsTheHosts) {
     backKey();
     EXPECT_EQ(hostCallNames().back(), "onBack");
     EXPECT_EQ(backActions, 0);
-    EXPECT_EQ(preloader->currentScreen, preloader->gameLoaderView);
+    EXPECT_EQ(preloader->screens().currentScreen, preloader->gameLoading().gameLoaderView);
 }
 
 TEST_F(ScreenFlow, AFailureInsideAnEventIsLoggedAndTheProgramGoesOn) {

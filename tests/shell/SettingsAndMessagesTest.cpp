@@ -149,7 +149,7 @@ TEST_F(Settings, AChangedPasswordIsStoredOnceAndAnOpenIdAccountIsRefused) {
 
 TEST_F(Settings, AnOfflineMessageNeedsTwentyCharactersAndHidesOnTheReply) {
     preloader->showPopUpSendMessageByWS(77, "ban");
-    auto popup = preloader->popUpSendMessageByWS;
+    auto popup = preloader->screens().popUpSendMessageByWS;
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->visible());
     EXPECT_EQ(popup->lblUserReceive->text(), "ban");

@@ -59,7 +59,7 @@ TEST_F(Actions, ThePlayerCardShowsEmptyAtOnceThenTheRecordAndHidesTheInviteFromN
                                               {"time", "3 giờ"},
                                               {"avatar", "Avatar/ban.png"}}}));
     preloader->showPopupUserInfo(77);
-    auto card = preloader->popupUserInfo;
+    auto card = preloader->screens().popupUserInfo;
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->visible());
     EXPECT_EQ(card->lblGold->text(), "0");
@@ -81,8 +81,8 @@ TEST_F(Actions, ThePlayerCardShowsEmptyAtOnceThenTheRecordAndHidesTheInviteFromN
 
     // The transfer button opens the known-receiver panel with the nick and the account code.
     click(card->btnTransferGold);
-    ASSERT_TRUE(preloader->popUpTransferGold);
-    EXPECT_TRUE(preloader->popUpTransferGold->visible());
+    ASSERT_TRUE(preloader->screens().popUpTransferGold);
+    EXPECT_TRUE(preloader->screens().popUpTransferGold->visible());
 }
 
 TEST_F(Actions, TheInviteButtonShowsOnlyToAGuildOwnerOrDeputyViewingAPlayerWithoutGuild) {
@@ -112,8 +112,8 @@ TEST_F(Actions, ACardWithoutRecordStaysEmptyAndALostRequestEndsItsOverlayWithANo
     server->queueReply("userinfo", reply(0, nlohmann::json::array(), "Lỗi"));
     preloader->showPopupUserInfo(77);
     ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
-    EXPECT_TRUE(preloader->popupUserInfo->visible());
-    EXPECT_EQ(preloader->popupUserInfo->lblNickName->text(), "");
+    EXPECT_TRUE(preloader->screens().popupUserInfo->visible());
+    EXPECT_EQ(preloader->screens().popupUserInfo->lblNickName->text(), "");
     EXPECT_EQ(notice(), "") << "the card shows no failure of its own";
 
     breakTheLine();
@@ -126,9 +126,9 @@ TEST_F(Actions, ALookupAnsweredAfterTheTransferPanelClosedLeavesItClosed) {
     server->queueReply("chuyengold_getmaxgold",
                        reply(1, {{{"currentgold", 5000000}, {"maxgold", 1000000}}}));
     preloader->showPoupTransfer("ban|7700");
-    preloader->popUpTransferGold->hide();
-    ASSERT_TRUE(until([&] { return !preloader->popUpTransferGold->isLoading(); }));
-    EXPECT_FALSE(preloader->popUpTransferGold->visible());
+    preloader->screens().popUpTransferGold->hide();
+    ASSERT_TRUE(until([&] { return !preloader->screens().popUpTransferGold->isLoading(); }));
+    EXPECT_FALSE(preloader->screens().popUpTransferGold->visible());
 }
 
 TEST_F(Actions, ATransferTakesTheReplyBalanceOnSuccessAndOnFailureAndHidesThePanel) {
@@ -145,14 +145,14 @@ TEST_F(Actions, ATransferTakesTheReplyBalanceOnSuccessAndOnFailureAndHidesThePan
     EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, 1000000);
     EXPECT_DOUBLE_EQ(storedCoin(), 1000000);
     EXPECT_EQ(preloader->menuGame()->myInfoMC()->txtCoin->text(), "G 1.00T");
-    EXPECT_FALSE(preloader->popUpTransferGold->visible());
+    EXPECT_FALSE(preloader->screens().popUpTransferGold->visible());
 
     preloader->showPoupTransfer("ban|7700");
     server->queueReply("transfergold", reply(0, {{{"currentgold", 5000}}}, "Không đủ gold"));
     preloader->transferGold(7700, 20000);
     ASSERT_TRUE(until([&] { return notice() == "Không đủ gold"; }));
     EXPECT_DOUBLE_EQ(preloader->loginInfo->coin, 5000);
-    EXPECT_FALSE(preloader->popUpTransferGold->visible());
+    EXPECT_FALSE(preloader->screens().popUpTransferGold->visible());
 }
 
 TEST_F(Actions, NoTransferLeavesWithoutTheDeviceId) {
@@ -303,18 +303,18 @@ TEST_F(Actions, TheEventsPageIsAskedOnceATokenIsHeldAndQueuedAndAnEmptyAddressOn
     EXPECT_TRUE(preloader->isLoading());
     EXPECT_FALSE(preloader->isShowPopUpEvent);
     EXPECT_EQ(last("getlinkbytype").field("type"), "SuKien");
-    ASSERT_TRUE(until([&] { return preloader->urlSuKienKhuyenMai == page; }));
+    ASSERT_TRUE(until([&] { return preloader->services().urlSuKienKhuyenMai == page; }));
     EXPECT_FALSE(preloader->isLoading());
-    ASSERT_TRUE(preloader->popUpEventWebView);
-    EXPECT_TRUE(preloader->popUpEventWebView->visible()) << "the queue shows it at once";
-    preloader->popUpEventWebView->hide();
+    ASSERT_TRUE(preloader->screens().popUpEventWebView);
+    EXPECT_TRUE(preloader->screens().popUpEventWebView->visible()) << "the queue shows it at once";
+    preloader->screens().popUpEventWebView->hide();
 
     server->queueReply("getlinkbytype", reply(1, {{{"type", "SuKien"}, {"url", ""}}}));
     preloader->loginInfo->isShowProtectAccount = true;
-    preloader->isShowPopupCapNhatThongTin = false;
+    preloader->loginState().isShowPopupCapNhatThongTin = false;
     preloader->callWSOpenPopupKhuyenMai();
     ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
-    EXPECT_FALSE(preloader->popUpEventWebView->visible());
+    EXPECT_FALSE(preloader->screens().popUpEventWebView->visible());
     EXPECT_EQ(notice(), "");
     advance(1000);
     EXPECT_EQ(notice(), PreLoader::ASK_PROFILE);

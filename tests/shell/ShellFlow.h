@@ -87,7 +87,7 @@ struct ShellFlow : ShellEnv {
     // The entry object, made and put on the stage: its start-up begins.
     void make(const std::string& modules = VTOLA_SHELL_TEST_MODULES_DIR) {
         preloader = std::make_shared<shell::PreLoader>();
-        preloader->moduleLoader = runtime::ModuleLoader(modules);
+        preloader->gameLoading().moduleLoader = runtime::ModuleLoader(modules);
         preloader->exitApplication = [this] { ++exits; };
         adjust();
         stage->addChild(preloader);
@@ -102,7 +102,8 @@ struct ShellFlow : ShellEnv {
     }
     bool startUp() {
         make();
-        return until([this] { return preloader->currentScreen || preloader->startUpAlert(); });
+        return until(
+            [this] { return preloader->screens().currentScreen || preloader->startUpAlert(); });
     }
     void advance(double ms) { loop.advance(ms); }
     // Runs the loop until every web-service command sent so far has had its answer (or its
@@ -158,7 +159,7 @@ struct ShellFlow : ShellEnv {
 
     // ---- What the player sees ----
     std::string screenName() const {
-        return preloader->currentScreen ? preloader->currentScreen->name() : "";
+        return preloader->screens().currentScreen ? preloader->screens().currentScreen->name() : "";
     }
     // The notice popup's text while it is shown, "" otherwise.
     std::string notice() const {

@@ -39,65 +39,65 @@ TEST_F(ShellScreens, OneMaskForEveryoneTakesThePressesAndFreezesTheColumn) {
 TEST_F(ShellScreens, TheSupportPopupTogglesAndATapElsewhereClosesItWithTheHotlineList) {
     ASSERT_TRUE(signIn());
     preloader->showPopUpHotLineAndFeedBack();
-    auto popup = preloader->popUpHotLineFeedBack;
+    auto popup = preloader->screens().popUpHotLineFeedBack;
     ASSERT_TRUE(popup && popup->visible());
     // On the menu: at the right edge, under the header.
     EXPECT_DOUBLE_EQ(popup->x(), 1280 - popup->width());
     EXPECT_DOUBLE_EQ(popup->y(), 80);
     click(popup->hotlineIcon());
-    ASSERT_TRUE(preloader->hotLineScreen);
-    EXPECT_TRUE(preloader->hotLineScreen->visible());
+    ASSERT_TRUE(preloader->screens().hotLineScreen);
+    EXPECT_TRUE(preloader->screens().hotLineScreen->visible());
     EXPECT_TRUE(popup->visible());
-    EXPECT_DOUBLE_EQ(preloader->hotLineScreen->y(), 80);
-    EXPECT_EQ(preloader->getChildIndex(preloader->hotLineScreen.get()),
+    EXPECT_DOUBLE_EQ(preloader->screens().hotLineScreen->y(), 80);
+    EXPECT_EQ(preloader->getChildIndex(preloader->screens().hotLineScreen.get()),
               preloader->numChildren() - 1);
     stage->render();
     snapshot("support-popup-menu");
     // A tap anywhere else on the shell closes both.
     click(preloader->menuGame());
     EXPECT_FALSE(popup->visible());
-    EXPECT_FALSE(preloader->hotLineScreen->visible());
+    EXPECT_FALSE(preloader->screens().hotLineScreen->visible());
     // Twice in a row: shown, then hidden with the list.
     preloader->showPopUpHotLineAndFeedBack();
     preloader->showHotline();
     preloader->showPopUpHotLineAndFeedBack();
     EXPECT_FALSE(popup->visible());
-    EXPECT_FALSE(preloader->hotLineScreen->visible());
+    EXPECT_FALSE(preloader->screens().hotLineScreen->visible());
 }
 
 TEST_F(ShellScreens, OnTheLoginScreenTheSupportPopupStandsOverItsButton) {
     ASSERT_TRUE(startUp());
     const auto& icon = preloader->loginScreen()->hotlineAndFeedbackIcon();
     click(icon);
-    auto popup = preloader->popUpHotLineFeedBack;
+    auto popup = preloader->screens().popUpHotLineFeedBack;
     ASSERT_TRUE(popup && popup->visible());
     EXPECT_DOUBLE_EQ(popup->x(), icon->x());
     EXPECT_DOUBLE_EQ(popup->y(), icon->y() - popup->height() + 10);
     click(popup->feedbackIcon());
     EXPECT_FALSE(popup->visible()) << "the menu makes way for the screen its item opens";
-    ASSERT_TRUE(preloader->feedBackScreen);
-    EXPECT_TRUE(preloader->feedBackScreen->visible());
+    ASSERT_TRUE(preloader->screens().feedBackScreen);
+    EXPECT_TRUE(preloader->screens().feedBackScreen->visible());
 }
 
 TEST_F(ShellScreens, ScreensOnDemandAreMadeOnceScaledAndRaised) {
     ASSERT_TRUE(signIn());
     preloader->showNapGold();
-    auto napGold = preloader->napGoldScreen;
+    auto napGold = preloader->screens().napGoldScreen;
     ASSERT_TRUE(napGold);
     EXPECT_TRUE(napGold->visible());
     EXPECT_EQ(preloader->getChildIndex(napGold.get()), preloader->numChildren() - 1);
     napGold->hide();
     preloader->showFeedBack();
     preloader->showNapGold();
-    EXPECT_EQ(preloader->napGoldScreen, napGold);
+    EXPECT_EQ(preloader->screens().napGoldScreen, napGold);
     EXPECT_EQ(preloader->getChildIndex(napGold.get()), preloader->numChildren() - 1);
     // The transfer and message popups are made once and raised at every opening.
     preloader->showPopUpSendMessageByWS(5, "ban");
-    auto message = preloader->popUpSendMessageByWS;
+    auto message = preloader->screens().popUpSendMessageByWS;
     EXPECT_EQ(preloader->getChildIndex(message.get()), preloader->numChildren() - 1);
     preloader->showNapGold();
     preloader->showPopUpSendMessageByWS(6, "khac");
-    EXPECT_EQ(preloader->popUpSendMessageByWS, message);
+    EXPECT_EQ(preloader->screens().popUpSendMessageByWS, message);
     EXPECT_EQ(preloader->getChildIndex(message.get()), preloader->numChildren() - 1);
     EXPECT_DOUBLE_EQ(message->scaleX(), preloader->appScaleSize);
     // Its close button hides it.
@@ -120,10 +120,10 @@ TEST_F(ShellScreens, OnIOSWithTopUpClosedTheTransferPopupsRefuseToOpen) {
     }));
     preloader->showPoupTransfer("ban|5");
     EXPECT_EQ(notice(), "This feature is not supported on IOS");
-    EXPECT_FALSE(preloader->popUpTransferGold);
+    EXPECT_FALSE(preloader->screens().popUpTransferGold);
     preloader->showFlexiblePopUpTransferGold();
     EXPECT_EQ(notice(), "This function is not supported on IOs");
-    EXPECT_FALSE(preloader->compoFlexibleTransferGold);
+    EXPECT_FALSE(preloader->screens().compoFlexibleTransferGold);
 }
 
 TEST_F(ShellScreens, HeadersCentreTheirTitleAndObjectsAreCentredOnTheScreen) {
@@ -148,7 +148,7 @@ TEST_F(ShellScreens, TheHostsLobbyTakesTheMenuOffTheListWithoutHidingIt) {
     preloader->removeLoading();
     EXPECT_FALSE(preloader->menuGame()->parent());
     EXPECT_TRUE(preloader->menuGame()->visible());
-    EXPECT_EQ(preloader->currentScreen, preloader->menuGame());
+    EXPECT_EQ(preloader->screens().currentScreen, preloader->menuGame());
 }
 
 }  // namespace

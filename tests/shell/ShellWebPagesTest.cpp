@@ -48,13 +48,13 @@ TEST_F(ShellWebPages, EventsPopupComesThroughThePopupQueueAndTheBackKeyClosesIt)
     runtime::Settings::setCurrent(settings);
 
     preloader->onCompleteCallWSOpenPopupKhuyenMai("");
-    EXPECT_FALSE(preloader->popUpEventWebView);
+    EXPECT_FALSE(preloader->screens().popUpEventWebView);
 
     const std::string page = server->baseUrl() + "/pages/sukien.html";
     preloader->onCompleteCallWSOpenPopupKhuyenMai(page);
-    ASSERT_TRUE(preloader->popUpEventWebView);
-    EXPECT_EQ(preloader->popUpEventWebView->name(), "_popupEvent");
-    EXPECT_TRUE(preloader->popUpEventWebView->visible());
+    ASSERT_TRUE(preloader->screens().popUpEventWebView);
+    EXPECT_EQ(preloader->screens().popUpEventWebView->name(), "_popupEvent");
+    EXPECT_TRUE(preloader->screens().popUpEventWebView->visible());
     EXPECT_TRUE(preloader->isMaskShown());
     auto* view = preloader->webViewController->webView();
     ASSERT_TRUE(view);
@@ -64,7 +64,7 @@ TEST_F(ShellWebPages, EventsPopupComesThroughThePopupQueueAndTheBackKeyClosesIt)
     snapshot("events-popup-shell");
 
     backKey();
-    EXPECT_FALSE(preloader->popUpEventWebView->visible());
+    EXPECT_FALSE(preloader->screens().popUpEventWebView->visible());
     EXPECT_FALSE(preloader->webViewController->isShowing());
     EXPECT_FALSE(preloader->isMaskShown()) << "the queue goes on when the popup hides";
 }
@@ -76,6 +76,6 @@ TEST_F(ShellWebPages, TheGoogleLoginLivesOnTheLoginScreenUntilASignOut) {
     EXPECT_EQ(&preloader->googleController(), &google);
     google.email = "nguoichoi@gmail.test";
     preloader->logOut();
-    EXPECT_FALSE(preloader->google);
+    EXPECT_FALSE(preloader->services().google);
     EXPECT_EQ(preloader->loginScreen()->getChildByName("GoogleController"), nullptr);
 }

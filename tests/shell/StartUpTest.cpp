@@ -29,10 +29,10 @@ TEST_F(StartUp, SplashThenDownloadsThenAtlasesThenTheLoginScreen) {
     make();
     // At once: the splash over the drawn background, the design scale, the first-launch
     // settings (both stored as on, the sound-on confirmation played once).
-    ASSERT_TRUE(preloader->splashScreen_mc);
-    EXPECT_EQ(preloader->splashScreen_mc->parent(), preloader.get());
-    EXPECT_DOUBLE_EQ(preloader->splashScreen_mc->width(), 1280);
-    EXPECT_GE(preloader->splashScreen_mc->height(), 720);
+    ASSERT_TRUE(preloader->startUp().splashScreen_mc);
+    EXPECT_EQ(preloader->startUp().splashScreen_mc->parent(), preloader.get());
+    EXPECT_DOUBLE_EQ(preloader->startUp().splashScreen_mc->width(), 1280);
+    EXPECT_GE(preloader->startUp().splashScreen_mc->height(), 720);
     EXPECT_DOUBLE_EQ(preloader->appScaleSize, 1);
     EXPECT_DOUBLE_EQ(preloader->headerHeight, 80);
     EXPECT_EQ(PreLoader::VERSION, "2.0");
@@ -40,21 +40,21 @@ TEST_F(StartUp, SplashThenDownloadsThenAtlasesThenTheLoginScreen) {
     auto store = runtime::SharedObject::getLocal("SoundAndShake");
     EXPECT_EQ(store.get("soundOn"), nlohmann::json(true));
     EXPECT_EQ(store.get("shakeOn"), nlohmann::json(true));
-    EXPECT_EQ(preloader->currentScreen, nullptr);
+    EXPECT_EQ(preloader->screens().currentScreen, nullptr);
     snapshot("startup-splash");
 
-    ASSERT_TRUE(until([&] { return preloader->currentScreen != nullptr; }));
+    ASSERT_TRUE(until([&] { return preloader->screens().currentScreen != nullptr; }));
     // The shared atlases are in, the splash is gone, nothing was downloaded so no bar was made,
     // and once the login screen has had its first frame the host module is preloaded (added to
     // the shell once, then taken off again).
     EXPECT_EQ(screenName(), "loginScreen");
-    EXPECT_EQ(preloader->splashScreen_mc, nullptr);
-    EXPECT_EQ(preloader->progressBar, nullptr);
+    EXPECT_EQ(preloader->startUp().splashScreen_mc, nullptr);
+    EXPECT_EQ(preloader->startUp().progressBar, nullptr);
     EXPECT_NE(shell::DynamicAssetsManager::atlasesOf("0"), nullptr);
-    EXPECT_FALSE(preloader->gameLoader) << "the login screen comes first";
+    EXPECT_FALSE(preloader->gameLoading().gameLoader) << "the login screen comes first";
     advance(1000.0 / 60 + 1);
-    ASSERT_TRUE(preloader->gameLoader);
-    EXPECT_EQ(preloader->gameLoaderView->parent(), nullptr);
+    ASSERT_TRUE(preloader->gameLoading().gameLoader);
+    EXPECT_EQ(preloader->gameLoading().gameLoaderView->parent(), nullptr);
     EXPECT_EQ(hostCalls(), nlohmann::json::parse(R"([{"call":"added","parent":"preLoader"}])"));
     EXPECT_FALSE(preloader->startUpAlert());
     // The web-service configuration came and the live settings were asked for.
@@ -123,8 +123,8 @@ TEST_F(StartUp, EveryStallEndsInANoticeWhoseRetryWorks) {
         auto alert = preloader->startUpAlert();
         EXPECT_EQ(alert->message(), c.notice);
         EXPECT_EQ(alert->title(), "Pelnix");
-        EXPECT_TRUE(preloader->splashScreen_mc);
-        EXPECT_EQ(preloader->currentScreen, nullptr);
+        EXPECT_TRUE(preloader->startUp().splashScreen_mc);
+        EXPECT_EQ(preloader->screens().currentScreen, nullptr);
         // The detail is for the log only.
         EXPECT_TRUE(log.contains("start-up:")) << log.text();
 
@@ -132,7 +132,7 @@ TEST_F(StartUp, EveryStallEndsInANoticeWhoseRetryWorks) {
         click(alert->getChildByName<runtime::DisplayObjectContainer>("dialog")->getChildByName(
             PreLoader::RETRY));
         EXPECT_FALSE(alert->parent());
-        ASSERT_TRUE(until([&] { return preloader->currentScreen != nullptr; }));
+        ASSERT_TRUE(until([&] { return preloader->screens().currentScreen != nullptr; }));
         EXPECT_EQ(screenName(), "loginScreen");
         EXPECT_FALSE(preloader->startUpAlert());
         stage->removeChild(preloader);
@@ -143,7 +143,7 @@ TEST_F(StartUp, EveryStallEndsInANoticeWhoseRetryWorks) {
 TEST_F(StartUp, StoredLoginDataGoesStraightToTheMaskedMenuAndTheReplyReleasesIt) {
     storeLogin();
     make();
-    ASSERT_TRUE(until([&] { return preloader->currentScreen != nullptr; }));
+    ASSERT_TRUE(until([&] { return preloader->screens().currentScreen != nullptr; }));
     // The login screen is never seen: the menu is shown at once, under the mask, with the
     // stored record, while the re-login is under way.
     EXPECT_EQ(screenName(), "menuGame");
@@ -299,17 +299,17 @@ TEST(ProgressBar, FillsByRatioThenBySteps) {
 TEST_F(StartUp, TheShellsBarTakesTheReportsWhileItExists) {
     make();
     preloader->updateStepProgressBar(5);
-    EXPECT_EQ(preloader->progressBar, nullptr);
+    EXPECT_EQ(preloader->startUp().progressBar, nullptr);
     preloader->initProgressBar();
-    ASSERT_TRUE(preloader->progressBar);
+    ASSERT_TRUE(preloader->startUp().progressBar);
     preloader->updateRatioProgressBar(0.5);
     preloader->stopUpdateRatioProgressBar();
     preloader->updateRatioProgressBar(0.9);
     preloader->updateStepProgressBar(1);
-    EXPECT_DOUBLE_EQ(preloader->progressBar->percent(), 50);
-    const auto r = preloader->progressBar->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(preloader->startUp().progressBar->percent(), 50);
+    const auto r = preloader->startUp().progressBar->getBounds(nullptr);
     EXPECT_NEAR(r.x + r.width / 2, 640, 1);
-    EXPECT_DOUBLE_EQ(preloader->progressBar->y(), 620);
+    EXPECT_DOUBLE_EQ(preloader->startUp().progressBar->y(), 620);
 }
 
 }  // namespace

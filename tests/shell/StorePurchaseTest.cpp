@@ -57,7 +57,7 @@ struct Store : shelltest::ShellFlow {
         runtime::ExtensionContext::installNative(InAppPurchaseManager::EXTENSION_ID,
                                                  [] { return std::make_unique<FakeStore>(); });
     }
-    NapGoldScreen& screen() { return *preloader->napGoldScreen; }
+    NapGoldScreen& screen() { return *preloader->screens().napGoldScreen; }
     // The store tab with its seven products.
     void openStoreTab() {
         preloader->showNapGold();
@@ -281,7 +281,7 @@ TEST_F(Store, TheReservedTestProductIsFinishedAtOnceAndNeverCredited) {
     runtime::DeviceInfo::setCurrent(device("Android", "Android 13"));
     ASSERT_TRUE(signIn());
     preloader->showNapGold();
-    preloader->inAppPurchase->purchaseProduct(InAppPurchaseManager::TEST_REFUNDED);
+    preloader->services().inAppPurchase->purchaseProduct(InAppPurchaseManager::TEST_REFUNDED);
     ASSERT_EQ(FakeStore::calls.back().first, "finishPurchase");
     EXPECT_FALSE(FakeStore::called("purchase"));
     EXPECT_EQ(FakeStore::calls.back().second[0], "android.test.purchased");

@@ -21,8 +21,10 @@ using shell::PreLoader;
 namespace {
 
 struct Support : shelltest::ShellFlow {
-    std::shared_ptr<shell::PopUpHotLineFeedBack> popup() { return preloader->popUpHotLineFeedBack; }
-    FeedBackScreen& form() { return *preloader->feedBackScreen; }
+    std::shared_ptr<shell::PopUpHotLineFeedBack> popup() {
+        return preloader->screens().popUpHotLineFeedBack;
+    }
+    FeedBackScreen& form() { return *preloader->screens().feedBackScreen; }
     void typeForm(const std::string& title, const std::string& content) {
         form().field("txbTitle")->setText("");
         form().field("txbContent")->setText("");
@@ -34,7 +36,7 @@ struct Support : shelltest::ShellFlow {
         settings.set("portal.webUrl", server->baseUrl());
         runtime::Settings::setCurrent(settings);
     }
-    shell::GuideScreen& guides() { return *preloader->guideScreen; }
+    shell::GuideScreen& guides() { return *preloader->screens().guideScreen; }
     std::string rowTitle(size_t i) {
         return guides().rowItems().at(i)->getChildByName<runtime::TextField>("lbTitle")->text();
     }
@@ -57,7 +59,7 @@ TEST_F(Support, TheHotlineListShowsTheNumbersAsConfiguredAndTellsTheNumberToCall
     expectReachable(popup()->feedbackIcon(), "feedback icon");
     expectReachable(popup()->guideIcon(), "guide icon");
     click(popup()->hotlineIcon());
-    auto list = preloader->hotLineScreen;
+    auto list = preloader->screens().hotLineScreen;
     ASSERT_TRUE(list && list->visible());
     EXPECT_EQ(popup()->hotlineIcon()->currentFrame(), 2);
     ASSERT_EQ(list->rows().size(), 3u);
@@ -88,7 +90,7 @@ TEST_F(Support, TheHotlineListShowsTheNumbersAsConfiguredAndTellsTheNumberToCall
     // The rows were made once, from the configuration of that moment.
     preloader->webserviceInfo.setHotline({"19009999"});
     preloader->showHotline();
-    EXPECT_EQ(preloader->hotLineScreen, list);
+    EXPECT_EQ(preloader->screens().hotLineScreen, list);
     EXPECT_EQ(list->rows().size(), 3u);
 }
 
@@ -97,10 +99,10 @@ TEST_F(Support, InAGameTheHotlineListShowsAloneAboveTheBottomBar) {
     preloader->loadGame(40);
     ASSERT_TRUE(until([&] { return !preloader->isLoadingGame(); }));
     advance(600);
-    ASSERT_EQ(preloader->currentScreen, preloader->gameLoaderView);
+    ASSERT_EQ(preloader->screens().currentScreen, preloader->gameLoading().gameLoaderView);
     kit::CustomEvent hotline(kit::CustomEvent::HOTLINE, {}, true);
-    preloader->gameLoaderView->dispatchEvent(hotline);
-    auto list = preloader->hotLineScreen;
+    preloader->gameLoading().gameLoaderView->dispatchEvent(hotline);
+    auto list = preloader->screens().hotLineScreen;
     ASSERT_TRUE(list && list->visible());
     EXPECT_FALSE(popup() && popup()->visible());
     EXPECT_DOUBLE_EQ(list->x(), 400);
@@ -121,10 +123,10 @@ TEST_F(Support, TheLoginScreensSupportButtonOpensAndClosesThePopupAndItsIconsLea
     EXPECT_FALSE(popup()->visible()) << "its second tap closes the popup";
     click(button);
     click(popup()->hotlineIcon());
-    EXPECT_TRUE(preloader->hotLineScreen->visible());
+    EXPECT_TRUE(preloader->screens().hotLineScreen->visible());
     click(button);
     EXPECT_FALSE(popup()->visible());
-    EXPECT_FALSE(preloader->hotLineScreen->visible());
+    EXPECT_FALSE(preloader->screens().hotLineScreen->visible());
     // A release anywhere else closes it; the feedback icon opens its form and closes it.
     click(button);
     click(preloader->loginScreen());
@@ -132,13 +134,14 @@ TEST_F(Support, TheLoginScreensSupportButtonOpensAndClosesThePopupAndItsIconsLea
     click(button);
     click(popup()->feedbackIcon());
     EXPECT_FALSE(popup()->visible());
-    ASSERT_TRUE(preloader->feedBackScreen && preloader->feedBackScreen->visible());
+    ASSERT_TRUE(preloader->screens().feedBackScreen &&
+                preloader->screens().feedBackScreen->visible());
     click(form().closeButton());
     EXPECT_FALSE(form().visible());
     click(button);
     click(popup()->guideIcon());
     EXPECT_FALSE(popup()->visible());
-    ASSERT_TRUE(preloader->guideScreen && preloader->guideScreen->visible());
+    ASSERT_TRUE(preloader->screens().guideScreen && preloader->screens().guideScreen->visible());
 }
 
 TEST_F(Support, FeedbackIsCheckedSentOnceAndThanksComeOnlyWithTheServersYes) {
@@ -225,7 +228,7 @@ TEST_F(Support, GuidesAreListedAndOpenTheirPagesAndCloseGoesBackToTheList) {
     preloader->showGuideScreen();
     EXPECT_TRUE(preloader->isLoading());
     // The shell's overlay lies over it and takes the presses.
-    EXPECT_FALSE(preloader->guideScreen->contains(stage->pointerTargetAt({640, 360})));
+    EXPECT_FALSE(preloader->screens().guideScreen->contains(stage->pointerTargetAt({640, 360})));
     ASSERT_TRUE(until([&] { return !preloader->isLoading(); }));
     const auto sent = lastRequest("guidegame");
     EXPECT_FALSE(sent.has("uid")) << "asked without the user";
@@ -342,7 +345,7 @@ TEST_F(Support, TheLiveChatAndTheWalletShowTheirPortalPages) {
     // The nick reaches the page whole, whatever it holds.
     preloader->loginInfo->nickName = "Tiến & Lên#1";
     preloader->showSupport();
-    auto chat = preloader->supportScreen;
+    auto chat = preloader->screens().supportScreen;
     ASSERT_TRUE(chat && chat->visible());
     EXPECT_EQ(preloader->getChildIndex(chat.get()), preloader->numChildren() - 1);
     EXPECT_EQ(chat->getChildByName<runtime::TextField>("title")->text(), "HỖ TRỢ");
@@ -366,7 +369,7 @@ TEST_F(Support, TheLiveChatAndTheWalletShowTheirPortalPages) {
     preloader->logOut();
     advance(600);
     preloader->showSupport();
-    EXPECT_EQ(preloader->supportScreen, chat) << "made once";
+    EXPECT_EQ(preloader->screens().supportScreen, chat) << "made once";
     ASSERT_TRUE(pageShown(server->baseUrl() + "/livechat?name=visitor", 0xFF2B8A3E));
     EXPECT_EQ(pageText("document.getElementById('who').textContent"), "visitor");
     click(chat->closeButton());
@@ -374,7 +377,7 @@ TEST_F(Support, TheLiveChatAndTheWalletShowTheirPortalPages) {
     EXPECT_FALSE(view.isShowing());
 
     preloader->showViNganHang();
-    auto wallet = preloader->viNganHangScreen;
+    auto wallet = preloader->screens().viNganHangScreen;
     ASSERT_TRUE(wallet && wallet->visible());
     EXPECT_EQ(preloader->getChildIndex(wallet.get()), preloader->numChildren() - 1);
     EXPECT_EQ(wallet->getChildByName<runtime::TextField>("title")->text(), "VÍ NGÂN HÀNG");

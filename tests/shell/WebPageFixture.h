@@ -71,6 +71,12 @@ struct WebPageEnv : ShellEnv {
         host.refeshGoldInLobby = [this] { calls.push_back("refeshGoldInLobby"); };
         host.showNotify = [this](const std::string& t) { calls.push_back("notify " + t); };
         host.playSoundClick = [this] { calls.push_back("click"); };
+        // A page's upload asks the shell itself who is signed in and where the services are.
+        const auto& shellHost = preloader->services().webPageHost();
+        host.userId = shellHost.userId;
+        host.apiTemplate = shellHost.apiTemplate;
+        host.wsPath = shellHost.wsPath;
+        host.imagePath = shellHost.imagePath;
     }
 
     void SetUp() override { ASSERT_TRUE(webView->webView()) << "the web view did not start"; }

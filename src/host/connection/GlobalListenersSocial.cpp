@@ -28,9 +28,7 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "runtime/text/TextUnits.h"
-#include "shell/PreLoader.h"
-#include "shell/services/WebServiceControler.h"
-#include "shell/platform/OutsideOpener.h"
+#include "shell/IShellServices.h"
 #include "sorv/entities/Room.h"
 #include "sorv/entities/User.h"
 
@@ -46,9 +44,10 @@ namespace {
 // Guides and personal pages are web pages: nothing else is handed to the opener.
 void openWebPage(const std::string& address, GameLoader& loader) {
     if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0) return;
-    shell::OutsideOpener::open(address, [&loader](const std::string& text) {
-        loader.globalComponents->compoNotify()->Show(runtime::escapeHtmlText(text));
-    });
+    if (auto* shell = loader.shell())
+        shell->openOutside(address, [&loader](const std::string& text) {
+            loader.globalComponents->compoNotify()->Show(runtime::escapeHtmlText(text));
+        });
 }
 
 std::shared_ptr<CompoUserInfoPlay> seatPanel(GameLoader& loader, int32_t position) {
@@ -201,16 +200,15 @@ void GlobalListeners::onShowUserInfo(runtime::Event& event) {
 }
 
 void GlobalListeners::loadExternalUserInfo(double userId) {
-    auto* preLoader = ShellLink::preLoader();
-    if (!preLoader) return;
-    const std::string templ = preLoader->webserviceInfo.userProfileParams();
+    auto* shell = gameLoader.shell();
+    if (!shell) return;
+    const std::string templ = shell->userProfileParams();
     if (templ.empty()) return;
     const std::string id = social::idText(userId);
     // The caller is the local user; the profile asked for is the viewed one's.
     const std::string me = social::idText(gameLoader.global->MyInfo().userId());
-    shell::WebServiceControler::create(preLoader->webserviceInfo.wsPath())
-        ->callWebService({templ, {me, id}},
-                         [userId](const std::string& text) { applyProfileReply(userId, text); });
+    shell->callWebService(shell->webServicePath(), templ, {me, id},
+                          [userId](const std::string& text) { applyProfileReply(userId, text); });
 }
 
 void GlobalListeners::applyProfileReply(double userId, const std::string& text) {
@@ -412,35 +410,34 @@ void GlobalListeners::onNapGold(runtime::Event& event) {
     auto& global = *gameLoader.global;
     const std::string templ = wire::looseText(global.WS_API, "NAP_TIEN").value_or("");
     if (templ.empty()) return;
+    auto* shell = gameLoader.shell();
+    if (!shell) return;
     // Each typed value is one field value of the command: it cannot add or override a field.
-    shell::WsCommand command{
-        templ,
+    shell->callWebService(
+        global.APIWebServicePath(), templ,
         {social::idText(global.myUserId), wire::looseText(data, "serial").value_or(""),
          wire::looseText(data, "cardnumber").value_or(""),
-         wire::looseText(data, "cardtype").value_or("")}};
-    shell::WebServiceControler::create(global.APIWebServicePath())
-        ->callWebService(
-            command,
-            [](const std::string& text) {
-                auto* loader = GameLoader::getInstance();
-                if (!loader || !loader->globalComponents) return;
-                const auto reply = wire::parse(text).value_or(json());
-                const auto* status = reply.is_object() ? wire::at(reply, "status") : nullptr;
-                if (status && wire::textFromAny(*status) == "1") {
-                    loader->controller->sendRequestUpdateMyCoin();
-                    return;
-                }
-                const auto message =
-                    reply.is_object() ? wire::looseText(reply, "message").value_or("") : "";
-                loader->globalComponents->compoNotify()->Show(runtime::escapeHtmlText(
-                    message.empty() ? "Nạp thẻ không thành công, bạn vui lòng thử lại." : message));
-            },
-            [](const std::string&, const std::string&) {
-                auto* loader = GameLoader::getInstance();
-                if (!loader || !loader->globalComponents) return;
-                loader->globalComponents->compoNotify()->Show(
-                    "Không kết nối được máy chủ nạp thẻ, bạn vui lòng thử lại sau.");
-            });
+         wire::looseText(data, "cardtype").value_or("")},
+        [](const std::string& text) {
+            auto* loader = GameLoader::getInstance();
+            if (!loader || !loader->globalComponents) return;
+            const auto reply = wire::parse(text).value_or(json());
+            const auto* status = reply.is_object() ? wire::at(reply, "status") : nullptr;
+            if (status && wire::textFromAny(*status) == "1") {
+                loader->controller->sendRequestUpdateMyCoin();
+                return;
+            }
+            const auto message =
+                reply.is_object() ? wire::looseText(reply, "message").value_or("") : "";
+            loader->globalComponents->compoNotify()->Show(runtime::escapeHtmlText(
+                message.empty() ? "Nạp thẻ không thành công, bạn vui lòng thử lại." : message));
+        },
+        [] {
+            auto* loader = GameLoader::getInstance();
+            if (!loader || !loader->globalComponents) return;
+            loader->globalComponents->compoNotify()->Show(
+                "Không kết nối được máy chủ nạp thẻ, bạn vui lòng thử lại sau.");
+        });
 }
 
 void GlobalListeners::onOpenGuide(runtime::Event&) {

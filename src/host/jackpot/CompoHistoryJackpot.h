@@ -13,10 +13,6 @@ namespace runtime {
 class PushButton;
 class Sprite;
 }  // namespace runtime
-namespace shell {
-class PreLoader;
-}
-
 namespace host {
 
 class LichSuCuoc_mc;
@@ -31,7 +27,6 @@ class CompoHistoryJackpot : public DialogBase {
     CompoHistoryJackpot();
     ~CompoHistoryJackpot() override;
 
-    shell::PreLoader* preLoader = nullptr;
     bool isIOS = false;
     std::function<void(bool)> functionActiveJackpot;
     // The game whose winners are listed, set by every show.

@@ -10,7 +10,7 @@
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
-#include "shell/PreLoader.h"
+#include "shell/IShellServices.h"
 
 namespace host {
 
@@ -115,7 +115,7 @@ void CompoBottomControlBar::showAvatar() {
     ++avatarShows_;
     auto& box = *userInfoMc->avatarLoader;
     box.removeChildren();
-    const auto* login = preLoader && preLoader->loginInfo ? &*preLoader->loginInfo : nullptr;
+    const auto login = shell ? shell->player() : std::nullopt;
     const std::string key = !login                             ? std::string()
                             : !login->hashKeyMainAvatar.empty() ? login->hashKeyMainAvatar
                                                                 : login->hashKeySubAvatar;

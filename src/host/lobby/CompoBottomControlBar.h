@@ -11,7 +11,7 @@ class TextField;
 }  // namespace runtime
 
 namespace shell {
-class PreLoader;
+class IShellServices;
 }
 
 namespace host {
@@ -39,7 +39,7 @@ class CompoBottomControlBar : public kit::VTSprite {
     CompoBottomControlBar();
     ~CompoBottomControlBar() override;
 
-    shell::PreLoader* preLoader = nullptr;
+    shell::IShellServices* shell = nullptr;
     std::shared_ptr<runtime::MovieClip> panel;
     std::shared_ptr<UserInfoMC> userInfoMc;
 

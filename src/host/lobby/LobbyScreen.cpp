@@ -50,7 +50,7 @@ LobbyScreen::LobbyScreen(GameLoader& loader) : gameLoader(loader) {
     compoBottomControlBar->setScaleY(scale);
     compoBottomControlBar->setX(0);
     compoBottomControlBar->setY(height - compoBottomControlBar->height());
-    compoBottomControlBar->preLoader = gameLoader.preloader;
+    compoBottomControlBar->shell = gameLoader.shell();
     addChild(compoBottomControlBar);
     compoBottomControlBar->ShowNapGoldButton(false);
 
@@ -255,7 +255,7 @@ void LobbyScreen::updateAvatar(const std::string& url) {
 void LobbyScreen::loadDataThongTinScreen() {
     if (!thongTinScreen_) {
         thongTinScreen_ = std::make_shared<ThongTinScreen>();
-        thongTinScreen_->preLoader = gameLoader.preloader;
+        thongTinScreen_->shell = gameLoader.shell();
         thongTinScreen_->gameLoader = &gameLoader;
         // The shell's two scale values, not the host's single one.
         thongTinScreen_->setScaleX(gameLoader.surfaceWidth() / 1280);

@@ -3,6 +3,7 @@
 #include "host/session/GameLoader.h"
 #include "host/lobby/CompoBottomControlBar.h"
 #include "host/lobby/LobbyScreen.h"
+#include "host/util/ShellLink.h"
 #include "host/util/Widgets.h"
 #include "kit/format/Format.h"
 #include "runtime/display/ClipLibrary.h"
@@ -12,17 +13,7 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/PreLoader.h"
-#include "shell/services/WebServiceControler.h"
-#include "shell/webpages/WebViewController.h"
-#include "shell/widgets/CloseButton.h"
-#include "shell/widgets/ShellButton.h"
-#include "shell/accounts/InfoStoredOnClientManager.h"
-#include "shell/screens/login/LoginScreen.h"
-#include "shell/screens/menu/MenuGame.h"
-#include "shell/screens/profile/CompoThongTin.h"
-#include "shell/webpages/PageCommand.h"
-#include "shell/services/StringUtils.h"
+#include "shell/IShellServices.h"
 
 namespace host {
 
@@ -67,7 +58,7 @@ ThongTinScreen::ThongTinScreen() {
 ThongTinScreen::~ThongTinScreen() {
     *alive_ = false;
     // The shell may be ending first; its web view is then no longer ours to hide.
-    if (shell::PreLoader::getInstance() == preLoader) hidePage();
+    if (ShellLink::shell() == shell) hidePage();
 }
 
 void ThongTinScreen::setUp() {
@@ -77,23 +68,22 @@ void ThongTinScreen::setUp() {
     const double height = stage()->stageHeight() / sy;
     widgets::box(*this, 0, 0, width, height, 0x0B1A33);
 
-    compoThongTin_ = std::make_shared<shell::CompoThongTin>();
-    compoThongTin_->preLoader = preLoader;
-    compoThongTin_->initEvent = [this, height] {
+    // The panel and its close button are the shell's: without one the page stays empty.
+    if (!shell) return;
+    panel_ = shell->makeProfilePanel();
+    panel_->onBuilt([this, height] {
         isReady = true;
-        compoThongTin_->alignUI(height);
-        auto& p = *compoThongTin_;
-        const std::shared_ptr<shell::ShellButton> buttons[] = {p.btnThongTin, p.btnThanhTich,
-                                                               p.btnBangHoi, p.btnHistoryGold};
-        for (int i = 0; i < 4; ++i)
-            addWeakEventListener(*buttons[i], runtime::MouseEvent::CLICK,
+        panel_->alignUI(height);
+        for (int i = 0; i < shell::IProfilePanel::TAB_COUNT; ++i)
+            addWeakEventListener(panel_->tabButton(i), runtime::MouseEvent::CLICK,
                                  [this, i](runtime::Event&) { onTab(i); });
-        p.btnThanhTich->setX(p.btnThanhTich->x() + 150);
-    };
-    compoThongTin_->updateMyInfo = [this] { updateMyInfo(); };
-    addChild(compoThongTin_);
+        auto& achievements = panel_->tabButton(TAB_ACHIEVEMENTS);
+        achievements.setX(achievements.x() + 150);
+    });
+    panel_->onUpdate([this] { updateMyInfo(); });
+    addChild(panel_->view());
 
-    closeButton = shell::CloseButton::make(0xF57C00);
+    closeButton = shell->makeCloseButton(0xF57C00);
     closeButton->setName("ButtonClose_Orgrange");
     closeButton->setX(width - closeButton->width() - 20);
     closeButton->setY(20);
@@ -114,34 +104,32 @@ void ThongTinScreen::setUp() {
     loaddingMC->setY((720 + VIEW_Y - loaddingMC->height()) / 2);
     addChild(loaddingMC);
     showBusy(false);
-    if (preLoader)
-        viewPort = {preLoader->getScaleHorizontal(VIEW_X), preLoader->getScaleVertical(VIEW_Y),
-                    preLoader->getScaleHorizontal(VIEW_WIDTH),
-                    preLoader->getScaleVertical(VIEW_HEIGHT)};
-    if (!avatar_.empty()) compoThongTin_->setAvatar(avatar_);
+    viewPort = {shell->scaleHorizontal(VIEW_X), shell->scaleVertical(VIEW_Y),
+                shell->scaleHorizontal(VIEW_WIDTH), shell->scaleVertical(VIEW_HEIGHT)};
+    if (!avatar_.empty()) panel_->setAvatar(avatar_);
 }
 
 void ThongTinScreen::setAvatar(const std::string& address) {
     avatar_ = address;
-    if (compoThongTin_) compoThongTin_->setAvatar(address);
+    if (panel_) panel_->setAvatar(address);
 }
 
 void ThongTinScreen::loadDataThongTinScreen() {
     if (!isReady) return;
     isLoadThongTin = false;
     isLoadThanhTich = false;
-    compoThongTin_->activeTab(TAB_PROFILE);
+    panel_->activeTab(TAB_PROFILE);
     loadThongTin();
 }
 
 void ThongTinScreen::onTab(int index) {
     showBusy(false);
-    const int open = compoThongTin_->currentIndex;
+    const int open = panel_->currentIndex();
     if (!(index == TAB_GOLD_HISTORY && open == TAB_GOLD_HISTORY))
         hidePage();
     if (index == open) return;
-    if (preLoader) preLoader->playSoundClick();
-    compoThongTin_->activeTab(index);
+    shell->playSoundClick();
+    panel_->activeTab(index);
     switch (index) {
         case TAB_PROFILE: loadThongTin(); break;
         case TAB_ACHIEVEMENTS: loadThanhTich(); break;
@@ -152,43 +140,46 @@ void ThongTinScreen::onTab(int index) {
 
 // --- web service ---
 
+bool ThongTinScreen::signedIn() const {
+    return shell && shell->player();
+}
+
 double ThongTinScreen::userId() const {
-    return preLoader && preLoader->loginInfo ? static_cast<double>(preLoader->loginInfo->userId) : 0;
+    const auto player = shell ? shell->player() : std::nullopt;
+    return player ? static_cast<double>(player->userId) : 0;
 }
 
 std::string ThongTinScreen::templateOf(const char* key, const char* fallback) const {
-    const std::string held = preLoader ? preLoader->webserviceInfo.apiTemplate(key) : "";
+    const std::string held = shell ? shell->apiTemplate(key) : "";
     return held.empty() ? fallback : held;
 }
 
-void ThongTinScreen::call(const shell::WsCommand& command,
+void ThongTinScreen::call(const std::string& templ, std::vector<std::string> values,
                           void (ThongTinScreen::*onReply)(const std::string&)) {
     std::weak_ptr<bool> alive = alive_;
-    shell::WebServiceControler::create(preLoader->webserviceInfo.wsPath())
-        ->callWebService(command, [this, alive, onReply](const std::string& reply) {
-            if (alive.lock() && *alive.lock()) (this->*onReply)(reply);
-        });
+    shell->callWebService(shell->webServicePath(), templ, std::move(values),
+                          [this, alive, onReply](const std::string& reply) {
+                              if (alive.lock() && *alive.lock()) (this->*onReply)(reply);
+                          });
 }
 
 void ThongTinScreen::startCover() {
-    if (!preLoader) return;
-    preLoader->startLoad(0, 0, preLoader->fullScreenWidth(), preLoader->fullScreenHeight(),
-                         preLoader->numChildren());
+    if (shell) shell->startCover();
 }
 
 void ThongTinScreen::endCover() {
-    if (preLoader && preLoader->isLoading()) preLoader->endLoad();
+    if (shell) shell->endCover();
 }
 
 void ThongTinScreen::notify(const std::string& text) {
-    if (preLoader) preLoader->showNotify(text);
+    if (shell) shell->showNotify(text);
 }
 
 void ThongTinScreen::loadThongTin() {
-    if (isLoadThongTin || !preLoader || !preLoader->loginInfo) return;
+    if (isLoadThongTin || !signedIn()) return;
     startCover();
     const std::string uid = wire::numberText(userId());
-    call({templateOf("USER_FROFILE", "userinfo&uid={0}&uidget={1}"), {uid, uid}},
+    call(templateOf("USER_FROFILE", "userinfo&uid={0}&uidget={1}"), {uid, uid},
          &ThongTinScreen::onProfileReply);
 }
 
@@ -198,7 +189,7 @@ void ThongTinScreen::onProfileReply(const std::string& reply) {
     const auto parsed = wire::parse(reply);
     if (!parsed || !parsed->is_object()) return;
     const Json& json = *parsed;
-    if (wire::int64FromAny(json, "status") == shell::WebServiceControler::STATUS_CLIENT_FAILURE) {
+    if (wire::int64FromAny(json, "status") == shell::IShellServices::WS_CLIENT_FAILURE) {
         notify(runtime::escapeHtmlText(wire::textFromAny(json, "message")));
         return;
     }
@@ -229,7 +220,7 @@ void ThongTinScreen::onProfileReply(const std::string& reply) {
         phone = wire::textFromAny(row, "phone");
         male = wire::int64FromAny(row, "gender") != 0;
         const auto avatar = wire::textFromAny(row, "avatar");
-        if (!avatar.empty()) avatarUrl = preLoader->urlGamePath.imagePath + avatar;
+        if (!avatar.empty()) avatarUrl = shell->imagePath() + avatar;
         fullName = wire::textFromAny(row, "fullname");
         identity = wire::textFromAny(row, "cmnd");
         address = wire::textFromAny(row, "addr");
@@ -238,15 +229,14 @@ void ThongTinScreen::onProfileReply(const std::string& reply) {
     }
     // The form is offered while no phone is on record.
     const bool edit = !data->empty() && phone.empty();
-    compoThongTin_->setUserInformation(nickName, gold, account, guild, day, month, year, male,
-                                       email, phone, category, fullName, address, identity,
-                                       avatarUrl, edit, time, vip);
+    panel_->setUserInformation(nickName, gold, account, guild, day, month, year, male, email, phone,
+                               category, fullName, address, identity, avatarUrl, edit, time, vip);
 }
 
 void ThongTinScreen::loadThanhTich() {
-    if (isLoadThanhTich || !preLoader || !preLoader->loginInfo) return;
+    if (isLoadThanhTich || !signedIn()) return;
     startCover();
-    call({templateOf("THANH_TICH", "achievement&uid={0}"), {wire::numberText(userId())}},
+    call(templateOf("THANH_TICH", "achievement&uid={0}"), {wire::numberText(userId())},
          &ThongTinScreen::onThanhTichReply);
 }
 
@@ -256,25 +246,24 @@ void ThongTinScreen::onThanhTichReply(const std::string& reply) {
     if (reply.empty()) return;
     const auto parsed = wire::parse(reply);
     if (!parsed || !parsed->is_object()) return;
-    if (wire::int64FromAny(*parsed, "status") == shell::WebServiceControler::STATUS_CLIENT_FAILURE) {
+    if (wire::int64FromAny(*parsed, "status") == shell::IShellServices::WS_CLIENT_FAILURE) {
         notify(runtime::escapeHtmlText(wire::textFromAny(*parsed, "message")));
         return;
     }
     const Json* data = wire::at(*parsed, "data");
     if (!data || !data->is_array()) return;
-    compoThongTin_->clearContainerThanhTich();
+    panel_->clearContainerThanhTich();
     for (size_t i = 0; i < data->size(); ++i) {
         const Json& row = (*data)[i];
         const int64_t id = wire::int64FromAny(row, "id");
         // The Chắn games have no row on this screen.
         if (id == 44 || id == 250) continue;
-        compoThongTin_->setThanhTichGame(
-            gameKind(id), static_cast<int>(wire::int64FromAny(row, "win")),
-            static_cast<int>(wire::int64FromAny(row, "even")),
-            static_cast<int>(wire::int64FromAny(row, "lose")),
-            static_cast<int>(wire::int64FromAny(row, "exp")),
-            static_cast<int>(wire::int64FromAny(row, "level")), wire::textFromAny(row, "time"),
-            i == 0);
+        panel_->setThanhTichGame(gameKind(id), static_cast<int>(wire::int64FromAny(row, "win")),
+                                 static_cast<int>(wire::int64FromAny(row, "even")),
+                                 static_cast<int>(wire::int64FromAny(row, "lose")),
+                                 static_cast<int>(wire::int64FromAny(row, "exp")),
+                                 static_cast<int>(wire::int64FromAny(row, "level")),
+                                 wire::textFromAny(row, "time"), i == 0);
     }
 }
 
@@ -290,11 +279,10 @@ void ThongTinScreen::showBusy(bool busy) {
 }
 
 void ThongTinScreen::loadHistoryGold() {
-    if (!preLoader || !preLoader->loginInfo) return;
+    if (!signedIn()) return;
     showBusy(true);
-    call({templateOf("GET_LINK_BY_TYPE", "getlinkbytype&uid={0}&type={1}"),
-          {wire::numberText(userId()), GOLD_HISTORY_LINK}},
-         &ThongTinScreen::onLinkReply);
+    call(templateOf("GET_LINK_BY_TYPE", "getlinkbytype&uid={0}&type={1}"),
+         {wire::numberText(userId()), GOLD_HISTORY_LINK}, &ThongTinScreen::onLinkReply);
 }
 
 void ThongTinScreen::onLinkReply(const std::string& reply) {
@@ -304,50 +292,49 @@ void ThongTinScreen::onLinkReply(const std::string& reply) {
     loadURL(wire::textFromAny(wire::firstData(*parsed), "url"));
 }
 
-bool ThongTinScreen::isPageAllowed(const std::string& url) {
+bool ThongTinScreen::isPageAllowed(const std::string& url) const {
     return (lowerStartsWith(url, "https://") && url.size() > 8) ||
-           shell::PageCommand::fromWebHost(url);
+           (shell && shell->isPortalPage(url));
 }
 
 void ThongTinScreen::loadURL(const std::string& url) {
-    if (!compoThongTin_ || compoThongTin_->currentIndex != TAB_GOLD_HISTORY) return;
+    if (!panel_ || panel_->currentIndex() != TAB_GOLD_HISTORY) return;
     hidePage();
     if (!isPageAllowed(url)) {
         showBusy(false);
         return;
     }
-    auto* view = preLoader ? preLoader->webViewController.get() : nullptr;
-    if (!view) {
+    std::weak_ptr<bool> alive = alive_;
+    const auto loaded = [this, alive] {
+        if (alive.lock() && *alive.lock()) showBusy(false);
+    };
+    if (!shell || !shell->showWebView(viewPort, loaded)) {
         showBusy(false);
         return;
     }
-    preLoader->playSoundClick();
-    std::weak_ptr<bool> alive = alive_;
-    view->show(viewPort, shell::WebViewController::handler([this, alive](runtime::Event&) {
-                   if (alive.lock() && *alive.lock()) showBusy(false);
-               }));
+    shell->playSoundClick();
     pageShown_ = true;
     showBusy(true);
-    view->loadURL(url);
+    shell->loadWebViewURL(url);
 }
 
 void ThongTinScreen::hidePage() {
     if (!pageShown_) return;
     pageShown_ = false;
-    if (preLoader && preLoader->webViewController) preLoader->webViewController->hide();
+    if (shell) shell->hideWebView();
 }
 
 // --- profile update ---
 
 void ThongTinScreen::updateMyInfo() {
-    auto& panel = *compoThongTin_;
-    if (panel.isShowInfo || !preLoader || !preLoader->loginInfo) return;
+    auto& panel = *panel_;
+    if (panel.isShowInfo() || !signedIn()) return;
     const auto text = [&panel](const char* name) {
         const auto f = panel.field(name);
         return f ? f->text() : std::string();
     };
-    preLoader->playSoundClick();
-    const bool guest = nickName.find(preLoader->prefixRandomAcount) != std::string::npos;
+    shell->playSoundClick();
+    const bool guest = nickName.find(shell->guestPrefix()) != std::string::npos;
     const std::string fullName = kit::Format::trim(text("txtName"));
     const char* problem = nullptr;
     if (fullName.empty())
@@ -369,27 +356,29 @@ void ThongTinScreen::updateMyInfo() {
     const std::string uid = wire::numberText(userId());
     const std::string nick = text("txtNickname");
     const std::string pass = text("txtPass");
-    const std::string phone = shell::StringUtils::escape(text("txtPhone"));
-    const std::string name = shell::StringUtils::encodeToByteString(fullName);
-    shell::WsCommand command;
-    if (guest)
-        command = {templateOf("UPDATE_RANDOM_ACCOUNT_INFO",
-                              "updateNPEP&uid={0}&nick={1}&pass={2}&email={3}&phone={4}&birth={5}"
-                              "&gender={6}&fullname={7}&address={8}&identity={9}"),
-                   {uid, shell::StringUtils::escape(nick),
-                    shell::StringUtils::encodeToByteString(pass), "", phone,
-                    shell::StringUtils::escape(birth), "", name, "", ""}};
-    else
-        command = {templateOf("UPDARE_FROFILE",
-                              "updateprofile&uid={0}&fullname={1}&gender={2}&birth={3}&email={4}"
-                              "&phone={5}&address={6}&identity={7}"),
-                   {uid, name, "", shell::StringUtils::escape(birth), "", phone, "", ""}};
+    const std::string phone = shell->escape(text("txtPhone"));
+    const std::string name = shell->encodeToByteString(fullName);
+    std::string templ;
+    std::vector<std::string> values;
+    if (guest) {
+        templ = templateOf("UPDATE_RANDOM_ACCOUNT_INFO",
+                           "updateNPEP&uid={0}&nick={1}&pass={2}&email={3}&phone={4}&birth={5}"
+                           "&gender={6}&fullname={7}&address={8}&identity={9}");
+        values = {uid, shell->escape(nick), shell->encodeToByteString(pass), "", phone,
+                  shell->escape(birth), "", name, "", ""};
+    } else {
+        templ = templateOf("UPDARE_FROFILE",
+                           "updateprofile&uid={0}&fullname={1}&gender={2}&birth={3}&email={4}"
+                           "&phone={5}&address={6}&identity={7}");
+        values = {uid, name, "", shell->escape(birth), "", phone, "", ""};
+    }
     startCover();
     std::weak_ptr<bool> alive = alive_;
-    shell::WebServiceControler::create(preLoader->webserviceInfo.wsPath())
-        ->callWebService(command, [this, alive, guest, nick, pass, birth](const std::string& r) {
-            if (alive.lock() && *alive.lock()) onUpdateReply(r, guest, nick, pass, birth);
-        });
+    shell->callWebService(shell->webServicePath(), templ, std::move(values),
+                          [this, alive, guest, nick, pass, birth](const std::string& r) {
+                              if (alive.lock() && *alive.lock())
+                                  onUpdateReply(r, guest, nick, pass, birth);
+                          });
 }
 
 void ThongTinScreen::onUpdateReply(const std::string& reply, bool guest, const std::string& nick,
@@ -406,24 +395,20 @@ void ThongTinScreen::onUpdateReply(const std::string& reply, bool guest, const s
         notify(message.empty() ? "Cập nhật thông tin không thành công." : message);
         return;
     }
-    auto& info = *preLoader->loginInfo;
+    // Signed out while the request was on its way: nothing of the account is left to update.
+    if (!shell || !shell->player()) return;
     if (guest) {
         nickName = nick;
-        const std::string digest = wire::textFromAny(wire::firstData(json), "pass");
-        preLoader->saveNickNameAndPass(nick, pass);
-        shell::InfoStoredOnClientManager::savePass(digest);
-        info.nickName = nick;
-        info.pass = digest;
-        if (preLoader->hasMenuGame()) preLoader->menuGame()->refeshMyCoinAndName();
-        if (preLoader->hasLoginScreen()) preLoader->loginScreen()->updateUserData();
-        if (gameLoader && gameLoader->lobbyScreen && gameLoader->lobbyScreen->compoBottomControlBar) {
-            gameLoader->lobbyScreen->compoBottomControlBar->setNickName(info.nickName);
-            gameLoader->lobbyScreen->compoBottomControlBar->setCoin(info.coin);
+        shell->guestAccountNamed(nick, pass, wire::textFromAny(wire::firstData(json), "pass"));
+        const auto info = shell->player();
+        if (info && gameLoader && gameLoader->lobbyScreen &&
+            gameLoader->lobbyScreen->compoBottomControlBar) {
+            gameLoader->lobbyScreen->compoBottomControlBar->setNickName(info->nickName);
+            gameLoader->lobbyScreen->compoBottomControlBar->setCoin(info->coin);
         }
     }
-    info.birth = birth;
-    preLoader->saveStateUpdateInformation(birth);
-    compoThongTin_->refreshMyInfoAfterUpdate();
+    shell->birthUpdated(birth);
+    panel_->refreshMyInfoAfterUpdate();
     notify(message);
 }
 

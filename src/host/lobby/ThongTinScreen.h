@@ -3,14 +3,14 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
 
 namespace shell {
-class CompoThongTin;
-class PreLoader;
-struct WsCommand;
+class IProfilePanel;
+class IShellServices;
 }  // namespace shell
 namespace runtime {
 class MovieClip;
@@ -43,7 +43,7 @@ class ThongTinScreen : public kit::VTSprite {
     ThongTinScreen();
     ~ThongTinScreen() override;
 
-    shell::PreLoader* preLoader = nullptr;
+    shell::IShellServices* shell = nullptr;
     GameLoader* gameLoader = nullptr;
     // The nick of the last profile reply; a guest's holds the guest prefix.
     std::string nickName;
@@ -54,7 +54,8 @@ class ThongTinScreen : public kit::VTSprite {
     std::shared_ptr<runtime::MovieClip> loaddingMC;
     std::shared_ptr<runtime::Sprite> closeButton;
 
-    const std::shared_ptr<shell::CompoThongTin>& compoThongTin() const { return compoThongTin_; }
+    // The shell's personal-information panel, once set up.
+    const std::shared_ptr<shell::IProfilePanel>& profilePanel() const { return panel_; }
     const std::string& Avatar() const { return avatar_; }
     void setAvatar(const std::string& address);
     // Each opening from the lobby: back to the profile, asked afresh.
@@ -62,7 +63,7 @@ class ThongTinScreen : public kit::VTSprite {
     // Shows the gold-history page while that tab is open.
     void loadURL(const std::string& url);
     // Whether an address from a reply may be shown: https, or the portal's own web host.
-    static bool isPageAllowed(const std::string& url);
+    bool isPageAllowed(const std::string& url) const;
     bool isShowingPage() const { return pageShown_; }
 
   private:
@@ -84,14 +85,16 @@ class ThongTinScreen : public kit::VTSprite {
     void startCover();
     void endCover();
     void notify(const std::string& text);
-    void call(const shell::WsCommand& command, void (ThongTinScreen::*onReply)(const std::string&));
+    void call(const std::string& templ, std::vector<std::string> values,
+              void (ThongTinScreen::*onReply)(const std::string&));
+    bool signedIn() const;
     double userId() const;
     std::string templateOf(const char* key, const char* fallback) const;
 
     bool setUp_ = false;
     bool pageShown_ = false;
     std::string avatar_;
-    std::shared_ptr<shell::CompoThongTin> compoThongTin_;
+    std::shared_ptr<shell::IProfilePanel> panel_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include "host/api/ICompoLuat.h"
 #include "host/board/CompoBetDialogM.h"
 #include "host/board/CompoSettingM.h"
+#include "host/board/GameScreen.h"
+#include "host/lobby/ListBoardNew.h"
+#include "host/lobby/LobbyScreen.h"
+#include "host/messages/FeatureLoader.h"
 #include "host/session/GameLoader.h"
 #include "host/session/Global.h"
-#include "host/api/ICompoLuat.h"
-#include "host/messages/FeatureLoader.h"
-#include "host/session/RoomInfo.h"
-#include "host/board/GameScreen.h"
 #include "host/session/GlobalComponents.h"
-#include "host/lobby/LobbyScreen.h"
-#include "host/lobby/ListBoardNew.h"
+#include "host/session/RoomInfo.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
-#include "shell/services/StringUtils.h"
+#include "shell/IShellServices.h"
 
 namespace host {
 
@@ -95,7 +95,8 @@ void StatusBoardHandler::handleMessage(const nlohmann::json& content) {
     const auto room = std::isnan(id) ? nullptr : g.getRoom(id);
     if (!room) return;
     // The status travels percent-encoded; a sequence that is not one stays as it is.
-    g.boardStatus = shell::StringUtils::unescape(RoomInfo(room).boardStatus().value_or(""));
+    const std::string status = RoomInfo(room).boardStatus().value_or("");
+    g.boardStatus = l->shell() ? l->shell()->unescape(status) : status;
     if (!l->isLobby()) {
         l->globalComponents->compoSetting()->setStatus(g.boardStatus);
     } else if (l->lobbyScreen) {

@@ -25,7 +25,7 @@
 #include "runtime/core/NamedOperations.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/PreLoader.h"
+#include "shell/IShellServices.h"
 
 namespace host {
 
@@ -217,8 +217,8 @@ namespace {
 void toAdminStrip(const nlohmann::json& content, const char* key) {
     auto* l = featureLoader();
     const std::string text = looseText(content, key).value_or("");
-    if (!l || text.empty() || !l->preloader) return;
-    l->preloader->api.showMessageAdmin(text);
+    if (!l || text.empty() || !l->shell()) return;
+    l->shell()->showMessageAdmin(text);
 }
 
 }  // namespace

@@ -27,8 +27,7 @@
 #include "runtime/core/Settings.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/Device.h"
-#include "shell/PreLoader.h"
-#include "shell/assets/AssetsLoader.h"
+#include "shell/IShellServices.h"
 #include "sorv/SF.h"
 #include "sorv/SorvClient.h"
 
@@ -62,6 +61,7 @@ GameLoader::~GameLoader() {
     global.reset();
     if (showsDebugLog_) sorv::SF::isShowLog = false;
     if (CardsManager::art() == services_.get()) CardsManager::drawFrom(nullptr);
+    if (ShellLink::shell() == shell_) ShellLink::use(nullptr);
     instance_ = nullptr;
 }
 
@@ -86,7 +86,6 @@ void GameLoader::initialise() {
     }
     stage->setFocus(nullptr);
     stage->setAlign("TL");
-    preloader = ShellLink::preLoader();
 
     global = std::make_unique<Global>();
     global->setViews(sessionViews_.get());
@@ -333,36 +332,43 @@ void GameLoader::goToGameScreen() {
     googleTrack("PlayGame-");
 }
 
+void GameLoader::useShell(shell::IShellServices* shell) {
+    shell_ = shell;
+    if (registered_) ShellLink::use(shell);
+}
+
+// The pictures are the shell's: none while no shell is there.
 void GameLoader::drawTextureOfAtlas(const std::string& name, runtime::DisplayObject* target,
                                     int gameId, const std::string& atlasName, int x, int y,
                                     int angleRotation) const {
-    shell::AssetsLoader::drawTextureOfAtlas(name, target, gameId, atlasName, x, y, angleRotation);
+    if (shell_) shell_->drawTextureOfAtlas(name, target, gameId, atlasName, x, y, angleRotation);
 }
 
 void GameLoader::drawBitmap(const std::string& name, runtime::DisplayObject* target, int gameId,
                             int x, int y) const {
-    shell::AssetsLoader::drawBitmap(name, target, gameId, x, y);
+    if (shell_) shell_->drawBitmap(name, target, gameId, x, y);
 }
 
 std::shared_ptr<runtime::BitmapData> GameLoader::getBitmapDataTextureOfAtlas(
     const std::string& name, int gameId, const std::string& atlasName) const {
-    return shell::AssetsLoader::getBitmapDataTextureOfAtlas(name, gameId, atlasName);
+    return shell_ ? shell_->getBitmapDataTextureOfAtlas(name, gameId, atlasName) : nullptr;
 }
 
 std::vector<std::string> GameLoader::getNamesOfAtlas(const std::string& atlasName,
                                                      const std::string& prefix, int gameId) const {
-    return shell::AssetsLoader::getNamesOfAtlas(atlasName, prefix, gameId);
+    return shell_ ? shell_->getNamesOfAtlas(atlasName, prefix, gameId)
+                  : std::vector<std::string>();
 }
 
 std::optional<runtime::Rectangle> GameLoader::getRegionOfAtlas(const std::string& name,
                                                                const std::string& atlasName,
                                                                int gameId) const {
-    return shell::AssetsLoader::getRegionOfAtlas(name, atlasName, gameId);
+    return shell_ ? shell_->getRegionOfAtlas(name, atlasName, gameId) : std::nullopt;
 }
 
 std::shared_ptr<runtime::BitmapData> GameLoader::getBitmapDataOfAtlas(const std::string& atlasName,
                                                                       int gameId) const {
-    return shell::AssetsLoader::getBitmapDataOfAtlas(atlasName, gameId);
+    return shell_ ? shell_->getBitmapDataOfAtlas(atlasName, gameId) : nullptr;
 }
 
 }  // namespace host

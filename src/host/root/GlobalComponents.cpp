@@ -216,7 +216,6 @@ std::shared_ptr<CompoHistoryJackpot> GlobalComponents::compoHistoryJackpot() {
     if (!compoHistoryJackpot_) {
         compoHistoryJackpot_ = std::make_shared<CompoHistoryJackpot>();
         compoHistoryJackpot_->setName("CompoHistoryJackpot");
-        compoHistoryJackpot_->preLoader = gameLoader_.preloader;
         compoHistoryJackpot_->isIOS = gameLoader_.isIOS();
         scale(*compoHistoryJackpot_);
         compoHistoryJackpot_->functionActiveJackpot = [this](bool on) {
@@ -233,7 +232,6 @@ std::shared_ptr<CompoPUBInGame> GlobalComponents::compoPUBInGame() {
     if (!compoPUBInGame_) {
         compoPUBInGame_ = std::make_shared<CompoPUBInGame>();
         compoPUBInGame_->setName("CompoPUBInGame");
-        compoPUBInGame_->preLoader = gameLoader_.preloader;
         scale(*compoPUBInGame_);
         compoPUBInGame_->playSoundClick = [this] { gameLoader_.playSoundClick(); };
         compoPUBInGame_->callBackViewProfile = [](double userId) {

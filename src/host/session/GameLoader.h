@@ -18,15 +18,11 @@
 namespace runtime {
 class Stage;
 }
-namespace shell {
-class PreLoader;
-}
 
 namespace host {
 
 class GameLoaderController;
 class GameScreen;
-class HostServices;
 class HostServices;
 class ServerRequests;
 class SessionViews;
@@ -64,7 +60,8 @@ class GameLoader : public runtime::Sprite,
     static constexpr const char* DEBUG_SETTING = "debug";
     static constexpr double appRealHeight = 720;
 
-    shell::PreLoader* preloader = nullptr;
+    // What the host uses of the shell; null before the shell hands it and after it ends.
+    shell::IShellServices* shell() const { return shell_; }
     std::unique_ptr<Global> global;
     std::unique_ptr<GlobalComponents> globalComponents;
     std::shared_ptr<LobbyScreen> lobbyScreen;
@@ -95,6 +92,7 @@ class GameLoader : public runtime::Sprite,
     // Installs a game already made.
     void createResources(std::shared_ptr<runtime::DisplayObject> game, const nlohmann::json& config,
                          const nlohmann::json& gameConfig);
+    void useShell(shell::IShellServices* shell) override;
     void setWebConfig(const nlohmann::json& webConfig) override;
     void updateCoinUser() override;
     void onBack() override;
@@ -153,6 +151,7 @@ class GameLoader : public runtime::Sprite,
     void googleTrack(const std::string& prefix);
 
     static inline GameLoader* instance_ = nullptr;
+    shell::IShellServices* shell_ = nullptr;
     std::unique_ptr<HostServices> services_;
     // The session state's hooks into the screens; they outlive the state.
     std::unique_ptr<SessionViews> sessionViews_;

@@ -10,10 +10,6 @@
 #include "host/util/DialogBase.h"
 #include "host/social/UserData.h"
 
-namespace shell {
-class PreLoader;
-}
-
 namespace host {
 
 class ItemUserPUB;
@@ -26,7 +22,6 @@ class CompoPUBInGame : public DialogBase {
 
     CompoPUBInGame();
     ~CompoPUBInGame() override;
-    shell::PreLoader* preLoader = nullptr;
     std::function<void(double userId)> callBackViewProfile;
 
     // The invitation context copied into every invite.

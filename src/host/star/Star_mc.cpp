@@ -13,7 +13,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Renderer.h"
-#include "shell/PreLoader.h"
+#include "shell/IShellServices.h"
 
 namespace host {
 
@@ -68,8 +68,8 @@ bool Star_mc::checkIsShowStar() const {
 }
 
 bool Star_mc::getIsActiveSao() {
-    auto* shell = ShellLink::preLoader();
-    return shell && shell->api.getIsActiveSao();
+    auto* shell = ShellLink::shell();
+    return shell && shell->isActiveSao();
 }
 
 void Star_mc::onClick() {

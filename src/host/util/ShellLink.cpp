@@ -2,12 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 #include "runtime/core/Log.h"
 #include "runtime/media/Sound.h"
-#include "shell/PreLoader.h"
-#include "shell/screens/menu/ItemGame.h"
+#include "shell/IShellServices.h"
 
 namespace host {
 
@@ -25,36 +23,32 @@ bool& shakeSwitch() {
 
 }  // namespace
 
-shell::PreLoader* ShellLink::preLoader() {
-    return shell::PreLoader::getInstance();
-}
-
 void ShellLink::playSoundClick() {
     runtime::sound::playNamed(runtime::sound::CLICK);
 }
 
 bool ShellLink::soundOn() {
-    return preLoader() && soundSwitch();
+    return shell() && soundSwitch();
 }
 
 void ShellLink::setSoundOn(bool on) {
-    if (!preLoader()) return;
+    if (!shell()) return;
     soundSwitch() = on;
     runtime::sound::setMasterVolume(on ? 0.5 : 0);
     if (on) runtime::sound::playNamed(runtime::sound::SOUND_ON);
 }
 
 bool ShellLink::shakeOn() {
-    return preLoader() && shakeSwitch();
+    return shell() && shakeSwitch();
 }
 
 void ShellLink::setShakeOn(bool on) {
-    if (preLoader()) shakeSwitch() = on;
+    if (shell()) shakeSwitch() = on;
 }
 
 void ShellLink::viewBuild(const std::string& viewName) {
     // The shell reports page views to the analytics service (on phones only).
-    if (auto* shell = preLoader()) shell->viewBuild(viewName);
+    if (auto* s = shell()) s->viewBuild(viewName);
 }
 
 void ShellLink::loadGame(int gameId) {
@@ -62,12 +56,12 @@ void ShellLink::loadGame(int gameId) {
         loadGameHook(gameId);
         return;
     }
-    if (auto* shell = preLoader()) return shell->loadGame(gameId);
+    if (auto* s = shell()) return s->loadGame(gameId);
     runtime::log::warn("no shell to enter game " + std::to_string(gameId));
 }
 
 const char* ShellLink::notAvailableLabel() {
-    return shell::ItemGame::NOT_AVAILABLE;
+    return shell::IShellServices::GAME_NOT_AVAILABLE_LABEL;
 }
 
 double ShellLink::appScaleSize() {
@@ -81,51 +75,46 @@ double ShellLink::appScaleHeight() {
 void ShellLink::endLoad() {}
 
 void ShellLink::setCoin(double coin) {
-    auto* shell = preLoader();
-    if (shell && std::isfinite(coin) && coin >= 0) shell->setCoin(coin);
+    auto* s = shell();
+    if (s && std::isfinite(coin) && coin >= 0) s->setCoin(coin);
 }
 
 std::vector<ShellLink::GameTile> ShellLink::gameTiles() {
     std::vector<GameTile> tiles;
-    auto* shell = preLoader();
-    if (!shell) return tiles;
-    for (const auto& t : shell->getTexturesOfGameIcon(shell->urlGamePath.GameIconPath()))
-        tiles.push_back({t.gameId, t.imagePath, t.isOpen, t.available});
+    auto* s = shell();
+    if (!s) return tiles;
+    for (const auto& t : s->gameTiles())
+        tiles.push_back({t.gameId, t.picture, t.isOpen, t.available});
     return tiles;
 }
 
 bool ShellLink::IsEnableNapGold() {
-    auto* shell = preLoader();
-    return shell && shell->IsEnableNapGold();
+    auto* s = shell();
+    return s && s->isEnableNapGold();
 }
 
 std::string ShellLink::getUniqueId() {
-    auto* shell = preLoader();
-    return shell ? shell->getUniqueId() : "";
+    auto* s = shell();
+    return s ? s->getUniqueId() : "";
 }
 
 std::string ShellLink::getOSAndVersionInfo() {
-    auto* shell = preLoader();
-    return shell ? shell->api.getOSAndVersionInfo() : "";
+    auto* s = shell();
+    return s ? s->getOSAndVersionInfo() : "";
 }
 
 void ShellLink::showPopupUserInfo(double userId) {
     // Ids travel as numbers; only a whole one in range names a player.
-    auto* shell = preLoader();
-    if (!shell || !std::isfinite(userId) || userId <= 0 || userId > 9007199254740992.0 ||
+    auto* s = shell();
+    if (!s || !std::isfinite(userId) || userId <= 0 || userId > 9007199254740992.0 ||
         userId != std::floor(userId))
         return;
-    shell->showPopupUserInfo(static_cast<int64_t>(userId));
+    s->showPopupUserInfo(static_cast<int64_t>(userId));
 }
 
 std::string ShellLink::backgroundMusic(int gameId) {
-    auto* shell = preLoader();
-    if (!shell) return "";
-    try {
-        return shell->urlGamePath.getBackgroundMusic(gameId);
-    } catch (const std::out_of_range&) {
-        return "";
-    }
+    auto* s = shell();
+    return s ? s->backgroundMusic(gameId) : "";
 }
 
 namespace {
@@ -138,7 +127,7 @@ std::shared_ptr<runtime::SoundChannel>& musicChannel() {
 }  // namespace
 
 void ShellLink::playBackgroundMusic(const std::string& file) {
-    if (file.empty() || !preLoader()) return;
+    if (file.empty() || !shell()) return;
     auto music = runtime::Sound::loadMusic(file);
     if (!music) return;
     stopBackgroundMusic();

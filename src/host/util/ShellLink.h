@@ -9,14 +9,15 @@ namespace runtime {
 class BitmapData;
 }
 namespace shell {
-class PreLoader;
+class IShellServices;
 }
 
 namespace host {
 
-// What the host uses of the shell's entry object, in one place: sounds, the stored sound and
-// vibration switches, analytics, entering another game, the shell's screen scale, its loading
-// overlay, the game tiles and the device and top-up facts.
+// What the host uses of the shell, in one place: sounds, the stored sound and vibration
+// switches, analytics, entering another game, the shell's screen scale, its loading overlay, the
+// game tiles and the device and top-up facts. The shell's services are the ones the host's
+// entry object was handed (null before, and once the shell has ended).
 struct ShellLink {
     struct GameTile {
         int gameId = 0;
@@ -26,7 +27,8 @@ struct ShellLink {
         bool available = true;
     };
 
-    static shell::PreLoader* preLoader();
+    static shell::IShellServices* shell() { return shell_; }
+    static void use(shell::IShellServices* shell) { shell_ = shell; }
     static void playSoundClick();
     static bool soundOn();
     static void setSoundOn(bool on);
@@ -57,6 +59,9 @@ struct ShellLink {
 
     // Takes loadGame's calls in the shell's place (tests).
     static inline std::function<void(int gameId)> loadGameHook;
+
+  private:
+    static inline shell::IShellServices* shell_ = nullptr;
 };
 
 }  // namespace host

@@ -7,11 +7,11 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
-#include "shell/PreLoader.h"
-#include "shell/widgets/WsList.h"
-#include "shell/leaderboard/MenuItem.h"
 #include "shell/leaderboard/DataParser.h"
 #include "shell/leaderboard/ItemLoaderBoard.h"
+#include "shell/leaderboard/MenuItem.h"
+#include "shell/widgets/IPanelHost.h"
+#include "shell/widgets/WsList.h"
 
 namespace shell {
 
@@ -38,7 +38,7 @@ void setLabel(const std::shared_ptr<runtime::MovieClip>& tab, const char* text) 
 
 }  // namespace
 
-CompoLeaderBoard::CompoLeaderBoard(PreLoader& preloader) : preloader_(preloader) {
+CompoLeaderBoard::CompoLeaderBoard(IPanelHost& shell) : shell_(shell) {
     setName("compoLeaderBoard");
     layOut();
     // The overlay's time-out ends the wait like a failure; a late reply is not taken.
@@ -167,7 +167,7 @@ void CompoLeaderBoard::fetch(int tabId) {
     startLoad(0, 0, 1280, height_, -1, TIME_OUT_MS);
     const uint64_t serial = ++serial_;
     std::weak_ptr<bool> alive = alive_;
-    preloader_.callAction(
+    shell_.callAction(
         TABS[index(tabId)].templateKey, {TOP_COUNT},
         [this, alive, serial, tabId](const nlohmann::json& reply) {
             if (alive.lock()) onReply(serial, tabId, reply);
@@ -257,9 +257,9 @@ void CompoLeaderBoard::loadItem(int tabId) {
 void CompoLeaderBoard::onRowTap(int id) {
     if (playSoundClick) playSoundClick();
     if (selected_ == TAB_BANGHOI)
-        preloader_.showPopupAssInfo(id);
+        shell_.showPopupAssInfo(id);
     else
-        preloader_.showPopupUserInfo(id);
+        shell_.showPopupUserInfo(id);
 }
 
 }  // namespace shell

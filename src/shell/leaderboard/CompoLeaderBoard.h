@@ -18,7 +18,7 @@ class IOSScrollArea;
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 class ItemLoaderBoard;
 class MenuItem;
 
@@ -42,7 +42,7 @@ class CompoLeaderBoard : public kit::CompoWithLoading {
     static constexpr size_t FIRST_ROWS = 6;
     static constexpr int TIME_OUT_MS = 15000;
 
-    explicit CompoLeaderBoard(PreLoader& preloader);
+    explicit CompoLeaderBoard(IPanelHost& shell);
     ~CompoLeaderBoard() override;
 
     // Shown, on the richest tab (as a tap on it; nothing more when it is already selected).
@@ -84,7 +84,7 @@ class CompoLeaderBoard : public kit::CompoWithLoading {
     std::shared_ptr<ItemLoaderBoard> row(size_t i);
     void onRowTap(int id);
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     double height_ = 720;
     int selected_ = 0;
     bool tabsEnabled_ = true;

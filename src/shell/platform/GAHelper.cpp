@@ -6,9 +6,11 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/ExtensionContext.h"
 #include "runtime/storage/LocalStorage.h"
-#include "shell/PreLoader.h"
 #include "shell/keys/ShareObjectKeys.h"
+#include "shell/services/DeviceKind.h"
 #include "shell/services/StringUtils.h"
+#include "shell/services/WebServiceControler.h"
+#include "shell/services/WebserviceInfo.h"
 
 namespace shell {
 
@@ -26,15 +28,18 @@ void ignoringFailures(const char* what, F&& f) {
 
 }  // namespace
 
-GAHelper::GAHelper(PreLoader& preloader)
-    : preloader_(preloader),
+GAHelper::GAHelper(const WebserviceInfo& ws, std::function<std::string()> uniqueId)
+    : ws_(ws),
+      uniqueId_(std::move(uniqueId)),
       attribution_(runtime::ExtensionContext::createExtensionContext(ATTRIBUTION_ID, "")) {
     if (attribution_)
-        attribution_->addEventListener<runtime::StatusEvent>(
-            runtime::StatusEvent::STATUS, [this](runtime::StatusEvent& e) {
-                // A failure report changes nothing.
-                if (e.code == "conversionData") onConversionData(e.level);
-            });
+        attribution_->addEventListener<runtime::StatusEvent>(runtime::StatusEvent::STATUS,
+                                                             [this](runtime::StatusEvent& e) {
+                                                                 // A failure report changes
+                                                                 // nothing.
+                                                                 if (e.code == "conversionData")
+                                                                     onConversionData(e.level);
+                                                             });
 }
 
 GAHelper::~GAHelper() = default;
@@ -55,23 +60,24 @@ void GAHelper::initCampaignID() {
 }
 
 void GAHelper::initAppsFlyer() {
-    if (isActive || !PreLoader::isMobile()) return;
+    if (isActive || !deviceKind::isMobile()) return;
     ignoringFailures("attribution set-up", [&] {
-        preloader_.getUniqueId();
+        uniqueId_();
         if (!attribution_) throw std::runtime_error("no attribution service");
-        const auto& ws = preloader_.webserviceInfo;
+        const auto& ws = ws_;
         attribution_->call("setDeveloperKey",
-                           {ws.appsFlyerDevKey(), PreLoader::isIOS() ? ws.appleID() : ""});
-        if (!ws.appsFlyerUserID().empty()) attribution_->call("setAppUserId", {ws.appsFlyerUserID()});
+                           {ws.appsFlyerDevKey(), deviceKind::isIOS() ? ws.appleID() : ""});
+        if (!ws.appsFlyerUserID().empty())
+            attribution_->call("setAppUserId", {ws.appsFlyerUserID()});
         isActive = true;
         attribution_->call("sendTracking");
     });
 }
 
 void GAHelper::viewBuild(const std::string& viewName) {
-    if (!PreLoader::isMobile()) return;
+    if (!deviceKind::isMobile()) return;
     ignoringFailures("screen view", [&] {
-        const std::string id = preloader_.webserviceInfo.googleAnalyticsId();
+        const std::string id = ws_.googleAnalyticsId();
         if (!id.empty()) gaExtension.viewBuild(viewName, id);
         if (attribution_) attribution_->call("trackEvent", {viewName, ""});
     });
@@ -80,26 +86,25 @@ void GAHelper::viewBuild(const std::string& viewName) {
 void GAHelper::accessAppsFlyer() {
     if (isAdword) return;
     isAdword = true;
-    if (!PreLoader::isMobile() || !attribution_) return;
+    if (!deviceKind::isMobile() || !attribution_) return;
     ignoringFailures("conversion data", [&] { attribution_->call("getConversionData"); });
 }
 
 void GAHelper::onConversionData(const std::string& text) {
     if (!text.empty()) {
         const auto data = runtime::wire::parse(text);
-        const auto* campaign = data && data->is_object() ? runtime::wire::at(*data, "campaign")
-                                                         : nullptr;
+        const auto* campaign =
+            data && data->is_object() ? runtime::wire::at(*data, "campaign") : nullptr;
         setCampaignID(campaign ? "utm_source=" + runtime::wire::textFromAny(*campaign) : "");
     }
     addAdword(_campaignID);
 }
 
 void GAHelper::sendGoogleAnalyticsInfo() {
-    if (!PreLoader::isAndroid()) return;
+    if (!deviceKind::isAndroid()) return;
     ignoringFailures("campaign source", [&] {
         if (!gaExtension.getHaveNewCampaignInfo()) return;
-        const auto source =
-            gaExtension.getCampaignSource(preloader_.webserviceInfo.googleAnalyticsId());
+        const auto source = gaExtension.getCampaignSource(ws_.googleAnalyticsId());
         setCampaignID(source.value_or(""));
         addAdword(_campaignID);
     });
@@ -107,15 +112,15 @@ void GAHelper::sendGoogleAnalyticsInfo() {
 
 void GAHelper::addAdword(const std::string& campaign) {
     std::weak_ptr<bool> alive = alive_;
-    WebServiceControler::create(preloader_.webserviceInfo.wsPath())
+    WebServiceControler::create(ws_.wsPath())
         ->callWebService(
-            {preloader_.webserviceInfo.apiTemplate("ADD_ADWORD"),
-             {StringUtils::encodeToByteString(campaign), ""}},
+            {ws_.apiTemplate("ADD_ADWORD"), {StringUtils::encodeToByteString(campaign), ""}},
             [this, alive](const std::string& text) {
                 if (!alive.lock()) return;
                 const auto reply = runtime::wire::parse(text);
                 if (!reply || runtime::wire::int64FromAny(*reply, "status") != 1) return;
-                ignoringFailures("campaign report", [&] { gaExtension.setHaveNewCampaignInfo(false); });
+                ignoringFailures("campaign report",
+                                 [&] { gaExtension.setHaveNewCampaignInfo(false); });
             },
             [](const std::string&, const std::string&) {});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,7 @@ class ExtensionContext;
 
 namespace shell {
 
-class PreLoader;
+class WebserviceInfo;
 
 // Screen views, install attribution and the campaign that brought the player. Attribution and
 // analytics exist on phones only; every failure of theirs is ignored. The campaign text
@@ -20,7 +21,8 @@ class GAHelper {
   public:
     static constexpr const char* ATTRIBUTION_ID = "com.appsflyer.adobeair";
 
-    explicit GAHelper(PreLoader& preloader);
+    // The live web-service settings (ids, keys, the adword command) and the device id.
+    GAHelper(const WebserviceInfo& ws, std::function<std::string()> uniqueId);
     ~GAHelper();
 
     const std::string& campaignID() const { return _campaignID; }
@@ -39,7 +41,8 @@ class GAHelper {
     GoogleAnalyticExtension gaExtension;
 
   private:
-    PreLoader& preloader_;
+    const WebserviceInfo& ws_;
+    std::function<std::string()> uniqueId_;
     std::string _campaignID;
     std::shared_ptr<runtime::ExtensionContext> attribution_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shell/PreLoader.h"
+#include "shell/services/DeviceKind.h"
 
 namespace shell {
 
@@ -28,7 +28,7 @@ std::shared_ptr<GoogleAccountLogin> GoogleAccountLogin::getInstance() {
 }
 
 bool GoogleAccountLogin::isSupported() {
-    return PreLoader::isIOS() || PreLoader::isAndroid();
+    return deviceKind::isIOS() || deviceKind::isAndroid();
 }
 
 void GoogleAccountLogin::GooglePlusLogin(std::function<void(const std::string&)> callBack) {

@@ -2,8 +2,8 @@
 
 #include "runtime/net/WireValue.h"
 #include "runtime/platform/ExtensionContext.h"
-#include "shell/PreLoader.h"
 #include "shell/keys/TextContentConstants.h"
+#include "shell/services/DeviceKind.h"
 
 namespace shell {
 
@@ -30,12 +30,12 @@ PushText PushText::parse(const std::string& text) {
     }
     const size_t start = first + kMarker.size();
     const size_t second = text.find(kMarker, start);
-    push.message = text.substr(start, second == std::string::npos ? std::string::npos
-                                                                  : second - start);
+    push.message =
+        text.substr(start, second == std::string::npos ? std::string::npos : second - start);
     return push;
 }
 
-PushNotifications::PushNotifications(PreLoader& preloader) : preloader_(preloader) {}
+PushNotifications::PushNotifications(Hooks hooks) : hooks_(std::move(hooks)) {}
 
 PushNotifications::~PushNotifications() = default;
 
@@ -49,7 +49,7 @@ void PushNotifications::init() {
                 onMessage(runtime::wire::parse(e.level).value_or(nlohmann::json::object()));
         });
     push_->call("onDeviceReady");
-    preloader_.pushwooshHWID = runtime::wire::textFromAny(push_->call("getPushwooshHWID"));
+    hooks_.registered(runtime::wire::textFromAny(push_->call("getPushwooshHWID")));
     push_->call("registerForPushNotification");
 }
 
@@ -62,15 +62,16 @@ std::string PushNotifications::textOf(const nlohmann::json& params, bool ios) {
 }
 
 void PushNotifications::onMessage(const nlohmann::json& params) {
-    const std::string text = textOf(params, PreLoader::isIOS());
+    const std::string text = textOf(params, deviceKind::isIOS());
     const PushText push = PushText::parse(text);
     if (push.marked && push.type == "2")
-        preloader_.api.showMessageAdmin(push.message, push.repeat);
+        hooks_.showMessageAdmin(push.message, push.repeat);
     else
-        preloader_.showNativeAlert(push.message);
+        hooks_.showAlert(push.message);
 }
 
-CheckConnection::CheckConnection(PreLoader& preloader) : preloader_(preloader) {}
+CheckConnection::CheckConnection(std::function<void(const std::string& text)> showAlert)
+    : showAlert_(std::move(showAlert)) {}
 
 CheckConnection::~CheckConnection() = default;
 
@@ -86,7 +87,7 @@ void CheckConnection::init() {
 }
 
 void CheckConnection::onNetworkChange(bool connected) {
-    if (!connected) preloader_.showNativeAlert(TextContentConstants::CHECK_CONNECTION);
+    if (!connected) showAlert_(TextContentConstants::CHECK_CONNECTION);
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,8 +10,6 @@ class ExtensionContext;
 }
 
 namespace shell {
-
-class PreLoader;
 
 // A push message of the operators: type "," repeat count "****" message. Type "2" goes to
 // the admin message strip, any other to a native alert.
@@ -28,7 +27,13 @@ class PushNotifications {
   public:
     static constexpr const char* EXTENSION_ID = "com.pushwoosh.PushNotifications";
 
-    explicit PushNotifications(PreLoader& preloader);
+    struct Hooks {
+        // The device's push identifier, once registered.
+        std::function<void(const std::string& hwid)> registered;
+        std::function<void(const std::string& text, int repeat)> showMessageAdmin;
+        std::function<void(const std::string& text)> showAlert;
+    };
+    explicit PushNotifications(Hooks hooks);
     ~PushNotifications();
 
     void init();
@@ -38,7 +43,7 @@ class PushNotifications {
     void onMessage(const nlohmann::json& params);
 
   private:
-    PreLoader& preloader_;
+    Hooks hooks_;
     std::shared_ptr<runtime::ExtensionContext> push_;
 };
 
@@ -47,14 +52,14 @@ class CheckConnection {
   public:
     static constexpr const char* EXTENSION_ID = "air.net.NetworkInfo";
 
-    explicit CheckConnection(PreLoader& preloader);
+    explicit CheckConnection(std::function<void(const std::string& text)> showAlert);
     ~CheckConnection();
 
     void init();
     void onNetworkChange(bool connected);
 
   private:
-    PreLoader& preloader_;
+    std::function<void(const std::string& text)> showAlert_;
     std::shared_ptr<runtime::ExtensionContext> network_;
 };
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "runtime/platform/Device.h"
-#include "shell/PreLoader.h"
+#include "shell/services/DeviceKind.h"
 
 namespace shell {
 
@@ -33,7 +33,7 @@ void VTolaPhoneProviderName::release() {
 }
 
 bool VTolaPhoneProviderName::isSupported() {
-    return PreLoader::isIOS() || PreLoader::isAndroid();
+    return deviceKind::isIOS() || deviceKind::isAndroid();
 }
 
 std::string VTolaPhoneProviderName::nativeText(const char* function) {
@@ -43,9 +43,9 @@ std::string VTolaPhoneProviderName::nativeText(const char* function) {
 }
 
 std::string VTolaPhoneProviderName::VtolaGetPhoneProviderName() {
-    if (PreLoader::isAndroid())
+    if (deviceKind::isAndroid())
         return changetoProviderName(nativeText("VtolaGetPhoneProviderName"));
-    if (PreLoader::isIOS()) return nativeText("VtolaGetPhoneProviderName");
+    if (deviceKind::isIOS()) return nativeText("VtolaGetPhoneProviderName");
     return "NULL";
 }
 
@@ -60,9 +60,9 @@ std::string VTolaPhoneProviderName::changetoProviderName(const std::string& code
 
 void VTolaPhoneProviderName::VtolaSendSMS(const std::string& phoneNumber,
                                           const std::string& messageBody) {
-    if (PreLoader::isIOS()) {
+    if (deviceKind::isIOS()) {
         context_->call("VtolaSendSMS", {phoneNumber, messageBody});
-    } else if (PreLoader::isAndroid()) {
+    } else if (deviceKind::isAndroid()) {
         std::string device = nativeText("VtolaGetDeviceName");
         std::transform(device.begin(), device.end(), device.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -5,11 +5,11 @@
 #include "runtime/net/NetEvents.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/WireValue.h"
-#include "shell/PreLoader.h"
 
 namespace shell {
 
-void ChannelHelper::loadChannelConfig() {
+void ChannelHelper::loadChannelConfig(const std::string& path) {
+    path_ = path;
     auto loader = std::make_shared<runtime::URLLoader>();
     // The listeners hold the loader until its load ends (listeners may destroy their loader).
     auto done = [loader](runtime::Event&) {
@@ -27,21 +27,18 @@ void ChannelHelper::loadChannelConfig() {
     });
     loader->addEventListener(runtime::IOErrorEvent::IO_ERROR, done);
     runtime::URLRequest request;
-    // The game table's path; without an entry object, the table's default.
-    const auto* preloader = PreLoader::getInstance();
-    request.url = preloader ? preloader->urlGamePath.channelConfigPath
-                            : URLGamePath::DEFAULT_CHANNEL_CONFIG_PATH;
+    request.url = path_;
     ++loading_;
     loader->load(request);
 }
 
 int32_t ChannelHelper::channel() {
-    if (channel_ == 0) loadChannelConfig();
+    if (channel_ == 0) loadChannelConfig(path_);
     return channel_;
 }
 
 int32_t ChannelHelper::subChannel() {
-    if (subChannel_ == 0) loadChannelConfig();
+    if (subChannel_ == 0) loadChannelConfig(path_);
     return subChannel_;
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+#include "shell/services/URLGamePath.h"
 
 namespace runtime {
 class URLLoader;
@@ -14,7 +17,8 @@ namespace shell {
 // has arrived, and each read of a 0 starts another load.
 class ChannelHelper {
   public:
-    static void loadChannelConfig();
+    // From the game table's path; a later read of a 0 loads it from there again.
+    static void loadChannelConfig(const std::string& path);
     static int32_t channel();
     static int32_t subChannel();
     // Some load of the file has not ended yet.
@@ -22,6 +26,7 @@ class ChannelHelper {
 
   private:
     static inline int loading_ = 0;
+    static inline std::string path_ = URLGamePath::DEFAULT_CHANNEL_CONFIG_PATH;
     static inline int32_t channel_ = 0;
     static inline int32_t subChannel_ = 0;
 };

@@ -16,15 +16,15 @@
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
 #include "runtime/text/TextUnits.h"
-#include "shell/PreLoader.h"
+#include "shell/accounts/LoginInfo.h"
+#include "shell/social/FriendAvatar.h"
+#include "shell/social/UserInfo.h"
+#include "shell/webpages/WebPageFrame.h"
 #include "shell/widgets/AvatarPicture.h"
+#include "shell/widgets/IPanelHost.h"
 #include "shell/widgets/MessageClip.h"
 #include "shell/widgets/SearchTools.h"
 #include "shell/widgets/TextLine.h"
-#include "shell/webpages/WebPageFrame.h"
-#include "shell/social/FriendAvatar.h"
-#include "shell/social/UserInfo.h"
-#include "shell/accounts/LoginInfo.h"
 
 namespace shell {
 
@@ -52,25 +52,24 @@ std::shared_ptr<runtime::MovieClip> child(const std::shared_ptr<runtime::MovieCl
 
 }  // namespace
 
-CompoMFriends::CompoMFriends(PreLoader& preloader) : preloader_(preloader) {
+CompoMFriends::CompoMFriends(IPanelHost& shell) : shell_(shell) {
     setName("compoMFriend");
     webPathImage = runtime::Settings::current().text("imageServer.baseUrl");
     const auto overlay = [this] { startLoadScene(); };
     const auto done = [this] { endLoad(); };
-    friendRequest_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero, overlay, done);
-    requestListRequest_ =
-        std::make_unique<WsList>(preloader_, WsList::Success::NotZero, overlay, done);
-    answerRequest_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero);
+    friendRequest_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero, overlay, done);
+    requestListRequest_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero, overlay, done);
+    answerRequest_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero);
 }
 
 CompoMFriends::~CompoMFriends() = default;
 
 double CompoMFriends::panelWidth() const {
-    return preloader_.fullScreenWidth() / (scaleX() > 0 ? scaleX() : 1);
+    return shell_.fullScreenWidth() / (scaleX() > 0 ? scaleX() : 1);
 }
 
 double CompoMFriends::panelHeight() const {
-    return preloader_.fullScreenHeight() / (scaleY() > 0 ? scaleY() : 1);
+    return shell_.fullScreenHeight() / (scaleY() > 0 ? scaleY() : 1);
 }
 
 void CompoMFriends::centreOn(double scale, double, double) {
@@ -113,8 +112,8 @@ void CompoMFriends::setUp() {
     setUp_ = true;
     const double w = panelWidth(), h = panelHeight();
     // The background starts below the menu's header, which stays in sight above the panel.
-    if (preloader_.backgroundInCompoBMD) {
-        auto background = std::make_shared<runtime::Bitmap>(preloader_.backgroundInCompoBMD, true);
+    if (shell_.panelBackground()) {
+        auto background = std::make_shared<runtime::Bitmap>(shell_.panelBackground(), true);
         background->setY(MENU_HEADER);
         background->setWidth(w);
         background->setHeight(h - MENU_HEADER);
@@ -202,7 +201,7 @@ void CompoMFriends::startLoadScene() {
 }
 
 void CompoMFriends::showMessage(const std::string& text) {
-    preloader_.showNotify(runtime::escapeHtmlText(text));
+    shell_.showNotify(runtime::escapeHtmlText(text));
 }
 
 void CompoMFriends::setCurrentTab(int tab) {
@@ -295,7 +294,7 @@ std::string CompoMFriends::goldHtml(const nlohmann::json& gold) {
 void CompoMFriends::loadAvatar(const std::shared_ptr<runtime::DisplayObjectContainer>& holder,
                                const std::string& url, double size) {
     FriendAvatar::load(holder, url, size,
-                       preloader_.loginInfo ? preloader_.loginInfo->hashKeySubAvatar : "");
+                       shell_.signedIn() ? shell_.signedIn()->hashKeySubAvatar : "");
 }
 
 void CompoMFriends::bindingData(const nlohmann::json& rows) {
@@ -322,13 +321,13 @@ void CompoMFriends::bindingData(const nlohmann::json& rows) {
         setChildHtml(row, "serverTxt", whereHtml(friendRow, status));
         setChildText(row, "onlineTxt", status);
         loadAvatar(row->getChildByName<runtime::DisplayObjectContainer>("avatarMC"),
-                   AvatarPicture::addressOf(preloader_.urlGamePath.imagePath +
+                   AvatarPicture::addressOf(shell_.gamePaths().imagePath +
                                             textFromAny(member(friendRow, "avatar"))),
                    AVATAR_SIZE);
         const int64_t id = int64FromAny(member(friendRow, "uid"));
         ListTap::positionRule(*row, contentY, [this, id] {
             if (playSoundClick) playSoundClick();
-            preloader_.showPopupUserInfo(id);
+            shell_.showPopupUserInfo(id);
         });
         friendList_.content->addChild(row);
         friendRows_.push_back(row);
@@ -378,14 +377,14 @@ void CompoMFriends::buildActionTab() {
         button->setButtonMode(true);
         // The label is the setting's text of the moment the panel is built.
         if (std::string(name) != "messageInvite_btn")
-            setChildText(button, "label", preloader_.urlGamePath.MessagePopupBanBe);
+            setChildText(button, "label", shell_.gamePaths().MessagePopupBanBe);
         button->addEventListener(
             runtime::MouseEvent::CLICK,
             [this, n = std::string(name)](runtime::Event&) { onInviteButton(n); });
         inviteColumn_->addChild(button);
         y += COLUMN_STEP;
     }
-    userInfo_ = std::make_shared<UserInfo>(preloader_, *this, FACEBOOK_COLUMN - 5, top,
+    userInfo_ = std::make_shared<UserInfo>(shell_, *this, FACEBOOK_COLUMN - 5, top,
                                            w - FACEBOOK_COLUMN, h - top - 20);
     userInfo_->sendMessFnc = [this](double id, const std::string& nick) {
         if (sendMessFunc) sendMessFunc(id, nick);
@@ -399,16 +398,15 @@ void CompoMFriends::buildActionTab() {
     addChild(userInfo_);
     const auto overlay = [this] { startLoadScene(); };
     const auto done = [this] { endLoad(); };
-    countRequest_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero);
-    ownerRequest_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero);
-    facebookRequest_ =
-        std::make_unique<WsList>(preloader_, WsList::Success::NotZero, overlay, done);
+    countRequest_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero);
+    ownerRequest_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero);
+    facebookRequest_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero, overlay, done);
 }
 
 void CompoMFriends::onInviteButton(const std::string& name) {
     if (playSoundClick) playSoundClick();
-    const std::string& invitation = preloader_.urlGamePath.inviteTextForGame;
-    if (name == "facebookInvite_btn") return preloader_.getListFriendFacebookOfUser();
+    const std::string& invitation = shell_.gamePaths().inviteTextForGame;
+    if (name == "facebookInvite_btn") return shell_.getListFriendFacebookOfUser();
     if (name == "emailInvite_btn") {
         if (sendInviteEmailFunc) sendInviteEmailFunc(INVITE_SUBJECT, invitation);
         return;
@@ -453,8 +451,8 @@ void CompoMFriends::showListActionTab() {
     setCurrentTab(LIST_ACTION_TAB);
     startLoadScene();
     bindingDataForNickFacebook();
-    if (!preloader_.loginInfo) return;
-    const std::string uid = std::to_string(preloader_.loginInfo->userId);
+    if (!shell_.signedIn()) return;
+    const std::string uid = std::to_string(shell_.signedIn()->userId);
     WsList::Handlers count;
     count.onSuccess = [this](const nlohmann::json& reply) {
         totalInviteMessage_ = static_cast<int>(WsList::rows(reply).size());
@@ -465,7 +463,7 @@ void CompoMFriends::showListActionTab() {
         showNotification(0);
     };
     countRequest_->send("GET_LIST_MESS_ADD_FRIEND", {uid}, std::move(count));
-    const int64_t guild = preloader_.loginInfo->associationId;
+    const int64_t guild = shell_.signedIn()->associationId;
     if (guild == 0) {
         isBangChu_ = false;
         return afterOwnerLookup();
@@ -473,9 +471,8 @@ void CompoMFriends::showListActionTab() {
     WsList::Handlers owner;
     // A refusal, a reply without a row and a lost lookup all mean "not the owner".
     owner.onSuccess = [this](const nlohmann::json& reply) {
-        isBangChu_ =
-            preloader_.loginInfo && textFromAny(member(firstData(reply), "OwnerNickName")) ==
-                                        preloader_.loginInfo->nickName;
+        isBangChu_ = shell_.signedIn() && textFromAny(member(firstData(reply), "OwnerNickName")) ==
+                                              shell_.signedIn()->nickName;
         afterOwnerLookup();
     };
     owner.onRefused = owner.onSuccess;
@@ -614,8 +611,8 @@ void CompoMFriends::buildFindTool() {
     searchField_ = tools_->field();
     searchButton_ = tools_->button();
     searchRequest_ = std::make_unique<WsList>(
-        preloader_, WsList::Success::NotZero, [this] { startLoadScene(); }, [this] { endLoad(); });
-    addFriendRequest_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero);
+        shell_, WsList::Success::NotZero, [this] { startLoadScene(); }, [this] { endLoad(); });
+    addFriendRequest_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero);
 }
 
 std::shared_ptr<runtime::TextField> CompoMFriends::letter(char c) const {
@@ -637,7 +634,7 @@ void CompoMFriends::showFindFriendTab() {
 }
 
 void CompoMFriends::search(const std::string& key, int type) {
-    if (!preloader_.loginInfo) return;
+    if (!shell_.signedIn()) return;
     WsList::Handlers h;
     h.onSuccess = [this](const nlohmann::json& reply) {
         bindingDataForFindTab(WsList::rows(reply));
@@ -647,7 +644,7 @@ void CompoMFriends::search(const std::string& key, int type) {
         bindingDataForFindTab(nlohmann::json::array());
     };
     searchRequest_->send("SEARCH_FRIEND",
-                         {std::to_string(preloader_.loginInfo->userId),
+                         {std::to_string(shell_.signedIn()->userId),
                           kit::StringFormat::encodeToByteString(key), std::to_string(type)},
                          std::move(h));
 }
@@ -674,11 +671,11 @@ void CompoMFriends::bindingDataForFindTab(const nlohmann::json& rows) {
                      "<B>G </B>" + runtime::escapeHtmlText(textFromAny(member(player, "gold"))));
         setChildText(row, "assNameTxt", textFromAny(member(player, "assname")));
         loadAvatar(row->getChildByName<runtime::DisplayObjectContainer>("avatarMC"),
-                   AvatarPicture::addressOf(preloader_.urlGamePath.imagePath +
+                   AvatarPicture::addressOf(shell_.gamePaths().imagePath +
                                             textFromAny(member(player, "avatar"))),
                    AVATAR_SIZE);
         const int64_t uid = int64FromAny(member(player, "uid"));
-        ListTap::positionRule(*row, contentY, [this, uid] { preloader_.showPopupUserInfo(uid); });
+        ListTap::positionRule(*row, contentY, [this, uid] { shell_.showPopupUserInfo(uid); });
         findList_.content->addChild(row);
         resultRows_.push_back(row);
         auto add = runtime::ClipLibrary::create("btnKetBan");
@@ -697,7 +694,7 @@ void CompoMFriends::bindingDataForFindTab(const nlohmann::json& rows) {
 
 void CompoMFriends::addFriend(int64_t uid) {
     // One request at a time: taps while it is on its way do nothing.
-    if (addFriendRequest_->inFlight() || !preloader_.loginInfo) return;
+    if (addFriendRequest_->inFlight() || !shell_.signedIn()) return;
     if (playSoundClick) playSoundClick();
     WsList::Handlers h;
     h.withOverlay = false;
@@ -707,7 +704,7 @@ void CompoMFriends::addFriend(int64_t uid) {
     h.onRefused = h.onSuccess;
     addFriendRequest_->send(
         "ADD_FRIEND",
-        {std::to_string(preloader_.loginInfo->userId), std::to_string(uid), ADD_FRIEND_TEXT},
+        {std::to_string(shell_.signedIn()->userId), std::to_string(uid), ADD_FRIEND_TEXT},
         std::move(h));
 }
 
@@ -725,7 +722,7 @@ void CompoMFriends::showInviteMessTab() {
     setUp();
     setVisible(true);
     setCurrentTab(INVITE_MESSAGE_TAB);
-    const int64_t uid = preloader_.loginInfo ? preloader_.loginInfo->userId : 0;
+    const int64_t uid = shell_.signedIn() ? shell_.signedIn()->userId : 0;
     WsList::Handlers h;
     h.onSuccess = [this](const nlohmann::json& reply) {
         if (currentTab_ != INVITE_MESSAGE_TAB) return;
@@ -789,7 +786,7 @@ void CompoMFriends::showDetailMessage(size_t index) {
 
 void CompoMFriends::answer(int status) {
     // One answer at a time: taps while it is on its way do nothing.
-    if (answerRequest_->inFlight() || !preloader_.loginInfo || detailId_ == 0) return;
+    if (answerRequest_->inFlight() || !shell_.signedIn() || detailId_ == 0) return;
     const auto done = [this](const std::string& message) {
         showMessage(message);
         if (requestDetailShown()) handleBack();
@@ -804,7 +801,7 @@ void CompoMFriends::answer(int status) {
     // Lost on the way: the plain notice, and the detail stays to answer again.
     h.onFailure = [this](const std::string& message) { showMessage(message); };
     answerRequest_->send("ANSWER_ADD_FRIEND",
-                         {std::to_string(preloader_.loginInfo->userId), std::to_string(detailId_),
+                         {std::to_string(shell_.signedIn()->userId), std::to_string(detailId_),
                           std::to_string(status)},
                          std::move(h));
 }

@@ -23,7 +23,7 @@ class TextField;
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 class SearchTools;
 class UserInfo;
 
@@ -52,7 +52,7 @@ class CompoMFriends : public kit::CompoWithLoading {
     static constexpr const char* NO_FRIENDS = "Bạn chưa có bạn bè nào.";
     static constexpr const char* NO_REQUESTS = "Bạn chưa có lời mời kết bạn nào.";
 
-    explicit CompoMFriends(PreLoader& preloader);
+    explicit CompoMFriends(IPanelHost& shell);
     ~CompoMFriends() override;
 
     // The menu's placement: at the top left, scaled alike on both axes.
@@ -184,7 +184,7 @@ class CompoMFriends : public kit::CompoWithLoading {
     double panelWidth() const;
     double panelHeight() const;
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     bool setUp_ = false;
     int currentTab_ = FRIEND_TAB;
     std::shared_ptr<runtime::MovieClip> headerTab_;

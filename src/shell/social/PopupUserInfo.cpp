@@ -3,8 +3,8 @@
 #include "kit/format/Format.h"
 #include "runtime/display/Shape.h"
 #include "runtime/net/WireValue.h"
-#include "shell/PreLoader.h"
 #include "shell/widgets/AvatarPicture.h"
+#include "shell/widgets/IPanelHost.h"
 #include "shell/widgets/ShellButton.h"
 #include "shell/widgets/TextLine.h"
 
@@ -21,8 +21,8 @@ bool isZeroText(const nlohmann::json& v) {
 
 }  // namespace
 
-PopupUserInfo::PopupUserInfo(PreLoader& preloader)
-    : avatarContainer(std::make_shared<runtime::Sprite>()), preloader_(preloader) {
+PopupUserInfo::PopupUserInfo(IPanelHost& shell)
+    : avatarContainer(std::make_shared<runtime::Sprite>()), shell_(shell) {
     setName("popupUserInfo");
     auto shade = std::make_shared<runtime::Shape>();
     shade->graphics().beginFill(0x000000, 0.7);
@@ -41,8 +41,8 @@ PopupUserInfo::PopupUserInfo(PreLoader& preloader)
     addChild(avatarContainer);
 
     const auto row = [&](const char* name, const char* caption, double y) {
-        auto left = makeTextLine(runtime::TextFormat{.font = "Arial", .size = 24, .color = 0xA8B4C4},
-                                 200, 34, false);
+        auto left = makeTextLine(
+            runtime::TextFormat{.font = "Arial", .size = 24, .color = 0xA8B4C4}, 200, 34, false);
         left->setText(caption);
         left->setX(430);
         left->setY(y);
@@ -104,7 +104,7 @@ void PopupUserInfo::showEmpty() {
 
 void PopupUserInfo::show(const nlohmann::json& row) {
     if (row.is_object()) {
-        showAvatar(preloader_.urlGamePath.imagePath + textFromAny(row, "avatar"));
+        showAvatar(shell_.gamePaths().imagePath + textFromAny(row, "avatar"));
         std::string gold = textFromAny(row, "gold");
         std::erase(gold, '.');
         setGold(numberFromAny(gold));
@@ -116,7 +116,7 @@ void PopupUserInfo::show(const nlohmann::json& row) {
         setVipPoint(textFromAny(row, "vippoint"));
         setTimePlayed(textFromAny(row, "time"));
         userId_ = int64FromAny(row, "uid");
-        const auto& me = preloader_.loginInfo;
+        const auto& me = shell_.signedIn();
         btnInviteAss->setVisible(me && me->associationId != 0 && noGuild &&
                                  (me->isOwner || me->isSubOwner));
     }
@@ -141,13 +141,13 @@ void PopupUserInfo::showAvatar(const std::string& address) {
 }
 
 void PopupUserInfo::onPress(const std::string& name) {
-    preloader_.playSoundClick();
+    shell_.playSoundClick();
     if (name == "btnTransferGold") {
-        preloader_.showPoupTransfer(lblNickName->text() + "|" + lblID->text());
+        shell_.showPoupTransfer(lblNickName->text() + "|" + lblID->text());
     } else if (name == "btnInviteAss") {
-        preloader_.sendInviteAss(int64FromAny(lblID->text()));
+        shell_.sendInviteAss(int64FromAny(lblID->text()));
     } else if (name == "btnSendMessage") {
-        preloader_.showPopUpSendMessageByWS(static_cast<double>(userId_), lblNickName->text());
+        shell_.showPopUpSendMessageByWS(static_cast<double>(userId_), lblNickName->text());
     } else if (name == "btnClose") {
         hide();
     }

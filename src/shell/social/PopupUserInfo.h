@@ -10,7 +10,7 @@
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 class ShellButton;
 
 // Another player's card over the whole screen: avatar, nick, account code, gold, gender,
@@ -20,7 +20,7 @@ class PopupUserInfo : public runtime::Sprite {
   public:
     static constexpr double AVATAR = 139.5;
 
-    explicit PopupUserInfo(PreLoader& preloader);
+    explicit PopupUserInfo(IPanelHost& shell);
     ~PopupUserInfo() override;
 
     // Fills the card from the first record of a "userinfo" reply (nothing: stays empty) and
@@ -50,7 +50,7 @@ class PopupUserInfo : public runtime::Sprite {
   private:
     void onPress(const std::string& name);
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     std::string avatar_;
     int64_t userId_ = 0;
 };

@@ -9,10 +9,11 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/PreLoader.h"
-#include "shell/widgets/TextLine.h"
-#include "shell/social/FriendAvatar.h"
 #include "shell/accounts/LoginInfo.h"
+#include "shell/keys/TextContentConstants.h"
+#include "shell/social/FriendAvatar.h"
+#include "shell/widgets/IPanelHost.h"
+#include "shell/widgets/TextLine.h"
 
 namespace shell {
 
@@ -20,19 +21,14 @@ namespace {
 
 using namespace runtime::wire;
 
-constexpr const char* FIELDS[] = {"nickNameTxt",  "goldTxt",     "maTKTxt",     "guildNameTxt",
-                                  "genderTxt",    "lblVipPoint", "lbTimePlayed"};
+constexpr const char* FIELDS[] = {"nickNameTxt", "goldTxt",     "maTKTxt",     "guildNameTxt",
+                                  "genderTxt",   "lblVipPoint", "lbTimePlayed"};
 
 }  // namespace
 
-UserInfo::UserInfo(PreLoader& preloader, kit::CompoWithLoading& panel, double x, double y,
+UserInfo::UserInfo(IPanelHost& shell, kit::CompoWithLoading& panel, double x, double y,
                    double width, double height)
-    : preloader_(preloader),
-      panel_(panel),
-      areaX_(x),
-      areaY_(y),
-      areaWidth_(width),
-      areaHeight_(height) {
+    : shell_(shell), panel_(panel), areaX_(x), areaY_(y), areaWidth_(width), areaHeight_(height) {
     setName("userInfo");
     setX(x);
     setY(y);
@@ -51,9 +47,9 @@ UserInfo::UserInfo(PreLoader& preloader, kit::CompoWithLoading& panel, double x,
     const auto start = [this] {
         panel_.startLoad(areaX_, areaY_, areaWidth_, areaHeight_, panel_.numChildren() - 1);
     };
-    profile_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero, start,
+    profile_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero, start,
                                         [this] { panel_.endLoad(); });
-    invite_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero);
+    invite_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero);
     for (const char* name : {"sendMess_btn", "sendGold_btn", "guildInvite_btn"}) {
         auto button = card_->getChildByName<runtime::MovieClip>(name);
         if (!button) continue;
@@ -118,25 +114,24 @@ void UserInfo::show(double userId, bool isBangChu) {
     userId_ = userId;
     isBangChu_ = isBangChu;
     setVisible(true);
-    if (!preloader_.loginInfo) return;
+    if (!shell_.signedIn()) return;
     WsList::Handlers h;
     h.onSuccess = [this](const nlohmann::json& reply) {
         const auto& row = firstData(reply);
         if (!row.is_object()) {
-            preloader_.showNotify(PreLoader::CANNOT_LOAD_WS);
+            shell_.showNotify(TextContentConstants::CANNOT_LOAD_WS);
             return;
         }
         fill(row);
     };
     h.notify = false;
-    h.onFailure = [this](const std::string& message) { preloader_.showNotify(message); };
+    h.onFailure = [this](const std::string& message) { shell_.showNotify(message); };
     h.onRefused = [this](const nlohmann::json& reply) {
         const std::string message = textFromAny(member(reply, "message"));
-        preloader_.showNotify(message.empty() ? PreLoader::CANNOT_LOAD_WS
-                                              : runtime::escapeHtmlText(message));
+        shell_.showNotify(message.empty() ? TextContentConstants::CANNOT_LOAD_WS
+                                          : runtime::escapeHtmlText(message));
     };
-    profile_->send("USER_FROFILE",
-                   {std::to_string(preloader_.loginInfo->userId), numberText(userId)},
+    profile_->send("USER_FROFILE", {std::to_string(shell_.signedIn()->userId), numberText(userId)},
                    std::move(h));
 }
 
@@ -157,23 +152,23 @@ void UserInfo::fill(const nlohmann::json& row) {
     if (auto badge = card_->getChildByName<runtime::MovieClip>("vipRate_mc"))
         badge->gotoAndStop(vipFrame(int64FromAny(member(row, "cat_user")), male));
     FriendAvatar::load(card_->getChildByName<runtime::DisplayObjectContainer>("avatar"),
-                       preloader_.urlGamePath.imagePath + textFromAny(member(row, "avatar")),
-                       AVATAR_SIZE, preloader_.loginInfo->hashKeySubAvatar);
+                       shell_.gamePaths().imagePath + textFromAny(member(row, "avatar")),
+                       AVATAR_SIZE, shell_.signedIn()->hashKeySubAvatar);
     if (auto button = card_->getChildByName("guildInvite_btn"))
         button->setVisible(isBangChu_ && guild.empty());
     filled_ = true;
 }
 
 void UserInfo::inviteToGuild() {
-    if (invite_->inFlight() || !preloader_.loginInfo) return;
+    if (invite_->inFlight() || !shell_.signedIn()) return;
     WsList::Handlers h;
     h.withOverlay = false;
     h.onSuccess = [this](const nlohmann::json& reply) {
-        preloader_.showNotify(runtime::escapeHtmlText(textFromAny(member(reply, "message"))));
+        shell_.showNotify(runtime::escapeHtmlText(textFromAny(member(reply, "message"))));
     };
     h.onRefused = h.onSuccess;
     invite_->send("INVITE_JOIN_ASS",
-                  {std::to_string(preloader_.loginInfo->userId), numberText(userId_), INVITE_TEXT},
+                  {std::to_string(shell_.signedIn()->userId), numberText(userId_), INVITE_TEXT},
                   std::move(h));
 }
 

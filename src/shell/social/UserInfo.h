@@ -20,7 +20,7 @@ class MovieClip;
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 
 // The friend card of the friends panel's actions tab: one player's profile (nick, gold, account
 // code, guild, gender, VIP points and badge, time played, avatar) with a message, a gift of
@@ -34,7 +34,7 @@ class UserInfo : public runtime::Sprite {
     static constexpr const char* INVITE_TEXT = "Mời bạn tham gia bang";
 
     // The card's area on the panel (design units of the panel).
-    UserInfo(PreLoader& preloader, kit::CompoWithLoading& panel, double x, double y, double width,
+    UserInfo(IPanelHost& shell, kit::CompoWithLoading& panel, double x, double y, double width,
              double height);
     ~UserInfo() override;
 
@@ -59,7 +59,7 @@ class UserInfo : public runtime::Sprite {
     void inviteToGuild();
     void click();
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     kit::CompoWithLoading& panel_;
     double areaX_, areaY_, areaWidth_, areaHeight_;
     std::shared_ptr<runtime::Sprite> content_;

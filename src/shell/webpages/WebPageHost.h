@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace runtime {
@@ -41,6 +43,12 @@ struct WebPageHost {
     std::function<void()> playSoundClick;
     std::function<void(PickImageCallback)> browseCamera;  // the photo library
     std::function<void(PickImageCallback)> showCamera;
+    // For a page's picture upload: the signed-in player (none while nobody is), the configured
+    // command of a key, the web service's and the image server's addresses.
+    std::function<std::optional<int64_t>()> userId;
+    std::function<std::string(const std::string& key)> apiTemplate;
+    std::function<std::string()> wsPath;
+    std::function<std::string()> imagePath;
 
     template <class F, class... A>
     static void call(const F& f, A&&... args) {

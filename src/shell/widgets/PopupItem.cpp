@@ -1,7 +1,7 @@
 #include "shell/widgets/PopupItem.h"
 
 #include "runtime/core/Log.h"
-#include "shell/PreLoader.h"
+#include "shell/services/DeviceKind.h"
 #include "sorv/SF.h"
 
 namespace shell {
@@ -49,7 +49,7 @@ bool PopupItem::checkNotShow(bool closeNapGoldForIOs) const {
         const std::string text = firstText(args_);
         return text.empty() || text == "undefined";
     }
-    if (target_->name() == EVENT_POPUP_NAME) return PreLoader::isIOS() && closeNapGoldForIOs;
+    if (target_->name() == EVENT_POPUP_NAME) return deviceKind::isIOS() && closeNapGoldForIOs;
     return false;
 }
 

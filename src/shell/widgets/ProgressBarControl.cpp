@@ -5,7 +5,6 @@
 #include <string>
 
 #include "runtime/display/Stage.h"
-#include "shell/PreLoader.h"
 #include "shell/widgets/TextLine.h"
 
 namespace shell {
@@ -19,8 +18,9 @@ constexpr uint32_t kTrackColour = 0x3B3B3B;
 
 }  // namespace
 
-ProgressBarControl::ProgressBarControl()
-    : track_(std::make_shared<runtime::Shape>()),
+ProgressBarControl::ProgressBarControl(std::function<Placement()> placement)
+    : placement_(std::move(placement)),
+      track_(std::make_shared<runtime::Shape>()),
       bar_(std::make_shared<runtime::Shape>()),
       label_(makeTextLine(runtime::TextFormat{.font = "Arial",
                                               .size = 20,
@@ -48,16 +48,12 @@ ProgressBarControl::ProgressBarControl()
 }
 
 void ProgressBarControl::onAddedToStage() {
-    auto* preloader = PreLoader::getInstance();
-    const double sx = preloader ? preloader->appScaleSize : 1;
-    const double sy = preloader ? preloader->appScaleHeight : 1;
-    const double scale = std::max(sx, sy);
+    const Placement at = placement_ ? placement_() : Placement{};
+    const double scale = std::max(at.scaleX, at.scaleY);
     setScaleX(scale);
     setScaleY(scale);
-    const double w = preloader ? preloader->fullScreenWidth() : 1280;
-    const double h = preloader ? preloader->fullScreenHeight() : 720;
-    setX((w - width()) / 2);
-    setY(h - (preloader ? preloader->getScaleVertical(100) : 100));
+    setX((at.width - width()) / 2);
+    setY(at.height - at.fromBottom);
     reset();
 }
 

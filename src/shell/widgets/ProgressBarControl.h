@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "runtime/display/Shape.h"
@@ -14,7 +15,15 @@ class ProgressBarControl : public runtime::Sprite {
   public:
     static constexpr double MAX_WIDTH = 330;
 
-    ProgressBarControl();
+    // Where the bar goes, asked when it joins the stage: the shell's scales, the screen's size
+    // and the bar's height above the bottom edge.
+    struct Placement {
+        double scaleX = 1, scaleY = 1;
+        double width = 1280, height = 720;
+        double fromBottom = 100;
+    };
+    // Without a placement, the design grid's.
+    explicit ProgressBarControl(std::function<Placement()> placement = {});
 
     void reset();
     void stop();
@@ -32,6 +41,7 @@ class ProgressBarControl : public runtime::Sprite {
     void onAddedToStage();
     void drawBar(double width);
 
+    std::function<Placement()> placement_;
     std::shared_ptr<runtime::Shape> track_;
     std::shared_ptr<runtime::Shape> bar_;
     std::shared_ptr<runtime::TextField> label_;

@@ -6,9 +6,9 @@
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/PreLoader.h"
-#include "shell/services/WebServiceControler.h"
 #include "shell/keys/TextContentConstants.h"
+#include "shell/services/WebServiceControler.h"
+#include "shell/widgets/IPanelHost.h"
 
 namespace shell {
 
@@ -22,9 +22,9 @@ uint64_t& session() {
 
 }  // namespace
 
-WsList::WsList(PreLoader& preloader, Success rule, std::function<void()> startOverlay,
+WsList::WsList(IPanelHost& shell, Success rule, std::function<void()> startOverlay,
                std::function<void()> endOverlay)
-    : preloader_(preloader),
+    : shell_(shell),
       rule_(rule),
       startOverlay_(std::move(startOverlay)),
       endOverlay_(std::move(endOverlay)) {}
@@ -76,7 +76,7 @@ void WsList::send(const std::string& key, std::vector<std::string> values, Handl
     cancel();
     if (!handlers.withOverlay) settle();
     const auto fail = [this](const Handlers& h, const std::string& message) {
-        if (h.notify) preloader_.showNotify(runtime::escapeHtmlText(message));
+        if (h.notify) shell_.showNotify(runtime::escapeHtmlText(message));
         if (h.onFailure) h.onFailure(message);
     };
     const uint64_t serial = serial_;
@@ -93,7 +93,7 @@ void WsList::send(const std::string& key, std::vector<std::string> values, Handl
     };
     auto shared = std::make_shared<Handlers>(std::move(handlers));
     // The list shows its own notices: a reply that no longer belongs shows none.
-    pending_ = preloader_.callAction(
+    pending_ = shell_.callAction(
         key, std::move(values),
         [this, current, shared, fail](const nlohmann::json& reply) {
             if (!current()) return;

@@ -13,11 +13,11 @@ class InteractiveObject;
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 class WebServiceControler;
 
 // The request behind one list (or card) of a panel fed by the web service: at most one of the
-// shell's action calls (PreLoader::callAction) in flight, the panel's overlay while it waits, the
+// shell's action calls (IPanelHost::callAction) in flight, the panel's overlay while it waits, the
 // screen's own success test, and replies bound only while they still belong: a newer send, drop()
 // or a sign-out supersedes a request, and its reply, late or not, is never bound.
 //
@@ -43,7 +43,7 @@ class WsList {
         bool withOverlay = true;
     };
 
-    WsList(PreLoader& preloader, Success rule, std::function<void()> startOverlay = {},
+    WsList(IPanelHost& shell, Success rule, std::function<void()> startOverlay = {},
            std::function<void()> endOverlay = {});
     ~WsList();
     WsList(const WsList&) = delete;
@@ -67,7 +67,7 @@ class WsList {
     void cancel();
     void settle();
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     Success rule_;
     std::function<void()> startOverlay_, endOverlay_;
     // The request keeps itself while in flight.

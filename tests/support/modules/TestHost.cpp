@@ -25,6 +25,7 @@ class TestHost : public kit::CompoWithLoading,
             note({{"call", "added"}, {"parent", parent()->name()}});
         });
         defineOperation("calls", [this] { return calls_.dump(); });
+        defineOperation("holdsShell", [this] { return std::string(shell_ ? "true" : "false"); });
         defineOperation("reset", [this] {
             calls_ = nlohmann::json::array();
             endLoad();
@@ -53,6 +54,8 @@ class TestHost : public kit::CompoWithLoading,
     void setWebConfig(const nlohmann::json& webConfig) override {
         note({{"call", "setWebConfig"}, {"webConfig", webConfig}});
     }
+    // Kept, not noted: whether it is held is asked by name.
+    void useShell(shell::IShellServices* shell) override { shell_ = shell; }
     void updateCoinUser() override { note({{"call", "updateCoinUser"}}); }
     void onBack() override { note({{"call", "onBack"}}); }
     void updateAvatar(const std::string& url) override {
@@ -63,6 +66,7 @@ class TestHost : public kit::CompoWithLoading,
     void note(nlohmann::json call) { calls_.push_back(std::move(call)); }
 
     nlohmann::json calls_ = nlohmann::json::array();
+    shell::IShellServices* shell_ = nullptr;
     std::shared_ptr<runtime::DisplayObject> game_;
 };
 

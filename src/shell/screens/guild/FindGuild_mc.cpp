@@ -8,11 +8,11 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
-#include "shell/PreLoader.h"
+#include "shell/accounts/LoginInfo.h"
 #include "shell/widgets/AvatarPicture.h"
+#include "shell/widgets/IPanelHost.h"
 #include "shell/widgets/SearchTools.h"
 #include "shell/widgets/WsList.h"
-#include "shell/accounts/LoginInfo.h"
 
 namespace shell {
 
@@ -20,8 +20,8 @@ namespace {
 using namespace runtime::wire;
 }
 
-FindGuild_mc::FindGuild_mc(PreLoader& preloader, double width, double height, BangHoiTabBar& header)
-    : preloader_(preloader), header_(header), width_(width), height_(height) {
+FindGuild_mc::FindGuild_mc(IPanelHost& shell, double width, double height, BangHoiTabBar& header)
+    : shell_(shell), header_(header), width_(width), height_(height) {
     setName("subMenuTimBang");
     graphics().beginFill(0xFFFFFF);
     graphics().drawRect(0, 0, width, height);
@@ -58,7 +58,7 @@ FindGuild_mc::FindGuild_mc(PreLoader& preloader, double width, double height, Ba
     scroll_->Initialize(kit::IOSScrollArea::VERTICAL, container_);
     scroll_->isActive = false;
     request_ = std::make_unique<WsList>(
-        preloader_, WsList::Success::NotZero, [] {},
+        shell_, WsList::Success::NotZero, [] {},
         [this] {
             if (endLoad) endLoad();
         });
@@ -92,11 +92,11 @@ void FindGuild_mc::reset() {
 }
 
 void FindGuild_mc::showMessageError(const std::string& text) {
-    if (!text.empty()) preloader_.showNotify(runtime::escapeHtmlText(text));
+    if (!text.empty()) shell_.showNotify(runtime::escapeHtmlText(text));
 }
 
 void FindGuild_mc::search(const std::string& key, int type) {
-    if (!preloader_.loginInfo) {
+    if (!shell_.signedIn()) {
         if (endLoad) endLoad();
         return;
     }
@@ -107,7 +107,7 @@ void FindGuild_mc::search(const std::string& key, int type) {
         removeResults();
     };
     request_->send("SEARCH_ASS",
-                   {std::to_string(preloader_.loginInfo->userId),
+                   {std::to_string(shell_.signedIn()->userId),
                     kit::StringFormat::encodeToByteString(key), std::to_string(type)},
                    std::move(h));
 }
@@ -142,9 +142,9 @@ void FindGuild_mc::fill(const nlohmann::json& rows) {
             auto picture = std::make_shared<runtime::Sprite>();
             picture->setName("picture");
             holder->addChild(picture);
-            AvatarPicture::load(
-                picture, preloader_.urlGamePath.imagePath + textFromAny(member(item, "avatar")),
-                AVATAR, AVATAR);
+            AvatarPicture::load(picture,
+                                shell_.gamePaths().imagePath + textFromAny(member(item, "avatar")),
+                                AVATAR, AVATAR);
         }
         // One press time for every result: the time rule counts from the last press on any.
         row->addEventListener(runtime::MouseEvent::MOUSE_DOWN, [this](runtime::Event&) {
@@ -155,7 +155,7 @@ void FindGuild_mc::fill(const nlohmann::json& rows) {
             const bool quick =
                 runtime::Loop::current().now() - prevTimeDown_ <= ListTap::TIME_RULE_MS;
             prevTimeDown_ = -1;
-            if (quick) preloader_.showPopupAssInfo(assid);
+            if (quick) shell_.showPopupAssInfo(assid);
         });
         container_->addChild(row);
         results_.push_back(row);

@@ -17,7 +17,7 @@ class IOSScrollArea;
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 class SearchTools;
 class WsList;
 
@@ -30,7 +30,7 @@ class FindGuild_mc : public BangHoiPage {
     static constexpr const char* DEFAULT_TEXT = "Nhập tên bang";
     static constexpr double AVATAR = 108;
 
-    FindGuild_mc(PreLoader& preloader, double width, double height, BangHoiTabBar& header);
+    FindGuild_mc(IPanelHost& shell, double width, double height, BangHoiTabBar& header);
     ~FindGuild_mc() override;
 
     std::function<void()> startLoadScene;
@@ -54,7 +54,7 @@ class FindGuild_mc : public BangHoiPage {
     void fill(const nlohmann::json& rows);
     void removeResults();
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     BangHoiTabBar& header_;
     double width_, height_;
     std::unique_ptr<SearchTools> tools_;

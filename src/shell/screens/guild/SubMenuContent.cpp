@@ -10,12 +10,12 @@
 #include "runtime/display/Shape.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/PreLoader.h"
+#include "shell/accounts/LoginInfo.h"
 #include "shell/widgets/AvatarPicture.h"
+#include "shell/widgets/IPanelHost.h"
 #include "shell/widgets/SearchTools.h"
 #include "shell/widgets/TextLine.h"
 #include "shell/widgets/WsList.h"
-#include "shell/accounts/LoginInfo.h"
 
 namespace shell {
 
@@ -152,13 +152,13 @@ int SubMenuContent::codeOf(const std::string& text) {
     return BANG_MANH;
 }
 
-SubMenuContent::SubMenuContent(PreLoader& preloader, const std::string& code, double width,
+SubMenuContent::SubMenuContent(IPanelHost& shell, const std::string& code, double width,
                                double height, std::function<void()> startLoad,
                                std::function<void()> endLoad)
     : SubMenuContentSample("", width, height, std::move(startLoad), std::move(endLoad)),
-      preloader_(preloader),
+      shell_(shell),
       content_(codeOf(code)) {
-    request_ = std::make_unique<WsList>(preloader_, WsList::Success::NotZero, startLoad_, endLoad_);
+    request_ = std::make_unique<WsList>(shell_, WsList::Success::NotZero, startLoad_, endLoad_);
     build();
 }
 
@@ -246,9 +246,9 @@ void SubMenuContent::show(bool reload) {
 }
 
 void SubMenuContent::request() {
-    if (!preloader_.loginInfo) return;
-    const std::string uid = std::to_string(preloader_.loginInfo->userId);
-    const int64_t guild = assID_ == -1 ? preloader_.loginInfo->associationId : assID_;
+    if (!shell_.signedIn()) return;
+    const std::string uid = std::to_string(shell_.signedIn()->userId);
+    const int64_t guild = assID_ == -1 ? shell_.signedIn()->associationId : assID_;
     WsList::Handlers h;
     h.onSuccess = [this](const nlohmann::json& reply) { onRows(reply, false); };
     h.onRefused = [this](const nlohmann::json& reply) { onRows(reply, true); };
@@ -269,14 +269,14 @@ void SubMenuContent::request() {
 }
 
 void SubMenuContent::search(const std::string& key, int type) {
-    if (!preloader_.loginInfo) return;
-    const int64_t guild = assID_ == -1 ? preloader_.loginInfo->associationId : assID_;
+    if (!shell_.signedIn()) return;
+    const int64_t guild = assID_ == -1 ? shell_.signedIn()->associationId : assID_;
     WsList::Handlers h;
     h.onSuccess = [this](const nlohmann::json& reply) { onRows(reply, false); };
     h.onRefused = [this](const nlohmann::json& reply) { onRows(reply, true); };
     h.onFailure = [this](const std::string&) { onFailed(); };
     request_->send("SEARCH_USE_IN_BANG",
-                   {std::to_string(preloader_.loginInfo->userId), std::to_string(guild),
+                   {std::to_string(shell_.signedIn()->userId), std::to_string(guild),
                     kit::StringFormat::encodeToByteString(key), std::to_string(type)},
                    std::move(h));
 }
@@ -304,7 +304,7 @@ void SubMenuContent::onRows(const nlohmann::json& reply, bool refused) {
         return;
     }
     if (refused) {
-        preloader_.showNotify(runtime::escapeHtmlText(textFromAny(member(reply, "message"))));
+        shell_.showNotify(runtime::escapeHtmlText(textFromAny(member(reply, "message"))));
         page_ = std::max(1, shownPage_);
         return;
     }
@@ -353,7 +353,7 @@ void SubMenuContent::bindingData() {
     container_->graphics().endFill();
     container_->setY(finder ? top - 5 : 0);
     addChild(container_);
-    const std::string imagePath = preloader_.urlGamePath.imagePath;
+    const std::string imagePath = shell_.gamePaths().imagePath;
     int counter = 0;
     for (const auto& item : preListItem_) {
         auto row = std::make_shared<SubMenuContentDetail>(content_);
@@ -364,9 +364,9 @@ void SubMenuContent::bindingData() {
         ListTap::timeRule(*row, [this, id, guild] {
             const int64_t n = int64FromAny(nlohmann::json(id));
             if (guild)
-                preloader_.showPopupAssInfo(static_cast<int>(n));
+                shell_.showPopupAssInfo(static_cast<int>(n));
             else
-                preloader_.showPopupUserInfo(n);
+                shell_.showPopupUserInfo(n);
         });
         container_->addChild(row);
         rows_.push_back(row);
@@ -381,7 +381,7 @@ void SubMenuContent::bindingData() {
             gold->setButtonMode(true);
             gold->setMouseChildren(false);
             gold->addEventListener(runtime::MouseEvent::CLICK, [this, nick, puid](runtime::Event&) {
-                preloader_.showPoupTransfer(nick + "|" + puid);
+                shell_.showPoupTransfer(nick + "|" + puid);
             });
             auto add = runtime::ClipLibrary::create("btnKetBan");
             add->setName("friend");
@@ -390,7 +390,7 @@ void SubMenuContent::bindingData() {
             add->setButtonMode(true);
             add->setMouseChildren(false);
             add->addEventListener(runtime::MouseEvent::CLICK,
-                                  [this, uid](runtime::Event&) { preloader_.sendAddFriend(uid); });
+                                  [this, uid](runtime::Event&) { shell_.sendAddFriend(uid); });
             container_->addChild(gold);
             container_->addChild(add);
             buttons_.push_back(gold);

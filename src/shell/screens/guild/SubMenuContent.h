@@ -18,7 +18,7 @@ class IOSScrollArea;
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 class SearchTools;
 class WsList;
 
@@ -72,7 +72,7 @@ class SubMenuContent : public SubMenuContentSample {
     // A code text outside the table gives code 0.
     static int codeOf(const std::string& text);
 
-    SubMenuContent(PreLoader& preloader, const std::string& code, double width, double height,
+    SubMenuContent(IPanelHost& shell, const std::string& code, double width, double height,
                    std::function<void()> startLoad, std::function<void()> endLoad);
     ~SubMenuContent() override;
 
@@ -104,7 +104,7 @@ class SubMenuContent : public SubMenuContentSample {
     void bindingData();
     void removeRows();
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     int content_;
     int assID_ = -1;
     int page_ = 1;

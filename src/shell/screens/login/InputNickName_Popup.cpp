@@ -39,11 +39,12 @@ void InputNickName_Popup::show(int platform, const std::string& accessToken,
 
 std::string InputNickName_Popup::getEmail() const {
     std::string email;
+    const auto& services = preloader_.services();
     if (platformID == OpenIDDomain::FaceBookID) {
-        if (preloader_.faceBook) email = preloader_.faceBook->emailFaceBook;
-    } else if (preloader_.google) {
+        if (services.faceBook) email = services.faceBook->emailFaceBook;
+    } else if (services.google) {
         // The desktop signs in to Google through the web view.
-        email = preloader_.google->email;
+        email = services.google->email;
     }
     return email == "null" ? "" : email;
 }

@@ -9,11 +9,10 @@
 #include "runtime/display/Shape.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
-#include "shell/PreLoader.h"
 #include "shell/services/WebServiceControler.h"
-#include "shell/webpages/WebViewController.h"
-#include "shell/webpages/WebPageFrame.h"
 #include "shell/webpages/PageCommand.h"
+#include "shell/webpages/WebPageFrame.h"
+#include "shell/webpages/WebViewController.h"
 
 namespace shell {
 
@@ -210,19 +209,19 @@ void CompoChangeGift::onPicked(const PickedImage& picked) {
         answerPage(1, picked.message);
         return;
     }
-    PreLoader* shell = PreLoader::getInstance();
-    const std::string templ = shell ? shell->webserviceInfo.apiTemplate("UPLOAD_IMAGE") : "";
-    if (!shell || templ.empty() || !shell->loginInfo) {
+    const std::string templ = host_.apiTemplate ? host_.apiTemplate("UPLOAD_IMAGE") : "";
+    const auto userId = host_.userId ? host_.userId() : std::nullopt;
+    if (templ.empty() || !userId || !host_.wsPath) {
         closeUploadChoice();
         WebPageHost::call(host_.showNotify, UPLOAD_FAILED);
         answerPage(1, UPLOAD_FAILED);
         return;
     }
     WebPageHost::call(host_.startLoad);
-    WsCommand command(templ, {std::to_string(shell->loginInfo->userId), std::to_string(uploadType_),
-                              picked.fileName, picked.byteString});
+    WsCommand command(templ, {std::to_string(*userId), std::to_string(uploadType_), picked.fileName,
+                              picked.byteString});
     std::weak_ptr<bool> alive = alive_;
-    WebServiceControler::create(shell->webserviceInfo.wsPath())
+    WebServiceControler::create(host_.wsPath())
         ->callWebService(command, [this, alive](const std::string& reply) {
             if (!alive.expired()) onUploaded(reply);
         });
@@ -237,8 +236,7 @@ void CompoChangeGift::onUploaded(const std::string& reply) {
     if (runtime::wire::int64FromAny(json, "status") == 1) {
         const std::string path =
             runtime::wire::textFromAny(runtime::wire::firstData(json), "avatarpath");
-        PreLoader* shell = PreLoader::getInstance();
-        answerPage(0, (shell ? shell->urlGamePath.imagePath : "") + path);
+        answerPage(0, (host_.imagePath ? host_.imagePath() : "") + path);
         return;
     }
     const std::string message = runtime::wire::textFromAny(json, "message");

@@ -41,8 +41,8 @@ CompoListGame::~CompoListGame() {
     if (scroller_) scroller_->release();
 }
 
-void CompoListGame::Load(const std::vector<PreLoader::GameIconTexture>& list) {
-    const auto place = [&](const PreLoader::GameIconTexture& entry, size_t i, bool shown) {
+void CompoListGame::Load(const std::vector<GameIconTexture>& list) {
+    const auto place = [&](const GameIconTexture& entry, size_t i, bool shown) {
         const size_t page = i / PER_PAGE, slot = i % PER_PAGE;
         while (pages_.size() <= page) {
             auto sprite = std::make_shared<runtime::Sprite>();

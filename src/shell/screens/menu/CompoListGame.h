@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/display/Sprite.h"
-#include "shell/PreLoader.h"
+#include "shell/assets/GameIconTexture.h"
 
 namespace kit {
 class IPhonePageScroller;
@@ -27,7 +27,7 @@ class CompoListGame : public runtime::Sprite {
     ~CompoListGame() override;
 
     // Builds the pages; needs the grid on the stage (the scroller follows the stage's pointer).
-    void Load(const std::vector<PreLoader::GameIconTexture>& list);
+    void Load(const std::vector<GameIconTexture>& list);
 
     const std::vector<std::shared_ptr<runtime::Sprite>>& pages() const { return pages_; }
     const std::vector<std::shared_ptr<ItemGame>>& tiles() const { return tiles_; }

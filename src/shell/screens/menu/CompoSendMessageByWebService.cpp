@@ -4,14 +4,13 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextFormat.h"
 #include "runtime/text/TextUnits.h"
-#include "shell/PreLoader.h"
+#include "shell/widgets/IPanelHost.h"
 #include "shell/widgets/ShellButton.h"
 #include "shell/widgets/ShellForm.h"
 
 namespace shell {
 
-CompoSendMessageByWebService::CompoSendMessageByWebService(PreLoader& preloader)
-    : preloader_(preloader) {
+CompoSendMessageByWebService::CompoSendMessageByWebService(IPanelHost& shell) : shell_(shell) {
     setName("popUpSendMessageByWS");
     ShellForm::frame(*this, TITLE);
     ShellForm::label(*this, "captionReceive", "Người nhận:", 220, 170, 200, 0xA8B4C4);
@@ -53,19 +52,18 @@ void CompoSendMessageByWebService::hide() {
 
 void CompoSendMessageByWebService::onSend() {
     const std::string text = lblMessage->text();
-    if (text.empty() || text == PLACEHOLDER) return preloader_.showNotify(EMPTY);
-    if (runtime::utf16::length(text) < MIN_LENGTH) return preloader_.showNotify(TOO_SHORT);
-    if (!preloader_.loginInfo) return;
+    if (text.empty() || text == PLACEHOLDER) return shell_.showNotify(EMPTY);
+    if (runtime::utf16::length(text) < MIN_LENGTH) return shell_.showNotify(TOO_SHORT);
+    if (!shell_.signedIn()) return;
     std::weak_ptr<bool> alive = alive_;
-    preloader_.callAction(
+    shell_.callAction(
         "SEND_OFFLINE_MESS",
-        {std::to_string(preloader_.loginInfo->userId), runtime::wire::numberText(receiverId_),
-         text},
+        {std::to_string(shell_.signedIn()->userId), runtime::wire::numberText(receiverId_), text},
         [this, alive](const nlohmann::json& reply) {
             if (!alive.lock()) return;
             hide();
             // Failures speak through their message like successes.
-            preloader_.showNotify(
+            shell_.showNotify(
                 runtime::escapeHtmlText(runtime::wire::textFromAny(reply, "message")));
         },
         {});

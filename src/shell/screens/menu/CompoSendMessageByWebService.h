@@ -9,7 +9,7 @@
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 class ShellButton;
 
 // The offline message to another player ("GỬI TIN NHẮN"), read later among their messages.
@@ -21,7 +21,7 @@ class CompoSendMessageByWebService : public runtime::Sprite {
     static constexpr const char* TOO_SHORT = "Vui lòng nhập nội dung nhiều hơn 20 kí tự!";
     static constexpr size_t MIN_LENGTH = 20;
 
-    explicit CompoSendMessageByWebService(PreLoader& preloader);
+    explicit CompoSendMessageByWebService(IPanelHost& shell);
     ~CompoSendMessageByWebService() override;
 
     void show(double receiverId, const std::string& nick);
@@ -35,7 +35,7 @@ class CompoSendMessageByWebService : public runtime::Sprite {
     std::shared_ptr<ShellButton> sendBtn, btnClose;
 
   private:
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     double receiverId_ = 0;
     bool firstTap_ = true;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -32,7 +32,7 @@ std::shared_ptr<runtime::BitmapData> greyed(const std::shared_ptr<runtime::Bitma
 
 }  // namespace
 
-void ItemGame::ParseData(const PreLoader::GameIconTexture& entry, std::function<void(int)> onTap) {
+void ItemGame::ParseData(const GameIconTexture& entry, std::function<void(int)> onTap) {
     gameId_ = entry.gameId;
     isOpen_ = entry.isOpen;
     available_ = entry.available;

@@ -5,7 +5,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Sprite.h"
-#include "shell/PreLoader.h"
+#include "shell/assets/GameIconTexture.h"
 
 namespace shell {
 
@@ -18,7 +18,7 @@ class ItemGame : public runtime::Sprite {
     static constexpr double TAP_MS = 150;
     static constexpr const char* NOT_AVAILABLE = "Sắp có";
 
-    void ParseData(const PreLoader::GameIconTexture& entry, std::function<void(int)> onTap);
+    void ParseData(const GameIconTexture& entry, std::function<void(int)> onTap);
 
     int gameId() const { return gameId_; }
     bool isOpen() const { return isOpen_; }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "shell/leaderboard/CompoLeaderBoard.h"
-#include "shell/social/CompoMFriends.h"
 #include "shell/screens/guild/PopupBangHoi.h"
 #include "shell/screens/notices/CompoThongBao.h"
+#include "shell/social/CompoMFriends.h"
 
 namespace runtime {
 class TextField;
@@ -17,6 +17,7 @@ class TextField;
 
 namespace shell {
 
+class IPanelHost;
 class PreLoader;
 
 // The panels of the main menu that the social features fill: friends (CompoMFriends), the
@@ -24,9 +25,9 @@ class PreLoader;
 // (PopupBangHoi), each made through its one creation point (make...).
 
 struct SocialPanels {
-    static std::shared_ptr<CompoMFriends> makeCompoMFriends(PreLoader& preloader);
+    static std::shared_ptr<CompoMFriends> makeCompoMFriends(IPanelHost& shell);
     static std::shared_ptr<CompoThongBao> makeCompoThongBao(PreLoader& preloader);
-    static std::shared_ptr<CompoLeaderBoard> makeCompoLeaderBoard(PreLoader& preloader);
+    static std::shared_ptr<CompoLeaderBoard> makeCompoLeaderBoard(IPanelHost& shell);
     static std::shared_ptr<PopupBangHoi> makePopupBangHoi(PreLoader& preloader);
 };
 

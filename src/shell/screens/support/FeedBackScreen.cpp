@@ -5,20 +5,20 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/PreLoader.h"
-#include "shell/widgets/TextLine.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/support/SupportFrame.h"
+#include "shell/widgets/IPanelHost.h"
+#include "shell/widgets/TextLine.h"
 
 namespace shell {
 
-FeedBackScreen::FeedBackScreen(PreLoader& preloader) : preloader_(preloader) {
+FeedBackScreen::FeedBackScreen(IPanelHost& shell) : shell_(shell) {
     setName("feedBackScreen");
-    const double scale = preloader_.appScaleSize > 0 ? preloader_.appScaleSize : 1;
+    const double scale = shell_.designScale() > 0 ? shell_.designScale() : 1;
     closeButton_ =
-        SupportFrame::build(*this, preloader_, TextContentConstants::FEEDBACK, 115, scale, scale);
+        SupportFrame::build(*this, shell_, TextContentConstants::FEEDBACK, 115, scale, scale);
     closeButton_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-        preloader_.playSoundClick();
+        shell_.playSoundClick();
         hide();
     });
     panel_ = runtime::ClipLibrary::create("FeedbackMC");
@@ -81,17 +81,17 @@ void FeedBackScreen::onSend() {
     if (sending_) return;
     const std::string title = field("txbTitle")->text();
     const std::string content = field("txbContent")->text();
-    if (title.empty()) return preloader_.showNotify(NO_TITLE);
-    if (content.empty()) return preloader_.showNotify(NO_CONTENT);
-    if (field("txbContent")->length() <= MIN_CONTENT) return preloader_.showNotify(SHORT_CONTENT);
+    if (title.empty()) return shell_.showNotify(NO_TITLE);
+    if (content.empty()) return shell_.showNotify(NO_CONTENT);
+    if (field("txbContent")->length() <= MIN_CONTENT) return shell_.showNotify(SHORT_CONTENT);
     sending_ = true;
     std::weak_ptr<bool> alive = alive_;
-    preloader_.sendFeedBack(title, content, [this, alive](bool ok) {
+    shell_.sendFeedBack(title, content, [this, alive](bool ok) {
         if (!alive.lock()) return;
         sending_ = false;
         if (!ok) return;  // the form stays open with its texts, for another try
         hide();
-        preloader_.showNotify(THANKS);
+        shell_.showNotify(THANKS);
     });
 }
 

@@ -12,7 +12,7 @@ class TextField;
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 
 // The feedback form ("GÓP Ý"): a title and a content, checked and sent to the web service.
 // The player is thanked only once the server has taken it; the texts stay for the whole run.
@@ -29,7 +29,7 @@ class FeedBackScreen : public runtime::Sprite {
     // The content must be longer than this (in 16-bit units).
     static constexpr size_t MIN_CONTENT = 10;
 
-    explicit FeedBackScreen(PreLoader& preloader);
+    explicit FeedBackScreen(IPanelHost& shell);
 
     void show();
     void hide();
@@ -45,7 +45,7 @@ class FeedBackScreen : public runtime::Sprite {
   private:
     void addPrompt(const char* name, const char* hint);
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     std::shared_ptr<runtime::MovieClip> panel_;
     std::shared_ptr<runtime::Sprite> closeButton_;
     bool sending_ = false;

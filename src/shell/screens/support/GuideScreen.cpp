@@ -8,12 +8,12 @@
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/PreLoader.h"
-#include "shell/webpages/WebViewController.h"
-#include "shell/widgets/AvatarPicture.h"
-#include "shell/widgets/TextLine.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/support/SupportFrame.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/widgets/AvatarPicture.h"
+#include "shell/widgets/IPanelHost.h"
+#include "shell/widgets/TextLine.h"
 
 namespace shell {
 
@@ -23,12 +23,12 @@ using namespace runtime::wire;
 
 }  // namespace
 
-GuideScreen::GuideScreen(PreLoader& preloader) : preloader_(preloader) {
+GuideScreen::GuideScreen(IPanelHost& shell) : shell_(shell) {
     setName("guideScreen");
-    closeButton_ = SupportFrame::build(*this, preloader_, TextContentConstants::GUIDE, 115,
-                                       preloader_.appScaleSize, preloader_.appScaleHeight);
+    closeButton_ = SupportFrame::build(*this, shell_, TextContentConstants::GUIDE, 115,
+                                       shell_.designScale(), shell_.designScaleHeight());
     closeButton_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-        preloader_.playSoundClick();
+        shell_.playSoundClick();
         hide();
     });
     rows_ = std::make_shared<runtime::Sprite>();
@@ -42,30 +42,28 @@ GuideScreen::GuideScreen(PreLoader& preloader) : preloader_(preloader) {
 GuideScreen::~GuideScreen() = default;
 
 runtime::Rectangle GuideScreen::pageViewPort() const {
-    return {preloader_.getScaleHorizontal(PAGE_AREA.x), preloader_.getScaleVertical(PAGE_AREA.y),
-            preloader_.getScaleHorizontal(PAGE_AREA.width),
-            preloader_.getScaleVertical(PAGE_AREA.height)};
+    return {shell_.getScaleHorizontal(PAGE_AREA.x), shell_.getScaleVertical(PAGE_AREA.y),
+            shell_.getScaleHorizontal(PAGE_AREA.width), shell_.getScaleVertical(PAGE_AREA.height)};
 }
 
 void GuideScreen::show() {
     setVisible(true);
     if (auto* p = parent()) p->setChildIndex(this, p->numChildren() - 1);
-    preloader_.startLoad(0, 0, preloader_.fullScreenWidth(), preloader_.fullScreenHeight(),
-                         preloader_.numChildren() - 1);
+    shell_.coverScreen();
     std::weak_ptr<bool> alive = alive_;
-    preloader_.callAction(
+    shell_.callAction(
         "GUIDE_GAME", {""},
         [this, alive](const nlohmann::json& reply) {
             if (alive.lock()) onReply(reply);
         },
-        [this] { preloader_.endLoad(); });
+        [this] { shell_.uncover(); });
 }
 
 void GuideScreen::onReply(const nlohmann::json& reply) {
     if (isOne(reply, "status"))
         buildRows(member(reply, "data"));
     else
-        preloader_.showNotify(runtime::escapeHtmlText(textFromAny(reply, "message")));
+        shell_.showNotify(runtime::escapeHtmlText(textFromAny(reply, "message")));
 }
 
 void GuideScreen::buildRows(const nlohmann::json& list) {
@@ -93,8 +91,8 @@ void GuideScreen::buildRows(const nlohmann::json& list) {
         auto box = row->getChildByName<runtime::DisplayObjectContainer>("avatarContainer");
         if (avatar.empty() || !box) continue;
         // A picture that failed is asked for anew next time.
-        AvatarPicture::loadOr(box, preloader_.urlGamePath.imagePath + avatar, AVATAR_SIZE,
-                              AVATAR_SIZE, {});
+        AvatarPicture::loadOr(box, shell_.gamePaths().imagePath + avatar, AVATAR_SIZE, AVATAR_SIZE,
+                              {});
     }
     if (!scroll_) {
         scroll_ = std::make_shared<kit::IOSScrollArea>(SCROLL_WIDTH, SCROLL_HEIGHT);
@@ -109,11 +107,11 @@ void GuideScreen::buildRows(const nlohmann::json& list) {
 void GuideScreen::onRow(size_t index) {
     if (index >= links_.size()) return;
     // The list gives way to the page while it shows.
-    if (SupportFrame::showPage(preloader_, pageViewPort(), links_[index])) rows_->setVisible(false);
+    if (SupportFrame::showPage(shell_, pageViewPort(), links_[index])) rows_->setVisible(false);
 }
 
 void GuideScreen::hide() {
-    auto* view = preloader_.webViewController.get();
+    auto* view = shell_.webView();
     if (view && view->isShowing()) {
         view->hide();
         rows_->setVisible(true);

@@ -18,7 +18,7 @@ class MovieClip;
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 
 // The game guides ("HƯỚNG DẪN"): the list the web service publishes, one row each with its
 // title and picture, asked again at every opening; a row opens its page in the shared web view
@@ -33,7 +33,7 @@ class GuideScreen : public runtime::Sprite {
     static constexpr runtime::Rectangle PAGE_AREA{10, 117, 1262, 583};
     static constexpr double AVATAR_SIZE = 85;
 
-    explicit GuideScreen(PreLoader& preloader);
+    explicit GuideScreen(IPanelHost& shell);
     ~GuideScreen() override;
 
     void show();
@@ -52,7 +52,7 @@ class GuideScreen : public runtime::Sprite {
     void onReply(const nlohmann::json& reply);
     void buildRows(const nlohmann::json& list);
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     std::shared_ptr<runtime::Sprite> closeButton_;
     std::shared_ptr<runtime::Sprite> rows_;
     std::vector<std::shared_ptr<runtime::MovieClip>> items_;

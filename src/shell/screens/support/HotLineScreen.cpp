@@ -7,10 +7,11 @@
 #include "runtime/platform/Device.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/PreLoader.h"
-#include "shell/widgets/TextLine.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/platform/OutsideOpener.h"
+#include "shell/services/WebserviceInfo.h"
+#include "shell/widgets/IPanelHost.h"
+#include "shell/widgets/TextLine.h"
 
 namespace shell {
 
@@ -51,11 +52,12 @@ std::string HotLineScreen::dialNumber(const std::string& configured) {
     return number;
 }
 
-HotLineScreen::HotLineScreen(PreLoader& preloader) : preloader_(preloader) {
+HotLineScreen::HotLineScreen(IPanelHost& shell, std::function<void()> dialled)
+    : shell_(shell), dialled_(std::move(dialled)) {
     setName("hotLineScreen");
-    for (const auto& number : preloader_.webserviceInfo.hotline())
+    for (const auto& number : shell_.webService().hotline())
         rows_.push_back({number, dialNumber(number), false});
-    rows_.push_back({"Viber", dialNumber(preloader_.webserviceInfo.viber()), true});
+    rows_.push_back({"Viber", dialNumber(shell_.webService().viber()), true});
     // One shadow under the whole column.
     auto shadow = std::make_shared<runtime::Shape>();
     shadow->setName("shadow");
@@ -118,8 +120,8 @@ void HotLineScreen::dial(size_t index) {
     if (OutsideOpener::canOpenURL(address))
         runtime::openURL(address);
     else
-        preloader_.showNotify(TextContentConstants::HOT_LINE_MESSAGE + number);
-    preloader_.hidePopUpHotLineAndFeedBack();
+        shell_.showNotify(TextContentConstants::HOT_LINE_MESSAGE + number);
+    if (dialled_) dialled_();
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 
 // The hotline list: one row per configured hotline number and a Viber row, each dialled by a
 // tap. The rows are made once, from the configuration of that moment. Laid out in design
@@ -26,7 +27,8 @@ class HotLineScreen : public runtime::Sprite {
     // The number to dial: every "." removed.
     static std::string dialNumber(const std::string& configured);
 
-    explicit HotLineScreen(PreLoader& preloader);
+    // dialled: after a dial, the support popups close.
+    HotLineScreen(IPanelHost& shell, std::function<void()> dialled);
 
     void show();
     void hide();
@@ -39,7 +41,8 @@ class HotLineScreen : public runtime::Sprite {
   private:
     void addRow(const Row& row, size_t index);
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
+    std::function<void()> dialled_;
     std::vector<Row> rows_;
     std::vector<std::shared_ptr<runtime::Sprite>> rowSprites_;
 };

@@ -3,7 +3,7 @@
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
-#include "shell/PreLoader.h"
+#include "shell/widgets/IPanelHost.h"
 
 namespace shell {
 
@@ -11,19 +11,19 @@ namespace {
 constexpr double kGap = 6;
 }
 
-PopUpHotLineFeedBack::PopUpHotLineFeedBack(PreLoader& preloader) : preloader_(preloader) {
+PopUpHotLineFeedBack::PopUpHotLineFeedBack(IPanelHost& shell, Actions actions) : shell_(shell) {
     setName("popUpHotLineFeedBack");
     setMouseEnabled(false);
-    hotline_ = icon("HotlineIcon", 0, [this] {
-        preloader_.showHotline();
+    hotline_ = icon("HotlineIcon", 0, [this, go = std::move(actions.hotline)] {
+        go();
         hotline_->gotoAndStop(2);
     });
-    feedback_ = icon("FeedbackIcon", 1, [this] {
-        preloader_.showFeedBack();
+    feedback_ = icon("FeedbackIcon", 1, [this, go = std::move(actions.feedback)] {
+        go();
         hide();
     });
-    guide_ = icon("GuideIcon", 2, [this] {
-        preloader_.showGuideScreen();
+    guide_ = icon("GuideIcon", 2, [this, go = std::move(actions.guide)] {
+        go();
         hide();
     });
     setVisible(false);
@@ -34,7 +34,7 @@ std::shared_ptr<runtime::MovieClip> PopUpHotLineFeedBack::icon(const char* name,
     auto clip = runtime::ClipLibrary::create(name);
     clip->setName(name);
     clip->gotoAndStop(1);
-    const double scale = preloader_.appScaleSize;
+    const double scale = shell_.designScale();
     clip->setScaleX(scale);
     clip->setScaleY(scale);
     clip->setY(index * (clip->height() + kGap * scale));
@@ -42,7 +42,7 @@ std::shared_ptr<runtime::MovieClip> PopUpHotLineFeedBack::icon(const char* name,
     clip->setButtonMode(true);
     clip->addEventListener(runtime::MouseEvent::CLICK,
                            [this, action = std::move(action)](runtime::Event&) {
-                               preloader_.playSoundClick();
+                               shell_.playSoundClick();
                                action();
                            });
     addChild(clip);

@@ -11,7 +11,7 @@ class MovieClip;
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 
 // The small support popup: the hotline, feedback and game-guide icons stacked from the top,
 // each scaled by the shell's uniform scale. The hotline icon opens the hotline list beside the
@@ -19,7 +19,11 @@ class PreLoader;
 // popup itself takes no presses. Made hidden.
 class PopUpHotLineFeedBack : public runtime::Sprite {
   public:
-    explicit PopUpHotLineFeedBack(PreLoader& preloader);
+    // What its three icons open.
+    struct Actions {
+        std::function<void()> hotline, feedback, guide;
+    };
+    PopUpHotLineFeedBack(IPanelHost& shell, Actions actions);
     void show();
     // Also puts the hotline icon back to its normal frame.
     void hide();
@@ -31,7 +35,7 @@ class PopUpHotLineFeedBack : public runtime::Sprite {
   private:
     std::shared_ptr<runtime::MovieClip> icon(const char* name, int index,
                                              std::function<void()> action);
-    PreLoader& preloader_;
+    IPanelHost& shell_;
     std::shared_ptr<runtime::MovieClip> hotline_, feedback_, guide_;
 };
 

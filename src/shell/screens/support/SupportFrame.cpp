@@ -7,22 +7,22 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
-#include "shell/PreLoader.h"
-#include "shell/webpages/WebViewController.h"
-#include "shell/widgets/CloseButton.h"
-#include "shell/webpages/WebPageFrame.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/webpages/PageCommand.h"
+#include "shell/webpages/WebPageFrame.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/widgets/CloseButton.h"
+#include "shell/widgets/IPanelHost.h"
 
 namespace shell {
 
-std::shared_ptr<runtime::Sprite> SupportFrame::build(runtime::Sprite& screen, PreLoader& preloader,
+std::shared_ptr<runtime::Sprite> SupportFrame::build(runtime::Sprite& screen, IPanelHost& shell,
                                                      const std::string& title, double band,
                                                      double sx, double sy) {
-    const double width = preloader.fullScreenWidth() / (sx > 0 ? sx : 1);
-    const double height = preloader.fullScreenHeight() / (sy > 0 ? sy : 1);
-    if (preloader.backgroundInCompoBMD) {
-        auto background = std::make_shared<runtime::Bitmap>(preloader.backgroundInCompoBMD, true);
+    const double width = shell.fullScreenWidth() / (sx > 0 ? sx : 1);
+    const double height = shell.fullScreenHeight() / (sy > 0 ? sy : 1);
+    if (shell.panelBackground()) {
+        auto background = std::make_shared<runtime::Bitmap>(shell.panelBackground(), true);
         background->setName("background");
         background->setWidth(width);
         background->setHeight(height);
@@ -56,14 +56,14 @@ bool SupportFrame::isPageAllowed(const std::string& url) {
     return (head == "https://" && url.size() > 8) || PageCommand::fromWebHost(url);
 }
 
-bool SupportFrame::showPage(PreLoader& preloader, const runtime::Rectangle& viewPort,
+bool SupportFrame::showPage(IPanelHost& shell, const runtime::Rectangle& viewPort,
                             const std::string& url) {
     if (!isPageAllowed(url)) {
         runtime::log::warn("a page outside the portal was not shown");
-        preloader.showNotify(TextContentConstants::CANNOT_LOAD_WS);
+        shell.showNotify(TextContentConstants::CANNOT_LOAD_WS);
         return false;
     }
-    auto* view = preloader.webViewController.get();
+    auto* view = shell.webView();
     if (!view) return false;
     view->show(viewPort);
     view->loadURL(url);

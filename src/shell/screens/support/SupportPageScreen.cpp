@@ -1,22 +1,21 @@
 #include "shell/screens/support/SupportPageScreen.h"
 
 #include "runtime/display/DisplayEvents.h"
-#include "shell/PreLoader.h"
-#include "shell/webpages/WebViewController.h"
-#include "shell/webpages/WebPageFrame.h"
 #include "shell/keys/TextContentConstants.h"
 #include "shell/screens/support/SupportFrame.h"
+#include "shell/webpages/WebPageFrame.h"
+#include "shell/webpages/WebViewController.h"
+#include "shell/widgets/IPanelHost.h"
 
 namespace shell {
 
-SupportPageScreen::SupportPageScreen(PreLoader& preloader, const char* name,
-                                     const std::string& title)
-    : preloader_(preloader) {
+SupportPageScreen::SupportPageScreen(IPanelHost& shell, const char* name, const std::string& title)
+    : shell_(shell) {
     setName(name);
-    const double scale = preloader_.appScaleSize > 0 ? preloader_.appScaleSize : 1;
-    closeButton_ = SupportFrame::build(*this, preloader_, title, TITLE_BAND, scale, scale);
+    const double scale = shell_.designScale() > 0 ? shell_.designScale() : 1;
+    closeButton_ = SupportFrame::build(*this, shell_, title, TITLE_BAND, scale, scale);
     closeButton_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-        preloader_.playSoundClick();
+        shell_.playSoundClick();
         hide();
     });
     setVisible(false);
@@ -28,25 +27,25 @@ runtime::Rectangle SupportPageScreen::pageViewPort() const {
 
 void SupportPageScreen::showPage(const std::string& url) {
     setVisible(true);
-    auto* view = preloader_.webViewController.get();
+    auto* view = shell_.webView();
     if (!view) return;
     view->show(pageViewPort());
     view->loadURL(url);
 }
 
 void SupportPageScreen::hide() {
-    if (auto* view = preloader_.webViewController.get()) view->hide();
+    if (auto* view = shell_.webView()) view->hide();
     setVisible(false);
 }
 
-SupportScreen::SupportScreen(PreLoader& preloader)
-    : SupportPageScreen(preloader, "supportScreen", TextContentConstants::SUPPORT) {}
+SupportScreen::SupportScreen(IPanelHost& shell)
+    : SupportPageScreen(shell, "supportScreen", TextContentConstants::SUPPORT) {}
 
-ViNganHangScreen::ViNganHangScreen(PreLoader& preloader)
-    : SupportPageScreen(preloader, "viNganHangScreen", TextContentConstants::VI_NGAN_HANG) {}
+ViNganHangScreen::ViNganHangScreen(IPanelHost& shell)
+    : SupportPageScreen(shell, "viNganHangScreen", TextContentConstants::VI_NGAN_HANG) {}
 
 void ViNganHangScreen::show() {
-    showPage(preloader_.urlGamePath.viNganHangLink);
+    showPage(shell_.gamePaths().viNganHangLink);
 }
 
 }  // namespace shell

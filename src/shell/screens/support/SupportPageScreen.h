@@ -8,7 +8,7 @@
 
 namespace shell {
 
-class PreLoader;
+class IPanelHost;
 
 // A support screen that is one page of the portal: the support screens' frame over the whole
 // screen (background, title, close button) and the page in the shared web view below the
@@ -26,12 +26,12 @@ class SupportPageScreen : public runtime::Sprite {
     const std::shared_ptr<runtime::Sprite>& closeButton() const { return closeButton_; }
 
   protected:
-    SupportPageScreen(PreLoader& preloader, const char* name, const std::string& title);
+    SupportPageScreen(IPanelHost& shell, const char* name, const std::string& title);
     // Shows the screen and loads the address in the shared web view. The address is the
     // program's own (a setting), so it is not held to the rule for pages a reply names.
     void showPage(const std::string& url);
 
-    PreLoader& preloader_;
+    IPanelHost& shell_;
 
   private:
     std::shared_ptr<runtime::Sprite> closeButton_;
@@ -40,7 +40,7 @@ class SupportPageScreen : public runtime::Sprite {
 // The live-chat screen ("HỖ TRỢ").
 class SupportScreen : public SupportPageScreen {
   public:
-    explicit SupportScreen(PreLoader& preloader);
+    explicit SupportScreen(IPanelHost& shell);
     // Shows the screen with the live-chat page at url.
     void load(const std::string& url) { showPage(url); }
 };
@@ -48,7 +48,7 @@ class SupportScreen : public SupportPageScreen {
 // The bank-wallet screen ("VÍ NGÂN HÀNG"): the portal's wallet page.
 class ViNganHangScreen : public SupportPageScreen {
   public:
-    explicit ViNganHangScreen(PreLoader& preloader);
+    explicit ViNganHangScreen(IPanelHost& shell);
     void show();
 };
 

@@ -73,7 +73,8 @@ NapGoldScreen::NapGoldScreen(PreLoader& preloader)
     const double scale = preloader_.appScaleSize > 0 ? preloader_.appScaleSize : 1;
     grid_ = std::make_unique<BillingProductGrid>(
         [this](const std::string& id) {
-            if (preloader_.inAppPurchase) preloader_.inAppPurchase->purchaseProduct(id);
+            if (preloader_.services().inAppPurchase)
+                preloader_.services().inAppPurchase->purchaseProduct(id);
         },
         preloader_.urlGamePath.imagePath);
     viewPort = {preloader_.getScaleHorizontal(VIEW_PORT.x),
@@ -179,7 +180,7 @@ void NapGoldScreen::show() {
     if (!panel_) return;
     sms_->clearScreenNapGoldSMS();
     hideLoading();
-    if (preloader_.inAppPurchase) preloader_.inAppPurchase->getProductsInfo();
+    if (preloader_.services().inAppPurchase) preloader_.services().inAppPurchase->getProductsInfo();
     auto header = tabHeader();
     switch (tabSet(PreLoader::isIOS(), PreLoader::isAndroid(), preloader_.IsCloseNapGoldForIOs(),
                    preloader_.IsOpenAllNapGoldAndroid())) {
@@ -307,8 +308,8 @@ void NapGoldScreen::onSubmit() {
     preloader_.playSoundClick();
     if (currentTab == TYPE_NAP_GOLD)
         submitCard();
-    else if (preloader_.inAppPurchase)
-        preloader_.inAppPurchase->purchaseProduct();
+    else if (preloader_.services().inAppPurchase)
+        preloader_.services().inAppPurchase->purchaseProduct();
 }
 
 void NapGoldScreen::submitCard() {

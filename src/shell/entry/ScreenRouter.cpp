@@ -1,5 +1,5 @@
-// The three screens and the moves between them: slides, direct switches, leaving a game, the
-// loading time-out and the back key.
+// The screen router's three screens and the moves between them: slides, direct switches, leaving a
+// game, the loading time-out and the back key.
 #include <memory>
 
 #include "kit/events/CustomEvent.h"
@@ -10,20 +10,22 @@
 #include "runtime/media/Sound.h"
 #include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
+#include "shell/entry/ScreenRouter.h"
+
 #include "shell/PreLoader.h"
-#include "shell/webpages/PopupWebView.h"
-#include "shell/widgets/ScrollingMessage.h"
 #include "shell/keys/TextContentConstants.h"
-#include "shell/social/PopupUserInfo.h"
 #include "shell/screens/login/LoginScreen.h"
 #include "shell/screens/login/PasswordRecoveryScreen.h"
 #include "shell/screens/menu/CompoSendMessageByWebService.h"
 #include "shell/screens/menu/CompoTransferGold.h"
 #include "shell/screens/menu/CompoTransferGoldFlexible.h"
 #include "shell/screens/menu/MenuGame.h"
-#include "shell/screens/topup/NapGoldScreen.h"
 #include "shell/screens/support/GuideScreen.h"
 #include "shell/screens/support/SupportPageScreen.h"
+#include "shell/screens/topup/NapGoldScreen.h"
+#include "shell/social/PopupUserInfo.h"
+#include "shell/webpages/PopupWebView.h"
+#include "shell/widgets/ScrollingMessage.h"
 
 namespace shell {
 
@@ -43,63 +45,54 @@ bool within(const runtime::DisplayObject* object, const runtime::DisplayObject* 
 
 }  // namespace
 
-const std::shared_ptr<LoginScreen>& PreLoader::loginScreen() {
+const std::shared_ptr<LoginScreen>& ScreenRouter::loginScreen() {
     if (!loginScreen_) {
-        loginScreen_ = std::make_shared<LoginScreen>(*this);
+        loginScreen_ = std::make_shared<LoginScreen>(shell_);
         loginScreen_->setName("loginScreen");
     }
     return loginScreen_;
 }
 
-const std::shared_ptr<MenuGame>& PreLoader::menuGame() {
+const std::shared_ptr<MenuGame>& ScreenRouter::menuGame() {
     if (!menuGame_) {
-        menuGame_ = std::make_shared<MenuGame>(*this);
+        menuGame_ = std::make_shared<MenuGame>(shell_);
         menuGame_->setName("menuGame");
     }
     return menuGame_;
 }
 
-bool PreLoader::isGameLoaderCurrent() const {
-    return gameLoaderView && currentScreen == gameLoaderView;
-}
-
-void PreLoader::stopBackgroundMusic(bool clear) {
-    if (!backgroundMusicChannel) return;
-    backgroundMusicChannel->stop();
-    if (clear) backgroundMusicChannel.reset();
-}
-
-std::shared_ptr<runtime::DisplayObject> PreLoader::screenFor(int target) {
+std::shared_ptr<runtime::DisplayObject> ScreenRouter::screenFor(int target) {
     switch (target) {
-        case GO_TO_LOGIN_SCREEN:
+        case PreLoader::GO_TO_LOGIN_SCREEN:
             loginScreen()->show();
             return loginScreen();
-        case GO_TO_MENU_GAME_SCREEN:
+        case PreLoader::GO_TO_MENU_GAME_SCREEN:
             menuGame()->show();
-            stopBackgroundMusic(false);
+            shell_.gameLoading().stopBackgroundMusic(false);
             return menuGame();
-        case GO_TO_WAITING_ROOM_SCREEN:
-            if (gameLoaderView) gameLoaderView->setVisible(true);
-            return gameLoaderView;
+        case PreLoader::GO_TO_WAITING_ROOM_SCREEN:
+            if (shell_.gameLoading().gameLoaderView)
+                shell_.gameLoading().gameLoaderView->setVisible(true);
+            return shell_.gameLoading().gameLoaderView;
         default:
             return nullptr;
     }
 }
 
-void PreLoader::playSlideSound() {
-    if (_soundOn) runtime::sound::playNamed(runtime::sound::SLIDE);
+void ScreenRouter::playSlideSound() {
+    if (shell_.soundOn()) runtime::sound::playNamed(runtime::sound::SLIDE);
 }
 
-void PreLoader::playSlideScreenEffect(int target, bool forward) {
+void ScreenRouter::playSlideScreenEffect(int target, bool forward) {
     playSlideSound();
     auto next = screenFor(target);
     nextScreen = next;
     if (!next) return;
-    if (next->parent() != this) addChild(next);
+    if (next->parent() != &shell_) shell_.addChild(next);
     auto current = currentScreen;
     if (!current) return;
 
-    const double w = fullScreenWidth();
+    const double w = shell_.fullScreenWidth();
     for (auto* screen : {current.get(), next.get()})
         if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(screen))
             c->setMouseChildren(false);
@@ -112,27 +105,29 @@ void PreLoader::playSlideScreenEffect(int target, bool forward) {
     if (forward) {
         next->setX(w);
         runtime::Tween::to(*current, kSlideSeconds, {{"x", -w}}, out);
-        if (target == GO_TO_MENU_GAME_SCREEN && loginInfo) {
+        if (target == PreLoader::GO_TO_MENU_GAME_SCREEN && shell_.loginInfo) {
             // The nick names a registration only in the login that made the account.
-            const std::string nick = loginInfo->isRegister ? loginInfo->nickName : "";
+            const std::string nick = shell_.loginInfo->isRegister ? shell_.loginInfo->nickName : "";
             auto& loop = runtime::Loop::current();
             loop.setTimeout(
                 [this, alive, nick] {
-                    if (!alive.lock() || !loginInfo) return;
-                    showPopupGiveGoldLogin(
-                        loginInfo->goldLogin, loginInfo->goldVipPoint, loginInfo->goldKhuyenMai,
-                        loginInfo->goldRegister, loginInfo->goldKhuyenMaiEvent,
-                        loginInfo->goldKhuyenMaiDangNhapHangNgay, loginInfo->message, nick, "",
-                        loginInfo->messnotice, loginInfo->isLoginWithOpenID);
+                    if (!alive.lock() || !shell_.loginInfo) return;
+                    shell_.showPopupGiveGoldLogin(
+                        shell_.loginInfo->goldLogin, shell_.loginInfo->goldVipPoint,
+                        shell_.loginInfo->goldKhuyenMai, shell_.loginInfo->goldRegister,
+                        shell_.loginInfo->goldKhuyenMaiEvent,
+                        shell_.loginInfo->goldKhuyenMaiDangNhapHangNgay, shell_.loginInfo->message,
+                        nick, "", shell_.loginInfo->messnotice,
+                        shell_.loginInfo->isLoginWithOpenID);
                 },
                 600);
             loop.setTimeout(
                 [this, alive] {
-                    if (alive.lock()) checkShowPopupAskUpdate();
+                    if (alive.lock()) shell_.checkShowPopupAskUpdate();
                 },
                 1000);
-            loginInfo->isRegister = false;
-            if (isShowPopUpEvent) callWSOpenPopupKhuyenMai();
+            shell_.loginInfo->isRegister = false;
+            if (shell_.isShowPopUpEvent) shell_.callWSOpenPopupKhuyenMai();
         }
     } else {
         next->setX(-w);
@@ -145,72 +140,73 @@ void PreLoader::playSlideScreenEffect(int target, bool forward) {
     runtime::Tween::to(*next, kSlideSeconds, {{"x", 0}}, in);
 }
 
-void PreLoader::slideOutgoingEnd(const std::shared_ptr<runtime::DisplayObject>& screen,
-                                 bool forward) {
+void ScreenRouter::slideOutgoingEnd(const std::shared_ptr<runtime::DisplayObject>& screen,
+                                    bool forward) {
     if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(screen.get()))
         c->setMouseChildren(true);
-    if (!forward) checkUserChoiNgayAndShowPopupCapNhatThongTin();
+    if (!forward) shell_.checkUserChoiNgayAndShowPopupCapNhatThongTin();
 }
 
-void PreLoader::slideIncomingEnd(const std::shared_ptr<runtime::DisplayObject>& screen) {
+void ScreenRouter::slideIncomingEnd(const std::shared_ptr<runtime::DisplayObject>& screen) {
     if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(screen.get()))
         c->setMouseChildren(true);
-    endLoad();
+    shell_.endLoad();
     // A later slide may have made this screen current already; it stays.
     if (currentScreen && currentScreen != screen) {
         currentScreen->setVisible(false);
-        if (currentScreen->parent() == this) removeChild(currentScreen);
+        if (currentScreen->parent() == &shell_) shell_.removeChild(currentScreen);
     }
     currentScreen = screen;
     if (currentScreen && currentScreen == menuGame_) {
-        refeshGoldInLobby();
-        if (loginInfo && PreloaderAPI::isMustRefeshAvatar) {
-            menuGame_->myInfoMC()->showAvatar(urlGamePath.imagePath + loginInfo->avatarPath);
+        shell_.refeshGoldInLobby();
+        if (shell_.loginInfo && PreloaderAPI::isMustRefeshAvatar) {
+            menuGame_->myInfoMC()->showAvatar(shell_.urlGamePath.imagePath +
+                                              shell_.loginInfo->avatarPath);
             PreloaderAPI::isMustRefeshAvatar = false;
         }
     }
     ThongBaoAdmin_mc();
 }
 
-void PreLoader::takeCurrentScreenAway() {
+void ScreenRouter::takeCurrentScreenAway() {
     removeAllChildren();
 }
 
-void PreLoader::gotoMenuGame() {
-    stopBackgroundMusic(false);
+void ScreenRouter::gotoMenuGame() {
+    shell_.gameLoading().stopBackgroundMusic(false);
     takeCurrentScreenAway();
     currentScreen = menuGame();
     menuGame_->show();
-    addChild(menuGame_);
-    if (isShowPopUpEvent) callWSOpenPopupKhuyenMai();
+    shell_.addChild(menuGame_);
+    if (shell_.isShowPopUpEvent) shell_.callWSOpenPopupKhuyenMai();
     std::weak_ptr<bool> alive = alive_;
     runtime::Loop::current().setTimeout(
         [this, alive] {
-            if (alive.lock()) checkShowPopupAskUpdate();
+            if (alive.lock()) shell_.checkShowPopupAskUpdate();
         },
         1000);
-    refeshGoldInLobby();
-    collectGarbage();
+    shell_.refeshGoldInLobby();
+    shell_.collectGarbage();
 }
 
-void PreLoader::gotoLoginScreen() {
+void ScreenRouter::gotoLoginScreen() {
     takeCurrentScreenAway();
     currentScreen = loginScreen();
     loginScreen_->show();
-    addChild(loginScreen_);
+    shell_.addChild(loginScreen_);
 }
 
-void PreLoader::onRemoveGame(runtime::Event& event) {
+void ScreenRouter::onRemoveGame(runtime::Event& event) {
     std::string message;
     if (auto* custom = dynamic_cast<kit::DataEvent*>(&event))
         message = runtime::wire::textFromAny(custom->data(), "message");
-    endPendingLoad();
+    shell_.gameLoading().endPendingLoad();
     takeCurrentScreenAway();
-    playSlideScreenEffect(GO_TO_MENU_GAME_SCREEN, false);
+    playSlideScreenEffect(PreLoader::GO_TO_MENU_GAME_SCREEN, false);
     if (!message.empty()) showNotify(message);
 }
 
-void PreLoader::onLoadingTimeOut(runtime::Event& event) {
+void ScreenRouter::onLoadingTimeOut(runtime::Event& event) {
     // The player gets the plain text; which overlay gave up is for the log.
     auto* source = dynamic_cast<runtime::DisplayObject*>(event.target());
     runtime::log::warn("a loading overlay timed out" +
@@ -218,29 +214,30 @@ void PreLoader::onLoadingTimeOut(runtime::Event& event) {
     showNotify(TextContentConstants::CANNOT_LOAD_WS);
     // Only a wait of the game host itself (its board list waiting for the server) takes the
     // player out of the game; an overlay of the shell over a table leaves the table as it is.
-    if (isGameLoaderCurrent() && gameLoaderView->stage() && source &&
-        within(source, gameLoaderView.get())) {
+    if (shell_.gameLoading().isGameLoaderCurrent() &&
+        shell_.gameLoading().gameLoaderView->stage() && source &&
+        within(source, shell_.gameLoading().gameLoaderView.get())) {
         kit::CustomEvent leave(kit::CustomEvent::REMOVE_GAME, {{"message", ""}}, true);
-        dispatchEvent(leave);
+        shell_.dispatchEvent(leave);
     }
 }
 
-void PreLoader::agreeExitApp() {
+void ScreenRouter::agreeExitApp() {
     hideMask();
-    if (exitApplication) exitApplication();
+    if (shell_.exitApplication) shell_.exitApplication();
 }
 
-void PreLoader::dontAgreeExitApp() {
+void ScreenRouter::dontAgreeExitApp() {
     hideMask();
 }
 
-void PreLoader::onKeyDown(runtime::KeyboardEvent& event) {
+void ScreenRouter::onKeyDown(runtime::KeyboardEvent& event) {
     if (event.keyCode != runtime::Keyboard::BACK) return;
     if (onBackOnAndroid()) event.preventDefault();
 }
 
-bool PreLoader::onBackOnAndroid() {
-    if (loginInfo && loginInfo->isShowForcePassword) return true;
+bool ScreenRouter::onBackOnAndroid() {
+    if (shell_.loginInfo && shell_.loginInfo->isShowForcePassword) return true;
 
     if (shown(quenMatKhauScreen)) return quenMatKhauScreen->hide(), true;
     if (shown(napGoldScreen)) return napGoldScreen->hide(), true;
@@ -276,11 +273,13 @@ bool PreLoader::onBackOnAndroid() {
         }
         return true;
     }
-    if (isGameLoaderCurrent() && gameLoaderView->visible()) {
-        gameLoader->onBack();
+    if (shell_.gameLoading().isGameLoaderCurrent() &&
+        shell_.gameLoading().gameLoaderView->visible()) {
+        shell_.gameLoading().gameLoader->onBack();
         return true;
     }
-    if (webViewController && webViewController->isShowing()) webViewController->hide();
+    if (shell_.webViewController && shell_.webViewController->isShowing())
+        shell_.webViewController->hide();
     return false;
 }
 

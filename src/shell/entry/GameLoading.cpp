@@ -1,7 +1,6 @@
-// Entering a game: the chain from the host settings to the session handed to the game host.
-// Every step carries the id its entry was made for and the entry's ticket; a second entry while
-// one runs is refused, so nothing is cached or filed under another game's id. A leave ends the
-// entry: the steps still under way find their ticket stale and stop.
+// Game loading: the game host module, and the chain of an entry into a game.
+#include "shell/entry/GameLoading.h"
+
 #include <stdexcept>
 
 #include "runtime/core/Log.h"
@@ -17,9 +16,49 @@
 
 namespace shell {
 
-void PreLoader::loadPackagedText(const std::string& name,
-                                 std::function<void(const std::string&)> onText,
-                                 std::function<void(const std::string&)> onError) {
+GameLoading::~GameLoading() = default;
+
+void GameLoading::loadGameLoaderBackground() {
+    if (gameLoader) return;
+    const auto load = moduleLoader.load(shell_.urlGamePath.GameLoaderPath());
+    // A failed preload is tried again when a game is entered.
+    if (!load) {
+        runtime::log::warn("the game host was not preloaded: " + load.error);
+        return;
+    }
+    keepGameLoader(load);
+}
+
+bool GameLoading::keepGameLoader(const runtime::ModuleLoad& load) {
+    if (gameLoader) return true;
+    auto* view = dynamic_cast<runtime::DisplayObject*>(load.main);
+    auto* host = dynamic_cast<IGameLoader*>(load.main);
+    if (!view || !host) {
+        runtime::log::error("the game host module's main object is not a displayed IGameLoader");
+        return false;
+    }
+    gameLoaderView = view->sharedSelf();
+    gameLoader = std::shared_ptr<IGameLoader>(gameLoaderView, host);
+    gameLoader->useShell(&shell_.services());
+    // Being added once runs the host's own set-up with this object as its parent.
+    shell_.addChild(gameLoaderView);
+    if (gameLoaderView->parent() == &shell_) shell_.removeChild(gameLoaderView);
+    return true;
+}
+
+bool GameLoading::isGameLoaderCurrent() const {
+    return gameLoaderView && shell_.screens().currentScreen == gameLoaderView;
+}
+
+void GameLoading::stopBackgroundMusic(bool clear) {
+    if (!backgroundMusicChannel) return;
+    backgroundMusicChannel->stop();
+    if (clear) backgroundMusicChannel.reset();
+}
+
+void GameLoading::loadPackagedText(const std::string& name,
+                                   std::function<void(const std::string&)> onText,
+                                   std::function<void(const std::string&)> onError) {
     auto loader = std::make_shared<runtime::URLLoader>();
     textLoaders_.push_back(loader);
     auto* raw = loader.get();
@@ -45,39 +84,39 @@ void PreLoader::loadPackagedText(const std::string& name,
     loader->load(request);
 }
 
-bool PreLoader::isGameAvailable(int id) const {
-    return urlGamePath.hasGame(id) &&
-           (gameLoader || moduleLoader.exists(urlGamePath.GameLoaderPath())) &&
-           (gameDic.count(id) || moduleLoader.exists(urlGamePath.getGamePath(id)));
+bool GameLoading::isGameAvailable(int id) const {
+    return shell_.urlGamePath.hasGame(id) &&
+           (gameLoader || moduleLoader.exists(shell_.urlGamePath.GameLoaderPath())) &&
+           (gameDic.count(id) || moduleLoader.exists(shell_.urlGamePath.getGamePath(id)));
 }
 
-void PreLoader::loadGame(int id) {
-    playSoundClick();
-    if (loginInfo && loginInfo->isShowForcePassword) return;
+void GameLoading::loadGame(int id) {
+    shell_.playSoundClick();
+    if (shell_.loginInfo && shell_.loginInfo->isShowForcePassword) return;
     if (mustUpgradeVersion) return;
     // Said at once: no loading bar for a game that cannot come (an id the table lacks is
     // nobody's game and goes on to be dropped quietly).
-    if (urlGamePath.hasGame(id) && !isGameAvailable(id)) {
+    if (shell_.urlGamePath.hasGame(id) && !isGameAvailable(id)) {
         runtime::log::info("game " + std::to_string(id) +
                            " is not entered: its module is not there");
-        return showNotify(GAME_NOT_AVAILABLE);
+        return shell_.showNotify(PreLoader::GAME_NOT_AVAILABLE);
     }
     if (loadingGameId_) {
         runtime::log::info("game " + std::to_string(id) + " is not entered: game " +
                            std::to_string(*loadingGameId_) + " is still being entered");
         return;
     }
-    gameId = id;
+    shell_.gameId = id;
     loadingGameId_ = id;
     ++loadTicket_;
     startLoadGame();
 }
 
-bool PreLoader::isCurrentLoad(int id, uint64_t ticket) const {
+bool GameLoading::isCurrentLoad(int id, uint64_t ticket) const {
     return loadingGameId_ == id && loadTicket_ == ticket;
 }
 
-void PreLoader::endPendingLoad() {
+void GameLoading::endPendingLoad() {
     if (!loadingGameId_) return;
     runtime::log::info("the entry into game " + std::to_string(*loadingGameId_) +
                        " ends: the player left");
@@ -85,28 +124,28 @@ void PreLoader::endPendingLoad() {
     ++loadTicket_;
 }
 
-void PreLoader::failLoadGame(int id, const std::string& detail) {
+void GameLoading::failLoadGame(int id, const std::string& detail) {
     runtime::log::error("game " + std::to_string(id) + " cannot be entered: " + detail);
     if (loadingGameId_ == id) loadingGameId_.reset();
-    showNotify(LOAD_DATA_PROBLEM);
+    shell_.showNotify(PreLoader::LOAD_DATA_PROBLEM);
 }
 
-void PreLoader::startLoadGame() {
+void GameLoading::startLoadGame() {
     const int id = *loadingGameId_;
     const uint64_t ticket = loadTicket_;
-    if (config) return loadGameConfig(id);
+    if (shell_.config) return loadGameConfig(id);
     loadPackagedText(
-        urlGamePath.GameLoaderConfigPath(),
+        shell_.urlGamePath.GameLoaderConfigPath(),
         [this, id, ticket](const std::string& text) {
             if (!isCurrentLoad(id, ticket)) return;
             const std::string plain = DecryptConfig::decryptData(text);
             auto parsed = runtime::wire::parse(plain);
-            if (configObj.is_null()) {
+            if (shell_.configObj.is_null()) {
                 if (!parsed || !parsed->is_object())
                     return failLoadGame(id, "the packaged host settings are not JSON");
-                configObj = std::move(*parsed);
+                shell_.configObj = std::move(*parsed);
             }
-            if (!config) config = plain;
+            if (!shell_.config) shell_.config = plain;
             loadGameConfig(id);
         },
         [this, id, ticket](const std::string& why) {
@@ -115,11 +154,11 @@ void PreLoader::startLoadGame() {
         });
 }
 
-void PreLoader::loadGameConfig(int id) {
+void GameLoading::loadGameConfig(int id) {
     if (gameConfigDic.count(id)) return loadGameHost(id);
     std::string path;
     try {
-        path = urlGamePath.getGameConfigPath(id);
+        path = shell_.urlGamePath.getGameConfigPath(id);
     } catch (const std::out_of_range&) {
         // Not a game of the table: nothing to load, nothing to tell the player.
         runtime::log::warn("no game with id " + std::to_string(id));
@@ -138,18 +177,18 @@ void PreLoader::loadGameConfig(int id) {
         });
 }
 
-void PreLoader::loadGameHost(int id) {
+void GameLoading::loadGameHost(int id) {
     if (!gameLoader) {
-        const auto load = moduleLoader.load(urlGamePath.GameLoaderPath());
+        const auto load = moduleLoader.load(shell_.urlGamePath.GameLoaderPath());
         if (!load) return failLoadGame(id, "the game host module: " + load.error);
         if (!keepGameLoader(load)) return failLoadGame(id, "the game host module is unusable");
     }
     loadGameModule(id);
 }
 
-void PreLoader::loadGameModule(int id) {
+void GameLoading::loadGameModule(int id) {
     if (!gameDic.count(id)) {
-        const std::string& name = urlGamePath.getGamePath(id);
+        const std::string& name = shell_.urlGamePath.getGamePath(id);
         const auto load = moduleLoader.load(name);
         if (!load) return failLoadGame(id, "the game module " + name + ": " + load.error);
         // The module keeps its main object for the run; the host makes the game from it.
@@ -158,44 +197,46 @@ void PreLoader::loadGameModule(int id) {
     loadGameAtlases(id);
 }
 
-void PreLoader::loadGameAtlases(int id) {
-    if (gameDic.count(id) && gameLoader && config) {
+void GameLoading::loadGameAtlases(int id) {
+    if (gameDic.count(id) && gameLoader && shell_.config) {
         ++atlasSetsPending_;
         atlasTicket_ = loadTicket_;
         DynamicAssetsManager::loadResourceByGameID(std::to_string(id));
     }
 }
 
-void PreLoader::finishLoadResources() {
+void GameLoading::finishLoadResources() {
     if (atlasSetsPending_ > 0) --atlasSetsPending_;
     // The set of an entry the player left may finish first: the entry under way goes on with
     // its own set only.
     if (!loadingGameId_ || atlasTicket_ != loadTicket_ || atlasSetsPending_ > 0) return;
     const int id = *loadingGameId_;
-    endLoad();
+    shell_.endLoad();
     auto gameConfig = runtime::wire::parse(gameConfigDic[id]);
     if (!gameConfig) return failLoadGame(id, "its configuration text is not JSON");
-    if (!isGameLoaderCurrent()) playSlideScreenEffect(GO_TO_WAITING_ROOM_SCREEN, true);
-    gameLoader->createResources(*gameDic[id], configObj, *gameConfig);
+    if (!isGameLoaderCurrent())
+        shell_.screens().playSlideScreenEffect(PreLoader::GO_TO_WAITING_ROOM_SCREEN, true);
+    gameLoader->createResources(*gameDic[id], shell_.configObj, *gameConfig);
     if (auto address = getServerAndPort(id))
         gotoGame(*address);
     else
         callRoomGame(id);
 }
 
-std::optional<std::string> PreLoader::getServerAndPort(int id) const {
+std::optional<std::string> GameLoading::getServerAndPort(int id) const {
     const auto it = serverPortDict.find(id);
     if (it == serverPortDict.end()) return std::nullopt;
     return it->second;
 }
 
-void PreLoader::callRoomGame(int id) {
-    const std::string uid = loginInfo ? std::to_string(loginInfo->userId) : getUserLoginID();
+void GameLoading::callRoomGame(int id) {
+    const std::string uid =
+        shell_.loginInfo ? std::to_string(shell_.loginInfo->userId) : shell_.getUserLoginID();
     std::weak_ptr<bool> alive = alive_;
     const uint64_t ticket = loadTicket_;
-    WebServiceControler::create(webserviceInfo.wsPath())
+    WebServiceControler::create(shell_.webserviceInfo.wsPath())
         ->callWebService(
-            {webserviceInfo.roomGameParams(), {uid, std::to_string(id)}},
+            {shell_.webserviceInfo.roomGameParams(), {uid, std::to_string(id)}},
             [this, alive, id, ticket](const std::string& text) {
                 if (!alive.lock()) return;
                 using namespace runtime::wire;
@@ -208,41 +249,42 @@ void PreLoader::callRoomGame(int id) {
                 // The server's text, shown as text.
                 const std::string message =
                     runtime::escapeHtmlText(reply ? textFromAny(*reply, "message") : "");
-                if (!reply || int64FromAny(*reply, "status") == 0) showNotify(message);
+                if (!reply || int64FromAny(*reply, "status") == 0) shell_.showNotify(message);
                 if (address.empty()) {
                     // The lobby's own wait ends the stay (loading time-out).
                     loadingGameId_.reset();
-                    showNotify(message);
+                    shell_.showNotify(message);
                     return;
                 }
                 gotoGame(address);
             });
 }
 
-void PreLoader::gotoGame(const std::string& serverAndPort) {
+void GameLoading::gotoGame(const std::string& serverAndPort) {
     if (!gameLoader) return;
-    endLoad();
-    const int id = loadingGameId_.value_or(gameId);
+    shell_.endLoad();
+    const int id = loadingGameId_.value_or(shell_.gameId);
     loadingGameId_.reset();
     nlohmann::json webConfig = {
-        {"userId", loginInfo ? loginInfo->userId : -1},
-        {"email", loginInfo ? loginInfo->email : ""},
-        {"pass", loginInfo ? loginInfo->pass : ""},
+        {"userId", shell_.loginInfo ? shell_.loginInfo->userId : -1},
+        {"email", shell_.loginInfo ? shell_.loginInfo->email : ""},
+        {"pass", shell_.loginInfo ? shell_.loginInfo->pass : ""},
         {"gameId", id},
         {"serverAndPort", serverAndPort},
     };
     gameLoader->setWebConfig(webConfig);
     if (id == taiXiuId) {
         backgroundMusic = runtime::Sound::loadMusic(
-            (runtime::paths::assetsDir() / urlGamePath.getBackgroundMusic(id)).string());
+            (runtime::paths::assetsDir() / shell_.urlGamePath.getBackgroundMusic(id)).string());
         if (backgroundMusic) backgroundMusicChannel = backgroundMusic->play();
     } else {
         stopBackgroundMusic(true);
     }
 }
 
-void PreLoader::showLoadingWaiting() {
-    startLoad(0, 0, fullScreenWidth(), fullScreenHeight(), numChildren() - 1, 0, 0.2, true);
+void GameLoading::showLoadingWaiting() {
+    shell_.startLoad(0, 0, shell_.fullScreenWidth(), shell_.fullScreenHeight(),
+                     shell_.numChildren() - 1, 0, 0.2, true);
 }
 
 }  // namespace shell

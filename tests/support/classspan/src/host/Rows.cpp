@@ -1,0 +1,3 @@
+const std::vector<int>& Wide::rows() const {
+    return rows_;
+}

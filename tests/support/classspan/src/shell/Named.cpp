@@ -1,0 +1,3 @@
+std::string Wide::name() const {
+    return Other::name();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "shell/widgets/Fine.h"
+#include "shell/PreLoader.h"
