@@ -8,10 +8,6 @@
 
 namespace games {
 
-namespace {
-constexpr const char* BOARD_TYPE_KEY = "BoardType";
-}  // namespace
-
 GameModuleBase::GameModuleBase(const host::GameServices& services) : services_(services) {}
 
 GameModuleBase::~GameModuleBase() {
