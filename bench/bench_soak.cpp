@@ -58,8 +58,8 @@ bool chanMatch(e2e::Player& person, int, bool afterStuck) {
     return person.playChanTurns(afterStuck ? 900s : 600s, nullptr, 0);
 }
 
-// Shorter betting than the boards' own 25 seconds, so that 200 rounds fit some 80 minutes: the round
-// is the same otherwise.
+// Shorter betting than the boards' own 25 seconds, so that 200 rounds fit some 80 minutes: the
+// round is the same otherwise.
 void diceSettings(nlohmann::json& settings) {
     settings["standins"]["diceBetSeconds"] = 10;
 }
@@ -146,7 +146,8 @@ void BM_SoakMatches(benchmark::State& state) {
         }
         e2e::Process& client = install.startClient();
         const std::string window = display.findWindow("VTola", 60000ms);
-        e2e::Player person(display, window, std::string("soak-") + game->name + "-", game->screens());
+        e2e::Player person(display, window, std::string("soak-") + game->name + "-",
+                           game->screens());
         if (window.empty() || !person.logIn("tester", "123456") || !person.openGame() ||
             !game->enter(person)) {
             state.SkipWithError("the person did not reach the table");
@@ -183,7 +184,8 @@ void BM_SoakMatches(benchmark::State& state) {
                 cpuReference = (support::treeCpuSeconds(client.pid()) - cpuStart) / wall * 100;
             }
             rssLast = support::residentMB(client.pid());
-            if ((played + 1) % 10 == 0) {
+            // Every tenth and the half of the run, so that a run of ten says its middle too.
+            if ((played + 1) % 10 == 0 || played + 1 == matches / 2) {
                 const double wall =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart)
                         .count();

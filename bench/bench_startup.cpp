@@ -6,10 +6,12 @@
 // where the time went, from the steps the program says it reached (medians over the runs):
 // the process start and its libraries up to main, the stage made, the splash built, the login
 // screen made (once the shared atlases are in) and its frame drawn; and when the web service's
-// settings reply was taken in.
+// settings reply was taken in. The second also reports the CPU time the process took, every
+// thread to its end: on a shared machine the wall-clock figures grow with the load, this less.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +58,7 @@ struct Environment {
 struct Times {
     double shown = 0;  // the login screen drawn
     double ended = 0;  // the process ended
+    double cpu = 0;    // user and system time of the process, every thread
     startup::Steps steps;
 };
 
@@ -110,13 +113,15 @@ bool startOnce(const Environment& env, int run, Times& times) {
     times.steps = startup::stepsOf(steps, start);
     close(said[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage used{};
+    wait4(pid, &status, 0, &used);
     times.ended = since();
+    times.cpu = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+                double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
     return line == "loginScreen" && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void startUps(benchmark::State& state, double Times::*figure,
-              std::vector<Times>* runs = nullptr) {
+void startUps(benchmark::State& state, double Times::*figure, std::vector<Times>* runs = nullptr) {
     static Environment env;
     static int run = 0;
     for (auto _ : state) {
@@ -126,6 +131,7 @@ void startUps(benchmark::State& state, double Times::*figure,
             break;
         }
         state.SetIterationTime(times.*figure);
+        if (figure == &Times::ended) state.counters["cpu_ms"] = times.cpu * 1000;
         if (runs) runs->push_back(times);
     }
 }
