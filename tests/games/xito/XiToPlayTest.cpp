@@ -345,6 +345,10 @@ TEST_F(XiToPlay, PotListsSetTheirTotalsAndMarkTheSharers) {
     pm({{"cmd", 23}, {"gdt", json::array({{{"gci", 1}, {"c", 9000}, {"lpn", {2}}}})}});
     EXPECT_EQ(view(2)->groupCoin_mc->currentFrame(), 2);
     EXPECT_EQ(gui().mainBoard.GroupCoin(2), 9000);
+    // A record that is no object is passed over; the list's other pots still count.
+    pm({{"cmd", 23},
+        {"gdt", json::array({5, "pot", {{"gci", 0}, {"c", 31000}, {"lpn", {1, 2, 3}}}, nullptr})}});
+    EXPECT_EQ(gui().mainBoard.GroupCoin(1), 31000);
 }
 
 TEST_F(XiToPlay, ALeaveOffTurnPassesNoTurnAndAnErrorShowsItsText) {

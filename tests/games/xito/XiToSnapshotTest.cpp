@@ -91,6 +91,18 @@ TEST_F(XiToSnapshot, AViewerSeesTheTableButNoTurn) {
     EXPECT_EQ(gui().mainBoard.currentRound, 3);
 }
 
+TEST_F(XiToSnapshot, ASnapshotThatIsNoObjectRebuildsNoTable) {
+    for (const json& odd : {json(5), json("dau"), json::array({1, 2}), json()}) {
+        SCOPED_TRACE(odd.dump());
+        game->handleUnknownObject("recodt", {{"iem", false}, {"dau", odd}});
+        host->gameScreen->processGameDataForViewer(odd);
+        EXPECT_EQ(gui().CardOwner, nullptr);
+    }
+    // A good snapshot still rebuilds the table after them.
+    game->handleUnknownObject("recodt", reconnect(1, 91));
+    EXPECT_EQ(gui().mainBoard.GroupCoin(1), 60000);
+}
+
 TEST_F(XiToSnapshot, AReconnectAtTheEndWaitsForTheEndMessage) {
     dealt(3, 1, 2);
     const auto cards = gui().CardOwner->cards();

@@ -651,6 +651,8 @@ void GUIProcess::applyPots(const nlohmann::json& gdt) {
     if (!gdt.is_array()) return;
     std::vector<betting::PotLedger::Record> records;
     for (const auto& record : gdt) {
+        // A record that is no object names no pot (reading one as an object would throw).
+        if (!record.is_object()) continue;
         betting::PotLedger::Record r;
         r.gci = wire::int32Wrapped(record, K::GROUP_COIN_ID);
         r.c = wire::numberFromAny(record, K::COIN);

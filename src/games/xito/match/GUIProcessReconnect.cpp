@@ -26,15 +26,17 @@ std::vector<int> cardsOf(const nlohmann::json& entry) {
 }
 }  // namespace
 
-bool GUIProcess::rebuild(const nlohmann::json& table, bool viewer) {
+bool GUIProcess::rebuild(const nlohmann::json& snapshot, bool viewer) {
+    // A snapshot that is no object holds no table (reading one as an object would throw).
+    static const nlohmann::json none = nlohmann::json::object();
+    const nlohmann::json& table = snapshot.is_object() ? snapshot : none;
     clearUI();
     const bool s = hasSession();
     if (s) {
         if (auto room = services_.board.joinedRoom()) services_.seats.updatePosition(room, false);
         services_.match.setIsPlaying(true);
     }
-    const auto mt =
-        table.is_object() ? table.value(K::MATCH_DATA, nlohmann::json()) : nlohmann::json();
+    const auto mt = table.value(K::MATCH_DATA, nlohmann::json());
     mainBoard.updatePlayerInfo(playerListFrom(mt), this);
     table_.huPhinh->betCoin = roomBet();
     mainBoard.startMatchTime = startTimeText(table.value(K::START_TIME, nlohmann::json()));
