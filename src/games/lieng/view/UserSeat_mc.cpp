@@ -7,6 +7,7 @@
 #include "games/lieng/view/LiengMovie.h"
 #include "games/lieng/view/NumberStyleController.h"
 #include "games/shared/bettingview/ChipArt.h"
+#include "games/shared/bettingview/ResultBadge.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "kit/format/Format.h"
@@ -155,13 +156,7 @@ const std::shared_ptr<FakeCard_mc>& UserSeat_mc::fakeCard() {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
     if (!result_) {
-        result_ = bettingview::packagedClip("ResultEffect");
-        result_->setName("Result_effect");
-        result_->setX(5);
-        result_->setY(-30);
-        result_->setMouseEnabled(false);
-        result_->setMouseChildren(false);
-        result_->setVisible(false);
+        result_ = bettingview::resultBadge("ResultEffect");
         addChild(result_);
     }
     return result_;

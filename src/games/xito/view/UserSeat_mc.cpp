@@ -6,6 +6,7 @@
 #include "games/shared/betting/Chips.h"
 #include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
+#include "games/shared/bettingview/ResultBadge.h"
 #include "games/xito/view/BoxCards.h"
 #include "games/xito/view/ResourceName.h"
 #include "kit/format/Format.h"
@@ -44,22 +45,22 @@ Place placeOf(int index, double) {
     // The top right seat's cards stand lower, clear of the host's star button.
     switch (index) {
         case 1:
-            return {165 + X,   UserSeat_mc::BOTTOM_CARDS_Y,
+            return {165 + X,    UserSeat_mc::BOTTOM_CARDS_Y,
                     {345, -38}, {250 + X, -80},
                     {740, 118}, {165 + X - 6, 6},
                     {610, 45},  {300 + X, 100}};
         case 2:
-            return {-281,       0,          {-161, 175}, {-330, 75},
-                    {130, 218}, {-287, 9},  {-189, 177}, {-160, 90}};
+            return {-281,       0,         {-161, 175}, {-330, 75},
+                    {130, 218}, {-287, 9}, {-189, 177}, {-160, 90}};
         case 3:
             return {-281,       30,         {-161, 210}, {-330, 75},
                     {130, 218}, {-287, 39}, {-189, 210}, {-150, 100}};
         case 4:
-            return {157 + X,    0,          {267, 180},  {410, 75},
-                    {130, 218}, {261, 9},   {267, 177},  {280 + X, 100}};
+            return {157 + X,    0,        {267, 180}, {410, 75},
+                    {130, 218}, {261, 9}, {267, 177}, {280 + X, 100}};
         default:
-            return {157 + X,    0,          {267, 175},  {410, 75},
-                    {130, 218}, {261, 9},   {267, 177},  {280 + X, 90}};
+            return {157 + X,    0,        {267, 175}, {410, 75},
+                    {130, 218}, {261, 9}, {267, 177}, {280 + X, 90}};
     }
 }
 
@@ -118,8 +119,7 @@ void UserSeat_mc::init(Links links) {
 
     win_mc = std::make_shared<kit::VTSpriteSheetMovie>();
     win_mc->setName("win_mc");
-    win_mc->init({{links_.picture ? links_.picture(ResourceName::HUTHANG) : nullptr,
-                   WIN_PICTURE}});
+    win_mc->init({{links_.picture ? links_.picture(ResourceName::HUTHANG) : nullptr, WIN_PICTURE}});
     win_mc->setVisible(false);
     win_mc->setMouseEnabled(false);
     addChild(win_mc);
@@ -151,14 +151,7 @@ void UserSeat_mc::init(Links links) {
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
     if (!result_) {
-        result_ = bettingview::packagedClip("XiToResultEffect");
-        result_->setName("Result_effect");
-        place(*result_, {5, -30});
-        result_->setScaleX(1.2);
-        result_->setScaleY(1.2);
-        result_->setMouseEnabled(false);
-        result_->setMouseChildren(false);
-        result_->setVisible(false);
+        result_ = bettingview::resultBadge("XiToResultEffect", 1.2);
         addChild(result_);
     }
     return result_;
