@@ -7,7 +7,6 @@
 #include "games/lieng/view/LiengMovie.h"
 #include "games/lieng/view/NumberStyleController.h"
 #include "games/shared/bettingview/ChipArt.h"
-#include "games/shared/bettingview/ResultBadge.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "kit/format/Format.h"
@@ -80,7 +79,10 @@ Place placeOf(int index, bool ownSeat) {
 
 UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool,
                          LiengMovie::Pictures pictures)
-    : compoUserInfoPlay(&panel), pool_(pool), pictures_(std::move(pictures)) {
+    : BettingSeatView("ResultEffect", 1),
+      compoUserInfoPlay(&panel),
+      pool_(pool),
+      pictures_(std::move(pictures)) {
     ownerCards_mc = std::make_shared<runtime::Sprite>();
     ownerCards_mc->setName("OwnerCards_mc");
     ownerCards_mc->setX(169 + PANEL_EXTRA);
@@ -152,14 +154,6 @@ const std::shared_ptr<FakeCard_mc>& UserSeat_mc::fakeCard() {
         addChildAt(fakeCard_, 0);
     }
     return fakeCard_;
-}
-
-const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
-    if (!result_) {
-        result_ = bettingview::resultBadge("ResultEffect");
-        addChild(result_);
-    }
-    return result_;
 }
 
 const std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::effectWin() {
@@ -423,9 +417,9 @@ void UserSeat_mc::release() {
             c->setVisible(false);
     }
     if (boxCard) boxCard->RemoveAll();
-    if (result_) {
-        result_->gotoAndStop(1);
-        result_->setVisible(false);
+    if (hasResultEffect()) {
+        Result_effect()->gotoAndStop(1);
+        Result_effect()->setVisible(false);
     }
     if (win_) {
         win_->gotoFrame(0);

@@ -6,7 +6,6 @@
 #include "games/shared/betting/Chips.h"
 #include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
-#include "games/shared/bettingview/ResultBadge.h"
 #include "games/xito/view/BoxCards.h"
 #include "games/xito/view/ResourceName.h"
 #include "kit/format/Format.h"
@@ -71,7 +70,7 @@ void place(runtime::DisplayObject& object, runtime::Point at) {
 
 }  // namespace
 
-UserSeat_mc::UserSeat_mc() {
+UserSeat_mc::UserSeat_mc() : BettingSeatView("XiToResultEffect", 1.2) {
     JackpotLook look;
     look.scale = 0.6;
     for (int index = 1; index <= 5; ++index)
@@ -147,14 +146,6 @@ void UserSeat_mc::init(Links links) {
     // Beneath the cards it rings.
     addChildAt(mWinBoder, 0);
     callRaiseCount = 0;
-}
-
-const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
-    if (!result_) {
-        result_ = bettingview::resultBadge("XiToResultEffect", 1.2);
-        addChild(result_);
-    }
-    return result_;
 }
 
 std::string UserSeat_mc::coinText() const {
