@@ -57,7 +57,7 @@ TEST_F(LiengWidgets, SoundsPlayFrameIdPlusThreeOnlyOnTheGameScreen) {
     game->table().playSound(lieng::LiengConstants::SOUND_TOIT);
     game->table().playSound(lieng::LiengConstants::SOUND_BOBAI);
     EXPECT_EQ(sounds(), (std::vector<int>{15, 3}));
-    EXPECT_EQ(game->table().soundController->clip->currentFrame(), 3);
+    EXPECT_EQ(game->table().soundController->clip()->currentFrame(), 3);
     host->goToLobbyScreen();
     game->table().playSound(lieng::LiengConstants::SOUND_WIN);
     game->table().soundController->playSoundCountDown();

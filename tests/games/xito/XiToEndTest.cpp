@@ -77,7 +77,7 @@ TEST_F(XiToEnd, TheWinnerGetsThePotsItsBorderAndTheResultFollows) {
     playToTheEnd();
     // The host starts with the box against showing the dialog ticked.
     host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(false);
-    game->table().soundFrames.clear();
+    game->table().soundFrames().clear();
     end(ME);
     EXPECT_EQ(answer, "");
     // Player 2's hole card turned up; his two pairs raised with the badge.
@@ -87,7 +87,7 @@ TEST_F(XiToEnd, TheWinnerGetsThePotsItsBorderAndTheResultFollows) {
     EXPECT_TRUE(view(1)->mWinBoder->visible());
     EXPECT_NEAR(view(1)->mWinBoder->width(), 340, 0.01);
     EXPECT_EQ(panel(1)->Coin(), 1070000);
-    EXPECT_EQ(game->table().soundFrames, (std::vector<int>{17}));
+    EXPECT_EQ(game->table().soundFrames(), (std::vector<int>{17}));
     EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
     loop.advance(1600);
     EXPECT_TRUE(host->globalComponents->compoMatchResult()->visible());
@@ -132,9 +132,9 @@ TEST_F(XiToEnd, PotsOfAnyAmountGatherAndFlyToTheWinner) {
 TEST_F(XiToEnd, AnotherWinnerSoundsTheLossAndATickedBoxKeepsTheDialogShut) {
     playToTheEnd();
     host->globalComponents->compoMatchResult()->setIsNotDisplayAgain(true);
-    game->table().soundFrames.clear();
+    game->table().soundFrames().clear();
     end(ME + 1, "{}");
-    EXPECT_EQ(game->table().soundFrames, (std::vector<int>{18}));
+    EXPECT_EQ(game->table().soundFrames(), (std::vector<int>{18}));
     EXPECT_NEAR(view(2)->mWinBoder->width(), 286, 0.01);
     loop.advance(1600);
     EXPECT_FALSE(host->globalComponents->compoMatchResult()->visible());
@@ -197,9 +197,10 @@ TEST_F(XiToEnd, AHiddenNameStageShowsEveryOtherPlayerUnderTheDefaultNick) {
     end(ME);
     loop.advance(1600);
     ASSERT_TRUE(host->globalComponents->compoMatchResult()->visible());
-    hiddennames::expectShownInDialog(
-        {{ME, 70000, "an", "an"}, {ME + 1, -30000, "u,1002", "Tivon"}, {ME + 2, -40000, "u1003", "Tivon"}},
-        *host->globalComponents->compoMatchResult());
+    hiddennames::expectShownInDialog({{ME, 70000, "an", "an"},
+                                      {ME + 1, -30000, "u,1002", "Tivon"},
+                                      {ME + 2, -40000, "u1003", "Tivon"}},
+                                     *host->globalComponents->compoMatchResult());
 }
 
 }  // namespace

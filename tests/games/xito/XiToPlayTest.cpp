@@ -27,7 +27,7 @@ class XiToPlay : public MatchFixture {
         const auto& text = p->tooltipChat_mc->messageText();
         return text.substr(0, text.find('\r'));
     }
-    std::vector<int> frames() { return game->table().soundFrames; }
+    std::vector<int> frames() { return game->table().soundFrames(); }
 };
 
 TEST_F(XiToPlay, TheDealFliesFromTheFirstPlayerAndTheOpenerRaisesByItself) {
@@ -174,7 +174,7 @@ TEST_F(XiToPlay, BetsShowTheirNoticeChipsAndSoundByAmount) {
              {{{"cmd", 4}, {"pn", 2}, {"np", 3}, {"nac", 90}, {"cfl", 0}}, 2, "Không tố", -1}}) {
         SCOPED_TRACE(c.notice);
         const double before = panel(c.pn)->Coin();
-        game->table().soundFrames.clear();
+        game->table().soundFrames().clear();
         pm(c.message);
         EXPECT_EQ(chat(c.pn), c.notice);
         if (c.sound > 0) {
@@ -276,7 +276,7 @@ TEST_F(XiToPlay, TheCountDownSoundComesFiveSecondsBeforeTheTurnEnds) {
 TEST_F(XiToPlay, AnEmptyStackOpensNoPanelButTheTurnStillSounds) {
     pm(deal(3, 1, 2, {12, 30}, 0));
     loop.advance(1600);
-    game->table().soundFrames.clear();
+    game->table().soundFrames().clear();
     pm({{"cmd", 4}, {"pn", 2}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
     EXPECT_FALSE(game->table().boxTo->isShow());
     EXPECT_EQ(frames(), (std::vector<int>{13}));
@@ -316,11 +316,11 @@ class XiToPlayAutoCall : public MatchFixture {
 
 TEST_F(XiToPlayAutoCall, TheSecondCardsCallIsTheServersInTheFirstRoundOnly) {
     dealt(3, 1, 2);
-    game->table().soundFrames.clear();
+    game->table().soundFrames().clear();
     pm({{"cmd", 3}, {"pn", 2}, {"rac", 10000}, {"np", 1}, {"nac", 91}, {"cfl", 10000}});
     EXPECT_FALSE(game->table().boxTo->isShow());
     EXPECT_TRUE(panel(1)->clockRunning());
-    EXPECT_EQ(game->table().soundFrames, (std::vector<int>{15}));
+    EXPECT_EQ(game->table().soundFrames(), (std::vector<int>{15}));
     // A call in round 1 is silent under the rule.
     const auto voices = game->table().soundControler->played.size();
     pm({{"cmd", 1}, {"pn", 1}, {"ucc", 10000}, {"np", 3}, {"nac", 91}, {"ccn", 10000}});

@@ -61,8 +61,33 @@ TEST_F(XiToSounds, AVoiceCutsOffOneOfTheSameClipAndPlaysThroughTheSoundLayer) {
     EXPECT_EQ(sounds, (std::vector<std::string>{"xito_dontay", "xito_tomax_nu"}));
     sounds.clear();
     game->table().PLaySound(12);
-    EXPECT_EQ(game->table().soundFrames.back(), 15);
+    EXPECT_EQ(game->table().soundFrames().back(), 15);
     EXPECT_EQ(sounds, (std::vector<std::string>{"lieng_toit"}));
+}
+
+TEST_F(XiToSounds, TheTimeUpSoundComesFiveSecondsAfterTheCountDownUnlessStoppedOrInTheLobby) {
+    seatBoard(1, 2);
+    auto& table = game->table();
+    table.soundFrames().clear();
+    table.PlaySoundCountDown();
+    EXPECT_TRUE(table.countdownSoundPlaying());
+    loop.advance(4999);
+    EXPECT_TRUE(table.soundFrames().empty());
+    loop.advance(1);
+    EXPECT_EQ(table.soundFrames(), std::vector<int>{14});
+
+    table.PlaySoundCountDown();
+    table.StopSoundCountDown();
+    EXPECT_FALSE(table.countdownSoundPlaying());
+    loop.advance(6000);
+    EXPECT_EQ(table.soundFrames(), std::vector<int>{14});
+
+    table.PlaySoundCountDown();
+    host->goToLobbyScreen();
+    loop.advance(6000);
+    table.PlaySoundCountDown();
+    loop.advance(6000);
+    EXPECT_EQ(table.soundFrames(), std::vector<int>{14});
 }
 
 // --- the seat view ---
@@ -83,12 +108,11 @@ TEST_F(XiToSeatView, ChildrenStandWhereTheSeatIndexPutsThem) {
     // "Thắng" below the panel (the own right of the hand), the hand type under the cards.
     constexpr double X = xito::UserSeat_mc::PANEL_EXTRA;
     constexpr double Y = xito::UserSeat_mc::BOTTOM_CARDS_Y;
-    for (const Case& c :
-         {Case{1, 165 + X, Y, {250 + X, -80}, {740, 118}, {159 + X, 6}, {610, 45}},
-          Case{2, -281, 0, {-330, 75}, {130, 218}, {-287, 9}, {-189, 177}},
-          Case{3, -281, 30, {-330, 75}, {130, 218}, {-287, 39}, {-189, 210}},
-          Case{4, 157 + X, 0, {410, 75}, {130, 218}, {261, 9}, {267, 177}},
-          Case{5, 157 + X, 0, {410, 75}, {130, 218}, {261, 9}, {267, 177}}}) {
+    for (const Case& c : {Case{1, 165 + X, Y, {250 + X, -80}, {740, 118}, {159 + X, 6}, {610, 45}},
+                          Case{2, -281, 0, {-330, 75}, {130, 218}, {-287, 9}, {-189, 177}},
+                          Case{3, -281, 30, {-330, 75}, {130, 218}, {-287, 39}, {-189, 210}},
+                          Case{4, 157 + X, 0, {410, 75}, {130, 218}, {261, 9}, {267, 177}},
+                          Case{5, 157 + X, 0, {410, 75}, {130, 218}, {261, 9}, {267, 177}}}) {
         SCOPED_TRACE(c.index);
         v->alignUI(c.index, 1, false);
         EXPECT_EQ(v->boxCards_mc->x(), c.cardsX);

@@ -12,7 +12,6 @@ struct LiengJSONKeys : games::BettingJSONKeys {
     static constexpr const char* UPDATE_INFO = "upi";
     static constexpr const char* PLAYER_LEAVE = "plv";
     static constexpr const char* CALL_COIN = "cc";
-    static constexpr const char* CALL_COIN_NEXTPLAYER = "ccn";
     static constexpr const char* KEY_RAISE_OR_BET = "rob";
     static constexpr const char* AUTO_BET_COIN = "abc";
     static constexpr const char* POINT = "p";

@@ -79,7 +79,10 @@ Place placeOf(int index, bool ownSeat) {
 
 UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool,
                          LiengMovie::Pictures pictures)
-    : compoUserInfoPlay(&panel), pool_(pool), pictures_(std::move(pictures)) {
+    : BettingSeatView("ResultEffect", 1),
+      compoUserInfoPlay(&panel),
+      pool_(pool),
+      pictures_(std::move(pictures)) {
     ownerCards_mc = std::make_shared<runtime::Sprite>();
     ownerCards_mc->setName("OwnerCards_mc");
     ownerCards_mc->setX(169 + PANEL_EXTRA);
@@ -151,20 +154,6 @@ const std::shared_ptr<FakeCard_mc>& UserSeat_mc::fakeCard() {
         addChildAt(fakeCard_, 0);
     }
     return fakeCard_;
-}
-
-const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
-    if (!result_) {
-        result_ = bettingview::packagedClip("ResultEffect");
-        result_->setName("Result_effect");
-        result_->setX(5);
-        result_->setY(-30);
-        result_->setMouseEnabled(false);
-        result_->setMouseChildren(false);
-        result_->setVisible(false);
-        addChild(result_);
-    }
-    return result_;
 }
 
 const std::shared_ptr<kit::VTSpriteSheetMovie>& UserSeat_mc::effectWin() {
@@ -428,9 +417,9 @@ void UserSeat_mc::release() {
             c->setVisible(false);
     }
     if (boxCard) boxCard->RemoveAll();
-    if (result_) {
-        result_->gotoAndStop(1);
-        result_->setVisible(false);
+    if (hasResultEffect()) {
+        Result_effect()->gotoAndStop(1);
+        Result_effect()->setVisible(false);
     }
     if (win_) {
         win_->gotoFrame(0);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "games/lieng/view/LiengMovie.h"
-#include "games/shared/table/SeatView.h"
+#include "games/shared/bettingview/BettingSeatView.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
@@ -38,12 +38,10 @@ class FakeCard_mc;
 // Unlike the other games' seat views it is not inside its panel: it lies on the table's seat
 // layer at the panel's place, named "UserSeat_mc_" and the seat, so that the panels stay above
 // every seat's cards.
-class UserSeat_mc : public games::SeatView {
+class UserSeat_mc : public bettingview::BettingSeatView {
   public:
-    // Our seat panel is wider than the art the places were made for: what stands right of the
-    // panel moves over by the difference. Another player's panel is folded to the strip at its
-    // bottom: the pot marker stands over the strip.
-    static constexpr double PANEL_EXTRA = 110;
+    // What stands right of our seat panel moves over by PANEL_EXTRA. Another player's panel is
+    // folded to the strip at its bottom: the pot marker stands over the strip.
     static constexpr double STRIP_TOP = 111;
     static constexpr int OPEN_TICKS = 13;
     static constexpr double OPEN_TICK_MS = 20;
@@ -83,11 +81,9 @@ class UserSeat_mc : public games::SeatView {
 
     const std::shared_ptr<kit::VTSpriteSheetMovie>& UpBo_mc();
     const std::shared_ptr<FakeCard_mc>& fakeCard();
-    const std::shared_ptr<runtime::MovieClip>& Result_effect();
     const std::shared_ptr<kit::VTSpriteSheetMovie>& effectWin();
     bool hasFakeCard() const { return fakeCard_ != nullptr; }
     bool hasUpBo() const { return upBo_ != nullptr; }
-    bool hasResultEffect() const { return result_ != nullptr; }
     bool hasEffectWin() const { return win_ != nullptr; }
     int index() const;
     bool ownSeat() const;
@@ -102,7 +98,6 @@ class UserSeat_mc : public games::SeatView {
     std::shared_ptr<runtime::TextField> coinText;
     std::shared_ptr<runtime::MovieClip> vitriPhinhTo;
     std::shared_ptr<runtime::MovieClip> groupCoinStatus;
-    int callRaiseCount = 0;
     bool isOpenCardsAlready = false;
     // Raises the show-hand button when a result badge shows.
     std::function<void()> resultShown;
@@ -116,7 +111,6 @@ class UserSeat_mc : public games::SeatView {
     double boxSum_ = 0;
     std::shared_ptr<kit::VTSpriteSheetMovie> upBo_;
     std::shared_ptr<FakeCard_mc> fakeCard_;
-    std::shared_ptr<runtime::MovieClip> result_;
     std::shared_ptr<kit::VTSpriteSheetMovie> win_;
     std::shared_ptr<runtime::Shape> winFrame_;
     runtime::Rectangle winFrameBox_{};

@@ -43,6 +43,7 @@ struct BettingJSONKeys : GameJSONKeys {
     static constexpr const char* NEXT_ACTION = "nac";
     static constexpr const char* DEAL_CARD = "dc";
     static constexpr const char* RAISING_COIN = "rac";
+    static constexpr const char* CALL_COIN_NEXTPLAYER = "ccn";
     static constexpr const char* COIN_FOLLOW = "cfl";
     static constexpr const char* DONTAY_COIN = "dtc";
     static constexpr const char* COIN_DONTAY = "cdt";

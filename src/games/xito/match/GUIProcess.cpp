@@ -324,11 +324,10 @@ void GUIProcess::ShowIconFirstRaisePlayer(int playerNo, bool animate) {
     auto panel = table_.getCompoUserInfoPlayByPlayerNo(playerNo);
     if (!panel) return;
     // Beside the seat's panel, on the side of no balloon, card or button.
-    static constexpr runtime::Point BESIDE[6] = {
-        {0, 0}, {190, 65}, {185, 205}, {185, 200}, {-78, 75}, {0, -60}};
-    const int index = panel->IndexStartFromMe >= 1 && panel->IndexStartFromMe <= 5
-                          ? panel->IndexStartFromMe
-                          : 1;
+    static constexpr runtime::Point BESIDE[6] = {{0, 0},     {190, 65}, {185, 205},
+                                                 {185, 200}, {-78, 75}, {0, -60}};
+    const int index =
+        panel->IndexStartFromMe >= 1 && panel->IndexStartFromMe <= 5 ? panel->IndexStartFromMe : 1;
     const double x = std::trunc(panel->x() + BESIDE[index].x * table_.deviceRatioX);
     const double y = std::trunc(panel->y() + BESIDE[index].y * table_.deviceRatioX);
     table_.placeFirstRaiseMarker(x, y, animate);
@@ -489,7 +488,7 @@ void GUIProcess::ReceiveUserTheo(const nlohmann::json& content) {
         table_.soundControler->playSoundTheo(panel->Sex.get() == "Nam");
     ProcessNextAction(wire::int32Wrapped(content, K::NEXT_PLAYER),
                       wire::int32Wrapped(content, K::NEXT_ACTION),
-                      wire::numberFromAny(content, K::CALL_COIN_NEXTPlayer));
+                      wire::numberFromAny(content, K::CALL_COIN_NEXTPLAYER));
 }
 
 void GUIProcess::ReceiveUserKhongTo(const nlohmann::json& content) {

@@ -44,22 +44,22 @@ Place placeOf(int index, double) {
     // The top right seat's cards stand lower, clear of the host's star button.
     switch (index) {
         case 1:
-            return {165 + X,   UserSeat_mc::BOTTOM_CARDS_Y,
+            return {165 + X,    UserSeat_mc::BOTTOM_CARDS_Y,
                     {345, -38}, {250 + X, -80},
                     {740, 118}, {165 + X - 6, 6},
                     {610, 45},  {300 + X, 100}};
         case 2:
-            return {-281,       0,          {-161, 175}, {-330, 75},
-                    {130, 218}, {-287, 9},  {-189, 177}, {-160, 90}};
+            return {-281,       0,         {-161, 175}, {-330, 75},
+                    {130, 218}, {-287, 9}, {-189, 177}, {-160, 90}};
         case 3:
             return {-281,       30,         {-161, 210}, {-330, 75},
                     {130, 218}, {-287, 39}, {-189, 210}, {-150, 100}};
         case 4:
-            return {157 + X,    0,          {267, 180},  {410, 75},
-                    {130, 218}, {261, 9},   {267, 177},  {280 + X, 100}};
+            return {157 + X,    0,        {267, 180}, {410, 75},
+                    {130, 218}, {261, 9}, {267, 177}, {280 + X, 100}};
         default:
-            return {157 + X,    0,          {267, 175},  {410, 75},
-                    {130, 218}, {261, 9},   {267, 177},  {280 + X, 90}};
+            return {157 + X,    0,        {267, 175}, {410, 75},
+                    {130, 218}, {261, 9}, {267, 177}, {280 + X, 90}};
     }
 }
 
@@ -70,7 +70,7 @@ void place(runtime::DisplayObject& object, runtime::Point at) {
 
 }  // namespace
 
-UserSeat_mc::UserSeat_mc() {
+UserSeat_mc::UserSeat_mc() : BettingSeatView("XiToResultEffect", 1.2) {
     JackpotLook look;
     look.scale = 0.6;
     for (int index = 1; index <= 5; ++index)
@@ -118,8 +118,7 @@ void UserSeat_mc::init(Links links) {
 
     win_mc = std::make_shared<kit::VTSpriteSheetMovie>();
     win_mc->setName("win_mc");
-    win_mc->init({{links_.picture ? links_.picture(ResourceName::HUTHANG) : nullptr,
-                   WIN_PICTURE}});
+    win_mc->init({{links_.picture ? links_.picture(ResourceName::HUTHANG) : nullptr, WIN_PICTURE}});
     win_mc->setVisible(false);
     win_mc->setMouseEnabled(false);
     addChild(win_mc);
@@ -147,21 +146,6 @@ void UserSeat_mc::init(Links links) {
     // Beneath the cards it rings.
     addChildAt(mWinBoder, 0);
     callRaiseCount = 0;
-}
-
-const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::Result_effect() {
-    if (!result_) {
-        result_ = bettingview::packagedClip("XiToResultEffect");
-        result_->setName("Result_effect");
-        place(*result_, {5, -30});
-        result_->setScaleX(1.2);
-        result_->setScaleY(1.2);
-        result_->setMouseEnabled(false);
-        result_->setMouseChildren(false);
-        result_->setVisible(false);
-        addChild(result_);
-    }
-    return result_;
 }
 
 std::string UserSeat_mc::coinText() const {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "games/shared/table/SeatView.h"
+#include "games/shared/bettingview/BettingSeatView.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
@@ -32,10 +32,8 @@ class BoxCardsOwner;
 // win (the shared seat view's clip at 0.6, beside the cards); laid out by the seat's index (1
 // the local player at the bottom, 2 and 3 on the right with the cards left of the panel, 4 and
 // 5 on the left).
-class UserSeat_mc : public games::SeatView {
+class UserSeat_mc : public bettingview::BettingSeatView {
   public:
-    // How much wider our seat panel is than the art the places were made for.
-    static constexpr double PANEL_EXTRA = 110;
     // How much lower the bottom seat's cards stand.
     static constexpr double BOTTOM_CARDS_Y = 7;
 
@@ -60,8 +58,6 @@ class UserSeat_mc : public games::SeatView {
     void UpdateBoxCoinAndVisible(double amount, bool show);
     void ReplaceBoxCardWithBoxCardOwner(std::unique_ptr<BoxCardsOwner> own);
     void SetStatusText(const std::string& text);
-    const std::shared_ptr<runtime::MovieClip>& Result_effect();
-    bool hasResultEffect() const { return result_ != nullptr; }
     // The bet total's text.
     std::string coinText() const;
     // The pile of the pots the seat won ("groupWinTemp"), at the left end of "Thắng", clear of
@@ -77,13 +73,11 @@ class UserSeat_mc : public games::SeatView {
     std::shared_ptr<runtime::MovieClip> groupCoin_mc;
     std::shared_ptr<runtime::TextField> statusUserTxt;
     std::shared_ptr<runtime::MovieClip> mWinBoder;
-    int callRaiseCount = 0;
 
   private:
     Links links_;
     std::unique_ptr<BoxCards> boxCards_;
     std::shared_ptr<runtime::TextField> coinTxt_;
-    std::shared_ptr<runtime::MovieClip> result_;
     int boardType_ = 1;
 };
 

@@ -23,12 +23,10 @@
 #include "host/api/UserInfo.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "kit/widgets/SSButton.h"
-#include "runtime/core/Loop.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
-#include "runtime/media/Sound.h"
 #include "runtime/media/Tween.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/text/TextField.h"
@@ -215,8 +213,7 @@ const std::shared_ptr<kit::VTSpriteSheetMovie>& XiToTable::Board_mc() {
 }
 
 const std::shared_ptr<runtime::MovieClip>& XiToTable::Sound_mc() {
-    if (!sound_) sound_ = bettingview::packagedClip("Sounds_mc");
-    return sound_;
+    return sounds_.clip();
 }
 
 const std::shared_ptr<CompoChiaBai>& XiToTable::compoChiaBai() {
@@ -496,33 +493,15 @@ void XiToTable::newSoundControler() {
 }
 
 void XiToTable::PLaySound(int id) {
-    auto& clip = Sound_mc();
-    clip->gotoAndStop(1);
-    clip->gotoAndStop(id + 3);
-    soundFrames.push_back(id + 3);
+    sounds_.playFrameOf(id);
 }
 
 void XiToTable::PlaySoundCountDown() {
-    if (services().screen.isLobby()) return;
-    StopSoundCountDown();
-    countdownChannel_ = runtime::sound::playNamed("hetgio");
-    std::weak_ptr<bool> alive = alive_;
-    timeout_ = runtime::Loop::current().setTimeout(
-        [this, alive] {
-            if (alive.expired()) return;
-            timeout_ = 0;
-            if (services().screen.isLobby()) return;
-            PLaySound(XiToConstants::SOUND_HETGIO);
-        },
-        5000);
+    sounds_.playSoundCountDown();
 }
 
 void XiToTable::StopSoundCountDown() {
-    if (timeout_)
-        if (auto* loop = runtime::Loop::currentOrNull()) loop->clearTimeout(timeout_);
-    timeout_ = 0;
-    if (auto channel = std::move(countdownChannel_))
-        if (auto* sound = dynamic_cast<runtime::SoundChannel*>(channel.get())) sound->stop();
+    sounds_.stopSoundCountDown();
 }
 
 // --- the start-match countdown ---

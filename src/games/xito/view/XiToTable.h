@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "games/shared/bettingview/BettingSounds.h"
 #include "games/shared/table/SeatTable.h"
 
 namespace runtime {
@@ -146,9 +147,9 @@ class XiToTable : public games::SeatTable {
     void PLaySound(int id);
     void PlaySoundCountDown();
     void StopSoundCountDown();
-    bool countdownSoundPlaying() const { return countdownChannel_ != nullptr; }
+    bool countdownSoundPlaying() const { return sounds_.countingDown(); }
     // The game sound frames shown, in order.
-    std::vector<int> soundFrames;
+    std::vector<int>& soundFrames() { return sounds_.framesPlayed; }
 
     // --- the start-match countdown ---
     void StartTimerCountStartMatch(int seconds);
@@ -221,7 +222,6 @@ class XiToTable : public games::SeatTable {
     std::shared_ptr<runtime::SimpleButton> dealCards_, xemTay_, latTay_, ketQua_, iconTheo2La_,
         chuyenTien_;
     std::shared_ptr<kit::VTSpriteSheetMovie> board_;
-    std::shared_ptr<runtime::MovieClip> sound_;
     std::shared_ptr<runtime::Sprite> firstRaise_;
     std::shared_ptr<CompoChiaBai> compoChiaBai_;
     std::shared_ptr<runtime::Sprite> dealLayer_;
@@ -230,8 +230,8 @@ class XiToTable : public games::SeatTable {
     std::shared_ptr<bettingview::DonTayScreen> donTay_;
     std::array<std::shared_ptr<bettingview::GroupPhinh_mc>, 4> pots_{};
     std::shared_ptr<bettingview::GroupPhinh_mc> winnerPot_;
-    std::shared_ptr<runtime::EventDispatcher> countdownChannel_;
-    uint32_t timeout_ = 0;
+    // The time-up sound comes 5 s after the count-down starts.
+    bettingview::BettingSounds sounds_{[this] { return !services().screen.isLobby(); }, 5000};
     std::mt19937 gen_{std::random_device{}()};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
