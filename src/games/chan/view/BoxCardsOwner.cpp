@@ -192,7 +192,7 @@ void BoxCardsOwner::SwapCard(const std::shared_ptr<CardHaveTimer>& dragged,
                              const std::shared_ptr<CardHaveTimer>& target) {
     const int moved = dragged->cardId();
     const int after = target->cardId();
-    if (moved != after) games::moveAfter(Cards, moved, after);
+    games::moveAfter(Cards, moved, after);
     Defragment();
 }
 

@@ -29,7 +29,8 @@ runtime::Point CardDrag::follow(const runtime::DisplayObject& box,
 
 bool moveAfter(std::vector<int>& row, int moved, int target) {
     auto from = std::find(row.begin(), row.end(), moved);
-    if (from == row.end()) return false;
+    // A card dropped on itself stays: erased first, it would not find itself and go last.
+    if (from == row.end() || moved == target) return false;
     row.erase(from);
     auto at = std::find(row.begin(), row.end(), target);
     row.insert(at == row.end() ? at : at + 1, moved);

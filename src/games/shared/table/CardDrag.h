@@ -39,7 +39,8 @@ class CardDrag {
 };
 
 // The moved card out of the row and in again right after the target (at the end when the
-// target is not in the row); false, and the row as it was, when the moved card is not in it.
+// target is not in the row); false, and the row as it was, when the moved card is not in it
+// or is the target.
 bool moveAfter(std::vector<int>& row, int moved, int target);
 
 }  // namespace games
