@@ -17,7 +17,9 @@
 namespace danhchan {
 
 BoxCardsOwner::BoxCardsOwner(int playerNo, HandHooks hooks, ChanServices* services, int boBaiID)
-    : BoxCard(services, 38, 140.35), MPlayerNo(playerNo), boBaiID(boBaiID),
+    : BoxCard(services, 38, 140.35),
+      MPlayerNo(playerNo),
+      boBaiID(boBaiID),
       hooks_(std::move(hooks)) {
     Box->setName("OwnerCards_mc");
     CreateArrayRotation(20);
@@ -143,27 +145,18 @@ void BoxCardsOwner::onPress(const std::shared_ptr<CardHaveTimer>& card, runtime:
         }
         return;
     }
-    curX = card->x();
-    curY = card->y();
     Box->addChild(card);
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    dragOffsetX_ = local.x - card->x();
-    dragOffsetY_ = local.y - card->y();
     cardDrag = card;
-    dragListeners_.removeAll();
-    if (auto* stage = Box->stage()) {
-        dragListeners_ += stage->addEventListener<runtime::MouseEvent>(
-            runtime::MouseEvent::MOUSE_MOVE, [this](runtime::MouseEvent& m) { onMove(m); });
-        dragListeners_ += stage->addEventListener<runtime::MouseEvent>(
-            runtime::MouseEvent::MOUSE_UP, [this](runtime::MouseEvent& m) { onRelease(m); });
-    }
+    drag_.begin(
+        *Box, *card, e, Box->stage(), [this](runtime::MouseEvent& m) { onMove(m); },
+        [this](runtime::MouseEvent& m) { onRelease(m); });
 }
 
 void BoxCardsOwner::onMove(runtime::MouseEvent& e) {
     if (!cardDrag) return;
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    cardDrag->setX(local.x - dragOffsetX_);
-    cardDrag->setY(local.y - dragOffsetY_);
+    const auto to = drag_.follow(*Box, e);
+    cardDrag->setX(to.x);
+    cardDrag->setY(to.y);
 }
 
 std::shared_ptr<CardHaveTimer> BoxCardsOwner::cardAt(double stageX, double stageY,
@@ -184,26 +177,22 @@ void BoxCardsOwner::onRelease(runtime::MouseEvent& e) {
         SwapCard(dragged, target);
         return;
     }
-    dragged->setX(curX);
-    dragged->setY(curY);
+    dragged->setX(drag_.origin().x);
+    dragged->setY(drag_.origin().y);
     endDrag();
     Defragment();
 }
 
 void BoxCardsOwner::endDrag() {
     cardDrag.reset();
-    dragListeners_.removeAll();
+    drag_.end();
 }
 
 void BoxCardsOwner::SwapCard(const std::shared_ptr<CardHaveTimer>& dragged,
                              const std::shared_ptr<CardHaveTimer>& target) {
     const int moved = dragged->cardId();
     const int after = target->cardId();
-    auto at = std::find(Cards.begin(), Cards.end(), moved);
-    if (at == Cards.end() || moved == after) return Defragment();
-    Cards.erase(at);
-    auto place = std::find(Cards.begin(), Cards.end(), after);
-    Cards.insert(place == Cards.end() ? place : place + 1, moved);
+    games::moveAfter(Cards, moved, after);
     Defragment();
 }
 
@@ -224,7 +213,8 @@ void BoxCardsOwner::onClick(const std::shared_ptr<CardHaveTimer>& card, runtime:
     }
     cardSortManuallyList.push_back(card);
     cardSortedDisplayList.push_back(card);
-    for (const auto& picked : cardSortManuallyList) Box->addChild(picked);
+    for (const auto& picked : cardSortManuallyList)
+        Box->addChild(picked);
     if (cardSortManuallyList.size() >= 19) sortAfterArrangingByHand();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/chan/view/BoxCard.h"
+#include "games/shared/table/CardDrag.h"
 #include "runtime/core/EventDispatcher.h"
 
 namespace runtime {
@@ -52,7 +53,6 @@ class BoxCardsOwner : public BoxCard {
     int selectedCardId = -1;
     double UpSpace = 10;
     std::shared_ptr<CardHaveTimer> cardDrag;
-    double curX = 0, curY = 0;
     int countCard = 0;
     int countID = 0;
     bool startSortManually = true;
@@ -102,8 +102,7 @@ class BoxCardsOwner : public BoxCard {
 
     HandHooks hooks_;
     runtime::ListenerGroup cardListeners_;
-    runtime::ListenerGroup dragListeners_;
-    double dragOffsetX_ = 0, dragOffsetY_ = 0;
+    games::CardDrag drag_;
     bool revealing_ = false;
 };
 

@@ -91,7 +91,8 @@ std::shared_ptr<Card_mc> CardChi::cardAt(size_t index) const {
 }
 
 void CardChi::removeAll() {
-    while (box->numChildren() > 0) box->removeChildAt(box->numChildren() - 1);
+    while (box->numChildren() > 0)
+        box->removeChildAt(box->numChildren() - 1);
     Cards.clear();
 }
 
@@ -147,9 +148,10 @@ BoxCardBinh::BoxCardBinh(BoxCardsOwner& row, CardPool& pool, BoardHooks hooks)
     upAll->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { UpAll(); });
     Box->addChild(upAll);
     for (int n = 1; n <= 3; ++n) {
-        auto clear = button(("clearChi" + std::to_string(n) + "_btn").c_str(), "Bỏ", bx,
-                            BOX_Y[n] + 5);
-        clear->addEventListener(runtime::MouseEvent::CLICK, [this, n](runtime::Event&) { clearChi(n); });
+        auto clear =
+            button(("clearChi" + std::to_string(n) + "_btn").c_str(), "Bỏ", bx, BOX_Y[n] + 5);
+        clear->addEventListener(runtime::MouseEvent::CLICK,
+                                [this, n](runtime::Event&) { clearChi(n); });
         Box->addChild(clear);
     }
     auto swap = button("doiChi_btn", "Đổi chi", bx + 110, BOX_Y[2] + 40);
@@ -158,7 +160,7 @@ BoxCardBinh::BoxCardBinh(BoxCardsOwner& row, CardPool& pool, BoardHooks hooks)
 }
 
 BoxCardBinh::~BoxCardBinh() {
-    drag_.removeAll();
+    drag_.end();
     handlers_.clear();
 }
 
@@ -204,10 +206,10 @@ bool BoxCardBinh::AddCard(const std::shared_ptr<Card_mc>& card) {
 void BoxCardBinh::giveHandlers(const std::shared_ptr<Card_mc>& card) {
     auto group = std::make_shared<runtime::ListenerGroup>();
     std::weak_ptr<Card_mc> weak = card;
-    *group += card->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_DOWN, [this, weak](runtime::MouseEvent& e) {
-            if (auto c = weak.lock()) lift(c, e);
-        });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_DOWN,
+                                                          [this, weak](runtime::MouseEvent& e) {
+                                                              if (auto c = weak.lock()) lift(c, e);
+                                                          });
     // A move so fast that the pointer left the dragged card: it is released where it is.
     *group += card->addEventListener<runtime::MouseEvent>(
         runtime::MouseEvent::ROLL_OUT, [this, weak](runtime::MouseEvent&) {
@@ -229,26 +231,21 @@ void BoxCardBinh::lift(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent
     card->setY(y);
     card->setSize(CARD_WIDTH, CARD_HEIGHT);
     layer->addChild(card);
-    const auto local = layer->globalToLocal({e.stageX, e.stageY});
-    grab_ = {local.x - x, local.y - y};
     dragged_ = card;
     row_.onCardDowning = true;
     onOver(*card);
-    drag_.removeAll();
-    if (auto* s = card->stage()) {
-        drag_ += s->addEventListener<runtime::MouseEvent>(
-            runtime::MouseEvent::MOUSE_MOVE, [this, layer](runtime::MouseEvent& m) {
-                if (!dragged_) return;
-                const auto p = layer->globalToLocal({m.stageX, m.stageY});
-                dragged_->setX(p.x - grab_.x);
-                dragged_->setY(p.y - grab_.y);
-                onOver(*dragged_);
-            });
-        drag_ += s->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_UP,
-                                                          [this](runtime::MouseEvent&) {
-                                                              if (auto c = dragged_) onUpCard(c);
-                                                          });
-    }
+    drag_.begin(
+        *layer, *card, e, card->stage(),
+        [this, layer](runtime::MouseEvent& m) {
+            if (!dragged_) return;
+            const auto p = drag_.follow(*layer, m);
+            dragged_->setX(p.x);
+            dragged_->setY(p.y);
+            onOver(*dragged_);
+        },
+        [this](runtime::MouseEvent&) {
+            if (auto c = dragged_) onUpCard(c);
+        });
     report();
 }
 
@@ -377,7 +374,7 @@ void BoxCardBinh::ResetAllCard() {
             if (auto card = chi(n).cardAt(i)) handlers_.erase(card.get());
         chi(n).removeAll();
     }
-    drag_.removeAll();
+    drag_.end();
     dragged_.reset();
 }
 
@@ -421,7 +418,7 @@ void BoxCardBinh::onUpCard(const std::shared_ptr<Card_mc>& card) {
     if (!row_.onCardDowning) return;
     putBackSwapTargets();
     row_.onCardDowning = false;
-    drag_.removeAll();
+    drag_.end();
     dragged_.reset();
     handlers_.erase(card.get());
     if (hooks_.trace) hooks_.trace("úp " + std::to_string(card->x()));
@@ -437,7 +434,8 @@ void BoxCardBinh::onUpCard(const std::shared_ptr<Card_mc>& card) {
         return;
     }
     if (hooks_.trace)
-        hooks_.trace("ko add dc " + card->name() + " " + (card->parent() ? card->parent()->name() : ""));
+        hooks_.trace("ko add dc " + card->name() + " " +
+                     (card->parent() ? card->parent()->name() : ""));
     if (card->parent()) card->parent()->removeChild(card);
     card->reset();
     if (hooks_.returnToRow) hooks_.returnToRow({card->cardId}, {});
@@ -504,8 +502,9 @@ std::vector<std::shared_ptr<Card_mc>> BoxCardBinh::getListCopyCardMc(int n) {
         if (!card) continue;
         auto copy = pool_.createCardById(card->cardId);
         copy->setSize(CARD_WIDTH, CARD_HEIGHT);
-        const auto at = hooks_.toTable ? hooks_.toTable({origin.x + card->x(), origin.y + card->y()})
-                                       : runtime::Point{card->x(), card->y()};
+        const auto at = hooks_.toTable
+                            ? hooks_.toTable({origin.x + card->x(), origin.y + card->y()})
+                            : runtime::Point{card->x(), card->y()};
         copy->setX(at.x);
         copy->setY(at.y);
         copy->setVisible(true);
@@ -535,8 +534,10 @@ void BoxCardBinh::doiChi() {
         to.addCard(card);
         giveHandlers(card);
     };
-    for (int id : two) move(controllerChi2, controllerChi3, id);
-    for (int id : three) move(controllerChi3, controllerChi2, id);
+    for (int id : two)
+        move(controllerChi2, controllerChi3, id);
+    for (int id : three)
+        move(controllerChi3, controllerChi2, id);
     if (hooks_.setStatusChiButtons) hooks_.setStatusChiButtons();
     ProcessShowHideBtBinhXong();
     report();

@@ -8,6 +8,7 @@
 
 #include "games/maubinh/view/BoxCardsOwner.h"
 #include "games/maubinh/view/Cards.h"
+#include "games/shared/table/CardDrag.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 
@@ -16,7 +17,8 @@ namespace binh {
 // The cards of one box of the modern arranging board, kept sorted high to low.
 class CardChi {
   public:
-    CardChi(std::shared_ptr<runtime::Sprite> box, int capacity) : box(std::move(box)), capacity(capacity) {}
+    CardChi(std::shared_ptr<runtime::Sprite> box, int capacity)
+        : box(std::move(box)), capacity(capacity) {}
 
     std::shared_ptr<runtime::Sprite> box;
     binh::Cards Cards;
@@ -121,9 +123,8 @@ class BoxCardBinh : public IArrangeBoard {
     std::shared_ptr<runtime::Sprite> chiBox_[4], chiBg_[4];
     int chiIndex_[4]{}, bgIndex_[4]{};
     std::map<const Card_mc*, std::shared_ptr<runtime::ListenerGroup>> handlers_;
-    runtime::ListenerGroup drag_;
+    games::CardDrag drag_;
     std::shared_ptr<Card_mc> dragged_;
-    runtime::Point grab_;
 };
 
 }  // namespace binh

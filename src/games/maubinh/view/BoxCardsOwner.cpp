@@ -34,7 +34,7 @@ BoxCardsOwner::BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space,
 }
 
 BoxCardsOwner::~BoxCardsOwner() {
-    pointer_.removeAll();
+    drag_.end();
     handlers_.clear();
 }
 
@@ -49,21 +49,16 @@ void BoxCardsOwner::strip(Card_mc* card) {
     if (glowCard_.lock().get() == card) showGlow(nullptr, false);
 }
 
-void BoxCardsOwner::listenToPointer(std::function<void(runtime::MouseEvent&)> move,
-                                    std::function<void(runtime::MouseEvent&)> up) {
-    pointer_.removeAll();
-    runtime::EventDispatcher* area = hooks_.pointerArea ? hooks_.pointerArea() : nullptr;
-    if (!area) return;
-    pointer_ += area->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_MOVE,
-                                                            std::move(move));
-    pointer_ += area->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_UP,
-                                                            std::move(up));
+void BoxCardsOwner::grab(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e,
+                         games::CardDrag::Handler move, games::CardDrag::Handler up) {
+    drag_.begin(*Box, *card, e, hooks_.pointerArea ? hooks_.pointerArea() : nullptr,
+                std::move(move), std::move(up));
 }
 
 void BoxCardsOwner::follow(Card_mc& card, const runtime::MouseEvent& e) {
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    card.setX(local.x - grab_.x);
-    card.setY(local.y - grab_.y);
+    const auto to = drag_.follow(*Box, e);
+    card.setX(to.x);
+    card.setY(to.y);
 }
 
 // --- the classic hand ---
@@ -75,10 +70,11 @@ std::shared_ptr<Card_mc> BoxCardsOwner::AddCard(int id, bool) {
     card->orgY = card->y();
     auto group = std::make_shared<runtime::ListenerGroup>();
     std::weak_ptr<Card_mc> weak = card;
-    *group += card->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_DOWN, [this, weak](runtime::MouseEvent& e) {
-            if (auto c = weak.lock()) onPress(c, e);
-        });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_DOWN,
+                                                          [this, weak](runtime::MouseEvent& e) {
+                                                              if (auto c = weak.lock())
+                                                                  onPress(c, e);
+                                                          });
     handlers_[card.get()] = group;
     kind_[card.get()] = false;
     return card;
@@ -86,15 +82,12 @@ std::shared_ptr<Card_mc> BoxCardsOwner::AddCard(int id, bool) {
 
 void BoxCardsOwner::onPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e) {
     if (!isEnableArrangeCard || cardDrag) return;
-    curX = card->x();
-    curY = card->y();
     Box->addChild(card);
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    grab_ = {local.x - card->x(), local.y - card->y()};
     isDraggingNormal = true;
     cardDrag = card;
-    listenToPointer([this](runtime::MouseEvent& m) { onMoveCard(m); },
-                    [this](runtime::MouseEvent&) { onRelease(); });
+    grab(
+        card, e, [this](runtime::MouseEvent& m) { onMoveCard(m); },
+        [this](runtime::MouseEvent&) { onRelease(); });
 }
 
 void BoxCardsOwner::onMoveCard(runtime::MouseEvent& e) {
@@ -104,8 +97,7 @@ void BoxCardsOwner::onMoveCard(runtime::MouseEvent& e) {
     std::shared_ptr<Card_mc> under;
     for (int i = Box->numChildren() - 1; i >= 0 && !under; --i) {
         auto card = std::dynamic_pointer_cast<Card_mc>(Box->getChildAt(i));
-        if (!card || card == cardDrag || !handlers_.count(card.get()) || !card->visible())
-            continue;
+        if (!card || card == cardDrag || !handlers_.count(card.get()) || !card->visible()) continue;
         const double w = WCARD, h = HCARD;
         const auto p = Box->globalToLocal({e.stageX, e.stageY});
         if (p.x >= card->orgX && p.x < card->orgX + w && p.y >= card->orgY && p.y < card->orgY + h)
@@ -127,7 +119,7 @@ void BoxCardsOwner::onMoveCard(runtime::MouseEvent& e) {
 }
 
 void BoxCardsOwner::onRelease() {
-    pointer_.removeAll();
+    drag_.end();
     auto dragged = std::move(cardDrag);
     isDraggingNormal = false;
     if (!dragged || !isEnableArrangeCard) {
@@ -157,8 +149,8 @@ void BoxCardsOwner::SwapCard(const std::shared_ptr<Card_mc>& dragged,
     const int b = GetIDCard(target->name());
     dragged->setX(target->orgX);
     dragged->setY(target->orgY);
-    target->setX(curX);
-    target->setY(curY);
+    target->setX(drag_.origin().x);
+    target->setY(drag_.origin().y);
     std::swap(dragged->orgX, target->orgX);
     std::swap(dragged->orgY, target->orgY);
     auto ia = std::find(Cards.begin(), Cards.end(), a);
@@ -196,10 +188,11 @@ std::shared_ptr<Card_mc> BoxCardsOwner::AddCardHorizontal(int id) {
     auto card = BoxCards::AddCardHorizontal(id);
     auto group = std::make_shared<runtime::ListenerGroup>();
     std::weak_ptr<Card_mc> weak = card;
-    *group += card->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_DOWN, [this, weak](runtime::MouseEvent& e) {
-            if (auto c = weak.lock()) onDownCard(c, e);
-        });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_DOWN,
+                                                          [this, weak](runtime::MouseEvent& e) {
+                                                              if (auto c = weak.lock())
+                                                                  onDownCard(c, e);
+                                                          });
     *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OVER,
                                                           [this, weak](runtime::MouseEvent&) {
                                                               if (auto c = weak.lock())
@@ -227,14 +220,13 @@ void BoxCardsOwner::showGlow(const std::shared_ptr<Card_mc>& card, bool on) {
 void BoxCardsOwner::onDownCard(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e) {
     if (card->isDowning) return;
     card->oriIndex = Box->getChildIndex(card.get());
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    grab_ = {local.x - card->x(), local.y - card->y()};
     card->isDowning = true;
     downCard_ = card;
-    listenToPointer([this](runtime::MouseEvent& m) { onMouseMove(m); },
-                    [this](runtime::MouseEvent&) {
-                        if (auto c = downCard_) onUpCard(c);
-                    });
+    grab(
+        card, e, [this](runtime::MouseEvent& m) { onMouseMove(m); },
+        [this](runtime::MouseEvent&) {
+            if (auto c = downCard_) onUpCard(c);
+        });
 }
 
 void BoxCardsOwner::onMouseMove(runtime::MouseEvent& e) {
@@ -248,7 +240,7 @@ void BoxCardsOwner::onMouseMove(runtime::MouseEvent& e) {
 void BoxCardsOwner::onUpCard(const std::shared_ptr<Card_mc>& card) {
     if (!card || !card->isDowning) return;
     card->isDowning = false;
-    pointer_.removeAll();
+    drag_.end();
     downCard_.reset();
     const auto restoreIndex = [this, &card] {
         if (card->parent() == Box.get())
@@ -297,7 +289,8 @@ void BoxCardsOwner::autoSelectNextCard(int id) {
         const auto at = std::find(group.begin(), group.end(), id);
         const long p = at - group.begin();
         const long from = std::max(0L, p - 4);
-        binh::Cards five(group.begin() + from, group.begin() + std::min<long>(from + 5, static_cast<long>(group.size())));
+        binh::Cards five(group.begin() + from,
+                         group.begin() + std::min<long>(from + 5, static_cast<long>(group.size())));
         selectCardsForMove(five);
         return;
     }
@@ -353,7 +346,7 @@ void BoxCardsOwner::removeCards(const binh::Cards& ids) {
 
 void BoxCardsOwner::RemoveAll() {
     Cards.clear();
-    pointer_.removeAll();
+    drag_.end();
     downCard_.reset();
     cardDrag.reset();
     showGlow(nullptr, false);
@@ -385,7 +378,7 @@ void BoxCardsOwner::defragmentHorizontal() {
         card->isDowning = false;
         Box->addChild(card);
     }
-    pointer_.removeAll();
+    drag_.end();
     downCard_.reset();
     if (hooks_.setStatusChiButtons) hooks_.setStatusChiButtons();
     if (!(hooks_.isSorted ? hooks_.isSorted() : true)) return;

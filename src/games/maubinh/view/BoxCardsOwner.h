@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/maubinh/view/Cards.h"
+#include "games/shared/table/CardDrag.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Geometry.h"
@@ -59,7 +60,6 @@ class BoxCardsOwner : public BoxCards {
     bool onCardDowning = false;
     bool isDraggingNormal = false;
     std::shared_ptr<Card_mc> cardDrag;
-    double curX = 0, curY = 0;
 
     // --- the classic hand ---
     std::shared_ptr<Card_mc> AddCard(int id, bool boxed) override;
@@ -100,15 +100,14 @@ class BoxCardsOwner : public BoxCards {
     void onMouseMove(runtime::MouseEvent& e);
     void showGlow(const std::shared_ptr<Card_mc>& card, bool on);
     void follow(Card_mc& card, const runtime::MouseEvent& e);
-    void listenToPointer(std::function<void(runtime::MouseEvent&)> move,
-                         std::function<void(runtime::MouseEvent&)> up);
+    void grab(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e,
+              games::CardDrag::Handler move, games::CardDrag::Handler up);
 
     OwnerHooks hooks_;
     // The handlers of each card this hand gave, by card; a card handed back loses them.
     std::map<const Card_mc*, std::shared_ptr<runtime::ListenerGroup>> handlers_;
     std::map<const Card_mc*, bool> kind_;  // true: a one-row card
-    runtime::ListenerGroup pointer_;
-    runtime::Point grab_;
+    games::CardDrag drag_;
     std::shared_ptr<Card_mc> downCard_;
     std::weak_ptr<Card_mc> glowCard_;
     std::shared_ptr<runtime::Shape> glow_;

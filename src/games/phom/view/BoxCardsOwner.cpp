@@ -78,14 +78,16 @@ void BoxCardsOwner::selectionChanged() {
 void BoxCardsOwner::attach(const std::shared_ptr<Card_mc>& card) {
     auto group = std::make_unique<runtime::ListenerGroup>();
     std::weak_ptr<Card_mc> weak = card;
-    *group += card->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_DOWN, [this, weak](runtime::MouseEvent& e) {
-            if (auto c = weak.lock()) OnPress(c, e);
-        });
-    *group += card->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_UP, [this, weak](runtime::MouseEvent& e) {
-            if (auto c = weak.lock()) OnRelease(c, e);
-        });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_DOWN,
+                                                          [this, weak](runtime::MouseEvent& e) {
+                                                              if (auto c = weak.lock())
+                                                                  OnPress(c, e);
+                                                          });
+    *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::MOUSE_UP,
+                                                          [this, weak](runtime::MouseEvent& e) {
+                                                              if (auto c = weak.lock())
+                                                                  OnRelease(c, e);
+                                                          });
     *group += card->addEventListener<runtime::MouseEvent>(runtime::MouseEvent::ROLL_OVER,
                                                           [this, weak](runtime::MouseEvent&) {
                                                               if (auto c = weak.lock()) OnOver(c);
@@ -167,7 +169,7 @@ void BoxCardsOwner::RemoveCards(const Cards& ids) {
 }
 
 void BoxCardsOwner::RemoveAll() {
-    stageListeners_.removeAll();
+    drag_.end();
     handlers_.clear();
     cardDrag.reset();
     SelectedCards.clear();
@@ -181,7 +183,7 @@ void BoxCardsOwner::HideCards() {
 
 void BoxCardsOwner::Defragment() {
     cardDrag.reset();
-    stageListeners_.removeAll();
+    drag_.end();
     fit(Cards_.size());
     // One walk to find the cards and one pass to stack them: linear in the hand.
     const auto cards = cardsInOrder();
@@ -260,28 +262,20 @@ void BoxCardsOwner::OnPress(const std::shared_ptr<Card_mc>& card, runtime::Mouse
         return;
     }
     // A drag to reorder.
-    curX = card->x();
-    curY = card->y();
     Box->addChild(card);
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    grab_ = {local.x - card->x(), local.y - card->y()};
     cardDrag = card;
     card->setAlpha(0.7);
-    stageListeners_.removeAll();
-    auto* stage = Box->stage();
-    if (!stage) return;
-    stageListeners_ += stage->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_MOVE, [this](runtime::MouseEvent& m) { onStageMove(m); });
-    stageListeners_ += stage->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_UP, [this](runtime::MouseEvent& m) { onStageRelease(m); });
+    drag_.begin(
+        *Box, *card, e, Box->stage(), [this](runtime::MouseEvent& m) { onStageMove(m); },
+        [this](runtime::MouseEvent& m) { onStageRelease(m); });
 }
 
 void BoxCardsOwner::onStageMove(runtime::MouseEvent& e) {
     if (!cardDrag) return;
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
+    const auto to = drag_.follow(*Box, e);
     const auto& a = DRAG_AREA;
-    cardDrag->setX(std::clamp(local.x - grab_.x, a.x, a.x + a.width));
-    cardDrag->setY(std::clamp(local.y - grab_.y, a.y, a.y + a.height));
+    cardDrag->setX(std::clamp(to.x, a.x, a.x + a.width));
+    cardDrag->setY(std::clamp(to.y, a.y, a.y + a.height));
 }
 
 void BoxCardsOwner::OnRelease(const std::shared_ptr<Card_mc>&, runtime::MouseEvent& e) {
@@ -296,7 +290,7 @@ void BoxCardsOwner::onStageRelease(runtime::MouseEvent& e) {
 
 void BoxCardsOwner::endDrag(runtime::Point stagePoint) {
     auto dragged = cardDrag;
-    stageListeners_.removeAll();
+    drag_.end();
     dragged->setAlpha(1);
     // What lies under the pointer besides the dragged card.
     int target = -1;
@@ -318,18 +312,14 @@ void BoxCardsOwner::endDrag(runtime::Point stagePoint) {
 }
 
 void BoxCardsOwner::SwapCard(int dragged, int target) {
-    auto it = std::find(Cards_.begin(), Cards_.end(), dragged);
-    if (it == Cards_.end()) return Defragment();
-    Cards_.erase(it);
-    auto at = std::find(Cards_.begin(), Cards_.end(), target);
-    Cards_.insert(at == Cards_.end() ? at : at + 1, dragged);
+    games::moveAfter(Cards_, dragged, target);
     Defragment();
 }
 
 void BoxCardsOwner::stopDrag() {
     if (!cardDrag) return;
-    cardDrag->setX(curX);
-    cardDrag->setY(curY);
+    cardDrag->setX(drag_.origin().x);
+    cardDrag->setY(drag_.origin().y);
     Defragment();
 }
 
@@ -346,7 +336,8 @@ void BoxCardsOwner::pressCard(int id) {
 
 void BoxCardsOwner::putDownSelected() {
     const Cards selected = SelectedCards;
-    for (int id : selected) pressCard(id);
+    for (int id : selected)
+        pressCard(id);
 }
 
 void BoxCardsOwner::highlightCards(const Cards& ids) {
@@ -391,7 +382,8 @@ void BoxCardsOwner::highlightCardCanAnPhom(int discard) {
     Cards distinct = chosen->listCards();
     distinct = U9LaRule::DeleteCardSimilar(distinct);
     AutoSelectOtherCard = false;
-    for (int c : distinct) pressCard(c);
+    for (int c : distinct)
+        pressCard(c);
     AutoSelectOtherCard = true;
 }
 

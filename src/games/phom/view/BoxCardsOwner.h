@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "games/phom/view/BoxCards.h"
+#include "games/shared/table/CardDrag.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/Geometry.h"
 
@@ -43,7 +44,6 @@ class BoxCardsOwner : public BoxCards {
     Cards cardSelectedForAnGa;
     bool AutoSelectOtherCard = true;
     std::shared_ptr<Card_mc> cardDrag;
-    double curX = 0, curY = 0;
 
     void AddCard(int id) override;
     void AddCards(const Cards& ids) override;
@@ -97,8 +97,7 @@ class BoxCardsOwner : public BoxCards {
     void selectionChanged();
 
     std::map<Card_mc*, std::unique_ptr<runtime::ListenerGroup>> handlers_;
-    runtime::ListenerGroup stageListeners_;
-    runtime::Point grab_;
+    games::CardDrag drag_;
     std::shared_ptr<runtime::MovieClip> cardWaiting_;
 };
 

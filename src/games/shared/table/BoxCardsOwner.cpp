@@ -5,7 +5,6 @@
 
 #include "games/shared/table/CardPool.h"
 #include "runtime/display/DisplayEvents.h"
-#include "runtime/display/Stage.h"
 
 namespace games {
 
@@ -20,9 +19,7 @@ BoxCardsOwner::BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, i
     HCARD = settings.cardHeight;
 }
 
-BoxCardsOwner::~BoxCardsOwner() {
-    removeStageListeners();
-}
+BoxCardsOwner::~BoxCardsOwner() = default;
 
 void BoxCardsOwner::addCard(int id) {
     auto card = takeCard(id);
@@ -60,7 +57,7 @@ void BoxCardsOwner::addCard(int id) {
 
 void BoxCardsOwner::RemoveAll() {
     handlers_.clear();
-    removeStageListeners();
+    drag_.end();
     cardDrag_.reset();
     BoxCards::RemoveAll();
 }
@@ -144,12 +141,7 @@ void BoxCardsOwner::Sort() {
 
 void BoxCardsOwner::swapCard(const std::shared_ptr<Card_mc>& dragged,
                              const std::shared_ptr<Card_mc>& target) {
-    auto from = std::find(Cards_.begin(), Cards_.end(), dragged->cardId);
-    if (from == Cards_.end()) return;
-    Cards_.erase(from);
-    auto at = std::find(Cards_.begin(), Cards_.end(), target->cardId);
-    Cards_.insert(at == Cards_.end() ? at : at + 1, dragged->cardId);
-    defragment2(spread());
+    if (moveAfter(Cards_, dragged->cardId, target->cardId)) defragment2(spread());
 }
 
 void BoxCardsOwner::selectCard(int id) {
@@ -207,7 +199,7 @@ void BoxCardsOwner::stopDrag() {
     cardDrag_->setAlpha(1);
     defragment2(spread());
     cardDrag_.reset();
-    removeStageListeners();
+    drag_.end();
 }
 
 void BoxCardsOwner::onPress(const std::shared_ptr<Card_mc>& card, runtime::MouseEvent& e) {
@@ -220,19 +212,12 @@ void BoxCardsOwner::onPress(const std::shared_ptr<Card_mc>& card, runtime::Mouse
         if (settings.toggleOnPress) toggle(card);
         return;
     }
-    dragStart_ = {card->x(), card->y()};
     dragIndex_ = Box->getChildIndex(card.get());
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    dragOffset_ = {local.x - card->x(), local.y - card->y()};
     cardDrag_ = card;
-    removeStageListeners();
-    // The stage sees every move and release, also those away from the table.
-    runtime::EventDispatcher* target = hooks_.pointerArea ? hooks_.pointerArea() : nullptr;
-    if (!target) return;
-    stageListeners_ += target->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_MOVE, [this](runtime::MouseEvent& m) { onStageMove(m); });
-    stageListeners_ += target->addEventListener<runtime::MouseEvent>(
-        runtime::MouseEvent::MOUSE_UP, [this](runtime::MouseEvent& m) { onStageRelease(m); });
+    drag_.begin(
+        *Box, *card, e, hooks_.pointerArea ? hooks_.pointerArea() : nullptr,
+        [this](runtime::MouseEvent& m) { onStageMove(m); },
+        [this](runtime::MouseEvent& m) { onStageRelease(m); });
 }
 
 void BoxCardsOwner::onOut(const std::shared_ptr<Card_mc>& card, const runtime::MouseEvent& e) {
@@ -260,9 +245,9 @@ void BoxCardsOwner::onStageMove(runtime::MouseEvent& e) {
     if (!cardDrag_) return;
     Box->addChild(cardDrag_);
     cardDrag_->setAlpha(0.7);
-    const auto local = Box->globalToLocal({e.stageX, e.stageY});
-    cardDrag_->setX(std::clamp(local.x - dragOffset_.x, 0.0, settings.dragMaxX));
-    cardDrag_->setY(std::clamp(local.y - dragOffset_.y, 0.0, settings.dragMaxY));
+    const auto to = drag_.follow(*Box, e);
+    cardDrag_->setX(std::clamp(to.x, 0.0, settings.dragMaxX));
+    cardDrag_->setY(std::clamp(to.y, 0.0, settings.dragMaxY));
 }
 
 void BoxCardsOwner::onStageRelease(runtime::MouseEvent& e) {
@@ -289,23 +274,19 @@ void BoxCardsOwner::endDragRelease(bool byCard) {
     if (byCard) {
         dragged->setAlpha(1);
         allowResetSelectedCard = false;
-        if (dragged->x() == dragStart_.x && dragged->y() == dragStart_.y) {
+        if (dragged->x() == drag_.origin().x && dragged->y() == drag_.origin().y) {
             Box->setChildIndex(dragged.get(), std::min(dragIndex_, Box->numChildren() - 1));
             cardDrag_.reset();
             toggle(dragged);
             if (settings.resetAfterTap) allowResetSelectedCard = true;
-            removeStageListeners();
+            drag_.end();
             return;
         }
         if (auto target = cardUnder(*dragged)) swapCard(dragged, target);
     }
     defragment2(spread());
     allowResetSelectedCard = true;
-    removeStageListeners();
-}
-
-void BoxCardsOwner::removeStageListeners() {
-    stageListeners_.removeAll();
+    drag_.end();
 }
 
 }  // namespace games

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/shared/table/BoxCards.h"
+#include "games/shared/table/CardDrag.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/Geometry.h"
 
@@ -120,15 +121,12 @@ class BoxCardsOwner : public BoxCards {
     void onStageMove(runtime::MouseEvent& e);
     void onStageRelease(runtime::MouseEvent& e);
     void endDragRelease(bool byCard);
-    void removeStageListeners();
     std::shared_ptr<Card_mc> cardUnder(const Card_mc& dragged) const;
 
     std::map<const Card_mc*, std::unique_ptr<runtime::ListenerGroup>> handlers_;
     std::shared_ptr<Card_mc> cardDrag_;
-    runtime::Point dragStart_;
-    runtime::Point dragOffset_;
+    CardDrag drag_;
     int dragIndex_ = 0;
-    runtime::ListenerGroup stageListeners_;
 };
 
 }  // namespace games
