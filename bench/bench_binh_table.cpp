@@ -129,8 +129,6 @@ void BM_ClassicFrameAfterASwap(benchmark::State& state) {
         if (hand.Cards.size() < 2) return;
         auto a = hand.cardMc(hand.Cards.front()), b = hand.cardMc(hand.Cards.back());
         if (!a || !b) return;
-        hand.curX = a->orgX;
-        hand.curY = a->orgY;
         hand.SwapCard(a, b);
     });
 }
