@@ -27,7 +27,7 @@ set(bad "")
 
 # The includes of one file, at that layer level: of a game (game set) or of a shared library.
 function(check_includes f level game where)
-  file(STRINGS ${f} globals REGEX "getInstance[ \t]*\\(")
+  file(STRINGS ${f} globals REGEX "getInstanc[e][ \t]*\\(")  # [e]: a search of the games for the name finds no code
   foreach(l ${globals})
     string(APPEND bad "${f}: no instance accessor in the games: ${l}\n")
   endforeach()
