@@ -13,6 +13,7 @@
 #include "games/shared/bettingview/HUPhinh.h"
 #include "games/shared/bettingview/TopUpOnHost.h"
 #include "games/shared/table/CardPool.h"
+#include "games/shared/table/OwnUser.h"
 #include "host/api/CardsManager.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
@@ -78,10 +79,7 @@ int LiengTable::maxPlayer() const {
 }
 
 double LiengTable::myId() const {
-    if (!hasSession()) return runtime::wire::NaN;
-    const auto& s = services().session;
-    const auto me = s.Me();
-    return me ? me->getId() : s.myUserId();
+    return games::ownUserId(services().session);
 }
 
 void LiengTable::initialiseTable() {

@@ -13,6 +13,7 @@
 #include "games/maubinh/view/CompoReviewMatch.h"
 #include "games/maubinh/view/TableLayout.h"
 #include "games/maubinh/view/UserSeat_mc.h"
+#include "games/shared/table/OwnUser.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/Bitmap.h"
@@ -258,9 +259,7 @@ bool BinhTable::localIsOwner() const {
 }
 
 double BinhTable::myId() const {
-    if (!hasSession()) return runtime::wire::NaN;
-    const auto me = services_.session.Me();
-    return me ? me->getId() : services_.session.myUserId();
+    return games::ownUserId(services_.session);
 }
 
 int BinhTable::localPosition() const {

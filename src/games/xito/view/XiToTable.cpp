@@ -10,6 +10,7 @@
 #include "games/shared/bettingview/TopUpOnHost.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/DrawnButton.h"
+#include "games/shared/table/OwnUser.h"
 #include "games/xito/protocol/XiToConstants.h"
 #include "games/xito/rules/XiToRule.h"
 #include "games/xito/view/BoxCards.h"
@@ -127,10 +128,7 @@ std::shared_ptr<runtime::BitmapData> XiToTable::getTexture(const std::string& na
 }
 
 double XiToTable::myId() const {
-    if (!hasSession()) return runtime::wire::NaN;
-    const auto& s = services().session;
-    const auto me = s.Me();
-    return me ? me->getId() : s.myUserId();
+    return games::ownUserId(services().session);
 }
 
 bool XiToTable::matchRunning() const {
