@@ -1,11 +1,12 @@
 #pragma once
 
+#include "games/shared/protocol/GameCommand.h"
+
 namespace danhchan {
 
 // The keys of the Chắn messages and requests beside the ones several games share
 // (games::GameJSONKeys); several constants share one text.
-struct DanhChanJSONKeys {
-    static constexpr const char* GAME = "g";
+struct DanhChanJSONKeys : games::GameCommand {
     static constexpr const char* NEXT_ACTION = "na";
     static constexpr const char* PREVIOUSPLAYER = "prp";
     static constexpr const char* BAO = "b";

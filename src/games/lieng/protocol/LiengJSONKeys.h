@@ -6,7 +6,6 @@ namespace lieng {
 
 // Wire keys of Liêng game messages and requests.
 struct LiengJSONKeys : games::BettingJSONKeys {
-    static constexpr const char* GAME = "g";
     static constexpr const char* FIRST_PLAYER_RECEIVE_CARD = "fprc";
     static constexpr const char* DEALER = "dp";
     static constexpr const char* UPDATE_INFO = "upi";

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "games/shared/protocol/GameCommand.h"
+
 namespace binh {
 
 // Command ids of the "g" requests and "pm" messages.
-struct BXXCommand {
-    static constexpr const char* GAME = "g";
-
+struct BXXCommand : games::GameCommand {
     static constexpr int RAND_CARD = 0;
     static constexpr int BINH_XONG = 1;
     static constexpr int DOI_BAI = 2;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "games/shared/protocol/GameCommand.h"
+
 namespace u {
 
 // Command ids under "cmd" of every "g" request and every "pm" message.
-struct U9LaCommand {
-    static constexpr const char* GAME = "g";  // the extension command of every request
-
+struct U9LaCommand : games::GameCommand {
     static constexpr int RAND_CARD = 0;     // message: the deal
     static constexpr int AUTO_WIN = 1;      // request: claim the deal's instant win
     static constexpr int DOWN_CARD = 2;     // request: discard; message: a discard

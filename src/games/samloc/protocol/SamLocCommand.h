@@ -1,11 +1,11 @@
 #pragma once
 
+#include "games/shared/protocol/GameCommand.h"
+
 namespace samloc {
 
 // Game command ids, under "cmd" of every "g" request and every "pm" message.
-struct SamLocCommand {
-    static constexpr const char* GAME = "g";  // the extension command of every request
-
+struct SamLocCommand : games::GameCommand {
     static constexpr int RAND_CARD = 0;     // server: the deal
     static constexpr int AUTOWIN = 1;       // not handled
     static constexpr int DOWN_CARD = 2;     // client: a play; server: a play was made

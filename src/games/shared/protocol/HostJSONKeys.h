@@ -1,10 +1,12 @@
 #pragma once
 
+#include "games/shared/protocol/GameCommand.h"
+
 namespace games {
 
 // The game host's own keys, as every game's messages and requests carry them (the player
 // records of a deal, the jackpot win, the solo board); a game's key list adds its own to these.
-struct HostJSONKeys {
+struct HostJSONKeys : GameCommand {
     static constexpr const char* USER_ID = "uid";
     static constexpr const char* PLAYER_NO = "pn";
     static constexpr const char* POSITION = "pos";

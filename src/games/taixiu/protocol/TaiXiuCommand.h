@@ -1,9 +1,11 @@
 #pragma once
 
+#include "games/shared/protocol/GameCommand.h"
+
 namespace taixiu {
 
 // The command numbers under "cmd" of the game's "g" requests and "pm" messages.
-struct TaiXiuCommand {
+struct TaiXiuCommand : games::GameCommand {
     static constexpr int DAT_CUOC = 0;
     static constexpr int GET_LIST_CUOC = 1;
     static constexpr int START_GAME = 2;
@@ -12,9 +14,6 @@ struct TaiXiuCommand {
     static constexpr int LIST_USER_IN_ROOM = 10;
     static constexpr int LIST_5_RECENT_RESULT = 99;
     static constexpr int BUY_ITEM = 2000;
-
-    // The extension command of every request.
-    static constexpr const char* GAME = "g";
 };
 
 }  // namespace taixiu

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "games/shared/protocol/GameCommand.h"
+
 namespace tlmn {
 
 // The game's extension command and the ids its content carries in "cmd".
-class TLMNCommand {
+class TLMNCommand : public games::GameCommand {
   public:
-    static constexpr const char* GAME = "g";  // every move the client sends
-
     static constexpr int RAND_CARD = 0;
     static constexpr int AUTO_WIN = 1;
     static constexpr int DOWN_CARD = 2;

@@ -6,7 +6,6 @@ namespace xito {
 
 // Command ids of Xì tố game messages and requests, and the next-action codes ("nac").
 struct XiToCommand : betting::TableCommands {
-    static constexpr const char* GAME = "g";
     static constexpr int ERROR_MESSAGE = -1;
     static constexpr int RAND_CARD = 0;
     static constexpr int THEO = 1;
