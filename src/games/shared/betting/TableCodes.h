@@ -1,12 +1,11 @@
 #pragma once
 
 #include "games/shared/betting/BettingEngine.h"
-#include "games/shared/protocol/GameCommand.h"
 
 namespace betting {
 
 // The command ids both betting games give the same meaning, and the next-action codes ("nac").
-struct TableCommands : games::GameCommand {
+struct TableCommands {
     static constexpr int LIST_COIN_GROUP = 23;
     static constexpr int RETURN_COIN = 24;
     static constexpr int DON_TAY = 28;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "games/shared/betting/TableCodes.h"
+#include "games/shared/protocol/GameCommand.h"
 
 namespace xito {
 
 // Command ids of Xì tố game messages and requests, and the next-action codes ("nac").
-struct XiToCommand : betting::TableCommands {
+struct XiToCommand : betting::TableCommands, games::GameCommand {
     static constexpr int ERROR_MESSAGE = -1;
     static constexpr int RAND_CARD = 0;
     static constexpr int THEO = 1;
