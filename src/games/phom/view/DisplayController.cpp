@@ -322,7 +322,7 @@ const std::shared_ptr<games::CompoChiaBai>& DisplayController::compoChiaBai() {
 
 BoxCardsPhom& DisplayController::boxU() {
     if (!boxCardsU) {
-        auto box = std::make_shared<runtime::Sprite>();
+        auto box = std::make_shared<kit::VTSprite>();
         box->setName("baiU_mc");
         box->setX(table_.getStageScaleX(616.95));
         box->setY(table_.getStageScaleY(250));
