@@ -63,8 +63,8 @@ double UserSeat_mc::lift(double fullWidth, double fullHeight) {
     return -(fullHeight * 1280 / fullWidth - 720) / 5;
 }
 
-std::shared_ptr<kit::VTSprite> UserSeat_mc::container(std::shared_ptr<kit::VTSprite>& slot,
-                                                      const char* name, bool hand) {
+const std::shared_ptr<kit::VTSprite>& UserSeat_mc::container(std::shared_ptr<kit::VTSprite>& slot,
+                                                             const char* name, bool hand) {
     if (!slot) {
         slot = std::make_shared<kit::VTSprite>();
         slot->setName(name);
@@ -78,20 +78,16 @@ std::shared_ptr<kit::VTSprite> UserSeat_mc::container(std::shared_ptr<kit::VTSpr
 }
 
 const std::shared_ptr<kit::VTSprite>& UserSeat_mc::ownerCards_mc() {
-    container(ownBox_, "OwnerCards_mc", true);
-    return ownBox_;
+    return container(ownBox_, "OwnerCards_mc", true);
 }
 const std::shared_ptr<kit::VTSprite>& UserSeat_mc::boxCards_mc() {
-    container(handBox_, "BoxCards_mc", true);
-    return handBox_;
+    return container(handBox_, "BoxCards_mc", true);
 }
 const std::shared_ptr<kit::VTSprite>& UserSeat_mc::boxCardsDown_mc() {
-    container(downBox_, "BoxCardsDown_mc", false);
-    return downBox_;
+    return container(downBox_, "BoxCardsDown_mc", false);
 }
 const std::shared_ptr<kit::VTSprite>& UserSeat_mc::boxCardsPhom_mc() {
-    container(meldBox_, "BoxCardsPhom_mc", false);
-    return meldBox_;
+    return container(meldBox_, "BoxCardsPhom_mc", false);
 }
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::NumberMovie() {
@@ -133,10 +129,10 @@ void UserSeat_mc::dropOwnHand() {
 
 void UserSeat_mc::reset() {
     hideAllAffectWinnerOrder();
-    for (runtime::DisplayObject* clip : {static_cast<runtime::DisplayObject*>(
-                                             hieuUngThangThua_mc.get()),
-                                         static_cast<runtime::DisplayObject*>(hieuUngUthong_mc.get()),
-                                         static_cast<runtime::DisplayObject*>(hieuUngDongHoa_mc.get())})
+    for (runtime::DisplayObject* clip :
+         {static_cast<runtime::DisplayObject*>(hieuUngThangThua_mc.get()),
+          static_cast<runtime::DisplayObject*>(hieuUngUthong_mc.get()),
+          static_cast<runtime::DisplayObject*>(hieuUngDongHoa_mc.get())})
         if (clip && clip->parent() == this) removeChild(clip);
     hieuUngThangThua_mc.reset();
     hieuUngUthong_mc.reset();
@@ -214,8 +210,10 @@ void UserSeat_mc::alignUI(int seatIndex) {
     const double up = lift(scale.fullWidth(), scale.fullHeight());
     switch (i) {
         case 1:
-            if (!player) h->setRotation(0), h->setX(W - 30), h->setY(67);
-            else h->setRotation(0);
+            if (!player)
+                h->setRotation(0), h->setX(W - 30), h->setY(67);
+            else
+                h->setRotation(0);
             count->setX(h->x() + 70);
             count->setY(h->y() + (player ? 20 : 25));
             down->setX(player ? 399 : 163);
@@ -290,8 +288,8 @@ void UserSeat_mc::alignUI(int seatIndex) {
                 diem->setX(h->x() + (w - DIEM_W) / 2);
                 diem->setY(83);
             } else if (player && boxCardOwner_ && p->NoPlayer() == parts_->playerNo()) {
-                const double ow = (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space +
-                                  boxCardOwner_->WCARD;
+                const double ow =
+                    (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space + boxCardOwner_->WCARD;
                 diem->setX(ownerCards_mc()->x() + (ow - DIEM_W) / 2);
                 diem->setY(ownerCards_mc()->y() - dh - 4);
             } else if (player && handRow) {
@@ -320,7 +318,8 @@ void UserSeat_mc::alignUI(int seatIndex) {
     if (i == 4 && handRow && hasMelds) raise(*this, melds.get());
     SetAllEffectPosition(i);
     if (hasMelds)
-        for (auto& view : boxCardsPhom_->listPhomMC) view->changeGaDirection(i);
+        for (auto& view : boxCardsPhom_->listPhomMC)
+            view->changeGaDirection(i);
     if (board() && board()->isEndGame) alignBoxCardForHaPhom();
 }
 
@@ -431,8 +430,8 @@ void UserSeat_mc::playWinOrLoseEffect(int kind, int seatIndex, bool isMe) {
             double ox = 0;
             if (const auto* own = boxCardOwner_.get())
                 ox = own->Box->x() + ((own->TotalCard - 1) * own->Space + own->WCARD - DIEM_W) / 2;
-            static constexpr Place PD[5] = {{0, 120}, {150, 120}, {-86.35, 193.15}, {200, 190.6},
-                                            {80, 207.45}};
+            static constexpr Place PD[5] = {
+                {0, 120}, {150, 120}, {-86.35, 193.15}, {200, 190.6}, {80, 207.45}};
             at = pick(PD, isMe, seatIndex);
             if (isMe) at.x = ox - 75;
         }
@@ -487,12 +486,15 @@ void UserSeat_mc::SetAllEffectPosition(int seatIndex) {
     if (hieuUngThangThua_mc) {
         static constexpr Place PU[5] = {{0, 0}, {361, 52}, {-61, 150}, {242, 203}, {190, 150}};
         static constexpr Place PT[5] = {{0, 0}, {360, 52}, {-200, 151}, {242, 203}, {190, 150}};
-        static constexpr Place PD[5] = {{0, 0}, {150, 80}, {-86.35, 193.15}, {-2, 161.6},
-                                        {-63.3, 207.45}};
+        static constexpr Place PD[5] = {
+            {0, 0}, {150, 80}, {-86.35, 193.15}, {-2, 161.6}, {-63.3, 207.45}};
         static constexpr Place PM[5] = {{0, 0}, {152, 217}, {-320, 330}, {262, 360}, {152, 289}};
         const int f = hieuUngThangThua_mc->curFrame;
-        const Place* row = f == U ? PU : (f == U_TRON || f == U_KHAN) ? PT : f == DEN ? PD
-                                     : f == MOM ? PM : nullptr;
+        const Place* row = f == U                         ? PU
+                           : (f == U_TRON || f == U_KHAN) ? PT
+                           : f == DEN                     ? PD
+                           : f == MOM                     ? PM
+                                                          : nullptr;
         if (row) {
             hieuUngThangThua_mc->setX(row[i].x);
             hieuUngThangThua_mc->setY(row[i].y);
@@ -583,8 +585,8 @@ void UserSeat_mc::showDiem(int seatIndex, int points) {
                     diem->setY(h->y() + 20);
                 }
             } else if (boxCardOwner_) {
-                const double ow = (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space +
-                                  boxCardOwner_->WCARD;
+                const double ow =
+                    (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space + boxCardOwner_->WCARD;
                 // Above the own hand, not on it.
                 diem->setX(ownerCards_mc()->x() + (ow - DIEM_W) / 2);
                 diem->setY(ownerCards_mc()->y() - dh - 4);
