@@ -1,6 +1,8 @@
 #include "games/phom/view/UserSeat_mc.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "games/phom/rules/U9LaBoardModel.h"
 #include "games/phom/rules/U9LaConstants.h"
@@ -16,6 +18,16 @@
 namespace u {
 
 namespace {
+// A row of the seat, its cards w x h in the player's card face.
+template <class Row, class... Args>
+std::unique_ptr<Row> seatRow(double w, double h, int cardStyle, Args&&... args) {
+    auto row = std::make_unique<Row>(std::forward<Args>(args)...);
+    row->WCARD = w;
+    row->HCARD = h;
+    row->CardType = cardStyle;
+    return row;
+}
+
 constexpr double HAND_CARD_H = 111;  // another player's face-down card height
 constexpr double OSPACE = U9LaConstants::OSpace;
 constexpr double STAR_W = 32.65, STAR_H = 30;
@@ -151,32 +163,17 @@ void UserSeat_mc::initBoxCards(double discardSpace, double handSpace, int cardSt
                                bool, int, int playerNo) {
     if (isOwner) {
         boxCards_.reset();
-        boxCardOwner_ = std::make_unique<BoxCardsOwner>(ownerCards_mc(), U9LaConstants::MSpace,
-                                                        playerNo, parts_);
-        boxCardOwner_->WCARD = 137;
-        boxCardOwner_->HCARD = 181;
-        boxCardOwner_->CardType = cardStyle;
-        boxCardsPhom_ = std::make_unique<BoxCardsPhom>(boxCardsPhom_mc(), 35, parts_);
+        boxCardOwner_ = seatRow<BoxCardsOwner>(137, 181, cardStyle, ownerCards_mc(),
+                                               U9LaConstants::MSpace, playerNo, parts_);
+        boxCardsPhom_ = seatRow<BoxCardsPhom>(100, 133, cardStyle, boxCardsPhom_mc(), 35, parts_);
         boxCardsPhom_->IsShowAll = true;
-        boxCardsPhom_->WCARD = 100;
-        boxCardsPhom_->HCARD = 133;
-        boxCardsPhom_->CardType = cardStyle;
     } else {
         boxCardOwner_.reset();
-        boxCards_ = std::make_unique<BoxCards>(boxCards_mc(), handSpace, parts_);
-        boxCards_->WCARD = 84;
-        boxCards_->HCARD = 111;
-        boxCards_->CardType = cardStyle;
-        boxCardsPhom_ = std::make_unique<BoxCardsPhom>(boxCardsPhom_mc(), 30, parts_);
+        boxCards_ = seatRow<BoxCards>(84, 111, cardStyle, boxCards_mc(), handSpace, parts_);
+        boxCardsPhom_ = seatRow<BoxCardsPhom>(84, 111, cardStyle, boxCardsPhom_mc(), 30, parts_);
         boxCardsPhom_->IsShowAll = false;
-        boxCardsPhom_->WCARD = 84;
-        boxCardsPhom_->HCARD = 111;
-        boxCardsPhom_->CardType = cardStyle;
     }
-    boxCardsDown_ = std::make_unique<BoxCards>(boxCardsDown_mc(), discardSpace, parts_);
-    boxCardsDown_->WCARD = 100;
-    boxCardsDown_->HCARD = 133;
-    boxCardsDown_->CardType = cardStyle;
+    boxCardsDown_ = seatRow<BoxCards>(100, 133, cardStyle, boxCardsDown_mc(), discardSpace, parts_);
     boxCardsDown_->createBound();
     boxCardsDown_mc()->setVisible(true);
     setChildIndex(boxCardsDown_mc().get(), 0);
