@@ -31,8 +31,8 @@ void sizeCard(Card_mc& card, double w, double h) {
     card.bg->setHeight(h);
 }
 
-std::shared_ptr<Card_mc> rowCard(const SeatParts* parts, int id, double w, double h) {
-    auto card = cardFrom(parts ? parts->pool : nullptr, id);
+std::shared_ptr<Card_mc> rowCard(CardPool* pool, int id, double w, double h) {
+    auto card = cardFrom(pool, id);
     card->setName(BoxCards::nameOf(id));
     sizeCard(*card, w, h);
     card->hideAllEffect();

@@ -63,7 +63,6 @@ class BoxCards : public games::BoxCards {
     virtual void ChangeBoBai() {}
 
     std::shared_ptr<Card_mc> cardOf(int id) const;
-    static std::string nameOf(int id) { return "card_" + std::to_string(id); }
 
   protected:
     // The row's card sprites in the order of Cards_, from one walk of the container: a
@@ -80,9 +79,12 @@ class BoxCards : public games::BoxCards {
     std::shared_ptr<const SeatParts> parts_;
 };
 
-// A card of the table's pool (a plain one without) in use, named for the id, its picture
-// sized w x h, marks hidden, shown: as a Phỏm row or meld puts a card down.
-std::shared_ptr<Card_mc> rowCard(const SeatParts* parts, int id, double w, double h);
+// A card of the pool (a plain one without) in use, named for the id, its picture sized w x h,
+// marks hidden, shown: as a Phỏm row, meld or reveal puts a card down.
+std::shared_ptr<Card_mc> rowCard(CardPool* pool, int id, double w, double h);
+inline std::shared_ptr<Card_mc> rowCard(const SeatParts* parts, int id, double w, double h) {
+    return rowCard(parts ? parts->pool : nullptr, id, w, h);
+}
 // The card's picture sized w x h.
 void sizeCard(Card_mc& card, double w, double h);
 
