@@ -57,6 +57,28 @@ class MeldsTest : public TableFixture {
                 {"na", 90}});
         }
     }
+    // After a round to 4's discard of 9H, the local player presses to eat it with 9S 9C.
+    void pressToEatNineOfHearts() {
+        roundTo("KC", card("9H"));
+        tap(*controls().anphom_btn());
+    }
+    // The server's confirmation of that eat: meld 7, for one chicken.
+    void confirmNineOfHearts() {
+        pm({{"cmd", 3},
+            {"pn", 1},
+            {"na", 2},
+            {"ph", meld(7, "9H", "9H 9S 9C", 4)},
+            {"sta", 1},
+            {"psk", 1},
+            {"ag", 1},
+            {"ak", 0},
+            {"akv", 0},
+            {"ich", false}});
+    }
+    void eatNineOfHearts() {
+        pressToEatNineOfHearts();
+        confirmNineOfHearts();
+    }
     static std::vector<int> ids(const u::BoxCardsPhom& area) {
         std::vector<int> out;
         for (const auto& m : area.listPhoms)
@@ -146,8 +168,7 @@ TEST_F(MeldsTest, AnEatWithCountsAtTheIntegersEndStillMarksTheMeld) {
 
 TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     deal(MINE);
-    roundTo("KC", card("9H"));
-    tap(*controls().anphom_btn());
+    pressToEatNineOfHearts();
     ASSERT_EQ(movesOf(3).size(), 1u);
     auto* area = seat(1)->getBoxCardsPhom();
     ASSERT_EQ(ids(*area), std::vector<int>{-1});
@@ -155,16 +176,7 @@ TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     const std::string pressChat = chat(1);
     EXPECT_EQ(pressChat, "Ăn gà");
     game->table().soundsPlayed.clear();
-    pm({{"cmd", 3},
-        {"pn", 1},
-        {"na", 2},
-        {"ph", meld(7, "9H", "9H 9S 9C", 4)},
-        {"sta", 1},
-        {"psk", 1},
-        {"ag", 1},
-        {"ak", 0},
-        {"akv", 0},
-        {"ich", false}});
+    confirmNineOfHearts();
     EXPECT_EQ(ids(*area), std::vector<int>{7});
     EXPECT_EQ(state().getUserByPlayerNo(1)->listPhoms.size(), 1u);
     EXPECT_EQ(state().getUserByPlayerNo(1)->listPhoms.at(0).id(), 7);
@@ -180,18 +192,7 @@ TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
 TEST_F(MeldsTest, ALaidDownEatenMeldKeepsItsChickenMark) {
     deal(MINE);
     // The local player eats 9H from 4; 2 eats KC from 1 (each for one chicken).
-    roundTo("KC", card("9H"));
-    tap(*controls().anphom_btn());
-    pm({{"cmd", 3},
-        {"pn", 1},
-        {"na", 2},
-        {"ph", meld(7, "9H", "9H 9S 9C", 4)},
-        {"sta", 1},
-        {"psk", 1},
-        {"ag", 1},
-        {"ak", 0},
-        {"akv", 0},
-        {"ich", false}});
+    eatNineOfHearts();
     pm({{"cmd", 3},
         {"pn", 2},
         {"na", 2},
@@ -373,18 +374,7 @@ TEST_F(MeldsTest, AtTheChotTheTurnSaysWhatItAsks) {
 
 TEST_F(MeldsTest, AChangeOfMeldSwapsTheCardsOfTheHandAndADroppedOneChangesNothing) {
     deal(MINE);
-    roundTo("KC", card("9H"));
-    tap(*controls().anphom_btn());
-    pm({{"cmd", 3},
-        {"pn", 1},
-        {"na", 2},
-        {"ph", meld(7, "9H", "9H 9S 9C", 4)},
-        {"sta", 1},
-        {"psk", 1},
-        {"ag", 1},
-        {"ak", 0},
-        {"akv", 0},
-        {"ich", false}});
+    eatNineOfHearts();
     const json change = {{"cmd", 5},
                          {"pn", 1},
                          {"phc", meld(7, "9H", "9S 9C 9H", 4)},
@@ -420,18 +410,7 @@ namespace {
 
 TEST_F(MeldsTest, TheChangeMeldButtonOpensTheDialogAndItsExchangeIsAsked) {
     deal(MINE);
-    roundTo("KC", card("9H"));
-    tap(*controls().anphom_btn());
-    pm({{"cmd", 3},
-        {"pn", 1},
-        {"na", 2},
-        {"ph", meld(7, "9H", "9H 9S 9C", 4)},
-        {"sta", 1},
-        {"psk", 1},
-        {"ag", 1},
-        {"ak", 0},
-        {"akv", 0},
-        {"ich", false}});
+    eatNineOfHearts();
     controls().anphom_btn()->setVisible(true);
     game->match().buttonActionHandler().doiphom_btn_Click();
     auto& dialog = *controls().changePhomBox();
