@@ -7,14 +7,14 @@
 #include "games/phom/view/BoxCardsOwner.h"
 #include "games/phom/view/BoxCardsPhom.h"
 #include "games/phom/view/Card_mc.h"
+#include "games/phom/view/DisplayController.h"
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
-#include "games/phom/view/DisplayController.h"
 #include "games/phom/view/U9LaTable.h"
+#include "host/api/SeatPanel.h"
 #include "host/messages/MatchFlowHandlers.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/SimpleButton.h"
-#include "host/api/SeatPanel.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ struct OwnHand {
     }
     u::CardPool pool;
     std::shared_ptr<u::SeatParts> parts = std::make_shared<u::SeatParts>();
-    u::BoxCardsOwner hand{std::make_shared<runtime::Sprite>(), 85, 1, parts};
+    u::BoxCardsOwner hand{std::make_shared<kit::VTSprite>(), 85, 1, parts};
     u::Cards ids;
 };
 

@@ -6,9 +6,9 @@
 
 #include "TableFixture.h"
 #include "games/phom/match/ButtonActionHandler.h"
+#include "games/phom/match/TurnHandlers.h"
 #include "games/phom/view/BoxChangePhom_mc.h"
 #include "games/phom/view/DialogSelect.h"
-#include "games/phom/match/TurnHandlers.h"
 #include "games/shared/table/TurnPrompt.h"
 
 namespace {
@@ -28,13 +28,19 @@ Cards sorted(Cards c) {
 class MeldsTest : public TableFixture {
   protected:
     void deal(const Cards& hand) {
-        pm({{"cmd", 0}, {"upi", players()}, {"lc", hand}, {"pgf", 1}, {"aw", false},
-            {"st", "20261229120000"}, {"pst", false}});
+        pm({{"cmd", 0},
+            {"upi", players()},
+            {"lc", hand},
+            {"pgf", 1},
+            {"aw", false},
+            {"st", "20261229120000"},
+            {"pst", false}});
         loop.advance(1600);
     }
     u::BoxCardsOwner& own() { return *game->table().CardOwner(); }
     void select(const Cards& ids) {
-        for (int id : ids) own().pressCard(id);
+        for (int id : ids)
+            own().pressCard(id);
     }
     // The local player discards `mine`; players 2 to 4 draw and discard, 4 discarding `last`.
     void roundTo(const char* mine, int last) {
@@ -44,13 +50,39 @@ class MeldsTest : public TableFixture {
         const char* down[] = {"", "", "8H", "TD"};
         for (int pn = 2; pn <= 4; ++pn) {
             pm({{"cmd", 6}, {"c", 52}, {"pn", pn}, {"na", 2}, {"rct", 16 - pn}});
-            pm({{"cmd", 2}, {"c", pn == 4 ? last : card(down[pn])}, {"pn", pn}, {"np", pn % 4 + 1},
+            pm({{"cmd", 2},
+                {"c", pn == 4 ? last : card(down[pn])},
+                {"pn", pn},
+                {"np", pn % 4 + 1},
                 {"na", 90}});
         }
     }
+    // After a round to 4's discard of 9H, the local player presses to eat it with 9S 9C.
+    void pressToEatNineOfHearts() {
+        roundTo("KC", card("9H"));
+        tap(*controls().anphom_btn());
+    }
+    // The server's confirmation of that eat: meld 7, for one chicken.
+    void confirmNineOfHearts() {
+        pm({{"cmd", 3},
+            {"pn", 1},
+            {"na", 2},
+            {"ph", meld(7, "9H", "9H 9S 9C", 4)},
+            {"sta", 1},
+            {"psk", 1},
+            {"ag", 1},
+            {"ak", 0},
+            {"akv", 0},
+            {"ich", false}});
+    }
+    void eatNineOfHearts() {
+        pressToEatNineOfHearts();
+        confirmNineOfHearts();
+    }
     static std::vector<int> ids(const u::BoxCardsPhom& area) {
         std::vector<int> out;
-        for (const auto& m : area.listPhoms) out.push_back(m->id());
+        for (const auto& m : area.listPhoms)
+            out.push_back(m->id());
         return out;
     }
     static bool marked(const u::BoxCardsPhom& area, size_t i) {
@@ -89,8 +121,16 @@ TEST_F(MeldsTest, AnotherPlayersEatShowsItsMeldWithItsChatMarkAndSound) {
         const int backs = seat(c.eater)->getBoxCards()->TotalCard;
         const std::string before = chat(c.eater);
         game->table().soundsPlayed.clear();
-        pm({{"cmd", 3}, {"pn", c.eater}, {"na", 2}, {"ph", meld(10 + c.eater, c.eaten, c.meldCards, c.from)},
-            {"sta", c.eater}, {"psk", c.from}, {"ag", c.ag}, {"ak", 0}, {"akv", c.akv}, {"ich", c.ich}});
+        pm({{"cmd", 3},
+            {"pn", c.eater},
+            {"na", 2},
+            {"ph", meld(10 + c.eater, c.eaten, c.meldCards, c.from)},
+            {"sta", c.eater},
+            {"psk", c.from},
+            {"ag", c.ag},
+            {"ak", 0},
+            {"akv", c.akv},
+            {"ich", c.ich}});
         ASSERT_EQ(area->listPhoms.size(), melds + 1);
         EXPECT_EQ(seat(c.eater)->getBoxCards()->TotalCard, backs - 2);
         EXPECT_FALSE(seat(c.from)->getBoxCardsDown()->haveCard(card(c.eaten)));
@@ -128,8 +168,7 @@ TEST_F(MeldsTest, AnEatWithCountsAtTheIntegersEndStillMarksTheMeld) {
 
 TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     deal(MINE);
-    roundTo("KC", card("9H"));
-    tap(*controls().anphom_btn());
+    pressToEatNineOfHearts();
     ASSERT_EQ(movesOf(3).size(), 1u);
     auto* area = seat(1)->getBoxCardsPhom();
     ASSERT_EQ(ids(*area), std::vector<int>{-1});
@@ -137,8 +176,7 @@ TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     const std::string pressChat = chat(1);
     EXPECT_EQ(pressChat, "Ăn gà");
     game->table().soundsPlayed.clear();
-    pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", meld(7, "9H", "9H 9S 9C", 4)}, {"sta", 1},
-        {"psk", 1}, {"ag", 1}, {"ak", 0}, {"akv", 0}, {"ich", false}});
+    confirmNineOfHearts();
     EXPECT_EQ(ids(*area), std::vector<int>{7});
     EXPECT_EQ(state().getUserByPlayerNo(1)->listPhoms.size(), 1u);
     EXPECT_EQ(state().getUserByPlayerNo(1)->listPhoms.at(0).id(), 7);
@@ -149,6 +187,40 @@ TEST_F(MeldsTest, TheLocalEatIsShownAtOnceAndItsEchoOnlyConfirmsTheMeld) {
     EXPECT_EQ(state().currentPlayer, 1);
 }
 
+// A lay-down draws the area again: an eaten meld laid down keeps its chicken mark, the local
+// player's and another's alike.
+TEST_F(MeldsTest, ALaidDownEatenMeldKeepsItsChickenMark) {
+    deal(MINE);
+    // The local player eats 9H from 4; 2 eats KC from 1 (each for one chicken).
+    eatNineOfHearts();
+    pm({{"cmd", 3},
+        {"pn", 2},
+        {"na", 2},
+        {"ph", meld(12, "KC", "KC KD KH", 1)},
+        {"sta", 2},
+        {"psk", 1},
+        {"ag", 1},
+        {"ak", 0},
+        {"akv", 0},
+        {"ich", false}});
+    pm({{"cmd", 4}, {"pn", 1}, {"np", 2}, {"na", 90}, {"ph", {meld(7, "9H", "9H 9S 9C", 4)}}});
+    pm({{"cmd", 4},
+        {"pn", 2},
+        {"np", 3},
+        {"na", 4},
+        {"ph", {meld(1, nullptr, "2S 3S 4S", 2), meld(12, "KC", "KC KD KH", 1)}}});
+    for (int pn : {1, 2}) {
+        SCOPED_TRACE(pn);
+        const auto& area = *seat(pn)->getBoxCardsPhom();
+        ASSERT_FALSE(area.listPhoms.empty());
+        EXPECT_EQ(area.listPhoms[0]->numGa(), 1);
+        EXPECT_TRUE(marked(area, 0));
+        if (area.listPhoms.size() > 1) {
+            EXPECT_FALSE(marked(area, 1));
+        }
+    }
+}
+
 TEST_F(MeldsTest, AnotherPlayersLayDownPutsEatenMeldsFirstAndLeavesNineLessBacks) {
     deal(MINE);
     auto* area = seat(2)->getBoxCardsPhom();
@@ -157,9 +229,13 @@ TEST_F(MeldsTest, AnotherPlayersLayDownPutsEatenMeldsFirstAndLeavesNineLessBacks
     EXPECT_TRUE(area->listPhoms.empty());
     EXPECT_EQ(seat(2)->getBoxCards()->TotalCard, 9);
     EXPECT_FALSE(state().getUserByPlayerNo(2)->IsHaPhom);
-    pm({{"cmd", 4}, {"pn", 2}, {"np", 3}, {"na", 4},
-        {"ph", {meld(1, nullptr, "2S 3S 4S", 2), meld(2, nullptr, "5C 5D 5H", 2),
-                meld(3, "8D", "8D 8C 8S", 1)}}});
+    pm({{"cmd", 4},
+        {"pn", 2},
+        {"np", 3},
+        {"na", 4},
+        {"ph",
+         {meld(1, nullptr, "2S 3S 4S", 2), meld(2, nullptr, "5C 5D 5H", 2),
+          meld(3, "8D", "8D 8C 8S", 1)}}});
     EXPECT_EQ(ids(*area), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(seat(2)->getBoxCards()->TotalCard, 0);
     EXPECT_TRUE(state().getUserByPlayerNo(2)->IsHaPhom);
@@ -262,9 +338,9 @@ TEST_F(MeldsTest, AtTheChotTheTurnSaysWhatItAsks) {
         bool button;
         std::string asked;
     };
-    for (const Case& c : {Case{{cards("7H 7D 7C")}, false, true, ""},
-                          Case{json::array(), true, false, ""},
-                          Case{json::array(), false, false, u::MOM_PROMPT}}) {
+    for (const Case& c :
+         {Case{{cards("7H 7D 7C")}, false, true, ""}, Case{json::array(), true, false, ""},
+          Case{json::array(), false, false, u::MOM_PROMPT}}) {
         SCOPED_TRACE(c.asked + c.listed.dump());
         deal(LONG);
         pm({{"cmd", 55}, {"lc", c.listed}});
@@ -273,7 +349,12 @@ TEST_F(MeldsTest, AtTheChotTheTurnSaysWhatItAsks) {
                 u::Phom(5, card("8H"), 2, cards("7H 8H 9H"), false, {}));
         select(cards("KC"));
         tap(*controls().play_btn());
-        pm({{"cmd", 2}, {"c", card("KC")}, {"pn", 1}, {"np", 1}, {"na", 4}, {"vhp", true},
+        pm({{"cmd", 2},
+            {"c", card("KC")},
+            {"pn", 1},
+            {"np", 1},
+            {"na", 4},
+            {"vhp", true},
             {"nch", true}});
         auto& prompt = controls().turnPrompt();
         EXPECT_EQ(controls().haphom_btn()->visible(), c.button);
@@ -293,12 +374,12 @@ TEST_F(MeldsTest, AtTheChotTheTurnSaysWhatItAsks) {
 
 TEST_F(MeldsTest, AChangeOfMeldSwapsTheCardsOfTheHandAndADroppedOneChangesNothing) {
     deal(MINE);
-    roundTo("KC", card("9H"));
-    tap(*controls().anphom_btn());
-    pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", meld(7, "9H", "9H 9S 9C", 4)}, {"sta", 1},
-        {"psk", 1}, {"ag", 1}, {"ak", 0}, {"akv", 0}, {"ich", false}});
-    const json change = {{"cmd", 5}, {"pn", 1}, {"phc", meld(7, "9H", "9S 9C 9H", 4)},
-                         {"ph", meld(7, "9H", "9D 9H 3S", 4)}, {"vhp", false},
+    eatNineOfHearts();
+    const json change = {{"cmd", 5},
+                         {"pn", 1},
+                         {"phc", meld(7, "9H", "9S 9C 9H", 4)},
+                         {"ph", meld(7, "9H", "9D 9H 3S", 4)},
+                         {"vhp", false},
                          {"lpa", {meld(7, "9H", "9D 3S 9H", 4)}}};
     // A refused change, and one for another player, are not applied.
     json refused = change, other = change;
@@ -329,10 +410,7 @@ namespace {
 
 TEST_F(MeldsTest, TheChangeMeldButtonOpensTheDialogAndItsExchangeIsAsked) {
     deal(MINE);
-    roundTo("KC", card("9H"));
-    tap(*controls().anphom_btn());
-    pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", meld(7, "9H", "9H 9S 9C", 4)}, {"sta", 1},
-        {"psk", 1}, {"ag", 1}, {"ak", 0}, {"akv", 0}, {"ich", false}});
+    eatNineOfHearts();
     controls().anphom_btn()->setVisible(true);
     game->match().buttonActionHandler().doiphom_btn_Click();
     auto& dialog = *controls().changePhomBox();

@@ -15,8 +15,8 @@
 #include "games/phom/view/EffectHandler.h"
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
-#include "games/shared/table/TurnPrompt.h"
 #include "games/phom/view/UserSeat_mc.h"
+#include "games/shared/table/TurnPrompt.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
@@ -54,6 +54,19 @@ int carriedGa(const Phom& meld, const std::vector<std::shared_ptr<Phom>>& before
     for (const auto& old : before)
         if (old && BoxCardsPhom::checkCardExistInPhom(meld.cardAnId(), *old)) return old->numGa();
     return 0;
+}
+
+// The melds that replace an area's, each keeping the chicken count of the area's earlier meld
+// that held its eaten card; the area, where there is one, emptied for them.
+std::vector<Phom> meldsKeepingGa(BoxCardsPhom* area, std::vector<Phom> melds) {
+    std::vector<std::shared_ptr<Phom>> before;
+    if (area) {
+        before = area->listPhoms;
+        area->RemoveAll();
+    }
+    for (auto& m : melds)
+        m.setNumGa(carriedGa(m, before));
+    return melds;
 }
 
 // The draw button offered to the next player when that turn starts with an eat or a draw.
@@ -224,16 +237,14 @@ void HaPhomHandler::accept() {
     const int index = lookups.getIndexStartFromMe(playerNo);
     if (!mine) {
         if (area && !melds.empty()) {
-            const auto before = area->listPhoms;
-            area->RemoveAll();
-            for (auto m : melds) {
-                m.setNumGa(carriedGa(m, before));
+            for (const auto& m : meldsKeepingGa(area, melds)) {
                 area->AddPhomHaOfAnotherUser(m, index);
                 area->showGa(m, m.numGa(), index);
             }
         }
         size_t k = 0;
-        for (const auto& m : melds) k += m.listCards().size();
+        for (const auto& m : melds)
+            k += m.listCards().size();
         const int backs = k >= 9 ? 0 : static_cast<int>(9 - k);
         if (auto* user = b.getUserByPlayerNo(playerNo)) {
             if (!melds.empty()) {
@@ -244,16 +255,14 @@ void HaPhomHandler::accept() {
         }
         if (auto* row = lookups.getBoxCards(playerNo)) {
             row->RemoveAll();
-            for (int i = 0; i < backs; ++i) row->AddCardOnHandForMobile(A::BAIUPID);
+            for (int i = 0; i < backs; ++i)
+                row->AddCardOnHandForMobile(A::BAIUPID);
         }
         if (t.MPlayerNo > 0 && area && me) area->highlightCardsGuiNoi(me->listCardSend);
     } else {
         if (!melds.empty()) {
             if (area) {
-                const auto before = area->listPhoms;
-                area->RemoveAll();
-                for (auto m : melds) {
-                    m.setNumGa(carriedGa(m, before));
+                for (const auto& m : meldsKeepingGa(area, melds)) {
                     area->AddPhomAnOfOwnUser(m, index);
                     if (own) own->RemoveCards(m.listCards());
                     if (me) me->removeCardFromListCardPlay(m.listCards());
@@ -346,7 +355,8 @@ void GuiNoiHandler::accept() {
     t.enableButton(*c.U_Btn(), false);
     b.nextAction = nextAction;
     Cards all;
-    for (const auto& e : *sent) all.insert(all.end(), e.listCards().begin(), e.listCards().end());
+    for (const auto& e : *sent)
+        all.insert(all.end(), e.listCards().begin(), e.listCards().end());
     auto* me = b.getUserByPlayerNo(t.MPlayerNo);
     const auto highlightMine = [&](BoxCardsPhom& area) {
         if (t.MPlayerNo > 0 && me) area.highlightCardsGuiNoi(me->listCardSend);
@@ -397,7 +407,8 @@ void GuiNoiHandler::accept() {
         } else {
             sender->removeCardFromListCardPlayForOtherPlayers(static_cast<int>(all.size()));
             if (auto* row = lookups.getBoxCards(playerNo))
-                for (size_t i = 0; i < all.size(); ++i) row->RemoveLastForMobile();
+                for (size_t i = 0; i < all.size(); ++i)
+                    row->RemoveLastForMobile();
             b.alignBoxCardsPhomAnShowGa(playerNo);
         }
     }
@@ -432,14 +443,8 @@ void DoiPhomHandler::accept() {
     auto* area = lookups.getBoxCardsPhom(playerNo);
     auto* own = t.CardOwner();
     if (me) me->listPhoms.clear();
-    std::vector<std::shared_ptr<Phom>> before;
-    if (area) {
-        before = area->listPhoms;
-        area->RemoveAll();
-    }
     const int index = lookups.getIndexStartFromMe(playerNo);
-    for (auto m : *eaten) {
-        m.setNumGa(carriedGa(m, before));
+    for (const auto& m : meldsKeepingGa(area, *eaten)) {
         Phom shown = m.clone();
         shown.setNumGa(m.numGa());
         shown.changeCardAnToThirdPosition();
@@ -485,9 +490,11 @@ void RemainCardHandler::accept() {
             const nlohmann::json* at = wire::at(listCards, i);
             const nlohmann::json& entry = at ? *at : none;
             row->Box->setVisible(true);
-            if (panel) row->AddBaiXoe(U9LaWire::cardIds(entry, K::CARDS_REMAIN), panel->IndexStartFromMe);
+            if (panel)
+                row->AddBaiXoe(U9LaWire::cardIds(entry, K::CARDS_REMAIN), panel->IndexStartFromMe);
             m_.effects.effectShowAllCardsWithoutTurnFake(pn, pn * 0.5);
-            m_.effects.effectShowRemainCards(pn, U9LaWire::phoms(wire::member(entry, K::PHOM_LIST)));
+            m_.effects.effectShowRemainCards(pn,
+                                             U9LaWire::phoms(wire::member(entry, K::PHOM_LIST)));
         }
         if (seat) {
             seat->alignBoxCardForHaPhom();

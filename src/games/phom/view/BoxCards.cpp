@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <unordered_map>
 
 #include "games/phom/rules/U9LaRule.h"
@@ -13,28 +14,34 @@
 
 namespace u {
 
-BoxCards::BoxCards(std::shared_ptr<runtime::Sprite> box, double space,
+BoxCards::BoxCards(std::shared_ptr<kit::VTSprite> box, double space,
                    std::shared_ptr<const SeatParts> parts)
-    : Box(std::move(box)), Space(space), parts_(std::move(parts)) {}
+    : games::BoxCards(std::move(box), space, 1, nullptr), parts_(std::move(parts)) {
+    WCARD = 116;
+    HCARD = 121;
+    // Each card of the deck once, and a face-down hand counts without drawing.
+    maxCards = std::numeric_limits<size_t>::max();
+}
 
 BoxCards::~BoxCards() = default;
 
-void BoxCards::sizeCard(Card_mc& card, double w, double h) const {
+void sizeCard(Card_mc& card, double w, double h) {
     if (!card.bg) return;
     card.bg->setWidth(w);
     card.bg->setHeight(h);
 }
 
-std::shared_ptr<Card_mc> BoxCards::poolCard(int id) const {
-    return cardFrom(parts_ ? parts_->pool : nullptr, id);
-}
-
-std::shared_ptr<Card_mc> BoxCards::takeCard(int id) {
-    auto card = poolCard(id);
-    card->setName(nameOf(id));
-    sizeCard(*card, WCARD, HCARD);
+std::shared_ptr<Card_mc> rowCard(CardPool* pool, int id, double w, double h) {
+    auto card = cardFrom(pool, id);
+    card->setName(BoxCards::nameOf(id));
+    sizeCard(*card, w, h);
     card->hideAllEffect();
     card->setVisible(true);
+    return card;
+}
+
+std::shared_ptr<Card_mc> BoxCards::takeRowCard(int id) {
+    auto card = rowCard(parts_.get(), id, WCARD, HCARD);
     card->setAlpha(1);
     card->setRotation(0);
     return card;
@@ -63,22 +70,18 @@ std::shared_ptr<Card_mc> BoxCards::cardOf(int id) const {
     return Box ? Box->getChildByName<Card_mc>(nameOf(id)) : nullptr;
 }
 
-void BoxCards::AddCard(int id) {
+void BoxCards::addCard(int id) {
     place(id);
 }
 
 std::shared_ptr<Card_mc> BoxCards::place(int id) {
-    auto card = takeCard(id);
+    auto card = takeRowCard(id);
     card->setX(TotalCard * Space);
     card->setY(0);
     Cards_.push_back(id);
     ++TotalCard;
     Box->addChild(card);
     return card;
-}
-
-void BoxCards::AddCards(const Cards& ids) {
-    for (int id : ids) AddCard(id);
 }
 
 void BoxCards::showCount(int n) const {
@@ -96,18 +99,19 @@ void BoxCards::AddCardOnHandForMobile(int id) {
     ++TotalCard;
     showCount(TotalCard);
     if (TotalCard > 3) return;
-    auto card = takeCard(id);
+    auto card = takeRowCard(id);
     card->setX((TotalCard - 1) * Space);
     card->setY(0);
     Box->addChildAt(card, 0);
 }
 
 void BoxCards::AddCardsForMobile(const Cards& ids) {
-    for (int id : ids) AddCardOnHandForMobile(id);
+    for (int id : ids)
+        AddCardOnHandForMobile(id);
 }
 
 void BoxCards::AddDownCard(int id, bool highlight) {
-    auto card = takeCard(id);
+    auto card = takeRowCard(id);
     card->setMouseChildren(false);
     card->setX(TotalCard * Space);
     if (highlight) {
@@ -126,7 +130,7 @@ void BoxCards::AddBaiXoe(const Cards& ids, int seatIndex) {
     RemoveAll();
     int k = 0;
     for (int id : ids) {
-        auto card = takeCard(U9LaRule::getSSCardId(-1));
+        auto card = takeRowCard(U9LaRule::getSSCardId(-1));
         card->cardId = id;
         card->setX(k++ * Space);
         card->setY(0);
@@ -188,24 +192,10 @@ int BoxCards::RemoveLastForMobile() {
 }
 
 void BoxCards::RemoveAll() {
-    Cards_.clear();
-    while (Box && Box->numChildren() > 0) {
-        auto child = Box->getChildAt(0);
-        if (auto card = std::dynamic_pointer_cast<Card_mc>(child)) card->reset();
-        Box->removeChildAt(0);
-    }
-    TotalCard = 0;
-}
-
-void BoxCards::ShowCard(int i) {
-    if (i < 0 || i >= static_cast<int>(Cards_.size())) return;
-    if (auto card = cardOf(Cards_[static_cast<size_t>(i)])) card->setVisible(true);
-}
-
-void BoxCards::ShowAll() {
-    const auto cards = cardsInOrder();
-    for (int i = 0; i < TotalCard && i < static_cast<int>(cards.size()); ++i)
-        if (cards[static_cast<size_t>(i)]) cards[static_cast<size_t>(i)]->setVisible(true);
+    // Freed to the pool, bottom up, as they leave.
+    for (int i = 0; Box && i < Box->numChildren(); ++i)
+        if (auto card = std::dynamic_pointer_cast<Card_mc>(Box->getChildAt(i))) card->reset();
+    games::BoxCards::RemoveAll();
 }
 
 bool BoxCards::haveCard(int id) const {
@@ -220,15 +210,6 @@ int BoxCards::getCardX(int id) const {
 int BoxCards::GetWidthBox() const {
     if (TotalCard == 0) return 0;
     return static_cast<int>((TotalCard - 1) * Space + WCARD);
-}
-
-int BoxCards::GetIDCard(const std::string& name) {
-    if (name.size() <= 5) return -1;
-    try {
-        return std::stoi(name.substr(5));
-    } catch (const std::exception&) {
-        return -1;
-    }
 }
 
 void BoxCards::createBound() {

@@ -53,7 +53,7 @@ void restack(runtime::DisplayObjectContainer& box,
 
 }  // namespace
 
-BoxCardsOwner::BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo,
+BoxCardsOwner::BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, int playerNo,
                              std::shared_ptr<const SeatParts> parts)
     : BoxCards(std::move(box), space, std::move(parts)), MPlayerNo(playerNo) {}
 
@@ -133,13 +133,12 @@ void BoxCardsOwner::fit(size_t cards) {
     if (cardWaiting_ && cardWaiting_->parent() == Box.get()) cardWaiting_->setX(TotalCard * Space);
 }
 
-void BoxCardsOwner::AddCard(int id) {
+void BoxCardsOwner::addCard(int id) {
     fit(Cards_.size() + 1);
     addAtSpace(id);
 }
 
 void BoxCardsOwner::AddCards(const Cards& ids) {
-    // The spacing of the whole hand at once, not again for every card.
     fit(Cards_.size() + ids.size());
     for (int id : ids)
         addAtSpace(id);

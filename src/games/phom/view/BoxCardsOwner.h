@@ -35,7 +35,7 @@ class BoxCardsOwner : public BoxCards {
     // host's bottom bar: a hand too wide for the room at the full spacing closes up.
     static constexpr double RIGHT_EDGE = 1120;
 
-    BoxCardsOwner(std::shared_ptr<runtime::Sprite> box, double space, int playerNo,
+    BoxCardsOwner(std::shared_ptr<kit::VTSprite> box, double space, int playerNo,
                   std::shared_ptr<const SeatParts> parts = nullptr);
     ~BoxCardsOwner() override;
 
@@ -45,8 +45,9 @@ class BoxCardsOwner : public BoxCards {
     bool AutoSelectOtherCard = true;
     std::shared_ptr<Card_mc> cardDrag;
 
-    void AddCard(int id) override;
-    void AddCards(const Cards& ids) override;
+    void addCard(int id) override;
+    // The spacing of the whole hand at once, not again for every card.
+    void AddCards(const Cards& ids);
     void RemoveCard(int id) override;
     void RemoveCards(const Cards& ids);
     void RemoveAll() override;

@@ -22,12 +22,6 @@ Cards drawOrder(const Cards& list) {
     });
     return oneSuit && PhomUtils::isWholePhom(list) ? PhomUtils::sortedDesc(list) : list;
 }
-
-void sizeBg(Card_mc& card, double w, double h) {
-    if (!card.bg) return;
-    card.bg->setWidth(w);
-    card.bg->setHeight(h);
-}
 }  // namespace
 
 // --- one meld ---
@@ -49,11 +43,7 @@ PhomMC::PhomMC(double space, double hCard, double wCard, std::shared_ptr<const S
 PhomMC::~PhomMC() = default;
 
 std::shared_ptr<Card_mc> PhomMC::place(int id, int i, bool under) {
-    auto card = cardFrom(parts_ ? parts_->pool : nullptr, id);
-    card->setName(BoxCards::nameOf(id));
-    sizeBg(*card, WCARD, HCARD);
-    card->hideAllEffect();
-    card->setVisible(true);
+    auto card = rowCard(parts_.get(), id, WCARD, HCARD);
     card->setX(i * Space);
     card->setY(0);
     if (under)
@@ -83,7 +73,8 @@ void PhomMC::addPhomAn(const std::shared_ptr<Phom>& meld, int seatIndex) {
 void PhomMC::addPhomHa(const std::shared_ptr<Phom>& meld) {
     phom = meld;
     const Cards shown = drawOrder(meld->listCards());
-    for (size_t i = 0; i < shown.size(); ++i) place(shown[i], static_cast<int>(i), false);
+    for (size_t i = 0; i < shown.size(); ++i)
+        place(shown[i], static_cast<int>(i), false);
 }
 
 void PhomMC::addPhomNoi(const std::shared_ptr<Phom>& meld, int seatIndex, bool raised) {
@@ -120,8 +111,7 @@ void PhomMC::showGa(int count, int seatIndex) {
 std::vector<std::shared_ptr<Card_mc>> PhomMC::cards() const {
     std::vector<std::shared_ptr<Card_mc>> out;
     for (int i = 0; i < Box->numChildren(); ++i)
-        if (auto card = std::dynamic_pointer_cast<Card_mc>(Box->getChildAt(i)))
-            out.push_back(card);
+        if (auto card = std::dynamic_pointer_cast<Card_mc>(Box->getChildAt(i))) out.push_back(card);
     return out;
 }
 
@@ -130,7 +120,8 @@ std::shared_ptr<Card_mc> PhomMC::cardOf(int id) const {
 }
 
 void PhomMC::removeAllCard() {
-    for (auto& card : cards()) card->reset();
+    for (auto& card : cards())
+        card->reset();
     Box->removeChildren();
 }
 
@@ -140,7 +131,8 @@ void PhomMC::highlightCards(const Cards& ids) {
 }
 
 void PhomMC::hideHighlightCards() {
-    for (auto& card : cards()) card->hideAllEffect();
+    for (auto& card : cards())
+        card->hideAllEffect();
 }
 
 void PhomMC::highlightCardsGuiNoi(const std::vector<PhomGuiNoi>& sent) {
@@ -163,7 +155,7 @@ void PhomMC::changeGaDirection(int seatIndex) {
 
 // --- the area ---
 
-BoxCardsPhom::BoxCardsPhom(std::shared_ptr<runtime::Sprite> box, double space,
+BoxCardsPhom::BoxCardsPhom(std::shared_ptr<kit::VTSprite> box, double space,
                            std::shared_ptr<const SeatParts> parts)
     : BoxCards(std::move(box), space, std::move(parts)) {}
 
@@ -216,11 +208,13 @@ void BoxCardsPhom::AddPhomNoiOfAnotherUser(const Phom& meld, int seatIndex, bool
 }
 
 void BoxCardsPhom::AddPhomAnsOfOwnUser(const std::vector<Phom>& melds, int seatIndex) {
-    for (const auto& m : melds) AddPhomAnOfOwnUser(m, seatIndex);
+    for (const auto& m : melds)
+        AddPhomAnOfOwnUser(m, seatIndex);
 }
 
 void BoxCardsPhom::AddPhomAnsOfAnotherUser(const std::vector<Phom>& melds, int seatIndex) {
-    for (const auto& m : melds) AddPhomAnOfAnotherUser(m, seatIndex);
+    for (const auto& m : melds)
+        AddPhomAnOfAnotherUser(m, seatIndex);
 }
 
 void BoxCardsPhom::showGaOfOwnUser(const Phom& meld, int count, bool raised) {
@@ -276,7 +270,8 @@ void BoxCardsPhom::updatePhom(const Phom& meld) {
 
 Cards BoxCardsPhom::getListCardsAn() const {
     Cards out;
-    for (const auto& p : listPhoms) out.push_back(p->cardAnId());
+    for (const auto& p : listPhoms)
+        out.push_back(p->cardAnId());
     return out;
 }
 
@@ -292,15 +287,18 @@ bool BoxCardsPhom::checkCardExistInPhom(int card, const Phom& meld) {
 }
 
 void BoxCardsPhom::highlightCards(const Cards& ids) {
-    for (auto& view : listPhomMC) view->highlightCards(ids);
+    for (auto& view : listPhomMC)
+        view->highlightCards(ids);
 }
 
 void BoxCardsPhom::hideHighlightCards() {
-    for (auto& view : listPhomMC) view->hideHighlightCards();
+    for (auto& view : listPhomMC)
+        view->hideHighlightCards();
 }
 
 void BoxCardsPhom::highlightCardsGuiNoi(const std::vector<PhomGuiNoi>& sent) {
-    for (auto& view : listPhomMC) view->highlightCardsGuiNoi(sent);
+    for (auto& view : listPhomMC)
+        view->highlightCardsGuiNoi(sent);
 }
 
 void BoxCardsPhom::highlightCardsGuiNoiFromUserKhac(const std::vector<PhomGuiNoi>& sent) {
@@ -309,19 +307,16 @@ void BoxCardsPhom::highlightCardsGuiNoiFromUserKhac(const std::vector<PhomGuiNoi
 }
 
 void BoxCardsPhom::changeCardDirection(int seatIndex) {
-    for (auto& view : listPhomMC) view->changeCardDirection(seatIndex);
+    for (auto& view : listPhomMC)
+        view->changeCardDirection(seatIndex);
 }
 
 void BoxCardsPhom::RemoveAll() {
-    for (auto& view : listPhomMC) view->removeAllCard();
-    while (Box && Box->numChildren() > 0) {
-        if (auto card = std::dynamic_pointer_cast<Card_mc>(Box->getChildAt(0))) card->reset();
-        Box->removeChildAt(0);
-    }
+    for (auto& view : listPhomMC)
+        view->removeAllCard();
+    BoxCards::RemoveAll();
     listPhoms.clear();
     listPhomMC.clear();
-    Cards_.clear();
-    TotalCard = 0;
 }
 
 void BoxCardsPhom::removeLastPhom() {
@@ -335,11 +330,7 @@ void BoxCardsPhom::removeLastPhom() {
 }
 
 void BoxCardsPhom::placeUCard(int id, double x) {
-    auto card = poolCard(id);
-    card->setName(nameOf(id));
-    sizeBg(*card, WCARD, HCARD);
-    card->hideAllEffect();
-    card->setVisible(true);
+    auto card = rowCard(parts_.get(), id, WCARD, HCARD);
     card->setX(x);
     card->setY(0);
     Box->addChild(card);
@@ -348,7 +339,8 @@ void BoxCardsPhom::placeUCard(int id, double x) {
 void BoxCardsPhom::AddBaiU(const std::vector<Cards>& melds) {
     if (melds.empty()) return;
     double w = 0;
-    for (const auto& m : melds) w += static_cast<double>(m.size()) * Space + 75;
+    for (const auto& m : melds)
+        w += static_cast<double>(m.size()) * Space + 75;
     w += WCARD - 75;
     double x = -w / 2;
     for (const auto& m : melds) {
@@ -394,11 +386,7 @@ void BoxCardsPhom::effectAnotherUserHaPhom(int index) {
         view->ga->setY(view->ga->y() + dy);
         for (auto& card : view->cards()) {
             if (card->name() != nameOf(BACK)) continue;
-            auto face = poolCard(card->cardId);
-            face->setName(nameOf(card->cardId));
-            sizeBg(*face, 80, 111);
-            face->hideAllEffect();
-            face->setVisible(true);
+            auto face = rowCard(parts_.get(), card->cardId, 80, 111);
             face->setX(card->x() + dx);
             face->setY(card->y() + dy);
             const int at = view->Box->getChildIndex(card.get());

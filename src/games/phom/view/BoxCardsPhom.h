@@ -45,7 +45,7 @@ class PhomMC : public runtime::Sprite {
 // display in the middle of the table. TotalCard counts melds.
 class BoxCardsPhom : public BoxCards {
   public:
-    BoxCardsPhom(std::shared_ptr<runtime::Sprite> box, double space,
+    BoxCardsPhom(std::shared_ptr<kit::VTSprite> box, double space,
                  std::shared_ptr<const SeatParts> parts = nullptr);
     ~BoxCardsPhom() override;
 

@@ -44,10 +44,10 @@ DialogSelect::DialogSelect() {
     dialogBox_mc->addChild(title);
     DongHang_mc = choiceArea("DongHang_mc", "Phỏm đồng hàng", 30, equalCards);
     LienTiep_mc = choiceArea("LienTiep_mc", "Phỏm liên tiếp", WIDTH - 30 - AREA_W, sequenceCards);
-    listeners_ += DongHang_mc->addEventListener(runtime::MouseEvent::CLICK,
-                                                [this](runtime::Event&) { callbackSelectPhom(SAME_RANK); });
-    listeners_ += LienTiep_mc->addEventListener(runtime::MouseEvent::CLICK,
-                                                [this](runtime::Event&) { callbackSelectPhom(RUN); });
+    listeners_ += DongHang_mc->addEventListener(
+        runtime::MouseEvent::CLICK, [this](runtime::Event&) { callbackSelectPhom(SAME_RANK); });
+    listeners_ += LienTiep_mc->addEventListener(
+        runtime::MouseEvent::CLICK, [this](runtime::Event&) { callbackSelectPhom(RUN); });
     close_btn = games::drawnButton("X", 0xB03030, 48, 48);
     close_btn->setName("close_btn");
     close_btn->setX(WIDTH - 58);
@@ -80,7 +80,7 @@ std::shared_ptr<runtime::Sprite> DialogSelect::choiceArea(const char* name, cons
     auto label = caption(text, 20, AREA_W);
     label->setY(AREA_H - 40);
     area->addChild(label);
-    auto box = std::make_shared<runtime::Sprite>();
+    auto box = std::make_shared<kit::VTSprite>();
     box->setName("cards");
     box->setMouseEnabled(false);
     box->setMouseChildren(false);
@@ -92,12 +92,14 @@ std::shared_ptr<runtime::Sprite> DialogSelect::choiceArea(const char* name, cons
     area->setButtonMode(true);
     area->setMouseChildren(false);
     std::weak_ptr<runtime::Shape> weakGlow = glow;
-    listeners_ += area->addEventListener(runtime::MouseEvent::MOUSE_OVER, [weakGlow](runtime::Event&) {
-        if (auto gl = weakGlow.lock()) gl->setVisible(true);
-    });
-    listeners_ += area->addEventListener(runtime::MouseEvent::MOUSE_OUT, [weakGlow](runtime::Event&) {
-        if (auto gl = weakGlow.lock()) gl->setVisible(false);
-    });
+    listeners_ +=
+        area->addEventListener(runtime::MouseEvent::MOUSE_OVER, [weakGlow](runtime::Event&) {
+            if (auto gl = weakGlow.lock()) gl->setVisible(true);
+        });
+    listeners_ +=
+        area->addEventListener(runtime::MouseEvent::MOUSE_OUT, [weakGlow](runtime::Event&) {
+            if (auto gl = weakGlow.lock()) gl->setVisible(false);
+        });
     dialogBox_mc->addChild(area);
     return area;
 }

@@ -55,26 +55,44 @@ void DisplayController::placeAndRaise(runtime::DisplayObject& control, double x,
     table_.addChild(control.sharedSelf());
 }
 
-std::shared_ptr<runtime::SimpleButton> DisplayController::textureButton(
-    const char* name, const char* up, const char* down, double dx, double dy, double x, double y,
-    const char* label) {
+std::shared_ptr<runtime::SimpleButton> DisplayController::textureButton(const ButtonLook& look) {
     std::shared_ptr<runtime::SimpleButton> button;
-    auto upPic = table_.movies().texture(up);
+    auto upPic = table_.movies().texture(look.up);
     if (upPic)
-        button = std::make_shared<kit::SSButton>(
-            upPic, runtime::Point{0, 0}, table_.movies().texture(down), runtime::Point{dx, dy});
+        button = std::make_shared<kit::SSButton>(upPic, runtime::Point{0, 0},
+                                                 table_.movies().texture(look.down),
+                                                 runtime::Point{look.dx, look.dy});
     else
         // No atlas (a host without the game's pictures): a drawn face with the label.
-        button = games::drawnButton(label, 0x1565C0);
-    if (name) button->setName(name);
+        button = games::drawnButton(look.label, 0x1565C0);
+    if (look.name) button->setName(look.name);
     const double s = table_.getAppScale();
     button->setScaleX(s);
     button->setScaleY(s);
-    button->setX(table_.getStageScaleX(x));
-    button->setY(table_.getStageScaleY(y));
+    button->setX(table_.getStageScaleX(look.x));
+    button->setY(table_.getStageScaleY(look.y));
     button->setVisible(false);
     table_.addChild(button);
     return button;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::actionButton(
+    std::shared_ptr<runtime::SimpleButton>& slot, const ButtonLook& look,
+    std::function<void()> Actions::*action) {
+    if (!slot) {
+        slot = textureButton(look);
+        slot->addEventListener(runtime::MouseEvent::CLICK,
+                               [this, action](runtime::Event&) { call(actions.*action); });
+    }
+    return slot;
+}
+
+const std::shared_ptr<runtime::SimpleButton>& DisplayController::raisedButton(
+    std::shared_ptr<runtime::SimpleButton>& slot, const ButtonLook& look,
+    std::function<void()> Actions::*action) {
+    actionButton(slot, look, action);
+    placeAndRaise(*slot, look.x, look.y);
+    return slot;
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn() {
@@ -86,81 +104,60 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn()
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::haphom_btn() {
-    if (!haphom_) {
-        haphom_ = textureButton("HaPhom_btn", ResourceName::HAPHOM, ResourceName::HAPHOM_OVER, -23,
-                                -8, RIGHT_COLUMN_X, LAY_DOWN_Y, "Hạ phỏm");
-        haphom_->addEventListener(runtime::MouseEvent::CLICK,
-                                  [this](runtime::Event&) { call(actions.haPhom); });
-    }
-    placeAndRaise(*haphom_, RIGHT_COLUMN_X, LAY_DOWN_Y);
-    return haphom_;
+    return raisedButton(haphom_,
+                        {"HaPhom_btn", ResourceName::HAPHOM, ResourceName::HAPHOM_OVER, -23, -8,
+                         RIGHT_COLUMN_X, LAY_DOWN_Y, "Hạ phỏm"},
+                        &Actions::haPhom);
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::guiNoi_btn() {
-    if (!guiNoi_) {
-        guiNoi_ = textureButton("GuiNoi_btn", ResourceName::GUI, ResourceName::GUI_OVER, -23, -10,
-                                RIGHT_COLUMN_X, LAY_DOWN_Y, "Gửi");
-        guiNoi_->addEventListener(runtime::MouseEvent::CLICK,
-                                  [this](runtime::Event&) { call(actions.guiNoi); });
-    }
-    placeAndRaise(*guiNoi_, RIGHT_COLUMN_X, LAY_DOWN_Y);
-    return guiNoi_;
+    return raisedButton(guiNoi_,
+                        {"GuiNoi_btn", ResourceName::GUI, ResourceName::GUI_OVER, -23, -10,
+                         RIGHT_COLUMN_X, LAY_DOWN_Y, "Gửi"},
+                        &Actions::guiNoi);
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::doiphom_btn() {
-    if (!doiphom_) {
-        doiphom_ = textureButton("DoiPhom_btn", ResourceName::DOIPHOM, ResourceName::DOIPHOM_OVER,
-                                 -23, -9, RIGHT_COLUMN_X, CHANGE_MELD_Y, "Đổi phỏm");
-        doiphom_->addEventListener(runtime::MouseEvent::CLICK,
-                                   [this](runtime::Event&) { call(actions.doiPhom); });
-    }
-    placeAndRaise(*doiphom_, RIGHT_COLUMN_X, CHANGE_MELD_Y);
-    return doiphom_;
+    return raisedButton(doiphom_,
+                        {"DoiPhom_btn", ResourceName::DOIPHOM, ResourceName::DOIPHOM_OVER, -23, -9,
+                         RIGHT_COLUMN_X, CHANGE_MELD_Y, "Đổi phỏm"},
+                        &Actions::doiPhom);
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::sort_btn() {
-    if (!sort_) {
-        // Above the host's bottom bar, which holds the bottom right corner.
-        sort_ = textureButton("Sort_btn", ResourceName::XEPBAI, ResourceName::XEPBAI_OVER, -15, -6,
-                              1131, SORT_Y, "Xếp bài");
-        sort_->addEventListener(runtime::MouseEvent::CLICK,
-                                [this](runtime::Event&) { call(actions.sort); });
-    }
-    placeAndRaise(*sort_, 1131, SORT_Y);
-    return sort_;
+    // Above the host's bottom bar, which holds the bottom right corner.
+    return raisedButton(sort_,
+                        {"Sort_btn", ResourceName::XEPBAI, ResourceName::XEPBAI_OVER, -15, -6, 1131,
+                         SORT_Y, "Xếp bài"},
+                        &Actions::sort);
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::U_Btn() {
+    const ButtonLook look{"U_btn", ResourceName::BTN_U, ResourceName::BTN_U_OVER, -18, -8, U_X, U_Y,
+                          "Ù"};
     if (!u_) {
-        u_ = textureButton("U_btn", ResourceName::BTN_U, ResourceName::BTN_U_OVER, -18, -8, U_X,
-                           U_Y, "Ù");
+        u_ = textureButton(look);
         u_->setVisible(true);
         // On the press itself, not on the click.
         u_->addEventListener(runtime::MouseEvent::MOUSE_DOWN,
                              [this](runtime::Event&) { call(actions.u); });
     }
-    placeAndRaise(*u_, U_X, U_Y);
+    placeAndRaise(*u_, look.x, look.y);
     return u_;
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::play_btn() {
-    if (!play_) {
-        play_ = textureButton("Play_btn", ResourceName::DANH, ResourceName::DANH_OVER, -18, -7, 341,
-                              397.5, "Đánh");
-        play_->addEventListener(runtime::MouseEvent::CLICK,
-                                [this](runtime::Event&) { call(actions.play); });
-    }
-    return play_;
+    return actionButton(
+        play_,
+        {"Play_btn", ResourceName::DANH, ResourceName::DANH_OVER, -18, -7, 341, 397.5, "Đánh"},
+        &Actions::play);
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::anphom_btn() {
-    if (!anphom_) {
-        anphom_ = textureButton("AnPhom_btn", ResourceName::AN, ResourceName::AN_OVER, -19, -11,
-                                862.3, 513.8, "Ăn");
-        anphom_->addEventListener(runtime::MouseEvent::CLICK,
-                                  [this](runtime::Event&) { call(actions.anPhom); });
-    }
-    return anphom_;
+    return actionButton(
+        anphom_,
+        {"AnPhom_btn", ResourceName::AN, ResourceName::AN_OVER, -19, -11, 862.3, 513.8, "Ăn"},
+        &Actions::anPhom);
 }
 
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQua_btn() {
@@ -322,7 +319,7 @@ const std::shared_ptr<games::CompoChiaBai>& DisplayController::compoChiaBai() {
 
 BoxCardsPhom& DisplayController::boxU() {
     if (!boxCardsU) {
-        auto box = std::make_shared<runtime::Sprite>();
+        auto box = std::make_shared<kit::VTSprite>();
         box->setName("baiU_mc");
         box->setX(table_.getStageScaleX(616.95));
         box->setY(table_.getStageScaleY(250));

@@ -15,7 +15,7 @@ class Sprite;
 namespace games {
 class CompoChiaBai;
 class TurnPrompt;
-}
+}  // namespace games
 
 namespace u {
 
@@ -102,9 +102,25 @@ class DisplayController {
     void markEffectCardsInUse();
 
   private:
-    std::shared_ptr<runtime::SimpleButton> textureButton(const char* name, const char* up,
-                                                         const char* down, double dx, double dy,
-                                                         double x, double y, const char* label);
+    // A texture button: its name, its picture and the pressed one with that one's offset, its
+    // place on the grid, and the label of the face drawn where the pictures are missing.
+    struct ButtonLook {
+        const char* name;
+        const char* up;
+        const char* down;
+        double dx, dy, x, y;
+        const char* label;
+    };
+    std::shared_ptr<runtime::SimpleButton> textureButton(const ButtonLook& look);
+    // The button of the slot, made on the first ask, its click calling the action as it stands
+    // at the click.
+    const std::shared_ptr<runtime::SimpleButton>& actionButton(
+        std::shared_ptr<runtime::SimpleButton>& slot, const ButtonLook& look,
+        std::function<void()> Actions::*action);
+    // The same, put back at its place and raised over the table on every ask.
+    const std::shared_ptr<runtime::SimpleButton>& raisedButton(
+        std::shared_ptr<runtime::SimpleButton>& slot, const ButtonLook& look,
+        std::function<void()> Actions::*action);
     void placeAndRaise(runtime::DisplayObject& control, double x, double y);
     std::shared_ptr<Card_mc> effectCard(const char* name, double w, double h);
     void sizeEffectCard(Card_mc& card, double w, double h) const;

@@ -56,14 +56,7 @@ void EffectHandler::effectShowAllCardsWithoutTurnFake(int playerNo, double) {
     for (int i = 0; i < box.numChildren() && i < static_cast<int>(row->Cards_.size()); ++i) {
         auto child = std::dynamic_pointer_cast<Card_mc>(box.getChildAt(i));
         if (!child || child->name() != back) continue;
-        auto face = table_.cardPool().createCardById(child->cardId);
-        face->setName(BoxCards::nameOf(child->cardId));
-        if (face->bg) {
-            face->bg->setWidth(80);
-            face->bg->setHeight(111);
-        }
-        face->hideAllEffect();
-        face->setVisible(true);
+        auto face = rowCard(&table_.cardPool(), child->cardId, 80, 111);
         face->setX(child->x());
         face->setY(child->y());
         faces.push_back({face, i});
@@ -72,8 +65,10 @@ void EffectHandler::effectShowAllCardsWithoutTurnFake(int playerNo, double) {
         if (auto card = std::dynamic_pointer_cast<Card_mc>(box.getChildAt(0))) card->reset();
         box.removeChildAt(0);
     }
-    for (auto& f : faces) box.addChild(f.card);
-    for (auto& f : faces) box.setChildIndex(f.card.get(), std::min(f.index, box.numChildren() - 1));
+    for (auto& f : faces)
+        box.addChild(f.card);
+    for (auto& f : faces)
+        box.setChildIndex(f.card.get(), std::min(f.index, box.numChildren() - 1));
     if (panel->IndexStartFromMe != 1) row->changeCardDirection2(panel->IndexStartFromMe);
 }
 
@@ -125,7 +120,8 @@ void EffectHandler::effectGetCard(int playerNo) {
 
 void EffectHandler::EffectAnPhom(int playerNo) {
     auto& lookups = table_.getterFunctionsHandler();
-    if (lookups.getIndexStartFromMe(playerNo) != 1 || !lookups.getCompoUserInfoPlayByPlayerNo(playerNo))
+    if (lookups.getIndexStartFromMe(playerNo) != 1 ||
+        !lookups.getCompoUserInfoPlayByPlayerNo(playerNo))
         return;
     if (table_.MPlayerNo != 0) {
         auto seat = lookups.getUserSeatByPlayerNo(table_.MPlayerNo);

@@ -1,6 +1,8 @@
 #include "games/phom/view/UserSeat_mc.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "games/phom/rules/U9LaBoardModel.h"
 #include "games/phom/rules/U9LaConstants.h"
@@ -16,6 +18,16 @@
 namespace u {
 
 namespace {
+// A row of the seat, its cards w x h in the player's card face.
+template <class Row, class... Args>
+std::unique_ptr<Row> seatRow(double w, double h, int cardStyle, Args&&... args) {
+    auto row = std::make_unique<Row>(std::forward<Args>(args)...);
+    row->WCARD = w;
+    row->HCARD = h;
+    row->CardType = cardStyle;
+    return row;
+}
+
 constexpr double HAND_CARD_H = 111;  // another player's face-down card height
 constexpr double OSPACE = U9LaConstants::OSpace;
 constexpr double STAR_W = 32.65, STAR_H = 30;
@@ -63,8 +75,8 @@ double UserSeat_mc::lift(double fullWidth, double fullHeight) {
     return -(fullHeight * 1280 / fullWidth - 720) / 5;
 }
 
-std::shared_ptr<kit::VTSprite> UserSeat_mc::container(std::shared_ptr<kit::VTSprite>& slot,
-                                                      const char* name, bool hand) {
+const std::shared_ptr<kit::VTSprite>& UserSeat_mc::container(std::shared_ptr<kit::VTSprite>& slot,
+                                                             const char* name, bool hand) {
     if (!slot) {
         slot = std::make_shared<kit::VTSprite>();
         slot->setName(name);
@@ -78,20 +90,16 @@ std::shared_ptr<kit::VTSprite> UserSeat_mc::container(std::shared_ptr<kit::VTSpr
 }
 
 const std::shared_ptr<kit::VTSprite>& UserSeat_mc::ownerCards_mc() {
-    container(ownBox_, "OwnerCards_mc", true);
-    return ownBox_;
+    return container(ownBox_, "OwnerCards_mc", true);
 }
 const std::shared_ptr<kit::VTSprite>& UserSeat_mc::boxCards_mc() {
-    container(handBox_, "BoxCards_mc", true);
-    return handBox_;
+    return container(handBox_, "BoxCards_mc", true);
 }
 const std::shared_ptr<kit::VTSprite>& UserSeat_mc::boxCardsDown_mc() {
-    container(downBox_, "BoxCardsDown_mc", false);
-    return downBox_;
+    return container(downBox_, "BoxCardsDown_mc", false);
 }
 const std::shared_ptr<kit::VTSprite>& UserSeat_mc::boxCardsPhom_mc() {
-    container(meldBox_, "BoxCardsPhom_mc", false);
-    return meldBox_;
+    return container(meldBox_, "BoxCardsPhom_mc", false);
 }
 
 const std::shared_ptr<runtime::MovieClip>& UserSeat_mc::NumberMovie() {
@@ -133,10 +141,10 @@ void UserSeat_mc::dropOwnHand() {
 
 void UserSeat_mc::reset() {
     hideAllAffectWinnerOrder();
-    for (runtime::DisplayObject* clip : {static_cast<runtime::DisplayObject*>(
-                                             hieuUngThangThua_mc.get()),
-                                         static_cast<runtime::DisplayObject*>(hieuUngUthong_mc.get()),
-                                         static_cast<runtime::DisplayObject*>(hieuUngDongHoa_mc.get())})
+    for (runtime::DisplayObject* clip :
+         {static_cast<runtime::DisplayObject*>(hieuUngThangThua_mc.get()),
+          static_cast<runtime::DisplayObject*>(hieuUngUthong_mc.get()),
+          static_cast<runtime::DisplayObject*>(hieuUngDongHoa_mc.get())})
         if (clip && clip->parent() == this) removeChild(clip);
     hieuUngThangThua_mc.reset();
     hieuUngUthong_mc.reset();
@@ -155,32 +163,17 @@ void UserSeat_mc::initBoxCards(double discardSpace, double handSpace, int cardSt
                                bool, int, int playerNo) {
     if (isOwner) {
         boxCards_.reset();
-        boxCardOwner_ = std::make_unique<BoxCardsOwner>(ownerCards_mc(), U9LaConstants::MSpace,
-                                                        playerNo, parts_);
-        boxCardOwner_->WCARD = 137;
-        boxCardOwner_->HCARD = 181;
-        boxCardOwner_->CardType = cardStyle;
-        boxCardsPhom_ = std::make_unique<BoxCardsPhom>(boxCardsPhom_mc(), 35, parts_);
+        boxCardOwner_ = seatRow<BoxCardsOwner>(137, 181, cardStyle, ownerCards_mc(),
+                                               U9LaConstants::MSpace, playerNo, parts_);
+        boxCardsPhom_ = seatRow<BoxCardsPhom>(100, 133, cardStyle, boxCardsPhom_mc(), 35, parts_);
         boxCardsPhom_->IsShowAll = true;
-        boxCardsPhom_->WCARD = 100;
-        boxCardsPhom_->HCARD = 133;
-        boxCardsPhom_->CardType = cardStyle;
     } else {
         boxCardOwner_.reset();
-        boxCards_ = std::make_unique<BoxCards>(boxCards_mc(), handSpace, parts_);
-        boxCards_->WCARD = 84;
-        boxCards_->HCARD = 111;
-        boxCards_->CardType = cardStyle;
-        boxCardsPhom_ = std::make_unique<BoxCardsPhom>(boxCardsPhom_mc(), 30, parts_);
+        boxCards_ = seatRow<BoxCards>(84, 111, cardStyle, boxCards_mc(), handSpace, parts_);
+        boxCardsPhom_ = seatRow<BoxCardsPhom>(84, 111, cardStyle, boxCardsPhom_mc(), 30, parts_);
         boxCardsPhom_->IsShowAll = false;
-        boxCardsPhom_->WCARD = 84;
-        boxCardsPhom_->HCARD = 111;
-        boxCardsPhom_->CardType = cardStyle;
     }
-    boxCardsDown_ = std::make_unique<BoxCards>(boxCardsDown_mc(), discardSpace, parts_);
-    boxCardsDown_->WCARD = 100;
-    boxCardsDown_->HCARD = 133;
-    boxCardsDown_->CardType = cardStyle;
+    boxCardsDown_ = seatRow<BoxCards>(100, 133, cardStyle, boxCardsDown_mc(), discardSpace, parts_);
     boxCardsDown_->createBound();
     boxCardsDown_mc()->setVisible(true);
     setChildIndex(boxCardsDown_mc().get(), 0);
@@ -214,8 +207,10 @@ void UserSeat_mc::alignUI(int seatIndex) {
     const double up = lift(scale.fullWidth(), scale.fullHeight());
     switch (i) {
         case 1:
-            if (!player) h->setRotation(0), h->setX(W - 30), h->setY(67);
-            else h->setRotation(0);
+            if (!player)
+                h->setRotation(0), h->setX(W - 30), h->setY(67);
+            else
+                h->setRotation(0);
             count->setX(h->x() + 70);
             count->setY(h->y() + (player ? 20 : 25));
             down->setX(player ? 399 : 163);
@@ -290,8 +285,8 @@ void UserSeat_mc::alignUI(int seatIndex) {
                 diem->setX(h->x() + (w - DIEM_W) / 2);
                 diem->setY(83);
             } else if (player && boxCardOwner_ && p->NoPlayer() == parts_->playerNo()) {
-                const double ow = (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space +
-                                  boxCardOwner_->WCARD;
+                const double ow =
+                    (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space + boxCardOwner_->WCARD;
                 diem->setX(ownerCards_mc()->x() + (ow - DIEM_W) / 2);
                 diem->setY(ownerCards_mc()->y() - dh - 4);
             } else if (player && handRow) {
@@ -320,7 +315,8 @@ void UserSeat_mc::alignUI(int seatIndex) {
     if (i == 4 && handRow && hasMelds) raise(*this, melds.get());
     SetAllEffectPosition(i);
     if (hasMelds)
-        for (auto& view : boxCardsPhom_->listPhomMC) view->changeGaDirection(i);
+        for (auto& view : boxCardsPhom_->listPhomMC)
+            view->changeGaDirection(i);
     if (board() && board()->isEndGame) alignBoxCardForHaPhom();
 }
 
@@ -431,8 +427,8 @@ void UserSeat_mc::playWinOrLoseEffect(int kind, int seatIndex, bool isMe) {
             double ox = 0;
             if (const auto* own = boxCardOwner_.get())
                 ox = own->Box->x() + ((own->TotalCard - 1) * own->Space + own->WCARD - DIEM_W) / 2;
-            static constexpr Place PD[5] = {{0, 120}, {150, 120}, {-86.35, 193.15}, {200, 190.6},
-                                            {80, 207.45}};
+            static constexpr Place PD[5] = {
+                {0, 120}, {150, 120}, {-86.35, 193.15}, {200, 190.6}, {80, 207.45}};
             at = pick(PD, isMe, seatIndex);
             if (isMe) at.x = ox - 75;
         }
@@ -487,12 +483,15 @@ void UserSeat_mc::SetAllEffectPosition(int seatIndex) {
     if (hieuUngThangThua_mc) {
         static constexpr Place PU[5] = {{0, 0}, {361, 52}, {-61, 150}, {242, 203}, {190, 150}};
         static constexpr Place PT[5] = {{0, 0}, {360, 52}, {-200, 151}, {242, 203}, {190, 150}};
-        static constexpr Place PD[5] = {{0, 0}, {150, 80}, {-86.35, 193.15}, {-2, 161.6},
-                                        {-63.3, 207.45}};
+        static constexpr Place PD[5] = {
+            {0, 0}, {150, 80}, {-86.35, 193.15}, {-2, 161.6}, {-63.3, 207.45}};
         static constexpr Place PM[5] = {{0, 0}, {152, 217}, {-320, 330}, {262, 360}, {152, 289}};
         const int f = hieuUngThangThua_mc->curFrame;
-        const Place* row = f == U ? PU : (f == U_TRON || f == U_KHAN) ? PT : f == DEN ? PD
-                                     : f == MOM ? PM : nullptr;
+        const Place* row = f == U                         ? PU
+                           : (f == U_TRON || f == U_KHAN) ? PT
+                           : f == DEN                     ? PD
+                           : f == MOM                     ? PM
+                                                          : nullptr;
         if (row) {
             hieuUngThangThua_mc->setX(row[i].x);
             hieuUngThangThua_mc->setY(row[i].y);
@@ -583,8 +582,8 @@ void UserSeat_mc::showDiem(int seatIndex, int points) {
                     diem->setY(h->y() + 20);
                 }
             } else if (boxCardOwner_) {
-                const double ow = (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space +
-                                  boxCardOwner_->WCARD;
+                const double ow =
+                    (boxCardOwner_->TotalCard - 1) * boxCardOwner_->Space + boxCardOwner_->WCARD;
                 // Above the own hand, not on it.
                 diem->setX(ownerCards_mc()->x() + (ow - DIEM_W) / 2);
                 diem->setY(ownerCards_mc()->y() - dh - 4);

@@ -99,8 +99,8 @@ class UserSeat_mc : public games::SeatView {
 
   private:
     void placeTopDiem();
-    std::shared_ptr<kit::VTSprite> container(std::shared_ptr<kit::VTSprite>& slot,
-                                             const char* name, bool hand);
+    const std::shared_ptr<kit::VTSprite>& container(std::shared_ptr<kit::VTSprite>& slot,
+                                                    const char* name, bool hand);
     void placeWinnerMarks(int seatIndex);
     double panelW() const;
     double panelH() const;
