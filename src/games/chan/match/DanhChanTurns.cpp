@@ -100,7 +100,7 @@ void DanhChanPlay::processSelectedCard(CardHaveTimer& card) {
     const int p = mainBoard.previousCard;
     const int action = mainBoard.currentAction();
     auto& bar = *table_.actionButtonsBaiXoe();
-    const DanhChanUser* me = mainBoard.getUserByPlayerNo(MPlayerNo);
+    const auto me = mainBoard.getUserByPlayerNo(MPlayerNo);
     const bool bao = RuleCodes::hasRuleBao(services_.settings.getRoomRules());
     const std::vector<int> hand = CardOwner ? CardOwner->Cards : std::vector<int>{};
     const DanhChanUser none;
@@ -545,7 +545,7 @@ void DanhChanPlay::accept(const DanhBaiMessage& m) {
             isFirstTimeTayDo = true;
             lines.push_back(ActionKeys::TAY_DO);
         }
-        if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
+        if (auto me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
             BlackLists::AddCardToListRule(m.c, CardOwner->Cards, *me);
         ownCard = flightFromHand(m.c, origin, from);
         enableButtonU(false);
@@ -579,7 +579,7 @@ void DanhChanPlay::accept(const DanhBaiMessage& m) {
 }
 
 void DanhChanPlay::letGo(int card) {
-    auto* me = mainBoard.getUserByPlayerNo(MPlayerNo);
+    auto me = mainBoard.getUserByPlayerNo(MPlayerNo);
     if (!me || !CardOwner) return;
     BlackLists::recordPassOver(card, CardOwner->Cards, *me, mainBoard.isApplyBatBao);
 }
@@ -632,7 +632,7 @@ void DanhChanPlay::accept(const DuoiMessage& m) {
 void DanhChanPlay::accept(const TraCuaMessage& m) {
     const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
     if (mine)
-        if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
+        if (auto me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
             BlackLists::recordGiveBack(m.c, CardOwner->Cards, *me, mainBoard.isApplyBatBao);
     auto receiver = getUserSeatByNoPlayer(m.crv);
     auto giver = getUserSeatByNoPlayer(m.pn);
@@ -672,7 +672,7 @@ void DanhChanPlay::accept(const AnMessage& m) {
     const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
     const bool bao = RuleCodes::hasRuleBao(services_.settings.getRoomRules());
     if (mine)
-        if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo))
+        if (auto me = mainBoard.getUserByPlayerNo(MPlayerNo))
             BlackLists::recordEat(own, eaten, CardOwner ? CardOwner->Cards : std::vector<int>{},
                                   *me, mainBoard.mylistCardAn, bao);
     auto giver = getUserSeatByNoPlayer(m.prp);
