@@ -115,27 +115,23 @@ void DanhChanPlay::processSelectedCard(CardHaveTimer& card) {
         return !v.refused();
     };
     const bool myTurn = mainBoard.currentPlayer == MPlayerNo;
-    if (action == 2) {
-        const bool ok = gate(RuleChecks::checkDiscard(c, p, hand, user, bao), CANT_DISCARD);
-        if (ok)
-            bar.processButtonByAction(2, myTurn, true);
+    // A discard and a give-back let the same cards go: the move's buttons, else its own off.
+    auto offerLetGo = [&](int code, int button, const char* refusedMove) {
+        if (gate(RuleChecks::checkDiscard(c, p, hand, user, bao), refusedMove))
+            bar.processButtonByAction(code, myTurn, true);
         else
-            bar.enableButton(Bar::DANH, false);
-    } else {
+            bar.enableButton(button, false);
+    };
+    if (action == 2)
+        offerLetGo(2, Bar::DANH, CANT_DISCARD);
+    else
         bar.enableButton(Bar::DANH, false);
-    }
     if (action == 90 || action == 92 || action == 89 || action == 88) {
         const bool ok =
             gate(RuleChecks::checkEat(c, p, hand, user, mainBoard.mylistCardAn, bao), CANT_EAT);
         bar.enableButton(Bar::AN, ok && myTurn);
     }
-    if (action == 6) {
-        const bool ok = gate(RuleChecks::checkDiscard(c, p, hand, user, bao), CANT_GIVE_BACK);
-        if (ok)
-            bar.processButtonByAction(6, myTurn, true);
-        else
-            bar.enableButton(Bar::TRA_CUA, false);
-    }
+    if (action == 6) offerLetGo(6, Bar::TRA_CUA, CANT_GIVE_BACK);
 }
 
 void DanhChanPlay::processUnSelectedCard() {
