@@ -195,7 +195,7 @@ class ChanOnTheStandin : public support::StandinMatch<ModuleFixture>,
         for (size_t i = 0; i < s["players"].size(); ++i) {
             const json& p = s["players"][i];
             const int pn = p["pn"];
-            const auto* record = play().mainBoard.getUserByPlayerNo(pn);
+            const auto record = play().mainBoard.getUserByPlayerNo(pn);
             ASSERT_NE(record, nullptr) << pn;
             EXPECT_EQ(record->userId, p["uid"].get<double>()) << pn;
             EXPECT_EQ(record->position, p["pos"].get<int>()) << pn;

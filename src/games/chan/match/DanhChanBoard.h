@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,17 +9,18 @@
 #include "games/chan/protocol/JoinedRoom.h"
 #include "games/chan/protocol/Messages.h"
 #include "games/chan/rules/DanhChanUser.h"
+#include "games/shared/rules/PlayerSlots.h"
 
 namespace danhchan {
 
 // The match as the table knows it: its players by player number 1..4, whose turn it is, the
 // card in play and what the local player may do now. The local player's record holds the
-// black lists the rule checks read.
-class DanhChanBoard {
+// black lists the rule checks read. The player records are the shared ones, kept from match to
+// match: a player list resets them (the nick name stays) and a leaving player's is cleared.
+class DanhChanBoard : public games::PlayerSlots<DanhChanUser> {
   public:
     static constexpr int MAX_PLAYER = 4;
 
-    int totalPlayer = 0;
     int currentPlayer = 0;
     int previousPlayer = 0;
     int previousCard = kNoCard;
@@ -36,12 +36,10 @@ class DanhChanBoard {
     int currentAction() const { return currentAction_; }
     void setCurrentAction(int code);
 
-    DanhChanUser* getUserByPlayerNo(int playerNo);
-    DanhChanUser* getUserById(double userId);
-    int getPositionByPlayerNo(int playerNo);
+    int getPositionByPlayerNo(int playerNo) const;
     // The same, with a line in the debug log and 0 for a player number without a record.
-    int getPosByNo(int playerNo);
-    bool isPlaying(double userId);
+    int getPosByNo(int playerNo) const;
+    // The record of the user, when found, cleared as for a new match (not only marked away).
     void userExit(double userId);
 
     // Fills the board from a player list; no list changes nothing. Answers the local user's
@@ -53,7 +51,6 @@ class DanhChanBoard {
 
   private:
     int currentAction_ = 0;
-    std::array<std::optional<DanhChanUser>, MAX_PLAYER> users_;
 };
 
 }  // namespace danhchan

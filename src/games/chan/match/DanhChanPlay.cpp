@@ -194,7 +194,7 @@ void DanhChanPlay::onClickDealCards() {
 // --- the seats ---
 
 int DanhChanPlay::playerNoOf(double userId) const {
-    const DanhChanUser* user = const_cast<DanhChanBoard&>(mainBoard).getUserById(userId);
+    const auto user = mainBoard.getUserById(userId);
     return user ? user->playerNo : 0;
 }
 

@@ -100,7 +100,7 @@ void DanhChanPlay::processSelectedCard(CardHaveTimer& card) {
     const int p = mainBoard.previousCard;
     const int action = mainBoard.currentAction();
     auto& bar = *table_.actionButtonsBaiXoe();
-    const DanhChanUser* me = mainBoard.getUserByPlayerNo(MPlayerNo);
+    const auto me = mainBoard.getUserByPlayerNo(MPlayerNo);
     const bool bao = RuleCodes::hasRuleBao(services_.settings.getRoomRules());
     const std::vector<int> hand = CardOwner ? CardOwner->Cards : std::vector<int>{};
     const DanhChanUser none;
@@ -115,27 +115,23 @@ void DanhChanPlay::processSelectedCard(CardHaveTimer& card) {
         return !v.refused();
     };
     const bool myTurn = mainBoard.currentPlayer == MPlayerNo;
-    if (action == 2) {
-        const bool ok = gate(RuleChecks::checkDiscard(c, p, hand, user, bao), CANT_DISCARD);
-        if (ok)
-            bar.processButtonByAction(2, myTurn, true);
+    // A discard and a give-back let the same cards go: the move's buttons, else its own off.
+    auto offerLetGo = [&](int code, int button, const char* refusedMove) {
+        if (gate(RuleChecks::checkDiscard(c, p, hand, user, bao), refusedMove))
+            bar.processButtonByAction(code, myTurn, true);
         else
-            bar.enableButton(Bar::DANH, false);
-    } else {
+            bar.enableButton(button, false);
+    };
+    if (action == 2)
+        offerLetGo(2, Bar::DANH, CANT_DISCARD);
+    else
         bar.enableButton(Bar::DANH, false);
-    }
     if (action == 90 || action == 92 || action == 89 || action == 88) {
         const bool ok =
             gate(RuleChecks::checkEat(c, p, hand, user, mainBoard.mylistCardAn, bao), CANT_EAT);
         bar.enableButton(Bar::AN, ok && myTurn);
     }
-    if (action == 6) {
-        const bool ok = gate(RuleChecks::checkDiscard(c, p, hand, user, bao), CANT_GIVE_BACK);
-        if (ok)
-            bar.processButtonByAction(6, myTurn, true);
-        else
-            bar.enableButton(Bar::TRA_CUA, false);
-    }
+    if (action == 6) offerLetGo(6, Bar::TRA_CUA, CANT_GIVE_BACK);
 }
 
 void DanhChanPlay::processUnSelectedCard() {
@@ -545,7 +541,7 @@ void DanhChanPlay::accept(const DanhBaiMessage& m) {
             isFirstTimeTayDo = true;
             lines.push_back(ActionKeys::TAY_DO);
         }
-        if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
+        if (auto me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
             BlackLists::AddCardToListRule(m.c, CardOwner->Cards, *me);
         ownCard = flightFromHand(m.c, origin, from);
         enableButtonU(false);
@@ -579,7 +575,7 @@ void DanhChanPlay::accept(const DanhBaiMessage& m) {
 }
 
 void DanhChanPlay::letGo(int card) {
-    auto* me = mainBoard.getUserByPlayerNo(MPlayerNo);
+    auto me = mainBoard.getUserByPlayerNo(MPlayerNo);
     if (!me || !CardOwner) return;
     BlackLists::recordPassOver(card, CardOwner->Cards, *me, mainBoard.isApplyBatBao);
 }
@@ -632,7 +628,7 @@ void DanhChanPlay::accept(const DuoiMessage& m) {
 void DanhChanPlay::accept(const TraCuaMessage& m) {
     const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
     if (mine)
-        if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
+        if (auto me = mainBoard.getUserByPlayerNo(MPlayerNo); me && CardOwner)
             BlackLists::recordGiveBack(m.c, CardOwner->Cards, *me, mainBoard.isApplyBatBao);
     auto receiver = getUserSeatByNoPlayer(m.crv);
     auto giver = getUserSeatByNoPlayer(m.pn);
@@ -672,7 +668,7 @@ void DanhChanPlay::accept(const AnMessage& m) {
     const bool mine = m.pn == MPlayerNo && MPlayerNo > 0;
     const bool bao = RuleCodes::hasRuleBao(services_.settings.getRoomRules());
     if (mine)
-        if (auto* me = mainBoard.getUserByPlayerNo(MPlayerNo))
+        if (auto me = mainBoard.getUserByPlayerNo(MPlayerNo))
             BlackLists::recordEat(own, eaten, CardOwner ? CardOwner->Cards : std::vector<int>{},
                                   *me, mainBoard.mylistCardAn, bao);
     auto giver = getUserSeatByNoPlayer(m.prp);

@@ -57,14 +57,14 @@ void DanhChanPlay::accept(const HaveUserUMessage& m) {
     ShowPlayingNotice("");
     hideAllClock();
     isCanDuoi = isCanChiu = false;
-    if (const auto* me = mainBoard.getUserByPlayerNo(MPlayerNo); me && me->playerNo > 0 && m.to > -1)
+    if (const auto me = mainBoard.getUserByPlayerNo(MPlayerNo); me && me->playerNo > 0 && m.to > -1)
         if (auto panel = getCompoUserInfoPlayByPlayerNo(MPlayerNo)) panel->StartClock(m.to);
     listUserU.push_back({m.uid, m.c});
     const ClaimU& claim = listUserU.back();
     std::string who;
     if (runtime::wire::sameId(claim.id, myUserId()))
         who = "Bạn";
-    else if (const auto* user = mainBoard.getUserById(claim.id))
+    else if (const auto user = mainBoard.getUserById(claim.id))
         who = user->nickName;
     table_.showThongBaoKhiVaoGa().showThongBao(who + " đã Ù quân " + DanhChanRule::getCardName(claim.card),
                                         false);
@@ -192,7 +192,7 @@ std::string DanhChanPlay::endOfMatch(const nlohmann::json& rd, const std::string
 
     // The winner by user id: the board's record of the claimed winner, else the record the
     // server marks.
-    const DanhChanUser* winner = playerU > 0 ? mainBoard.getUserByPlayerNo(playerU) : nullptr;
+    const auto winner = playerU > 0 ? mainBoard.getUserByPlayerNo(playerU) : nullptr;
     double winnerId = winner ? winner->userId : 0;
     if (!winner)
         for (const auto& r : end.records)

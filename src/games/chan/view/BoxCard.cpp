@@ -8,6 +8,7 @@
 #include "games/chan/rules/TableGeometry.h"
 #include "games/chan/view/CardHaveTimer.h"
 #include "games/chan/view/ChanServices.h"
+#include "games/shared/table/CardNames.h"
 #include "runtime/display/MovieClip.h"
 
 namespace danhchan {
@@ -19,13 +20,19 @@ BoxCard::~BoxCard() {
     *alive_ = false;
 }
 
-std::shared_ptr<CardHaveTimer> BoxCard::addCard(int id) {
+std::shared_ptr<CardHaveTimer> BoxCard::makeCard(int id) const {
     auto sprite = CardHaveTimer::make(id);
     if (!sprite) return nullptr;
-    sprite->setName("card_" + std::to_string(id));
+    sprite->setName(games::cardName(id));
     sprite->showFrame(1);
     sprite->sizeArt(WCARD, HCARD);
     sprite->CardID = std::to_string(id);
+    return sprite;
+}
+
+std::shared_ptr<CardHaveTimer> BoxCard::addCard(int id) {
+    auto sprite = makeCard(id);
+    if (!sprite) return nullptr;
     sprite->setX(TotalCard * WCARD);
     Box->addChild(sprite);
     Cards.push_back(id);
@@ -34,7 +41,8 @@ std::shared_ptr<CardHaveTimer> BoxCard::addCard(int id) {
 }
 
 void BoxCard::AddCards(const std::vector<int>& ids) {
-    for (int id : ids) addCard(id);
+    for (int id : ids)
+        addCard(id);
 }
 
 void BoxCard::AddCardWin(const std::vector<int>& ids, double delay,
@@ -47,13 +55,9 @@ void BoxCard::AddCardWin(const std::vector<int>& ids, double delay,
     const int groupNo = TotalCard;
     std::vector<std::shared_ptr<CardHaveTimer>> made;
     for (size_t k = 0; k < group.size(); ++k) {
-        auto sprite = CardHaveTimer::make(group[k]);
+        auto sprite = makeCard(group[k]);
         if (!sprite) continue;
-        sprite->setName("card_" + std::to_string(group[k]));
-        sprite->showFrame(1);
-        sprite->sizeArt(WCARD, HCARD);
         sprite->setHighlight(false);
-        sprite->CardID = std::to_string(group[k]);
         sprite->setVisible(false);
         sprite->setY(dy * static_cast<double>(k));
         sprite->groupIndexWinBox = groupNo;
@@ -119,7 +123,8 @@ void BoxCard::showAll() {
 }
 
 void BoxCard::showAllCardWin() {
-    for (size_t i = 0; i < Cards.size(); ++i) showCardByIndex(i);
+    for (size_t i = 0; i < Cards.size(); ++i)
+        showCardByIndex(i);
 }
 
 void BoxCard::showCardByIndex(size_t i) {
@@ -128,15 +133,20 @@ void BoxCard::showCardByIndex(size_t i) {
 }
 
 std::shared_ptr<CardHaveTimer> BoxCard::GetCard(int id) const {
-    return Box->getChildByName<CardHaveTimer>("card_" + std::to_string(id));
+    return games::cardNamed<CardHaveTimer>(*Box, id);
+}
+
+bool BoxCard::forgetCounted(int id) {
+    const auto end = Cards.begin() + std::min<std::ptrdiff_t>(TotalCard, Cards.size());
+    const auto at = std::find(Cards.begin(), end, id);
+    if (at == end) return false;
+    Cards.erase(at);
+    --TotalCard;
+    return true;
 }
 
 std::shared_ptr<CardHaveTimer> BoxCard::RemoveCardLose(int id) {
-    const auto end = Cards.begin() + std::min<std::ptrdiff_t>(TotalCard, Cards.size());
-    const auto at = std::find(Cards.begin(), end, id);
-    if (at == end) return nullptr;
-    Cards.erase(at);
-    --TotalCard;
+    if (!forgetCounted(id)) return nullptr;
     auto sprite = GetCard(id);
     if (sprite) Box->removeChild(sprite);
     return sprite;
@@ -144,7 +154,8 @@ std::shared_ptr<CardHaveTimer> BoxCard::RemoveCardLose(int id) {
 
 void BoxCard::RemoveAll() {
     Cards.clear();
-    while (Box->numChildren() > 0) Box->removeChildAt(Box->numChildren() - 1);
+    while (Box->numChildren() > 0)
+        Box->removeChildAt(Box->numChildren() - 1);
     TotalCard = 0;
 }
 

@@ -12,10 +12,11 @@ class ChanServices;
 
 // A row of card sprites in a container, kept as a list of card ids: a seat's discard lane or
 // eaten row, and the base of the own hand, the winner's hand and the pile viewer. Each sprite
-// is named "card_" and its id; a row finds its cards by that name. Chắn keeps its own rows
-// beside the shared BoxCards: its cards are the long cards of its 100-card deck with their
-// countdown ring and shade, and its rows hold groups (the eaten pairs and chíu) and lanes whose
-// spacing follows the seat.
+// is named as every row names its cards (games::cardName) and found by that name. Chắn keeps
+// its own rows beside the shared BoxCards: the shared row lays the framework's pooled card
+// pictures, scaled whole; Chắn's cards are new sprites of the long cards of its 100-card deck,
+// sized inside so that their countdown ring and shade keep their size, and its rows hold groups
+// (the eaten pairs and chíu) and lanes whose spacing follows the seat.
 class BoxCard {
   public:
     explicit BoxCard(ChanServices* services, double wcard = 29, double hcard = 117.5);
@@ -63,6 +64,11 @@ class BoxCard {
     static void putInRow(CardHaveTimer& card, double w, double h);
 
   protected:
+    // A card sprite of the row, named and sized, upright, not yet placed nor added.
+    std::shared_ptr<CardHaveTimer> makeCard(int id) const;
+    // The first of the id among the counted cards out of the list; false when absent.
+    bool forgetCounted(int id);
+
     ChanServices* services_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -308,11 +308,7 @@ std::shared_ptr<CardHaveTimer> BoxCardsOwner::RemoveCard(int id) {
         sprite->setY(y);
         sprite->setRotation(r);
     }
-    const auto end = Cards.begin() + std::min<std::ptrdiff_t>(TotalCard, Cards.size());
-    if (auto at = std::find(Cards.begin(), end, id); at != end) {
-        Cards.erase(at);
-        --TotalCard;
-    }
+    forgetCounted(id);
     for (auto* list : {&cardSortManuallyList, &cardSortedDisplayList}) {
         auto at = std::find_if(list->begin(), list->end(),
                                [id](const auto& c) { return c->cardId() == id; });

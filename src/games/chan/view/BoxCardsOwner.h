@@ -35,8 +35,9 @@ struct HandHooks {
 // a press raises one card to act on; off turn a press drags a card to another place; while the
 // dealt cards are revealed, clicks pick them one after another into an order of the player's.
 // Chắn keeps its own hand beside the shared one: its cards are the game's long cards of the
-// 100-card deck (with the countdown ring), fanned 20 wide, and the reveal lets the player pick
-// the order of the cards by hand.
+// 100-card deck (with the countdown ring), fanned 20 wide, a press raises the one card to act
+// on (no swipe over several), and the reveal lets the player pick the order of the cards by
+// hand. The drag itself is the shared one.
 class BoxCardsOwner : public BoxCard {
   public:
     // Small enough that the fan of 20 leaves the centre and the seats around it clear.

@@ -34,6 +34,8 @@ class CardTimer : public runtime::Sprite {
 
 // One card of the Chắn table: its art item (two frames: 1 in rows, 2 in the fanned hand, and
 // a "highlight_mc" child, hidden when made), a countdown ring, and what the rows mark on it.
+// Not the shared games::Card_mc, a pooled framework picture of the 52-card deck: a Chắn card is
+// made anew from the game's own art and carries its running ring when it moves.
 class CardHaveTimer : public runtime::Sprite {
   public:
     // The sprite of a card id (0..99) or of the back (101), from the card art of its group;

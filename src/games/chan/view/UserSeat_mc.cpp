@@ -168,13 +168,8 @@ void UserSeat_mc::init(ChanServices& services) {
     services.art().draw("EffectDangXuongCuoc", *effectDangXuongCuoc);
     effectDangXuongCuoc->setVisible(false);
     addChild(effectDangXuongCuoc);
-    effectU = ChanArt::clip("EffectU");
-    effectU->setName("effectU");
-    effectU->setMouseEnabled(false);
-    effectU->setMouseChildren(false);
+    effectU = addQuietClip("EffectU", "effectU");
     effectU->gotoAndStop(1);
-    effectU->setVisible(false);
-    addChild(effectU);
     resetAll();
 }
 
@@ -182,15 +177,21 @@ void UserSeat_mc::front(runtime::DisplayObject& part) {
     if (part.parent() == this) setChildIndex(&part, numChildren() - 1);
 }
 
+std::shared_ptr<runtime::MovieClip> UserSeat_mc::addQuietClip(const std::string& art,
+                                                              const std::string& name) {
+    auto clip = ChanArt::clip(art);
+    clip->setName(name);
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+    clip->setVisible(false);
+    addChild(clip);
+    return clip;
+}
+
 std::shared_ptr<runtime::MovieClip> UserSeat_mc::baoEffect() {
     if (!EffectBaoMc) {
-        EffectBaoMc = ChanArt::clip("EffectBao");
-        EffectBaoMc->setName("EffectBaoMc");
-        EffectBaoMc->setMouseEnabled(false);
-        EffectBaoMc->setMouseChildren(false);
+        EffectBaoMc = addQuietClip("EffectBao", "EffectBaoMc");
         EffectBaoMc->gotoAndStop(1);
-        EffectBaoMc->setVisible(false);
-        addChild(EffectBaoMc);
     }
     front(*EffectBaoMc);
     return EffectBaoMc;
@@ -198,14 +199,9 @@ std::shared_ptr<runtime::MovieClip> UserSeat_mc::baoEffect() {
 
 std::shared_ptr<runtime::MovieClip> UserSeat_mc::baoMessage() {
     if (!MessageKindBaoMc) {
-        MessageKindBaoMc = ChanArt::clip("MessageKindBao");
-        MessageKindBaoMc->setName("MessageKindBaoMc");
-        MessageKindBaoMc->setMouseEnabled(false);
-        MessageKindBaoMc->setMouseChildren(false);
+        MessageKindBaoMc = addQuietClip("MessageKindBao", "MessageKindBaoMc");
         MessageKindBaoMc->setScaleX(0.28);
         MessageKindBaoMc->setScaleY(0.28);
-        MessageKindBaoMc->setVisible(false);
-        addChild(MessageKindBaoMc);
     }
     front(*MessageKindBaoMc);
     return MessageKindBaoMc;

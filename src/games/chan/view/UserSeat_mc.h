@@ -92,6 +92,9 @@ class UserSeat_mc : public games::SeatView {
   private:
     void place(int index);
     void front(runtime::DisplayObject& part);
+    // A clip of the art, named, hidden and deaf to the pointer, on top of the seat.
+    std::shared_ptr<runtime::MovieClip> addQuietClip(const std::string& art,
+                                                     const std::string& name);
     std::shared_ptr<runtime::MovieClip> baoEffect();
     std::shared_ptr<runtime::MovieClip> baoMessage();
 

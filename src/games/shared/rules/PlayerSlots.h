@@ -60,6 +60,25 @@ class PlayerSlots {
     void takePlayers(const std::vector<Entry>& list, int seats) {
         for (int pn = 1; pn <= std::min(seats, 4); ++pn)
             slot(pn) = std::make_shared<User>();
+        writePlayers(list);
+    }
+    // The same onto records a board keeps from match to match: each record up to the seat count
+    // is reset (User::reset, which keeps what it keeps) or, when there is none yet, made.
+    template <class Entry>
+    void renewPlayers(const std::vector<Entry>& list, int seats) {
+        for (int pn = 1; pn <= std::min(seats, 4); ++pn) {
+            UserPtr& user = slot(pn);
+            if (user)
+                user->reset();
+            else
+                user = std::make_shared<User>();
+        }
+        writePlayers(list);
+    }
+
+  protected:
+    template <class Entry>
+    void writePlayers(const std::vector<Entry>& list) {
         totalPlayer = static_cast<int>(list.size());
         for (const Entry& e : list) {
             const auto user = getUserByPlayerNo(e.pn);
@@ -70,7 +89,6 @@ class PlayerSlots {
         }
     }
 
-  protected:
     UserPtr& slot(int playerNo) {
         return playerNo == 1 ? user1 : playerNo == 2 ? user2 : playerNo == 3 ? user3 : user4;
     }

@@ -1,5 +1,6 @@
 #include "games/shared/table/BoxCards.h"
 
+#include "games/shared/table/CardNames.h"
 #include "games/shared/table/CardPool.h"
 
 namespace games {
@@ -17,7 +18,7 @@ std::shared_ptr<Card_mc> BoxCards::takeCard(int id) {
 std::shared_ptr<Card_mc> BoxCards::spriteAt(int index) const {
     if (index < 0 || index >= static_cast<int>(Cards_.size()) || !Box) return nullptr;
     // Several face-down cards share a name: the index-th one of the name.
-    const std::string name = "card_" + std::to_string(Cards_[index]);
+    const std::string name = cardName(Cards_[index]);
     int seen = 0;
     for (int i = 0; i < index; ++i)
         if (Cards_[i] == Cards_[index]) ++seen;
@@ -32,7 +33,7 @@ std::shared_ptr<Card_mc> BoxCards::spriteAt(int index) const {
 void BoxCards::addCard(int id) {
     auto card = takeCard(id);
     if (!card || !Box) return;
-    card->setName("card_" + std::to_string(id));
+    card->setName(cardName(id));
     card->setAlpha(1);
     card->setRotation(0);
     card->setWidth(WCARD);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/shared/table/CardNames.h"
 #include "games/shared/table/CardPool.h"
 #include "runtime/display/DisplayEvents.h"
 
@@ -24,7 +25,7 @@ BoxCardsOwner::~BoxCardsOwner() = default;
 void BoxCardsOwner::addCard(int id) {
     auto card = takeCard(id);
     if (!card || !Box) return;
-    card->setName("card_" + std::to_string(id));
+    card->setName(cardName(id));
     card->setX(totalCard * Space);
     card->setY(0);
     card->setAlpha(1);
@@ -64,7 +65,7 @@ void BoxCardsOwner::RemoveAll() {
 
 std::shared_ptr<Card_mc> BoxCardsOwner::getCardMC(int id) const {
     if (!Box) return nullptr;
-    return Box->getChildByName<Card_mc>("card_" + std::to_string(id));
+    return cardNamed<Card_mc>(*Box, id);
 }
 
 bool BoxCardsOwner::isSelected(int id) const {

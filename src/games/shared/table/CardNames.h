@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace games {
+
+// Every row names a card sprite "card_" and its id, and finds it again by that name; the one
+// naming both sides agree on, whatever card sprite a game shows.
+inline std::string cardName(int id) {
+    return "card_" + std::to_string(id);
+}
+
+// The first sprite of the card in the box, when it is a Card; none otherwise.
+template <class Card>
+std::shared_ptr<Card> cardNamed(const runtime::DisplayObjectContainer& box, int id) {
+    return box.getChildByName<Card>(cardName(id));
+}
+
+}  // namespace games
