@@ -46,8 +46,6 @@ class BinhXapXam : public games::GameModuleBase {
     void setUp() override;
 
   private:
-    void onPositionClick(int position);
-
     std::shared_ptr<BinhTable> table_;
     std::unique_ptr<GUIProcess> guiProcess_;
     // The controller's listeners on the table; they go before the controller.
