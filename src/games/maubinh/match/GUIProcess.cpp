@@ -762,7 +762,7 @@ void GUIProcess::receiveDealCardReconnect(const ResumeSnapshot& snapshot, bool f
     }
     const double me = gameMovie.myId();
     const bool plays = std::any_of(snapshot.players.begin(), snapshot.players.end(),
-                                   [me](const PlayerInfo& p) { return p.userId == me; });
+                                   [me](const PlayerInfo& p) { return p.uid == me; });
     if (plays && !snapshot.myCards) {
         trace("binh: a snapshot without the own cards; only the seats are laid out");
         return;
