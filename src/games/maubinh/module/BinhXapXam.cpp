@@ -100,18 +100,6 @@ bool BinhXapXam::getCardStyle() {
     return initialised() && guiProcess_->getCardStyle();
 }
 
-void BinhXapXam::setLockBoard(bool isLocked) {
-    table_->setLockBoard(isLocked);
-}
-
-void BinhXapXam::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    table_->updateBoardOwner(previousOwnerId, newOwnerId);
-}
-
-void BinhXapXam::updateCompoUserInfoPlay(double userId) {
-    table_->updateCompoUserInfoPlay(userId);
-}
-
 void BinhXapXam::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "UserWinJackpot")
         guiProcess_->handleUserWinJackpot(

@@ -151,7 +151,6 @@ class BinhTable : public games::SeatTable, public IPlayerTable {
     // hand he played shows until the next pass).
     void userLeaveGame(double userId, int32_t position, bool widgetStays);
     void setLockBoard(bool isLocked);
-    void updateBoardOwner(double previousOwnerId, double newOwnerId);
     // That user's panel shows his coins and level again.
     void updateCompoUserInfoPlay(double userId);
     // Every seat panel off the table, each clock stopped.

@@ -184,10 +184,6 @@ void BinhTable::setLockBoard(bool isLocked) {
     if (initialised_ && hasSession()) refreshSeatButtons(isLocked);
 }
 
-void BinhTable::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    changeOwner(previousOwnerId, newOwnerId);
-}
-
 void BinhTable::updateCompoUserInfoPlay(double userId) {
     if (hasSession()) refreshPanel(userId);
 }
