@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "games/maubinh/protocol/XapXamRequests.h"
+#include "TableFixture.h"
 #include "games/maubinh/protocol/ArrangementText.h"
 #include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/protocol/MoreInfo.h"
+#include "games/maubinh/protocol/XapXamRequests.h"
 #include "games/maubinh/rules/Board.h"
-#include "TableFixture.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ TEST(BinhProtocol, CardIdsOfTheDeckOnly) {
     const Cards many = binh::readCardIds(json(std::vector<int>(6000, 7)));
     EXPECT_EQ(many, Cards(13, 7));
     std::string record = "#1_";
-    for (int i = 0; i < 6000; ++i) record += "7,";
+    for (int i = 0; i < 6000; ++i)
+        record += "7,";
     EXPECT_EQ(binh::MoreInfo::parse(record + "_2").at(0).listCards, Cards(13, 7));
 }
 
@@ -124,11 +125,11 @@ TEST(BinhProtocol, PlayerListsAndAnswers) {
         json::parse(R"([{"uid": 7000000000123, "pn": 2, "pos": 4}, {"pn": "3"}])"));
     ASSERT_TRUE(list.has_value());
     ASSERT_EQ(list->size(), 2u);
-    EXPECT_EQ((*list)[0].userId, 7000000000123.0);  // 64-bit ids are kept whole
-    EXPECT_EQ((*list)[0].playerNo, 2);
-    EXPECT_EQ((*list)[0].position, 4);
-    EXPECT_TRUE(std::isnan((*list)[1].userId));
-    EXPECT_EQ((*list)[1].playerNo, 0);
+    EXPECT_EQ((*list)[0].uid, 7000000000123.0);  // 64-bit ids are kept whole
+    EXPECT_EQ((*list)[0].pn, 2);
+    EXPECT_EQ((*list)[0].pos, 4);
+    EXPECT_TRUE(std::isnan((*list)[1].uid));
+    EXPECT_EQ((*list)[1].pn, 0);
 
     struct Case {
         const char* content;

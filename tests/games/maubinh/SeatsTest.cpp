@@ -6,6 +6,7 @@
 #include "host/api/PositionState.h"
 #include "kit/events/CompoFriendEvent.h"
 #include "kit/events/JoinBoardEvent.h"
+#include "runtime/display/MovieClip.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -20,16 +21,16 @@ constexpr runtime::Point SLOT[5] = {{0, 0}, {45, 525}, {980, 200}, {430, 6}, {61
 int slotOf(const runtime::DisplayObject& object) {
     for (int k = 1; k <= 4; ++k) {
         const auto b = object.getBounds(nullptr);
-        const bool right = k == 2 && object.x() <= SLOT[2].x && b.x + b.width <= 1281 &&
-                           b.x + b.width >= 1270;
+        const bool right =
+            k == 2 && object.x() <= SLOT[2].x && b.x + b.width <= 1281 && b.x + b.width >= 1270;
         if ((object.x() == SLOT[k].x || right) && object.y() == SLOT[k].y) return k;
     }
     return 0;
 }
 
 struct Rotation {
-    int myPosition;       // -1: a viewer
-    int positionAt[5];    // the position shown in slots 1 to 4
+    int myPosition;     // -1: a viewer
+    int positionAt[5];  // the position shown in slots 1 to 4
 };
 
 class RotationTest : public ModuleFixture, public ::testing::WithParamInterface<Rotation> {};
@@ -54,8 +55,9 @@ TEST_P(RotationTest, TheLocalSeatIsAtTheBottomAndTheOthersGoRound) {
     for (int k = 1; k <= 4; ++k) {
         const int p = r.positionAt[k];
         auto panel = game->panelAt(p);
-        const runtime::DisplayObject* shown = panel ? static_cast<runtime::DisplayObject*>(panel.get())
-                                                    : game->positionButton(p).get();
+        const runtime::DisplayObject* shown =
+            panel ? static_cast<runtime::DisplayObject*>(panel.get())
+                  : game->positionButton(p).get();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(slotOf(*shown), k) << "position " << p;
         if (panel) {
@@ -67,12 +69,18 @@ TEST_P(RotationTest, TheLocalSeatIsAtTheBottomAndTheOthersGoRound) {
     ASSERT_EQ(game->panelAt(free), nullptr);
     EXPECT_TRUE(game->positionButton(free)->visible());
     EXPECT_EQ(game->positionState(free), r.myPosition > 0 ? PS::INVITE : PS::SIT);
-    EXPECT_EQ(game->positionButton(free)->currentFrame(), game->positionState(free));
+    // The button shows the drawn clip on the frame of its state.
+    auto face =
+        std::dynamic_pointer_cast<runtime::MovieClip>(game->positionButton(free)->upState());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->currentFrame(), game->positionState(free));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, RotationTest,
-                         ::testing::Values(Rotation{1, {0, 1, 2, 3, 4}}, Rotation{2, {0, 2, 3, 4, 1}},
-                                           Rotation{3, {0, 3, 4, 1, 2}}, Rotation{4, {0, 4, 1, 2, 3}},
+                         ::testing::Values(Rotation{1, {0, 1, 2, 3, 4}},
+                                           Rotation{2, {0, 2, 3, 4, 1}},
+                                           Rotation{3, {0, 3, 4, 1, 2}},
+                                           Rotation{4, {0, 4, 1, 2, 3}},
                                            Rotation{-1, {0, 1, 2, 3, 4}}));
 
 class SeatsTest : public TableFixture {
@@ -93,11 +101,10 @@ TEST_F(SeatsTest, ALockedBoardLocksTheFreeSeatsForAllButTheOwner) {
 
 TEST_F(SeatsTest, SeatButtonClicksByStateAndByWhoClicks) {
     std::vector<std::pair<std::string, json>> events;
-    for (const char* type : {kit::JoinBoardEvent::USER_SIT_TO_PLAY,
-                             kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE})
-        host->addEventListener<kit::DataEvent>(type, [&, type](kit::DataEvent& e) {
-            events.emplace_back(type, e.data());
-        });
+    for (const char* type :
+         {kit::JoinBoardEvent::USER_SIT_TO_PLAY, kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE})
+        host->addEventListener<kit::DataEvent>(
+            type, [&, type](kit::DataEvent& e) { events.emplace_back(type, e.data()); });
     seatBoard(2, {1});
     // A seated player: INVITE invites, SIT and LOCK do nothing.
     ASSERT_EQ(game->positionState(3), PS::INVITE);
@@ -126,7 +133,8 @@ TEST_F(SeatsTest, ASoloBoardShowsTwoSeatsFacingEachOther) {
     // Only the local player (position 2): the button of position 4 stands in the top slot.
     seatBoard(2, {}, {{"isolo", true}, {"ttp", 1}});
     seatBoard(2, {0}, {{"isolo", true}, {"ttp", 1}});
-    for (int p : {1, 3, 4}) ASSERT_EQ(game->panelAt(p), nullptr);
+    for (int p : {1, 3, 4})
+        ASSERT_EQ(game->panelAt(p), nullptr);
     EXPECT_EQ(slotOf(*game->panelAt(2)), 1);
     EXPECT_TRUE(game->positionButton(4)->visible());
     EXPECT_EQ(slotOf(*game->positionButton(4)), 3);
@@ -205,7 +213,8 @@ TEST_F(SeatsTest, APositionBeyondFourIsNotShownAndTheLastStepsStillRun) {
     host->gameScreen->updatePosition(room, false);
     EXPECT_TRUE(log.contains("no seat for position 6"));
     EXPECT_EQ(game->getChildByName("compoUserInfoPlay_6"), nullptr);
-    for (int p = 1; p <= 4; ++p) EXPECT_NE(panel(p), nullptr);
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_NE(panel(p), nullptr);
     module->addUserSit(1009);
     EXPECT_EQ(game->getChildByName("compoUserInfoPlay_6"), nullptr);
 }

@@ -44,10 +44,15 @@ GUIProcess::GUIProcess(BinhTable& table, const host::GameServices& services)
       services_(services),
       requests_(services.outbox) {
     remainTimeoutGame = services.session.hasSession() ? services.settings.betTime() : 0;
+    gameMovie.setPlayerNoOf([this](double userId) {
+        const auto* record = mainBoard.getUserById(userId);
+        return record ? record->playerNo : 0;
+    });
 }
 
 GUIProcess::~GUIProcess() {
     *alive_ = false;
+    gameMovie.setPlayerNoOf(nullptr);
 }
 
 void GUIProcess::trace(const std::string& line) const {
@@ -107,10 +112,7 @@ void GUIProcess::processGameDataForViewer(const nlohmann::json& content) {
 // --- the seats ---
 
 void GUIProcess::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
-    gameMovie.updatePosition(players, hasEffect, [this](double userId) {
-        const auto* record = mainBoard.getUserById(userId);
-        return record ? record->playerNo : 0;
-    });
+    gameMovie.updatePosition(players, hasEffect);
     const bool session = services_.session.hasSession();
     if (!gameMovie.localIsPlayer()) MPlayerNo = 0;
     if (session && !gameMovie.localIsPlayer() && !services_.session.MyInfo().isPlaying())
@@ -126,10 +128,7 @@ void GUIProcess::updatePosition(const std::vector<sorv::UserPtr>& players, bool 
 }
 
 void GUIProcess::addUserSit(double userId) {
-    gameMovie.addUserSit(userId, [this](double id) {
-        const auto* record = mainBoard.getUserById(id);
-        return record ? record->playerNo : 0;
-    });
+    gameMovie.addUserSit(userId);
     if (!services_.session.hasSession()) return;
     startTimerForNewMatchDefaultBoard();
     gameMovie.setLockBoard(services_.board.isLocked());
@@ -763,7 +762,7 @@ void GUIProcess::receiveDealCardReconnect(const ResumeSnapshot& snapshot, bool f
     }
     const double me = gameMovie.myId();
     const bool plays = std::any_of(snapshot.players.begin(), snapshot.players.end(),
-                                   [me](const PlayerInfo& p) { return p.userId == me; });
+                                   [me](const PlayerInfo& p) { return p.uid == me; });
     if (plays && !snapshot.myCards) {
         trace("binh: a snapshot without the own cards; only the seats are laid out");
         return;

@@ -3,10 +3,7 @@
 #include "games/maubinh/match/GUIProcess.h"
 #include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/CompoLuatBinh.h"
-#include "host/api/PositionState.h"
-#include "kit/events/CompoFriendEvent.h"
 #include "kit/events/DealCardEvent.h"
-#include "kit/events/JoinBoardEvent.h"
 #include "kit/events/LuatGameEvent.h"
 #include "kit/events/TimeOverEvent.h"
 #include "runtime/net/WireValue.h"
@@ -35,7 +32,6 @@ BinhXapXam::BinhXapXam(const host::GameServices& services)
                 guiProcess_->onControl(static_cast<int>(control));
         }
     };
-    hooks.seatPressed = [this](int position) { onPositionClick(position); };
     hooks.arrangingModeChosen = [this] { guiProcess_->processChonKieuBinh(); };
     hooks.dialogLayer = [this]() -> runtime::DisplayObjectContainer* { return parent(); };
     table_->setHooks(std::move(hooks));
@@ -49,11 +45,14 @@ BinhXapXam::~BinhXapXam() {
 void BinhXapXam::setUp() {
     table_->initialise();
     listeners_ += table_->addEventListener<kit::DealCardEvent>(
-        kit::DealCardEvent::FINISH, [this](kit::DealCardEvent& e) { guiProcess_->onFinishDealACard(e); });
-    listeners_ += table_->addEventListener(kit::DealCardEvent::FINISH_ALL,
-                                           [this](runtime::Event&) { guiProcess_->ProcessAfterDealCard(); });
+        kit::DealCardEvent::FINISH,
+        [this](kit::DealCardEvent& e) { guiProcess_->onFinishDealACard(e); });
+    listeners_ += table_->addEventListener(kit::DealCardEvent::FINISH_ALL, [this](runtime::Event&) {
+        guiProcess_->ProcessAfterDealCard();
+    });
     listeners_ += table_->addEventListener<kit::TimeOverEvent>(
-        kit::TimeOverEvent::TIME_OUT, [this](kit::TimeOverEvent& e) { guiProcess_->onOwnTimeOut(e.data()); });
+        kit::TimeOverEvent::TIME_OUT,
+        [this](kit::TimeOverEvent& e) { guiProcess_->onOwnTimeOut(e.data()); });
 }
 
 // --- the contract ---
@@ -101,38 +100,13 @@ bool BinhXapXam::getCardStyle() {
     return initialised() && guiProcess_->getCardStyle();
 }
 
-void BinhXapXam::setLockBoard(bool isLocked) {
-    table_->setLockBoard(isLocked);
-}
-
-void BinhXapXam::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    table_->updateBoardOwner(previousOwnerId, newOwnerId);
-}
-
-void BinhXapXam::updateCompoUserInfoPlay(double userId) {
-    table_->updateCompoUserInfoPlay(userId);
-}
-
 void BinhXapXam::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "UserWinJackpot")
-        guiProcess_->handleUserWinJackpot(static_cast<double>(runtime::wire::int64FromAny(data, "uid")),
-                                          runtime::wire::numberFromAny(data, "c"));
+        guiProcess_->handleUserWinJackpot(
+            static_cast<double>(runtime::wire::int64FromAny(data, "uid")),
+            runtime::wire::numberFromAny(data, "c"));
     else
         GameModuleBase::handleUnknownObject(cmd, data);
-}
-
-// --- an empty seat pressed ---
-
-void BinhXapXam::onPositionClick(int position) {
-    const int state = table_->positionState(position);
-    if (state == host::PositionState::SIT && !table_->localIsPlayer()) {
-        kit::JoinBoardEvent event(kit::JoinBoardEvent::USER_SIT_TO_PLAY, {{"position", position}});
-        services_.events.dispatchEvent(event);
-    } else if (state == host::PositionState::INVITE && table_->localIsPlayer()) {
-        kit::CompoFriendEvent event(kit::CompoFriendEvent::SHOW_BOX_FRIEND_TO_INVITE,
-                                    {{"position", position}});
-        services_.events.dispatchEvent(event);
-    }
 }
 
 }  // namespace binh

@@ -32,9 +32,6 @@ class BinhXapXam : public games::GameModuleBase {
     void setCardStyle(bool value) override;
     bool getInterfaceBoard() override;
     bool getCardStyle() override;
-    void setLockBoard(bool isLocked) override;
-    void updateBoardOwner(double previousOwnerId, double newOwnerId) override;
-    void updateCompoUserInfoPlay(double userId) override;
     void handleUnknownObject(const std::string& cmd, const nlohmann::json& data) override;
 
     // --- its parts ---
@@ -46,8 +43,6 @@ class BinhXapXam : public games::GameModuleBase {
     void setUp() override;
 
   private:
-    void onPositionClick(int position);
-
     std::shared_ptr<BinhTable> table_;
     std::unique_ptr<GUIProcess> guiProcess_;
     // The controller's listeners on the table; they go before the controller.

@@ -9,60 +9,39 @@ namespace binh {
 void Board::updatePlayerInfo(const std::optional<std::vector<PlayerInfo>>& list,
                              IPlayerTable& game) {
     if (!list) return;
-    totalPlayer = 0;
     StartMatchTime.clear();
     hasUserAch = hasUserMauBinh = hasSapHam = false;
     currentChi = 1;
-    const int seats = std::min(game.getMaxPlayer(), MAX_RECORDS);
-    for (int n = 1; n <= seats; ++n)
-        users_[n - 1].emplace();
-    totalPlayer = static_cast<int>(list->size());
+    takePlayers(*list, std::min(game.getMaxPlayer(), MAX_RECORDS));
     for (const PlayerInfo& entry : *list) {
-        XapXamUser* user = getUserByPlayerNo(entry.playerNo);
-        if (!user) continue;
-        user->userId = entry.userId;
-        user->playerNo = entry.playerNo;
-        user->position = entry.position;
-        ISeatPanel* panel = game.getSeatPanel(entry.position);
-        if (panel && panel->getUserId() == entry.userId) {
-            panel->setNoPlayer(entry.playerNo);
-            panel->setPositionSeat(entry.position);
+        if (!getUserByPlayerNo(entry.pn)) continue;
+        ISeatPanel* panel = game.getSeatPanel(entry.pos);
+        if (panel && panel->getUserId() == entry.uid) {
+            panel->setNoPlayer(entry.pn);
+            panel->setPositionSeat(entry.pos);
         }
     }
 }
 
 XapXamUser* Board::getUserByPlayerNo(int playerNo) {
-    if (playerNo < 1 || playerNo > MAX_RECORDS) return nullptr;
-    auto& user = users_[playerNo - 1];
-    return user ? &*user : nullptr;
+    return PlayerSlots::getUserByPlayerNo(playerNo).get();
 }
 
 const XapXamUser* Board::getUserByPlayerNo(int playerNo) const {
-    return const_cast<Board*>(this)->getUserByPlayerNo(playerNo);
+    return PlayerSlots::getUserByPlayerNo(playerNo).get();
 }
 
 XapXamUser* Board::getUserById(double userId) {
-    for (auto& user : users_)
-        if (user && user->userId == userId) return &*user;
-    return nullptr;
+    return PlayerSlots::getUserById(userId).get();
 }
 
 const XapXamUser* Board::getUserById(double userId) const {
-    return const_cast<Board*>(this)->getUserById(userId);
+    return PlayerSlots::getUserById(userId).get();
 }
 
 int Board::getPositionByPlayerNo(int playerNo) const {
     const XapXamUser* user = getUserByPlayerNo(playerNo);
     return user ? user->position : -1;
-}
-
-void Board::userExit(double userId) {
-    if (XapXamUser* user = getUserById(userId)) user->isAvailable = false;
-}
-
-bool Board::isPlaying(double userId) const {
-    const XapXamUser* user = getUserById(userId);
-    return user && user->isAvailable;
 }
 
 int Board::countMB() const {

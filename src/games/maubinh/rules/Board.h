@@ -1,22 +1,22 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "games/maubinh/rules/PlayerTable.h"
 #include "games/maubinh/rules/XapXamUser.h"
+#include "games/shared/rules/PlayerSlots.h"
 
 namespace binh {
 
-// The match state: the players by player number 1..4, the reveal's flags and counters, and
-// the client's own classifier of automatic wins.
-class Board {
+// The match state: the players by player number 1..4 (the shared records), the reveal's flags
+// and counters, and the client's own classifier of automatic wins. The match reaches a record
+// by a plain pointer, good until the next player list.
+class Board : public games::PlayerSlots<XapXamUser> {
   public:
     static constexpr int MAX_RECORDS = 4;
 
-    int totalPlayer = 0;
     std::string StartMatchTime;  // echoed by every request; nothing sets it
     bool hasUserAch = false;
     bool hasUserMauBinh = false;
@@ -33,8 +33,6 @@ class Board {
     XapXamUser* getUserById(double userId);
     const XapXamUser* getUserById(double userId) const;
     int getPositionByPlayerNo(int playerNo) const;  // -1 without a record
-    void userExit(double userId);
-    bool isPlaying(double userId) const;
     int countMB() const;
     bool isAllMB() const;
 
@@ -44,9 +42,6 @@ class Board {
     static bool KiemTraSauDoi(const Cards& ids);
     static bool KiemTraBaChiThung(const Cards& ids);  // ids in descending order
     static bool KiemTraBaChiSanh(Cards& ids);         // reorders the list given
-
-  private:
-    std::array<std::optional<XapXamUser>, MAX_RECORDS> users_;
 };
 
 }  // namespace binh

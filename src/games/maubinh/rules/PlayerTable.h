@@ -2,11 +2,11 @@
 
 namespace binh {
 
-// One entry of the server's player list.
+// One entry of the server's player list: user id, player number, seat position.
 struct PlayerInfo {
-    double userId = 0;
-    int playerNo = 0;
-    int position = 0;
+    double uid = 0;
+    int pn = 0;
+    int pos = 0;
 };
 
 // A seat panel, as far as the player list touches it.

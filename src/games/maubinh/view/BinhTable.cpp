@@ -52,8 +52,10 @@ class BinhTable::PanelSeat : public ISeatPanel {
     std::weak_ptr<host::SeatPanel> panel_;
 };
 
+// The table lays its seats out in its own whole-pixel slots (seatPoint), not by a seat layout.
 BinhTable::BinhTable(const host::GameServices& services)
-    : services_(services), art_(services.screen, services.session) {
+    : games::SeatTable(services, games::SeatLayout{}, SLOTS),
+      art_(services.screen, services.session) {
     setName("BinhTable");
     chiaBaiTest = std::make_shared<ChiaBaiTest>();
 }
@@ -67,7 +69,6 @@ void BinhTable::initialise() {
     if (initialised_) return;
     initialised_ = true;
     measureSlots();
-    makePositionButtons();
     readPreferences();
     changeBoardStyle(modernBoard);
     chonKieuBinh_mc()->SetSelectedValue(BinhType);
@@ -84,32 +85,32 @@ void BinhTable::report(Control control) {
 // --- the screen ---
 
 bool BinhTable::hasSession() const {
-    return services_.session.hasSession();
+    return services().session.hasSession();
 }
 
 double BinhTable::appScaleSize() const {
-    const double s = services_.screen.appScaleSize();
+    const double s = services().screen.appScaleSize();
     return s > 0 ? s : 1;
 }
 
 double BinhTable::scaleX(double designX) const {
-    return services_.screen.getScaleHorizontal(designX);
+    return services().screen.getScaleHorizontal(designX);
 }
 
 double BinhTable::scaleY(double designY) const {
-    return services_.screen.getScaleVertical(designY);
+    return services().screen.getScaleVertical(designY);
 }
 
 double BinhTable::stageWidth() const {
-    return services_.screen.surfaceWidth();
+    return services().screen.surfaceWidth();
 }
 
 double BinhTable::stageHeight() const {
-    return services_.screen.surfaceHeight();
+    return services().screen.surfaceHeight();
 }
 
 void BinhTable::trace(const std::string& line) const {
-    binh::trace(services_.outbox, line);
+    binh::trace(services().outbox, line);
 }
 
 // --- preferences ---
@@ -151,8 +152,8 @@ void BinhTable::setGameConfig(const nlohmann::json& config) {
 }
 
 const std::shared_ptr<CompoLuatBinh>& BinhTable::makeRulesPanel() {
-    compoLuat = std::make_shared<CompoLuatBinh>(services_.screen);
-    compoLuat->luat_mc->solo.countPlayersOn(services_.board);
+    compoLuat = std::make_shared<CompoLuatBinh>(services().screen);
+    compoLuat->luat_mc->solo.countPlayersOn(services().board);
     return compoLuat;
 }
 
@@ -165,7 +166,7 @@ std::string BinhTable::configText(const std::string& key) const {
 // --- seats ---
 
 int BinhTable::seatCount() const {
-    const int n = hasSession() ? services_.board.maxPlayer() : SLOTS;
+    const int n = hasSession() ? services().board.maxPlayer() : SLOTS;
     return std::clamp(n, 0, SLOTS);
 }
 
@@ -174,6 +175,10 @@ void BinhTable::measureSlots() {
         listPositionXUserInBoard[k] = static_cast<int>(scaleX(layout::SEAT[k].x));
         listPositionYUserInBoard[k] = static_cast<int>(scaleY(layout::SEAT[k].y));
     }
+    appScale = appScaleSize();
+    makePositionButtons();
+    for (int p = 1; p <= SLOTS; ++p)
+        placeAt(*positionButton(p), slot(p), false);
 }
 
 runtime::Point BinhTable::slot(int k) const {
@@ -192,18 +197,8 @@ runtime::Point BinhTable::slotFor(const runtime::DisplayObject& object, int k) c
     return at;
 }
 
-std::shared_ptr<host::SeatPanel> BinhTable::panelAt(int position) const {
-    return getChildByName<host::SeatPanel>(PANEL_PREFIX + std::to_string(position));
-}
-
 std::shared_ptr<UserSeat_mc> BinhTable::seatOf(const host::SeatPanel& panel) {
     return panel.getChildByName<UserSeat_mc>("UserSeat_mc");
-}
-
-std::shared_ptr<host::SeatPanel> BinhTable::getCompoUserInfoPlayByUserId(double userId) const {
-    for (int p = 1; p <= SLOTS; ++p)
-        if (auto panel = panelAt(p); panel && panel->UserId == userId) return panel;
-    return nullptr;
 }
 
 ISeatPanel* BinhTable::getSeatPanel(int position) {
@@ -215,55 +210,18 @@ ISeatPanel* BinhTable::getSeatPanel(int position) {
     return seat.get();
 }
 
-std::shared_ptr<runtime::MovieClip> BinhTable::positionButton(int position) const {
-    return position >= 1 && position <= SLOTS ? positionButtons_[position] : nullptr;
-}
-
-int BinhTable::positionState(int position) const {
-    return position >= 1 && position <= SLOTS ? positionStates_[position] : 0;
-}
-
-void BinhTable::setPositionState(int position, int state) {
-    auto button = positionButton(position);
-    if (!button) return;
-    positionStates_[position] = state;
-    button->gotoAndStop(state);
-}
-
-void BinhTable::makePositionButtons() {
-    const double s = appScaleSize();
-    for (int p = 1; p <= SLOTS; ++p) {
-        auto button = drawnClip("BinhPosition_btn");
-        button->setName("position_" + std::to_string(p));
-        button->setX(listPositionXUserInBoard[p]);
-        button->setY(listPositionYUserInBoard[p]);
-        button->setScaleX(s);
-        button->setScaleY(s);
-        button->setVisible(false);
-        positionButtons_[p] = button;
-        setPositionState(p, host::PositionState::SIT);
-        button->addEventListener(runtime::MouseEvent::CLICK,
-                                 [this, p](runtime::Event&) {
-                                     if (hooks_.seatPressed) hooks_.seatPressed(p);
-                                 });
-        addChild(button);
-    }
-}
-
-bool BinhTable::localIsPlayer() const {
-    return hasSession() && services_.session.MyInfo().isPlayer();
-}
-
-bool BinhTable::localIsOwner() const {
-    return hasSession() && services_.session.MyInfo().isRoomOwner();
+std::shared_ptr<runtime::DisplayObject> BinhTable::positionFace(int state) const {
+    auto clip = drawnClip("BinhPosition_btn");
+    clip->gotoAndStop(state);
+    return clip;
 }
 
 double BinhTable::myId() const {
-    return games::ownUserId(services_.session);
+    return games::ownUserId(services().session);
 }
 
 int BinhTable::localPosition() const {
-    return hasSession() ? services_.session.MyInfo().position() : -1;
+    return hasSession() ? services().session.MyInfo().position() : -1;
 }
 
 void BinhTable::clearUserSeat() {
@@ -313,7 +271,7 @@ const std::shared_ptr<CompoChiaBai>& BinhTable::compoChiaBai() {
         compoChiaBai_->Speed = 0.1;
         compoChiaBai_->setMouseEnabled(false);
         compoChiaBai_->setMouseChildren(false);
-        compoChiaBai_->screen = &services_.screen;
+        compoChiaBai_->screen = &services().screen;
         addChild(compoChiaBai_);
     }
     return compoChiaBai_;
@@ -510,7 +468,8 @@ const std::shared_ptr<CompoReviewMatch>& BinhTable::compoReviewMatch() {
         review_->setName("compoReviewMatch");
         review_->setVisible(false);
         auto* screen = hooks_.dialogLayer ? hooks_.dialogLayer() : nullptr;
-        if (!screen) screen = parent() ? parent() : static_cast<runtime::DisplayObjectContainer*>(this);
+        if (!screen)
+            screen = parent() ? parent() : static_cast<runtime::DisplayObjectContainer*>(this);
         screen->addChild(review_);
         setToCenterPoint(*review_);
     }
@@ -536,15 +495,16 @@ void BinhTable::showMaskOnArrange(const std::shared_ptr<runtime::DisplayObject>&
     // shown in the felt's stead: a whole frame copies it instead of blending a stage-sized
     // translucent layer. It is made at every deal, so it follows the felt.
     auto& felt = boardBG_mc();
-    while (auto old = getChildByName(MASK)) removeChild(old);
+    while (auto old = getChildByName(MASK))
+        removeChild(old);
     auto clip = drawnClip("BinhSoChiMaskMC");
     if (clip->width() > 0 && clip->height() > 0) {
         clip->setScaleX(stageWidth() / clip->width());
         clip->setScaleY(stageHeight() / clip->height());
     }
-    auto pixels = std::make_shared<runtime::BitmapData>(
-        static_cast<int>(std::ceil(stageWidth())), static_cast<int>(std::ceil(stageHeight())), false,
-        0xFF000000);
+    auto pixels = std::make_shared<runtime::BitmapData>(static_cast<int>(std::ceil(stageWidth())),
+                                                        static_cast<int>(std::ceil(stageHeight())),
+                                                        false, 0xFF000000);
     runtime::drawInto(*pixels, *felt, felt->matrix());
     runtime::drawInto(*pixels, *clip, clip->matrix());
     auto mask = std::make_shared<runtime::Bitmap>(pixels);
@@ -594,7 +554,7 @@ bool BinhTable::isIpad() {
 
 void BinhTable::playSoundButtonClick() {
     if (!isMobile()) return;
-    services_.sounds.playSoundClick();
+    services().sounds.playSoundClick();
 }
 
 void BinhTable::playSound(int frame) {
@@ -623,7 +583,8 @@ void BinhTable::showDealButton(bool offered) {
 void BinhTable::hideCountDown() {
     if (!hasCountDown()) return;
     mcTimerCountDown()->setVisible(false);
-    if (auto text = mcTimerCountDown()->getChildByName<runtime::TextField>("lbTimer")) text->setText("");
+    if (auto text = mcTimerCountDown()->getChildByName<runtime::TextField>("lbTimer"))
+        text->setText("");
 }
 
 void BinhTable::processUIChonKieuBinh() {
@@ -711,19 +672,26 @@ void BinhTable::showBinhLung() {
 BinhTable::OwnHands BinhTable::makeOwnHands(UserSeat_mc& seat, double space,
                                             const OwnerHooks& hooks, BoardHooks boardHooks) {
     OwnHands hands;
-    while (seat.OwnerCards_mc->numChildren() > 0) seat.OwnerCards_mc->removeChildAt(0);
-    hands.classic = std::make_unique<BoxCardsOwner>(seat.OwnerCards_mc, space, &cardPool, BoBaiID, hooks);
+    while (seat.OwnerCards_mc->numChildren() > 0)
+        seat.OwnerCards_mc->removeChildAt(0);
+    hands.classic =
+        std::make_unique<BoxCardsOwner>(seat.OwnerCards_mc, space, &cardPool, BoBaiID, hooks);
     hands.classic->WCARD = 175;
     hands.classic->HCARD = 230;
-    while (seat.HorizontalOwnerCards_mc->numChildren() > 0) seat.HorizontalOwnerCards_mc->removeChildAt(0);
-    hands.row = std::make_unique<BoxCardsOwner>(seat.HorizontalOwnerCards_mc, space, &cardPool, BoBaiID, hooks);
+    while (seat.HorizontalOwnerCards_mc->numChildren() > 0)
+        seat.HorizontalOwnerCards_mc->removeChildAt(0);
+    hands.row = std::make_unique<BoxCardsOwner>(seat.HorizontalOwnerCards_mc, space, &cardPool,
+                                                BoBaiID, hooks);
     hands.row->WCARD = 105;
     hands.row->HCARD = 140;
     auto* row = hands.row.get();
     if (!boardHooks.toTable)
-        boardHooks.toTable = [this, row](runtime::Point p) { return globalToLocal(row->Box->localToGlobal(p)); };
+        boardHooks.toTable = [this, row](runtime::Point p) {
+            return globalToLocal(row->Box->localToGlobal(p));
+        };
     if (!boardHooks.trace) boardHooks.trace = [this](const std::string& line) { trace(line); };
-    hands.row->boxCardBinh = std::make_shared<BoxCardBinh>(*hands.row, cardPool, std::move(boardHooks));
+    hands.row->boxCardBinh =
+        std::make_shared<BoxCardBinh>(*hands.row, cardPool, std::move(boardHooks));
     hands.row->CreateBoxCardBinh();
     return hands;
 }
@@ -734,7 +702,8 @@ void BinhTable::slideHandToBoard(runtime::DisplayObject& box, std::function<void
     options.onComplete = [alive, done = std::move(done)] {
         if (!alive.expired() && done) done();
     };
-    runtime::Tween::to(box, 0.2, {{"x", 50}, {"y", -315}, {"scaleX", 0.9}, {"scaleY", 0.9}}, options);
+    runtime::Tween::to(box, 0.2, {{"x", 50}, {"y", -315}, {"scaleX", 0.9}, {"scaleY", 0.9}},
+                       options);
 }
 
 // --- cards in flight ---

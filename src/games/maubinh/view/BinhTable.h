@@ -11,9 +11,9 @@
 #include "games/maubinh/rules/PlayerTable.h"
 #include "games/maubinh/view/BinhClips.h"
 #include "games/maubinh/view/Cards.h"
+#include "games/shared/table/SeatTable.h"
 #include "games/shared/table/StoredPreference.h"
 #include "host/api/GameServices.h"
-#include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/MovieClip.h"
 #include "sorv/entities/User.h"
@@ -38,19 +38,21 @@ class UserSeat_mc;
 struct BoardHooks;
 struct OwnerHooks;
 
-// The Mậu binh table: the seat slots, the empty-seat buttons, the seat panels and their
-// widgets, the controls and clips (each made on first use, named, in its place and state, on
-// top of what was made before), the sound set, the arranging mask, the card flights and the
-// display preferences. The match tells it what to show; the presses on its controls, its empty
-// seats and its chooser of the arranging way go up through its hooks. It reads the host's
-// services it lays the seats out with: the screen, the local user and the board's seats.
-class BinhTable : public kit::VTSprite, public IPlayerTable {
+// The Mậu binh table: the seats (the shared seat table) in their slots with their widgets, the
+// controls and clips (each made on first use, named, in its place and state, on top of what was
+// made before), the sound set, the arranging mask, the card flights and the display
+// preferences. The match tells it what to show; the presses on its controls and its chooser of
+// the arranging way go up through its hooks. Its seats differ from the shared ones: the
+// empty-seat buttons are its drawn clip on the frame of their state; the slots are whole
+// pixels, the right one moved in to keep a panel on the stage; the local user's panel, not the
+// others', opens up in full; the owner may not stand himself up; panels keep their place among
+// the table's pieces; and a player who leaves during a match leaves his seat widget behind.
+class BinhTable : public games::SeatTable, public IPlayerTable {
   public:
     static constexpr const char* STORE = games::INTERFACE_STYLE;
     static constexpr const char* BOARD_TYPE_KEY = games::BOARD_TYPE_KEY;
     static constexpr const char* BO_BAI_KEY = games::BO_BAI_KEY;
     static constexpr const char* BINH_TYPE_KEY = "BinhType";
-    static constexpr const char* PANEL_PREFIX = "compoUserInfoPlay_";
     static constexpr const char* LEFT_SEAT_PREFIX = "userSeatOut_";
     // The table has four seats whatever the host's seat count says.
     static constexpr int SLOTS = 4;
@@ -72,8 +74,6 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     // What the table reports upward; a hook left empty tells nobody.
     struct Hooks {
         std::function<void(Control)> control;
-        // A press on the empty-seat button of a position.
-        std::function<void(int position)> seatPressed;
         // The player picked the other way of arranging.
         std::function<void()> arrangingModeChosen;
         // Where the review dialog goes (the host's game screen); none: the table's parent.
@@ -85,7 +85,8 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     explicit BinhTable(const host::GameServices& services);
     ~BinhTable() override;
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
-    const host::GameServices& services() const { return services_; }
+    // Where the seat panels read their users' player numbers (the match's).
+    void setPlayerNoOf(PlayerNoOf playerNoOf) { playerNoOf_ = std::move(playerNoOf); }
     const BinhArt& art() const { return art_; }
 
     // The slots, the empty-seat buttons, the preferences, the background and the chooser; once.
@@ -124,20 +125,15 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     std::array<int, SLOTS + 1> listPositionXUserInBoard{};
     std::array<int, SLOTS + 1> listPositionYUserInBoard{};
     double chiBtnCoordX = 345, chiBtnCoordY = 486, khoangCachGiuaHaiNut = 120;
-    // The positions the table lays out: the host's seat count, at most four.
-    int seatCount() const;
+    // The positions the table lays out: the host's seat count, at most four (none before the
+    // host has said).
+    int seatCount() const override;
     runtime::Point slot(int k) const;
     // The slot's point for that object: on the right, moved in so that the whole object stays
     // on the stage (our seat panel is wider than the slot leaves room for).
     runtime::Point slotFor(const runtime::DisplayObject& object, int k) const;
-    std::shared_ptr<host::SeatPanel> panelAt(int position) const;
     static std::shared_ptr<UserSeat_mc> seatOf(const host::SeatPanel& panel);
-    std::shared_ptr<host::SeatPanel> getCompoUserInfoPlayByUserId(double userId) const;
-    std::shared_ptr<runtime::MovieClip> positionButton(int position) const;
-    int positionState(int position) const;
-    void setPositionState(int position, int state);
-    bool localIsPlayer() const;
-    bool localIsOwner() const;
+    using games::SeatTable::setPositionState;
     int localPosition() const;
     // The local user's id (NaN without a session).
     double myId() const;
@@ -148,15 +144,13 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
 
     // --- the seat passes ---
     // The room's players in their seats, turned so that the local user sits at the bottom.
-    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect,
-                        const PlayerNoOf& playerNoOf);
+    void updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect);
     // A seat taken since the last pass.
-    void addUserSit(double userId, const PlayerNoOf& playerNoOf);
+    void addUserSit(double userId);
     // A user left the position; widgetStays: his seat widget stays where his panel stood (the
     // hand he played shows until the next pass).
     void userLeaveGame(double userId, int32_t position, bool widgetStays);
     void setLockBoard(bool isLocked);
-    void updateBoardOwner(double previousOwnerId, double newOwnerId);
     // That user's panel shows his coins and level again.
     void updateCompoUserInfoPlay(double userId);
     // Every seat panel off the table, each clock stopped.
@@ -250,9 +244,23 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
     std::shared_ptr<ChiaBaiTest> chiaBaiTest;
 
   protected:
-    // The empty-seat buttons of positions 1 to 4, hidden, at their slots.
-    void makePositionButtons();
+    // The slots in screen pixels and the empty-seat buttons of positions 1 to 4, hidden, there.
     void measureSlots();
+
+    // --- the shared seat table's parts ---
+    std::shared_ptr<runtime::DisplayObject> makeSeatView() override;
+    int playerNoOf(double userId, bool availableOnly) const override;
+    std::shared_ptr<runtime::DisplayObject> positionFace(int state) const override;
+    runtime::Point seatPoint(int index) const override { return slot(index); }
+    void alignSeatView(host::SeatPanel& panel, int index) override;
+    // The owner may stand up anybody but himself; anybody else only himself.
+    void setOwnerHooks(host::SeatPanel& panel) override;
+    bool expandsPanel(const host::SeatPanel& panel) const override;
+    bool raisesLaidOutPanel() const override { return false; }
+    // No solo layout before the host has said how many seats there are.
+    void placeSoloSeats(int state) override {
+        if (seatCount() > 0) SeatTable::placeSoloSeats(state);
+    }
     std::shared_ptr<runtime::MovieClip> makeControl(std::shared_ptr<runtime::MovieClip>& holder,
                                                     const char* layout, const char* name,
                                                     bool scaled, bool visible);
@@ -263,19 +271,14 @@ class BinhTable : public kit::VTSprite, public IPlayerTable {
   private:
     class PanelSeat;
     void report(Control control);
-    std::shared_ptr<host::SeatPanel> makePanel(int position);
-    void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, const PlayerNoOf& playerNoOf);
-    void setOwnerIcons(host::SeatPanel& panel);
-    void ArrangePositionElements(host::SeatPanel& panel, int slot);
-    int stateForFreeSeat() const;
+    // A new panel for the position, its coin at 0 and its clock stopped.
+    std::shared_ptr<host::SeatPanel> newPanel(int position);
 
-    host::GameServices services_;
     BinhArt art_;
     Hooks hooks_;
+    PlayerNoOf playerNoOf_;
     bool initialised_ = false;
     bool dealAction_ = false;
-    std::array<std::shared_ptr<runtime::MovieClip>, SLOTS + 1> positionButtons_{};
-    std::array<int, SLOTS + 1> positionStates_{};
     std::shared_ptr<runtime::MovieClip> dealCards_, mauBinh_, sapXep_, binhLung_, doiBai_,
         binhXong_, notice3Chi_, ketQua_, ketQua3Chi_, sound_, doiChi_, countDown_;
     std::array<std::shared_ptr<runtime::MovieClip>, 4> chiBtn_{}, unSelectChi_{};

@@ -4,10 +4,10 @@
 
 #include "games/maubinh/view/BinhTable.h"
 #include "games/maubinh/view/UserSeat_mc.h"
-#include "games/shared/table/SeatTable.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "host/api/UserInfo.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
 #include "sorv/entities/Room.h"
 
@@ -19,76 +19,41 @@ std::string idText(double id) {
 }
 }  // namespace
 
-int BinhTable::stateForFreeSeat() const {
-    return localIsPlayer() ? host::PositionState::INVITE : host::PositionState::SIT;
-}
-
-std::shared_ptr<host::SeatPanel> BinhTable::makePanel(int position) {
-    auto panel = services_.seats.createSeatPanel();
-    if (!panel) return nullptr;
-    panel->setName(PANEL_PREFIX + std::to_string(position));
-    if (auto button = positionButton(position)) {
-        panel->setX(button->x());
-        panel->setY(button->y());
-        button->setVisible(false);
-    }
+std::shared_ptr<runtime::DisplayObject> BinhTable::makeSeatView() {
     auto seat = std::make_shared<UserSeat_mc>(art_);
     seat->init();
-    panel->addChildAt(seat, 0);
+    return seat;
+}
+
+int BinhTable::playerNoOf(double userId, bool) const {
+    return playerNoOf_ ? playerNoOf_(userId) : 0;
+}
+
+std::shared_ptr<host::SeatPanel> BinhTable::newPanel(int position) {
+    auto panel = makePanel(position);
+    if (!panel) return nullptr;
     panel->setCoin(0);
     panel->StopClock();
-    panel->setScaleX(appScaleSize());
-    panel->setScaleY(appScaleSize());
-    addChild(panel);
     return panel;
 }
 
-void BinhTable::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user,
-                          const PlayerNoOf& playerNoOf) {
-    const auto& session = services_.session;
-    const host::UserInfo info(user);
-    panel.setAvatar((hasSession() ? session.avatarPath() : std::string()) + info.emotionPath());
-    panel.setCoin(info.coin());
-    games::showProfile(panel, user);
-    panel.setNoPlayer(playerNoOf ? playerNoOf(user->getId()) : 0);
-    const bool me = hasSession() && myId() == user->getId();
-    panel.setIsMe(me);
-    if (me) panel.Expand();
-}
-
-void BinhTable::setOwnerIcons(host::SeatPanel& panel) {
+void BinhTable::setOwnerHooks(host::SeatPanel& panel) {
     const bool owner = localIsOwner();
     panel.EnableIconStandUp(owner ? !panel.IsMe() : panel.IsMe());
     panel.EnableIconBoardBlackList(owner && !panel.IsMe());
 }
 
-void BinhTable::ArrangePositionElements(host::SeatPanel& panel, int slot) {
-    auto seat = seatOf(panel);
-    if (!seat) return;
-    const bool session = hasSession();
-    const bool me = session && myId() == panel.UserId;
-    if (me) {
-        panel.EnableIconLockChat(false);
-        panel.EnableIconInviteFriend(false);
-        panel.EnableIconCastMoney(false);
-        panel.EnableIconBangHoi(false);
-    } else {
-        panel.EnableIconLockChat(true);
-        panel.EnableIconInviteFriend(true);
-        panel.EnableIconCastMoney(true);
-        const std::string friends = session ? services_.session.listFriendID() : ",";
-        if (friends.find("," + idText(panel.UserId) + ",") != std::string::npos)
-            panel.EnableIconInviteFriend(false);
-        panel.EnableIconBangHoi(panel.BangName.empty() && session &&
-                               services_.session.MyInfo().isAssOwner() > 0);
-    }
-    seat->alignUI(slot);
-    if (slot >= 1 && slot <= SLOTS) games::SeatTable::alignComponentsInCompoUserInfoPlay(panel);
+bool BinhTable::expandsPanel(const host::SeatPanel& panel) const {
+    return panel.IsMe();
 }
 
-void BinhTable::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect,
-                               const PlayerNoOf& playerNoOf) {
+void BinhTable::alignSeatView(host::SeatPanel& panel, int index) {
+    if (auto seat = seatOf(panel)) seat->alignUI(index);
+}
+
+void BinhTable::updatePosition(const std::vector<sorv::UserPtr>& players, bool hasEffect) {
     const bool session = hasSession();
+    appScale = appScaleSize();
     listDisplayObjects.clear();
     std::set<int> occupied;
     const int seats = seatCount();
@@ -105,16 +70,17 @@ void BinhTable::updatePosition(const std::vector<sorv::UserPtr>& players, bool h
             auto panel = panelAt(p);
             if (auto button = positionButton(p)) button->setVisible(false);
             if (!panel) {
-                panel = makePanel(p);
+                panel = newPanel(p);
                 if (!panel) continue;
-                panel->addItemBar(info.getItemBar(), session ? services_.session.itemBarPath() : "",
-                                  false, session ? services_.session.serverTime() : "");
+                panel->addItemBar(info.getItemBar(),
+                                  session ? services().session.itemBarPath() : "", false,
+                                  session ? services().session.serverTime() : "");
             }
             panel->setVisible(true);
-            fillPanel(*panel, user, playerNoOf);
+            fillPanel(*panel, user, false);
             if (auto seat = seatOf(*panel)) panel->setChildIndex(seat.get(), 0);
             occupied.insert(p);
-            setOwnerIcons(*panel);
+            setOwnerHooks(*panel);
         } catch (const std::exception& e) {
             trace(std::string("binh: a seat was not laid out: ") + e.what());
         }
@@ -129,9 +95,9 @@ void BinhTable::updatePosition(const std::vector<sorv::UserPtr>& players, bool h
                 panel->IndexStartFromMe = k;
                 ArrangePositionElements(*panel, k);
             } else if (auto button = positionButton(q)) {
-                games::SeatTable::placeAt(*button, slot(k), false);
+                placeAt(*button, slot(k), false);
                 button->setVisible(false);
-                setPositionState(q, stateForFreeSeat());
+                setPositionState(q, emptySeatState(false));
                 listDisplayObjects.push_back(button);
                 if (panel) removeChild(panel);
             }
@@ -145,13 +111,14 @@ void BinhTable::updatePosition(const std::vector<sorv::UserPtr>& players, bool h
         object.setVisible(true);
         if (auto* panel = dynamic_cast<host::SeatPanel*>(&object))
             if (auto seat = seatOf(*panel)) seat->refreshBoxCardsForChi(panel->IndexStartFromMe);
-        games::SeatTable::placeAt(object, slotFor(object, static_cast<int>(i) + 1), hasEffect);
+        placeAt(object, slotFor(object, static_cast<int>(i) + 1), hasEffect);
     }
 }
 
-void BinhTable::addUserSit(double userId, const PlayerNoOf& playerNoOf) {
+void BinhTable::addUserSit(double userId) {
     if (!hasSession()) return;
-    auto user = services_.session.getUser(userId);
+    appScale = appScaleSize();
+    auto user = services().session.getUser(userId);
     if (!user) return;
     const host::UserInfo info(user);
     const int p = info.position();
@@ -161,20 +128,19 @@ void BinhTable::addUserSit(double userId, const PlayerNoOf& playerNoOf) {
         return;
     }
     if (p < 1 || !info.isPlayer() || panelAt(p)) return;
-    auto panel = makePanel(p);
+    auto panel = newPanel(p);
     if (!panel) return;
     setChildIndex(panel.get(), std::min(1, numChildren() - 1));
-    fillPanel(*panel, user, playerNoOf);
-    panel->StopClock();
-    if (services_.session.listFriendID().find("," + idText(userId) + ",") != std::string::npos)
+    fillPanel(*panel, user, false);
+    if (services().session.listFriendID().find("," + idText(userId) + ",") != std::string::npos)
         panel->EnableIconInviteFriend(false);
-    setOwnerIcons(*panel);
+    setOwnerHooks(*panel);
     int q = localPosition();
     if (q < 1 || q > seats) q = 1;
     for (int k = 1; k <= seats; ++k) {
         if (auto walked = panelAt(q); walked && walked == panel) {
             panel->IndexStartFromMe = k;
-            games::SeatTable::placeAt(*panel, slotFor(*panel, k), false);
+            placeAt(*panel, slotFor(*panel, k), false);
             ArrangePositionElements(*panel, k);
             break;
         }
@@ -195,11 +161,11 @@ void BinhTable::userLeaveGame(double userId, int32_t position, bool widgetStays)
     const int seatPosition = panel->PositionSeat;
     const auto at = slotFor(*panel, panel->IndexStartFromMe);
     if (auto button = positionButton(seatPosition)) {
-        games::SeatTable::placeAt(*button, at, false);
-        setPositionState(seatPosition, stateForFreeSeat());
+        placeAt(*button, at, false);
+        setPositionState(seatPosition, emptySeatState(false));
         button->setVisible(true);
     }
-    games::SeatTable::placeAt(*panel, at, false);
+    placeAt(*panel, at, false);
     if (auto seat = seatOf(*panel); seat && widgetStays) {
         panel->setChildIndex(seat.get(), 0);
         seat->setName(LEFT_SEAT_PREFIX + std::to_string(seatPosition));
@@ -215,70 +181,11 @@ void BinhTable::userLeaveGame(double userId, int32_t position, bool widgetStays)
 }
 
 void BinhTable::setLockBoard(bool isLocked) {
-    if (!initialised_ || !hasSession()) return;
-    auto room = services_.board.joinedRoom();
-    if (!room) return;
-    const auto* soloVar = room->getVariable("isolo");
-    const bool solo = soloVar && runtime::wire::truthy(*soloVar);
-    const bool owner = localIsOwner();
-    const bool player = localIsPlayer();
-    const int state = isLocked && !owner ? host::PositionState::LOCK
-                      : player           ? host::PositionState::INVITE
-                                         : host::PositionState::SIT;
-    const int seats = seatCount();
-    for (int p = 1; p <= seats; ++p) {
-        auto button = positionButton(p);
-        if (!button) continue;
-        button->setVisible(!solo && !panelAt(p));
-        setPositionState(p, state);
-    }
-    if (solo) {
-        int placed = 0, last = 0, lastSlot = 0;
-        for (int p = 1; p <= seats; ++p) {
-            auto panel = panelAt(p);
-            if (!panel || !positionButton(p)) continue;
-            const bool bottom = player ? panel->IsMe() : panel->IsOwner();
-            const int k = bottom ? 1 : 3;
-            panel->IndexStartFromMe = k;
-            games::SeatTable::placeAt(*panel, slotFor(*panel, k), false);
-            ArrangePositionElements(*panel, k);
-            ++placed;
-            last = p;
-            lastSlot = k;
-        }
-        if (placed < 2 && seats > 0) {
-            int opposite = 2;
-            if (placed > 0) {
-                opposite = last + 2;
-                if (opposite > seats) opposite -= seats;
-            }
-            auto button = positionButton(opposite);
-            if (button && !panelAt(opposite)) {
-                const auto at = slot(placed == 0 || lastSlot == 1 ? 3 : 1);
-                games::SeatTable::placeAt(*button, at, false);
-                setPositionState(opposite, state);
-                button->setVisible(true);
-            }
-        }
-    }
-    services_.seats.updateSoloBoard(idText(room->getId()), solo);
-}
-
-void BinhTable::updateBoardOwner(double previousOwnerId, double newOwnerId) {
-    if (auto panel = getCompoUserInfoPlayByUserId(previousOwnerId)) panel->setIsOwner(false);
-    if (auto panel = getCompoUserInfoPlayByUserId(newOwnerId)) panel->setIsOwner(true);
-    for (int p = 1; p <= SLOTS; ++p)
-        if (auto panel = panelAt(p)) setOwnerIcons(*panel);
+    if (initialised_ && hasSession()) refreshSeatButtons(isLocked);
 }
 
 void BinhTable::updateCompoUserInfoPlay(double userId) {
-    if (!hasSession()) return;
-    auto user = services_.session.getUser(userId);
-    auto panel = getCompoUserInfoPlayByUserId(userId);
-    if (!user || !panel) return;
-    const host::UserInfo info(user);
-    panel->setCoin(info.coin());
-    panel->Level = info.levelUser();
+    if (hasSession()) refreshPanel(userId);
 }
 
 void BinhTable::removePanels() {

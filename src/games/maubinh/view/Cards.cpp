@@ -1,5 +1,7 @@
 #include "games/maubinh/view/Cards.h"
 
+#include "games/shared/table/BoxCards.h"
+
 namespace binh {
 
 namespace {
@@ -185,12 +187,7 @@ void BoxCards::RemoveAll() {
 }
 
 int BoxCards::GetIDCard(const std::string& name) {
-    if (name.size() <= 5) return -1;
-    try {
-        return std::stoi(name.substr(5));
-    } catch (...) {
-        return -1;
-    }
+    return games::BoxCards::getCardId(name);
 }
 
 void BoxCards::Defragment() {

@@ -79,6 +79,7 @@ class BoxCards {
     void ShowAll();
     void HideAll();
     virtual void RemoveAll();
+    // The card id of a sprite named "card_<id>" (the shared rows' reading); -1 for any other.
     static int GetIDCard(const std::string& name);
     virtual void Defragment();
     // A pooled card named and sized for this row, not added.

@@ -99,13 +99,17 @@ void SeatTable::setPositionState(int position, int state) {
     if (!button || state < host::PositionState::SIT || state > host::PositionState::LOCK) return;
     if (positionStates_[position] == state && button->upState()) return;
     positionStates_[position] = state;
-    static constexpr const char* LABELS[4] = {"", "Ngồi", "Mời", "Khóa"};
-    static constexpr uint32_t COLORS[4] = {0, 0x00897B, 0x6A1B9A, 0x616161};
-    auto face = drawnPlate(LABELS[state], COLORS[state], 130, 130);
+    auto face = positionFace(state);
     button->setUpState(face);
     button->setOverState(face);
     button->setDownState(face);
     button->setHitTestState(face);
+}
+
+std::shared_ptr<runtime::DisplayObject> SeatTable::positionFace(int state) const {
+    static constexpr const char* LABELS[4] = {"", "Ngồi", "Mời", "Khóa"};
+    static constexpr uint32_t COLORS[4] = {0, 0x00897B, 0x6A1B9A, 0x616161};
+    return drawnPlate(LABELS[state], COLORS[state], 130, 130);
 }
 
 void SeatTable::placeAt(runtime::DisplayObject& object, runtime::Point at, bool animate) {
@@ -176,7 +180,11 @@ void SeatTable::fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, boo
     panel.setNoPlayer(playerNoOf(user->getId(), availableOnly));
     panel.setIsMe(me && me->getId() == user->getId());
     panel.setFullScale(panel.IsMe() ? layout_.ownFullScale : 1);
-    if (!panel.IsMe()) panel.Expand();
+    if (expandsPanel(panel)) panel.Expand();
+}
+
+bool SeatTable::expandsPanel(const host::SeatPanel& panel) const {
+    return !panel.IsMe();
 }
 
 void SeatTable::setOwnerHooks(host::SeatPanel& panel) {
@@ -208,7 +216,7 @@ void SeatTable::ArrangePositionElements(host::SeatPanel& panel, int index) {
     panel.EnableIconInviteFriend(!me && !isFriend);
     panel.EnableIconBangHoi(!me && panel.BangName.empty() && myInfo.isAssOwner() > 0);
     alignPanel(panel);
-    if (panel.parent() == this) setChildIndex(&panel, numChildren() - 1);
+    if (raisesLaidOutPanel() && panel.parent() == this) setChildIndex(&panel, numChildren() - 1);
     alignSeatView(panel, index);
 }
 

@@ -111,12 +111,20 @@ class SeatTable : public kit::VTSprite, public SeatRing {
     void makePositionButtons();
 
     void setPositionState(int position, int state);
+    // What an empty seat's button shows in a state: a drawn plate with its word unless the game
+    // draws its own.
+    virtual std::shared_ptr<runtime::DisplayObject> positionFace(int state) const;
     // A seat panel from the host with the game's seat view, named for its seat, placed on the
     // seat's button (hidden); null without a host.
     std::shared_ptr<host::SeatPanel> makePanel(int position);
     void fillPanel(host::SeatPanel& panel, const sorv::UserPtr& user, bool availableOnly);
-    // Stand-up and blacklist icons by who owns the board.
-    void setOwnerHooks(host::SeatPanel& panel);
+    // Stand-up and blacklist icons by who owns the board: the owner may stand anybody up.
+    virtual void setOwnerHooks(host::SeatPanel& panel);
+    // Whether a filled panel opens up in full: every one but the local user's unless the game
+    // says otherwise.
+    virtual bool expandsPanel(const host::SeatPanel& panel) const;
+    // Whether a panel laid out for its seat comes on top of the table's other pieces.
+    virtual bool raisesLaidOutPanel() const { return true; }
     // Icons, orientation by seat index, on top, and the seat view aligned.
     void ArrangePositionElements(host::SeatPanel& panel, int index);
     // The panel's sides for its seat index; those of alignComponentsInCompoUserInfoPlay unless
