@@ -206,7 +206,8 @@ TEST_F(XiToGameObject, TheTopUpOpensUnlessThePlayerCannotTopUp) {
         seatBoard(1, 2, {{"bc", 10000}, {"rules", c.rules}}, c.gold);
         panel(1)->setCoin(c.stack);
         game->ShowCompoTransferMoney();
-        EXPECT_EQ(game->table().hasDonTay() && game->table().showDonTay().visible(), c.opens);
+        EXPECT_EQ(game->table().bets.hasDonTay() && game->table().bets.showDonTay().visible(),
+                  c.opens);
         closeTopUp();
         game->clearUI();
     }
@@ -240,10 +241,10 @@ TEST_F(XiToGameObject, AnotherGamesTopUpEventIsIgnored) {
     kit::IconUserFullEvent other(kit::IconUserFullEvent::CAST_MONEY,
                                  {{"UserId", ME}, {"eventId", 200}});
     game->dispatchEvent(other);
-    EXPECT_FALSE(game->table().hasDonTay() && game->table().showDonTay().visible());
+    EXPECT_FALSE(game->table().bets.hasDonTay() && game->table().bets.showDonTay().visible());
     kit::IconUserFullEvent bare(kit::IconUserFullEvent::CAST_MONEY, json::object());
     game->dispatchEvent(bare);
-    EXPECT_TRUE(game->table().showDonTay().visible());
+    EXPECT_TRUE(game->table().bets.showDonTay().visible());
 }
 
 TEST_F(XiToGameObject, TheTimeOutIsSentOnlyOnTheOwnTurn) {

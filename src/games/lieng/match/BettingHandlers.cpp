@@ -189,13 +189,14 @@ void ReturnCoinHandler::accept() {
     bettingview::PhinhPosition at;
     const auto global = panel->parent() ? panel->parent()->localToGlobal({panel->x(), panel->y()})
                                         : runtime::Point{panel->x(), panel->y()};
-    const auto local =
-        table->huPhinh->parent() ? table->huPhinh->parent()->globalToLocal(global) : global;
+    const auto local = table->bets.huPhinh->parent()
+                           ? table->bets.huPhinh->parent()->globalToLocal(global)
+                           : global;
     at.x = local.x + r(spread);
     at.y = local.y + r(spread);
     at.width = at.height = 20;
     panel->setCoin(panel->Coin() + back);
-    table->huPhinh->createAndMoveThenRelease(at, back, game->mainBoard.currentCoinGroup());
+    table->bets.huPhinh->createAndMoveThenRelease(at, back, game->mainBoard.currentCoinGroup());
 }
 
 void DonTayHandler::accept() {

@@ -34,7 +34,7 @@ std::string LiengMatch::endOfMatch(const nlohmann::json& rd, const std::string& 
     removeAllCardInCompoChiaBai();
     moveCoinInBoard();
     table_.displayController->ketQuanVanTruoc_btn()->setVisible(true);
-    table_.boxTo->moveOut();
+    table_.bets.boxTo->moveOut();
     table_.hideAllClock();
     StopSoundCountDown();
     const auto result =
@@ -152,7 +152,7 @@ void LiengMatch::onOpenPopupTransferMoney(const nlohmann::json& data) {
     if (panel) topUp.stack = panel->Coin();
     topUp.bet = services().settings.getRoomBetCoin();
     if (!bettingview::topUpMayOpen(services().dialogs, topUp)) return;
-    auto& dialog = table_.showDonTay();
+    auto& dialog = table_.bets.showDonTay();
     dialog.TransferFromUserID = table_.myId();
     dialog.TransferToUserID = table_.myId();
     services().dialogs.addDialog(

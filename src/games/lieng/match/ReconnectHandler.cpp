@@ -51,7 +51,7 @@ void ReconnectHandler::accept() {
     if (s)
         if (auto room = game->services().board.joinedRoom())
             game->services().seats.updatePosition(room, false);
-    table->showDonTay().hide();
+    table->bets.showDonTay().hide();
     table->displayController->dealCards_btn()->setVisible(dealerSelf);
     if (!dataResult.is_null()) {
         try {
@@ -99,8 +99,8 @@ void ReconnectHandler::rebuildPlayer() {
     game->dealerPlayerNo = dealer ? dealer->NoPlayer() : 0;
     // The bet the chips and the panel count in comes from the room, as at a match start.
     const double bet = s ? game->services().settings.getRoomBetCoin() : 0;
-    table->boxTo->setBetCoin(bet);
-    table->huPhinh->betCoin = bet;
+    table->bets.boxTo->setBetCoin(bet);
+    table->bets.huPhinh->betCoin = bet;
     game->mainBoard.startMatchTime = wire::textFromAny(mt, K::START_TIME);
     game->initBoxCard();
     const bool dealt = wire::truthy(mt, K::DEAL_CARD);

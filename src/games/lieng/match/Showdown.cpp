@@ -187,15 +187,16 @@ void OpenCardFakeHandler::potWin(size_t k) {
             BoxCards::unCoverCard(seat->boxCard->getCardMC(seat->boxCard->Cards[i]).get());
     auto& holder = *seat->ownerCards_mc;
     const auto global = holder.localToGlobal({0, 0});
-    auto target =
-        table->huPhinh->parent() ? table->huPhinh->parent()->globalToLocal(global) : global;
+    auto target = table->bets.huPhinh->parent()
+                      ? table->bets.huPhinh->parent()->globalToLocal(global)
+                      : global;
     target.y += 40 * table->appScaleSize();
     const auto wins = game->getGroupCoinsInfoWinByPlayerNo(pn).listGroupCoinWinWithCoin;
     std::map<int, double> map(wins.begin(), wins.end());
     std::weak_ptr<host::SeatPanel> weakPanel = panel;
     const double userId = panel->UserId;
     auto* g = game;
-    table->huPhinh->moveWinPhinhFromGroupsToUser(
+    table->bets.huPhinh->moveWinPhinhFromGroupsToUser(
         target.x, target.y, map, [g, alive = game->alive(), pn, weakPanel, userId] {
             auto p = weakPanel.lock();
             if (alive.expired() || !p) return;

@@ -94,10 +94,10 @@ void XiTo4::wireTable() {
         if (guiProcess_)
             guiProcess_->ShowIconFirstRaisePlayer(guiProcess_->mainBoard.playerRaiseFirst, false);
     };
-    links.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
+    table_->bets.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
     links.openTopUpFlow = [this] { openTopUpFlow(); };
     links.latTayClicked = [this] { latTayClicked(); };
-    links.sendMove = [this](int button, double amount) {
+    table_->bets.sendMove = [this](int button, double amount) {
         return guiProcess_ && guiProcess_->sendMove(button, amount);
     };
     links.potTotal = [this](int pot) {
@@ -160,7 +160,7 @@ void XiTo4::addUserSit(double userId) {
 void XiTo4::clearUI() {
     const bool s = services_.session.hasSession();
     if (s && services_.session.MyInfo().isSet()) setLockBoard(services_.board.isLocked());
-    if (table_->cardPool) table_->cardPool->clearUI();
+    if (table_->bets.cardPool) table_->bets.cardPool->clearUI();
     if (guiProcess_) {
         guiProcess_->clearUI();
         guiProcess_->MPlayerNo = 0;
@@ -320,7 +320,7 @@ void XiTo4::onCastMoney(const nlohmann::json& data) {
     topUp.maxStack =
         services_.settings.getRoomRules().find(XiToConstants::RULE_MAX_TAY) != std::string::npos;
     if (!bettingview::topUpMayOpen(services_.dialogs, topUp)) return;
-    auto& dialog = table_->showDonTay();
+    auto& dialog = table_->bets.showDonTay();
     dialog.TransferFromUserID = table_->myId();
     dialog.TransferToUserID = table_->myId();
     services_.dialogs.addDialog(

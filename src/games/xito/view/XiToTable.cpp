@@ -111,7 +111,15 @@ bettingview::BoxTo::Layout panelLayout() {
 
 XiToTable::XiToTable(const host::GameServices& services)
     : games::SeatTable(services, seatLayout(), SEATS),
-      cardPool(std::make_unique<games::CardPool>(&frameworkId)) {
+      bets(services, &frameworkId,
+           {.picture = [this](const std::string& name) { return getTexture(name); },
+            .pile = [this](int pot) { return &getGroupPhinh_mc(pot); },
+            .panelOf = [this](double userId) { return getCompoUserInfoPlayByUserId(userId); },
+            .maxStack =
+                [this] {
+                    return hasSession() && this->services().settings.getRoomRules().find(
+                                               XiToConstants::RULE_MAX_TAY) != std::string::npos;
+                }}) {
     random = [this] { return std::uniform_real_distribution<double>(0, 1)(gen_); };
 }
 
@@ -129,10 +137,6 @@ std::shared_ptr<runtime::BitmapData> XiToTable::getTexture(const std::string& na
 
 double XiToTable::myId() const {
     return games::ownUserId(services().session);
-}
-
-bool XiToTable::matchRunning() const {
-    return hasSession() && services().match.isPlaying();
 }
 
 void XiToTable::initialiseTable() {
@@ -360,66 +364,34 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::chuyenTienBtn() {
     return chuyenTien_;
 }
 
-bettingview::DonTayScreen& XiToTable::showDonTay() {
-    if (!donTay_) {
-        donTay_ = bettingview::makeHostTopUp(
-            services(),
-            [this]() -> std::optional<double> {
-                auto panel = hasSession() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
-                if (!panel) return std::nullopt;
-                return panel->Coin();
-            },
-            [this] {
-                return hasSession() && services().settings.getRoomRules().find(
-                                           XiToConstants::RULE_MAX_TAY) != std::string::npos;
-            },
-            [this](const nlohmann::json& data) {
-                if (links.onTransferMoney) links.onTransferMoney(data);
-            });
-    }
-    return *donTay_;
-}
-
 // --- betting ---
 
 void XiToTable::makeBettingWidgets() {
     bettingview::HUPhinh::Settings settings;
     settings.pots = 4;
     settings.betRule = betting::Chips::xiToBet();
-    huPhinh = std::make_shared<bettingview::HUPhinh>(settings);
-    huPhinh->setName("huPhinh");
-    huPhinh->links.pile = [this](int pot) { return &getGroupPhinh_mc(pot); };
-    huPhinh->links.potTotal = [this](int pot) { return links.potTotal ? links.potTotal(pot) : 0; };
-    huPhinh->links.currentPot = [this] { return links.currentPot ? links.currentPot() : 1; };
-    huPhinh->links.currency = [this] { return services().session.currency(); };
-    huPhinh->links.appScale = [this] { return deviceRatioX; };
-    huPhinh->links.random = random;
-    huPhinh->links.ownChipsStart = [this]() -> Point {
-        if (!boxTo || !boxTo->GroupPhinh) return {};
-        return huPhinh->globalToLocal(boxTo->GroupPhinh->localToGlobal({0, 0}));
-    };
-    addChild(huPhinh);
+    auto& huPhinh = bets.makeChipAnimator(
+        settings, [this] { return deviceRatioX; },
+        [this] {
+            const auto& boxTo = bets.boxTo;
+            if (!boxTo || !boxTo->GroupPhinh) return Point{};
+            return bets.huPhinh->globalToLocal(boxTo->GroupPhinh->localToGlobal({0, 0}));
+        });
+    huPhinh.setName("huPhinh");
+    huPhinh.links.potTotal = [this](int pot) { return links.potTotal ? links.potTotal(pot) : 0; };
+    huPhinh.links.currentPot = [this] { return links.currentPot ? links.currentPot() : 1; };
+    huPhinh.links.random = random;
+    addChild(bets.huPhinh);
 
-    bettingview::BoxTo::Links links;
-    links.matchRunning = [this] { return matchRunning(); };
-    links.send = [this](const betting::RaisePanel::Move& move) {
-        return this->links.sendMove &&
-               this->links.sendMove(static_cast<int>(move.button), move.amount);
-    };
-    links.acted = [this] { StopSoundCountDown(); };
-    links.picture = [this](const std::string& name) { return getTexture(name); };
-    links.clickSound = [this] {
-        if (soundControler) soundControler->playSoundClick();
-    };
-    boxTo = std::make_shared<bettingview::BoxTo>(betting::RaisePanel::xiTo(), panelLayout(),
-                                                 std::move(links));
-    boxTo->setScaleX(deviceRatioX);
-    boxTo->setScaleY(deviceRatioX);
-    boxTo->setX(PANEL.x * deviceRatioX);
-    boxTo->setY(PANEL_HIDDEN_Y * deviceRatioY);
-    addChild(boxTo);
+    auto& boxTo = bets.makeRaisePanel(betting::RaisePanel::xiTo(), panelLayout(),
+                                      [this] { StopSoundCountDown(); });
+    boxTo.setScaleX(deviceRatioX);
+    boxTo.setScaleY(deviceRatioX);
+    boxTo.setX(PANEL.x * deviceRatioX);
+    boxTo.setY(PANEL_HIDDEN_Y * deviceRatioY);
+    addChild(bets.boxTo);
     // The fold button stands on the table itself.
-    auto& fold = boxTo->UpBo_bt;
+    auto& fold = boxTo.UpBo_bt;
     fold->setScaleX(deviceRatioX);
     fold->setScaleY(deviceRatioX);
     fold->setX(FOLD.x * deviceRatioX);
@@ -430,15 +402,16 @@ void XiToTable::makeBettingWidgets() {
 }
 
 void XiToTable::panelIn(double stack) {
-    boxTo->setY(PANEL.y * deviceRatioY);
-    boxTo->moveIn(stack);
-    if (boxTo->UpBo_bt->visible()) setChildIndex(boxTo->UpBo_bt.get(), numChildren() - 1);
+    auto& boxTo = *bets.boxTo;
+    boxTo.setY(PANEL.y * deviceRatioY);
+    boxTo.moveIn(stack);
+    if (boxTo.UpBo_bt->visible()) setChildIndex(boxTo.UpBo_bt.get(), numChildren() - 1);
 }
 
 void XiToTable::panelOut() {
-    if (!boxTo) return;
-    boxTo->UpBo_bt->setVisible(false);
-    boxTo->moveOut();
+    if (!bets.boxTo) return;
+    bets.boxTo->UpBo_bt->setVisible(false);
+    bets.boxTo->moveOut();
 }
 
 bettingview::GroupPhinh_mc& XiToTable::getGroupPhinh_mc(int n) {
@@ -542,7 +515,7 @@ std::shared_ptr<runtime::DisplayObject> XiToTable::makeSeatView() {
     auto view = std::make_shared<UserSeat_mc>();
     UserSeat_mc::Links links;
     links.cardOwner = [this] { return cardOwner(); };
-    links.cardPool = [this] { return cardPool.get(); };
+    links.cardPool = [this] { return bets.cardPool.get(); };
     links.picture = [this](const std::string& name) { return getTexture(name); };
     view->init(std::move(links));
     return view;
@@ -718,8 +691,8 @@ void XiToTable::initBoxCards(bool viewer) {
             links.detachLatTay = [] {};
             links.showXemTay = [this] { xemTay_btn()->setVisible(true); };
             links.hideXemTay = [this] { xemTay_btn()->setVisible(false); };
-            auto hand = std::make_unique<BoxCardsOwner>(view->ownerCards_mc, 32 + 15, own,
-                                                        cardPool.get(), BoBaiID, std::move(links));
+            auto hand = std::make_unique<BoxCardsOwner>(
+                view->ownerCards_mc, 32 + 15, own, bets.cardPool.get(), BoBaiID, std::move(links));
             hand->CardType = BoBaiID;
             if (this->links.setCardOwner) this->links.setCardOwner(std::move(hand));
         } else {
@@ -736,7 +709,7 @@ void XiToTable::seatsRelaid() {
             placeAt(*leaver, seatPoint(k), false);
             leaver->alignUI(k, boardType_, false);
         }
-    if (donTay_) donTay_->IsTransferAlready = false;
+    if (auto* donTay = bets.donTay()) donTay->IsTransferAlready = false;
     setIndexMyCompoUserInfoPlayerHigher();
     setMyCompoUserInfoPlayerHighest();
     chuyenTienBtn()->setVisible(localIsPlayer());
