@@ -78,8 +78,8 @@ void ReconnectHandler::accept() {
 void ReconnectHandler::applyResult() {
     const bool s = table->hasSession();
     if (s) game->services().session.stopTimerToUpdateTimePlay();
-    const std::string text = game->endOfMatch(wire::member(dataResult, "rd"),
-                                              wire::textFromAny(dataResult, "rmi"), false);
+    const std::string text = game->endOfMatch(wire::member(dataResult, K::RESULT_DATA),
+                                              wire::textFromAny(dataResult, K::MORE_INFO), false);
     if (text.empty() || !s) return;
     game->services().dialogs.showSettingsAskedDuringMatch();
     game->services().dialogs.setMatchResult(text);
@@ -92,7 +92,7 @@ void ReconnectHandler::rebuildPlayer() {
     const auto& mt = matchData;
     // Every key is checked as the viewer's rebuild checks them: a missing one restores nothing
     // of its part.
-    const auto* upi = wire::at(mt, K::UPDATE_INFO);
+    const auto* upi = wire::at(mt, K::UPDATE_PLAYER_INFO);
     if (!upi) return;
     game->applyPlayerList(LiengPlayerEntry::listFrom(*upi));
     const auto dealer = table->getCompoUserInfoPlayByUserId(wire::numberOrNaN(mt, K::DEALER));

@@ -5,6 +5,7 @@
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/match/OpenCardFakeHandler.h"
 #include "games/lieng/protocol/LiengConstants.h"
+#include "games/lieng/protocol/LiengJSONKeys.h"
 #include "games/lieng/view/BoxCards.h"
 #include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
@@ -177,7 +178,7 @@ void OpenCardFakeHandler::potWin(size_t k) {
     // A record that is not JSON is skipped; the others still play.
     const auto json = wire::parse(records[k]);
     if (!json || !json->is_object()) return;
-    const int pn = wire::int32Wrapped(*json, "pn");
+    const int pn = wire::int32Wrapped(*json, LiengJSONKeys::PLAYER_NO);
     auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
     if (!panel) return;
     auto seat = table->getUserSeatByPlayerNo(pn);

@@ -10,6 +10,7 @@
 #include "games/shared/table/StoredPreference.h"
 #include "games/xito/match/GUIProcess.h"
 #include "games/xito/protocol/XiToConstants.h"
+#include "games/xito/protocol/XiToJSONKeys.h"
 #include "games/xito/protocol/XiToRequests.h"
 #include "games/xito/rules/XiToLuat.h"
 #include "games/xito/view/CompoChiaBai.h"
@@ -248,8 +249,8 @@ void XiTo4::updateCompoUserInfoPlay(double userId) {
 
 void XiTo4::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "UserWinJackpot") {
-        const double uid = static_cast<double>(wire::int64FromAny(data, "uid"));
-        const double coin = wire::numberFromAny(data, "c");
+        const double uid = static_cast<double>(wire::int64FromAny(data, XiToJSONKeys::USER_ID));
+        const double coin = wire::numberFromAny(data, XiToJSONKeys::COIN);
         if (!wire::sameId(uid, table_->myId())) return;
         auto panel = table_->getCompoUserInfoPlayByUserId(uid);
         auto view = panel ? table_->seatViewOf(*panel) : nullptr;
