@@ -8,6 +8,7 @@
 #include "games/lieng/view/SoundController.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
+#include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "games/shared/table/CardPool.h"
@@ -16,7 +17,6 @@
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -115,9 +115,7 @@ void LiengTable::initialiseTable() {
     layerHU()->addChild(bets.huPhinh);
 
     for (int i = 1; i <= maxPlayer(); ++i) {
-        auto button = runtime::ClipLibrary::has("Position_btn")
-                          ? runtime::ClipLibrary::create("Position_btn")
-                          : std::make_shared<runtime::MovieClip>();
+        auto button = bettingview::libraryClip("Position_btn");
         button->setName(POSITION + std::to_string(i));
         button->setButtonMode(true);
         button->setMouseChildren(false);
