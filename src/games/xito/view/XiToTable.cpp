@@ -177,6 +177,17 @@ void XiToTable::setBoardType(int type) {
 
 // --- widgets ---
 
+void XiToTable::moveTo(runtime::DisplayObject& object, Point design) const {
+    object.setX(design.x * deviceRatioX);
+    object.setY(design.y * deviceRatioY);
+}
+
+void XiToTable::place(runtime::DisplayObject& object, Point design, double scale) const {
+    moveTo(object, design);
+    object.setScaleX(scale * deviceRatioX);
+    object.setScaleY(scale * deviceRatioX);
+}
+
 std::shared_ptr<runtime::SimpleButton> XiToTable::button(const char* name, const std::string& label,
                                                          uint32_t color, double width,
                                                          double height) {
@@ -188,10 +199,7 @@ std::shared_ptr<runtime::SimpleButton> XiToTable::button(const char* name, const
 
 const std::shared_ptr<runtime::SimpleButton>& XiToTable::dealCards_btn() {
     if (!dealCards_) dealCards_ = button("dealCards_btn", "Chia bài", 0xE65100, 200, 90);
-    dealCards_->setScaleX(deviceRatioX);
-    dealCards_->setScaleY(deviceRatioX);
-    dealCards_->setX(DEAL_BTN.x * deviceRatioX);
-    dealCards_->setY(DEAL_BTN.y * deviceRatioY);
+    place(*dealCards_, DEAL_BTN);
     addChild(dealCards_);
     return dealCards_;
 }
@@ -205,10 +213,7 @@ const std::shared_ptr<kit::VTSpriteSheetMovie>& XiToTable::Board_mc() {
                       {getTexture(ResourceName::BACK_GROUND_2), at},
                       {getTexture(ResourceName::BACK_GROUND_2), at}});
         board_->setMouseEnabled(false);
-        board_->setX(BOARD.x * deviceRatioX);
-        board_->setY(BOARD.y * deviceRatioY);
-        board_->setScaleX(deviceRatioX);
-        board_->setScaleY(deviceRatioX);
+        place(*board_, BOARD);
         addChildAt(board_, 0);
     }
     return board_;
@@ -242,10 +247,7 @@ const std::shared_ptr<CompoChiaBai>& XiToTable::compoChiaBai() {
 const std::shared_ptr<runtime::SimpleButton>& XiToTable::xemTay_btn() {
     if (!xemTay_) {
         xemTay_ = button("xemTay_btn", "Xem bài", 0x1565C0, 150, 64);
-        xemTay_->setScaleX(1.3 * deviceRatioX);
-        xemTay_->setScaleY(1.3 * deviceRatioX);
-        xemTay_->setX(390 * deviceRatioX);
-        xemTay_->setY(440 * deviceRatioY);
+        place(*xemTay_, {390, 440}, 1.3);
     }
     return xemTay_;
 }
@@ -295,10 +297,7 @@ void XiToTable::placeFirstRaiseMarker(double x, double y, bool animate) {
 const std::shared_ptr<runtime::SimpleButton>& XiToTable::ketQua_btn() {
     if (!ketQua_) {
         ketQua_ = button("ketQua_btn", "Kết quả", 0x2E7D32, 150, 56);
-        ketQua_->setScaleX(deviceRatioX);
-        ketQua_->setScaleY(deviceRatioX);
-        ketQua_->setX(KETQUA.x * deviceRatioX);
-        ketQua_->setY(KETQUA.y * deviceRatioY);
+        place(*ketQua_, KETQUA);
         ketQua_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
             if (onShowResult) onShowResult();
         });
@@ -321,8 +320,7 @@ const std::shared_ptr<runtime::TextField>& XiToTable::TimerCountStartMatchText()
         countText_->setDefaultTextFormat(f);
         countText_->setSelectable(false);
         countText_->setMouseEnabled(false);
-        countText_->setX(COUNT_TEXT.x * deviceRatioX);
-        countText_->setY(COUNT_TEXT.y * deviceRatioY);
+        moveTo(*countText_, COUNT_TEXT);
         countText_->setVisible(false);
         addChild(countText_);
     }
@@ -351,10 +349,7 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::chuyenTienBtn() {
             chuyenTien_ = games::drawnButton("Đôn tẩy", 0x00838F, 120, 50);
         chuyenTien_->setName("NutChuyenTien");
         chuyenTien_->setVisible(false);
-        chuyenTien_->setScaleX(deviceRatioX);
-        chuyenTien_->setScaleY(deviceRatioX);
-        chuyenTien_->setX(CHUYEN_TIEN.x * deviceRatioX);
-        chuyenTien_->setY(CHUYEN_TIEN.y * deviceRatioY);
+        place(*chuyenTien_, CHUYEN_TIEN);
         chuyenTien_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
             services().sounds.playSoundClick();
             if (links.openTopUpFlow) links.openTopUpFlow();
@@ -385,17 +380,11 @@ void XiToTable::makeBettingWidgets() {
 
     auto& boxTo = bets.makeRaisePanel(betting::RaisePanel::xiTo(), panelLayout(),
                                       [this] { StopSoundCountDown(); });
-    boxTo.setScaleX(deviceRatioX);
-    boxTo.setScaleY(deviceRatioX);
-    boxTo.setX(PANEL.x * deviceRatioX);
-    boxTo.setY(PANEL_HIDDEN_Y * deviceRatioY);
+    place(boxTo, {PANEL.x, PANEL_HIDDEN_Y});
     addChild(bets.boxTo);
     // The fold button stands on the table itself.
     auto& fold = boxTo.UpBo_bt;
-    fold->setScaleX(deviceRatioX);
-    fold->setScaleY(deviceRatioX);
-    fold->setX(FOLD.x * deviceRatioX);
-    fold->setY(FOLD.y * deviceRatioY);
+    place(*fold, FOLD);
     fold->setVisible(false);
     addChild(fold);
     resetPots();
@@ -422,8 +411,7 @@ bettingview::GroupPhinh_mc& XiToTable::getGroupPhinh_mc(int n) {
         pots_[i]->setMouseEnabled(false);
         pots_[i]->setMouseChildren(false);
         pots_[i]->setTextColour(POT_COLOURS[i]);
-        pots_[i]->setX(POTS[i].x * deviceRatioX);
-        pots_[i]->setY(POTS[i].y * deviceRatioY);
+        moveTo(*pots_[i], POTS[i]);
     }
     if (i == 3) pots_[i]->setX(POTS[3].x * deviceRatioX);
     addChild(pots_[i]);
@@ -445,8 +433,7 @@ void XiToTable::resetPots() {
         auto& pot = getGroupPhinh_mc(n);
         pot.clearAllContent();
         pot.setTextColour(POT_COLOURS[n - 1]);
-        pot.setY(POTS[n - 1].y * deviceRatioY);
-        pot.setX(POTS[n - 1].x * deviceRatioX);
+        moveTo(pot, POTS[n - 1]);
     }
     auto& winner = *groupPhinhWinner_mc();
     winner.updateCoin(0, 0, "");
@@ -628,11 +615,9 @@ void XiToTable::ArrangePositionFollowClassic() {
         }
     }
     if (xemTay_) {
-        xemTay_->setX(XEMTAY.x * deviceRatioX);
-        xemTay_->setY(XEMTAY.y * deviceRatioY);
+        moveTo(*xemTay_, XEMTAY);
     }
-    latTay_btn()->setX(LATTAY.x * deviceRatioX);
-    latTay_btn()->setY(LATTAY.y * deviceRatioY);
+    moveTo(*latTay_btn(), LATTAY);
     if (links.firstRaiseMarkerAgain) links.firstRaiseMarkerAgain();
     setIndexMyCompoUserInfoPlayerHigher();
 }
@@ -655,8 +640,7 @@ void XiToTable::setMyCompoUserInfoPlayerHighest() {
 
 void XiToTable::showIconTheo2La() {
     auto& icon = iconTheo2La();
-    icon->setX(ICON_THEO.x * deviceRatioX);
-    icon->setY(ICON_THEO.y * deviceRatioY);
+    moveTo(*icon, ICON_THEO);
     auto room = hasSession() ? services().board.joinedRoom() : nullptr;
     std::string rules;
     if (room)

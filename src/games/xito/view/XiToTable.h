@@ -202,6 +202,10 @@ class XiToTable : public games::SeatTable {
     int boardType_ = 1;
 
   private:
+    // A design point of the 1280 by 720 table on the screen; place also sizes the object by the
+    // screen's width ratio times scale.
+    void moveTo(runtime::DisplayObject& object, runtime::Point design) const;
+    void place(runtime::DisplayObject& object, runtime::Point design, double scale = 1) const;
     std::shared_ptr<runtime::SimpleButton> button(const char* name, const std::string& label,
                                                   uint32_t color, double width, double height);
     void onCountTick();
