@@ -116,7 +116,7 @@ const std::shared_ptr<CompoChiaBai>& DisplayController::compoChiaBai() {
         deal_->Speed = 0.05;
         deal_->setScaleX(table_.appScaleSize());
         deal_->setScaleY(table_.appScaleSize());
-        // Off the pots: the deck where the Part puts it would lie over pot 1's amount; its
+        // Off the pots: the deck at its original place would lie over pot 1's amount; its
         // plate clear of the top seat's coin.
         if (auto deck = deal_->mainMovie->getChildByName("ListCards")) {
             deck->setX(700);

@@ -132,8 +132,8 @@ void LiengTable::initialiseTable() {
         layerBG()->addChild(button);
     }
 
-    // The chip column in two rows between the right-hand seats: where the Part stands it, our
-    // wider seat panels lie under it.
+    // The chip column in two rows between the right-hand seats: where the original layout
+    // stands it, our wider seat panels lie under it.
     auto layout = bettingview::BoxTo::lieng();
     layout.background = {990, 303};
     layout.chipGroup = {1040, 315};

@@ -8,10 +8,10 @@
 namespace bettingview {
 
 BettingWidgets::BettingWidgets(const host::GameServices& services,
-                               games::CardPool::FrameworkId frameworkId, Parts parts)
+                               games::CardPool::FrameworkId frameworkId, Links links)
     : cardPool(std::make_unique<games::CardPool>(frameworkId)),
       services_(services),
-      parts_(std::move(parts)) {}
+      links_(std::move(links)) {}
 
 BettingWidgets::~BettingWidgets() = default;
 
@@ -19,7 +19,7 @@ HUPhinh& BettingWidgets::makeChipAnimator(HUPhinh::Settings settings,
                                           std::function<double()> appScale,
                                           std::function<runtime::Point()> ownChipsStart) {
     huPhinh = std::make_shared<HUPhinh>(std::move(settings));
-    huPhinh->links.pile = parts_.pile;
+    huPhinh->links.pile = links_.pile;
     huPhinh->links.currency = [&session = services_.session] { return session.currency(); };
     huPhinh->links.appScale = std::move(appScale);
     huPhinh->links.ownChipsStart = std::move(ownChipsStart);
@@ -34,7 +34,7 @@ BoxTo& BettingWidgets::makeRaisePanel(betting::RaisePanel::Rules rules, BoxTo::L
         return sendMove && sendMove(static_cast<int>(move.button), move.amount);
     };
     links.acted = std::move(acted);
-    links.picture = parts_.picture;
+    links.picture = links_.picture;
     links.clickSound = [&sounds = services_.sounds] { sounds.playSoundClick(); };
     boxTo = std::make_shared<BoxTo>(std::move(rules), std::move(layout), std::move(links));
     return *boxTo;
@@ -46,7 +46,7 @@ bool BettingWidgets::matchRunning() const {
 
 std::optional<double> BettingWidgets::ownStack() const {
     const auto& session = services_.session;
-    auto panel = session.hasSession() && parts_.panelOf ? parts_.panelOf(games::ownUserId(session))
+    auto panel = session.hasSession() && links_.panelOf ? links_.panelOf(games::ownUserId(session))
                                                         : nullptr;
     if (!panel) return std::nullopt;
     return panel->Coin();
@@ -56,7 +56,7 @@ DonTayScreen& BettingWidgets::showDonTay() {
     if (!donTay_) {
         donTay_ = makeHostTopUp(
             services_, [this] { return ownStack(); },
-            [this] { return parts_.maxStack && parts_.maxStack(); },
+            [this] { return links_.maxStack && links_.maxStack(); },
             [this](const nlohmann::json& data) {
                 if (onTransferMoney) onTransferMoney(data);
             });

@@ -32,7 +32,7 @@ class GroupPhinh_mc;
 class BettingWidgets {
   public:
     // What the widgets read of their table.
-    struct Parts {
+    struct Links {
         // A picture of the game's atlas; null when missing.
         std::function<std::shared_ptr<runtime::BitmapData>(const std::string&)> picture;
         // The pile of pot n.
@@ -44,7 +44,7 @@ class BettingWidgets {
     };
 
     BettingWidgets(const host::GameServices& services, games::CardPool::FrameworkId frameworkId,
-                   Parts parts);
+                   Links links);
     ~BettingWidgets();
     BettingWidgets(const BettingWidgets&) = delete;
     BettingWidgets& operator=(const BettingWidgets&) = delete;
@@ -81,7 +81,7 @@ class BettingWidgets {
 
   private:
     host::GameServices services_;
-    Parts parts_;
+    Links links_;
     std::shared_ptr<DonTayScreen> donTay_;
 };
 

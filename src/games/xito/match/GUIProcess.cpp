@@ -471,9 +471,7 @@ void GUIProcess::ReceiveUserTo(const nlohmann::json& content) {
     // The pot first, then the notice, as the server's order of effects.
     ShowNotice(pn, table_.getCompoUserInfoPlayByPlayerNo(pn), NOTICE_RAISE, rac, 0);
     betMade(pn, rac, true);
-    ProcessNextAction(wire::int32Wrapped(content, K::NEXT_PLAYER),
-                      wire::int32Wrapped(content, K::NEXT_ACTION),
-                      wire::numberFromAny(content, K::COIN_FOLLOW));
+    passTurn(content, K::COIN_FOLLOW);
 }
 
 void GUIProcess::ReceiveUserTheo(const nlohmann::json& content) {
@@ -487,18 +485,14 @@ void GUIProcess::ReceiveUserTheo(const nlohmann::json& content) {
         (!roomRule(XiToLuat::LUAT_TU_DONG_THEO_2LA) || mainBoard.currentRound > 1) &&
         table_.soundControler)
         table_.soundControler->playSoundTheo(panel->Sex.get() == "Nam");
-    ProcessNextAction(wire::int32Wrapped(content, K::NEXT_PLAYER),
-                      wire::int32Wrapped(content, K::NEXT_ACTION),
-                      wire::numberFromAny(content, K::CALL_COIN_NEXTPLAYER));
+    passTurn(content, K::CALL_COIN_NEXTPLAYER);
 }
 
 void GUIProcess::ReceiveUserKhongTo(const nlohmann::json& content) {
     cancelCountDown();
     const int pn = wire::int32Wrapped(content, K::PLAYER_NO);
     ShowNotice(pn, table_.getCompoUserInfoPlayByPlayerNo(pn), NOTICE_CHECK, 0, 0);
-    ProcessNextAction(wire::int32Wrapped(content, K::NEXT_PLAYER),
-                      wire::int32Wrapped(content, K::NEXT_ACTION),
-                      wire::numberFromAny(content, K::COIN_FOLLOW));
+    passTurn(content, K::COIN_FOLLOW);
 }
 
 void GUIProcess::ReceiveUserUpBo(const nlohmann::json& content) {
@@ -518,9 +512,13 @@ void GUIProcess::ReceiveUserUpBo(const nlohmann::json& content) {
         mainBoard.plusCoinForCurrentGroupCoin(stake);
         doEffectMovePhinh(pn, stake, mainBoard.currentCoinGroup(), false, false);
     }
+    passTurn(content, K::USER_CALLING_COIN);
+}
+
+void GUIProcess::passTurn(const nlohmann::json& content, const char* toCallKey) {
     ProcessNextAction(wire::int32Wrapped(content, K::NEXT_PLAYER),
                       wire::int32Wrapped(content, K::NEXT_ACTION),
-                      wire::numberFromAny(content, K::USER_CALLING_COIN));
+                      wire::numberFromAny(content, toCallKey));
 }
 
 void GUIProcess::ProcessNextAction(int playerNo, int nextAction, double coin) {

@@ -60,7 +60,7 @@ int frameworkId(int id) {
 constexpr Point DEAL_BTN = {510, 300};
 // The felt below the host's header bar, its rim round the seats.
 constexpr Point BOARD = {630, 345};
-// The deck in the middle of the felt, below the pots of the first row (the Part's place puts
+// The deck in the middle of the felt, below the pots of the first row (the original place puts
 // it under the header bar with our art).
 constexpr Point DECK_LAYER = {-238, 172};
 constexpr Point XEMTAY = {220, 550};
@@ -80,7 +80,7 @@ constexpr Point POTS[4] = {{520, 280}, {675, 280}, {560, 414}, {380, 280}};
 constexpr uint32_t POT_COLOURS[4] = {0x02FF00, 0xFFC467, 0xF1E002, 0x01E2D5};
 constexpr Point WINNER_POT = {443, 311.2};
 // The raise and call panel at the right of the table; its fold button on the table where the
-// check button shows in raise mode (the host's bottom bar lies under the Part's place).
+// check button shows in raise mode (the host's bottom bar lies under the original place).
 constexpr Point PANEL = {790, 637};
 constexpr double PANEL_HIDDEN_Y = 670;
 constexpr Point FOLD = {790, 582};
