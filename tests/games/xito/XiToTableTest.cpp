@@ -247,6 +247,22 @@ TEST_F(XiToGameObject, AnotherGamesTopUpEventIsIgnored) {
     EXPECT_TRUE(game->table().bets.showDonTay().visible());
 }
 
+// Rule "3" lifts the ten-bet cap: a stack past ten bets may still take gold.
+TEST_F(XiToGameObject, TheMaxStackRuleLetsAStackPastTenBetsTopUp) {
+    for (const auto& [rules, opens] : {std::pair<const char*, bool>{"", false}, {"3", true}}) {
+        seatBoard(1, 2, {{"bc", 10000}, {"rules", rules}});
+        panel(1)->setCoin(150000);
+        kit::IconUserFullEvent ask(kit::IconUserFullEvent::CAST_MONEY,
+                                   {{"UserId", ME}, {"eventId", xito::XiTo4::EVENT_ID}});
+        game->dispatchEvent(ask);
+        EXPECT_EQ(game->table().bets.hasDonTay() && game->table().bets.showDonTay().visible(),
+                  opens)
+            << rules;
+        closeTopUp();
+        game->clearUI();
+    }
+}
+
 TEST_F(XiToGameObject, TheTimeOutIsSentOnlyOnTheOwnTurn) {
     support::GameServer server;
     server.answerHandshakes("xito-session");

@@ -1,9 +1,13 @@
 #include "games/shared/bettingview/BettingWidgets.h"
 
+#include "games/shared/betting/TopUp.h"
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/TopUpOnHost.h"
 #include "games/shared/table/OwnUser.h"
 #include "host/api/SeatPanel.h"
+#include "kit/events/IconUserFullEvent.h"
+#include "kit/format/Format.h"
+#include "runtime/net/WireValue.h"
 
 namespace bettingview {
 
@@ -62,6 +66,51 @@ DonTayScreen& BettingWidgets::showDonTay() {
             });
     }
     return *donTay_;
+}
+
+void BettingWidgets::askTopUp(runtime::DisplayObject& table, int eventId, nlohmann::json extra) {
+    nlohmann::json ask = extra.is_object() ? std::move(extra) : nlohmann::json::object();
+    ask["UserId"] = runtime::wire::fromNumber(games::ownUserId(services_.session));
+    ask["eventId"] = eventId;
+    kit::IconUserFullEvent event(kit::IconUserFullEvent::CAST_MONEY, std::move(ask), true);
+    table.dispatchEvent(event);
+}
+
+void BettingWidgets::openTopUp(const nlohmann::json& answer, int eventId,
+                               const std::function<void()>& viewerAnswered) {
+    namespace wire = runtime::wire;
+    if (answer.is_object() && answer.contains("eventId") &&
+        wire::int32Wrapped(answer, "eventId") != eventId)
+        return;
+    const auto& session = services_.session;
+    if (!session.hasSession()) return;
+    if (!session.MyInfo().isPlayer()) {
+        if (viewerAnswered) viewerAnswered();
+        return;
+    }
+    betting::TopUp topUp;
+    topUp.gold = session.MyInfo().coin();
+    topUp.stack = ownStack();
+    topUp.bet = services_.settings.getRoomBetCoin();
+    topUp.maxStack = links_.maxStack && links_.maxStack();
+    if (!topUpMayOpen(services_.dialogs, topUp)) return;
+    auto& dialog = showDonTay();
+    dialog.TransferFromUserID = games::ownUserId(session);
+    dialog.TransferToUserID = dialog.TransferFromUserID;
+    services_.dialogs.addDialog(
+        std::static_pointer_cast<runtime::DisplayObject>(dialog.shared_from_this()));
+    dialog.show();
+}
+
+void BettingWidgets::confirmTopUp(const nlohmann::json& data, bool inMatch,
+                                  const std::function<void(double amount, double userId)>& send) {
+    namespace wire = runtime::wire;
+    if (!services_.session.hasSession()) return;
+    const double amount = wire::numberFromAny(data, "Money");
+    if (services_.match.isPlaying() && inMatch)
+        services_.dialogs.showNotify(kit::Format::Coin(static_cast<int64_t>(amount)) +
+                                     "G sẽ được chuyển vào tẩy sau khi kết thúc ván");
+    if (send) send(amount, wire::numberFromAny(data, "ToUserID"));
 }
 
 }  // namespace bettingview

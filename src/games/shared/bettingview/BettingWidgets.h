@@ -15,6 +15,7 @@
 
 namespace runtime {
 class BitmapData;
+class DisplayObject;
 }
 namespace host {
 class SeatPanel;
@@ -78,6 +79,19 @@ class BettingWidgets {
     bool hasDonTay() const { return donTay_ != nullptr; }
     // Null before its first use.
     DonTayScreen* donTay() const { return donTay_.get(); }
+
+    // The top-up flow. The ask goes to the host as an event from the table, with the ask's id
+    // and any fields of extra.
+    void askTopUp(runtime::DisplayObject& table, int eventId, nlohmann::json extra = {});
+    // The host's answer to an ask of that id (others are not ours): for a player the dialog
+    // opens when his stack may take more, else the host's notice says why; for a viewer,
+    // viewerAnswered.
+    void openTopUp(const nlohmann::json& answer, int eventId,
+                   const std::function<void()>& viewerAnswered);
+    // The dialog's confirm ({"Money", "ToUserID"}) goes out through send (amount, user); a
+    // player of the running match is told the gold reaches his stack after it.
+    void confirmTopUp(const nlohmann::json& data, bool inMatch,
+                      const std::function<void(double amount, double userId)>& send);
 
   private:
     host::GameServices services_;
