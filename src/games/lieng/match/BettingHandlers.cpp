@@ -9,10 +9,10 @@
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
-#include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/protocol/PotList.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
@@ -94,7 +94,7 @@ void UserLeaveHandler::parsePackage(const nlohmann::json& content) {
 
 void GroupCoinHandler::parsePackage(const nlohmann::json& content) {
     trace("GroupCoinHandler", content);
-    groupCoins = potListFrom(wire::member(content, K::GROUP_COIN_DATA));
+    groupCoins = games::readPotList(wire::member(content, K::GROUP_COIN_DATA));
 }
 
 void ReturnCoinHandler::parsePackage(const nlohmann::json& content) {

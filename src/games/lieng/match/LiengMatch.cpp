@@ -16,7 +16,6 @@
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
 #include "games/lieng/protocol/LiengPlayerEntry.h"
-#include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/protocol/LiengRequests.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
@@ -28,6 +27,7 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/protocol/PotList.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/IconUserFullEvent.h"
@@ -248,7 +248,7 @@ void LiengMatch::processGameDataForViewer(const nlohmann::json& content) {
         }
     }
     if (const auto* gdt = wire::at(content, K::GROUP_COIN_DATA)) {
-        const auto list = potListFrom(*gdt);
+        const auto list = games::readPotList(*gdt);
         const auto result = mainBoard.pots().applyPotList(list);
         for (const auto& mark : result.marks)
             if (auto seat = table_.getUserSeatByPlayerNo(mark.playerNo))

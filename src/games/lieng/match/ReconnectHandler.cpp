@@ -6,7 +6,6 @@
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
 #include "games/lieng/protocol/LiengPlayerEntry.h"
-#include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/protocol/LiengWireLists.h"
 #include "games/lieng/view/BoxCards.h"
 #include "games/lieng/view/DisplayController.h"
@@ -17,6 +16,7 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/protocol/PotList.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/core/Log.h"
@@ -143,7 +143,7 @@ void ReconnectHandler::rebuildPlayer() {
     }
     // The pots as the server has them; a snapshot without "gdt" has none.
     if (const auto* gdt = wire::at(mt, K::GROUP_COIN_DATA)) {
-        const auto result = game->mainBoard.pots().applyPotList(potListFrom(*gdt));
+        const auto result = game->mainBoard.pots().applyPotList(games::readPotList(*gdt));
         for (const auto& mark : result.marks)
             if (auto seat = table->getUserSeatByPlayerNo(mark.playerNo))
                 seat->groupCoinStatus->gotoAndStop(mark.pot + 1);

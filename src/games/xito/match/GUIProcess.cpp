@@ -10,6 +10,7 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "games/shared/protocol/CardIds.h"
+#include "games/shared/protocol/PotList.h"
 #include "games/shared/table/CardPool.h"
 #include "games/xito/protocol/XiToCommand.h"
 #include "games/xito/protocol/XiToConstants.h"
@@ -647,19 +648,7 @@ void GUIProcess::ReceiveListCoinGroup(const nlohmann::json& content) {
 
 void GUIProcess::applyPots(const nlohmann::json& gdt) {
     if (!gdt.is_array()) return;
-    std::vector<betting::PotLedger::Record> records;
-    for (const auto& record : gdt) {
-        // A record that is no object names no pot (reading one as an object would throw).
-        if (!record.is_object()) continue;
-        betting::PotLedger::Record r;
-        r.gci = wire::int32Wrapped(record, K::GROUP_COIN_ID);
-        r.c = wire::numberFromAny(record, K::COIN);
-        const auto lpn = record.value(K::LIST_PLAYER_NO, nlohmann::json::array());
-        if (lpn.is_array())
-            for (const auto& p : lpn)
-                r.lpn.push_back(wire::int32Wrapped(p));
-        records.push_back(std::move(r));
-    }
+    const auto records = games::readPotList(gdt);
     for (const auto& mark : mainBoard.pots().applyPotList(records).marks) {
         auto panel = table_.getCompoUserInfoPlayByPlayerNo(mark.playerNo);
         if (auto view = panel ? table_.seatViewOf(*panel) : nullptr)
