@@ -117,13 +117,9 @@ void LiengMatch::doEffectMovePhinh(int playerNo, double coin) {
     at.x = seat->x() + s * seat->vitriPhinhTo->x();
     at.y = seat->y() + s * (seat->vitriPhinhTo->y() - 3 * seat->callRaiseCount);
     at.width = at.height = 10;
-    // The seat widgets' layer and the animator's share the table's coordinates.
-    const auto global = table_.layerUserSeat()->localToGlobal({at.x, at.y});
-    const auto local = table_.bets.huPhinh->globalToLocal(global);
-    at.x = local.x;
-    at.y = local.y;
-    table_.bets.huPhinh->createAndMove(at, coin, mainBoard.currentCoinGroup(),
-                                       playerNo == MPlayerNo);
+    // The spot in the seat widgets' layer.
+    table_.bets.betChips(*table_.layerUserSeat(), at, coin, mainBoard.currentCoinGroup(),
+                         playerNo == MPlayerNo);
 }
 
 void LiengMatch::moveCoinInBoard() {

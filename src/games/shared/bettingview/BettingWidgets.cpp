@@ -44,6 +44,14 @@ BoxTo& BettingWidgets::makeRaisePanel(betting::RaisePanel::Rules rules, BoxTo::L
     return *boxTo;
 }
 
+void BettingWidgets::betChips(const runtime::DisplayObject& space, PhinhPosition at, double amount,
+                              int pot, bool own) {
+    const auto local = huPhinh->globalToLocal(space.localToGlobal({at.x, at.y}));
+    at.x = local.x;
+    at.y = local.y;
+    huPhinh->createAndMove(at, amount, pot, own);
+}
+
 bool BettingWidgets::matchRunning() const {
     return services_.session.hasSession() && services_.match.isPlaying();
 }

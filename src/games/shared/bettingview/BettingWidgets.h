@@ -69,6 +69,11 @@ class BettingWidgets {
     BoxTo& makeRaisePanel(betting::RaisePanel::Rules rules, BoxTo::Layout layout,
                           std::function<void()> acted);
 
+    // The chips of a bet at a seat's betting spot, given in space's coordinates (as
+    // HUPhinh::createAndMove has them).
+    void betChips(const runtime::DisplayObject& space, PhinhPosition at, double amount, int pot,
+                  bool own);
+
     // The host has a session and its match runs.
     bool matchRunning() const;
     // The local user's table stack: his seat panel's; none without one.

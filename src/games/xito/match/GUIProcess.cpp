@@ -609,11 +609,8 @@ void GUIProcess::doEffectMovePhinh(int playerNo, double amount, int pot, bool, b
     at.height = 20;
     const auto up = [this](double v) { return services_.screen.getScaleVertical(v); };
     at.y -= view->callRaiseCount < 5 ? up(5.0 * view->callRaiseCount) : up(25);
-    const auto local = table_.bets.huPhinh->globalToLocal(table_.localToGlobal({at.x, at.y}));
-    at.x = local.x;
-    at.y = local.y;
     const int before = table_.bets.huPhinh->waitingChips();
-    table_.bets.huPhinh->createAndMove(at, amount, pot, own);
+    table_.bets.betChips(table_, at, amount, pot, own);
     view->callRaiseCount += std::max(0, table_.bets.huPhinh->waitingChips() - before);
 }
 
