@@ -143,7 +143,7 @@ BENCHMARK(BM_TableFrame)
 
 // The six bets at their seats' spots, one pile each and the sixth with the fifth, swept at once.
 void betAndSweep(lieng::Lieng& game) {
-    auto& chips = *game.table().huPhinh;
+    auto& chips = *game.table().bets.huPhinh;
     for (int pn = 1; pn <= SEATS; ++pn) {
         auto seat = game.table().getUserSeatByPlayerNo(pn);
         if (!seat) continue;
@@ -173,7 +173,7 @@ void BM_LiengFrameWhileSixBetsSweepIntoFivePiles(benchmark::State& state) {
                 gdt.push_back({{"gci", k}, {"c", 10 * BET}, {"lpn", {1, 2, 3, 4, 5, 6}}});
             game.playMove({{"cmd", 23}, {"gdt", gdt}});
             loop.advance(1000);
-            const auto& s = game.table().huPhinh->settings;
+            const auto& s = game.table().bets.huPhinh->settings;
             sweepMs = 1000 * s.sweepTotal;
             betAndSweep(game);
             loop.advance(1000 * s.sweepWait);  // the chips take off
@@ -186,8 +186,8 @@ void BM_LiengFrameWhileSixBetsSweepIntoFivePiles(benchmark::State& state) {
             state.PauseTiming();
             loop.advance(1000);  // landed and faded
             betAndSweep(game);
-            loop.advance(1000 * game.table().huPhinh->settings.sweepWait);
-            flown = 1000 * game.table().huPhinh->settings.sweepWait;
+            loop.advance(1000 * game.table().bets.huPhinh->settings.sweepWait);
+            flown = 1000 * game.table().bets.huPhinh->settings.sweepWait;
             state.ResumeTiming();
         });
     state.counters["chips_a_seat"] =

@@ -126,7 +126,7 @@ void BM_SweepIntoFourPots(benchmark::State& state) {
                 gui.doEffectMovePhinh(pn, 1e8, (pn - 1) % 4 + 1, false, false);
             gui.playMove({{"cmd", 23}, {"gdt", gdt}});
             // The pot list gathers 500 ms on; the chips are then half-way to their pots.
-            const auto& s = game.table().huPhinh->settings;
+            const auto& s = game.table().bets.huPhinh->settings;
             loop.advance(500 + (s.sweepWait + s.sweepFlight / 2) * 1000);
         },
         state.range(0) == 1, SEATS);

@@ -20,9 +20,10 @@ inline void agreeToTheNotice(const auto& host, auto& pointer) {
 // over it is agreed to first. Fails unless the seat's panel then shows `stack`.
 inline void topUpTenBets(auto& loop, auto& game, const auto& host, auto& pointer, int64_t user,
                          double stack) {
-    ASSERT_TRUE(loop.runUntil([&] { return game->hasDonTay() && game->showDonTay().visible(); }));
+    ASSERT_TRUE(
+        loop.runUntil([&] { return game->bets.hasDonTay() && game->bets.showDonTay().visible(); }));
     agreeToTheNotice(host, pointer);
-    auto& dialog = game->showDonTay();
+    auto& dialog = game->bets.showDonTay();
     dialog.pressChip("ph10");
     pointer.tap(*dialog.btDonOK);
     ASSERT_TRUE(loop.runUntil([&] {

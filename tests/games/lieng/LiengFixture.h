@@ -81,13 +81,13 @@ class ModuleFixture : public hosttest::HostFixture {
     // The last line of a seat's chat balloon.
     std::string chat(int position) { return support::lastChatLine(panel(position).get()); }
     lieng::DisplayController& widgets() { return *game->table().displayController; }
-    bettingview::BoxTo& boxTo() { return *game->table().boxTo; }
+    bettingview::BoxTo& boxTo() { return *game->table().bets.boxTo; }
     std::vector<int> sounds() { return game->table().soundController->framesPlayed; }
     void click(const runtime::DisplayObject& object) { pointer.tap(object); }
     // The top-up dialog the own panel opens, closed as the player would.
     void closeTopUp() {
-        if (game->table().hasDonTay() && game->table().showDonTay().visible())
-            click(*game->table().showDonTay().closeButton);
+        if (game->table().bets.hasDonTay() && game->table().bets.showDonTay().visible())
+            click(*game->table().bets.showDonTay().closeButton);
     }
 
     std::shared_ptr<lieng::Lieng> game;

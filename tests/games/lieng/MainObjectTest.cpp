@@ -169,7 +169,7 @@ TEST_F(LiengMainObject, ClearingTheTableLeavesNoSeatAndNoMatch) {
     EXPECT_FALSE(widgets().ketQuanVanTruoc_btn()->visible());
     EXPECT_FALSE(widgets().btnShowHand()->visible());
     EXPECT_FALSE(game->match().mainBoard.isPlaying(1002));
-    EXPECT_TRUE(game->table().cardPool->pool.empty());
+    EXPECT_TRUE(game->table().bets.cardPool->pool.empty());
     EXPECT_FALSE(countDowns.last && !countDowns.last->stopped);
 }
 

@@ -39,7 +39,7 @@ class LiengMatchTest : public TableFixture {
     }
     double pot(int n) { return game->match().mainBoard.getCoinOfGroupCoin(n); }
     int chips(const char* name) {
-        return static_cast<int>(game->table().huPhinh->chips(name).size());
+        return static_cast<int>(game->table().bets.huPhinh->chips(name).size());
     }
     lieng::OpenCardFakeHandler* showdown() {
         return dynamic_cast<lieng::OpenCardFakeHandler*>(
@@ -374,7 +374,7 @@ TEST_F(LiengReconnect, APlayerGetsHisHandTheMarksTheChipsThePotsAndTheTurnBack) 
     // The turn: the panel in call mode with the room's bet, the clock from 7 s.
     EXPECT_TRUE(boxTo().isShow());
     EXPECT_DOUBLE_EQ(boxTo().betCoin(), 1000);
-    EXPECT_DOUBLE_EQ(game->table().huPhinh->betCoin, 1000);
+    EXPECT_DOUBLE_EQ(game->table().bets.huPhinh->betCoin, 1000);
     EXPECT_EQ(panel(1)->clockTimeCount(), 7);
 }
 

@@ -20,7 +20,7 @@ class LiengSeatWidget : public ModuleFixture {
         panel = host->gameServices().seats.createSeatPanel();
         auto tip = std::make_shared<lieng::ActionToolTip>();
         panel->addChild(tip);
-        widget = std::make_shared<UserSeat_mc>(*panel, *game->table().cardPool,
+        widget = std::make_shared<UserSeat_mc>(*panel, *game->table().bets.cardPool,
                                                game->table().pictures());
         stage->addChild(widget);
     }
@@ -32,8 +32,8 @@ class LiengSeatWidget : public ModuleFixture {
     static runtime::Point where(const runtime::DisplayObject& o) { return {o.x(), o.y()}; }
     std::string boxText() const { return widget->coinText->text(); }
     void addCards(std::vector<int> ids) {
-        widget->boxCard =
-            std::make_unique<lieng::BoxCards>(*widget->ownerCards_mc, 34, *game->table().cardPool);
+        widget->boxCard = std::make_unique<lieng::BoxCards>(*widget->ownerCards_mc, 34,
+                                                            *game->table().bets.cardPool);
         widget->boxCard->AddCards(ids);
     }
 
@@ -121,8 +121,8 @@ TEST_F(LiengSeatWidget, FoldMarks) {
     EXPECT_NEAR(mark.scaleY(), 0.6, 1e-9);
     EXPECT_EQ(widget->getChildAt(widget->numChildren() - 1).get(), &mark);
     // The own fold without cards does nothing; with cards it darkens them.
-    auto own =
-        std::make_shared<UserSeat_mc>(*panel, *game->table().cardPool, game->table().pictures());
+    auto own = std::make_shared<UserSeat_mc>(*panel, *game->table().bets.cardPool,
+                                             game->table().pictures());
     own->upBo(true);
     EXPECT_FALSE(own->UpBo_mc()->visible());
     widget.swap(own);
@@ -204,8 +204,8 @@ TEST_F(LiengSeatWidget, TheOpeningFansTheCardsOutInThirteenTicks) {
     EXPECT_EQ(trio.scaleX(), 1);
     EXPECT_FALSE(widget->openTimer().running());
     // Fewer than three cards open nothing.
-    auto other =
-        std::make_shared<UserSeat_mc>(*panel, *game->table().cardPool, game->table().pictures());
+    auto other = std::make_shared<UserSeat_mc>(*panel, *game->table().bets.cardPool,
+                                               game->table().pictures());
     other->effectOpenCard();
     EXPECT_FALSE(other->isOpenCardsAlready);
 }

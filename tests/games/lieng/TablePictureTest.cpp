@@ -191,8 +191,8 @@ class LiengLayout : public TableFixture {
     }
     // The top-up dialog a seat without a stack is offered first, closed: the table under it.
     void closeTopUp() {
-        ASSERT_TRUE(game->table().hasDonTay());
-        auto& dialog = game->table().showDonTay();
+        ASSERT_TRUE(game->table().bets.hasDonTay());
+        auto& dialog = game->table().bets.showDonTay();
         click(*dialog.closeButton);
         loop.advance(500);
         ASSERT_FALSE(dialog.visible());
@@ -333,8 +333,8 @@ TEST_F(LiengViewerInPlayLayout, TheRunningMatch) {
 
 // The top-up dialog covers the table: its chips, confirm and close are reached by a press.
 TEST_F(LiengLayout, TheTopUpDialog) {
-    ASSERT_TRUE(game->table().hasDonTay());
-    auto& dialog = game->table().showDonTay();
+    ASSERT_TRUE(game->table().bets.hasDonTay());
+    auto& dialog = game->table().bets.showDonTay();
     ASSERT_TRUE(dialog.visible());
     support::LayoutCheck check(*stage);
     check.control(dialog.btDonOK, "confirm").control(dialog.closeButton, "close");

@@ -16,7 +16,7 @@ using bettingview::DonTayScreen;
 class LiengTopUp : public TableFixture {
   protected:
     LiengTopUp() : TableFixture(1, 3) { closeTopUp(); }
-    DonTayScreen& dialog() { return game->table().showDonTay(); }
+    DonTayScreen& dialog() { return game->table().bets.showDonTay(); }
     void setGold(double gold) {
         sorv::SorvClient::getInstance().getME()->setVariables(
             hosttest::HostFixture::vars({{"c", gold}, {"nn", "an"}}));

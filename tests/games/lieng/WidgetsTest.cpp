@@ -192,7 +192,7 @@ TEST_F(LiengDeal, ANoticeThatDealsOnItselfKeepsOneCardInFlight) {
 }
 
 TEST_F(LiengDeal, ThePoolReusesCardsByLiengIdAndClearDropsThem) {
-    auto& pool = *game->table().cardPool;
+    auto& pool = *game->table().bets.cardPool;
     auto back = pool.createCardById(52);
     back->reset();  // one idle back in the pool
     auto first = pool.createCardById(52);
@@ -213,7 +213,7 @@ TEST_F(LiengDeal, ThePoolReusesCardsByLiengIdAndClearDropsThem) {
 TEST_F(LiengDeal, AFaceDownTrioKeepsItsBacksOverTheMatchStartsReset) {
     // Two seats' trios, then a new match resets the pool; a player who sits down during it gets a
     // trio of backs no other seat shows.
-    auto& pool = *game->table().cardPool;
+    auto& pool = *game->table().bets.cardPool;
     lieng::FakeCard_mc a, b;
     pool.reset();
     lieng::FakeCard_mc late;

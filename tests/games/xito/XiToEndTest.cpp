@@ -150,9 +150,9 @@ TEST_F(XiToEnd, AStackBelowTheBetIsOfferedATopUpAfterTheResult) {
                             std::to_string(static_cast<long long>(ME + 1)) + ",2,970000,3#" +
                             std::to_string(static_cast<long long>(ME + 1)) + "#";
     host->gameScreen->updateInterfaceWhenEndMatchAndGetResultString(rd, rmi);
-    EXPECT_FALSE(game->table().hasDonTay() && game->table().showDonTay().visible());
+    EXPECT_FALSE(game->table().bets.hasDonTay() && game->table().bets.showDonTay().visible());
     loop.advance(1600);
-    EXPECT_TRUE(game->table().showDonTay().visible());
+    EXPECT_TRUE(game->table().bets.showDonTay().visible());
 }
 
 TEST_F(XiToEnd, ADealBeforeTheResultStepDoesItsHostWorkWithoutTheDialog) {

@@ -96,8 +96,8 @@ class ModuleFixture : public hosttest::HostFixture {
         relayout();
     }
     void closeTopUp() {
-        if (game->table().hasDonTay() && game->table().showDonTay().visible())
-            game->table().showDonTay().close();
+        if (game->table().bets.hasDonTay() && game->table().bets.showDonTay().visible())
+            game->table().bets.showDonTay().close();
     }
 
     std::shared_ptr<xito::XiTo4> game;

@@ -94,7 +94,7 @@ class XiToLayout : public MatchFixture {
             if (auto& pot = t.getGroupPhinh_mc(n); shows(&pot))
                 check.piece("pots", static_cast<const runtime::DisplayObject*>(&pot));
         if (shows(t.groupPhinhWinner_mc())) check.piece("winner pot", t.groupPhinhWinner_mc());
-        auto& box = *t.boxTo;
+        auto& box = *t.bets.boxTo;
         if (shows(box.UpBo_bt)) check.piece("fold", box.UpBo_bt);
         if (shows(&box)) {
             for (const auto& b : {std::static_pointer_cast<runtime::DisplayObject>(box.To_bt),
@@ -123,11 +123,11 @@ class XiToLayout : public MatchFixture {
             if (auto leaver = t.leaverAt(p)) check.textsFit(leaver.get());
             if (auto panel = this->panel(p)) check.textsFit(panel.get());
         }
-        check.textsFit(t.boxTo.get());
+        check.textsFit(t.bets.boxTo.get());
         for (const auto& o : std::vector<std::shared_ptr<runtime::DisplayObject>>{
                  t.latTay_btn(), t.chuyenTienBtn(), t.ketQua_btn(), t.dealCards_btn(),
                  t.iconTheo2La(), t.icon_First_Raise(), t.TimerCountStartMatchText(),
-                 t.boxTo->UpBo_bt})
+                 t.bets.boxTo->UpBo_bt})
             check.textsFit(o.get());
         check.knownButtons().expectSound(picture);
     }
@@ -236,7 +236,7 @@ TEST_F(XiToLayout, TheOwnTurnWithEveryButton) {
     raise(4, 1000, 5);
     call(5, 2000, 1);
     loop.advance(300);
-    ASSERT_TRUE(game->table().boxTo->Theo_bt->visible());
+    ASSERT_TRUE(game->table().bets.boxTo->Theo_bt->visible());
     expectSound("xito-layout-own-call");
     call(1, 2000, 2, 90);
     nextCard(5, 16);
@@ -245,7 +245,7 @@ TEST_F(XiToLayout, TheOwnTurnWithEveryButton) {
     checks(4, 5);
     checks(5, 1);
     loop.advance(300);
-    ASSERT_TRUE(game->table().boxTo->To_bt->visible());
+    ASSERT_TRUE(game->table().bets.boxTo->To_bt->visible());
     ASSERT_TRUE(game->table().latTay_btn()->visible());
     expectSound("xito-layout-own-raise");
 }

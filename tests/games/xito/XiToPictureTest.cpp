@@ -67,7 +67,7 @@ TEST_F(XiToPicture, TheRaisePanelOnTheLocalTurn) {
     gui().mainBoard.currentRound = 3;
     gui().ProcessNextAction(1, 90, 0);
     frames(70);
-    ASSERT_TRUE(game->table().boxTo->isShow());
+    ASSERT_TRUE(game->table().bets.boxTo->isShow());
 
     support::LayoutCheck check(*stage);
     for (int p = 1; p <= 5; ++p)
@@ -76,9 +76,9 @@ TEST_F(XiToPicture, TheRaisePanelOnTheLocalTurn) {
     check.piece("hand", own.Box);
     for (int p = 2; p <= 5; ++p)
         check.piece("seat " + std::to_string(p), view(p)->boxCards_mc, "row");
-    check.piece("raise", game->table().boxTo->To_bt);
-    check.piece("check", game->table().boxTo->KhongTo_bt);
-    for (const auto& [name, chip] : game->table().boxTo->chips)
+    check.piece("raise", game->table().bets.boxTo->To_bt);
+    check.piece("check", game->table().bets.boxTo->KhongTo_bt);
+    for (const auto& [name, chip] : game->table().bets.boxTo->chips)
         check.piece("chips", chip, name);
     check.piece("top-up", game->table().chuyenTienBtn());
     hosttest::addGameScreen(check, *host);

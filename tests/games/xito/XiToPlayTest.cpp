@@ -56,7 +56,7 @@ TEST_F(XiToPlay, TheDealFliesFromTheFirstPlayerAndTheOpenerRaisesByItself) {
     EXPECT_EQ(sent[0].value("cmd", 0), 3);
     EXPECT_EQ(sent[0].value("rac", 0.0), 10000);
     EXPECT_EQ(sent[0].value("st", ""), "1700000000123");
-    EXPECT_FALSE(game->table().boxTo->isShow());
+    EXPECT_FALSE(game->table().bets.boxTo->isShow());
     EXPECT_TRUE(game->table().icon_First_Raise()->visible());
     EXPECT_EQ(game->table().cardId, 2);
 }
@@ -185,7 +185,7 @@ TEST_F(XiToPlay, BetsShowTheirNoticeChipsAndSoundByAmount) {
         }
     }
     EXPECT_EQ(view(3)->coinText(), "30.001");
-    EXPECT_GT(game->table().huPhinh->waitingChips(), 0);
+    EXPECT_GT(game->table().bets.huPhinh->waitingChips(), 0);
     EXPECT_EQ(gui().mainBoard.GroupCoin(1), 40001);
 }
 
@@ -218,19 +218,19 @@ TEST_F(XiToPlay, AFoldInTheFirstRoundPutsFivePercentIntoThePot) {
 TEST_F(XiToPlay, TheLocalTurnOpensThePanelByTheNextAction) {
     dealt(3, 1, 2);
     pm({{"cmd", 3}, {"pn", 2}, {"rac", 10000}, {"np", 1}, {"nac", 91}, {"cfl", 10000}});
-    EXPECT_TRUE(game->table().boxTo->isShow());
-    EXPECT_TRUE(game->table().boxTo->UpBo_bt->visible());
+    EXPECT_TRUE(game->table().bets.boxTo->isShow());
+    EXPECT_TRUE(game->table().bets.boxTo->UpBo_bt->visible());
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_EQ(frames().back(), 13);
     // The panel's call goes out as the local player's.
-    pointer.tap(*game->table().boxTo->Theo_bt);
+    pointer.tap(*game->table().bets.boxTo->Theo_bt);
     auto sent = moves();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().value("cmd", 0), 1);
     pm({{"cmd", 1}, {"pn", 1}, {"ucc", 10000}, {"np", 3}, {"nac", 91}, {"ccn", 10000}});
-    EXPECT_FALSE(game->table().boxTo->UpBo_bt->visible());
+    EXPECT_FALSE(game->table().bets.boxTo->UpBo_bt->visible());
     loop.advance(1100);
-    EXPECT_FALSE(game->table().boxTo->visible());
+    EXPECT_FALSE(game->table().bets.boxTo->visible());
 }
 
 // Over a chip the tooltip names what the chip adds (Max: the whole stack) beside it; off the
@@ -238,7 +238,7 @@ TEST_F(XiToPlay, TheLocalTurnOpensThePanelByTheNextAction) {
 TEST_F(XiToPlay, TheChipUnderThePointerShowsItsAmount) {
     dealt(3, 1, 2);
     pm({{"cmd", 4}, {"pn", 3}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
-    auto& box = *game->table().boxTo;
+    auto& box = *game->table().bets.boxTo;
     ASSERT_TRUE(box.isShow());
     ASSERT_TRUE(box.tooltip_mc);
     auto txt = box.tooltip_mc->getChildByName<runtime::TextField>("txt");
@@ -278,14 +278,14 @@ TEST_F(XiToPlay, AnEmptyStackOpensNoPanelButTheTurnStillSounds) {
     loop.advance(1600);
     game->table().soundFrames().clear();
     pm({{"cmd", 4}, {"pn", 2}, {"np", 1}, {"nac", 90}, {"cfl", 0}});
-    EXPECT_FALSE(game->table().boxTo->isShow());
+    EXPECT_FALSE(game->table().bets.boxTo->isShow());
     EXPECT_EQ(frames(), (std::vector<int>{13}));
 }
 
 // A deal closes the top-up for the player it deals in; a seated player it leaves out keeps the
 // dialog, and its confirm still sends his top-up.
 TEST_F(XiToPlay, ADealClosesTheTopUpOnlyForAPlayerDealtIn) {
-    auto& topUp = game->table().showDonTay();
+    auto& topUp = game->table().bets.showDonTay();
     auto ask = [&] {
         panel(1)->setCoin(0);
         game->ShowCompoTransferMoney();
@@ -318,7 +318,7 @@ TEST_F(XiToPlayAutoCall, TheSecondCardsCallIsTheServersInTheFirstRoundOnly) {
     dealt(3, 1, 2);
     game->table().soundFrames().clear();
     pm({{"cmd", 3}, {"pn", 2}, {"rac", 10000}, {"np", 1}, {"nac", 91}, {"cfl", 10000}});
-    EXPECT_FALSE(game->table().boxTo->isShow());
+    EXPECT_FALSE(game->table().bets.boxTo->isShow());
     EXPECT_TRUE(panel(1)->clockRunning());
     EXPECT_EQ(game->table().soundFrames(), (std::vector<int>{15}));
     // A call in round 1 is silent under the rule.
@@ -328,7 +328,7 @@ TEST_F(XiToPlayAutoCall, TheSecondCardsCallIsTheServersInTheFirstRoundOnly) {
     pm({{"cmd", 26}, {"lc", {40, 41, 42}}, {"rfp", 2}, {"pgf", 1}, {"jouhc", true}});
     loop.advance(1000);
     pm({{"cmd", 3}, {"pn", 2}, {"rac", 10000}, {"np", 1}, {"nac", 91}, {"cfl", 10000}});
-    EXPECT_TRUE(game->table().boxTo->isShow());
+    EXPECT_TRUE(game->table().bets.boxTo->isShow());
 }
 
 TEST_F(XiToPlay, PotListsSetTheirTotalsAndMarkTheSharers) {

@@ -67,8 +67,8 @@ TEST_F(XiToSnapshot, AReconnectGivesBackTheTableTheHandAndTheTurn) {
     EXPECT_EQ(view(2)->groupCoin_mc->currentFrame(), 3);
     EXPECT_EQ(view(3)->groupCoin_mc->currentFrame(), 2);
     // The turn is the local player's: call or fold for the amount.
-    EXPECT_TRUE(game->table().boxTo->isShow());
-    EXPECT_EQ(game->table().boxTo->playedCoin(), 10000);
+    EXPECT_TRUE(game->table().bets.boxTo->isShow());
+    EXPECT_EQ(game->table().bets.boxTo->playedCoin(), 10000);
     EXPECT_TRUE(panel(1)->clockRunning());
 }
 
@@ -78,7 +78,7 @@ TEST_F(XiToSnapshot, AFoldedLocalPlayerGetsHisHandCovered) {
     ASSERT_NE(gui().CardOwner->upBo(), nullptr);
     EXPECT_TRUE(gui().CardOwner->upBo()->visible());
     EXPECT_FALSE(gui().mainBoard.getUserByPlayerNo(1)->isAvailable);
-    EXPECT_FALSE(game->table().boxTo->isShow());
+    EXPECT_FALSE(game->table().bets.boxTo->isShow());
 }
 
 TEST_F(XiToSnapshot, AViewerSeesTheTableButNoTurn) {
@@ -87,7 +87,7 @@ TEST_F(XiToSnapshot, AViewerSeesTheTableButNoTurn) {
     EXPECT_EQ(gui().MPlayerNo, 0);
     EXPECT_EQ(gui().CardOwner, nullptr);
     EXPECT_EQ(view(1)->getBoxCards()->cards().size(), 4u);
-    EXPECT_FALSE(game->table().boxTo->isShow());
+    EXPECT_FALSE(game->table().bets.boxTo->isShow());
     EXPECT_EQ(gui().mainBoard.currentRound, 3);
 }
 

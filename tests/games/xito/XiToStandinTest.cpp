@@ -41,7 +41,7 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
 
     bool myTurn() override {
         const json s = state();
-        return gui().MPlayerNo > 0 && game->table().boxTo->isShow() &&
+        return gui().MPlayerNo > 0 && game->table().bets.boxTo->isShow() &&
                s["toAct"] == gui().MPlayerNo && s["awaitingOpen"] != true && s["paused"] != true;
     }
 
@@ -51,7 +51,7 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
         agreeToTheNotice();
         const size_t sent = server->commandsFrom(kTester).size();
         ++turns;
-        auto& panel = *game->table().boxTo;
+        auto& panel = *game->table().bets.boxTo;
         if (!shownHole && game->table().latTay_btn()->visible()) {
             click(*game->table().latTay_btn());
             shownHole = true;
@@ -115,7 +115,7 @@ class XiToOnTheStandin : public support::StandinMatch<ModuleFixture>,
                 auto want = cards;
                 std::sort(want.begin(), want.begin() + 2);
                 EXPECT_EQ(own, want);
-                EXPECT_EQ(game->table().boxTo->isShow(), pn == toAct && p["folded"] != true);
+                EXPECT_EQ(game->table().bets.boxTo->isShow(), pn == toAct && p["folded"] != true);
             } else {
                 auto* row = gui().getBoxCards(pn);
                 ASSERT_NE(row, nullptr) << pn;

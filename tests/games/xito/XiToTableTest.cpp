@@ -206,7 +206,8 @@ TEST_F(XiToGameObject, TheTopUpOpensUnlessThePlayerCannotTopUp) {
         seatBoard(1, 2, {{"bc", 10000}, {"rules", c.rules}}, c.gold);
         panel(1)->setCoin(c.stack);
         game->ShowCompoTransferMoney();
-        EXPECT_EQ(game->table().hasDonTay() && game->table().showDonTay().visible(), c.opens);
+        EXPECT_EQ(game->table().bets.hasDonTay() && game->table().bets.showDonTay().visible(),
+                  c.opens);
         closeTopUp();
         game->clearUI();
     }
@@ -240,10 +241,26 @@ TEST_F(XiToGameObject, AnotherGamesTopUpEventIsIgnored) {
     kit::IconUserFullEvent other(kit::IconUserFullEvent::CAST_MONEY,
                                  {{"UserId", ME}, {"eventId", 200}});
     game->dispatchEvent(other);
-    EXPECT_FALSE(game->table().hasDonTay() && game->table().showDonTay().visible());
+    EXPECT_FALSE(game->table().bets.hasDonTay() && game->table().bets.showDonTay().visible());
     kit::IconUserFullEvent bare(kit::IconUserFullEvent::CAST_MONEY, json::object());
     game->dispatchEvent(bare);
-    EXPECT_TRUE(game->table().showDonTay().visible());
+    EXPECT_TRUE(game->table().bets.showDonTay().visible());
+}
+
+// Rule "3" lifts the ten-bet cap: a stack past ten bets may still take gold.
+TEST_F(XiToGameObject, TheMaxStackRuleLetsAStackPastTenBetsTopUp) {
+    for (const auto& [rules, opens] : {std::pair<const char*, bool>{"", false}, {"3", true}}) {
+        seatBoard(1, 2, {{"bc", 10000}, {"rules", rules}});
+        panel(1)->setCoin(150000);
+        kit::IconUserFullEvent ask(kit::IconUserFullEvent::CAST_MONEY,
+                                   {{"UserId", ME}, {"eventId", xito::XiTo4::EVENT_ID}});
+        game->dispatchEvent(ask);
+        EXPECT_EQ(game->table().bets.hasDonTay() && game->table().bets.showDonTay().visible(),
+                  opens)
+            << rules;
+        closeTopUp();
+        game->clearUI();
+    }
 }
 
 TEST_F(XiToGameObject, TheTimeOutIsSentOnlyOnTheOwnTurn) {

@@ -402,7 +402,7 @@ TEST_F(XiToTopUp, ChipsAddUpWithinTheCaps) {
         seatBoard(1, 2, {{"bc", c.bet}, {"rules", c.rules}}, c.gold);
         panel(1)->setCoin(0);
         game->ShowCompoTransferMoney();
-        auto& d = game->table().showDonTay();
+        auto& d = game->table().bets.showDonTay();
         ASSERT_TRUE(d.visible());
         for (const auto& p : c.presses)
             d.pressChip(p);

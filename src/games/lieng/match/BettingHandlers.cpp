@@ -9,10 +9,10 @@
 #include "games/lieng/protocol/LiengCommand.h"
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
-#include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/protocol/PotList.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
@@ -94,7 +94,7 @@ void UserLeaveHandler::parsePackage(const nlohmann::json& content) {
 
 void GroupCoinHandler::parsePackage(const nlohmann::json& content) {
     trace("GroupCoinHandler", content);
-    groupCoins = potListFrom(wire::member(content, K::GROUP_COIN_DATA));
+    groupCoins = games::readPotList(wire::member(content, K::GROUP_COIN_DATA));
 }
 
 void ReturnCoinHandler::parsePackage(const nlohmann::json& content) {
@@ -189,13 +189,14 @@ void ReturnCoinHandler::accept() {
     bettingview::PhinhPosition at;
     const auto global = panel->parent() ? panel->parent()->localToGlobal({panel->x(), panel->y()})
                                         : runtime::Point{panel->x(), panel->y()};
-    const auto local =
-        table->huPhinh->parent() ? table->huPhinh->parent()->globalToLocal(global) : global;
+    const auto local = table->bets.huPhinh->parent()
+                           ? table->bets.huPhinh->parent()->globalToLocal(global)
+                           : global;
     at.x = local.x + r(spread);
     at.y = local.y + r(spread);
     at.width = at.height = 20;
     panel->setCoin(panel->Coin() + back);
-    table->huPhinh->createAndMoveThenRelease(at, back, game->mainBoard.currentCoinGroup());
+    table->bets.huPhinh->createAndMoveThenRelease(at, back, game->mainBoard.currentCoinGroup());
 }
 
 void DonTayHandler::accept() {

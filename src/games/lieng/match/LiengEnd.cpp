@@ -8,15 +8,10 @@
 #include "games/lieng/view/DisplayController.h"
 #include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/SoundController.h"
-#include "games/shared/betting/TopUp.h"
 #include "games/shared/bettingview/BoxTo.h"
-#include "games/shared/bettingview/DonTayScreen.h"
-#include "games/shared/bettingview/TopUpOnHost.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/AssociationEvent.h"
-#include "kit/events/IconUserFullEvent.h"
 #include "kit/events/KickUserEvent.h"
-#include "kit/format/Format.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/net/WireValue.h"
@@ -34,7 +29,7 @@ std::string LiengMatch::endOfMatch(const nlohmann::json& rd, const std::string& 
     removeAllCardInCompoChiaBai();
     moveCoinInBoard();
     table_.displayController->ketQuanVanTruoc_btn()->setVisible(true);
-    table_.boxTo->moveOut();
+    table_.bets.boxTo->moveOut();
     table_.hideAllClock();
     StopSoundCountDown();
     const auto result =
@@ -130,44 +125,19 @@ void LiengMatch::applyHeldTopUps() {
 }
 
 void LiengMatch::callOpenDonTayScreen(double coin) {
-    kit::IconUserFullEvent event(
-        kit::IconUserFullEvent::CAST_MONEY,
-        {{"UserId", wire::fromNumber(table_.myId())}, {"NoMoreCoin", coin == 0}, {"eventId", 200}},
-        true);
-    table_.dispatchEvent(event);
+    table_.bets.askTopUp(table_, TOP_UP_ASK, {{"NoMoreCoin", coin == 0}});
 }
 
 void LiengMatch::onOpenPopupTransferMoney(const nlohmann::json& data) {
-    if (data.is_object() && data.contains("eventId") && wire::int32Wrapped(data, "eventId") != 200)
-        return;
-    const bool s = table_.hasSession();
-    if (!s) return;
-    if (!services().session.MyInfo().isPlayer()) {
+    table_.bets.openTopUp(data, TOP_UP_ASK, [this] {
         if (table_.initialised()) table_.displayController->chuyenTienBtn()->setVisible(false);
-        return;
-    }
-    auto panel = table_.getCompoUserInfoPlayByUserId(table_.myId());
-    betting::TopUp topUp;
-    topUp.gold = services().session.MyInfo().coin();
-    if (panel) topUp.stack = panel->Coin();
-    topUp.bet = services().settings.getRoomBetCoin();
-    if (!bettingview::topUpMayOpen(services().dialogs, topUp)) return;
-    auto& dialog = table_.showDonTay();
-    dialog.TransferFromUserID = table_.myId();
-    dialog.TransferToUserID = table_.myId();
-    services().dialogs.addDialog(
-        std::static_pointer_cast<runtime::DisplayObject>(dialog.shared_from_this()));
-    dialog.show();
+    });
 }
 
 void LiengMatch::onTransferMoney(const nlohmann::json& data) {
-    const bool s = table_.hasSession();
-    if (!s) return;
-    const double amount = wire::numberFromAny(data, "Money");
-    if (services().match.isPlaying() && MPlayerNo > 0)
-        services().dialogs.showNotify(kit::Format::Coin(static_cast<int64_t>(amount)) +
-                                      "G sẽ được chuyển vào tẩy sau khi kết thúc ván");
-    requests.sendDonTay(amount, wire::numberFromAny(data, "ToUserID"));
+    table_.bets.confirmTopUp(data, MPlayerNo > 0, [this](double amount, double userId) {
+        requests.sendDonTay(amount, userId);
+    });
 }
 
 }  // namespace lieng

@@ -16,7 +16,6 @@
 #include "games/lieng/protocol/LiengConstants.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
 #include "games/lieng/protocol/LiengPlayerEntry.h"
-#include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/protocol/LiengRequests.h"
 #include "games/lieng/view/CompoChiaBai.h"
 #include "games/lieng/view/DisplayController.h"
@@ -28,6 +27,7 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/protocol/PotList.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/IconUserFullEvent.h"
@@ -51,8 +51,8 @@ LiengMatch::LiengMatch(const host::GameServices& services, LiengTable& table)
       seats_(services, table, mainBoard,
              {[this] { initialise(); }, [this] { MPlayerNo = 0; },
               [this](double stack) { callOpenDonTayScreen(stack); }}) {
-    table_.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
-    table_.sendMove = [this](int button, double amount) { return sendMove(button, amount); };
+    table_.bets.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
+    table_.bets.sendMove = [this](int button, double amount) { return sendMove(button, amount); };
     table_.onActed = [this] { onActed(); };
 }
 
@@ -111,8 +111,10 @@ std::optional<int32_t> LiengMatch::commandOf(const nlohmann::json& content) cons
 void LiengMatch::initialise() {
     if (table_.initialised()) return;
     table_.initialiseTable();
-    table_.huPhinh->links.potTotal = [this](int pot) { return mainBoard.getCoinOfGroupCoin(pot); };
-    table_.huPhinh->links.currentPot = [this] { return mainBoard.currentCoinGroup(); };
+    table_.bets.huPhinh->links.potTotal = [this](int pot) {
+        return mainBoard.getCoinOfGroupCoin(pot);
+    };
+    table_.bets.huPhinh->links.currentPot = [this] { return mainBoard.currentCoinGroup(); };
     table_.displayController->onShowHand = [this] {
         if (MPlayerNo > 0 && requests.sendShowHand(MPlayerNo)) handShown = true;
     };
@@ -148,7 +150,7 @@ void LiengMatch::clearUIForNewMatch() {
         // A fold dims the panel for the rest of its match.
         if (auto panel = table_.panelAt(p)) panel->setAlpha(1);
     }
-    table_.boxTo->moveOut();
+    table_.bets.boxTo->moveOut();
     if (auto* show =
             dynamic_cast<OpenCardFakeHandler*>(listHandler.cached(LiengCommand::OPEN_CARD_FAKE)))
         show->newMatch();
@@ -157,15 +159,15 @@ void LiengMatch::clearUIForNewMatch() {
     table_.displayController->btnShowHand()->setVisible(false);
     table_.displayController->compoChiaBai()->setVisible(false);
     mainBoard.resetBoard();
-    table_.huPhinh->release();
-    table_.cardPool->reset();
+    table_.bets.huPhinh->release();
+    table_.bets.cardPool->reset();
 }
 
 void LiengMatch::clearTable() {
     // Antes still flying belong to the table cleared here.
     if (auto* start = dynamic_cast<StartGameHandler*>(listHandler.cached(LiengCommand::START_GAME)))
         start->stop();
-    table_.cardPool->clearUI();
+    table_.bets.cardPool->clearUI();
     MPlayerNo = 0;
     if (!table_.initialised()) return;
     const bool s = table_.hasSession();
@@ -220,12 +222,12 @@ void LiengMatch::processGameDataForViewer(const nlohmann::json& content) {
     if (s) services().match.setIsPlaying(true);
     finishDealCard = true;
     MPlayerNo = 0;
-    const auto* upi = wire::at(content, K::UPDATE_INFO);
+    const auto* upi = wire::at(content, K::UPDATE_PLAYER_INFO);
     if (upi) applyPlayerList(LiengPlayerEntry::listFrom(*upi));
     mainBoard.resetBoard();
     const double bet = s ? services().settings.getRoomBetCoin() : 0;
-    table_.boxTo->setBetCoin(bet);
-    table_.huPhinh->betCoin = bet;
+    table_.bets.boxTo->setBetCoin(bet);
+    table_.bets.huPhinh->betCoin = bet;
     mainBoard.startMatchTime = wire::textFromAny(content, K::START_TIME);
     // A dealer without a seat panel is nobody's: 0.
     const auto dealer = table_.getCompoUserInfoPlayByUserId(wire::numberOrNaN(content, K::DEALER));
@@ -246,7 +248,7 @@ void LiengMatch::processGameDataForViewer(const nlohmann::json& content) {
         }
     }
     if (const auto* gdt = wire::at(content, K::GROUP_COIN_DATA)) {
-        const auto list = potListFrom(*gdt);
+        const auto list = games::readPotList(*gdt);
         const auto result = mainBoard.pots().applyPotList(list);
         for (const auto& mark : result.marks)
             if (auto seat = table_.getUserSeatByPlayerNo(mark.playerNo))

@@ -128,6 +128,8 @@ class LiengMatch : public games::MatchSkeleton<LiengBoard, InterfaceProtocol> {
     void applyHeldTopUps();
 
     // --- the top-up dialog ---
+    // The id of the match's top-up ask to the host.
+    static constexpr int TOP_UP_ASK = 200;
     void callOpenDonTayScreen(double coin = 0);
     void onOpenPopupTransferMoney(const nlohmann::json& data);
     // What the top-up dialog's confirm asks for ({"Money", "FromUserID", "ToUserID"}).

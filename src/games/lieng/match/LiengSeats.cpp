@@ -194,7 +194,7 @@ void LiengSeats::updatePosition(const std::vector<sorv::UserPtr>& players) {
         }
         setLockBoard(s && services_.board.isLocked());
         if (s) services_.dialogs.enableCompoSettings(true);
-        table_.huPhinh->release();
+        table_.bets.huPhinh->release();
         table_.displayController->updateCustomMaxPlayer(0);
         table_.displayController->chuyenTienBtn()->setVisible(table_.localIsPlayer());
     } catch (const std::exception& e) {

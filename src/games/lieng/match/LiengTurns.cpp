@@ -33,7 +33,7 @@ void LiengMatch::resetForStartMatch() {
     }
     if (!table_.initialised()) return;
     table_.displayController->dealCards_btn()->setVisible(false);
-    table_.boxTo->Reset(s ? services().settings.betCoin() : 0);
+    table_.bets.boxTo->Reset(s ? services().settings.betCoin() : 0);
 }
 
 void LiengMatch::cancelCountDown() {
@@ -58,7 +58,7 @@ void LiengMatch::processNextAction(int playerNo, int nextAction, double toCall, 
         (nextAction == LiengCommand::TO_OR_NOT || nextAction == LiengCommand::FOLLOW_OR_NOT);
     refreshShowHand();
     if (playerNo != MPlayerNo || MPlayerNo <= 0) {
-        table_.boxTo->moveOut();
+        table_.bets.boxTo->moveOut();
         return;
     }
     if (auto panel = table_.getCompoUserInfoPlayByPlayerNo(playerNo)) {
@@ -66,19 +66,19 @@ void LiengMatch::processNextAction(int playerNo, int nextAction, double toCall, 
         switch (nextAction) {
             case LiengCommand::TO_OR_NOT:
                 if (stack > 0) {
-                    table_.boxTo->showTo();
-                    table_.boxTo->moveIn(stack);
+                    table_.bets.boxTo->showTo();
+                    table_.bets.boxTo->moveIn(stack);
                 }
                 break;
             case LiengCommand::FOLLOW_OR_NOT:
                 if (stack > 0) {
-                    table_.boxTo->showTheo(toCall, stack);
-                    table_.boxTo->moveIn(stack);
+                    table_.bets.boxTo->showTheo(toCall, stack);
+                    table_.bets.boxTo->moveIn(stack);
                 }
                 break;
             case LiengCommand::NO_ACTION:
             case LiengCommand::END_ROUND:
-                table_.boxTo->moveOut();
+                table_.bets.boxTo->moveOut();
                 table_.hideAllClock();
                 break;
             default:
@@ -117,19 +117,16 @@ void LiengMatch::doEffectMovePhinh(int playerNo, double coin) {
     at.x = seat->x() + s * seat->vitriPhinhTo->x();
     at.y = seat->y() + s * (seat->vitriPhinhTo->y() - 3 * seat->callRaiseCount);
     at.width = at.height = 10;
-    // The seat widgets' layer and the animator's share the table's coordinates.
-    const auto global = table_.layerUserSeat()->localToGlobal({at.x, at.y});
-    const auto local = table_.huPhinh->globalToLocal(global);
-    at.x = local.x;
-    at.y = local.y;
-    table_.huPhinh->createAndMove(at, coin, mainBoard.currentCoinGroup(), playerNo == MPlayerNo);
+    // The spot in the seat widgets' layer.
+    table_.bets.betChips(*table_.layerUserSeat(), at, coin, mainBoard.currentCoinGroup(),
+                         playerNo == MPlayerNo);
 }
 
 void LiengMatch::moveCoinInBoard() {
     if (!table_.initialised()) return;
     for (int pn = 1; pn <= table_.maxPlayer(); ++pn)
         if (auto seat = table_.getUserSeatByPlayerNo(pn)) seat->UpdateBoxCoinAndVisible(0, false);
-    table_.huPhinh->moveInBoard();
+    table_.bets.huPhinh->moveInBoard();
 }
 
 void LiengMatch::showNotice(int playerNo, const std::shared_ptr<host::SeatPanel>& panel, int kind,

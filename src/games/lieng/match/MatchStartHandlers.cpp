@@ -39,14 +39,14 @@ void StartGameHandler::accept() {
     game->dealerPlayerNo = dealerPlayerNo;
     table->hideAllClock();
     if (s) game->services().match.setIsPlaying(true);
-    table->boxTo->moveOut();
+    table->bets.boxTo->moveOut();
     game->resetForStartMatch();
     if (s) {
         kit::DealCardEvent started(kit::DealCardEvent::REQUEST_START_GAME_SUCCESSFULLY, nullptr);
         game->services().events.dispatchEvent(started);
     }
-    table->huPhinh->betCoin =
-        s ? game->services().settings.getRoomBetCoin() : table->huPhinh->betCoin;
+    table->bets.huPhinh->betCoin =
+        s ? game->services().settings.getRoomBetCoin() : table->bets.huPhinh->betCoin;
     game->applyPlayerList(allUsersInfo);
     game->clearUIForNewMatch();
     stop();
@@ -115,14 +115,14 @@ void DealingHandler::accept() {
     game->isDealling = true;
     table->hideAllClock();
     if (s) game->services().match.setIsPlaying(true);
-    table->boxTo->moveOut();
+    table->bets.boxTo->moveOut();
     game->mainBoard.currentPlayer = currentPlayer;
     const int n = static_cast<int>(listCard.size());
     auto& deal = *table->displayController->compoChiaBai();
     deal.setVisible(true);
     game->initBoxCard();
     if (auto* layer = table->layerHU().get())
-        layer->setChildIndex(table->huPhinh.get(), layer->numChildren() - 1);
+        layer->setChildIndex(table->bets.huPhinh.get(), layer->numChildren() - 1);
     std::string positions;
     if (n > 0) {
         int pn =
@@ -162,7 +162,7 @@ void DealingHandler::accept() {
                     tip->setActionText("");
     }
     // Only a player dealt in leaves the top-up for the match; one sitting it out may go on.
-    if (table->hasDonTay() && game->MPlayerNo > 0) table->showDonTay().hide();
+    if (table->bets.hasDonTay() && game->MPlayerNo > 0) table->bets.showDonTay().hide();
     if (s) game->services().dialogs.hideNotify();
     // A deal with nothing to fly ends at once, as its animation would.
     if (positions.empty()) processAfterDealCard();

@@ -6,7 +6,6 @@
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/protocol/LiengJSONKeys.h"
 #include "games/lieng/protocol/LiengPlayerEntry.h"
-#include "games/lieng/protocol/LiengPotList.h"
 #include "games/lieng/protocol/LiengWireLists.h"
 #include "games/lieng/view/BoxCards.h"
 #include "games/lieng/view/DisplayController.h"
@@ -17,6 +16,7 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
+#include "games/shared/protocol/PotList.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/core/Log.h"
@@ -51,7 +51,7 @@ void ReconnectHandler::accept() {
     if (s)
         if (auto room = game->services().board.joinedRoom())
             game->services().seats.updatePosition(room, false);
-    table->showDonTay().hide();
+    table->bets.showDonTay().hide();
     table->displayController->dealCards_btn()->setVisible(dealerSelf);
     if (!dataResult.is_null()) {
         try {
@@ -78,8 +78,8 @@ void ReconnectHandler::accept() {
 void ReconnectHandler::applyResult() {
     const bool s = table->hasSession();
     if (s) game->services().session.stopTimerToUpdateTimePlay();
-    const std::string text = game->endOfMatch(wire::member(dataResult, "rd"),
-                                              wire::textFromAny(dataResult, "rmi"), false);
+    const std::string text = game->endOfMatch(wire::member(dataResult, K::RESULT_DATA),
+                                              wire::textFromAny(dataResult, K::MORE_INFO), false);
     if (text.empty() || !s) return;
     game->services().dialogs.showSettingsAskedDuringMatch();
     game->services().dialogs.setMatchResult(text);
@@ -92,15 +92,15 @@ void ReconnectHandler::rebuildPlayer() {
     const auto& mt = matchData;
     // Every key is checked as the viewer's rebuild checks them: a missing one restores nothing
     // of its part.
-    const auto* upi = wire::at(mt, K::UPDATE_INFO);
+    const auto* upi = wire::at(mt, K::UPDATE_PLAYER_INFO);
     if (!upi) return;
     game->applyPlayerList(LiengPlayerEntry::listFrom(*upi));
     const auto dealer = table->getCompoUserInfoPlayByUserId(wire::numberOrNaN(mt, K::DEALER));
     game->dealerPlayerNo = dealer ? dealer->NoPlayer() : 0;
     // The bet the chips and the panel count in comes from the room, as at a match start.
     const double bet = s ? game->services().settings.getRoomBetCoin() : 0;
-    table->boxTo->setBetCoin(bet);
-    table->huPhinh->betCoin = bet;
+    table->bets.boxTo->setBetCoin(bet);
+    table->bets.huPhinh->betCoin = bet;
     game->mainBoard.startMatchTime = wire::textFromAny(mt, K::START_TIME);
     game->initBoxCard();
     const bool dealt = wire::truthy(mt, K::DEAL_CARD);
@@ -143,7 +143,7 @@ void ReconnectHandler::rebuildPlayer() {
     }
     // The pots as the server has them; a snapshot without "gdt" has none.
     if (const auto* gdt = wire::at(mt, K::GROUP_COIN_DATA)) {
-        const auto result = game->mainBoard.pots().applyPotList(potListFrom(*gdt));
+        const auto result = game->mainBoard.pots().applyPotList(games::readPotList(*gdt));
         for (const auto& mark : result.marks)
             if (auto seat = table->getUserSeatByPlayerNo(mark.playerNo))
                 seat->groupCoinStatus->gotoAndStop(mark.pot + 1);

@@ -5,6 +5,7 @@
 #include "games/lieng/match/LiengMatch.h"
 #include "games/lieng/match/OpenCardFakeHandler.h"
 #include "games/lieng/protocol/LiengConstants.h"
+#include "games/lieng/protocol/LiengJSONKeys.h"
 #include "games/lieng/view/BoxCards.h"
 #include "games/lieng/view/LiengTable.h"
 #include "games/lieng/view/UserSeat_mc.h"
@@ -177,7 +178,7 @@ void OpenCardFakeHandler::potWin(size_t k) {
     // A record that is not JSON is skipped; the others still play.
     const auto json = wire::parse(records[k]);
     if (!json || !json->is_object()) return;
-    const int pn = wire::int32Wrapped(*json, "pn");
+    const int pn = wire::int32Wrapped(*json, LiengJSONKeys::PLAYER_NO);
     auto panel = table->getCompoUserInfoPlayByPlayerNo(pn);
     if (!panel) return;
     auto seat = table->getUserSeatByPlayerNo(pn);
@@ -187,15 +188,16 @@ void OpenCardFakeHandler::potWin(size_t k) {
             BoxCards::unCoverCard(seat->boxCard->getCardMC(seat->boxCard->Cards[i]).get());
     auto& holder = *seat->ownerCards_mc;
     const auto global = holder.localToGlobal({0, 0});
-    auto target =
-        table->huPhinh->parent() ? table->huPhinh->parent()->globalToLocal(global) : global;
+    auto target = table->bets.huPhinh->parent()
+                      ? table->bets.huPhinh->parent()->globalToLocal(global)
+                      : global;
     target.y += 40 * table->appScaleSize();
     const auto wins = game->getGroupCoinsInfoWinByPlayerNo(pn).listGroupCoinWinWithCoin;
     std::map<int, double> map(wins.begin(), wins.end());
     std::weak_ptr<host::SeatPanel> weakPanel = panel;
     const double userId = panel->UserId;
     auto* g = game;
-    table->huPhinh->moveWinPhinhFromGroupsToUser(
+    table->bets.huPhinh->moveWinPhinhFromGroupsToUser(
         target.x, target.y, map, [g, alive = game->alive(), pn, weakPanel, userId] {
             auto p = weakPanel.lock();
             if (alive.expired() || !p) return;

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "games/lieng/protocol/LiengJSONKeys.h"
 #include "runtime/net/WireValue.h"
 
 namespace lieng {
 
 namespace wire = runtime::wire;
+using K = LiengJSONKeys;
 
 namespace {
 
@@ -95,7 +97,7 @@ LiengEndMatch LiengEndMatch::parse(const std::string& rmi) {
     if (!part(pots, 1).empty()) e.dataGroupCoinWin = split(part(pots, 1), '|');
     for (const auto& record : e.dataGroupCoinWin) {
         const auto json = wire::parse(record);
-        e.listUserIdWinGroupCoins.push_back(json ? wire::int32Wrapped(*json, "pn") : 0);
+        e.listUserIdWinGroupCoins.push_back(json ? wire::int32Wrapped(*json, K::PLAYER_NO) : 0);
     }
     return e;
 }
@@ -115,10 +117,10 @@ UserWinGroupCoinInfo LiengEndMatch::getGroupCoinsInfoWinByPlayerNo(int32_t playe
     info.playerNo = playerNo;
     for (const auto& record : dataGroupCoinWin) {
         const auto json = wire::parse(record);
-        if (!json || wire::int32Wrapped(*json, "pn") != playerNo) continue;
-        for (const auto& pot : wire::arrayOrEmpty(*json, "dgw"))
-            info.listGroupCoinWinWithCoin[wire::int32Wrapped(pot, "gci")] =
-                wire::numberFromAny(pot, "c");
+        if (!json || wire::int32Wrapped(*json, K::PLAYER_NO) != playerNo) continue;
+        for (const auto& pot : wire::arrayOrEmpty(*json, K::GROUP_COIN_WIN))
+            info.listGroupCoinWinWithCoin[wire::int32Wrapped(pot, K::GROUP_COIN_ID)] =
+                wire::numberFromAny(pot, K::COIN);
         break;
     }
     return info;

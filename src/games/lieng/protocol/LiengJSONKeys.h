@@ -8,7 +8,6 @@ namespace lieng {
 struct LiengJSONKeys : games::BettingJSONKeys {
     static constexpr const char* FIRST_PLAYER_RECEIVE_CARD = "fprc";
     static constexpr const char* DEALER = "dp";
-    static constexpr const char* UPDATE_INFO = "upi";
     static constexpr const char* PLAYER_LEAVE = "plv";
     static constexpr const char* CALL_COIN = "cc";
     static constexpr const char* KEY_RAISE_OR_BET = "rob";
@@ -22,6 +21,8 @@ struct LiengJSONKeys : games::BettingJSONKeys {
     static constexpr const char* BET_FOR_NEXT_MATCH = "bfnm";
     static constexpr const char* IS_REQUEST = "irq";
     static constexpr const char* ACCEPT_CUOC_BIEN = "acb";
+    // The pots a player won, in a pot-win record of the end of the match.
+    static constexpr const char* GROUP_COIN_WIN = "dgw";
 };
 
 }  // namespace lieng

@@ -14,7 +14,7 @@ std::vector<LiengPlayerEntry> LiengPlayerEntry::listFrom(const nlohmann::json& l
         entry.uid = wire::numberOrNaN(e, K::USER_ID);
         entry.c = wire::numberOrNaN(e, K::COIN);
         entry.pn = wire::int32Wrapped(e, K::PLAYER_NO);
-        entry.pos = wire::int32Wrapped(e, "pos");
+        entry.pos = wire::int32Wrapped(e, K::POSITION);
         entry.folded = wire::int32Wrapped(e, K::PLAYER_STATUS) == 1;
         entry.left = wire::int32Wrapped(e, K::PLAYER_LEAVE) == 1;
         entry.cfl = wire::numberOrNaN(e, K::COIN_FOLLOW);

@@ -1,6 +1,6 @@
 #include "games/lieng/view/ActionToolTip.h"
 
-#include "runtime/display/ClipLibrary.h"
+#include "games/shared/bettingview/ChipArt.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
@@ -8,17 +8,10 @@ namespace lieng {
 
 ActionToolTip::ActionToolTip() {
     setName("actionToolTip");
-    Action_mc = runtime::ClipLibrary::has("actionPopup")
-                    ? runtime::ClipLibrary::create("actionPopup")
-                    : std::make_shared<runtime::MovieClip>();
+    Action_mc = bettingview::libraryClip("actionPopup");
     Action_mc->setName("actionPopup");
     addChild(Action_mc);
-    field_ = Action_mc->getChildByName<runtime::TextField>("action");
-    if (!field_) {
-        field_ = std::make_shared<runtime::TextField>();
-        field_->setName("action");
-        Action_mc->addChild(field_);
-    }
+    field_ = bettingview::textIn(*Action_mc, "action");
     setMouseEnabled(false);
     setMouseChildren(false);
     setVisible(false);

@@ -1,21 +1,12 @@
 #include "games/lieng/view/CompoChiaBai.h"
 
-#include "runtime/display/ClipLibrary.h"
+#include "games/shared/bettingview/ChipArt.h"
 #include "runtime/display/MovieClip.h"
 
 namespace lieng {
 
-namespace {
-
-std::shared_ptr<runtime::MovieClip> art(const char* name) {
-    return runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                           : std::make_shared<runtime::MovieClip>();
-}
-
-}  // namespace
-
 CompoChiaBai::CompoChiaBai() : CardByCardDeal("Liêng deal", 0.1, runtime::ease::linear) {
-    mainMovie = art("ChiaBai_mc");
+    mainMovie = bettingview::libraryClip("ChiaBai_mc");
     mainMovie->setName("ChiaBai_mc");
     addChild(mainMovie);
     if (auto deck = mainMovie->getChildByName<runtime::MovieClip>("ListCards"))
@@ -36,7 +27,7 @@ void CompoChiaBai::dealing(bool on) {
 
 std::shared_ptr<runtime::MovieClip> CompoChiaBai::flyingCard() {
     auto deck = mainMovie->getChildByName<runtime::MovieClip>("ListCards");
-    auto card = art("LaBaiCard_mc");
+    auto card = bettingview::libraryClip("LaBaiCard_mc");
     card->gotoAndStop(BoBaiId);
     card->setName(FLYING);
     card->setMouseEnabled(false);

@@ -54,13 +54,22 @@ void DisplayController::place(runtime::DisplayObject& object, runtime::Point des
     object.setScaleY(table_.appScaleSize());
 }
 
+void DisplayController::putButton(const std::shared_ptr<runtime::SimpleButton>& button,
+                                  const char* name, runtime::Point design, runtime::Sprite& layer,
+                                  std::function<void()> clicked) const {
+    button->setName(name);
+    place(*button, design);
+    button->setVisible(false);
+    if (clicked)
+        button->addEventListener(runtime::MouseEvent::CLICK,
+                                 [clicked = std::move(clicked)](runtime::Event&) { clicked(); });
+    layer.addChild(button);
+}
+
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::dealCards_btn() {
     if (!dealCards_) {
         dealCards_ = artButton("Bắt đầu", 0xC62828, 220, 76);
-        dealCards_->setName("dealCards_btn");
-        place(*dealCards_, {500, 330});
-        dealCards_->setVisible(false);
-        table_.layerPopup()->addChild(dealCards_);
+        putButton(dealCards_, "dealCards_btn", {500, 330}, *table_.layerPopup());
     }
     return dealCards_;
 }
@@ -80,12 +89,8 @@ const std::shared_ptr<kit::VTSpriteSheetMovie>& DisplayController::board_mc() {
 const std::shared_ptr<runtime::SimpleButton>& DisplayController::ketQuanVanTruoc_btn() {
     if (!ketQua_) {
         ketQua_ = artButton("Kết quả", 0x2E7D32, 160, 56);
-        ketQua_->setName("KetQuabtn");
-        place(*ketQua_, {170.5, 10});
-        ketQua_->setVisible(false);
-        ketQua_->addEventListener(runtime::MouseEvent::CLICK,
-                                  [this](runtime::Event&) { ShowCompoMatchResultByClick(); });
-        table_.layerPopup()->addChild(ketQua_);
+        putButton(ketQua_, "KetQuabtn", {170.5, 10}, *table_.layerPopup(),
+                  [this] { ShowCompoMatchResultByClick(); });
     }
     return ketQua_;
 }
@@ -94,15 +99,11 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::btnShowHand() {
     if (!showHand_) {
         showHand_ = pictureButton(table_, ResourceName::BTN_LATTAY, ResourceName::BTN_LATTAY_OVER,
                                   {-19, -3}, "Lật tay");
-        showHand_->setName("Lattay_btn");
         // Clear of the lower left seat, wider than the art the place was made for.
-        place(*showHand_, {280, 539});
-        showHand_->setVisible(false);
-        showHand_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+        putButton(showHand_, "Lattay_btn", {280, 539}, *table_.layerBG(), [this] {
             showHand_->setVisible(false);
             if (onShowHand) onShowHand();
         });
-        table_.layerBG()->addChild(showHand_);
     }
     return showHand_;
 }
@@ -115,7 +116,7 @@ const std::shared_ptr<CompoChiaBai>& DisplayController::compoChiaBai() {
         deal_->Speed = 0.05;
         deal_->setScaleX(table_.appScaleSize());
         deal_->setScaleY(table_.appScaleSize());
-        // Off the pots: the deck where the Part puts it would lie over pot 1's amount; its
+        // Off the pots: the deck at its original place would lie over pot 1's amount; its
         // plate clear of the top seat's coin.
         if (auto deck = deal_->mainMovie->getChildByName("ListCards")) {
             deck->setX(700);
@@ -154,15 +155,11 @@ const std::shared_ptr<runtime::SimpleButton>& DisplayController::chuyenTienBtn()
     if (!transfer_) {
         transfer_ = pictureButton(table_, ResourceName::BTN_CUOC, ResourceName::BTN_CUOC_OVER,
                                   {-1.6, -1}, "Đôn tẩy");
-        transfer_->setName("NutChuyenTien");
         // Clear of the own cards, which stand further right than in the original art.
-        place(*transfer_, {20, 640});
-        transfer_->setVisible(false);
-        transfer_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+        putButton(transfer_, "NutChuyenTien", {20, 640}, *table_.layerBG(), [this] {
             table_.services().sounds.playSoundClick();
             if (onTransfer) onTransfer();
         });
-        table_.layerBG()->addChild(transfer_);
     }
     return transfer_;
 }

@@ -9,6 +9,7 @@
 namespace runtime {
 class DisplayObject;
 class SimpleButton;
+class Sprite;
 }  // namespace runtime
 namespace kit {
 class VTSpriteSheetMovie;
@@ -67,6 +68,10 @@ class DisplayController {
 
   private:
     void place(runtime::DisplayObject& object, runtime::Point design) const;
+    // The button named, at its design place and hidden on the layer; a click runs clicked.
+    void putButton(const std::shared_ptr<runtime::SimpleButton>& button, const char* name,
+                   runtime::Point design, runtime::Sprite& layer,
+                   std::function<void()> clicked = nullptr) const;
 
     LiengTable& table_;
     std::shared_ptr<runtime::SimpleButton> dealCards_, ketQua_, showHand_, transfer_;

@@ -8,17 +8,15 @@
 #include "games/lieng/view/SoundController.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
-#include "games/shared/bettingview/DonTayScreen.h"
+#include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
-#include "games/shared/bettingview/TopUpOnHost.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/OwnUser.h"
 #include "host/api/CardsManager.h"
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -36,7 +34,12 @@ int frameworkId(int id) {
 }  // namespace
 
 LiengTable::LiengTable(const host::GameServices& services)
-    : SeatRing(services, SEATS), cardPool(std::make_unique<games::CardPool>(&frameworkId)) {}
+    : SeatRing(services, SEATS),
+      bets(services, &frameworkId,
+           {.picture = [this](const std::string& name) { return getTexture(name); },
+            .pile = [this](int pot) { return &displayController->getGroupPhinh(pot); },
+            .panelOf = [this](double userId) { return getCompoUserInfoPlayByUserId(userId); },
+            .maxStack = nullptr}) {}
 
 LiengTable::~LiengTable() = default;
 
@@ -98,24 +101,21 @@ void LiengTable::initialiseTable() {
     displayController->board_mc()->setVisible(true);
     soundController = std::make_unique<SoundController>(services().screen);
 
-    huPhinh = std::make_shared<bettingview::HUPhinh>();
-    huPhinh->links.pile = [this](int pot) { return &displayController->getGroupPhinh(pot); };
-    huPhinh->links.appScale = [this] { return appScaleSize(); };
-    huPhinh->links.currency = [this] { return services().session.currency(); };
-    huPhinh->links.ownChipsStart = [this]() -> runtime::Point {
-        // The raise panel's chip column: its x plus half its height (as the table has it).
-        if (!boxTo || !boxTo->BackGround_mc) return {};
-        const auto& bg = *boxTo->BackGround_mc;
-        const runtime::Point at{getScaleHorizontal(bg.x() + bg.height() / 2),
-                                getScaleVertical(bg.y())};
-        return huPhinh->globalToLocal(localToGlobal(at));
-    };
-    layerHU()->addChild(huPhinh);
+    bets.makeChipAnimator(
+        {}, [this] { return appScaleSize(); },
+        [this] {
+            // The raise panel's chip column: its x plus half its height (as the table has it).
+            const auto& boxTo = bets.boxTo;
+            if (!boxTo || !boxTo->BackGround_mc) return runtime::Point{};
+            const auto& bg = *boxTo->BackGround_mc;
+            const runtime::Point at{getScaleHorizontal(bg.x() + bg.height() / 2),
+                                    getScaleVertical(bg.y())};
+            return bets.huPhinh->globalToLocal(localToGlobal(at));
+        });
+    layerHU()->addChild(bets.huPhinh);
 
     for (int i = 1; i <= maxPlayer(); ++i) {
-        auto button = runtime::ClipLibrary::has("Position_btn")
-                          ? runtime::ClipLibrary::create("Position_btn")
-                          : std::make_shared<runtime::MovieClip>();
+        auto button = bettingview::libraryClip("Position_btn");
         button->setName(POSITION + std::to_string(i));
         button->setButtonMode(true);
         button->setMouseChildren(false);
@@ -132,18 +132,8 @@ void LiengTable::initialiseTable() {
         layerBG()->addChild(button);
     }
 
-    bettingview::BoxTo::Links links;
-    links.matchRunning = [this] { return hasSession() && services().match.isPlaying(); };
-    links.send = [this](const betting::RaisePanel::Move& move) {
-        return sendMove && sendMove(static_cast<int>(move.button), move.amount);
-    };
-    links.acted = [this] {
-        if (onActed) onActed();
-    };
-    links.picture = [this](const std::string& name) { return getTexture(name); };
-    links.clickSound = [this] { services().sounds.playSoundClick(); };
-    // The chip column in two rows between the right-hand seats: where the Part stands it, our
-    // wider seat panels lie under it.
+    // The chip column in two rows between the right-hand seats: where the original layout
+    // stands it, our wider seat panels lie under it.
     auto layout = bettingview::BoxTo::lieng();
     layout.background = {990, 303};
     layout.chipGroup = {1040, 315};
@@ -154,28 +144,12 @@ void LiengTable::initialiseTable() {
     const runtime::Point rows[] = {{0, 0}, {0, 64}, {70, 0}, {70, 64}, {140, 0}, {140, 64}};
     for (size_t i = 0; i < layout.chips.size() && i < 6; ++i)
         layout.chips[i].at = rows[i];
-    boxTo = std::make_shared<bettingview::BoxTo>(betting::RaisePanel::lieng(), std::move(layout),
-                                                 std::move(links));
-    boxTo->setScaleX(appScaleSize());
-    boxTo->setScaleY(getScaleVertical(1));
-    layerPopup()->addChild(boxTo);
-}
-
-std::optional<double> LiengTable::ownStack() const {
-    auto panel = hasSession() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
-    if (!panel) return std::nullopt;
-    return panel->Coin();
-}
-
-bettingview::DonTayScreen& LiengTable::showDonTay() {
-    if (!donTay_) {
-        donTay_ = bettingview::makeHostTopUp(
-            services(), [this] { return ownStack(); }, [] { return false; },
-            [this](const nlohmann::json& data) {
-                if (onTransferMoney) onTransferMoney(data);
-            });
-    }
-    return *donTay_;
+    auto& boxTo = bets.makeRaisePanel(betting::RaisePanel::lieng(), std::move(layout), [this] {
+        if (onActed) onActed();
+    });
+    boxTo.setScaleX(appScaleSize());
+    boxTo.setScaleY(getScaleVertical(1));
+    layerPopup()->addChild(bets.boxTo);
 }
 
 // --- seats ---
@@ -202,7 +176,7 @@ std::shared_ptr<host::SeatPanel> LiengTable::makePanel(int position) {
         panel->setY(button->y());
     }
     panel->PositionSeat = position;
-    auto seat = std::make_shared<UserSeat_mc>(*panel, *cardPool, pictures());
+    auto seat = std::make_shared<UserSeat_mc>(*panel, *bets.cardPool, pictures());
     seat->setName(SEAT + std::to_string(position));
     seat->setScaleX(appScaleSize());
     seat->setScaleY(appScaleSize());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/lieng/view/LiengMovie.h"
+#include "games/shared/bettingview/BettingWidgets.h"
 #include "games/shared/table/SeatRing.h"
 #include "kit/disposable/VTSprite.h"
 #include "runtime/display/Geometry.h"
@@ -19,16 +20,6 @@ class Sprite;
 }  // namespace runtime
 namespace host {
 class SeatPanel;
-}
-namespace bettingview {
-class BoxTo;
-class DonTayScreen;
-class GroupPhinh_mc;
-class HUPhinh;
-}  // namespace bettingview
-
-namespace games {
-class CardPool;
 }
 
 namespace lieng {
@@ -80,11 +71,7 @@ class LiengTable : public kit::VTSprite, public games::SeatRing {
     // Layers, widgets, empty-seat buttons and the raise and call panel; once.
     void initialiseTable();
 
-    // --- what the table reports up (wired by the module) ---
-    // The top-up dialog's confirm ({"Money", "FromUserID", "ToUserID"}).
-    std::function<void(const nlohmann::json&)> onTransferMoney;
-    // A press of the raise and call panel; false when the move did not go out.
-    std::function<bool(int button, double amount)> sendMove;
+    // --- what the table reports up (wired by the match) ---
     // The local player acted on his turn.
     std::function<void()> onActed;
 
@@ -98,14 +85,8 @@ class LiengTable : public kit::VTSprite, public games::SeatRing {
 
     std::unique_ptr<DisplayController> displayController;
     std::unique_ptr<SoundController> soundController;
-    std::shared_ptr<bettingview::BoxTo> boxTo;
-    std::shared_ptr<bettingview::HUPhinh> huPhinh;
-    std::unique_ptr<games::CardPool> cardPool;
-    // The top-up dialog, made on first use on the host.
-    bettingview::DonTayScreen& showDonTay();
-    bool hasDonTay() const { return donTay_ != nullptr; }
-    // The local user's table stack; none without his seat panel.
-    std::optional<double> ownStack() const;
+    // The raise and call panel, the chip animator, the card pool and the top-up dialog.
+    bettingview::BettingWidgets bets;
 
     // --- seats ---
     std::shared_ptr<host::SeatPanel> panelAt(int position) const;
@@ -132,7 +113,6 @@ class LiengTable : public kit::VTSprite, public games::SeatRing {
     std::array<std::shared_ptr<runtime::Sprite>, 5> layers_{};
     std::array<std::shared_ptr<runtime::MovieClip>, SEATS + 1> positionButtons_{};
     std::array<int, SEATS + 1> positionStates_{};
-    std::shared_ptr<bettingview::DonTayScreen> donTay_;
 };
 
 }  // namespace lieng

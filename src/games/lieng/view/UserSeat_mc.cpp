@@ -11,7 +11,6 @@
 #include "host/api/SeatPanel.h"
 #include "kit/format/Format.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
@@ -96,12 +95,7 @@ UserSeat_mc::UserSeat_mc(host::SeatPanel& panel, games::CardPool& pool,
     coinBox->setX(100);
     coinBox->setVisible(false);
     coinBox->setMouseChildren(false);
-    coinText = coinBox->getChildByName<runtime::TextField>("Coin_txt");
-    if (!coinText) {
-        coinText = std::make_shared<runtime::TextField>();
-        coinText->setName("Coin_txt");
-        coinBox->addChild(coinText);
-    }
+    coinText = bettingview::textIn(*coinBox, "Coin_txt");
     coinText->setSelectable(false);
     coinText->setText("0");
     addChild(coinBox);

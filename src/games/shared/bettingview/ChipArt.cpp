@@ -2,14 +2,28 @@
 
 #include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 
 namespace bettingview {
 
+std::shared_ptr<runtime::MovieClip> libraryClip(const char* name) {
+    return runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
+                                           : std::make_shared<runtime::MovieClip>();
+}
+
 std::shared_ptr<runtime::MovieClip> packagedClip(const char* name) {
-    auto made = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
+    auto made = libraryClip(name);
     made->gotoAndStop(1);
     return made;
+}
+
+std::shared_ptr<runtime::TextField> textIn(runtime::DisplayObjectContainer& clip,
+                                           const char* name) {
+    if (auto field = clip.getChildByName<runtime::TextField>(name)) return field;
+    auto field = std::make_shared<runtime::TextField>();
+    field->setName(name);
+    clip.addChild(field);
+    return field;
 }
 
 std::shared_ptr<runtime::DisplayObject> ChipArt::clip(const char* name) {

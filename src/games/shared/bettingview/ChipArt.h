@@ -5,13 +5,19 @@
 
 namespace runtime {
 class DisplayObject;
+class DisplayObjectContainer;
 class MovieClip;
+class TextField;
 }  // namespace runtime
 
 namespace bettingview {
 
-// A packaged clip by name, stopped on its first frame; an empty clip when none is packaged.
+// A packaged clip by name; an empty clip when none is packaged.
+std::shared_ptr<runtime::MovieClip> libraryClip(const char* name);
+// The same, stopped on its first frame.
 std::shared_ptr<runtime::MovieClip> packagedClip(const char* name);
+// The packaged text field of that name in a clip; a new one added to it when it has none.
+std::shared_ptr<runtime::TextField> textIn(runtime::DisplayObjectContainer& clip, const char* name);
 
 // The chip pictures, one drawn clip per kind of betting::Chips (10, 5, 1, 0.5 and 0.1 times
 // the bet), and the Max chip of the raise panel.

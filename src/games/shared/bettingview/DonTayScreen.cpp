@@ -1,12 +1,12 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 
+#include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/bettingview/LabelButton.h"
 #include "games/shared/table/BoardAtlas.h"
 #include "kit/events/TransferMoneyEvent.h"
 #include "kit/format/Format.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
-#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
@@ -56,19 +56,13 @@ void DonTayScreen::build() {
     backdrop->setHeight(h + 1);
     addChild(backdrop);
 
-    dialog = runtime::ClipLibrary::has("DonTay_Mc") ? runtime::ClipLibrary::create("DonTay_Mc")
-                                                    : std::make_shared<runtime::MovieClip>();
+    dialog = libraryClip("DonTay_Mc");
     dialog->setName("DonTay_Mc");
     dialog->setY(links.scaleHorizontal ? links.scaleHorizontal(80) : 80);
     dialog->setScaleX(scale);
     dialog->setScaleY(scale);
     addChild(dialog);
-    txtCurrentCoin = dialog->getChildByName<runtime::TextField>("txtCurrentCoin");
-    if (!txtCurrentCoin) {
-        txtCurrentCoin = std::make_shared<runtime::TextField>();
-        txtCurrentCoin->setName("txtCurrentCoin");
-        dialog->addChild(txtCurrentCoin);
-    }
+    txtCurrentCoin = textIn(*dialog, "txtCurrentCoin");
     txtCurrentCoin->setDefaultTextFormat(
         runtime::TextFormat{.font = "Arial", .size = 60, .color = 0xEB2C0C, .bold = true});
     btDonOK = std::make_shared<LabelButton>(
@@ -100,9 +94,7 @@ void DonTayScreen::build() {
         }
     });
 
-    closeButton = runtime::ClipLibrary::has("CloseN_btn")
-                      ? runtime::ClipLibrary::create("CloseN_btn")
-                      : std::make_shared<runtime::MovieClip>();
+    closeButton = libraryClip("CloseN_btn");
     closeButton->setName("CloseN_btn");
     closeButton->setX(links.scaleHorizontal ? links.scaleHorizontal(1170) : 1170);
     closeButton->setY(links.scaleHorizontal ? links.scaleHorizontal(10) : 10);

@@ -10,6 +10,7 @@
 #include "games/shared/bettingview/DonTayScreen.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "games/shared/protocol/CardIds.h"
+#include "games/shared/protocol/PotList.h"
 #include "games/shared/table/CardPool.h"
 #include "games/xito/protocol/XiToCommand.h"
 #include "games/xito/protocol/XiToConstants.h"
@@ -185,7 +186,7 @@ void GUIProcess::resetForStartMatch() {
     services_.dialogs.enableCompoSettings(true);
     table_.dealCards_btn()->setVisible(false);
     table_.showIconTheo2La();
-    if (table_.cardPool) table_.cardPool->reset();
+    if (table_.bets.cardPool) table_.bets.cardPool->reset();
 }
 
 void GUIProcess::ReceiveDealCard(const nlohmann::json& content) {
@@ -208,12 +209,12 @@ void GUIProcess::ReceiveDealCard(const nlohmann::json& content) {
         playerListFrom(content.value(K::UPDATE_PLAYER_INFO, nlohmann::json())), this);
     table_.initBoxCards(false);
     // Only a player dealt in leaves the top-up for the match; one sitting it out may go on.
-    if (table_.hasDonTay() && MPlayerNo > 0) table_.showDonTay().hide();
+    if (table_.bets.hasDonTay() && MPlayerNo > 0) table_.bets.showDonTay().hide();
     if (hasSession()) table_.lockBoard(services_.board.isLocked());
     const double bet = roomBet();
-    table_.boxTo->setBetCoin(bet);
-    table_.huPhinh->betCoin = bet;
-    table_.boxTo->Reset(bet);
+    table_.bets.boxTo->setBetCoin(bet);
+    table_.bets.huPhinh->betCoin = bet;
+    table_.bets.boxTo->Reset(bet);
     mainBoard.startMatchTime = startTimeText(content.value(K::START_TIME, nlohmann::json()));
     const int rfp = wire::int32Wrapped(content, K::RAISE_FIRST_PLAYER);
     mainBoard.playerRaiseFirst = rfp;
@@ -300,13 +301,14 @@ void GUIProcess::processAfterDealCard() {
     const int opener = mainBoard.playerRaiseFirst;
     if (round == 1) {
         if (opener == MPlayerNo && MPlayerNo > 0)
-            requests.sendTo(table_.boxTo->model.minCoinTo(), MPlayerNo, mainBoard.startMatchTime);
+            requests.sendTo(table_.bets.boxTo->model.minCoinTo(), MPlayerNo,
+                            mainBoard.startMatchTime);
     } else {
         auto panel = table_.getCompoUserInfoPlayByPlayerNo(MPlayerNo);
         if (opener == MPlayerNo && MPlayerNo > 0 && panel && panel->Coin() >= 1000 &&
             !mainBoard.justHaveOneUserHaveCoin) {
-            table_.boxTo->showTo();
-            table_.boxTo->model.showTo(panel->Coin());
+            table_.bets.boxTo->showTo();
+            table_.bets.boxTo->model.showTo(panel->Coin());
             table_.panelIn(panel->Coin());
             if (round >= 3) playSoundToiLuotForPlayer(opener);
         }
@@ -315,8 +317,8 @@ void GUIProcess::processAfterDealCard() {
     ShowIconFirstRaisePlayer(opener, true);
     if (player && CardOwner) CardOwner->XemTay();
     table_.setMyCompoUserInfoPlayerHighest();
-    table_.setChildIndex(table_.boxTo.get(), table_.numChildren() - 1);
-    table_.setChildIndex(table_.boxTo->UpBo_bt.get(), table_.numChildren() - 1);
+    table_.setChildIndex(table_.bets.boxTo.get(), table_.numChildren() - 1);
+    table_.setChildIndex(table_.bets.boxTo->UpBo_bt.get(), table_.numChildren() - 1);
 }
 
 void GUIProcess::ShowIconFirstRaisePlayer(int playerNo, bool animate) {
@@ -409,7 +411,7 @@ void GUIProcess::clearUI() {
     table_.latTay_btn()->setVisible(false);
     table_.xemTay_btn()->setVisible(false);
     table_.compoChiaBai()->setVisible(false);
-    if (table_.hasDonTay()) table_.showDonTay().IsTransferAlready = false;
+    if (table_.bets.hasDonTay()) table_.bets.showDonTay().IsTransferAlready = false;
     table_.StopSoundCountDown();
     table_.StopTimerCountStartMatch();
     cancelCountDown();
@@ -470,9 +472,7 @@ void GUIProcess::ReceiveUserTo(const nlohmann::json& content) {
     // The pot first, then the notice, as the server's order of effects.
     ShowNotice(pn, table_.getCompoUserInfoPlayByPlayerNo(pn), NOTICE_RAISE, rac, 0);
     betMade(pn, rac, true);
-    ProcessNextAction(wire::int32Wrapped(content, K::NEXT_PLAYER),
-                      wire::int32Wrapped(content, K::NEXT_ACTION),
-                      wire::numberFromAny(content, K::COIN_FOLLOW));
+    passTurn(content, K::COIN_FOLLOW);
 }
 
 void GUIProcess::ReceiveUserTheo(const nlohmann::json& content) {
@@ -486,18 +486,14 @@ void GUIProcess::ReceiveUserTheo(const nlohmann::json& content) {
         (!roomRule(XiToLuat::LUAT_TU_DONG_THEO_2LA) || mainBoard.currentRound > 1) &&
         table_.soundControler)
         table_.soundControler->playSoundTheo(panel->Sex.get() == "Nam");
-    ProcessNextAction(wire::int32Wrapped(content, K::NEXT_PLAYER),
-                      wire::int32Wrapped(content, K::NEXT_ACTION),
-                      wire::numberFromAny(content, K::CALL_COIN_NEXTPLAYER));
+    passTurn(content, K::CALL_COIN_NEXTPLAYER);
 }
 
 void GUIProcess::ReceiveUserKhongTo(const nlohmann::json& content) {
     cancelCountDown();
     const int pn = wire::int32Wrapped(content, K::PLAYER_NO);
     ShowNotice(pn, table_.getCompoUserInfoPlayByPlayerNo(pn), NOTICE_CHECK, 0, 0);
-    ProcessNextAction(wire::int32Wrapped(content, K::NEXT_PLAYER),
-                      wire::int32Wrapped(content, K::NEXT_ACTION),
-                      wire::numberFromAny(content, K::COIN_FOLLOW));
+    passTurn(content, K::COIN_FOLLOW);
 }
 
 void GUIProcess::ReceiveUserUpBo(const nlohmann::json& content) {
@@ -517,9 +513,13 @@ void GUIProcess::ReceiveUserUpBo(const nlohmann::json& content) {
         mainBoard.plusCoinForCurrentGroupCoin(stake);
         doEffectMovePhinh(pn, stake, mainBoard.currentCoinGroup(), false, false);
     }
+    passTurn(content, K::USER_CALLING_COIN);
+}
+
+void GUIProcess::passTurn(const nlohmann::json& content, const char* toCallKey) {
     ProcessNextAction(wire::int32Wrapped(content, K::NEXT_PLAYER),
                       wire::int32Wrapped(content, K::NEXT_ACTION),
-                      wire::numberFromAny(content, K::USER_CALLING_COIN));
+                      wire::numberFromAny(content, toCallKey));
 }
 
 void GUIProcess::ProcessNextAction(int playerNo, int nextAction, double coin) {
@@ -533,7 +533,7 @@ void GUIProcess::ProcessNextAction(int playerNo, int nextAction, double coin) {
             return;
         if (auto panel = table_.getCompoUserInfoPlayByPlayerNo(playerNo)) {
             const double stack = panel->Coin();
-            auto& box = *table_.boxTo;
+            auto& box = *table_.bets.boxTo;
             if (nextAction == C::TO_OR_NOT && stack > 0) {
                 box.model.showTo(stack);
                 box.showTo();
@@ -609,12 +609,9 @@ void GUIProcess::doEffectMovePhinh(int playerNo, double amount, int pot, bool, b
     at.height = 20;
     const auto up = [this](double v) { return services_.screen.getScaleVertical(v); };
     at.y -= view->callRaiseCount < 5 ? up(5.0 * view->callRaiseCount) : up(25);
-    const auto local = table_.huPhinh->globalToLocal(table_.localToGlobal({at.x, at.y}));
-    at.x = local.x;
-    at.y = local.y;
-    const int before = table_.huPhinh->waitingChips();
-    table_.huPhinh->createAndMove(at, amount, pot, own);
-    view->callRaiseCount += std::max(0, table_.huPhinh->waitingChips() - before);
+    const int before = table_.bets.huPhinh->waitingChips();
+    table_.bets.betChips(table_, at, amount, pot, own);
+    view->callRaiseCount += std::max(0, table_.bets.huPhinh->waitingChips() - before);
 }
 
 void GUIProcess::resetTienToEndRound() {
@@ -630,11 +627,11 @@ void GUIProcess::resetTienToEndRound() {
 
 void GUIProcess::moveCoinInBoard() {
     resetTienToEndRound();
-    if (mainBoard.currentCoinGroup() <= 4) table_.huPhinh->moveInBoard();
+    if (mainBoard.currentCoinGroup() <= 4) table_.bets.huPhinh->moveInBoard();
 }
 
 void GUIProcess::removePhinh(const std::string& name) {
-    if (table_.huPhinh) table_.huPhinh->removePhinh(name);
+    if (table_.bets.huPhinh) table_.bets.huPhinh->removePhinh(name);
     while (auto child = table_.getChildByName(name))
         table_.removeChild(child);
 }
@@ -648,19 +645,7 @@ void GUIProcess::ReceiveListCoinGroup(const nlohmann::json& content) {
 
 void GUIProcess::applyPots(const nlohmann::json& gdt) {
     if (!gdt.is_array()) return;
-    std::vector<betting::PotLedger::Record> records;
-    for (const auto& record : gdt) {
-        // A record that is no object names no pot (reading one as an object would throw).
-        if (!record.is_object()) continue;
-        betting::PotLedger::Record r;
-        r.gci = wire::int32Wrapped(record, K::GROUP_COIN_ID);
-        r.c = wire::numberFromAny(record, K::COIN);
-        const auto lpn = record.value(K::LIST_PLAYER_NO, nlohmann::json::array());
-        if (lpn.is_array())
-            for (const auto& p : lpn)
-                r.lpn.push_back(wire::int32Wrapped(p));
-        records.push_back(std::move(r));
-    }
+    const auto records = games::readPotList(gdt);
     for (const auto& mark : mainBoard.pots().applyPotList(records).marks) {
         auto panel = table_.getCompoUserInfoPlayByPlayerNo(mark.playerNo);
         if (auto view = panel ? table_.seatViewOf(*panel) : nullptr)

@@ -88,6 +88,9 @@ class GUIProcess : public games::MatchSkeleton<XiToBoard>, private XiToSeatPanel
     void ReceiveUserLeave(const nlohmann::json& content);
     void ReceiveErrorMessage(const nlohmann::json& content);
     void ProcessNextAction(int playerNo, int nextAction, double coin);
+    // The turn passes as a betting message says: the next player, what he may do, and the
+    // amount to call under that key.
+    void passTurn(const nlohmann::json& content, const char* toCallKey);
     void ShowNotice(int playerNo, const std::shared_ptr<host::SeatPanel>& panel, int kind,
                     double raised, double called);
     void doEffectMovePhinh(int playerNo, double amount, int pot, bool moveNow = true,

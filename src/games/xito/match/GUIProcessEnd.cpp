@@ -53,11 +53,11 @@ IAnimation HUTienBayVeNguoiThang(XiToTable& table, runtime::Point target,
                                  std::map<int, double> wins, double sum,
                                  std::weak_ptr<UserSeat_mc> view) {
     return [table = &table, target, wins = std::move(wins), sum, view = std::move(view)] {
-        const auto local = table->huPhinh->globalToLocal(table->localToGlobal(target));
-        table->huPhinh->moveWinPhinhFromGroupsToUser(local.x, local.y, wins, [table, sum, view] {
-            if (auto v = view.lock())
-                v->showWinPile(sum, table->huPhinh->betCoin);
-        });
+        const auto local = table->bets.huPhinh->globalToLocal(table->localToGlobal(target));
+        table->bets.huPhinh->moveWinPhinhFromGroupsToUser(
+            local.x, local.y, wins, [table, sum, view] {
+                if (auto v = view.lock()) v->showWinPile(sum, table->bets.huPhinh->betCoin);
+            });
         if (auto v = view.lock()) {
             v->win_mc->setVisible(true);
             v->win_mc->gotoFrame(0);

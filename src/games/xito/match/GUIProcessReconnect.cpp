@@ -38,7 +38,7 @@ bool GUIProcess::rebuild(const nlohmann::json& snapshot, bool viewer) {
     }
     const auto mt = table.value(K::MATCH_DATA, nlohmann::json());
     mainBoard.updatePlayerInfo(playerListFrom(mt), this);
-    table_.huPhinh->betCoin = roomBet();
+    table_.bets.huPhinh->betCoin = roomBet();
     mainBoard.startMatchTime = startTimeText(table.value(K::START_TIME, nlohmann::json()));
     table_.initBoxCards(viewer);
     if (!mt.is_array()) return false;

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "games/shared/betting/TopUp.h"
-#include "games/shared/bettingview/DonTayScreen.h"
-#include "games/shared/bettingview/TopUpOnHost.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/StoredPreference.h"
 #include "games/xito/match/GUIProcess.h"
 #include "games/xito/protocol/XiToConstants.h"
+#include "games/xito/protocol/XiToJSONKeys.h"
 #include "games/xito/protocol/XiToRequests.h"
 #include "games/xito/rules/XiToLuat.h"
 #include "games/xito/view/CompoChiaBai.h"
@@ -24,7 +22,6 @@
 #include "kit/events/LuatGameEvent.h"
 #include "kit/events/SettingEvent.h"
 #include "kit/events/TimeOverEvent.h"
-#include "kit/format/Format.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/SimpleButton.h"
@@ -94,10 +91,10 @@ void XiTo4::wireTable() {
         if (guiProcess_)
             guiProcess_->ShowIconFirstRaisePlayer(guiProcess_->mainBoard.playerRaiseFirst, false);
     };
-    links.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
+    table_->bets.onTransferMoney = [this](const nlohmann::json& data) { onTransferMoney(data); };
     links.openTopUpFlow = [this] { openTopUpFlow(); };
     links.latTayClicked = [this] { latTayClicked(); };
-    links.sendMove = [this](int button, double amount) {
+    table_->bets.sendMove = [this](int button, double amount) {
         return guiProcess_ && guiProcess_->sendMove(button, amount);
     };
     links.potTotal = [this](int pot) {
@@ -160,7 +157,7 @@ void XiTo4::addUserSit(double userId) {
 void XiTo4::clearUI() {
     const bool s = services_.session.hasSession();
     if (s && services_.session.MyInfo().isSet()) setLockBoard(services_.board.isLocked());
-    if (table_->cardPool) table_->cardPool->clearUI();
+    if (table_->bets.cardPool) table_->bets.cardPool->clearUI();
     if (guiProcess_) {
         guiProcess_->clearUI();
         guiProcess_->MPlayerNo = 0;
@@ -248,8 +245,8 @@ void XiTo4::updateCompoUserInfoPlay(double userId) {
 
 void XiTo4::handleUnknownObject(const std::string& cmd, const nlohmann::json& data) {
     if (cmd == "UserWinJackpot") {
-        const double uid = static_cast<double>(wire::int64FromAny(data, "uid"));
-        const double coin = wire::numberFromAny(data, "c");
+        const double uid = static_cast<double>(wire::int64FromAny(data, XiToJSONKeys::USER_ID));
+        const double coin = wire::numberFromAny(data, XiToJSONKeys::COIN);
         if (!wire::sameId(uid, table_->myId())) return;
         auto panel = table_->getCompoUserInfoPlayByUserId(uid);
         auto view = panel ? table_->seatViewOf(*panel) : nullptr;
@@ -292,10 +289,7 @@ int XiTo4::matchPlayerNo(double userId, bool availableOnly) const {
 // --- the top-up ---
 
 void XiTo4::openTopUpFlow() {
-    kit::IconUserFullEvent event(
-        kit::IconUserFullEvent::CAST_MONEY,
-        {{"UserId", wire::fromNumber(table_->myId())}, {"eventId", EVENT_ID}}, true);
-    table_->dispatchEvent(event);
+    table_->bets.askTopUp(*table_, EVENT_ID);
 }
 
 void XiTo4::ShowCompoTransferMoney() {
@@ -303,39 +297,14 @@ void XiTo4::ShowCompoTransferMoney() {
 }
 
 void XiTo4::onCastMoney(const nlohmann::json& data) {
-    if (data.is_object() && data.contains("eventId") &&
-        wire::int32Wrapped(data, "eventId") != EVENT_ID)
-        return;
-    const bool s = services_.session.hasSession();
-    if (!s) return;
-    if (!services_.session.MyInfo().isPlayer()) {
-        table_->chuyenTienBtn()->setVisible(false);
-        return;
-    }
-    betting::TopUp topUp;
-    topUp.gold = services_.session.MyInfo().coin();
-    if (auto panel = table_->getCompoUserInfoPlayByUserId(table_->myId()))
-        topUp.stack = panel->Coin();
-    topUp.bet = services_.settings.getRoomBetCoin();
-    topUp.maxStack =
-        services_.settings.getRoomRules().find(XiToConstants::RULE_MAX_TAY) != std::string::npos;
-    if (!bettingview::topUpMayOpen(services_.dialogs, topUp)) return;
-    auto& dialog = table_->showDonTay();
-    dialog.TransferFromUserID = table_->myId();
-    dialog.TransferToUserID = table_->myId();
-    services_.dialogs.addDialog(
-        std::static_pointer_cast<runtime::DisplayObject>(dialog.shared_from_this()));
-    dialog.show();
+    table_->bets.openTopUp(data, EVENT_ID, [this] { table_->chuyenTienBtn()->setVisible(false); });
 }
 
 void XiTo4::onTransferMoney(const nlohmann::json& data) {
-    const bool s = services_.session.hasSession();
-    if (!s) return;
-    const double amount = wire::numberFromAny(data, "Money");
-    if (services_.match.isPlaying() && table_->localPlayerNo() > 0)
-        services_.dialogs.showNotify(kit::Format::Coin(static_cast<int64_t>(amount)) +
-                                     "G sẽ được chuyển vào tẩy sau khi kết thúc ván");
-    guiProcess_->requests.sendDonTay(amount, wire::numberFromAny(data, "ToUserID"));
+    table_->bets.confirmTopUp(data, table_->localPlayerNo() > 0,
+                              [this](double amount, double userId) {
+                                  if (guiProcess_) guiProcess_->requests.sendDonTay(amount, userId);
+                              });
 }
 
 void XiTo4::latTayClicked() {

@@ -20,7 +20,7 @@ std::optional<std::vector<XiToBoard::Entry>> playerListFrom(const nlohmann::json
         XiToBoard::Entry entry;
         entry.uid = wire::numberOrNaN(e, K::USER_ID);
         entry.pn = wire::int32Wrapped(e, K::PLAYER_NO);
-        entry.pos = wire::int32Wrapped(e, "pos");
+        entry.pos = wire::int32Wrapped(e, K::POSITION);
         entry.c = wire::numberOrNaN(e, K::COIN);
         out.push_back(entry);
     }

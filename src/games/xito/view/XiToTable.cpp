@@ -60,7 +60,7 @@ int frameworkId(int id) {
 constexpr Point DEAL_BTN = {510, 300};
 // The felt below the host's header bar, its rim round the seats.
 constexpr Point BOARD = {630, 345};
-// The deck in the middle of the felt, below the pots of the first row (the Part's place puts
+// The deck in the middle of the felt, below the pots of the first row (the original place puts
 // it under the header bar with our art).
 constexpr Point DECK_LAYER = {-238, 172};
 constexpr Point XEMTAY = {220, 550};
@@ -80,7 +80,7 @@ constexpr Point POTS[4] = {{520, 280}, {675, 280}, {560, 414}, {380, 280}};
 constexpr uint32_t POT_COLOURS[4] = {0x02FF00, 0xFFC467, 0xF1E002, 0x01E2D5};
 constexpr Point WINNER_POT = {443, 311.2};
 // The raise and call panel at the right of the table; its fold button on the table where the
-// check button shows in raise mode (the host's bottom bar lies under the Part's place).
+// check button shows in raise mode (the host's bottom bar lies under the original place).
 constexpr Point PANEL = {790, 637};
 constexpr double PANEL_HIDDEN_Y = 670;
 constexpr Point FOLD = {790, 582};
@@ -111,7 +111,15 @@ bettingview::BoxTo::Layout panelLayout() {
 
 XiToTable::XiToTable(const host::GameServices& services)
     : games::SeatTable(services, seatLayout(), SEATS),
-      cardPool(std::make_unique<games::CardPool>(&frameworkId)) {
+      bets(services, &frameworkId,
+           {.picture = [this](const std::string& name) { return getTexture(name); },
+            .pile = [this](int pot) { return &getGroupPhinh_mc(pot); },
+            .panelOf = [this](double userId) { return getCompoUserInfoPlayByUserId(userId); },
+            .maxStack =
+                [this] {
+                    return hasSession() && this->services().settings.getRoomRules().find(
+                                               XiToConstants::RULE_MAX_TAY) != std::string::npos;
+                }}) {
     random = [this] { return std::uniform_real_distribution<double>(0, 1)(gen_); };
 }
 
@@ -129,10 +137,6 @@ std::shared_ptr<runtime::BitmapData> XiToTable::getTexture(const std::string& na
 
 double XiToTable::myId() const {
     return games::ownUserId(services().session);
-}
-
-bool XiToTable::matchRunning() const {
-    return hasSession() && services().match.isPlaying();
 }
 
 void XiToTable::initialiseTable() {
@@ -173,6 +177,17 @@ void XiToTable::setBoardType(int type) {
 
 // --- widgets ---
 
+void XiToTable::moveTo(runtime::DisplayObject& object, Point design) const {
+    object.setX(design.x * deviceRatioX);
+    object.setY(design.y * deviceRatioY);
+}
+
+void XiToTable::place(runtime::DisplayObject& object, Point design, double scale) const {
+    moveTo(object, design);
+    object.setScaleX(scale * deviceRatioX);
+    object.setScaleY(scale * deviceRatioX);
+}
+
 std::shared_ptr<runtime::SimpleButton> XiToTable::button(const char* name, const std::string& label,
                                                          uint32_t color, double width,
                                                          double height) {
@@ -184,10 +199,7 @@ std::shared_ptr<runtime::SimpleButton> XiToTable::button(const char* name, const
 
 const std::shared_ptr<runtime::SimpleButton>& XiToTable::dealCards_btn() {
     if (!dealCards_) dealCards_ = button("dealCards_btn", "Chia bài", 0xE65100, 200, 90);
-    dealCards_->setScaleX(deviceRatioX);
-    dealCards_->setScaleY(deviceRatioX);
-    dealCards_->setX(DEAL_BTN.x * deviceRatioX);
-    dealCards_->setY(DEAL_BTN.y * deviceRatioY);
+    place(*dealCards_, DEAL_BTN);
     addChild(dealCards_);
     return dealCards_;
 }
@@ -201,10 +213,7 @@ const std::shared_ptr<kit::VTSpriteSheetMovie>& XiToTable::Board_mc() {
                       {getTexture(ResourceName::BACK_GROUND_2), at},
                       {getTexture(ResourceName::BACK_GROUND_2), at}});
         board_->setMouseEnabled(false);
-        board_->setX(BOARD.x * deviceRatioX);
-        board_->setY(BOARD.y * deviceRatioY);
-        board_->setScaleX(deviceRatioX);
-        board_->setScaleY(deviceRatioX);
+        place(*board_, BOARD);
         addChildAt(board_, 0);
     }
     return board_;
@@ -238,10 +247,7 @@ const std::shared_ptr<CompoChiaBai>& XiToTable::compoChiaBai() {
 const std::shared_ptr<runtime::SimpleButton>& XiToTable::xemTay_btn() {
     if (!xemTay_) {
         xemTay_ = button("xemTay_btn", "Xem bài", 0x1565C0, 150, 64);
-        xemTay_->setScaleX(1.3 * deviceRatioX);
-        xemTay_->setScaleY(1.3 * deviceRatioX);
-        xemTay_->setX(390 * deviceRatioX);
-        xemTay_->setY(440 * deviceRatioY);
+        place(*xemTay_, {390, 440}, 1.3);
     }
     return xemTay_;
 }
@@ -291,10 +297,7 @@ void XiToTable::placeFirstRaiseMarker(double x, double y, bool animate) {
 const std::shared_ptr<runtime::SimpleButton>& XiToTable::ketQua_btn() {
     if (!ketQua_) {
         ketQua_ = button("ketQua_btn", "Kết quả", 0x2E7D32, 150, 56);
-        ketQua_->setScaleX(deviceRatioX);
-        ketQua_->setScaleY(deviceRatioX);
-        ketQua_->setX(KETQUA.x * deviceRatioX);
-        ketQua_->setY(KETQUA.y * deviceRatioY);
+        place(*ketQua_, KETQUA);
         ketQua_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
             if (onShowResult) onShowResult();
         });
@@ -317,8 +320,7 @@ const std::shared_ptr<runtime::TextField>& XiToTable::TimerCountStartMatchText()
         countText_->setDefaultTextFormat(f);
         countText_->setSelectable(false);
         countText_->setMouseEnabled(false);
-        countText_->setX(COUNT_TEXT.x * deviceRatioX);
-        countText_->setY(COUNT_TEXT.y * deviceRatioY);
+        moveTo(*countText_, COUNT_TEXT);
         countText_->setVisible(false);
         addChild(countText_);
     }
@@ -347,10 +349,7 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::chuyenTienBtn() {
             chuyenTien_ = games::drawnButton("Đôn tẩy", 0x00838F, 120, 50);
         chuyenTien_->setName("NutChuyenTien");
         chuyenTien_->setVisible(false);
-        chuyenTien_->setScaleX(deviceRatioX);
-        chuyenTien_->setScaleY(deviceRatioX);
-        chuyenTien_->setX(CHUYEN_TIEN.x * deviceRatioX);
-        chuyenTien_->setY(CHUYEN_TIEN.y * deviceRatioY);
+        place(*chuyenTien_, CHUYEN_TIEN);
         chuyenTien_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
             services().sounds.playSoundClick();
             if (links.openTopUpFlow) links.openTopUpFlow();
@@ -360,85 +359,48 @@ const std::shared_ptr<runtime::SimpleButton>& XiToTable::chuyenTienBtn() {
     return chuyenTien_;
 }
 
-bettingview::DonTayScreen& XiToTable::showDonTay() {
-    if (!donTay_) {
-        donTay_ = bettingview::makeHostTopUp(
-            services(),
-            [this]() -> std::optional<double> {
-                auto panel = hasSession() ? getCompoUserInfoPlayByUserId(myId()) : nullptr;
-                if (!panel) return std::nullopt;
-                return panel->Coin();
-            },
-            [this] {
-                return hasSession() && services().settings.getRoomRules().find(
-                                           XiToConstants::RULE_MAX_TAY) != std::string::npos;
-            },
-            [this](const nlohmann::json& data) {
-                if (links.onTransferMoney) links.onTransferMoney(data);
-            });
-    }
-    return *donTay_;
-}
-
 // --- betting ---
 
 void XiToTable::makeBettingWidgets() {
     bettingview::HUPhinh::Settings settings;
     settings.pots = 4;
     settings.betRule = betting::Chips::xiToBet();
-    huPhinh = std::make_shared<bettingview::HUPhinh>(settings);
-    huPhinh->setName("huPhinh");
-    huPhinh->links.pile = [this](int pot) { return &getGroupPhinh_mc(pot); };
-    huPhinh->links.potTotal = [this](int pot) { return links.potTotal ? links.potTotal(pot) : 0; };
-    huPhinh->links.currentPot = [this] { return links.currentPot ? links.currentPot() : 1; };
-    huPhinh->links.currency = [this] { return services().session.currency(); };
-    huPhinh->links.appScale = [this] { return deviceRatioX; };
-    huPhinh->links.random = random;
-    huPhinh->links.ownChipsStart = [this]() -> Point {
-        if (!boxTo || !boxTo->GroupPhinh) return {};
-        return huPhinh->globalToLocal(boxTo->GroupPhinh->localToGlobal({0, 0}));
-    };
-    addChild(huPhinh);
+    auto& huPhinh = bets.makeChipAnimator(
+        settings, [this] { return deviceRatioX; },
+        [this] {
+            const auto& boxTo = bets.boxTo;
+            if (!boxTo || !boxTo->GroupPhinh) return Point{};
+            return bets.huPhinh->globalToLocal(boxTo->GroupPhinh->localToGlobal({0, 0}));
+        });
+    huPhinh.setName("huPhinh");
+    huPhinh.links.potTotal = [this](int pot) { return links.potTotal ? links.potTotal(pot) : 0; };
+    huPhinh.links.currentPot = [this] { return links.currentPot ? links.currentPot() : 1; };
+    huPhinh.links.random = random;
+    addChild(bets.huPhinh);
 
-    bettingview::BoxTo::Links links;
-    links.matchRunning = [this] { return matchRunning(); };
-    links.send = [this](const betting::RaisePanel::Move& move) {
-        return this->links.sendMove &&
-               this->links.sendMove(static_cast<int>(move.button), move.amount);
-    };
-    links.acted = [this] { StopSoundCountDown(); };
-    links.picture = [this](const std::string& name) { return getTexture(name); };
-    links.clickSound = [this] {
-        if (soundControler) soundControler->playSoundClick();
-    };
-    boxTo = std::make_shared<bettingview::BoxTo>(betting::RaisePanel::xiTo(), panelLayout(),
-                                                 std::move(links));
-    boxTo->setScaleX(deviceRatioX);
-    boxTo->setScaleY(deviceRatioX);
-    boxTo->setX(PANEL.x * deviceRatioX);
-    boxTo->setY(PANEL_HIDDEN_Y * deviceRatioY);
-    addChild(boxTo);
+    auto& boxTo = bets.makeRaisePanel(betting::RaisePanel::xiTo(), panelLayout(),
+                                      [this] { StopSoundCountDown(); });
+    place(boxTo, {PANEL.x, PANEL_HIDDEN_Y});
+    addChild(bets.boxTo);
     // The fold button stands on the table itself.
-    auto& fold = boxTo->UpBo_bt;
-    fold->setScaleX(deviceRatioX);
-    fold->setScaleY(deviceRatioX);
-    fold->setX(FOLD.x * deviceRatioX);
-    fold->setY(FOLD.y * deviceRatioY);
+    auto& fold = boxTo.UpBo_bt;
+    place(*fold, FOLD);
     fold->setVisible(false);
     addChild(fold);
     resetPots();
 }
 
 void XiToTable::panelIn(double stack) {
-    boxTo->setY(PANEL.y * deviceRatioY);
-    boxTo->moveIn(stack);
-    if (boxTo->UpBo_bt->visible()) setChildIndex(boxTo->UpBo_bt.get(), numChildren() - 1);
+    auto& boxTo = *bets.boxTo;
+    boxTo.setY(PANEL.y * deviceRatioY);
+    boxTo.moveIn(stack);
+    if (boxTo.UpBo_bt->visible()) setChildIndex(boxTo.UpBo_bt.get(), numChildren() - 1);
 }
 
 void XiToTable::panelOut() {
-    if (!boxTo) return;
-    boxTo->UpBo_bt->setVisible(false);
-    boxTo->moveOut();
+    if (!bets.boxTo) return;
+    bets.boxTo->UpBo_bt->setVisible(false);
+    bets.boxTo->moveOut();
 }
 
 bettingview::GroupPhinh_mc& XiToTable::getGroupPhinh_mc(int n) {
@@ -449,8 +411,7 @@ bettingview::GroupPhinh_mc& XiToTable::getGroupPhinh_mc(int n) {
         pots_[i]->setMouseEnabled(false);
         pots_[i]->setMouseChildren(false);
         pots_[i]->setTextColour(POT_COLOURS[i]);
-        pots_[i]->setX(POTS[i].x * deviceRatioX);
-        pots_[i]->setY(POTS[i].y * deviceRatioY);
+        moveTo(*pots_[i], POTS[i]);
     }
     if (i == 3) pots_[i]->setX(POTS[3].x * deviceRatioX);
     addChild(pots_[i]);
@@ -472,8 +433,7 @@ void XiToTable::resetPots() {
         auto& pot = getGroupPhinh_mc(n);
         pot.clearAllContent();
         pot.setTextColour(POT_COLOURS[n - 1]);
-        pot.setY(POTS[n - 1].y * deviceRatioY);
-        pot.setX(POTS[n - 1].x * deviceRatioX);
+        moveTo(pot, POTS[n - 1]);
     }
     auto& winner = *groupPhinhWinner_mc();
     winner.updateCoin(0, 0, "");
@@ -542,7 +502,7 @@ std::shared_ptr<runtime::DisplayObject> XiToTable::makeSeatView() {
     auto view = std::make_shared<UserSeat_mc>();
     UserSeat_mc::Links links;
     links.cardOwner = [this] { return cardOwner(); };
-    links.cardPool = [this] { return cardPool.get(); };
+    links.cardPool = [this] { return bets.cardPool.get(); };
     links.picture = [this](const std::string& name) { return getTexture(name); };
     view->init(std::move(links));
     return view;
@@ -655,11 +615,9 @@ void XiToTable::ArrangePositionFollowClassic() {
         }
     }
     if (xemTay_) {
-        xemTay_->setX(XEMTAY.x * deviceRatioX);
-        xemTay_->setY(XEMTAY.y * deviceRatioY);
+        moveTo(*xemTay_, XEMTAY);
     }
-    latTay_btn()->setX(LATTAY.x * deviceRatioX);
-    latTay_btn()->setY(LATTAY.y * deviceRatioY);
+    moveTo(*latTay_btn(), LATTAY);
     if (links.firstRaiseMarkerAgain) links.firstRaiseMarkerAgain();
     setIndexMyCompoUserInfoPlayerHigher();
 }
@@ -682,8 +640,7 @@ void XiToTable::setMyCompoUserInfoPlayerHighest() {
 
 void XiToTable::showIconTheo2La() {
     auto& icon = iconTheo2La();
-    icon->setX(ICON_THEO.x * deviceRatioX);
-    icon->setY(ICON_THEO.y * deviceRatioY);
+    moveTo(*icon, ICON_THEO);
     auto room = hasSession() ? services().board.joinedRoom() : nullptr;
     std::string rules;
     if (room)
@@ -718,8 +675,8 @@ void XiToTable::initBoxCards(bool viewer) {
             links.detachLatTay = [] {};
             links.showXemTay = [this] { xemTay_btn()->setVisible(true); };
             links.hideXemTay = [this] { xemTay_btn()->setVisible(false); };
-            auto hand = std::make_unique<BoxCardsOwner>(view->ownerCards_mc, 32 + 15, own,
-                                                        cardPool.get(), BoBaiID, std::move(links));
+            auto hand = std::make_unique<BoxCardsOwner>(
+                view->ownerCards_mc, 32 + 15, own, bets.cardPool.get(), BoBaiID, std::move(links));
             hand->CardType = BoBaiID;
             if (this->links.setCardOwner) this->links.setCardOwner(std::move(hand));
         } else {
@@ -736,7 +693,7 @@ void XiToTable::seatsRelaid() {
             placeAt(*leaver, seatPoint(k), false);
             leaver->alignUI(k, boardType_, false);
         }
-    if (donTay_) donTay_->IsTransferAlready = false;
+    if (auto* donTay = bets.donTay()) donTay->IsTransferAlready = false;
     setIndexMyCompoUserInfoPlayerHigher();
     setMyCompoUserInfoPlayerHighest();
     chuyenTienBtn()->setVisible(localIsPlayer());

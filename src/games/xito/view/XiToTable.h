@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/shared/bettingview/BettingSounds.h"
+#include "games/shared/bettingview/BettingWidgets.h"
 #include "games/shared/table/SeatTable.h"
 
 namespace runtime {
@@ -22,13 +23,7 @@ namespace kit {
 class VTSpriteSheetMovie;
 }
 namespace bettingview {
-class BoxTo;
-class DonTayScreen;
 class GroupPhinh_mc;
-class HUPhinh;
-}  // namespace bettingview
-namespace games {
-class CardPool;
 }
 
 namespace xito {
@@ -67,12 +62,9 @@ class XiToTable : public games::SeatTable {
         std::function<void()> localPlayerLeft;
         // The first raiser's marker placed again after the seats moved.
         std::function<void()> firstRaiseMarkerAgain;
-        // The top-up dialog's confirm ({"Money", "FromUserID", "ToUserID"}), and its opening.
-        std::function<void(const nlohmann::json&)> onTransferMoney;
+        // The top-up dialog's opening.
         std::function<void()> openTopUpFlow;
         std::function<void()> latTayClicked;
-        // A press of the raise and call panel; false when the move did not go out.
-        std::function<bool(int button, double amount)> sendMove;
         std::function<double(int pot)> potTotal;
         std::function<int()> currentPot;
     };
@@ -124,16 +116,14 @@ class XiToTable : public games::SeatTable {
     const std::shared_ptr<runtime::TextField>& TimerCountStartMatchText();
     const std::shared_ptr<runtime::SimpleButton>& iconTheo2La();
     const std::shared_ptr<runtime::SimpleButton>& chuyenTienBtn();
-    bettingview::DonTayScreen& showDonTay();
-    bool hasDonTay() const { return donTay_ != nullptr; }
     // Pots 1 to 3, and pot 4 for any other number; each raised to the top.
     bettingview::GroupPhinh_mc& getGroupPhinh_mc(int n);
     const std::shared_ptr<bettingview::GroupPhinh_mc>& groupPhinhWinner_mc();
     // The pots emptied, coloured and at their places; the winner's pot forgotten and hidden.
     void resetPots();
-    // The raise and call panel, its fold button on the table; the chip animator.
-    std::shared_ptr<bettingview::BoxTo> boxTo;
-    std::shared_ptr<bettingview::HUPhinh> huPhinh;
+    // The raise and call panel (its fold button on the table), the chip animator, the card
+    // pool and the top-up dialog.
+    bettingview::BettingWidgets bets;
     // The panel leaves and its fold button hides.
     void panelOut();
     // The panel comes in with the stack as its raise limit, its fold button over the table.
@@ -170,13 +160,11 @@ class XiToTable : public games::SeatTable {
     // Every seat of the match gets its rows; the own seat its own hand (none for a viewer).
     void initBoxCards(bool viewer);
 
-    std::unique_ptr<games::CardPool> cardPool;
-
     // Once, when the main object first shows: the ratios, widgets, seats and board.
     void initialiseTable();
     // The host has its session state (before it, its facts read as empty).
     bool hasSession() const { return services().session.hasSession(); }
-    bool matchRunning() const;
+    bool matchRunning() const { return bets.matchRunning(); }
     int localPlayerNo() const { return links.localPlayerNo ? links.localPlayerNo() : 0; }
     // What the main object does with the seats for the host.
     using SeatTable::changeOwner;
@@ -214,6 +202,10 @@ class XiToTable : public games::SeatTable {
     int boardType_ = 1;
 
   private:
+    // A design point of the 1280 by 720 table on the screen; place also sizes the object by the
+    // screen's width ratio times scale.
+    void moveTo(runtime::DisplayObject& object, runtime::Point design) const;
+    void place(runtime::DisplayObject& object, runtime::Point design, double scale = 1) const;
     std::shared_ptr<runtime::SimpleButton> button(const char* name, const std::string& label,
                                                   uint32_t color, double width, double height);
     void onCountTick();
@@ -227,7 +219,6 @@ class XiToTable : public games::SeatTable {
     std::shared_ptr<runtime::Sprite> dealLayer_;
     std::shared_ptr<runtime::TextField> countText_;
     std::unique_ptr<runtime::Timer> countTimer_;
-    std::shared_ptr<bettingview::DonTayScreen> donTay_;
     std::array<std::shared_ptr<bettingview::GroupPhinh_mc>, 4> pots_{};
     std::shared_ptr<bettingview::GroupPhinh_mc> winnerPot_;
     // The time-up sound comes 5 s after the count-down starts.
