@@ -222,7 +222,7 @@ void LiengMatch::processGameDataForViewer(const nlohmann::json& content) {
     if (s) services().match.setIsPlaying(true);
     finishDealCard = true;
     MPlayerNo = 0;
-    const auto* upi = wire::at(content, K::UPDATE_PLAYER_INFO);
+    const auto* upi = wire::at(content, K::UPDATE_INFO);
     if (upi) applyPlayerList(LiengPlayerEntry::listFrom(*upi));
     mainBoard.resetBoard();
     const double bet = s ? services().settings.getRoomBetCoin() : 0;

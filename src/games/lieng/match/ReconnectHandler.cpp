@@ -92,7 +92,7 @@ void ReconnectHandler::rebuildPlayer() {
     const auto& mt = matchData;
     // Every key is checked as the viewer's rebuild checks them: a missing one restores nothing
     // of its part.
-    const auto* upi = wire::at(mt, K::UPDATE_PLAYER_INFO);
+    const auto* upi = wire::at(mt, K::UPDATE_INFO);
     if (!upi) return;
     game->applyPlayerList(LiengPlayerEntry::listFrom(*upi));
     const auto dealer = table->getCompoUserInfoPlayByUserId(wire::numberOrNaN(mt, K::DEALER));

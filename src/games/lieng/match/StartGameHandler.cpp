@@ -9,7 +9,7 @@ void StartGameHandler::parsePackage(const nlohmann::json& content) {
     namespace wire = runtime::wire;
     using K = LiengJSONKeys;
     dealerPlayerNo = wire::int32Wrapped(content, K::DEALER);
-    allUsersInfo = LiengPlayerEntry::listFrom(wire::member(content, K::UPDATE_PLAYER_INFO));
+    allUsersInfo = LiengPlayerEntry::listFrom(wire::member(content, K::UPDATE_INFO));
     coinBet = wire::numberOrNaN(content, K::COIN);
 }
 

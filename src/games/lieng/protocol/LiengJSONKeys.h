@@ -8,6 +8,8 @@ namespace lieng {
 struct LiengJSONKeys : games::BettingJSONKeys {
     static constexpr const char* FIRST_PLAYER_RECEIVE_CARD = "fprc";
     static constexpr const char* DEALER = "dp";
+    // Liêng's name for the shared player list.
+    static constexpr const char* UPDATE_INFO = UPDATE_PLAYER_INFO;
     static constexpr const char* PLAYER_LEAVE = "plv";
     static constexpr const char* CALL_COIN = "cc";
     static constexpr const char* KEY_RAISE_OR_BET = "rob";
