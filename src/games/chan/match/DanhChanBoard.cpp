@@ -12,11 +12,6 @@ void DanhChanBoard::setCurrentAction(int code) {
     if (onCurrentAction) onCurrentAction(code);
 }
 
-int DanhChanBoard::getPositionByPlayerNo(int playerNo) const {
-    const auto user = getUserByPlayerNo(playerNo);
-    return user ? user->position : -1;
-}
-
 int DanhChanBoard::getPosByNo(int playerNo) const {
     if (const auto user = getUserByPlayerNo(playerNo)) return user->position;
     if (trace) trace(">>Get Pos Error noPlayer =" + std::to_string(playerNo));

@@ -36,7 +36,6 @@ class DanhChanBoard : public games::PlayerSlots<DanhChanUser> {
     int currentAction() const { return currentAction_; }
     void setCurrentAction(int code);
 
-    int getPositionByPlayerNo(int playerNo) const;
     // The same, with a line in the debug log and 0 for a player number without a record.
     int getPosByNo(int playerNo) const;
     // The record of the user, when found, cleared as for a new match (not only marked away).

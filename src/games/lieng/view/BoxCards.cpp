@@ -1,5 +1,6 @@
 #include "games/lieng/view/BoxCards.h"
 
+#include "games/shared/table/CardNames.h"
 #include "games/shared/table/CardPool.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
@@ -16,7 +17,7 @@ void BoxCards::addCard(int id) {
     card->setHeight(HCARD);
     card->setX(static_cast<double>(Cards.size()) * Space);
     card->setY(0);
-    card->setName("card_" + std::to_string(id));
+    card->setName(games::cardName(id));
     card->setVisible(false);
     holder_.addChild(card);
     Cards.push_back(id);
@@ -28,7 +29,7 @@ void BoxCards::AddCards(const std::vector<int>& ids) {
 }
 
 std::shared_ptr<games::Card_mc> BoxCards::getCardMC(int id) const {
-    return holder_.getChildByName<games::Card_mc>("card_" + std::to_string(id));
+    return holder_.getChildByName<games::Card_mc>(games::cardName(id));
 }
 
 void BoxCards::showCardByIndex(size_t i) {

@@ -39,11 +39,6 @@ const XapXamUser* Board::getUserById(double userId) const {
     return PlayerSlots::getUserById(userId).get();
 }
 
-int Board::getPositionByPlayerNo(int playerNo) const {
-    const XapXamUser* user = getUserByPlayerNo(playerNo);
-    return user ? user->position : -1;
-}
-
 int Board::countMB() const {
     int count = 0;
     for (int n = 1; n <= totalPlayer; ++n) {

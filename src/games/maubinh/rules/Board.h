@@ -32,7 +32,6 @@ class Board : public games::PlayerSlots<XapXamUser> {
     const XapXamUser* getUserByPlayerNo(int playerNo) const;
     XapXamUser* getUserById(double userId);
     const XapXamUser* getUserById(double userId) const;
-    int getPositionByPlayerNo(int playerNo) const;  // -1 without a record
     int countMB() const;
     bool isAllMB() const;
 

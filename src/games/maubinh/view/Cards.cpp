@@ -1,6 +1,7 @@
 #include "games/maubinh/view/Cards.h"
 
 #include "games/shared/table/BoxCards.h"
+#include "games/shared/table/CardNames.h"
 
 namespace binh {
 
@@ -95,13 +96,13 @@ void BoxCards::boxedPlace(int n, int& column, int& row) {
 std::shared_ptr<Card_mc> BoxCards::createCardById(int id) {
     auto card = pool_ ? pool_->createCardById(id) : std::make_shared<Card_mc>();
     if (!pool_) card->createCard(id);
-    card->setName("card_" + std::to_string(id));
+    card->setName(games::cardName(id));
     card->setSize(WCARD, HCARD);
     return card;
 }
 
 std::shared_ptr<Card_mc> BoxCards::cardMc(int id) const {
-    return Box ? Box->getChildByName<Card_mc>("card_" + std::to_string(id)) : nullptr;
+    return Box ? Box->getChildByName<Card_mc>(games::cardName(id)) : nullptr;
 }
 
 std::shared_ptr<Card_mc> BoxCards::AddCard(int id, bool boxed) {

@@ -2,6 +2,7 @@
 
 #include "games/maubinh/protocol/BinhWire.h"
 #include "games/maubinh/view/BinhClips.h"
+#include "games/shared/table/CardNames.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/CardsManager.h"
 #include "kit/format/Format.h"
@@ -45,8 +46,10 @@ std::shared_ptr<runtime::Sprite> closeButton(const char* name, double x, double 
 }  // namespace
 
 std::shared_ptr<runtime::MovieClip> reviewCard(int id) {
-    if (id < 0 || id > LAST_CARD_ID || !runtime::ClipLibrary::has("BinhReviewCard_mc")) return nullptr;
-    auto clip = std::make_shared<runtime::MovieClip>(runtime::ClipLibrary::layout("BinhReviewCard_mc"));
+    if (id < 0 || id > LAST_CARD_ID || !runtime::ClipLibrary::has("BinhReviewCard_mc"))
+        return nullptr;
+    auto clip =
+        std::make_shared<runtime::MovieClip>(runtime::ClipLibrary::layout("BinhReviewCard_mc"));
     clip->stop();
     // The face's look lies beneath the card's picture, whatever frame shows.
     clip->addChild(host::CardsManager::getSSCardById(XapXamRule::getSSCardId(id)));
@@ -60,8 +63,10 @@ void CompoReviewMatch::configUI() {
     graphics().drawRoundRect(0, 0, componentWidth(), componentHeight(), 24, 24);
     graphics().endFill();
     for (const char* name : {"btnClose", "btnClose2"}) {
-        auto b = closeButton(name, name == std::string("btnClose") ? componentWidth() - 54 : 10, 10);
-        b->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { setVisible(false); });
+        auto b =
+            closeButton(name, name == std::string("btnClose") ? componentWidth() - 54 : 10, 10);
+        b->addEventListener(runtime::MouseEvent::CLICK,
+                            [this](runtime::Event&) { setVisible(false); });
         addChild(b);
     }
     for (int i = 1; i <= ROWS; ++i) {
@@ -116,7 +121,8 @@ void CompoReviewMatch::Show() {
 }
 
 void CompoReviewMatch::LoadData() {
-    for (int i = 1; i <= ROWS; ++i) rows_[i]->setVisible(false);
+    for (int i = 1; i <= ROWS; ++i)
+        rows_[i]->setVisible(false);
     for (size_t i = 0; i < ResultData.size() && i < static_cast<size_t>(ROWS); ++i) {
         const auto& data = ResultData[i];
         auto& r = rows_[i + 1];
@@ -127,12 +133,13 @@ void CompoReviewMatch::LoadData() {
         r->getChildByName<runtime::TextField>("SoChi_txt")->setText(std::to_string(data.chi));
         BoBaiID = data.boBaiId;
         auto box = r->getChildByName<runtime::Sprite>("BoxCard_mc");
-        while (box->numChildren() > 0) box->removeChildAt(0);
+        while (box->numChildren() > 0)
+            box->removeChildAt(0);
         int line = 0, place = 0;
         for (int id : data.cards) {
             auto card = reviewCard(id);
             if (!card) continue;
-            card->setName("card_" + std::to_string(id));
+            card->setName(games::cardName(id));
             card->gotoAndStop(BoBaiID);
             card->setScaleX(CARD_WIDTH / games::Card_mc::NATURAL_WIDTH);
             card->setScaleY(CARD_HEIGHT / games::Card_mc::NATURAL_HEIGHT);

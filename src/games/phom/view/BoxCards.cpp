@@ -9,6 +9,7 @@
 #include "games/phom/view/Card_mc.h"
 #include "games/phom/view/NumberStyleController.h"
 #include "games/phom/view/UserSeat_mc.h"
+#include "games/shared/table/CardNames.h"
 #include "host/api/SSCard.h"
 #include "runtime/display/MovieClip.h"
 
@@ -33,7 +34,7 @@ void sizeCard(Card_mc& card, double w, double h) {
 
 std::shared_ptr<Card_mc> rowCard(CardPool* pool, int id, double w, double h) {
     auto card = cardFrom(pool, id);
-    card->setName(BoxCards::nameOf(id));
+    card->setName(games::cardName(id));
     sizeCard(*card, w, h);
     card->hideAllEffect();
     card->setVisible(true);
@@ -67,7 +68,7 @@ std::vector<std::shared_ptr<Card_mc>> BoxCards::cardsInOrder() const {
 }
 
 std::shared_ptr<Card_mc> BoxCards::cardOf(int id) const {
-    return Box ? Box->getChildByName<Card_mc>(nameOf(id)) : nullptr;
+    return Box ? Box->getChildByName<Card_mc>(games::cardName(id)) : nullptr;
 }
 
 void BoxCards::addCard(int id) {

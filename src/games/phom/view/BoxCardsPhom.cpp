@@ -5,6 +5,7 @@
 #include "games/phom/rules/PhomUtils.h"
 #include "games/phom/view/Card_mc.h"
 #include "games/phom/view/U9LaMovies.h"
+#include "games/shared/table/CardNames.h"
 #include "host/api/SSCard.h"
 #include "runtime/media/Tween.h"
 
@@ -116,7 +117,7 @@ std::vector<std::shared_ptr<Card_mc>> PhomMC::cards() const {
 }
 
 std::shared_ptr<Card_mc> PhomMC::cardOf(int id) const {
-    return Box->getChildByName<Card_mc>(BoxCards::nameOf(id));
+    return Box->getChildByName<Card_mc>(games::cardName(id));
 }
 
 void PhomMC::removeAllCard() {
@@ -385,7 +386,7 @@ void BoxCardsPhom::effectAnotherUserHaPhom(int index) {
         view->ga->setX(view->ga->x() + dx);
         view->ga->setY(view->ga->y() + dy);
         for (auto& card : view->cards()) {
-            if (card->name() != nameOf(BACK)) continue;
+            if (card->name() != games::cardName(BACK)) continue;
             auto face = rowCard(parts_.get(), card->cardId, 80, 111);
             face->setX(card->x() + dx);
             face->setY(card->y() + dy);

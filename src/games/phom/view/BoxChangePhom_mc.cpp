@@ -4,6 +4,7 @@
 
 #include "games/phom/rules/PhomUtils.h"
 #include "games/phom/view/U9LaCards.h"
+#include "games/shared/table/CardNames.h"
 #include "games/shared/table/DrawnButton.h"
 #include "host/api/SSCard.h"
 #include "runtime/display/DisplayEvents.h"
@@ -62,7 +63,7 @@ void removeAllOf(Cards& list, int id) {
 // --- a card ---
 
 BCPCard_mc::BCPCard_mc(int id) : cardId(id) {
-    setName("card_" + std::to_string(id));
+    setName(games::cardName(id));
     card = U9LaCards::getSSCard(id);
     if (card) {
         card->setWidth(D::cardWidth);
@@ -91,7 +92,8 @@ BCPBoxPhom_mc::~BCPBoxPhom_mc() = default;
 
 void BCPBoxPhom_mc::removeAll() {
     release(cards);
-    while (numChildren() > 0) removeChildAt(0);
+    while (numChildren() > 0)
+        removeChildAt(0);
     box = {};
 }
 
@@ -102,10 +104,11 @@ void BCPBoxPhom_mc::addPhom(int cardAn, const Cards& meld) {
         changePhom_btn = games::drawnButton("Đổi phỏm", 0x2E8B57, 150, 80);
         changePhom_btn->setName("BCPChange_btn");
         changePhom_btn->setVisible(false);
-        listeners_ += changePhom_btn->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-            // Nothing to give back: nothing to change.
-            if (!box.selectedCards.empty() && onChange) onChange();
-        });
+        listeners_ +=
+            changePhom_btn->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
+                // Nothing to give back: nothing to change.
+                if (!box.selectedCards.empty() && onChange) onChange();
+            });
     }
     changePhom_btn->setX(30);
     changePhom_btn->setY(145);
@@ -130,9 +133,10 @@ void BCPBoxPhom_mc::addPhom(int cardAn, const Cards& meld) {
         c->setButtonMode(true);
         c->setMouseChildren(false);
         std::weak_ptr<BCPCard_mc> weak = c;
-        listeners_ += c->addEventListener(runtime::MouseEvent::CLICK, [this, weak](runtime::Event&) {
-            if (auto self = weak.lock(); self && onCard) onCard(*self);
-        });
+        listeners_ +=
+            c->addEventListener(runtime::MouseEvent::CLICK, [this, weak](runtime::Event&) {
+                if (auto self = weak.lock(); self && onCard) onCard(*self);
+            });
         addChild(c);
         if (!clicked) addChild(hintArrow(x + 10, -25));
     }
@@ -150,7 +154,8 @@ std::shared_ptr<BCPCard_mc> BCPBoxPhom_mc::getCardMCById(int id) const {
 }
 
 void BCPBoxPhom_mc::removeArrows() {
-    while (auto a = getChildByName(ARROW_PLAYING)) removeChild(a);
+    while (auto a = getChildByName(ARROW_PLAYING))
+        removeChild(a);
 }
 
 // --- the hand row ---
@@ -160,7 +165,8 @@ BCPMyCards_mc::~BCPMyCards_mc() = default;
 void BCPMyCards_mc::removeAll() {
     release(cards);
     selectedCards.clear();
-    while (numChildren() > 0) removeChildAt(0);
+    while (numChildren() > 0)
+        removeChildAt(0);
 }
 
 void BCPMyCards_mc::addCards(const Cards& hand) {
@@ -172,9 +178,10 @@ void BCPMyCards_mc::addCards(const Cards& hand) {
         c->setButtonMode(true);
         c->setMouseChildren(false);
         std::weak_ptr<BCPCard_mc> weak = c;
-        listeners_ += c->addEventListener(runtime::MouseEvent::CLICK, [this, weak](runtime::Event&) {
-            if (auto self = weak.lock(); self && onCard) onCard(*self);
-        });
+        listeners_ +=
+            c->addEventListener(runtime::MouseEvent::CLICK, [this, weak](runtime::Event&) {
+                if (auto self = weak.lock(); self && onCard) onCard(*self);
+            });
         cards.push_back(c);
         addChild(c);
     }
@@ -198,7 +205,8 @@ BoxChangePhom_mc::BoxChangePhom_mc(double scale) : appScale(scale) {
     g.drawRoundRect(0, 0, WIDTH, HEIGHT, 28, 28);
     g.endFill();
     // The backdrop takes the presses that miss the cards, and does nothing with them.
-    listeners_ += BCPBackground->addEventListener(runtime::MouseEvent::CLICK, [](runtime::Event&) {});
+    listeners_ +=
+        BCPBackground->addEventListener(runtime::MouseEvent::CLICK, [](runtime::Event&) {});
     addChild(BCPBackground);
     auto title = games::drawnLabel("Đổi phỏm", 28, WIDTH, 44);
     title->setY(70);
@@ -273,7 +281,8 @@ void BoxChangePhom_mc::show(const std::vector<Meld>& melds, const Cards& hand) {
     myCards->setY(480);
     // The suggestion, selected as the player would.
     std::vector<ChangePhomRules::Box> boxes;
-    for (const auto& b : listBoxPhom) boxes.push_back(b->box);
+    for (const auto& b : listBoxPhom)
+        boxes.push_back(b->box);
     const auto s = ChangePhomRules::selectCardsCanChange(myCards->listCards, boxes);
     for (int id : s.hand)
         if (auto c = myCards->getCardMCById(id)) myCards->onCard(*c);
@@ -310,7 +319,8 @@ void BoxChangePhom_mc::showHideButtonChangePhom() {
 
 void BoxChangePhom_mc::removeArrowPlaying() {
     handClicked = true;
-    while (auto a = getChildByName(ARROW_PLAYING)) removeChild(a);
+    while (auto a = getChildByName(ARROW_PLAYING))
+        removeChild(a);
 }
 
 void BoxChangePhom_mc::onChangePhomOf(int boxId) {

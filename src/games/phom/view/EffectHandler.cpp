@@ -8,6 +8,7 @@
 #include "games/phom/view/GetterFunctionsHandler.h"
 #include "games/phom/view/U9LaTable.h"
 #include "games/phom/view/UserSeat_mc.h"
+#include "games/shared/table/CardNames.h"
 #include "host/api/SSCard.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/display/MovieClip.h"
@@ -52,7 +53,7 @@ void EffectHandler::effectShowAllCardsWithoutTurnFake(int playerNo, double) {
         int index;
     };
     std::vector<Face> faces;
-    const std::string back = BoxCards::nameOf(52);
+    const std::string back = games::cardName(52);
     for (int i = 0; i < box.numChildren() && i < static_cast<int>(row->Cards_.size()); ++i) {
         auto child = std::dynamic_pointer_cast<Card_mc>(box.getChildAt(i));
         if (!child || child->name() != back) continue;

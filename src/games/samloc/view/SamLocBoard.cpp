@@ -7,6 +7,7 @@
 #include "games/samloc/view/SamLocTable.h"
 #include "games/samloc/view/UserSeat_mc.h"
 #include "games/shared/table/BoxCards.h"
+#include "games/shared/table/CardNames.h"
 #include "games/shared/table/CardPool.h"
 #include "host/api/SeatPanel.h"
 #include "runtime/media/Tween.h"
@@ -15,10 +16,6 @@ namespace samloc {
 
 namespace {
 using R = SamLocRule;
-
-std::string cardName(int id) {
-    return "card_" + std::to_string(id);
-}
 }  // namespace
 
 // Between the top panel and the own one, clear of the side seats' rows whichever way a card of
@@ -74,7 +71,7 @@ void SamLocBoard::addDownCards(CardList cards, runtime::Point from, runtime::Poi
 
 void SamLocBoard::addDownCard(int id, runtime::Point from, runtime::Point to) {
     auto card = table_.cardPool().createCardById(id);
-    card->setName(cardName(id));
+    card->setName(games::cardName(id));
     card->hideCover();
     card->setRotation(0);
     card->setAlpha(1);
@@ -96,8 +93,7 @@ void SamLocBoard::addDownCard(int id, runtime::Point from, runtime::Point to) {
     runtime::Tween::to(*card, 0.2, {{"x", to.x}, {"y", to.y}});
 }
 
-void SamLocBoard::addThrowCards(const CardList& cards, int previousPlayerNo,
-                                int currentPlayerNo) {
+void SamLocBoard::addThrowCards(const CardList& cards, int previousPlayerNo, int currentPlayerNo) {
     removeCardsThrew();
     const int maker = seatIndexOf(previousPlayerNo);
     const int current = seatIndexOf(currentPlayerNo);
@@ -113,7 +109,7 @@ void SamLocBoard::addThrowCards(const CardList& cards, int previousPlayerNo,
     }
     const double sx = table_.appScalePositionX, sy = table_.appScalePositionY, s = table_.appScale;
     for (int id : cards) {
-        auto card = table_.getChildByName<games::Card_mc>(cardName(id));
+        auto card = table_.getChildByName<games::Card_mc>(games::cardName(id));
         if (!card) continue;
         card->setVisible(true);
         // Under the play in force, which stays readable.
@@ -135,13 +131,13 @@ void SamLocBoard::addThrowCards(const CardList& cards, int previousPlayerNo,
 
 void SamLocBoard::removeCardsThrew() {
     for (int id : listCardsThrew)
-        if (auto card = table_.getChildByName(cardName(id))) table_.removeChild(card);
+        if (auto card = table_.getChildByName(games::cardName(id))) table_.removeChild(card);
     listCardsThrew.clear();
 }
 
 void SamLocBoard::removeCurrentCards() {
     for (int id : table_.boardState().currentCards)
-        if (auto card = table_.getChildByName(cardName(id))) table_.removeChild(card);
+        if (auto card = table_.getChildByName(games::cardName(id))) table_.removeChild(card);
 }
 
 void SamLocBoard::removeAllUserCardsOnHand() {

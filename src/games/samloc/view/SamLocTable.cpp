@@ -13,6 +13,7 @@
 #include "games/shared/protocol/BuildKind.h"
 #include "games/shared/table/BoardMC.h"
 #include "games/shared/table/BoxCards.h"
+#include "games/shared/table/CardNames.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/OwnedTimeout.h"
 #include "games/shared/table/TurnPrompt.h"
@@ -122,7 +123,7 @@ void SamLocTable::alignSeatView(host::SeatPanel& panel, int index) {
 
 void SamLocTable::removeTableCards() {
     for (int id = 0; id <= SamLocCards::FACE_DOWN; ++id)
-        while (auto card = getChildByName("card_" + std::to_string(id)))
+        while (auto card = getChildByName(games::cardName(id)))
             removeChild(card);
 }
 

@@ -32,6 +32,11 @@ class PlayerSlots {
                 return nullptr;
         }
     }
+    // The seat position of a player number's record; -1 without one.
+    int getPositionByPlayerNo(int playerNo) const {
+        const auto user = getUserByPlayerNo(playerNo);
+        return user ? user->position : -1;
+    }
     UserPtr getUserById(double userId) const {
         for (const UserPtr* u : {&user1, &user2, &user3, &user4})
             if (*u && (*u)->userId == userId) return *u;

@@ -73,14 +73,7 @@ void BoxCards::removeNumCard(int count) {
 }
 
 int BoxCards::getCardId(const std::string& name) {
-    if (name.size() <= 5 || name.compare(0, 5, "card_") != 0) return -1;
-    try {
-        size_t used = 0;
-        const int id = std::stoi(name.substr(5), &used);
-        return used == name.size() - 5 ? id : -1;
-    } catch (...) {
-        return -1;
-    }
+    return cardIdOf(name);
 }
 
 }  // namespace games

@@ -49,8 +49,6 @@ class BoxCards {
     void removeNumCard(int count);
     // The card id of a sprite named "card_<id>"; -1 for any other name.
     static int getCardId(const std::string& name);
-    // The name a row gives the sprite of a card id.
-    static std::string nameOf(int id) { return "card_" + std::to_string(id); }
 
   protected:
     std::shared_ptr<Card_mc> spriteAt(int index) const;

@@ -13,6 +13,18 @@ inline std::string cardName(int id) {
     return "card_" + std::to_string(id);
 }
 
+// The card id of a sprite named so; -1 for any other name.
+inline int cardIdOf(const std::string& name) {
+    if (name.size() <= 5 || name.compare(0, 5, "card_") != 0) return -1;
+    try {
+        size_t used = 0;
+        const int id = std::stoi(name.substr(5), &used);
+        return used == name.size() - 5 ? id : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
 // The first sprite of the card in the box, when it is a Card; none otherwise.
 template <class Card>
 std::shared_ptr<Card> cardNamed(const runtime::DisplayObjectContainer& box, int id) {

@@ -19,11 +19,6 @@ void TienLenBoard::reset() {
     currentCards.clear();
 }
 
-int TienLenBoard::getPositionByPlayerNo(int playerNo) const {
-    const auto user = getUserByPlayerNo(playerNo);
-    return user ? user->position : -1;
-}
-
 void TienLenBoard::updatePlayerInfo(const std::optional<std::vector<PlayerEntry>>& list,
                                     ISeatPanels& seats) {
     if (!list) return;

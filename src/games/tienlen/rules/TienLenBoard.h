@@ -27,14 +27,11 @@ class TienLenBoard : public games::PlayerSlots<TienLenUser> {
 
     int currentPlayer = 0;   // the player number on turn; 0 before the first deal
     int previousPlayer = 0;  // the player number that acted last
-    Cards currentCards;  // the play on the table; empty when a round starts
+    Cards currentCards;      // the play on the table; empty when a round starts
     std::string startMatchTime;
     int sttMatch = 0;  // 0 is the board's first match
     bool isAutoWin = false;
     bool isLayLuot = false;  // the turn was taken back and nobody has acted since
-
-    // −1 when there is no such user.
-    int getPositionByPlayerNo(int playerNo) const;
 
     // Rebuilds the players from a player list; a missing list changes nothing.
     void updatePlayerInfo(const std::optional<std::vector<PlayerEntry>>& list, ISeatPanels& seats);

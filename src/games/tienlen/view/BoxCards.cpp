@@ -1,5 +1,6 @@
 #include "games/tienlen/view/BoxCards.h"
 
+#include "games/shared/table/CardNames.h"
 #include "games/tienlen/view/CardPool.h"
 
 namespace tlmn {
@@ -11,7 +12,7 @@ void BoxCards::initCardForOtherUser() {
 
 void BoxCards::removeCardForVIP(int, double offsetX) {
     if (totalCard == 3 || !Box) return;
-    const std::string name = "card_" + std::to_string(BACK);
+    const std::string name = games::cardName(BACK);
     std::vector<std::shared_ptr<runtime::DisplayObject>> backs;
     for (int i = 0; i < Box->numChildren(); ++i)
         if (Box->getChildAt(i)->name() == name) backs.push_back(Box->getChildAt(i));

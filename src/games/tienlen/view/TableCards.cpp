@@ -1,5 +1,6 @@
 #include "games/tienlen/view/TableCards.h"
 
+#include "games/shared/table/CardNames.h"
 #include "games/shared/table/SeatTable.h"
 #include "games/tienlen/protocol/TLMNConstants.h"
 #include "games/tienlen/view/CardPool.h"
@@ -20,7 +21,7 @@ void TableCards::lay(int id, runtime::Point from, runtime::Point to, int originS
                      const runtime::DisplayObject* below) {
     auto card = pool_.createCardById(id);
     card->fromPos = originSeat;
-    card->setName(nameOf(id));
+    card->setName(games::cardName(id));
     const int belowIndex = below ? table_.getChildIndex(below) : -1;
     if (belowIndex >= 0)
         table_.addChildAt(card, std::max(0, belowIndex - 1));
@@ -62,7 +63,7 @@ void TableCards::lay(int id, runtime::Point from, runtime::Point to, int originS
 }
 
 bool TableCards::pushAside(int id, int newSeat) {
-    auto card = table_.getChildByName<Card_mc>(nameOf(id));
+    auto card = table_.getChildByName<Card_mc>(games::cardName(id));
     if (!card) return false;
     const double h = screen_.getScaleHorizontal(1), v = screen_.getScaleVertical(1);
     card->setVisible(true);
@@ -100,12 +101,12 @@ bool TableCards::pushAside(int id, int newSeat) {
 }
 
 int TableCards::originOf(int id) const {
-    auto card = table_.getChildByName<Card_mc>(nameOf(id));
+    auto card = table_.getChildByName<Card_mc>(games::cardName(id));
     return card ? card->fromPos : 1;
 }
 
 void TableCards::remove(int id) {
-    if (auto card = table_.getChildByName(nameOf(id))) table_.removeChild(card);
+    if (auto card = table_.getChildByName(games::cardName(id))) table_.removeChild(card);
 }
 
 void TableCards::remove(const Cards& ids) {
@@ -115,7 +116,7 @@ void TableCards::remove(const Cards& ids) {
 
 void TableCards::removeAll() {
     for (int id = 0; id <= TLMNConstants::LAST_CARD_ID; ++id)
-        while (auto card = table_.getChildByName(nameOf(id)))
+        while (auto card = table_.getChildByName(games::cardName(id)))
             table_.removeChild(card);
 }
 
@@ -130,7 +131,7 @@ void TableCards::showLeft(int position, const Cards& cards, const std::vector<in
     table_.addChildAt(box, std::min(look.insertAt, table_.numChildren()));
     for (size_t k = 0; k < cards.size(); ++k) {
         auto card = pool_.createCardById(cards[k]);
-        card->setName(nameOf(cards[k]));
+        card->setName(games::cardName(cards[k]));
         card->setVisible(true);
         card->setRotation(0);
         card->setScaleX(1);

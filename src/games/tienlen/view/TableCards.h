@@ -33,8 +33,6 @@ class TableCards {
 
     TableCards(games::SeatTable& table, CardPool& pool, const host::IScreen& screen);
 
-    static std::string nameOf(int id) { return "card_" + std::to_string(id); }
-
     // A card laid on the table: it flies from `from` to `to` in 0.2 s at the pile's size, its
     // cover off, marked with the seat index it came from; under `below` when given (the own
     // panel, so that a card leaving the hand passes under it), else on top.

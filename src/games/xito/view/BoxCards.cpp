@@ -1,6 +1,7 @@
 #include "games/xito/view/BoxCards.h"
 
 #include "games/shared/bettingview/ChipArt.h"
+#include "games/shared/table/CardNames.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/DrawnButton.h"
 #include "games/xito/rules/XiToRule.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr double UPBO_X = 82.8, UPBO_Y = -40, UPBO_SCALE = 1.5;
 constexpr int UPBO_FRAME = 23;
 constexpr double RAISED_Y = -10;
-
-std::string cardName(int id) {
-    return "card_" + std::to_string(id);
-}
 }  // namespace
 
 BoxCards::BoxCards(std::shared_ptr<kit::VTSprite> box, double space, int boBaiID,
@@ -31,14 +28,14 @@ BoxCards::BoxCards(std::shared_ptr<kit::VTSprite> box, double space, int boBaiID
 BoxCards::~BoxCards() = default;
 
 std::shared_ptr<games::Card_mc> BoxCards::spriteOf(int storedId) const {
-    return Box ? Box->getChildByName<games::Card_mc>(cardName(storedId)) : nullptr;
+    return Box ? Box->getChildByName<games::Card_mc>(games::cardName(storedId)) : nullptr;
 }
 
 void BoxCards::addCard(int id) {
     auto card = takeCard(id);
     if (!card || !Box) return;
     const int stored = id == XiToRule::FACE_DOWN ? XiToRule::rowPlaceholder(totalCard) : id;
-    card->setName(cardName(stored));
+    card->setName(games::cardName(stored));
     card->setWidth(WCARD_MODERN);
     card->setHeight(HCARD_MODERN);
     card->setX(totalCard * Space);
@@ -83,7 +80,7 @@ void BoxCards::Lattay(int index, int id) {
     if (!placeholder || index < 0 || index >= static_cast<int>(Cards_.size())) return;
     auto card = takeCard(id);
     if (!card) return;
-    card->setName(cardName(id));
+    card->setName(games::cardName(id));
     card->setWidth(WCARD_MODERN);
     card->setHeight(HCARD_MODERN);
     card->setX(placeholder->x());
@@ -176,7 +173,7 @@ void BoxCardsOwner::addCard(int id) {
     if (!card || !Box) return;
     card->setX(totalCard * Space);
     card->setY(5);
-    card->setName(cardName(id));
+    card->setName(games::cardName(id));
     card->setVisible(false);
     card->setWidth(WCARD_ADDED);
     card->setHeight(HCARD_OWN);
