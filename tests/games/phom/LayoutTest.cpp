@@ -5,6 +5,7 @@
 
 #include "TableFixture.h"
 #include "games/phom/view/BoxCardsOwner.h"
+#include "games/shared/table/CardNames.h"
 #include "host/GameScreenLayout.h"
 #include "host/board/CompoMatchResult.h"
 #include "host/session/GlobalComponents.h"
@@ -42,16 +43,21 @@ class LayoutTest : public TableFixture {
                 check.uncovered(name, panel->main_movie->txtCoin, "coin");
                 hosttest::addPanelMarks(check, name, *panel);
             }
-            if (shows(panel->tooltipChat_mc)) check.piece("balloon", panel->tooltipChat_mc, name + " balloon");
+            if (shows(panel->tooltipChat_mc))
+                check.piece("balloon", panel->tooltipChat_mc, name + " balloon");
             auto seat = this->seat(p);
             if (!seat) continue;
             for (int i = 0; i < seat->numChildren(); ++i) {
                 auto child = seat->getChildAt(i);
                 if (!shows(child)) continue;
-                if (child == seat->ownerCards_mc()) check.piece("hand", child, "own hand");
-                else if (child == seat->boxCardsDown_mc()) check.piece(name + " discards", child);
-                else if (child == seat->boxCardsPhom_mc()) check.piece(name + " melds", child);
-                else check.piece(name, child);
+                if (child == seat->ownerCards_mc())
+                    check.piece("hand", child, "own hand");
+                else if (child == seat->boxCardsDown_mc())
+                    check.piece(name + " discards", child);
+                else if (child == seat->boxCardsPhom_mc())
+                    check.piece(name + " melds", child);
+                else
+                    check.piece(name, child);
             }
         }
         auto& t = game->table();
@@ -71,21 +77,28 @@ class LayoutTest : public TableFixture {
     }
 
     void deal(int first) {
-        pm({{"cmd", 0}, {"upi", players()}, {"lc", cards("3S 7H 4D KC 9S 9C 2H JD QS")}, {"pgf", first},
-            {"aw", false}, {"st", "42"}, {"pst", false}});
+        pm({{"cmd", 0},
+            {"upi", players()},
+            {"lc", cards("3S 7H 4D KC 9S 9C 2H JD QS")},
+            {"pgf", first},
+            {"aw", false},
+            {"st", "42"},
+            {"pst", false}});
         loop.advance(1600);
     }
     // Another player's turn: a draw (but the first player's first), then the discard.
     void other(int pn, const char* discard, json extra = json::object(), bool draws = true) {
         if (draws) pm({{"cmd", 6}, {"c", 52}, {"pn", pn}, {"na", 2}, {"rct", 20}});
         json m = {{"cmd", 2}, {"c", card(discard)}, {"pn", pn}, {"np", pn % 4 + 1}, {"na", 90}};
-        for (const auto& [k, v] : extra.items()) m[k] = v;
+        for (const auto& [k, v] : extra.items())
+            m[k] = v;
         pm(m);
         // The drawn card's flight to the hand is over.
         loop.advance(200);
     }
     void discard(const char* name) {
-        for (int id : Cards(own().SelectedCards)) own().pressCard(id);
+        for (int id : Cards(own().SelectedCards))
+            own().pressCard(id);
         own().pressCard(card(name));
         ASSERT_TRUE(controls().play_btn()->visible()) << name;
         pointer.tap(*controls().play_btn());
@@ -107,14 +120,21 @@ TEST_F(LayoutTest, EachStateOfAMatch) {
     {
         frames(2);
         auto check = shown();
-        auto eat = seat(4)->getBoxCardsDown()->Box->getChildByName(u::BoxCards::nameOf(card("9H")));
+        auto eat = seat(4)->getBoxCardsDown()->Box->getChildByName(games::cardName(card("9H")));
         check.uncovered("seat " + std::to_string(panel(4)->IndexStartFromMe) + " discards", eat,
                         "the card to eat");
         check.textsFit().knownButtons().expectSound("phom-layout-own-turn-eat");
     }
     pointer.tap(*controls().anphom_btn());
-    pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", {{"id", 7}, {"eac", card("9H")}, {"pn", 4},
-        {"lc", cards("9H 9S 9C")}}}, {"sta", 1}, {"psk", 4}, {"ag", 1}, {"ak", 0}, {"akv", 0},
+    pm({{"cmd", 3},
+        {"pn", 1},
+        {"na", 2},
+        {"ph", {{"id", 7}, {"eac", card("9H")}, {"pn", 4}, {"lc", cards("9H 9S 9C")}}},
+        {"sta", 1},
+        {"psk", 4},
+        {"ag", 1},
+        {"ak", 0},
+        {"akv", 0},
         {"ich", false}});
     own().pressCard(card("KC"));
     ASSERT_TRUE(controls().play_btn()->visible());
@@ -126,19 +146,27 @@ TEST_F(LayoutTest, EachStateOfAMatch) {
     other(4, "2C");
     // The lay-down round: the right player's melds on the table.
     other(4, "3C", {{"vhp", true}, {"nch", true}, {"na", 4}, {"np", 4}});
-    pm({{"cmd", 4}, {"pn", 4}, {"np", 1}, {"na", 90},
+    pm({{"cmd", 4},
+        {"pn", 4},
+        {"np", 1},
+        {"na", 90},
         {"ph", {{{"id", 11}, {"eac", -1}, {"pn", 4}, {"lc", cards("5D 6D 7D")}}}}});
-    pm({{"cmd", 4}, {"pn", 3}, {"np", 1}, {"na", 90},
+    pm({{"cmd", 4},
+        {"pn", 3},
+        {"np", 1},
+        {"na", 90},
         {"ph", {{{"id", 13}, {"eac", -1}, {"pn", 3}, {"lc", cards("QH QD QC")}}}}});
     ASSERT_TRUE(shows(game->table().getChildByName("VongHaBai_mc")));
     expectSound("phom-layout-laid-down");
 
     json remain = json::array();
     for (int pn = 1; pn <= 4; ++pn)
-        remain.push_back({{"cr", pn == 2 ? cards("2D 3D 5H 6H 9D TH JH QS KS") : Cards{}}, {"pl", json::array()}});
+        remain.push_back({{"cr", pn == 2 ? cards("2D 3D 5H 6H 9D TH JH QS KS") : Cards{}},
+                          {"pl", json::array()}});
     pm({{"cmd", 12}, {"lc", remain}});
     const std::string text = game->updateInterfaceWhenEndMatchAndGetResultString(
-        {"1001,900,0,0,0,an", "1002,-600,0,0,0,u1002", "1003,-100,0,0,0,u1003", "1004,-200,0,0,0,u1004"},
+        {"1001,900,0,0,0,an", "1002,-600,0,0,0,u1002", "1003,-100,0,0,0,u1003",
+         "1004,-200,0,0,0,u1004"},
         "1001,0,2,0,0,0,0,0,0,0,,,1,0,0,0,1|1002,0,70,0,0,0,0,0,1,0,,,0,0,0,0,4|"
         "1003,0,10,0,0,0,0,0,0,0,,,0,0,0,0,2|1004,0,25,0,0,0,0,0,0,0,,,0,1,0,0,3");
     loop.advance(1500);
@@ -168,8 +196,13 @@ TEST_F(TwoSeatLayoutTest, BeforeAndAfterTheDeal) {
     game->setDisplayDealerButton(ME);
     loop.advance(500);
     expectSound("phom-layout-two-before-deal");
-    pm({{"cmd", 0}, {"upi", players(2)}, {"lc", cards("3S 7H 4D KC 9S 9C 2H JD QS 5C")}, {"pgf", 1},
-        {"aw", false}, {"st", "42"}, {"pst", false}});
+    pm({{"cmd", 0},
+        {"upi", players(2)},
+        {"lc", cards("3S 7H 4D KC 9S 9C 2H JD QS 5C")},
+        {"pgf", 1},
+        {"aw", false},
+        {"st", "42"},
+        {"pst", false}});
     loop.advance(1600);
     own().pressCard(card("KC"));
     expectSound("phom-layout-two-own-turn");

@@ -4,6 +4,7 @@
 
 #include "TableFixture.h"
 #include "games/phom/view/U9LaMovies.h"
+#include "games/shared/table/CardNames.h"
 
 namespace {
 
@@ -14,8 +15,13 @@ using u::Phom;
 class MeldAreaTest : public TableFixture {
   protected:
     MeldAreaTest() {
-        pm({{"cmd", 0}, {"upi", players()}, {"lc", cards("3S 7H 4D KC 9S 9C 2H JD QS 5C")},
-            {"pgf", 1}, {"aw", false}, {"st", "1"}, {"pst", false}});
+        pm({{"cmd", 0},
+            {"upi", players()},
+            {"lc", cards("3S 7H 4D KC 9S 9C 2H JD QS 5C")},
+            {"pgf", 1},
+            {"aw", false},
+            {"st", "1"},
+            {"pst", false}});
         loop.advance(1600);
     }
     static Phom eaten(const char* card0, const char* names, int id = 1) {
@@ -153,20 +159,24 @@ TEST_F(MeldAreaTest, TheOwnLayDownRaisesTheCardsRightToLeft) {
     EXPECT_LT(cards[2]->y(), 0);
     EXPECT_DOUBLE_EQ(cards[0]->y(), 0);
     loop.advance(500);
-    for (const auto& c : cards) EXPECT_DOUBLE_EQ(c->y(), -20);
+    for (const auto& c : cards)
+        EXPECT_DOUBLE_EQ(c->y(), -20);
 }
 
 TEST_F(MeldAreaTest, TheULayouts) {
-    pm({{"cmd", 53}, {"pn", 2}, {"ty", 1},
+    pm({{"cmd", 53},
+        {"pn", 2},
+        {"ty", 1},
         {"pl", {cards("2S 3S 4S"), cards("5C 5D 5H"), cards("8C 9C TC JC")}}});
     auto& box = *controls().boxCardsU;
     // At 1280 wide the spacing is 40 and the card 120: the groups from -335, 80 apart.
     const double xs[] = {-335, -295, -255, -135, -95, -55, 65, 105, 145, 185};
     ASSERT_EQ(box.Box->numChildren(), 10);
-    for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(box.Box->getChildAt(i)->x(), xs[i]) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_DOUBLE_EQ(box.Box->getChildAt(i)->x(), xs[i]) << i;
     // A run given low to high is drawn high to low, as every meld on the table.
     const auto at = [&](const char* c) {
-        return box.Box->getChildByName(u::BoxCards::nameOf(card(c)))->x();
+        return box.Box->getChildByName(games::cardName(card(c)))->x();
     };
     EXPECT_DOUBLE_EQ(at("4S"), -335);
     EXPECT_DOUBLE_EQ(at("2S"), -255);
