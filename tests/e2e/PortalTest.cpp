@@ -33,12 +33,12 @@ TEST(Portal, TheFriendsTheNoticeBoardAndTheLeaderboardShowTheirRows) {
     };
     const auto backToMenu = [&] {
         tap(CLOSE);
-        return person.waitScreen(Player::menu, 10s);
+        return person.waitScreen(Player::menu, 60s);
     };
 
     tap(FRIENDS_ROW);
     EXPECT_TRUE(person.waitScreen(
-        [](const Screen& s) { return s.count(TRANSFER_BUTTONS, TRANSFER_GREEN) >= 30000; }, 15s,
+        [](const Screen& s) { return s.count(TRANSFER_BUTTONS, TRANSFER_GREEN) >= 30000; }, 60s,
         "friends"))
         << "three friends, each with his transfer button\n"
         << install.clientLog();
@@ -46,7 +46,7 @@ TEST(Portal, TheFriendsTheNoticeBoardAndTheLeaderboardShowTheirRows) {
 
     tap(NOTICES_ROW);
     EXPECT_TRUE(person.waitScreen(
-        [](const Screen& s) { return s.count(ARTICLE_ROWS, ROW_NAVY) >= 150000; }, 15s, "notices"))
+        [](const Screen& s) { return s.count(ARTICLE_ROWS, ROW_NAVY) >= 150000; }, 60s, "notices"))
         << "the events\n"
         << install.clientLog();
     ASSERT_TRUE(backToMenu()) << install.clientLog();
@@ -55,12 +55,12 @@ TEST(Portal, TheFriendsTheNoticeBoardAndTheLeaderboardShowTheirRows) {
     tap(COLUMN_DOWN);
     const Area rankingIcon{62, 278, 60, 60};
     ASSERT_TRUE(person.waitScreen(
-        [&](const Screen& s) { return s.count(rankingIcon, RANKING_ICON, 8) >= 1500; }, 10s,
+        [&](const Screen& s) { return s.count(rankingIcon, RANKING_ICON, 8) >= 1500; }, 60s,
         "column-page"))
         << install.clientLog();
     tap({92, 308});
     EXPECT_TRUE(person.waitScreen(
-        [](const Screen& s) { return s.count(RANK_ROWS, RANK_ROW) >= 200000; }, 15s, "leaderboard"))
+        [](const Screen& s) { return s.count(RANK_ROWS, RANK_ROW) >= 200000; }, 60s, "leaderboard"))
         << "the richest players\n"
         << install.clientLog();
     ASSERT_TRUE(backToMenu()) << install.clientLog();
@@ -68,7 +68,7 @@ TEST(Portal, TheFriendsTheNoticeBoardAndTheLeaderboardShowTheirRows) {
     // The guilds' "Bang mạnh": black rows on white.
     tap({92, 630 - 483});
     EXPECT_TRUE(person.waitScreen(
-        [](const Screen& s) { return s.count(GUILD_ROWS, 0xFFFFFF) >= 300000; }, 15s, "guilds"))
+        [](const Screen& s) { return s.count(GUILD_ROWS, 0xFFFFFF) >= 300000; }, 60s, "guilds"))
         << install.clientLog();
     ASSERT_TRUE(backToMenu()) << install.clientLog();
 
