@@ -42,6 +42,17 @@ std::shared_ptr<runtime::Sprite> hintArrow(double x, double y) {
     return a;
 }
 
+// A card of the dialog that a press hands to its row's callback (read when pressed).
+void pressable(const std::shared_ptr<BCPCard_mc>& c, runtime::ListenerGroup& listeners,
+               const std::function<void(BCPCard_mc&)>& onCard) {
+    c->setButtonMode(true);
+    c->setMouseChildren(false);
+    std::weak_ptr<BCPCard_mc> weak = c;
+    listeners += c->addEventListener(runtime::MouseEvent::CLICK, [weak, &onCard](runtime::Event&) {
+        if (auto self = weak.lock(); self && onCard) onCard(*self);
+    });
+}
+
 void release(std::vector<std::shared_ptr<BCPCard_mc>>& cards) {
     for (auto& c : cards) {
         if (c->card) c->card->setIsIdle(true);
@@ -130,13 +141,7 @@ void BCPBoxPhom_mc::addPhom(int cardAn, const Cards& meld) {
         }
         const double x = D::cardWidth + 2.5 + k++ * D::spaceBetween2Cards;
         c->setX(x);
-        c->setButtonMode(true);
-        c->setMouseChildren(false);
-        std::weak_ptr<BCPCard_mc> weak = c;
-        listeners_ +=
-            c->addEventListener(runtime::MouseEvent::CLICK, [this, weak](runtime::Event&) {
-                if (auto self = weak.lock(); self && onCard) onCard(*self);
-            });
+        pressable(c, listeners_, onCard);
         addChild(c);
         if (!clicked) addChild(hintArrow(x + 10, -25));
     }
@@ -175,13 +180,7 @@ void BCPMyCards_mc::addCards(const Cards& hand) {
     for (size_t i = 0; i < hand.size(); ++i) {
         auto c = std::make_shared<BCPCard_mc>(hand[i]);
         c->setX(static_cast<double>(i) * D::spaceBetween2Cards);
-        c->setButtonMode(true);
-        c->setMouseChildren(false);
-        std::weak_ptr<BCPCard_mc> weak = c;
-        listeners_ +=
-            c->addEventListener(runtime::MouseEvent::CLICK, [this, weak](runtime::Event&) {
-                if (auto self = weak.lock(); self && onCard) onCard(*self);
-            });
+        pressable(c, listeners_, onCard);
         cards.push_back(c);
         addChild(c);
     }
