@@ -181,4 +181,17 @@ TEST_F(MainObjectTest, TheSoloNoticeLaysTheSeatsOutAgain) {
         EXPECT_NE(panel(p), nullptr) << p;
 }
 
+// Before the host has said how many seats the board has, a solo notice lays no seat out (and
+// divides by no count of none).
+TEST_F(MainObjectTest, TheSoloNoticeBeforeTheSeatCountIsKnownLaysNoSeatOut) {
+    host->global->maxPlayer = 0;
+    room->setVariables(vars({{"isolo", true}}));
+    module->handleUnknownObject("isolo", json::object());
+    ASSERT_EQ(game->seatCount(), 0);
+    for (int p = 1; p <= 4; ++p)
+        if (auto button = game->positionButton(p)) {
+            EXPECT_FALSE(button->visible()) << p;
+        }
+}
+
 }  // namespace

@@ -257,10 +257,6 @@ class BinhTable : public games::SeatTable, public IPlayerTable {
     void setOwnerHooks(host::SeatPanel& panel) override;
     bool expandsPanel(const host::SeatPanel& panel) const override;
     bool raisesLaidOutPanel() const override { return false; }
-    // No solo layout before the host has said how many seats there are.
-    void placeSoloSeats(int state) override {
-        if (seatCount() > 0) SeatTable::placeSoloSeats(state);
-    }
     std::shared_ptr<runtime::MovieClip> makeControl(std::shared_ptr<runtime::MovieClip>& holder,
                                                     const char* layout, const char* name,
                                                     bool scaled, bool visible);

@@ -361,8 +361,10 @@ void SeatTable::refreshSeatButtons(bool isLocked) {
 }
 
 void SeatTable::placeSoloSeats(int state) {
-    const bool player = localIsPlayer();
     const int seats = seatCount();
+    // A table may count no seats before the host has said how many there are.
+    if (seats < 1) return;
+    const bool player = localIsPlayer();
     int placed = 0, last = 0;
     bool lastBottom = false;
     for (int p = 1; p <= seats; ++p) {
