@@ -417,6 +417,10 @@ std::vector<std::string> Installation::environment() const {
     return {"DISPLAY=" + display_.name(), "XDG_CONFIG_HOME=" + config_.path().string(),
             "XDG_DATA_HOME=" + data_.path().string(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
             "SDL_AUDIODRIVER=dummy",
+            // No session bus: without an address libdbus starts one through the test display
+            // (dbus-launch), and SDL's start-up waits on it with no time limit; a loaded
+            // machine stalled it past the window's wait.
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (config_.path() / "no-session-bus").string(),
             // The window system's libraries (D-Bus, the X and GL drivers SDL loads and unloads)
             // keep memory past exit; the unit tests watch our own leaks.
             "ASAN_OPTIONS=detect_leaks=0"};
