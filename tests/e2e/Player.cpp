@@ -592,8 +592,23 @@ bool Player::closeNotices() {
 }
 
 bool Player::joinAndSit(int row) {
-    click(400, 172 + 75 * row);  // the first board row, or a later one
-    if (!waitScreen([&](const Screen& s) { return atTable(s); }, ANSWER, "board")) return false;
+    // A press the lobby missed (made before it took input, on a loaded machine) is made again,
+    // as a person would after a while with nothing happening.
+    using Clock = std::chrono::steady_clock;
+    auto pressedAt = Clock::time_point{};
+    const bool atBoard = waitFor(
+        [&] {
+            const Screen s = look();
+            if (atTable(s)) return true;
+            if (lobby(s) && !noticeShown(s) && Clock::now() - pressedAt > 20s) {
+                click(400, 172 + 75 * row);  // the first board row, or a later one
+                pressedAt = Clock::now();
+            }
+            return false;
+        },
+        2 * ANSWER);
+    save(atBoard ? "board" : "board-missed");
+    if (!atBoard) return false;
     const bool asked = waitFor(
         [&] {
             const Screen s = look();
@@ -612,12 +627,19 @@ bool Player::joinAndSit(int row) {
         ANSWER);
     if (!asked) return false;
     save("board-settings");
-    click(638, 430);
+    // The settings' button is pressed again while the dialog stays.
+    pressedAt = Clock::time_point{};
     // Where the seat starts with an empty stack the top-up dialog comes over the table.
-    return waitScreen([&](const Screen& s) {
-        return (atTable(s) && s.count(WHOLE, SIT_TEAL) < 500) || topUpAsked(s);
-    },
-                      ANSWER, "seated");
+    return waitScreen(
+        [&](const Screen& s) {
+            if ((atTable(s) && s.count(WHOLE, SIT_TEAL) < 500) || topUpAsked(s)) return true;
+            if (startAsked(s) && Clock::now() - pressedAt > 10s) {
+                click(638, 430);
+                pressedAt = Clock::now();
+            }
+            return false;
+        },
+        ANSWER, "seated");
 }
 
 bool Player::playMatch(std::chrono::milliseconds limit, int* moves, int stopAfter) {
