@@ -18,6 +18,7 @@
 #include "games/maubinh/view/CompoChiaBai.h"
 #include "games/maubinh/view/TableLayout.h"
 #include "games/maubinh/view/UserSeat_mc.h"
+#include "games/shared/protocol/HostJSONKeys.h"
 #include "games/shared/table/DealOrder.h"
 #include "host/api/SeatPanel.h"
 #include "kit/events/DealCardEvent.h"
@@ -786,13 +787,15 @@ void GUIProcess::receiveDealCardReconnect(const ResumeSnapshot& snapshot, bool f
 void GUIProcess::processDataEndMatchReconnect(const nlohmann::json& result) {
     if (!services_.session.hasSession() || services_.screen.isLobby() || !result.is_object())
         return;
-    const bool success = runtime::wire::truthy(result, "suc");
-    const double dealer = runtime::wire::numberOrNaN(result, "du");
+    using H = games::HostJSONKeys;
+    const bool success = runtime::wire::truthy(result, H::SUCCESS);
+    const double dealer = runtime::wire::numberOrNaN(result, H::DEALER_USER);
     services_.match.setDealerId(dealer);
     services_.session.stopTimerToUpdateTimePlay();
     if (success) {
-        updateInterfaceWhenEndMatchAndGetResultString(runtime::wire::member(result, "rd"),
-                                                      runtime::wire::textOnly(result, "rmi"));
+        updateInterfaceWhenEndMatchAndGetResultString(
+            runtime::wire::member(result, H::RESULT_DATA),
+            runtime::wire::textOnly(result, H::MORE_INFO));
         return;
     }
     services_.match.setIsPlaying(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "games/maubinh/rules/XapXamRule.h"
+#include "games/shared/table/CardNames.h"
 
 namespace binh {
 
@@ -363,7 +364,7 @@ void BoxCardsOwner::RemoveAll() {
     TotalCard = 0;
     if (Box && Box->numChildren() == 1) {
         auto lowest = Box->getChildAt(0);
-        if (lowest->name().find("card_") != std::string::npos) drop(lowest);
+        if (games::cardIdOf(lowest->name()) >= 0) drop(lowest);
     }
 }
 

@@ -36,9 +36,6 @@ struct GameJSONKeys : HostJSONKeys {
     static constexpr const char* PLAYER_STATUS = "pst";
     static constexpr const char* IS_PLAYER = "isp";
     static constexpr const char* DATARESULT = "DataResult";
-    // A match result's rows and its extra text.
-    static constexpr const char* RESULT_DATA = "rd";
-    static constexpr const char* MORE_INFO = "rmi";
 };
 
 // The keys the two betting tables' messages share.
