@@ -19,12 +19,7 @@ struct CardFace {
 
 // Game card ids: 0-51 in strength order (3 lowest, then 4 ... K, A, 2 highest), four suits per
 // value, id = 4 x rank + (suit - 1); 52 and 53 stand for a face-down card.
-struct SamLocCards {
-    static constexpr int BICH = 1;   // spades
-    static constexpr int CHUON = 2;  // clubs
-    static constexpr int RO = 3;     // diamonds
-    static constexpr int CO = 4;     // hearts
-
+struct SamLocCards : games::Suits {
     static constexpr int BLACK = 1;
     static constexpr int RED = 2;
 

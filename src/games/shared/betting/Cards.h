@@ -3,16 +3,14 @@
 #include <array>
 #include <optional>
 
+#include "games/shared/rules/Deck.h"
+
 namespace betting {
 
 // Card ids of Liêng and Xì tố: 0 to 47 are the values 2 to K, four ids a value in suit order
 // (id = 4 × (value − 2) + suit − 1); 48 to 51 the aces; 52 and 53 are drawn as a card back.
 // So the numeric order of the ids is the order of the values with the ace highest.
-struct Cards {
-    static constexpr int BICH = 1;   // spades
-    static constexpr int CHUON = 2;  // clubs
-    static constexpr int RO = 3;     // diamonds
-    static constexpr int CO = 4;     // hearts
+struct Cards : games::Suits {
     static constexpr int ACE = 1;
     static constexpr int FACE_DOWN = 52;
     static constexpr int HIDDEN = 53;

@@ -10,4 +10,12 @@ constexpr bool isCard(int id) {
     return id >= 0 && id < DECK_SIZE;
 }
 
+// The four suits, numbered alike by every game that has them, whatever the order of its ids.
+struct Suits {
+    static constexpr int BICH = 1;   // spades
+    static constexpr int CHUON = 2;  // clubs
+    static constexpr int RO = 3;     // diamonds
+    static constexpr int CO = 4;     // hearts
+};
+
 }  // namespace games

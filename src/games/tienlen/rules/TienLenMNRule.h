@@ -26,15 +26,9 @@ constexpr std::array<std::array<int, 2>, 52> makeTienLenCards() {
 // combinations out of a hand. Operations that take a non-const list sort it in place, highest
 // first unless said otherwise: callers that need their order pass copies. Finders give
 // std::nullopt for "nothing found".
-class TienLenMNRule {
+class TienLenMNRule : public games::Suits {
   public:
     TienLenMNRule() = delete;
-
-    // Suits.
-    static constexpr int BICH = 1;   // spades
-    static constexpr int CHUON = 2;  // clubs
-    static constexpr int RO = 3;     // diamonds
-    static constexpr int CO = 4;     // hearts
 
     // Play types (getType); 0 is no play. There is no 9.
     static constexpr int COC = 1;        // one card, not a 2
