@@ -56,10 +56,13 @@ TEST_F(LiengDispatch, EachCommandHasOneHandlerForTheModulesLife) {
 }
 
 TEST_F(LiengDispatch, CommandsWithoutAHandlerLeaveNoTrace) {
-    const json contents[] = {{{"cmd", 8}},       {{"cmd", 9}},   {{"cmd", 26}},   {{"cmd", 31}},
-                             {{"cmd", 53}},      {{"cmd", 55}},  {{"cmd", 90}},   {{"cmd", 91}},
-                             {{"cmd", 92}},      {{"cmd", 99}},  {{"cmd", "4x"}}, {{"cmd", ""}},
-                             {{"cmd", nullptr}}, json::object(), json::array()};
+    // The last three are no whole 32-bit command: never wrapped or cut onto the raise (4).
+    const json contents[] = {
+        {{"cmd", 8}},       {{"cmd", 9}},   {{"cmd", 26}},   {{"cmd", 31}},
+        {{"cmd", 53}},      {{"cmd", 55}},  {{"cmd", 90}},   {{"cmd", 91}},
+        {{"cmd", 92}},      {{"cmd", 99}},  {{"cmd", "4x"}}, {{"cmd", ""}},
+        {{"cmd", nullptr}}, json::object(), json::array(),   {{"cmd", 4294967300.0}},
+        {{"cmd", 4.5}},     {{"cmd", "-4"}}};
     const size_t before = handlers();
     for (const auto& c : contents) {
         EXPECT_EQ(getPacket(c), nullptr) << c.dump();

@@ -3,7 +3,6 @@
 #include "games/lieng/match/LiengMatch.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -98,14 +97,7 @@ std::unique_ptr<InterfaceProtocol> LiengMatch::makeHandler(int32_t command) {
 }
 
 std::optional<int32_t> LiengMatch::commandOf(const nlohmann::json& content) const {
-    const auto& cmd = wire::member(content, K::COMMAND);
-    if (cmd.is_number()) return wire::int32Wrapped(cmd);
-    if (!cmd.is_string()) return std::nullopt;
-    const std::string text = cmd.get<std::string>();
-    int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    return games::readCommandOrDigits(content, K::COMMAND);
 }
 
 void LiengMatch::initialise() {

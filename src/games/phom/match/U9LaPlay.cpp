@@ -1,7 +1,6 @@
 #include "games/phom/match/U9LaPlay.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -157,14 +156,7 @@ std::string U9LaPlay::updateInterfaceWhenEndMatchAndGetResultString(const Json& 
 }
 
 std::optional<int32_t> U9LaPlay::commandOf(const Json& content) const {
-    const Json& cmd = runtime::wire::member(content, U9LaJSONKeys::COMMAND);
-    if (cmd.is_number()) return games::readCommand(content, U9LaJSONKeys::COMMAND);
-    const std::string digits = runtime::wire::textOnly(cmd);
-    const bool isDigits = !digits.empty() && digits.size() <= 9 &&
-                          std::all_of(digits.begin(), digits.end(),
-                                      [](unsigned char ch) { return std::isdigit(ch) != 0; });
-    if (!isDigits) return std::nullopt;
-    return std::stoi(digits);
+    return games::readCommandOrDigits(content, U9LaJSONKeys::COMMAND);
 }
 
 void U9LaPlay::unhandled(std::optional<int32_t> cmd, const Json& content) {

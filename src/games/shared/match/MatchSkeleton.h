@@ -16,6 +16,9 @@ namespace games {
 // The command id of a server message: a whole number under the key; none for a message
 // without one (a missing or broken command must never read as the deal's 0).
 std::optional<int32_t> readCommand(const nlohmann::json& content, const char* key = "cmd");
+// The same where the game's server may send the command as a text of digits ("4"); any other
+// text is none.
+std::optional<int32_t> readCommandOrDigits(const nlohmann::json& content, const char* key = "cmd");
 
 // What a game's main object asks of its match, whatever the match's board.
 class MatchPlay {
