@@ -30,11 +30,6 @@ double number(const std::string& text) {
     }
 }
 
-double ownJitter() {
-    static std::mt19937 gen(std::random_device{}());
-    return std::uniform_int_distribution<int>(0, 10)(gen);
-}
-
 std::shared_ptr<runtime::Sprite> cardBack(double width, double height) {
     auto sprite = std::make_shared<runtime::Sprite>();
     auto back = host::CardsManager::getSSCardById(host::CardsManager::BACK);
@@ -119,7 +114,9 @@ void CompoChiaBai::DealCards() {
     }
     if (seats_.empty()) return;
     layout();
-    auto jitter = [this] { return random ? random() * 10 : ownJitter(); };
+    auto jitter = [this] {
+        return random ? random() * 10 : std::uniform_int_distribution<int>(0, 10)(ownRandom_);
+    };
     std::weak_ptr<bool> alive = alive_;
     for (; cardIndex_ < numCards_; ++cardIndex_) {
         const int k = cardIndex_;

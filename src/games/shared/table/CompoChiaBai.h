@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ class CompoChiaBai : public runtime::Sprite {
     std::shared_ptr<runtime::Sprite> listCards_;
     std::shared_ptr<runtime::MovieClip> sound_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The jitter's source where the game hands none; each deal its own.
+    std::mt19937 ownRandom_{std::random_device{}()};
 };
 
 }  // namespace games
