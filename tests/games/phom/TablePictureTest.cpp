@@ -50,6 +50,8 @@ class TablePictureTest : public TableFixture {
 };
 
 TEST_F(TablePictureTest, TheDeal) {
+    // A fixed jitter, so that the picture is the same on every run.
+    controls().compoChiaBai()->random = [] { return 0.5; };
     deal();
     loop.advance(700);
     EXPECT_TRUE(controls().compoChiaBai()->visible());
