@@ -321,6 +321,10 @@ std::shared_ptr<MovieClip> ClipLibrary::create(const std::string& name) {
     return std::make_shared<MovieClip>(layout(name));
 }
 
+std::shared_ptr<MovieClip> ClipLibrary::createOrEmpty(const std::string& name) {
+    return has(name) ? create(name) : std::make_shared<MovieClip>();
+}
+
 void ClipLibrary::setPictureResolver(PictureResolver resolver) {
     library().resolver = std::move(resolver);
 }

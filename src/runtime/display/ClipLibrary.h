@@ -50,6 +50,9 @@ class ClipLibrary {
     // missing or malformed. A class of its own derived from MovieClip is made from layout(name)
     // (std::make_shared<Notify_mc>(ClipLibrary::layout("Notify_mc"))).
     static std::shared_ptr<MovieClip> create(const std::string& name);
+    // The same, or an empty clip where no layout of that name is packaged: for a piece that
+    // shows, and works, without its art.
+    static std::shared_ptr<MovieClip> createOrEmpty(const std::string& name);
     static bool has(const std::string& name);
     static std::shared_ptr<const ClipLayout> layout(const std::string& name);
 

@@ -192,6 +192,8 @@ TEST_F(Clips, MalformedLayoutsFailWithTheirFileName) {
     EXPECT_THROW(ClipLibrary::create("Missing"), std::runtime_error);
     EXPECT_THROW(ClipLibrary::create("../clips/Toggle_mc"), std::runtime_error);
     EXPECT_FALSE(ClipLibrary::has("Missing"));
+    // A piece drawn without its art gets an empty clip, never the error.
+    EXPECT_EQ(ClipLibrary::createOrEmpty("Missing")->numChildren(), 0);
 
     // An unknown kind is only a warning: the clip is built with an empty sprite in its place.
     std::ofstream(dir / "Unknown.json")

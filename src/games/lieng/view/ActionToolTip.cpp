@@ -1,6 +1,7 @@
 #include "games/lieng/view/ActionToolTip.h"
 
 #include "games/shared/bettingview/ChipArt.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
@@ -8,7 +9,7 @@ namespace lieng {
 
 ActionToolTip::ActionToolTip() {
     setName("actionToolTip");
-    Action_mc = bettingview::libraryClip("actionPopup");
+    Action_mc = runtime::ClipLibrary::createOrEmpty("actionPopup");
     Action_mc->setName("actionPopup");
     addChild(Action_mc);
     field_ = bettingview::textIn(*Action_mc, "action");

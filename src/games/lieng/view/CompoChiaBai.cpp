@@ -1,12 +1,12 @@
 #include "games/lieng/view/CompoChiaBai.h"
 
-#include "games/shared/bettingview/ChipArt.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 
 namespace lieng {
 
 CompoChiaBai::CompoChiaBai() : CardByCardDeal("Liêng deal", 0.1, runtime::ease::linear) {
-    mainMovie = bettingview::libraryClip("ChiaBai_mc");
+    mainMovie = runtime::ClipLibrary::createOrEmpty("ChiaBai_mc");
     mainMovie->setName("ChiaBai_mc");
     addChild(mainMovie);
     if (auto deck = mainMovie->getChildByName<runtime::MovieClip>("ListCards"))
@@ -27,7 +27,7 @@ void CompoChiaBai::dealing(bool on) {
 
 std::shared_ptr<runtime::MovieClip> CompoChiaBai::flyingCard() {
     auto deck = mainMovie->getChildByName<runtime::MovieClip>("ListCards");
-    auto card = bettingview::libraryClip("LaBaiCard_mc");
+    auto card = runtime::ClipLibrary::createOrEmpty("LaBaiCard_mc");
     card->gotoAndStop(BoBaiId);
     card->setName(FLYING);
     card->setMouseEnabled(false);

@@ -8,7 +8,6 @@
 #include "games/lieng/view/SoundController.h"
 #include "games/lieng/view/UserSeat_mc.h"
 #include "games/shared/bettingview/BoxTo.h"
-#include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/bettingview/GroupPhinh_mc.h"
 #include "games/shared/bettingview/HUPhinh.h"
 #include "games/shared/table/CardPool.h"
@@ -17,6 +16,7 @@
 #include "host/api/PositionState.h"
 #include "host/api/SeatPanel.h"
 #include "kit/sprites/VTSpriteSheetMovie.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -115,7 +115,7 @@ void LiengTable::initialiseTable() {
     layerHU()->addChild(bets.huPhinh);
 
     for (int i = 1; i <= maxPlayer(); ++i) {
-        auto button = bettingview::libraryClip("Position_btn");
+        auto button = runtime::ClipLibrary::createOrEmpty("Position_btn");
         button->setName(POSITION + std::to_string(i));
         button->setButtonMode(true);
         button->setMouseChildren(false);

@@ -22,11 +22,7 @@ Frame at(const BinhArt& art, const char* name, double x, double y) {
 }  // namespace
 
 std::shared_ptr<runtime::MovieClip> drawnClip(const std::string& name) {
-    std::shared_ptr<runtime::MovieClip> clip;
-    if (runtime::ClipLibrary::has(name))
-        clip = runtime::ClipLibrary::create(name);
-    else
-        clip = std::make_shared<runtime::MovieClip>();
+    auto clip = runtime::ClipLibrary::createOrEmpty(name);
     clip->stop();
     return clip;
 }

@@ -402,9 +402,7 @@ void BoxCardsOwner::autoSelectCardToGuiNoi() {
 
 const std::shared_ptr<runtime::MovieClip>& BoxCardsOwner::cardWaiting() {
     if (!cardWaiting_) {
-        cardWaiting_ = runtime::ClipLibrary::has("cardWaiting_mc")
-                           ? runtime::ClipLibrary::create("cardWaiting_mc")
-                           : std::make_shared<runtime::MovieClip>();
+        cardWaiting_ = runtime::ClipLibrary::createOrEmpty("cardWaiting_mc");
         cardWaiting_->setName("cardWaiting_mc");
         cardWaiting_->setMouseEnabled(false);
         cardWaiting_->setMouseChildren(false);

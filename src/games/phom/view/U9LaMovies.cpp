@@ -21,8 +21,7 @@ std::shared_ptr<runtime::BitmapData> U9LaMovies::empty() {
 }
 
 std::shared_ptr<runtime::MovieClip> U9LaMovies::clip(const char* name) {
-    auto made = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
+    auto made = runtime::ClipLibrary::createOrEmpty(name);
     made->stop();
     return made;
 }

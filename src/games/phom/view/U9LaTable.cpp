@@ -110,9 +110,7 @@ std::string U9LaTable::configText(const std::string& key) const {
 
 const std::shared_ptr<runtime::MovieClip>& U9LaTable::soundMC() {
     if (!sound_) {
-        sound_ = runtime::ClipLibrary::has("U9LaSounds_mc")
-                     ? runtime::ClipLibrary::create("U9LaSounds_mc")
-                     : std::make_shared<runtime::MovieClip>();
+        sound_ = runtime::ClipLibrary::createOrEmpty("U9LaSounds_mc");
         sound_->stop();
     }
     return sound_;

@@ -11,8 +11,7 @@ namespace samloc {
 
 CompoBaoSam::CompoBaoSam(Answer onAnswer) : answer_(std::move(onAnswer)) {
     setName("compoBaoSam");
-    mainMovie = runtime::ClipLibrary::has(CLIP) ? runtime::ClipLibrary::create(CLIP)
-                                                : std::make_shared<runtime::MovieClip>();
+    mainMovie = runtime::ClipLibrary::createOrEmpty(CLIP);
     mainMovie->stop();
     addChild(mainMovie);
     // Without its layout the dialog still answers.

@@ -165,9 +165,7 @@ const std::shared_ptr<CompoBaoSam>& DisplayController::compoBaoSam() {
 
 const std::shared_ptr<runtime::MovieClip>& DisplayController::TimerSam() {
     if (!timerSam_) {
-        timerSam_ = runtime::ClipLibrary::has(NUMBER_CLIP)
-                        ? runtime::ClipLibrary::create(NUMBER_CLIP)
-                        : std::make_shared<runtime::MovieClip>();
+        timerSam_ = runtime::ClipLibrary::createOrEmpty(NUMBER_CLIP);
         timerSam_->setName("TimerSam");
         timerSam_->stop();
         timerSam_->setMouseEnabled(false);

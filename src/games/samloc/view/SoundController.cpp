@@ -19,8 +19,7 @@ bool SoundController::checkCanPlaySound() const {
 
 runtime::MovieClip& SoundController::clip() {
     if (!clip_) {
-        clip_ = runtime::ClipLibrary::has(CLIP) ? runtime::ClipLibrary::create(CLIP)
-                                                : std::make_shared<runtime::MovieClip>();
+        clip_ = runtime::ClipLibrary::createOrEmpty(CLIP);
         clip_->setName("soundMC");
         clip_->stop();
     }

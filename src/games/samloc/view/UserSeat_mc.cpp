@@ -60,8 +60,7 @@ Movie* innerOf(Movie& movie) {
 }
 
 std::shared_ptr<runtime::MovieClip> clipOr(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
+    auto clip = runtime::ClipLibrary::createOrEmpty(name);
     clip->stop();
     clip->setMouseEnabled(false);
     clip->setMouseChildren(false);

@@ -6,13 +6,8 @@
 
 namespace bettingview {
 
-std::shared_ptr<runtime::MovieClip> libraryClip(const char* name) {
-    return runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                           : std::make_shared<runtime::MovieClip>();
-}
-
 std::shared_ptr<runtime::MovieClip> packagedClip(const char* name) {
-    auto made = libraryClip(name);
+    auto made = runtime::ClipLibrary::createOrEmpty(name);
     made->gotoAndStop(1);
     return made;
 }

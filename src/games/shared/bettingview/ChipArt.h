@@ -12,9 +12,7 @@ class TextField;
 
 namespace bettingview {
 
-// A packaged clip by name; an empty clip when none is packaged.
-std::shared_ptr<runtime::MovieClip> libraryClip(const char* name);
-// The same, stopped on its first frame.
+// A packaged clip by name, stopped on its first frame; an empty clip when none is packaged.
 std::shared_ptr<runtime::MovieClip> packagedClip(const char* name);
 // The packaged text field of that name in a clip; a new one added to it when it has none.
 std::shared_ptr<runtime::TextField> textIn(runtime::DisplayObjectContainer& clip, const char* name);

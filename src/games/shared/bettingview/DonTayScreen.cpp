@@ -7,6 +7,7 @@
 #include "kit/format/Format.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
@@ -56,7 +57,7 @@ void DonTayScreen::build() {
     backdrop->setHeight(h + 1);
     addChild(backdrop);
 
-    dialog = libraryClip("DonTay_Mc");
+    dialog = runtime::ClipLibrary::createOrEmpty("DonTay_Mc");
     dialog->setName("DonTay_Mc");
     dialog->setY(links.scaleHorizontal ? links.scaleHorizontal(80) : 80);
     dialog->setScaleX(scale);
@@ -94,7 +95,7 @@ void DonTayScreen::build() {
         }
     });
 
-    closeButton = libraryClip("CloseN_btn");
+    closeButton = runtime::ClipLibrary::createOrEmpty("CloseN_btn");
     closeButton->setName("CloseN_btn");
     closeButton->setX(links.scaleHorizontal ? links.scaleHorizontal(1170) : 1170);
     closeButton->setY(links.scaleHorizontal ? links.scaleHorizontal(10) : 10);

@@ -30,9 +30,7 @@ void SeatView::putOnTop(runtime::DisplayObject& part) {
 
 void SeatView::showEffectWinJackpot(double amount, int seatIndex) {
     if (!jackpot_) {
-        jackpot_ = runtime::ClipLibrary::has(JACKPOT_CLIP)
-                       ? runtime::ClipLibrary::create(JACKPOT_CLIP)
-                       : std::make_shared<runtime::MovieClip>();
+        jackpot_ = runtime::ClipLibrary::createOrEmpty(JACKPOT_CLIP);
         jackpot_->setName(JACKPOT_CLIP);
         jackpot_->setScaleX(jackpotLook_.scale);
         jackpot_->setScaleY(jackpotLook_.scale);

@@ -52,8 +52,7 @@ games::SeatLayout seatLayout() {
 
 // A clip of the clip library by its name; an empty one of that name where the library has none.
 std::shared_ptr<runtime::MovieClip> libraryClip(const char* name) {
-    auto clip = runtime::ClipLibrary::has(name) ? runtime::ClipLibrary::create(name)
-                                                : std::make_shared<runtime::MovieClip>();
+    auto clip = runtime::ClipLibrary::createOrEmpty(name);
     clip->setName(name);
     return clip;
 }

@@ -1,10 +1,10 @@
 #include "games/xito/view/BoxCards.h"
 
-#include "games/shared/bettingview/ChipArt.h"
 #include "games/shared/table/CardNames.h"
 #include "games/shared/table/CardPool.h"
 #include "games/shared/table/DrawnButton.h"
 #include "games/xito/rules/XiToRule.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/media/Tween.h"
@@ -96,7 +96,7 @@ void BoxCards::Lattay(int index, int id) {
 void BoxCards::UpBo() {
     if (Cards_.empty() || !Box) return;
     if (!upBo_) {
-        upBo_ = bettingview::libraryClip("up_bo_eff");
+        upBo_ = runtime::ClipLibrary::createOrEmpty("up_bo_eff");
         upBo_->setName("upBo_mc");
         upBo_->setX(UPBO_X);
         upBo_->setY(UPBO_Y);

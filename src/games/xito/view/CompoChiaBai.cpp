@@ -1,6 +1,6 @@
 #include "games/xito/view/CompoChiaBai.h"
 
-#include "games/shared/bettingview/ChipArt.h"
+#include "runtime/display/ClipLibrary.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/net/WireValue.h"
 #include "runtime/storage/LocalStorage.h"
@@ -17,7 +17,7 @@ std::shared_ptr<runtime::MovieClip> deckOf(const runtime::MovieClip& movie) {
 
 // Flights ease out: the curved paths of the other boards fly straight here.
 CompoChiaBai::CompoChiaBai() : CardByCardDeal("Xì tố deal", 0.5, runtime::ease::quadOut) {
-    mainMovie = bettingview::libraryClip("ChiaBai_mc");
+    mainMovie = runtime::ClipLibrary::createOrEmpty("ChiaBai_mc");
     mainMovie->setName("ChiaBai_mc");
     mainMovie->gotoAndStop(1);
     if (auto deck = deckOf(*mainMovie)) {
@@ -81,7 +81,7 @@ void CompoChiaBai::setNhanVienId(int id) {
 }
 
 std::shared_ptr<runtime::MovieClip> CompoChiaBai::flyingCard() {
-    auto card = bettingview::libraryClip("Card");
+    auto card = runtime::ClipLibrary::createOrEmpty("Card");
     card->gotoAndStop(boBaiId_);
     card->setName(FLYING);
     card->setMouseEnabled(false);
