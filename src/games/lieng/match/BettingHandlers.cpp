@@ -189,9 +189,7 @@ void ReturnCoinHandler::accept() {
     bettingview::PhinhPosition at;
     const auto global = panel->parent() ? panel->parent()->localToGlobal({panel->x(), panel->y()})
                                         : runtime::Point{panel->x(), panel->y()};
-    const auto local = table->bets.huPhinh->parent()
-                           ? table->bets.huPhinh->parent()->globalToLocal(global)
-                           : global;
+    const auto local = table->bets.inChipLayer(global);
     at.x = local.x + r(spread);
     at.y = local.y + r(spread);
     at.width = at.height = 20;

@@ -188,9 +188,7 @@ void OpenCardFakeHandler::potWin(size_t k) {
             BoxCards::unCoverCard(seat->boxCard->getCardMC(seat->boxCard->Cards[i]).get());
     auto& holder = *seat->ownerCards_mc;
     const auto global = holder.localToGlobal({0, 0});
-    auto target = table->bets.huPhinh->parent()
-                      ? table->bets.huPhinh->parent()->globalToLocal(global)
-                      : global;
+    auto target = table->bets.inChipLayer(global);
     target.y += 40 * table->appScaleSize();
     const auto wins = game->getGroupCoinsInfoWinByPlayerNo(pn).listGroupCoinWinWithCoin;
     std::map<int, double> map(wins.begin(), wins.end());

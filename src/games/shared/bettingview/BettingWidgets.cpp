@@ -52,6 +52,11 @@ void BettingWidgets::betChips(const runtime::DisplayObject& space, PhinhPosition
     huPhinh->createAndMove(at, amount, pot, own);
 }
 
+runtime::Point BettingWidgets::inChipLayer(runtime::Point global) const {
+    const auto* layer = huPhinh ? huPhinh->parent() : nullptr;
+    return layer ? layer->globalToLocal(global) : global;
+}
+
 bool BettingWidgets::matchRunning() const {
     return services_.session.hasSession() && services_.match.isPlaying();
 }

@@ -74,6 +74,10 @@ class BettingWidgets {
     void betChips(const runtime::DisplayObject& space, PhinhPosition at, double amount, int pot,
                   bool own);
 
+    // A stage point in the coordinates of the chip animator's parent, where chips flying to a
+    // seat are aimed (the stage's own where the animator stands on none).
+    runtime::Point inChipLayer(runtime::Point global) const;
+
     // The host has a session and its match runs.
     bool matchRunning() const;
     // The local user's table stack: his seat panel's; none without one.
