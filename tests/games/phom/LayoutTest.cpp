@@ -126,16 +126,9 @@ TEST_F(LayoutTest, EachStateOfAMatch) {
         check.textsFit().knownButtons().expectSound("phom-layout-own-turn-eat");
     }
     pointer.tap(*controls().anphom_btn());
-    pm({{"cmd", 3},
-        {"pn", 1},
-        {"na", 2},
-        {"ph", {{"id", 7}, {"eac", card("9H")}, {"pn", 4}, {"lc", cards("9H 9S 9C")}}},
-        {"sta", 1},
-        {"psk", 4},
-        {"ag", 1},
-        {"ak", 0},
-        {"akv", 0},
-        {"ich", false}});
+    eat({.pn = 1,
+         .ph = {{"id", 7}, {"eac", card("9H")}, {"pn", 4}, {"lc", cards("9H 9S 9C")}},
+         .psk = 4});
     own().pressCard(card("KC"));
     ASSERT_TRUE(controls().play_btn()->visible());
     expectSound("phom-layout-own-turn-discard");

@@ -54,9 +54,9 @@ TEST_F(MatchScriptTest, FromTheDealToTheLastSendAndTheResult) {
     other(4, "9H", {}, false);
     ASSERT_TRUE(controls().anphom_btn()->visible());
     tap(*controls().anphom_btn());
-    pm({{"cmd", 3}, {"pn", 1}, {"na", 2}, {"ph", {{"id", 7}, {"eac", card("9H")}, {"pn", 4},
-        {"lc", cards("9H 9S 9C")}}}, {"sta", 1}, {"psk", 4}, {"ag", 1}, {"ak", 0}, {"akv", 0},
-        {"ich", false}});
+    eat({.pn = 1,
+         .ph = {{"id", 7}, {"eac", card("9H")}, {"pn", 4}, {"lc", cards("9H 9S 9C")}},
+         .psk = 4});
     discard("KC");
     other(2, "8H");
     other(3, "TD");

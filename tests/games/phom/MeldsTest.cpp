@@ -63,18 +63,7 @@ class MeldsTest : public TableFixture {
         tap(*controls().anphom_btn());
     }
     // The server's confirmation of that eat: meld 7, for one chicken.
-    void confirmNineOfHearts() {
-        pm({{"cmd", 3},
-            {"pn", 1},
-            {"na", 2},
-            {"ph", meld(7, "9H", "9H 9S 9C", 4)},
-            {"sta", 1},
-            {"psk", 1},
-            {"ag", 1},
-            {"ak", 0},
-            {"akv", 0},
-            {"ich", false}});
-    }
+    void confirmNineOfHearts() { eat({.pn = 1, .ph = meld(7, "9H", "9H 9S 9C", 4), .psk = 1}); }
     void eatNineOfHearts() {
         pressToEatNineOfHearts();
         confirmNineOfHearts();
@@ -121,16 +110,12 @@ TEST_F(MeldsTest, AnotherPlayersEatShowsItsMeldWithItsChatMarkAndSound) {
         const int backs = seat(c.eater)->getBoxCards()->TotalCard;
         const std::string before = chat(c.eater);
         game->table().soundsPlayed.clear();
-        pm({{"cmd", 3},
-            {"pn", c.eater},
-            {"na", 2},
-            {"ph", meld(10 + c.eater, c.eaten, c.meldCards, c.from)},
-            {"sta", c.eater},
-            {"psk", c.from},
-            {"ag", c.ag},
-            {"ak", 0},
-            {"akv", c.akv},
-            {"ich", c.ich}});
+        eat({.pn = c.eater,
+             .ph = meld(10 + c.eater, c.eaten, c.meldCards, c.from),
+             .psk = c.from,
+             .ag = c.ag,
+             .akv = c.akv,
+             .ich = c.ich});
         ASSERT_EQ(area->listPhoms.size(), melds + 1);
         EXPECT_EQ(seat(c.eater)->getBoxCards()->TotalCard, backs - 2);
         EXPECT_FALSE(seat(c.from)->getBoxCardsDown()->haveCard(card(c.eaten)));
@@ -150,16 +135,12 @@ TEST_F(MeldsTest, AnotherPlayersEatShowsItsMeldWithItsChatMarkAndSound) {
 TEST_F(MeldsTest, AnEatWithCountsAtTheIntegersEndStillMarksTheMeld) {
     deal(MINE);
     pm({{"cmd", 2}, {"c", card("KC")}, {"pn", 1}, {"np", 2}, {"na", 90}});
-    pm({{"cmd", 3},
-        {"pn", 2},
-        {"na", 2},
-        {"ph", meld(12, "KC", "KC KD KH", 1)},
-        {"sta", 2},
-        {"psk", 1},
-        {"ag", 2147483647},
-        {"ak", 1},
-        {"akv", 1e308},
-        {"ich", false}});
+    eat({.pn = 2,
+         .ph = meld(12, "KC", "KC KD KH", 1),
+         .psk = 1,
+         .ag = 2147483647,
+         .ak = 1,
+         .akv = 1e308});
     auto* area = seat(2)->getBoxCardsPhom();
     ASSERT_EQ(area->listPhoms.size(), 1u);
     EXPECT_TRUE(marked(*area, 0));
@@ -193,16 +174,7 @@ TEST_F(MeldsTest, ALaidDownEatenMeldKeepsItsChickenMark) {
     deal(MINE);
     // The local player eats 9H from 4; 2 eats KC from 1 (each for one chicken).
     eatNineOfHearts();
-    pm({{"cmd", 3},
-        {"pn", 2},
-        {"na", 2},
-        {"ph", meld(12, "KC", "KC KD KH", 1)},
-        {"sta", 2},
-        {"psk", 1},
-        {"ag", 1},
-        {"ak", 0},
-        {"akv", 0},
-        {"ich", false}});
+    eat({.pn = 2, .ph = meld(12, "KC", "KC KD KH", 1), .psk = 1});
     pm({{"cmd", 4}, {"pn", 1}, {"np", 2}, {"na", 90}, {"ph", {meld(7, "9H", "9H 9S 9C", 4)}}});
     pm({{"cmd", 4},
         {"pn", 2},

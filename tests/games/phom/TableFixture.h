@@ -110,6 +110,27 @@ class TableFixture : public support::ServerTable<ModuleFixture> {
         host->gameScreen->updatePosition(room, false);
     }
 
+    // The server's eat ("cmd" 3) by player pn; the counts as the server sends them.
+    struct Eat {
+        int pn;
+        json ph;
+        int psk;
+        json ag = 1, ak = 0, akv = 0;
+        bool ich = false;
+    };
+    void eat(const Eat& e) {
+        pm({{"cmd", 3},
+            {"pn", e.pn},
+            {"na", 2},
+            {"ph", e.ph},
+            {"sta", e.pn},
+            {"psk", e.psk},
+            {"ag", e.ag},
+            {"ak", e.ak},
+            {"akv", e.akv},
+            {"ich", e.ich}});
+    }
+
     // Player entries: player number k at seat k, users firstUser + k - 1.
     static json players(int n = 4, int firstUser = 1001) {
         json upi = json::array();
