@@ -89,6 +89,26 @@ std::pair<int, int> middle(const Area& a) {
 }
 
 // The board's settings or the match's start, asked with "Đồng Ý".
+// A press that may be lost (made before the screen took input, on a loaded machine) is made
+// again, as a person would once nothing has come of it for a while: due at once, then after
+// each wait.
+class PressAgain {
+  public:
+    explicit PressAgain(std::chrono::milliseconds wait) : wait_(wait) {}
+    bool due() {
+        const auto now = std::chrono::steady_clock::now();
+        if (pressed_ && now - last_ <= wait_) return false;
+        pressed_ = true;
+        last_ = now;
+        return true;
+    }
+
+  private:
+    std::chrono::milliseconds wait_;
+    bool pressed_ = false;
+    std::chrono::steady_clock::time_point last_;
+};
+
 bool startAsked(const Screen& s) {
     return s.count(SETTINGS_AGREE, LOGIN_GREEN) >= 3000;
 }
@@ -592,18 +612,13 @@ bool Player::closeNotices() {
 }
 
 bool Player::joinAndSit(int row) {
-    // A press the lobby missed (made before it took input, on a loaded machine) is made again,
-    // as a person would after a while with nothing happening.
-    using Clock = std::chrono::steady_clock;
-    auto pressedAt = Clock::time_point{};
+    PressAgain rowPress(20s);
     const bool atBoard = waitFor(
         [&] {
             const Screen s = look();
             if (atTable(s)) return true;
-            if (lobby(s) && !noticeShown(s) && Clock::now() - pressedAt > 20s) {
+            if (lobby(s) && !noticeShown(s) && rowPress.due())
                 click(400, 172 + 75 * row);  // the first board row, or a later one
-                pressedAt = Clock::now();
-            }
             return false;
         },
         2 * ANSWER);
@@ -627,16 +642,12 @@ bool Player::joinAndSit(int row) {
         ANSWER);
     if (!asked) return false;
     save("board-settings");
-    // The settings' button is pressed again while the dialog stays.
-    pressedAt = Clock::time_point{};
+    PressAgain settingsPress(10s);
     // Where the seat starts with an empty stack the top-up dialog comes over the table.
     return waitScreen(
         [&](const Screen& s) {
             if ((atTable(s) && s.count(WHOLE, SIT_TEAL) < 500) || topUpAsked(s)) return true;
-            if (startAsked(s) && Clock::now() - pressedAt > 10s) {
-                click(638, 430);
-                pressedAt = Clock::now();
-            }
+            if (startAsked(s) && settingsPress.due()) click(638, 430);
             return false;
         },
         ANSWER, "seated");
