@@ -56,7 +56,8 @@ TEST_F(LiengDispatch, EachCommandHasOneHandlerForTheModulesLife) {
 }
 
 TEST_F(LiengDispatch, CommandsWithoutAHandlerLeaveNoTrace) {
-    // The last three are no whole 32-bit command: never wrapped or cut onto the raise (4).
+    // The last three: a number past 32 bits, a fraction and a signed text; none reads as a
+    // command, so none is wrapped or cut onto the raise (4).
     const json contents[] = {
         {{"cmd", 8}},       {{"cmd", 9}},   {{"cmd", 26}},   {{"cmd", 31}},
         {{"cmd", 53}},      {{"cmd", 55}},  {{"cmd", 90}},   {{"cmd", 91}},
